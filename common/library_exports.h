@@ -1,0 +1,31 @@
+#pragma once
+// How the four libraries show themselves to the host.
+//
+// Every library exports with C linkage, under one naming scheme:
+//   QEV_<LIBRARY>_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini)   INIT (null keeps the library's own)
+//   QEV_<LIBRARY>_KILL()                                                KILL
+//   QEV_<LIBRARY>_INITHNDINI(void* kitSettings)                         kit settings hand-over (not MOSKARD)
+//   QEV_<LIBRARY>_PROCEDURES()                                          the table below
+//   QEV_<PROCEDURE NAME IN UPPER CASE>()                                each exported procedure
+// The table lets the host list and run procedures by name without knowing the libraries.
+
+extern "C" {
+
+enum QevProcedureKind {
+  QEV_WINDOW = 1,   // opens a window and runs until it closes
+  QEV_REPORT = 2,   // prints a report (usually called by a criteria window)
+  QEV_PROCESS = 3,  // works without a window of its own
+};
+
+struct QevProcedureInfo {
+  const char* name;  // the procedure's own name, e.g. "BrowseIN03LocationFile"
+  const char* area;  // menu area, e.g. "Inventory tables"
+  int kind;          // QevProcedureKind
+  void (*entry)();   // parameterless entry; null when the procedure takes parameters
+};
+
+typedef void (*QevInitFn)(void* errors, void* ini);
+typedef void (*QevKillFn)();
+typedef void (*QevInitKitFn)(void* kitSettings);
+typedef const QevProcedureInfo* (*QevProceduresFn)();  // ends with an entry whose name is null
+}
