@@ -1,0 +1,83 @@
+#pragma once
+// The data folder's SQLite database "qevdata.sqlite": one connection per thread, opened lazily.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class DataFile;
+
+// A SQLite failure: the SQLite message and result code, reported by the file managers as error 90.
+class SqlError : public std::runtime_error {
+ public:
+  SqlError(int code, const std::string& message)
+      : std::runtime_error(message), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// A prepared statement owned by the scope that prepared it (or by the thread's cache).
+// Thread-safety: used only by the thread whose connection prepared it.
+class Statement {
+ public:
+  Statement() = default;
+  Statement(sqlite3* db, std::string_view sql);
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement();
+
+  bool valid() const { return stmt_ != nullptr; }
+  sqlite3_stmt* get() const { return stmt_; }
+  void reset();  // also clears the bindings
+  void bind(int index, int64_t v);
+  void bind(int index, double v);
+  void bind(int index, std::string_view text);
+  void bindNull(int index);
+  bool step();  // true: a row is there; false: done; throws SqlError on failure
+  void run();   // steps to the end, then resets
+  int64_t columnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
+  double columnReal(int i) const { return sqlite3_column_double(stmt_, i); }
+  std::string_view columnText(int i) const;
+  bool columnIsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Process-wide settings plus a per-thread connection. Each thread gets its own connection
+// (WAL journal, busy timeout, foreign keys off) with its own statement cache.
+class Database {
+ public:
+  static constexpr const char* kFileName = "qevdata.sqlite";
+
+  // The folder of the data; threads reopen their connection at their next use after a change.
+  static void setFolder(const std::string& path);
+  static std::string folder();
+  static std::string path();  // folder + "/qevdata.sqlite"
+
+  static sqlite3* connection();
+  // A statement prepared once per connection and kept; the caller resets it when done.
+  static Statement& cached(const std::string& sql);
+  // Creates the file's table and indexes on this connection's database when missing.
+  static void ensureTable(const DataFile& file);
+  // Drops and recreates the table: a work file starts empty and its numbering at 1.
+  static void recreateTable(const DataFile& file);
+  static void dropTable(const DataFile& file);
+  static void exec(const std::string& sql);
+  // Closes this thread's connection (threads close theirs when they end).
+  static void closeThreadConnection();
+  // Quoted identifier: "Name" with embedded quotes doubled.
+  static std::string quote(std::string_view identifier);
+};
+
+}  // namespace rt

@@ -1,0 +1,96 @@
+#pragma once
+// File manager of one data file: open/close, keyed fetch, key scans, insert/update/delete and
+// error reporting, over the thread's SQLite connection and record buffer.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/data/data_errors.h"
+#include "runtime/data/data_file.h"
+
+namespace rt {
+
+class ErrorClass;
+
+// Result of an operation: 0 = done, otherwise a data_error code (33, 35, 40, 90...).
+using DataResult = int;
+
+// One per declared file, process-wide. Per-thread state (use count, key scan, current record,
+// last error) lives in the calling thread; the error class is set once and shared.
+// Fetch/Insert/Update/Delete/Next report failures through the error class; Try* stay quiet.
+class FileManager {
+ public:
+  explicit FileManager(DataFile& file);
+  ~FileManager();
+  FileManager(const FileManager&) = delete;
+  FileManager& operator=(const FileManager&) = delete;
+
+  DataFile& file() const { return file_; }
+  void SetErrors(ErrorClass* errors) { errors_ = errors; }
+
+  DataResult Open();     // creates the table on first use; counts uses per thread
+  DataResult TryOpen();
+  DataResult Close();    // the last close of the thread ends its key scan
+  void UseFile();        // opens if not yet open by this thread
+  bool IsOpen() const;
+  int UseCount() const;
+
+  // Fetches the first record whose leading `parts` key components (0 = all) equal the buffer's.
+  // A failed fetch clears the buffer (blank key fields) and sets 35.
+  DataResult TryFetch(std::string_view key, int parts = 0);
+  DataResult Fetch(std::string_view key, int parts = 0);
+  DataResult TryFetchPosition(int64_t position);
+  DataResult FetchPosition(int64_t position);
+  int64_t Position() const;  // record position of the current record, 0 = none
+
+  // SET: the next Next() reads the first record at or after the buffer's key values (Set),
+  // the first in key order (SetFirst) or, with Previous(), the last (SetLast).
+  void Set(std::string_view key);
+  void SetFirst(std::string_view key);
+  void SetLast(std::string_view key);
+  // SET on the file order (record position).
+  void SetFileOrder();
+  DataResult TryNext();
+  DataResult Next();
+  DataResult TryPrevious();
+  DataResult Previous();
+
+  // Insert: autoNumber keys get max+1 of their leading group when the number is 0.
+  DataResult TryInsert();
+  DataResult Insert();
+  DataResult TryUpdate();  // the current record (last read or written) from the buffer
+  DataResult Update();
+  DataResult TryDelete();  // the current record; a key scan goes on with the next record
+  DataResult Delete();
+
+  int64_t Records() const;
+  int64_t Bytes() const;  // approximate size of the file's rows, for progress bars
+
+  // Read-ahead and buffered-write hints: accepted, SQLite needs neither.
+  void QuickScan(bool) {}
+  void BufferWrites(bool) {}
+
+  // Work files: rebuilt from scratch (empty, numbering restarts at 1).
+  DataResult Create();
+  DataResult Remove();
+  DataResult Recreate();
+
+  int ErrorCode() const;
+  std::string Error() const;  // text of the last error, with the SQLite message for 90
+
+  // Used by views and relation managers to report through the file's error class.
+  DataResult report(int code, const std::string& text, bool quiet) const;
+  struct ThreadState;
+  ThreadState& state() const;
+
+ private:
+  DataResult doFetch(std::string_view key, int parts);
+  DataResult step(bool forward);
+  void noteWrite() const;
+
+  DataFile& file_;
+  ErrorClass* errors_ = nullptr;
+};
+
+}  // namespace rt

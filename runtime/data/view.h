@@ -1,0 +1,73 @@
+#pragma once
+// A view: a primary file with joined secondary files, an order, a filter, positioned and read
+// forward or backward; each row is loaded into the thread's record buffers of its files.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/core/value.h"
+#include "runtime/data/file_manager.h"
+#include "runtime/data/filter_expression.h"
+
+namespace rt {
+
+enum class JoinKind { Inner, Outer };
+
+// Owned by the procedure that declares it and used on that procedure's thread only.
+// Filter and order are applied at the next Set/Open; bound names are read then, and again for
+// each row a filter part is checked in C++.
+class View {
+ public:
+  explicit View(DataFile& primary);
+  ~View();
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+
+  // Joins `file` on pairs (field of a file already in the view, field of `file`), both
+  // "PREFIX:Field". An outer join keeps the rows without a match, with `file`'s buffer cleared.
+  View& join(DataFile& file, std::vector<std::pair<std::string, std::string>> on,
+             JoinKind kind = JoinKind::Inner);
+
+  // BIND: a name the filter can use, read through a getter, a variable, or a whole record.
+  void bind(std::string name, std::function<Value()> getter);
+  void bind(std::string name, const Value* variable);
+  void bindFile(DataFile& file);
+  void unbindAll();
+
+  // "+ARCUS:CustCode,-AROI:TransDate" (no sign = ascending; UPPER(PREFIX:Field) allowed), or
+  // "" for the primary file's record order. Returns 0 or 801 for an unknown name.
+  int setOrder(std::string_view order);
+  int setOrderKey(std::string_view keyName);  // a key of the primary file
+  // Returns 0 or 801 (the text is in Error()). "" clears the filter.
+  int setFilter(std::string_view filter);
+  void clearFilter() { setFilter(""); }
+  const std::string& filter() const { return filterText_; }
+  const std::string& order() const { return orderText_; }
+
+  int Open();   // the files' tables must exist: opens them when needed
+  void Close();
+  // SET: the next Next() reads the first row whose order fields are at or after the values in
+  // the buffers (the first `parts` order fields; 0 = all, only these are compared).
+  void Set(int parts = 0);
+  void SetFirst();  // start of the order (Previous() then reads from the end)
+  int Next();       // 0, or 33 at the end of the data
+  int Previous();
+  int ErrorCode() const { return errorCode_; }
+  const std::string& Error() const { return errorText_; }
+  int64_t RecordsRead() const { return rowsRead_; }  // rows delivered since Set
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string filterText_;
+  std::string orderText_;
+  int errorCode_ = 0;
+  std::string errorText_;
+  int64_t rowsRead_ = 0;
+};
+
+}  // namespace rt
