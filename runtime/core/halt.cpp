@@ -1,0 +1,40 @@
+#include "runtime/core/halt.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+
+namespace rt {
+
+namespace {
+
+std::mutex& hookMutex() {
+  static std::mutex m;
+  return m;
+}
+
+HaltHook& installedHook() {
+  static HaltHook h;
+  return h;
+}
+
+}  // namespace
+
+void setHaltHook(HaltHook hook) {
+  std::lock_guard lock(hookMutex());
+  installedHook() = std::move(hook);
+}
+
+void halt(int code, std::string_view message) {
+  if (code == 0) code = 1;
+  HaltHook hook;
+  {
+    std::lock_guard lock(hookMutex());
+    hook = installedHook();
+  }
+  if (hook) hook(code, message);
+  if (!message.empty()) std::cerr << message << std::endl;
+  std::exit(code);
+}
+
+}  // namespace rt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Thrown by test hooks in place of ending the process.
+struct HaltRequested : std::runtime_error {
+  HaltRequested(int exitCode, std::string message)
+      : std::runtime_error(message), code(exitCode), text(std::move(message)) {}
+  int code;
+  std::string text;
+};
+
+using HaltHook = std::function<void(int code, std::string_view message)>;
+
+// Replaces the process-wide halt hook (thread-safe); an empty hook restores the default, which
+// prints the message to stderr and exits the process.
+void setHaltHook(HaltHook hook);
+
+// Ends the application with the message. The exit code is never 0: a halt is always a failure, so
+// 0 becomes 1. A hook that returns instead of throwing or exiting falls through to the default.
+[[noreturn]] void halt(int code, std::string_view message);
+
+}  // namespace rt

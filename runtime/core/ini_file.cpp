@@ -1,0 +1,235 @@
+#include "runtime/core/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace rt {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& mutexFor(const fs::path& p) {
+  static std::mutex mapMutex;
+  static std::map<std::string, std::unique_ptr<std::mutex>> perPath;
+  std::error_code ec;
+  fs::path key = fs::weakly_canonical(fs::absolute(p, ec), ec);
+  if (key.empty()) key = p.lexically_normal();
+  std::lock_guard lock(mapMutex);
+  auto& slot = perPath[key.string()];
+  if (!slot) slot = std::make_unique<std::mutex>();
+  return *slot;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && (isBlank(s.back()) || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+  return s;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The file as lines, each with its own line end (the last may have none).
+std::optional<std::vector<std::string>> readLines(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  std::string all = buf.str();
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t nl = all.find('\n', start);
+    size_t end = nl == std::string::npos ? all.size() : nl + 1;
+    lines.push_back(all.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+std::optional<std::string> sectionName(std::string_view line) {
+  std::string_view t = trim(line);
+  if (t.empty() || t.front() != '[') return std::nullopt;
+  size_t close = t.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return std::string(trim(t.substr(1, close - 1)));
+}
+
+// For a "key=value" line: the key (trimmed) and the raw text after '='.
+std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::string_view line) {
+  std::string_view t = trim(line);
+  if (t.empty() || t.front() == ';' || t.front() == '[') return std::nullopt;
+  size_t eq = t.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  return std::make_pair(trim(t.substr(0, eq)), t.substr(eq + 1));
+}
+
+std::string cleanValue(std::string_view raw) {
+  std::string_view v = trim(raw);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    v = v.substr(1, v.size() - 2);
+  return std::string(v);
+}
+
+struct Location {
+  std::optional<size_t> section;  // line index of the section header
+  std::optional<size_t> key;      // line index of the key line
+  size_t lastEntry = 0;           // last non-blank line of the section
+};
+
+Location locate(const std::vector<std::string>& lines, std::string_view section, std::string_view key) {
+  Location loc;
+  bool inSection = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (auto name = sectionName(lines[i])) {
+      if (inSection) break;  // the first section of that name is the one used
+      if (equalsNoCase(*name, trim(section))) {
+        inSection = true;
+        loc.section = loc.lastEntry = i;
+      }
+      continue;
+    }
+    if (!inSection) continue;
+    if (!trim(lines[i]).empty()) loc.lastEntry = i;
+    if (auto kv = keyValue(lines[i]); kv && !loc.key && equalsNoCase(kv->first, trim(key))) loc.key = i;
+  }
+  return loc;
+}
+
+std::string_view lineEnd(std::string_view line) {
+  if (line.size() >= 2 && line.substr(line.size() - 2) == "\r\n") return "\r\n";
+  if (!line.empty() && line.back() == '\n') return "\n";
+  return "";
+}
+
+bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+bool writeAtomically(const fs::path& target, const std::string& content) {
+  std::string tmpl = (target.parent_path().empty() ? fs::path(".") : target.parent_path()).string() + "/." +
+                     target.filename().string() + ".XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  struct stat st{};
+  if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  else ::fchmod(fd, 0644);
+  const char* data = content.data();
+  size_t left = content.size();
+  bool ok = true;
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) { ok = false; break; }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(name.data(), target.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(name.data());
+  return ok;
+}
+
+}  // namespace
+
+IniFile::IniFile(fs::path file) : path_(std::move(file)) {}
+
+bool IniFile::exists() const {
+  std::error_code ec;
+  return fs::is_regular_file(path_, ec);
+}
+
+std::string IniFile::get(std::string_view section, std::string_view key, std::string_view dflt) const {
+  std::optional<std::vector<std::string>> lines;
+  {
+    std::lock_guard lock(mutexFor(path_));
+    lines = readLines(path_);
+  }
+  if (!lines) return std::string(dflt);
+  Location loc = locate(*lines, section, key);
+  if (!loc.key) return std::string(dflt);
+  return cleanValue(keyValue((*lines)[*loc.key])->second);
+}
+
+long IniFile::getInt(std::string_view section, std::string_view key, long dflt) const {
+  static const std::string missing("\x01missing\x01");
+  std::string v = get(section, key, missing);
+  if (v == missing) return dflt;
+  size_t i = 0;
+  bool negative = false;
+  if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
+  long result = 0;
+  for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
+    int digit = v[i] - '0';
+    if (result > (LONG_MAX - digit) / 10) return negative ? LONG_MIN : LONG_MAX;
+    result = result * 10 + digit;
+  }
+  return negative ? -result : result;
+}
+
+bool IniFile::put(std::string_view section, std::string_view key, std::string_view value) {
+  std::string_view sec = trim(section), k = trim(key);
+  if (sec.empty() || k.empty() || hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value) ||
+      sec.find(']') != std::string_view::npos || k.find('=') != std::string_view::npos || k.front() == '[' ||
+      k.front() == ';')
+    return false;
+
+  std::lock_guard lock(mutexFor(path_));
+  std::error_code ec;
+  if (!path_.parent_path().empty() && !fs::is_directory(path_.parent_path(), ec)) return false;
+  std::vector<std::string> lines = readLines(path_).value_or(std::vector<std::string>{});
+
+  std::string eol = "\r\n";
+  for (const auto& l : lines)
+    if (!lineEnd(l).empty()) {
+      eol = std::string(lineEnd(l));
+      break;
+    }
+
+  Location loc = locate(lines, section, key);
+  if (loc.key) {
+    std::string& line = lines[*loc.key];
+    std::string end(lineEnd(line));
+    size_t eq = line.find('=');
+    line = line.substr(0, eq + 1) + std::string(value) + end;
+  } else {
+    std::string entry = std::string(k) + "=" + std::string(value) + eol;
+    if (loc.section) {
+      std::string& last = lines[loc.lastEntry];
+      if (lineEnd(last).empty()) last += eol;
+      lines.insert(lines.begin() + static_cast<long>(loc.lastEntry) + 1, entry);
+    } else {
+      if (!lines.empty() && lineEnd(lines.back()).empty()) lines.back() += eol;
+      lines.push_back("[" + std::string(sec) + "]" + eol);
+      lines.push_back(entry);
+    }
+  }
+
+  std::string content;
+  for (const auto& l : lines) content += l;
+  return writeAtomically(path_, content);
+}
+
+}  // namespace rt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// One INI settings file read and written the way Windows profile files are.
+//
+// Every call reads (and put() rewrites) the file itself, so a change made by another procedure or
+// process is seen at the next call. Section and key names match case-insensitively (ASCII); values
+// are returned with surrounding blanks removed and one pair of enclosing quotes ("..." or '...')
+// dropped. A missing file, section or key reads as the default.
+//
+// put() changes only the line of the key (or adds the key at the end of its section, or the section
+// at the end of the file); every other line stays byte for byte, and the file keeps its line ends
+// (CR LF or LF; a new file gets CR LF). The new content is written to a temporary file beside the
+// target and renamed over it, so a crash never leaves half a file. put() returns false and leaves the
+// file untouched when the folder does not exist, the file cannot be written, or a name or value
+// contains a line break (which would inject other entries); section names may not contain ']' and
+// keys may not contain '=' nor start with '[' or ';'. It never creates folders.
+//
+// Thread-safety: any number of IniFile objects, on any threads, may use the same file: one
+// process-wide mutex per file path serialises each get/put. Other processes are not locked out.
+class IniFile {
+ public:
+  explicit IniFile(std::filesystem::path file);
+
+  const std::filesystem::path& path() const { return path_; }
+  bool exists() const;
+
+  std::string get(std::string_view section, std::string_view key, std::string_view dflt = "") const;
+  // Like GetPrivateProfileInt: a missing key gives dflt; otherwise the leading (signed) digits of the
+  // value, 0 when there are none.
+  long getInt(std::string_view section, std::string_view key, long dflt) const;
+  bool put(std::string_view section, std::string_view key, std::string_view value);
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace rt

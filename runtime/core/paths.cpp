@@ -1,0 +1,151 @@
+#include "runtime/core/paths.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Folders {
+  std::optional<fs::path> data, program, settings, current, driveRoot;
+};
+
+std::mutex& foldersMutex() {
+  static std::mutex m;
+  return m;
+}
+
+Folders& folders() {
+  static Folders f;
+  return f;
+}
+
+fs::path workingFolder() {
+  std::error_code ec;
+  fs::path p = fs::current_path(ec);
+  return ec ? fs::path(".") : p;
+}
+
+fs::path getOr(const std::optional<fs::path> Folders::*member, fs::path (*fallback)()) {
+  {
+    std::lock_guard lock(foldersMutex());
+    const auto& v = folders().*member;
+    if (v) return *v;
+  }
+  return fallback();
+}
+
+void set(std::optional<fs::path> Folders::*member, fs::path value) {
+  std::lock_guard lock(foldersMutex());
+  folders().*member = std::move(value);
+}
+
+fs::path defaultSettings() {
+  if (const char* env = std::getenv("QEV_SETTINGS_DIR"); env && *env) return fs::path(env);
+  return workingFolder();
+}
+
+fs::path defaultDriveRoot() { return Paths::settingsFolder() / "drives"; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string trimRight(std::string_view s) {
+  size_t n = s.size();
+  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\t')) --n;
+  return std::string(s.substr(0, n));
+}
+
+std::vector<std::string> components(std::string_view rel) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : rel) {
+    if (c == '\\' || c == '/') {
+      if (!cur.empty()) out.push_back(std::move(cur));
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(std::move(cur));
+  return out;
+}
+
+}  // namespace
+
+void Paths::setDataFolder(fs::path folder) { set(&Folders::data, std::move(folder)); }
+void Paths::setProgramFolder(fs::path folder) { set(&Folders::program, std::move(folder)); }
+void Paths::setSettingsFolder(fs::path folder) { set(&Folders::settings, std::move(folder)); }
+void Paths::setCurrentFolder(fs::path folder) { set(&Folders::current, std::move(folder)); }
+void Paths::setDriveRoot(fs::path folder) { set(&Folders::driveRoot, std::move(folder)); }
+
+fs::path Paths::dataFolder() { return getOr(&Folders::data, &workingFolder); }
+fs::path Paths::programFolder() { return getOr(&Folders::program, &workingFolder); }
+fs::path Paths::settingsFolder() { return getOr(&Folders::settings, &defaultSettings); }
+fs::path Paths::currentFolder() { return getOr(&Folders::current, &workingFolder); }
+fs::path Paths::driveRoot() { return getOr(&Folders::driveRoot, &defaultDriveRoot); }
+
+void Paths::reset() {
+  std::lock_guard lock(foldersMutex());
+  folders() = Folders{};
+}
+
+fs::path Paths::joinCaseInsensitive(const fs::path& base, std::string_view rel) {
+  fs::path out = base;
+  bool existing = true;  // once a component is missing, nothing below it can exist
+  for (const std::string& part : components(rel)) {
+    if (part == ".") continue;
+    if (existing && part != "..") {
+      std::error_code ec;
+      if (!fs::exists(out / part, ec)) {
+        std::optional<std::string> match;
+        for (fs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec)) {
+          std::string name = it->path().filename().string();
+          if (equalsNoCase(name, part)) {
+            match = name;
+            break;
+          }
+        }
+        if (match) {
+          out /= *match;
+          continue;
+        }
+        existing = false;
+      }
+    }
+    out /= part;
+  }
+  return out;
+}
+
+fs::path Paths::resolve(std::string_view windowsPath) {
+  std::string p = trimRight(windowsPath);
+  if (!p.empty() && p[0] == '/') return joinCaseInsensitive("/", p);
+  if (p.size() >= 2 && p[1] == ':' &&
+      ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'))) {
+    char drive = static_cast<char>(p[0] | 0x20);
+    return joinCaseInsensitive(driveRoot() / std::string(1, drive), std::string_view(p).substr(2));
+  }
+  if (!p.empty() && p[0] == '\\') return joinCaseInsensitive(settingsFolder(), p);
+  if (p.find('\\') == std::string::npos && p.find('/') == std::string::npos)
+    return joinCaseInsensitive(settingsFolder(), p);
+  return joinCaseInsensitive(currentFolder(), p);
+}
+
+fs::path Paths::underData(std::string_view rel) { return joinCaseInsensitive(dataFolder(), rel); }
+fs::path Paths::underProgram(std::string_view rel) { return joinCaseInsensitive(programFolder(), rel); }
+
+}  // namespace rt
