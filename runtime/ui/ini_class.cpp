@@ -1,0 +1,56 @@
+#include "runtime/ui/ini_class.h"
+
+#include "runtime/core/paths.h"
+
+namespace rt::ui {
+
+namespace {
+constexpr long kMissing = -2147483647L;
+}
+
+void IniClass::Init(std::string_view file, long option1, long option2) {
+  (void)option1;
+  (void)option2;
+  ini_.emplace(rt::Paths::resolve(file));
+}
+
+void IniClass::Kill() { ini_.reset(); }
+
+std::filesystem::path IniClass::path() const { return ini_ ? ini_->path() : std::filesystem::path{}; }
+
+std::optional<WindowPlacement> IniClass::FetchPlacement(std::string_view procedure) const {
+  if (!ini_ || procedure.empty()) return std::nullopt;
+  WindowPlacement p;
+  long x = ini_->getInt(procedure, "XPos", kMissing);
+  long y = ini_->getInt(procedure, "YPos", kMissing);
+  long w = ini_->getInt(procedure, "Width", kMissing);
+  long h = ini_->getInt(procedure, "Height", kMissing);
+  // A half-written or hand-edited entry is ignored rather than shrinking the window to nothing.
+  if (x == kMissing || y == kMissing || w == kMissing || h == kMissing || w <= 0 || h <= 0)
+    return std::nullopt;
+  p.x = static_cast<int>(x);
+  p.y = static_cast<int>(y);
+  p.width = static_cast<int>(w);
+  p.height = static_cast<int>(h);
+  return p;
+}
+
+bool IniClass::UpdatePlacement(std::string_view procedure, const WindowPlacement& p) {
+  if (!ini_ || procedure.empty()) return false;
+  return ini_->put(procedure, "XPos", std::to_string(p.x)) &&
+         ini_->put(procedure, "YPos", std::to_string(p.y)) &&
+         ini_->put(procedure, "Width", std::to_string(p.width)) &&
+         ini_->put(procedure, "Height", std::to_string(p.height));
+}
+
+std::string IniClass::Fetch(std::string_view section, std::string_view key,
+                            std::string_view dflt) const {
+  if (!ini_) return std::string(dflt);
+  return ini_->get(section, key, dflt);
+}
+
+bool IniClass::Update(std::string_view section, std::string_view key, std::string_view value) {
+  return ini_ && ini_->put(section, key, value);
+}
+
+}  // namespace rt::ui

@@ -1,0 +1,74 @@
+#include "runtime/ui/ini_class.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "runtime/core/paths.h"
+
+namespace rt::ui {
+namespace {
+
+class IniClassTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ini_class_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    rt::Paths::setCurrentFolder(dir_);
+  }
+  void TearDown() override {
+    rt::Paths::reset();
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
+
+struct Win {
+  int x = 10, y = 20, width = 300, height = 200;
+};
+
+// A position saved by one library instance is found by a fresh one on the same file, as after
+// an unload and reload; other procedures keep their own.
+TEST_F(IniClassTest, WindowPositionSurvivesAReload) {
+  {
+    IniClass ini;
+    ini.Init(".\\moskard.INI", 0, 0);
+    Win w{40, 50, 420, 310};
+    ini.Update("BrowseIN03LocationFile", w);
+    ini.Kill();
+  }
+  IniClass again;
+  again.Init(".\\moskard.INI", 0, 0);
+  EXPECT_EQ(again.path(), dir_ / "moskard.INI");
+  Win w;
+  again.Fetch("BrowseIN03LocationFile", w);
+  EXPECT_EQ(w.x, 40);
+  EXPECT_EQ(w.y, 50);
+  EXPECT_EQ(w.width, 420);
+  EXPECT_EQ(w.height, 310);
+  Win untouched;
+  again.Fetch("SelectGL02inIN", untouched);
+  EXPECT_EQ(untouched.x, 10);
+  EXPECT_EQ(untouched.width, 300);
+}
+
+TEST_F(IniClassTest, IgnoresBrokenEntriesAndKeepsPlainValues) {
+  std::ofstream(dir_ / "lib.INI") << "[P1]\r\nXPos=5\r\nYPos=6\r\nWidth=0\r\nHeight=100\r\n"
+                                  << "[P2]\r\nXPos=5\r\n";
+  IniClass ini;
+  ini.Init(".\\lib.INI");
+  EXPECT_EQ(ini.FetchPlacement("P1"), std::nullopt);  // zero width
+  EXPECT_EQ(ini.FetchPlacement("P2"), std::nullopt);  // half written
+  EXPECT_TRUE(ini.Update("CKBNK", "EXCL", "Y"));
+  EXPECT_EQ(ini.Fetch("CKBNK", "EXCL", "N"), "Y");
+  EXPECT_EQ(ini.Fetch("CKBNK", "WHAT", "dflt"), "dflt");
+  IniClass notInited;
+  EXPECT_EQ(notInited.Fetch("A", "B", "d"), "d");
+  EXPECT_FALSE(notInited.Update("A", "B", "v"));
+}
+
+}  // namespace
+}  // namespace rt::ui
