@@ -1,0 +1,98 @@
+#include "runtime/core/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("ini_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void write(const std::string& content) { std::ofstream(dir / "a.ini", std::ios::binary) << content; }
+  std::string read() {
+    std::ifstream in(dir / "a.ini", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir;
+};
+
+TEST_F(IniFileTest, ReadsLikeWindows) {
+  write("; comment\r\n[Other]\r\nCODE=X\r\n[ zorpel ]\r\n  code =  C  \r\nQuoted=\" a b \"\r\nEmpty=\r\n"
+        "PER1=30days\r\nNEG=-45\r\nBAD=abc\r\n[ZORPEL]\r\nCODE=second section ignored\r\n");
+  rt::IniFile ini(dir / "a.ini");
+  struct Case {
+    const char *section, *key, *expected;
+  } cases[] = {
+      {"ZORPEL", "CODE", "C"},      {"zorpel", "quoted", " a b "}, {"ZORPEL", "Empty", ""},
+      {"ZORPEL", "MISSING", "dflt"}, {"NOSECTION", "CODE", "dflt"}, {"OTHER", "code", "X"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ini.get(c.section, c.key, "dflt"), c.expected) << c.section << "." << c.key;
+  EXPECT_EQ(ini.getInt("ZORPEL", "PER1", 7), 30);
+  EXPECT_EQ(ini.getInt("ZORPEL", "NEG", 7), -45);
+  EXPECT_EQ(ini.getInt("ZORPEL", "BAD", 7), 0);
+  EXPECT_EQ(ini.getInt("ZORPEL", "NONE", 7), 7);
+  EXPECT_EQ(rt::IniFile(dir / "missing.ini").get("S", "K", "d"), "d");
+}
+
+TEST_F(IniFileTest, PutChangesOnlyItsLineAndKeepsLineEnds) {
+  struct Case {
+    std::string before, section, key, value, after;
+  } cases[] = {
+      {"[A]\r\nx = 1 ; keep\r\n\r\n[B]\nk=v\r\n", "a", "X", "2", "[A]\r\nx =2\r\n\r\n[B]\nk=v\r\n"},
+      {"[A]\nx=1\n\n[B]\nk=v\n", "A", "y", "new", "[A]\nx=1\ny=new\n\n[B]\nk=v\n"},
+      {"[A]\nx=1", "B", "k", "v", "[A]\nx=1\n[B]\nk=v\n"},
+      {"", "S", "K", "V", "[S]\r\nK=V\r\n"},
+  };
+  for (const auto& c : cases) {
+    if (c.before.empty()) fs::remove(dir / "a.ini");
+    else write(c.before);
+    rt::IniFile ini(dir / "a.ini");
+    EXPECT_TRUE(ini.put(c.section, c.key, c.value));
+    EXPECT_EQ(read(), c.after) << c.before;
+    EXPECT_EQ(ini.get(c.section, c.key), c.value);
+  }
+}
+
+TEST_F(IniFileTest, PutRefusesWhatWouldCorruptTheFile) {
+  write("[A]\r\nx=1\r\n");
+  rt::IniFile ini(dir / "a.ini");
+  EXPECT_FALSE(ini.put("A", "x", "1\r\n[B]\r\nevil=1"));
+  EXPECT_FALSE(ini.put("A]", "x", "1"));
+  EXPECT_FALSE(ini.put("A", "x=y", "1"));
+  EXPECT_EQ(read(), "[A]\r\nx=1\r\n");
+  rt::IniFile nowhere(dir / "no_such_folder" / "a.ini");
+  EXPECT_FALSE(nowhere.put("A", "x", "1"));
+  EXPECT_FALSE(fs::exists(dir / "no_such_folder"));
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(IniFileTest, ConcurrentPutsLoseNoEntry) {
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([this, t] {
+      rt::IniFile ini(dir / "a.ini");  // each thread its own object on the same file
+      for (int i = 0; i < 20; ++i) ini.put("S" + std::to_string(t % 2), "K" + std::to_string(t) + "_" + std::to_string(i), "v");
+    });
+  for (auto& th : threads) th.join();
+  rt::IniFile ini(dir / "a.ini");
+  for (int t = 0; t < 8; ++t)
+    for (int i = 0; i < 20; ++i)
+      ASSERT_EQ(ini.get("S" + std::to_string(t % 2), "K" + std::to_string(t) + "_" + std::to_string(i)), "v");
+}
+
+}  // namespace
