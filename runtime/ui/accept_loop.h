@@ -1,0 +1,42 @@
+#pragma once
+// The thread-level operations of the accept loop, acting on the calling thread's active window
+// (the top of its window stack): EVENT(), FIELD(), KEYCODE(), ACCEPTED(), FOCUS(), CHOICE(),
+// CONTENTS(), SELECT(), POST(), PRESSKEY(), DISPLAY(), UPDATE(); and START, which runs a window
+// procedure on a thread of its own. Without an active window the queries answer 0 or "" and the
+// commands do nothing.
+// Thread-safety: each call acts on the calling thread's windows only.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/ui/input_source.h"
+
+namespace rt::ui {
+
+int EVENT();
+int FIELD();
+int KEYCODE();
+int ACCEPTED();
+int FOCUS();
+int CHOICE(int feq = 0);           // 0: the focused control
+std::string CONTENTS(int feq);
+void SELECT(int feq);
+void POST(int event, int feq = 0);
+void PRESSKEY(int key);
+void DISPLAY(int feq = 0);
+bool UPDATE(int feq = 0);
+
+// START: runs `procedure` on a new thread with its own window stack and record buffers; its
+// windows take input from `input` (the process-wide default when null). An exception that
+// escapes the procedure is kept: joinStartedProcedures rethrows the first one.
+// Returns a thread number (1, 2, ...).
+int START(std::function<void()> procedure, std::size_t stackBytes = 0,
+          std::shared_ptr<InputSource> input = nullptr);
+// Waits for every START'ed procedure to end; rethrows the first escaped exception.
+void joinStartedProcedures();
+// Number of START'ed procedures still running.
+int runningStartedProcedures();
+
+}  // namespace rt::ui

@@ -1,0 +1,51 @@
+#pragma once
+// A use variable bound to a control: a getter and a setter of rt::Value. Window procedures
+// bind record fields, module variables and locals by use name when they open a window.
+// Thread-safety: a binding touches its variable without locking; it belongs to the thread that
+// opened the window (record buffers and threaded globals are per thread).
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/core/value.h"
+
+namespace rt::ui {
+
+struct Binding {
+  std::function<rt::Value()> get;
+  std::function<void(const rt::Value&)> set;
+
+  bool bound() const { return static_cast<bool>(get); }
+};
+
+// Use name -> binding, handed to the window when it opens. Names are matched ignoring case
+// and a leading '?'.
+using Bindings = std::vector<std::pair<std::string, Binding>>;
+
+inline Binding bindValue(rt::Value& v) {
+  return {[&v] { return v; }, [&v](const rt::Value& n) { v = n; }};
+}
+inline Binding bindString(std::string& s) {
+  return {[&s] { return rt::Value(s); }, [&s](const rt::Value& n) { s = n.toString(); }};
+}
+inline Binding bindInt(int& i) {
+  return {[&i] { return rt::Value(i); },
+          [&i](const rt::Value& n) { i = static_cast<int>(n.toInt()); }};
+}
+inline Binding bindLong(long& i) {
+  return {[&i] { return rt::Value(i); },
+          [&i](const rt::Value& n) { i = static_cast<long>(n.toInt()); }};
+}
+// A data-file field or anything else with get() -> Value and set(Value).
+template <class Field>
+Binding bindField(Field& f) {
+  return {[&f] { return rt::Value(f.get()); }, [&f](const rt::Value& n) { f.set(n); }};
+}
+// Read-only binding for computed display strings.
+inline Binding bindGetter(std::function<rt::Value()> get) {
+  return {std::move(get), [](const rt::Value&) {}};
+}
+
+}  // namespace rt::ui

@@ -1,0 +1,48 @@
+#pragma once
+// Key codes of the window runtime: the low byte is the virtual-key code, 100h adds Shift,
+// 200h adds Ctrl, 400h adds Alt. Mouse clicks have codes of their own.
+// Thread-safety: constants and pure functions.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt::ui::key {
+
+inline constexpr int Shift = 0x100;
+inline constexpr int Ctrl = 0x200;
+inline constexpr int Alt = 0x400;
+
+inline constexpr int MouseLeft = 1;
+inline constexpr int MouseRight = 2;
+inline constexpr int MouseLeft2 = 5;     // double-click with the left button
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Enter = 13;
+inline constexpr int ShiftKey = 16;
+inline constexpr int Esc = 27;
+inline constexpr int Space = 32;
+inline constexpr int PgUp = 33;
+inline constexpr int PgDn = 34;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Insert = 45;
+inline constexpr int Delete = 46;
+inline constexpr int F1 = 112;
+inline constexpr int PriorRecord = 117;  // form toolbar: move to the previous record
+inline constexpr int NextRecord = 118;   // form toolbar: move to the next record
+inline constexpr int ShiftTab = Shift + Tab;        // 265
+inline constexpr int ShiftEnter = Shift + Enter;    // 269
+inline constexpr int ShiftShift = Shift + ShiftKey; // 272
+inline constexpr int History = 734;                 // Ctrl+H (the field history key)
+
+// "Tab", "ShiftTab", "Enter", "Esc", "Up", "F5", "MouseLeft2", "History", "Ctrl+Enter", or a
+// number; nullopt for an unknown name. Case does not matter.
+std::optional<int> fromName(std::string_view name);
+std::string name(int code);
+
+}  // namespace rt::ui::key

@@ -1,0 +1,184 @@
+#pragma once
+// An open window: the live controls built from a WindowDef, their bound variables, focus,
+// alert keys, the event queue and the accept loop (ACCEPT ... END).
+//
+// Opening a Window (constructing it) pushes it onto the calling thread's window stack; closing
+// it (destruction) pops it. accept() hands out the next event: first the window's own queue
+// (POSTed events, events that user actions made), then keys pressed with PRESSKEY, then the
+// timer when the thread's input source has nothing pending, and otherwise it asks the thread's
+// InputSource (input_source.h) for the next user action. A CloseWindow event that the program
+// does not cycle() ends the loop: the next accept() returns false.
+//
+// Values: display() copies variables into the controls through their pictures; update() copies
+// typed text back (a text the picture cannot read is refused: the control keeps it, is selected
+// again, and a Rejected event is queued).
+//
+// Thread-safety: a Window belongs to the thread that opened it. Only post() may be called from
+// another thread (it is guarded); everything else must run on the owning thread.
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "runtime/core/value.h"
+#include "runtime/ui/binding.h"
+#include "runtime/ui/control.h"
+#include "runtime/ui/events.h"
+#include "runtime/ui/properties.h"
+#include "runtime/ui/window_def.h"
+
+namespace rt::ui {
+
+class Window;
+
+// Told when a window's visible state changes (front ends redraw from the model).
+class WindowObserver {
+ public:
+  virtual ~WindowObserver() = default;
+  // feq 0: the window itself (title, focus, open/close); otherwise that control.
+  virtual void windowChanged(const Window& w, int feq) = 0;
+};
+
+class Window {
+ public:
+  // OPEN: builds the controls, binds use variables by name (case-insensitive, a leading '?'
+  // ignored), displays every bound control, queues OpenWindow and gives the focus to the first
+  // control that can take it.
+  explicit Window(const WindowDef& def, Bindings bindings = {});
+  ~Window();  // CLOSE
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const WindowDef& def() const { return def_; }
+  std::string title() const;
+  void setTitle(std::string title);
+  bool isClosed() const { return closed_; }
+  std::thread::id thread() const { return thread_; }
+
+  // Controls.
+  Control* control(int feq);
+  const Control* control(int feq) const;
+  // By use name ("?MOD:Date", case-insensitive, '?' optional) or by text (case-insensitive,
+  // '&' ignored, surrounding blanks ignored). nullptr when none.
+  Control* controlByUse(std::string_view use);
+  Control* controlByText(std::string_view text);
+  std::vector<Control*> controls();
+  int firstField() const;
+  int lastField() const;
+  // Binds (or rebinds) a control's variable after open, then displays it.
+  void bind(int feq, Binding b);
+
+  // DISPLAY: variable -> screen; 0 = every control.
+  void display(int feq = 0);
+  // UPDATE: screen -> variable for controls with typed, unaccepted text; 0 = every control.
+  // False when a text could not be read (that control stays as typed).
+  bool update(int feq = 0);
+  // CHANGE: sets the control's variable and shows it.
+  void change(int feq, const rt::Value& v);
+  // The control's variable, or its contents when unbound.
+  rt::Value value(int feq) const;
+  // CONTENTS(): the text the control shows.
+  std::string contents(int feq) const;
+  // CHOICE(): the chosen item or row, 1-based, 0 none.
+  int choice(int feq) const;
+  // The first required control whose value is blank, or 0.
+  int incomplete() const;
+
+  // Properties: feq 0 is the window. Unknown controls: reads give Null, writes do nothing.
+  rt::Value property(int feq, std::string_view name, int index = 0) const;
+  void setProperty(int feq, std::string_view name, const rt::Value& v, int index = 0);
+  rt::Value property(int feq, int code, int index = 0) const;
+  void setProperty(int feq, int code, const rt::Value& v, int index = 0);
+  void hide(int feq);
+  void unhide(int feq);
+  void enable(int feq);
+  void disable(int feq);
+  // Shown: not hidden and every parent (tab, group, sheet) shown and, for a tab's children,
+  // that tab chosen on its sheet.
+  bool isVisible(int feq) const;
+  bool isEnabled(int feq) const;
+
+  // Focus and tab order.
+  int focus() const { return focus_; }
+  // SELECT: the focus moves to the control (or the next one that can take it); Selected queued.
+  void select(int feq);
+  bool canFocus(int feq) const;
+  // Next/previous control in control order that can take the focus and is not SKIP; wraps;
+  // 0 when none.
+  int nextTabStop(int from) const;
+  int previousTabStop(int from) const;
+
+  // Events.
+  void post(int event, int feq = 0, int keyCode = 0);  // POST; safe from any thread
+  // Window-level alert keys: pressed in any control they raise AlertKey for that control.
+  void alert(int key);
+  void unalert(int key);
+  bool isAlerted(int feq, int key) const;  // the control's or the window's alert
+  // PRESSKEY: the key is handled as if typed on the focused control, on the next cycle.
+  void pressKey(int key);
+
+  // ACCEPT: the next event; false once the window is closed.
+  bool accept();
+  // CYCLE: the current event's default action (closing on CloseWindow) is skipped.
+  void cycle() { cycled_ = true; }
+  const Event& current() const { return current_; }
+  int event() const { return current_.number; }   // EVENT()
+  int field() const { return current_.field; }    // FIELD()
+  int keyCode() const { return current_.keyCode; }  // KEYCODE()
+  int accepted() const;                           // ACCEPTED(): field of an Accepted event
+  // Ends the loop now: the next accept() returns false.
+  void close();
+
+  // Timer (hundredths of a second; 0 none). Headless, a timer fires whenever the loop would
+  // otherwise wait for input and the input source has nothing pending for this window.
+  int timer() const;
+  void setTimer(int hundredths);
+
+  // What a user does. Input sources (the script, the Qt front end) call these on the window's
+  // thread; each queues the events that the action makes.
+  void userKey(int key);                        // a key on the focused control
+  void userType(int feq, std::string_view text);// focus the control, type, then Tab
+  void userChoose(int feq, int item);           // drop list, combo, list row, option, sheet
+  void userCheck(int feq, bool on);
+  void userPress(int feq);                      // button (or any control: focus + Accepted)
+  void userDoubleClick(int feq, int row);       // list row
+  void userClose();                             // the close box
+
+  void addObserver(WindowObserver* o);
+  void removeObserver(WindowObserver* o);
+
+ private:
+  friend class WindowInternals;
+  struct QueuedKey { int key; };
+  void notify(int feq) const;
+  void handleKey(int key);
+  bool commitField(int feq);  // deformat typed text; false (refused) keeps it
+  void moveFocus(int to);
+  void queue(Event e);
+  Control* ownerOfOption(int radioFeq);
+
+  WindowDef def_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::thread::id thread_;
+  int focus_ = 0;
+  bool closed_ = false;
+  bool cycled_ = false;
+  Event current_;
+  std::vector<int> windowAlerts_;
+  std::deque<int> pressedKeys_;
+  mutable std::mutex queueMutex_;
+  std::deque<Event> queue_;
+  PropertySet props_;
+  std::vector<WindowObserver*> observers_;
+};
+
+// The window on top of the calling thread's stack (the one its accept loop works on), or null.
+Window* activeWindow();
+// The calling thread's open windows, outermost first.
+std::vector<Window*> threadWindows();
+
+}  // namespace rt::ui
