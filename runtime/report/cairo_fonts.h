@@ -1,0 +1,63 @@
+#pragma once
+// Fonts for cairo: the report faces mapped onto the Debian fonts, cached font faces, and a text
+// measurer with real metrics.
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "runtime/core/text_measure.h"
+
+typedef struct _cairo_font_face cairo_font_face_t;
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
+typedef struct _cairo_font_options cairo_font_options_t;
+typedef struct _cairo cairo_t;
+
+namespace rt::report {
+
+// The installed family that stands for a report face ("Arial" -> "Liberation Sans" and so on);
+// an unknown face is passed to fontconfig as it is.
+std::string mapFontFace(std::string_view face);
+
+// Font options every context uses, so widths agree between PNG and PDF: no metric hinting, no
+// outline hinting. The returned object is process-wide and immutable.
+const cairo_font_options_t* reportFontOptions();
+
+// Font faces and scaled fonts by FontSpec. Scaled fonts are made at the size in thousandths of an
+// inch with an identity device matrix, which is what measuring needs.
+// Thread-safety: not shared; each renderer owns one (CairoTextMeasurer guards its own).
+class FontCache {
+ public:
+  FontCache() = default;
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+  ~FontCache();
+
+  cairo_font_face_t* face(const FontSpec& font);
+  cairo_scaled_font_t* scaled(const FontSpec& font);
+  // Selects the font on a context whose user unit is a thousandth of an inch.
+  void select(cairo_t* cr, const FontSpec& font);
+
+ private:
+  using Key = std::tuple<std::string, bool, bool>;
+  std::map<Key, cairo_font_face_t*> faces_;
+  std::map<std::tuple<std::string, bool, bool, int>, cairo_scaled_font_t*> scaled_;
+};
+
+// Real metrics through cairo and fontconfig, in thousandths of an inch.
+// Thread-safety: all members may be called from any thread (one internal mutex).
+class CairoTextMeasurer : public TextMeasurer {
+ public:
+  double width(std::string_view text, const FontSpec& font) override;
+  double ascent(const FontSpec& font) override;
+  double descent(const FontSpec& font) override;
+  double height(const FontSpec& font) override;
+
+ private:
+  std::mutex mutex_;
+  FontCache fonts_;
+};
+
+}  // namespace rt::report

@@ -1,0 +1,37 @@
+#pragma once
+// Picture files for reports: PNG through cairo, JPEG and BMP through stb_image, loaded once per
+// cache and kept as cairo image surfaces so a logo repeated on every page is decoded (and embedded
+// in a PDF) once.
+
+#include <map>
+#include <string>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace rt::report {
+
+struct ImageSize {
+  int width = 0, height = 0;  // thousandths of an inch, at 96 pixels per inch; 0 x 0 when unreadable
+};
+
+// Natural size of a picture file from its header alone; {0, 0} for a missing, unreadable or
+// empty file. Thread-safety: pure function.
+ImageSize imageNaturalSize(const std::string& path);
+
+// Thread-safety: not shared; one cache per thread (each renderer owns one).
+class ImageCache {
+ public:
+  ImageCache() = default;
+  ImageCache(const ImageCache&) = delete;
+  ImageCache& operator=(const ImageCache&) = delete;
+  ~ImageCache();
+
+  // The decoded picture, or nullptr when the file cannot be read or has no pixels. The cache
+  // keeps ownership.
+  cairo_surface_t* surface(const std::string& path);
+
+ private:
+  std::map<std::string, cairo_surface_t*> surfaces_;
+};
+
+}  // namespace rt::report

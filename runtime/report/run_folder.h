@@ -1,0 +1,24 @@
+#pragma once
+// A private temporary folder for one report run's page files, removed with everything in it when
+// the run ends.
+
+#include <filesystem>
+
+namespace rt::report {
+
+// Thread-safety: owned by one run; not shared.
+class RunFolder {
+ public:
+  // Creates a fresh folder under the system temporary folder; throws std::runtime_error on failure.
+  RunFolder();
+  ~RunFolder();
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace rt::report
