@@ -15,7 +15,9 @@ class Picture {
  public:
   enum class Kind { String, Number, Date, Time, Pattern, Scientific };
 
-  // An unrecognised picture reads as a string picture of width 0 (text shown as it is).
+  // The leading '@' is optional and case does not matter for the kind letter. Characters after a
+  // complete picture are ignored. An unrecognised picture reads as a string picture of width 0,
+  // which shows text as it is.
   static Picture parse(std::string_view text);
 
   Kind kind() const { return kind_; }
@@ -46,11 +48,16 @@ class Picture {
   Kind kind_ = Kind::String;
   int width_ = 0;
   std::string text_;
-  int style_ = 0;            // date/time style number
-  bool blankWhenZero_ = false;
+  int style_ = 0;               // date/time style number; scientific: places
+  bool blankWhenZero_ = false;  // 'B' on date, time, pattern and scientific pictures
   Number number_;
-  std::string pattern_;      // pattern pictures: the text between @P and P
-  friend struct PictureParser;
+  std::string pattern_;         // pattern pictures: the text between the P's
+
+ public:
+  const Number& number() const { return number_; }
+  int style() const { return style_; }
+  bool blankWhenZero() const { return kind_ == Kind::Number ? number_.blankWhenZero : blankWhenZero_; }
+  const std::string& pattern() const { return pattern_; }
 };
 
 std::string format(const Value& v, std::string_view picture);

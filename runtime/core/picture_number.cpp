@@ -1,0 +1,123 @@
+// Number and scientific pictures.
+#include <cmath>
+#include <cstdio>
+
+#include "runtime/core/picture_codecs.h"
+#include "runtime/core/strings.h"
+
+namespace rt::picture_codecs {
+namespace {
+
+std::string hashes(int width) { return std::string(static_cast<size_t>(width > 0 ? width : 0), '#'); }
+
+std::string trimBlanks(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+// Digits of a non-negative rounded decimal, with the group character every three whole digits.
+std::string digitsOf(const Decimal& magnitude, int places, char groupChar, bool grouping, char pointChar) {
+  std::string text = magnitude.toString();  // "1234.50": scale equals places
+  const size_t dot = text.find('.');
+  std::string whole = text.substr(0, dot);
+  std::string out;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (grouping && i > 0 && (whole.size() - i) % 3 == 0) out.push_back(groupChar);
+    out.push_back(whole[i]);
+  }
+  if (places > 0) {
+    out.push_back(pointChar);
+    out.append(text.substr(dot + 1));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string formatNumber(const Picture::Number& n, int width, const Value& v) {
+  Decimal r;
+  try {
+    r = v.toDecimal().rounded(n.places);
+  } catch (const std::exception&) {
+    return hashes(width);
+  }
+  if (n.blankWhenZero && r.isZero()) return std::string(static_cast<size_t>(width), ' ');
+  const bool negative = r.sign() < 0;
+  const bool grouping = n.grouping && !n.zeroFill;
+  std::string digits = digitsOf(r.abs(), n.places, n.groupChar, grouping, n.pointChar);
+
+  // Sign marks before and after the digits; a positive number keeps the room of a trailing mark
+  // so that columns line up. Without any sign mark in the picture a negative number still shows
+  // a leading minus: an amount must never lose its sign on screen or paper.
+  std::string lead, trail;
+  if (n.parens) {
+    lead = negative ? "(" : " ";
+    trail = negative ? ")" : " ";
+  } else if (n.trailingMinus) {
+    trail = negative ? "-" : " ";
+  } else if (negative) {
+    lead = "-";
+  }
+  const size_t fixed = charLength(n.prefix) + lead.size() + trail.size() + charLength(n.suffix);
+  if (n.zeroFill && fixed + digits.size() < static_cast<size_t>(width))
+    digits.insert(0, static_cast<size_t>(width) - fixed - digits.size(), '0');
+  std::string body = n.prefix + lead + digits + trail + n.suffix;
+  const size_t len = charLength(body);
+  if (len > static_cast<size_t>(width)) return hashes(width);
+  return std::string(static_cast<size_t>(width) - len, ' ') + body;
+}
+
+std::optional<Value> readNumber(const Picture::Number& n, std::string_view typed) {
+  std::string t = trimBlanks(typed);
+  if (!n.prefix.empty() && t.compare(0, n.prefix.size(), n.prefix) == 0) t = trimBlanks(t.substr(n.prefix.size()));
+  if (!n.suffix.empty() && t.size() >= n.suffix.size() &&
+      t.compare(t.size() - n.suffix.size(), n.suffix.size(), n.suffix) == 0)
+    t = trimBlanks(t.substr(0, t.size() - n.suffix.size()));
+  bool negative = false;
+  if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
+    negative = true;
+    t = trimBlanks(t.substr(1, t.size() - 2));
+  } else if (!t.empty() && t.back() == '-') {
+    negative = true;
+    t = trimBlanks(t.substr(0, t.size() - 1));
+  }
+  std::string plain;
+  for (char c : t) {
+    if (c == n.groupChar) continue;
+    plain.push_back(c == n.pointChar ? '.' : c);
+  }
+  Decimal d;
+  if (!plain.empty()) {
+    if (negative && (plain.front() == '-' || plain.front() == '+')) return std::nullopt;
+    auto parsed = Decimal::parse(plain);
+    if (!parsed) return std::nullopt;
+    d = *parsed;
+  }
+  if (negative) d = -d;
+  d = d.rounded(n.places);
+  if (n.places == 0) return Value(static_cast<long long>(d.toInt()));
+  return Value(d);
+}
+
+std::string formatScientific(int width, int places, bool blankWhenZero, const Value& v) {
+  const double x = v.toReal();
+  if (blankWhenZero && x == 0) return std::string(static_cast<size_t>(width), ' ');
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", places, x);
+  const std::string body(buf);
+  if (body.size() > static_cast<size_t>(width)) return hashes(width);
+  return std::string(static_cast<size_t>(width) - body.size(), ' ') + body;
+}
+
+std::optional<Value> readScientific(std::string_view typed) {
+  const std::string t = trimBlanks(typed);
+  if (t.empty()) return Value(0.0);
+  char* end = nullptr;
+  const double x = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || !std::isfinite(x)) return std::nullopt;
+  return Value(x);
+}
+
+}  // namespace rt::picture_codecs
