@@ -54,7 +54,9 @@ TEST_F(DisplayStringsTest, NoFileGivesEveryDefault) {
   for (const auto& c : cases) EXPECT_EQ(texts.*c.member, c.expected);
   // Every default fits its size, so none is cut.
   for (const auto& key : cmn::kReportDisplayKeys) {
-    if (key.dflt) EXPECT_EQ(texts.*key.member, key.dflt) << key.name;
+    if (key.dflt) {
+      EXPECT_EQ(texts.*key.member, key.dflt) << key.name;
+    }
   }
   EXPECT_FALSE(fs::exists(dir / "RIROVEDU.INI"));  // the loader never writes
 }
