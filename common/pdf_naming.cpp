@@ -1,0 +1,67 @@
+#include "common/pdf_naming.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+
+namespace cmn {
+
+namespace {
+
+constexpr int kMaxSequence = 999;
+
+std::string twoDigits(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", n % 100);
+  return buf;
+}
+
+std::string threeDigits(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%03d", n);
+  return buf;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderAndStem, std::string_view companyCode,
+                                                        rt::Date runDate) {
+  const std::string code = rt::clip(companyCode);
+  if (code.find_first_of("/\\") != std::string::npos || code == "." || code == "..")
+    throw std::invalid_argument("company code is not a file name part: " + code);
+  const std::string prefix = std::string(folderAndStem) + twoDigits(rt::yearOf(runDate)) +
+                             twoDigits(rt::monthOf(runDate)) + twoDigits(rt::dayOf(runDate));
+  bool madeFolder = false;
+  for (int n = 1; n <= kMaxSequence; ++n) {
+    const std::filesystem::path name = rt::Paths::underData(prefix + threeDigits(n) + code + ".PDF");
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT && !madeFolder) {
+      madeFolder = true;
+      std::error_code ec;
+      std::filesystem::create_directories(name.parent_path(), ec);
+      fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    }
+    if (fd >= 0) {
+      ::close(fd);
+      return name;
+    }
+    if (errno == EEXIST) continue;
+    rt::message("The PDF file " + name.string() + " cannot be created: " + std::strerror(errno), "PDF File Error",
+                rt::Icon::Exclamation, rt::Button::Ok);
+    return std::nullopt;
+  }
+  rt::message("You Have 999 reports with this name. Erase/Move some and try again.", "Max Reached",
+              rt::Icon::Exclamation, rt::Button::Ok);
+  return std::nullopt;
+}
+
+}  // namespace cmn
