@@ -156,9 +156,11 @@ void Report::endPage() {
   page_.reset();
 }
 
+// The footers of the groups still open close the last page. When the procedure has already ended
+// that page they are dropped rather than starting a page that would hold nothing but them.
 void Report::finish() {
   for (size_t i = groups_.size(); i-- > 0;) {
-    if (groups_[i].started && !layout_.groups[i].footerBand.empty()) {
+    if (page_ && groups_[i].started && !layout_.groups[i].footerBand.empty()) {
       Band& f = band(layout_.groups[i].footerBand);
       if (!f.hidden) printPlaced(f);
     }

@@ -47,7 +47,7 @@ class Report {
   void print(std::string_view bandName);
   // Ends the current page; the next print starts a new one. Nothing happens without a page.
   void endPage();
-  // Prints the footers of open groups and ends the last page.
+  // Prints the footers of open groups onto the current page, when there is one, and ends it.
   void finish();
 
   const std::vector<std::string>& pageQueue() const { return queue_; }

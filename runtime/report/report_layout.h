@@ -44,20 +44,20 @@ enum class ImageFit { Stretch, KeepAspect };
 // One control of a band. Position is relative to the band's top left corner. A width of 0 on a
 // String means "as wide as its text".
 struct Control {
-  std::string name;  // use name, e.g. "LOC:CONAME" or "?Title"
+  std::string name{};  // use name, e.g. "LOC:CONAME" or "?Title"
   int feq = 0;       // field number, 0 when none
   ControlKind kind = ControlKind::String;
   Rect at;
   bool hidden = false;
-  std::string text;  // shown text or caption; a value is formatted into it (setValue)
-  std::string picture;  // display picture the text was formatted with (informational)
+  std::string text{};  // shown text or caption; a value is formatted into it (setValue)
+  std::string picture{};  // display picture the text was formatted with (informational)
   Justify justify = Justify::Left;
   int decimalOffset = 0;  // Decimal: distance of the decimal point from the right edge
-  std::optional<FontSpec> font;  // the band's, then the report's font when unset
+  std::optional<FontSpec> font{};  // the band's, then the report's font when unset
   Color penColor = kBlack;
   Color fillColor = kNoColor;
   int penWidth = 10;
-  std::string imagePath;
+  std::string imagePath{};
   ImageFit fit = ImageFit::Stretch;
 };
 
@@ -67,15 +67,15 @@ enum class BandKind { Detail, PageHeader, PageFooter, Form, GroupHeader, GroupFo
 // place on the page (at.x, at.y). Detail and group bands flow down the body area one below the
 // other unless `fixedAt` pins them to a page position, which does not move the flow.
 struct Band {
-  std::string name;
+  std::string name{};
   BandKind kind = BandKind::Detail;
   Rect at;  // x, y used for page-positioned bands; h is the band's height
   bool hidden = false;
-  std::optional<FontSpec> font;
-  std::optional<Rect> fixedAt;
+  std::optional<FontSpec> font{};
+  std::optional<Rect> fixedAt{};
   bool pageBefore = false;  // start a new page before printing this band
   bool pageAfter = false;   // end the page after printing this band
-  std::vector<Control> controls;
+  std::vector<Control> controls{};
 
   Control* find(std::string_view controlName);
 };

@@ -1,0 +1,284 @@
+#include "runtime/report/page_output.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "runtime/report/band_layout.h"
+#include "runtime/report/cairo_fonts.h"
+#include "runtime/report/image_cache.h"
+#include "runtime/report/report.h"
+#include "runtime/report/run_folder.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace rt::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string run(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
+  if (!p) return out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p.get())) > 0) out.append(buf.data(), n);
+  return out;
+}
+
+// Real metrics for the whole fixture; the fixed ones come back afterwards.
+class PageOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { setTextMeasurer(std::make_shared<CairoTextMeasurer>()); }
+  void TearDown() override { setTextMeasurer(nullptr); }
+
+  // A 60 x 30 pixel logo in each picture format, red on the left half.
+  std::string writeImage(const std::string& ext) {
+    std::vector<unsigned char> px(60 * 30 * 3, 255);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 30; ++x) px[(y * 60 + x) * 3 + 1] = px[(y * 60 + x) * 3 + 2] = 0;
+    std::string path = (dir.path() / ("logo." + ext)).string();
+    if (ext == "png") stbi_write_png(path.c_str(), 60, 30, 3, px.data(), 60 * 3);
+    if (ext == "jpg") stbi_write_jpg(path.c_str(), 60, 30, 3, px.data(), 90);
+    if (ext == "bmp") stbi_write_bmp(path.c_str(), 60, 30, 3, px.data());
+    return path;
+  }
+
+  RunFolder dir;
+};
+
+Control ctl(ControlKind kind, std::string name, Rect at, std::string text = "") {
+  Control c;
+  c.kind = kind;
+  c.name = std::move(name);
+  c.at = at;
+  c.text = std::move(text);
+  return c;
+}
+
+// A statement-like report with every band kind and every control kind.
+ReportLayout statementLayout(const std::string& logo) {
+  ReportLayout l;
+  l.jobName = "Test Statement";
+  l.body = {490, 4063, 7500, 1500};
+  l.font = FontSpec{"Arial", 10};
+
+  Band form{.name = "form", .kind = BandKind::Form, .at = {479, 500, 7542, 10000}};
+  form.controls = {ctl(ControlKind::Box, "frame", {0, 0, 7542, 10000}),
+                   ctl(ControlKind::Line, "column", {1000, 3500, 0, 1600})};
+  Control due = ctl(ControlKind::Box, "dueBox", {4800, 8720, 2700, 300});
+  due.fillColor = 0x00C0C0C0;
+  Control dueText = ctl(ControlKind::String, "dueText", {4900, 8760, 0, 0}, "AMOUNT DUE");
+  Control arrow = ctl(ControlKind::String, "arrow", {6300, 8760, 0, 0}, "u");
+  arrow.font = FontSpec{"Wingdings 3", 12};
+  form.controls.push_back(due);
+  form.controls.push_back(dueText);
+  form.controls.push_back(arrow);
+
+  Band header{.name = "header", .kind = BandKind::PageHeader, .at = {490, 500, 7500, 3583}};
+  Control image = ctl(ControlKind::Image, "logo", {156, 104, 1000, 800});
+  image.imagePath = logo;
+  image.fit = ImageFit::KeepAspect;
+  Control title = ctl(ControlKind::String, "title", {5000, 100, 2400, 300}, "STATEMENT");
+  title.font = FontSpec{"Arial", 16, true};
+  title.justify = Justify::Right;
+  Control group = ctl(ControlKind::GroupBox, "remit", {4500, 1500, 2900, 900}, "AMOUNT REMITTED");
+  Control page = ctl(ControlKind::PageNumber, "page", {5000, 600, 0, 0});
+  Control date = ctl(ControlKind::RunDate, "date", {5600, 600, 0, 0});
+  Control time = ctl(ControlKind::RunTime, "time", {6500, 600, 0, 0});
+  Control company = ctl(ControlKind::String, "company", {1240, 104, 3000, 200}, "Acme Supply");
+  company.font = FontSpec{"Times New Roman", 12, false, true, true};
+  header.controls = {image, title, group, page, date, time, company};
+
+  Band footer{.name = "footer", .kind = BandKind::PageFooter, .at = {490, 10300, 7500, 200}};
+  Control fixed = ctl(ControlKind::String, "foot", {0, 0, 0, 0}, "Thank you");
+  fixed.font = FontSpec{"Courier New", 9};
+  footer.controls = {fixed};
+
+  Band groupHead{.name = "custHead", .kind = BandKind::GroupHeader, .at = {0, 0, 7500, 250}};
+  groupHead.controls = {ctl(ControlKind::String, "custName", {0, 0, 0, 0})};
+  Band groupFoot{.name = "custFoot", .kind = BandKind::GroupFooter, .at = {0, 0, 7500, 52}};
+
+  Band detail{.name = "detail", .kind = BandKind::Detail, .at = {0, 0, 7500, 200}};
+  Control ref = ctl(ControlKind::String, "ref", {146, 0, 646, 200});
+  Control amount = ctl(ControlKind::String, "amount", {4969, 0, 1200, 200});
+  amount.justify = Justify::Decimal;
+  amount.decimalOffset = 300;
+  detail.controls = {ref, amount};
+
+  Band message{.name = "message", .kind = BandKind::Detail, .at = {0, 0, 7500, 500}};
+  Control block = ctl(ControlKind::TextBlock, "note", {100, 0, 3000, 500},
+                      "Payment is due within thirty days of the statement date shown above");
+  block.font = FontSpec{"Microsoft Sans Serif", 8};
+  message.controls = {block};
+
+  Band totals{.name = "totals", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}, .fixedAt = Rect{479, 9298, 0, 0}};
+  Control total = ctl(ControlKind::String, "total", {6177, 0, 1200, 200});
+  total.justify = Justify::Right;
+  Control line = ctl(ControlKind::Line, "rule", {5000, 250, 2300, 0});
+  line.penColor = 0x000000FF;  // red in 00BBGGRR
+  Control terminal = ctl(ControlKind::String, "fixedsys", {100, 0, 0, 0}, "Totals");
+  terminal.font = FontSpec{"Fixedsys", 9};
+  totals.controls = {total, line, terminal};
+
+  l.bands = {form, header, footer, groupHead, groupFoot, detail, message, totals};
+  l.groups = {{"customer", "custHead", "custFoot"}};
+  return l;
+}
+
+void printStatement(Report& r, std::string& customer, const std::string& name, int lines) {
+  customer = name;
+  r.control("custName").text = name;
+  for (int i = 1; i <= lines; ++i) {
+    r.control("ref").text = "INV" + std::to_string(1000 + i);
+    r.control("amount").text = std::to_string(i * 10) + ".25";
+    r.print("detail");
+  }
+  r.print("message");
+  r.control("total").text = "1,234.56";
+  r.print("totals");
+  r.endPage();
+}
+
+TEST_F(PageOutput, StatementReportGivesSelectableTextAtTheFirstPageSize) {
+  Report r(statementLayout(writeImage("png")));
+  std::string customer;
+  r.setBreakField("customer", [&] { return customer; });
+  printStatement(r, customer, "Baker Brothers", 3);
+  printStatement(r, customer, "Zenith Corp", 8);  // more lines than the body holds: two pages
+  r.finish();
+  ASSERT_EQ(r.pageQueue().size(), 3u);
+
+  fs::path pdf = dir.path() / "out.pdf";
+  writePdf(r.pageQueue(), pdf.string());
+  std::string info = run("pdfinfo " + pdf.string());
+  EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+  EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
+
+  // The words come back in reading order on their pages.
+  std::string text = run("pdftotext -layout " + pdf.string() + " -");
+  size_t at = 0;
+  for (const char* word : {"Acme Supply", "STATEMENT", "AMOUNT REMITTED", "Baker Brothers", "INV1001", "10.25",
+                           "INV1003", "30.25", "Payment is due", "AMOUNT DUE", "1,234.56", "Thank you", "Zenith Corp",
+                           "INV1001", "Thank you", "INV1008", "80.25"}) {
+    size_t found = text.find(word, at);
+    ASSERT_NE(found, std::string::npos) << word << "\n" << text;
+    at = found;
+  }
+  // Fonts are embedded subsets, not references to fonts the reader may lack.
+  std::string fonts = run("pdffonts " + pdf.string());
+  EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("LiberationSerif"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("LiberationMono"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
+  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << fonts;  // every font embedded
+
+  fs::path png = dir.path() / "page1.png";
+  renderPng(readPageFile(r.pageQueue()[0]), 96, png.string());
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  EXPECT_EQ(cairo_image_surface_get_width(s), 816);
+  EXPECT_EQ(cairo_image_surface_get_height(s), 1056);
+  cairo_surface_destroy(s);
+  if (const char* keep = std::getenv("QEV_KEEP_REPORT_PNG")) fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
+}
+
+TEST_F(PageOutput, EveryPageTakesTheFirstPageSize) {
+  std::vector<std::string> files;
+  for (auto [w, h] : {std::pair{8500, 11000}, std::pair{11000, 8500}, std::pair{8510, 14000}}) {
+    Page p;
+    p.width = w, p.height = h;
+    p.items.emplace_back(TextItem{100, 300, p.fontIndex(FontSpec{}), kBlack, "size " + std::to_string(w)});
+    files.push_back((dir.path() / ("p" + std::to_string(files.size()))).string());
+    writePageFile(p, files.back());
+  }
+  fs::path pdf = dir.path() / "sizes.pdf";
+  writePdf(files, pdf.string());
+  std::string info = run("pdfinfo -f 1 -l 3 " + pdf.string());
+  for (int page = 1; page <= 3; ++page) {
+    EXPECT_NE(info.find("Page    " + std::to_string(page) + " size:  612 x 792 pts"), std::string::npos) << info;
+  }
+  // 8510 x 72 / 1000 = 612.72 truncates to 612; the page text still comes through.
+  EXPECT_NE(run("pdftotext " + pdf.string() + " -").find("size 8510"), std::string::npos);
+}
+
+TEST_F(PageOutput, PicturesOfEachFormatLoadAndBadOnesDrawNothing) {
+  fs::path empty = dir.path() / "empty.png";
+  std::ofstream(empty).close();
+  fs::path garbage = dir.path() / "garbage.jpg";
+  std::ofstream(garbage) << "not a picture";
+  struct Case {
+    std::string path;
+    bool loads;
+  } cases[] = {
+      {writeImage("png"), true}, {writeImage("jpg"), true}, {writeImage("bmp"), true},
+      {empty.string(), false},   {garbage.string(), false}, {(dir.path() / "missing.bmp").string(), false},
+      {"", false},
+  };
+  ImageCache cache;
+  for (const Case& c : cases) {
+    ImageSize size = imageNaturalSize(c.path);
+    EXPECT_EQ(size.width, c.loads ? 625 : 0) << c.path;  // 60 px at 96 per inch
+    EXPECT_EQ(size.height, c.loads ? 312 : 0) << c.path;
+    EXPECT_EQ(cache.surface(c.path) != nullptr, c.loads) << c.path;
+
+    // Drawn through a page, a good picture paints its red half and a bad one paints nothing.
+    Page page;
+    page.width = 1000, page.height = 1000;
+    page.items.emplace_back(ImageItem{{0, 0, 1000, 500}, c.path});
+    fs::path png = dir.path() / "img.png";
+    renderPng(page, 100, png.string());
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    uint32_t topLeft = px[cairo_image_surface_get_stride(s) / 4 * 10 + 10] & 0xFFFFFF;
+    EXPECT_EQ(topLeft == 0xFFFFFF, !c.loads) << c.path << std::hex << " " << topLeft;
+    cairo_surface_destroy(s);
+  }
+}
+
+TEST_F(PageOutput, KeepAspectFitsThePictureIntoItsBox) {
+  // 2000 x 400 shown at 1000 x 200; 500 x 500 at 800 x 800 (enlarged).
+  struct Case {
+    int px, py;
+    int w, h;
+  } cases[] = {{192, 38, 1000, 197}, {48, 48, 800, 800}};
+  for (const Case& c : cases) {
+    std::vector<unsigned char> pixels(c.px * c.py * 3, 0);
+    std::string path = (dir.path() / "fit.png").string();
+    stbi_write_png(path.c_str(), c.px, c.py, 3, pixels.data(), c.px * 3);
+    Band b{.name = "b", .at = {0, 0, 8000, 1000}};
+    Control image = ctl(ControlKind::Image, "logo", {156, 104, 1000, 800});
+    image.imagePath = path;
+    image.fit = ImageFit::KeepAspect;
+    b.controls = {image};
+    Page page;
+    layBand(b, 0, 0, LayoutContext{}, page);
+    ASSERT_EQ(page.items.size(), 1u);
+    const ImageItem& item = std::get<ImageItem>(page.items[0]);
+    EXPECT_EQ(item.at, (Rect{156, 104, c.w, c.h})) << c.px;
+  }
+}
+
+TEST_F(PageOutput, TextWidthsAreTheRealFontsAndFacesAreMapped) {
+  CairoTextMeasurer m;
+  // Liberation fonts are metric-compatible: "Arial" 10 pt "0" is 556/1000 em.
+  EXPECT_NEAR(m.width("0000000000", FontSpec{"Arial", 10}), 10 * 0.556 * 10000.0 / 72, 1.0);
+  EXPECT_NEAR(m.width("iiii", FontSpec{"Courier New", 10}), 4 * 0.6 * 10000.0 / 72, 1.0);
+  EXPECT_GT(m.width("ttt", FontSpec{"Arial", 10, true}), m.width("ttt", FontSpec{"Arial", 10}));
+  EXPECT_EQ(mapFontFace("MS Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(mapFontFace("fixedsys"), "DejaVu Sans Mono");
+  EXPECT_EQ(mapFontFace("Times New Roman"), "Liberation Serif");
+}
+
+}  // namespace
+}  // namespace rt::report
