@@ -45,7 +45,9 @@ std::string formatNumber(const Picture::Number& n, int width, const Value& v) {
   }
   if (n.blankWhenZero && r.isZero()) return std::string(static_cast<size_t>(width), ' ');
   const bool negative = r.sign() < 0;
-  const bool grouping = n.grouping && !n.zeroFill;
+  // When the group characters would not leave room, the digits are shown without them: a picture
+  // such as N4 holds four digits, and a value is shown whenever its digits fit.
+  bool grouping = n.grouping && !n.zeroFill;
   std::string digits = digitsOf(r.abs(), n.places, n.groupChar, grouping, n.pointChar);
 
   // Sign marks before and after the digits; a positive number keeps the room of a trailing mark
@@ -63,6 +65,8 @@ std::string formatNumber(const Picture::Number& n, int width, const Value& v) {
   const size_t fixed = charLength(n.prefix) + lead.size() + trail.size() + charLength(n.suffix);
   if (n.zeroFill && fixed + digits.size() < static_cast<size_t>(width))
     digits.insert(0, static_cast<size_t>(width) - fixed - digits.size(), '0');
+  if (grouping && fixed + digits.size() > static_cast<size_t>(width))
+    digits = digitsOf(r.abs(), n.places, n.groupChar, false, n.pointChar);
   std::string body = n.prefix + lead + digits + trail + n.suffix;
   const size_t len = charLength(body);
   if (len > static_cast<size_t>(width)) return hashes(width);
