@@ -1,0 +1,206 @@
+#include "runtime/data/database.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "runtime/data/data_file.h"
+#include "runtime/data/database_connection.h"
+
+namespace rt {
+namespace {
+
+std::mutex folderMutex;
+std::string dataFolder = ".";
+std::atomic<int> folderGeneration{1};
+
+thread_local std::unique_ptr<ThreadConnection> threadConnection;
+
+void check(sqlite3* db, int rc, std::string_view what) {
+  if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+  throw SqlError(rc, std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
+                         " (SQLite code " + std::to_string(rc) + ")");
+}
+
+const char* sqlType(const Column& c) {
+  if (c.isText()) return "TEXT NOT NULL DEFAULT ''";
+  if (c.isReal()) return "REAL NOT NULL DEFAULT 0";
+  return "INTEGER NOT NULL DEFAULT 0";
+}
+
+}  // namespace
+
+// ---- Statement ----
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+  check(db, sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                               SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr),
+        "prepare");
+}
+Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_) { o.stmt_ = nullptr; }
+Statement& Statement::operator=(Statement&& o) noexcept {
+  if (this != &o) {
+    sqlite3_finalize(stmt_);
+    db_ = o.db_;
+    stmt_ = o.stmt_;
+    o.stmt_ = nullptr;
+  }
+  return *this;
+}
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::reset() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+void Statement::bind(int i, int64_t v) { check(db_, sqlite3_bind_int64(stmt_, i, v), "bind"); }
+void Statement::bind(int i, double v) { check(db_, sqlite3_bind_double(stmt_, i, v), "bind"); }
+void Statement::bind(int i, std::string_view t) {
+  check(db_, sqlite3_bind_text(stmt_, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT),
+        "bind");
+}
+void Statement::bindNull(int i) { check(db_, sqlite3_bind_null(stmt_, i), "bind"); }
+
+bool Statement::step() {
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  check(db_, rc, "step");
+  return false;
+}
+
+void Statement::run() {
+  while (step()) {
+  }
+  sqlite3_reset(stmt_);
+}
+
+std::string_view Statement::columnText(int i) const {
+  const unsigned char* p = sqlite3_column_text(stmt_, i);
+  if (!p) return {};
+  return {reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(stmt_, i))};
+}
+
+// ---- ThreadConnection ----
+
+ThreadConnection::~ThreadConnection() {
+  cache.clear();
+  sqlite3_close_v2(db);
+}
+
+ThreadConnection& ThreadConnection::current() {
+  if (!threadConnection || threadConnection->generation != folderGeneration.load()) {
+    threadConnection.reset();
+    auto c = std::make_unique<ThreadConnection>();
+    c->generation = folderGeneration.load();
+    std::string file = Database::path();
+    int rc = sqlite3_open_v2(file.c_str(), &c->db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+      std::string msg = c->db ? sqlite3_errmsg(c->db) : sqlite3_errstr(rc);
+      throw SqlError(rc, "open " + file + ": " + msg + " (SQLite code " + std::to_string(rc) + ")");
+    }
+    sqlite3_busy_timeout(c->db, 5000);
+    sqlite3_extended_result_codes(c->db, 0);
+    threadConnection = std::move(c);
+    Database::exec("PRAGMA journal_mode=WAL");
+    Database::exec("PRAGMA synchronous=NORMAL");
+    Database::exec("PRAGMA foreign_keys=OFF");
+  }
+  return *threadConnection;
+}
+
+// ---- Database ----
+
+void Database::setFolder(const std::string& path) {
+  std::lock_guard lock(folderMutex);
+  dataFolder = path.empty() ? "." : path;
+  ++folderGeneration;
+}
+
+std::string Database::folder() {
+  std::lock_guard lock(folderMutex);
+  return dataFolder;
+}
+
+std::string Database::path() { return folder() + "/" + kFileName; }
+
+sqlite3* Database::connection() { return ThreadConnection::current().db; }
+
+Statement& Database::cached(const std::string& sql) {
+  ThreadConnection& c = ThreadConnection::current();
+  auto it = c.cache.find(sql);
+  if (it != c.cache.end()) return *it->second;
+  auto st = std::make_unique<Statement>(c.db, sql);
+  return *c.cache.emplace(sql, std::move(st)).first->second;
+}
+
+void Database::exec(const std::string& sql) {
+  sqlite3* db = connection();
+  char* err = nullptr;
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    std::string msg = err ? err : sqlite3_errstr(rc);
+    sqlite3_free(err);
+    throw SqlError(rc, msg + " (SQLite code " + std::to_string(rc) + ")");
+  }
+}
+
+std::string Database::quote(std::string_view id) {
+  std::string out = "\"";
+  for (char ch : id) {
+    if (ch == '"') out += '"';
+    out += ch;
+  }
+  return out + "\"";
+}
+
+void Database::ensureTable(const DataFile& file) {
+  ThreadConnection& c = ThreadConnection::current();
+  if (c.ensured.count(file.id())) return;
+  std::string ddl = "CREATE TABLE IF NOT EXISTS " + quote(file.name()) +
+                    " (\"qev_pos\" INTEGER PRIMARY KEY AUTOINCREMENT";
+  for (const Column& col : file.columns()) ddl += ", " + quote(col.name) + " " + sqlType(col);
+  ddl += ");\n";
+  for (const KeyDef& key : file.schema().keys) {
+    ddl += std::string("CREATE ") + (key.unique ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
+           quote(file.name() + "__" + key.name) + " ON " + quote(file.name()) + " (";
+    for (size_t i = 0; i < key.parts.size(); ++i) {
+      const Column& col = file.columns()[file.columnOrThrow(key.parts[i].field)];
+      if (i) ddl += ", ";
+      ddl += quote(col.name);
+      if (key.noCase && col.isText()) ddl += " COLLATE NOCASE";
+      ddl += key.parts[i].descending ? " DESC" : " ASC";
+    }
+    ddl += ");\n";
+  }
+  exec(ddl);
+  c.ensured.insert(file.id());
+}
+
+void Database::dropTable(const DataFile& file) {
+  ThreadConnection& c = ThreadConnection::current();
+  c.cache.clear();  // statements on the old table are of no use any more
+  exec("DROP TABLE IF EXISTS " + quote(file.name()));
+  // Restart the numbering: the sequence row goes with the table, but make sure of it.
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(c.db, "DELETE FROM sqlite_sequence WHERE name = ?", -1, &st, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_bind_text(st, 1, file.name().c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
+  }
+  sqlite3_finalize(st);
+  c.ensured.erase(file.id());
+}
+
+void Database::recreateTable(const DataFile& file) {
+  dropTable(file);
+  ensureTable(file);
+}
+
+void Database::closeThreadConnection() { threadConnection.reset(); }
+
+}  // namespace rt

@@ -1,0 +1,27 @@
+#pragma once
+// The calling thread's SQLite connection with its statement cache (internal to the data layer).
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "runtime/data/database.h"
+
+namespace rt {
+
+// Thread-safety: one per thread, never shared.
+struct ThreadConnection {
+  sqlite3* db = nullptr;
+  int generation = 0;
+  std::unordered_map<std::string, std::unique_ptr<Statement>> cache;
+  std::unordered_set<int> ensured;  // file ids whose table exists
+  int transactionDepth = 0;         // 0: none; 1: LOGOUT/Transaction; more: savepoints
+  int64_t writeCount = 0;           // bumped by every write: key scans re-seek after one
+  ~ThreadConnection();
+  static ThreadConnection& current();
+};
+
+}  // namespace rt

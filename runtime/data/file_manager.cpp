@@ -1,0 +1,369 @@
+#include "runtime/data/file_manager.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/core/error_manager.h"
+#include "runtime/data/database_connection.h"
+#include "runtime/data/file_manager_state.h"
+#include "runtime/data/row_io.h"
+
+namespace rt {
+namespace {
+
+thread_local std::unordered_map<const FileManager*, std::unique_ptr<FileManager::ThreadState>>
+    threadStates;
+
+const char* textOf(int code) {
+  switch (code) {
+    case data_error::kNone: return "No Error";
+    case data_error::kNoRecord: return "Record Not Available";
+    case data_error::kNotFound: return "Record Not Found";
+    case data_error::kFileNotOpen: return "File Not Open";
+    case data_error::kDuplicateKey: return "Creates Duplicate Key";
+    case data_error::kRestricted: return "Related Records Exist";
+    default: return "Data Error";
+  }
+}
+
+}  // namespace
+
+FileManager::FileManager(DataFile& file) : file_(file) {}
+
+FileManager::~FileManager() = default;
+
+FileManager::ThreadState& FileManager::state() const {
+  auto& p = threadStates[this];
+  if (!p) p = std::make_unique<ThreadState>();
+  return *p;
+}
+
+DataResult FileManager::report(int code, const std::string& text, bool quiet) const {
+  ThreadState& s = state();
+  if (code == 0 && s.error == 0) return 0;
+  s.error = code;
+  s.errorText = text.empty() ? textOf(code) : text;
+  if (code == 0) ErrorStatusClass::current().Clear();
+  else if (quiet) ErrorStatusClass::current().SetError(code, s.errorText);
+  if (code != 0 && !quiet) reportToErrorClass(errors_, code, s.errorText, file_.name());
+  return code;
+}
+
+int FileManager::ErrorCode() const { return state().error; }
+std::string FileManager::Error() const { return state().errorText; }
+
+// ---- open and close ----
+
+DataResult FileManager::TryOpen() {
+  try {
+    Database::ensureTable(file_);
+  } catch (const SqlError& e) {
+    return report(data_error::kDriver, e.what(), true);
+  }
+  ++state().useCount;
+  return report(0, "", true);
+}
+
+DataResult FileManager::Open() {
+  DataResult r = TryOpen();
+  if (r) report(r, Error(), false);
+  return r;
+}
+
+DataResult FileManager::Close() {
+  ThreadState& s = state();
+  if (s.useCount > 0 && --s.useCount == 0) {
+    s.live = nullptr;
+    s.statements.clear();
+    s.start = ThreadState::Start::None;
+    s.haveRow = false;
+  }
+  return 0;
+}
+
+void FileManager::UseFile() {
+  if (state().useCount == 0) TryOpen();
+}
+bool FileManager::IsOpen() const { return state().useCount > 0; }
+int FileManager::UseCount() const { return state().useCount; }
+int64_t FileManager::Position() const { return file_.buffer().position; }
+
+void FileManager::noteWrite() const { ++ThreadConnection::current().writeCount; }
+
+// ---- fetch ----
+
+DataResult FileManager::doFetch(std::string_view keyName, int parts) {
+  const KeyDef* key = file_.key(keyName);
+  if (!key) return report(data_error::kBadExpression, "no key " + std::string(keyName), true);
+  RowIo& io = RowIo::of(file_);
+  int keyIndex = static_cast<int>(key - file_.schema().keys.data());
+  int n = (parts <= 0 || parts > static_cast<int>(key->parts.size()))
+              ? static_cast<int>(key->parts.size())
+              : parts;
+  try {
+    Database::ensureTable(file_);
+    Statement& st = Database::cached(io.fetchSql(keyIndex, n));
+    StatementReset guard(st);
+    io.bindKeyValues(st, keyIndex, n);
+    if (st.step()) {
+      io.loadRow(st);
+      return report(0, "", true);
+    }
+  } catch (const SqlError& e) {
+    return report(data_error::kDriver, e.what(), true);
+  }
+  file_.clear();
+  return report(data_error::kNotFound, "", true);
+}
+
+DataResult FileManager::TryFetch(std::string_view key, int parts) { return doFetch(key, parts); }
+
+DataResult FileManager::Fetch(std::string_view key, int parts) {
+  DataResult r = doFetch(key, parts);
+  if (r) report(r, Error(), false);
+  return r;
+}
+
+DataResult FileManager::TryFetchPosition(int64_t position) {
+  RowIo& io = RowIo::of(file_);
+  try {
+    Database::ensureTable(file_);
+    Statement& st = Database::cached(io.positionSql());
+    StatementReset guard(st);
+    st.bind(1, position);
+    if (st.step()) {
+      io.loadRow(st);
+      return report(0, "", true);
+    }
+  } catch (const SqlError& e) {
+    return report(data_error::kDriver, e.what(), true);
+  }
+  file_.clear();
+  return report(data_error::kNotFound, "", true);
+}
+
+DataResult FileManager::FetchPosition(int64_t position) {
+  DataResult r = TryFetchPosition(position);
+  if (r) report(r, Error(), false);
+  return r;
+}
+
+// ---- key scans ----
+
+void FileManager::Set(std::string_view keyName) {
+  ThreadState& s = state();
+  const KeyDef* key = file_.key(keyName);
+  s.order = key ? static_cast<int>(key - file_.schema().keys.data()) : -1;
+  s.start = ThreadState::Start::FromValues;
+  s.haveRow = false;
+  s.live = nullptr;
+  RowIo::of(file_).keyTerms(s.order, s.from);
+}
+
+void FileManager::SetFirst(std::string_view keyName) {
+  ThreadState& s = state();
+  const KeyDef* key = file_.key(keyName);
+  s.order = key ? static_cast<int>(key - file_.schema().keys.data()) : -1;
+  s.start = ThreadState::Start::Ends;
+  s.haveRow = false;
+  s.live = nullptr;
+}
+
+void FileManager::SetLast(std::string_view keyName) { SetFirst(keyName); }
+
+void FileManager::SetFileOrder() {
+  ThreadState& s = state();
+  s.order = -1;
+  s.start = ThreadState::Start::Ends;
+  s.haveRow = false;
+  s.live = nullptr;
+}
+
+DataResult FileManager::step(bool forward) {
+  ThreadState& s = state();
+  RowIo& io = RowIo::of(file_);
+  try {
+    Database::ensureTable(file_);
+    if (s.start == ThreadState::Start::None) {
+      s.order = -1;
+      s.start = ThreadState::Start::Ends;
+    }
+    int64_t mark = ThreadConnection::current().writeCount;
+    if (!s.live || s.liveForward != forward || s.liveWriteMark != mark) {
+      std::string sql;
+      const std::vector<TermValue>* values = nullptr;
+      if (s.haveRow) {
+        sql = io.scanSql(s.order, forward, ScanFrom::After);
+        values = &s.last;
+      } else if (s.start == ThreadState::Start::FromValues) {
+        sql = io.scanSql(s.order, forward, ScanFrom::AtValues);
+        values = &s.from;
+      } else {
+        sql = io.scanSql(s.order, forward, ScanFrom::Start);
+      }
+      auto it = s.statements.find(sql);
+      if (it == s.statements.end())
+        it = s.statements.emplace(sql, Statement(Database::connection(), sql)).first;
+      Statement& st = it->second;
+      st.reset();
+      if (values) io.bindScan(st, s.order, forward, s.haveRow ? ScanFrom::After : ScanFrom::AtValues,
+                              *values);
+      s.live = &st;
+      s.liveForward = forward;
+      s.liveWriteMark = mark;
+    }
+    if (s.live->step()) {
+      io.loadRow(*s.live);
+      io.rowTerms(*s.live, s.order, s.last);
+      s.haveRow = true;
+      return report(0, "", true);
+    }
+    s.live->reset();
+    s.live = nullptr;
+    return report(data_error::kNoRecord, "", true);
+  } catch (const SqlError& e) {
+    s.live = nullptr;
+    return report(data_error::kDriver, e.what(), true);
+  }
+}
+
+DataResult FileManager::TryNext() { return step(true); }
+DataResult FileManager::TryPrevious() { return step(false); }
+DataResult FileManager::Next() {
+  DataResult r = step(true);
+  if (r) report(r, Error(), false);
+  return r;
+}
+DataResult FileManager::Previous() {
+  DataResult r = step(false);
+  if (r) report(r, Error(), false);
+  return r;
+}
+
+// ---- writes ----
+
+DataResult FileManager::TryInsert() {
+  RowIo& io = RowIo::of(file_);
+  try {
+    Database::ensureTable(file_);
+    WriteScope scope;
+    io.fillAutoNumbers();
+    Statement& st = Database::cached(io.insertSql());
+    StatementReset guard(st);
+    io.bindRow(st);
+    st.step();
+    file_.buffer().position = sqlite3_last_insert_rowid(Database::connection());
+    scope.commit();
+    noteWrite();
+  } catch (const SqlError& e) {
+    noteWrite();
+    if (e.code() == SQLITE_CONSTRAINT) return report(data_error::kDuplicateKey, "", true);
+    return report(data_error::kDriver, e.what(), true);
+  }
+  return report(0, "", true);
+}
+
+DataResult FileManager::Insert() {
+  DataResult r = TryInsert();
+  if (r) report(r, Error(), false);
+  return r;
+}
+
+DataResult FileManager::TryUpdate() {
+  RowIo& io = RowIo::of(file_);
+  int64_t pos = file_.buffer().position;
+  if (pos == 0) return report(data_error::kNoRecord, "", true);
+  try {
+    Database::ensureTable(file_);
+    Statement& st = Database::cached(io.updateSql());
+    StatementReset guard(st);
+    int n = io.bindRow(st);
+    st.bind(n + 1, pos);
+    st.step();
+    noteWrite();
+    if (sqlite3_changes(Database::connection()) == 0)
+      return report(data_error::kNoRecord, "", true);
+  } catch (const SqlError& e) {
+    noteWrite();
+    if (e.code() == SQLITE_CONSTRAINT) return report(data_error::kDuplicateKey, "", true);
+    return report(data_error::kDriver, e.what(), true);
+  }
+  return report(0, "", true);
+}
+
+DataResult FileManager::Update() {
+  DataResult r = TryUpdate();
+  if (r) report(r, Error(), false);
+  return r;
+}
+
+DataResult FileManager::TryDelete() {
+  RowIo& io = RowIo::of(file_);
+  int64_t pos = file_.buffer().position;
+  if (pos == 0) return report(data_error::kNoRecord, "", true);
+  try {
+    Database::ensureTable(file_);
+    Statement& st = Database::cached(io.deleteSql());
+    StatementReset guard(st);
+    st.bind(1, pos);
+    st.step();
+    noteWrite();
+    if (sqlite3_changes(Database::connection()) == 0)
+      return report(data_error::kNoRecord, "", true);
+  } catch (const SqlError& e) {
+    noteWrite();
+    return report(data_error::kDriver, e.what(), true);
+  }
+  file_.buffer().position = 0;
+  return report(0, "", true);
+}
+
+DataResult FileManager::Delete() {
+  DataResult r = TryDelete();
+  if (r) report(r, Error(), false);
+  return r;
+}
+
+int64_t FileManager::Records() const {
+  try {
+    Database::ensureTable(file_);
+    Statement& st = Database::cached("SELECT COUNT(*) FROM " + Database::quote(file_.name()));
+    StatementReset guard(st);
+    return st.step() ? st.columnInt(0) : 0;
+  } catch (const SqlError& e) {
+    report(data_error::kDriver, e.what(), true);
+    return 0;
+  }
+}
+
+int64_t FileManager::Bytes() const { return Records() * RowIo::of(file_).recordWidth(); }
+
+// ---- work files ----
+
+DataResult FileManager::Create() {
+  try {
+    Database::ensureTable(file_);
+  } catch (const SqlError& e) {
+    return report(data_error::kDriver, e.what(), false);
+  }
+  return report(0, "", true);
+}
+
+DataResult FileManager::Remove() {
+  try {
+    state().live = nullptr;
+    state().statements.clear();
+    Database::dropTable(file_);
+    noteWrite();
+  } catch (const SqlError& e) {
+    return report(data_error::kDriver, e.what(), false);
+  }
+  return report(0, "", true);
+}
+
+DataResult FileManager::Recreate() {
+  if (DataResult r = Remove()) return r;
+  return Create();
+}
+
+}  // namespace rt

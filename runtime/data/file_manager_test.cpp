@@ -1,0 +1,219 @@
+#include "runtime/data/file_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "runtime/data/fields.h"
+#include "runtime/data/test_support.h"
+
+namespace rt {
+namespace {
+
+FileSchema itemSchema() {
+  FileSchema s;
+  s.name = "TSTITEM";
+  s.prefix = "TIT";
+  s.fields = {{"Cust", FieldType::String, 8},     {"Invoice", FieldType::Long},
+              {"TransDate", FieldType::Date},     {"Amount", FieldType::Decimal, 11, 2},
+              {"Name", FieldType::String, 20},    {"Seq", FieldType::Long}};
+  s.keys = {makeKey("KeyCustDate", "+Cust,-TransDate"), makeKey("KeyInvoice", "+Invoice", true),
+            makeKey("KeyName", "+Name", false, true), makeKey("KeySeq", "+Cust,+Seq", true, false,
+                                                              false, true)};
+  return s;
+}
+
+// The dictionary pattern: a file object with typed members.
+struct ItemFile : DataFile {
+  ItemFile() : DataFile(itemSchema()) {}
+  StringField Cust{*this, "Cust"};
+  LongField Invoice{*this, "Invoice"};
+  DateField TransDate{*this, "TransDate"};
+  DecimalField Amount{*this, "Amount"};
+  StringField Name{*this, "TIT:Name"};
+  LongField Seq{*this, "Seq"};
+};
+ItemFile TSTITEM;
+FileManager ItemAccess(TSTITEM);
+
+class FileManagerTest : public testing::DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    ASSERT_EQ(ItemAccess.Open(), 0);
+  }
+  void TearDown() override {
+    ItemAccess.Close();
+    DataFolderTest::TearDown();
+  }
+  void add(const char* cust, int invoice, int date, const char* name = "") {
+    TSTITEM.clear();
+    TSTITEM.Cust = cust;
+    TSTITEM.Invoice = invoice;
+    TSTITEM.TransDate = date;
+    TSTITEM.Name = name;
+    TSTITEM.Amount = Decimal::fromUnits(invoice * 100 + 5, 2);
+    ASSERT_EQ(ItemAccess.TryInsert(), 0) << ItemAccess.Error();
+  }
+  // Reads with Next (or Previous) and returns the invoices in the order read.
+  std::vector<int> read(bool forward, int limit = 100) {
+    std::vector<int> out;
+    while (static_cast<int>(out.size()) < limit &&
+           (forward ? ItemAccess.TryNext() : ItemAccess.TryPrevious()) == 0)
+      out.push_back(TSTITEM.Invoice);
+    return out;
+  }
+};
+
+TEST_F(FileManagerTest, KeysReadInTheirOrderAndDirection) {
+  add("B", 1, 100, "bob");
+  add("A", 2, 100, "Carl");
+  add("B", 3, 300, "alice");
+  add("A", 4, 200, "Bob");
+  add("B", 5, 200, "ALICE");
+  struct Case {
+    const char* key;
+    std::vector<int> order;
+  } cases[] = {
+      {"KeyCustDate", {4, 2, 3, 5, 1}},  // customer up, date down
+      {"KeyInvoice", {1, 2, 3, 4, 5}},
+      {"KeyName", {3, 5, 1, 4, 2}},      // case ignored; equal names by record position
+      {"TIT:KeySeq", {2, 4, 1, 3, 5}},   // autonumbered within each customer
+  };
+  for (const Case& c : cases) {
+    ItemAccess.SetFirst(c.key);
+    EXPECT_EQ(read(true), c.order) << c.key;
+    ItemAccess.SetLast(c.key);
+    std::vector<int> backward(c.order.rbegin(), c.order.rend());
+    EXPECT_EQ(read(false), backward) << c.key;
+  }
+  EXPECT_EQ(ItemAccess.TryPrevious(), data_error::kNoRecord);
+}
+
+TEST_F(FileManagerTest, SetPositionsAcrossADescendingComponent) {
+  for (int i = 1; i <= 4; ++i) add("A", i, i * 10);  // dates 10..40: read 40, 30, 20, 10
+  add("B", 9, 50);
+  TSTITEM.Cust = "A";
+  TSTITEM.TransDate = 25;  // at or after 25 in descending order: 20 first
+  ItemAccess.Set("KeyCustDate");
+  EXPECT_EQ(read(true, 2), (std::vector<int>{2, 1}));
+  EXPECT_EQ(read(true, 1), (std::vector<int>{9}));  // on into the next customer
+  EXPECT_EQ(read(false, 3), (std::vector<int>{1, 2, 3}));  // back from the current record
+  EXPECT_EQ(read(true, 1), (std::vector<int>{2}));
+}
+
+TEST_F(FileManagerTest, FetchByFullOrPartialKeyAndFailedFetchClears) {
+  add("A", 1, 10, "x");
+  add("A", 2, 30, "y");
+  add("C", 3, 20, "z");
+  TSTITEM.clear();
+  TSTITEM.Cust = "A";
+  EXPECT_EQ(ItemAccess.TryFetch("KeyCustDate", 1), 0);  // first of the group: latest date
+  EXPECT_EQ(TSTITEM.Invoice, 2);
+  TSTITEM.Cust = "A";
+  TSTITEM.TransDate = 10;
+  EXPECT_EQ(ItemAccess.TryFetch("KeyCustDate"), 0);
+  EXPECT_EQ(TSTITEM.Invoice, 1);
+  EXPECT_EQ(TSTITEM.Amount.get(), Decimal::fromUnits(105, 2));
+  TSTITEM.Name = "Y";  // noCase key
+  EXPECT_EQ(ItemAccess.TryFetch("KeyName"), 0);
+  EXPECT_EQ(TSTITEM.Invoice, 2);
+  TSTITEM.Cust = "B";
+  EXPECT_EQ(ItemAccess.TryFetch("KeyCustDate", 1), data_error::kNotFound);
+  EXPECT_EQ(ItemAccess.ErrorCode(), data_error::kNotFound);
+  EXPECT_EQ(TSTITEM.Cust.clipped(), "");
+  EXPECT_EQ(TSTITEM.Invoice, 0);
+  int64_t pos = 0;
+  TSTITEM.Invoice = 3;
+  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  pos = ItemAccess.Position();
+  TSTITEM.clear();
+  EXPECT_EQ(ItemAccess.TryFetchPosition(pos), 0);
+  EXPECT_EQ(TSTITEM.Cust.clipped(), "C");
+}
+
+TEST_F(FileManagerTest, DeleteDuringScanGoesOnWithTheNextRecord) {
+  for (int i = 1; i <= 6; ++i) add("A", i, 0);
+  ItemAccess.SetFirst("KeyInvoice");
+  std::vector<int> seen;
+  while (ItemAccess.TryNext() == 0) {
+    seen.push_back(TSTITEM.Invoice);
+    if (TSTITEM.Invoice % 2 == 0) {
+      ASSERT_EQ(ItemAccess.TryDelete(), 0);
+    } else {
+      TSTITEM.Name = "kept";
+      ASSERT_EQ(ItemAccess.TryUpdate(), 0);
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(ItemAccess.Records(), 3);
+  ItemAccess.SetFirst("KeyName");
+  EXPECT_EQ(read(true), (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(ItemAccess.TryDelete(), 0);  // the last read record
+  EXPECT_EQ(ItemAccess.TryDelete(), data_error::kNoRecord);  // nothing current any more
+}
+
+TEST_F(FileManagerTest, DuplicateKeyAndAutoNumberRestart) {
+  add("A", 1, 0);
+  add("A", 2, 0);
+  EXPECT_EQ(TSTITEM.Seq, 2);
+  TSTITEM.clear();
+  TSTITEM.Cust = "B";
+  TSTITEM.Invoice = 1;  // unique key taken
+  EXPECT_EQ(ItemAccess.TryInsert(), data_error::kDuplicateKey);
+  EXPECT_EQ(ItemAccess.Records(), 2);
+  TSTITEM.Invoice = 2;  // update into another's unique key
+  TSTITEM.Cust = "A";
+  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  TSTITEM.Invoice = 1;
+  EXPECT_EQ(ItemAccess.TryUpdate(), data_error::kDuplicateKey);
+
+  ASSERT_EQ(ItemAccess.Recreate(), 0);
+  EXPECT_EQ(ItemAccess.Records(), 0);
+  add("A", 7, 0);
+  EXPECT_EQ(TSTITEM.Seq, 1);
+  EXPECT_EQ(ItemAccess.Position(), 1);  // record positions restart too
+}
+
+TEST_F(FileManagerTest, FieldAssignmentFitsStringsAndRoundsDecimals) {
+  struct Case {
+    Value in;
+    std::string field, out;
+  } cases[] = {
+      {Value("ABCDEFGHIJ"), "Cust", "ABCDEFGH"},
+      {Value("AB"), "Cust", "AB      "},
+      {Value(Decimal::fromUnits(12345, 3)), "Amount", "12.35"},
+      {Value(Decimal::fromUnits(-12345, 3)), "Amount", "-12.35"},
+      {Value("7.5"), "Invoice", "7"},
+  };
+  for (const Case& c : cases) {
+    TSTITEM.set(c.field, c.in);
+    EXPECT_EQ(TSTITEM.get(c.field).toString(), c.out) << c.field;
+  }
+  RecordSnapshot saved = TSTITEM.snapshot();
+  TSTITEM.Cust = "changed";
+  EXPECT_FALSE(TSTITEM.sameAs(saved));
+  TSTITEM.restore(saved);
+  EXPECT_EQ(TSTITEM.Cust.clipped(), "AB");
+}
+
+TEST_F(FileManagerTest, EachThreadHasItsOwnBuffer) {
+  add("A", 1, 0);
+  TSTITEM.Cust = "MAIN";
+  std::string seenByWorker;
+  int workerInvoice = -1;
+  std::thread worker([&] {
+    seenByWorker = TSTITEM.Cust.str();
+    TSTITEM.Invoice = 1;
+    if (ItemAccess.TryFetch("KeyInvoice") == 0) workerInvoice = TSTITEM.Invoice;
+    TSTITEM.Cust = "WORKER";
+    Database::closeThreadConnection();
+  });
+  worker.join();
+  EXPECT_EQ(seenByWorker, std::string(8, ' '));
+  EXPECT_EQ(workerInvoice, 1);
+  EXPECT_EQ(TSTITEM.Cust.clipped(), "MAIN");
+}
+
+}  // namespace
+}  // namespace rt

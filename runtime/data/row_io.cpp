@@ -1,0 +1,216 @@
+#include "runtime/data/row_io.h"
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "runtime/data/database_connection.h"
+#include "runtime/data/text_slot.h"
+
+namespace rt {
+namespace {
+
+std::string_view clipped(const std::string& s) {
+  size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return std::string_view(s.data(), n);
+}
+
+void bindSlot(Statement& st, int index, const Slot& slot, const Column& c) {
+  if (c.isText()) st.bind(index, clipped(slot.s));
+  else if (c.isReal()) st.bind(index, slot.r);
+  else st.bind(index, slot.i);
+}
+
+}  // namespace
+
+// ---- WriteScope ----
+
+WriteScope::WriteScope() {
+  ThreadConnection& c = ThreadConnection::current();
+  if (c.transactionDepth > 0) {
+    Database::exec("SAVEPOINT qev_write");
+    savepoint_ = true;
+  } else {
+    Database::exec("BEGIN IMMEDIATE");
+  }
+  ++c.transactionDepth;
+}
+
+void WriteScope::commit() {
+  Database::exec(savepoint_ ? "RELEASE qev_write" : "COMMIT");
+  done_ = true;
+  --ThreadConnection::current().transactionDepth;
+}
+
+WriteScope::~WriteScope() {
+  if (done_) return;
+  try {
+    if (savepoint_) Database::exec("ROLLBACK TO qev_write; RELEASE qev_write");
+    else Database::exec("ROLLBACK");
+  } catch (...) {
+    // The connection rolls back by itself when a statement fails that way.
+  }
+  --ThreadConnection::current().transactionDepth;
+}
+
+// ---- RowIo ----
+
+RowIo& RowIo::of(const DataFile& file) {
+  static std::mutex mutex;
+  static std::unordered_map<int, std::unique_ptr<RowIo>> all;
+  thread_local std::vector<RowIo*> fast;
+  if (static_cast<size_t>(file.id()) < fast.size() && fast[file.id()]) return *fast[file.id()];
+  std::lock_guard lock(mutex);
+  auto& p = all[file.id()];
+  if (!p) p = std::make_unique<RowIo>(file);
+  if (fast.size() <= static_cast<size_t>(file.id())) fast.resize(file.id() + 1);
+  fast[file.id()] = p.get();
+  return *p;
+}
+
+RowIo::RowIo(const DataFile& file) : file_(file) {
+  const auto& cols = file.columns();
+  std::string table = Database::quote(file.name());
+  selectList_ = "\"qev_pos\"";
+  std::string names, marks, sets;
+  for (size_t i = 0; i < cols.size(); ++i) {
+    std::string q = Database::quote(cols[i].name);
+    selectList_ += ", " + q;
+    names += (i ? ", " : "") + q;
+    marks += i ? ", ?" : "?";
+    sets += (i ? ", " : "") + q + " = ?";
+    recordWidth_ += cols[i].isText() ? std::max(cols[i].size, 1) : 8;
+  }
+  std::string select = "SELECT " + selectList_ + " FROM " + table;
+  positionSql_ = select + " WHERE \"qev_pos\" = ?";
+  insertSql_ = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+  updateSql_ = "UPDATE " + table + " SET " + sets + " WHERE \"qev_pos\" = ?";
+  deleteSql_ = "DELETE FROM " + table + " WHERE \"qev_pos\" = ?";
+
+  const OrderTerm posTerm{"\"qev_pos\"", false, false, false, false};
+  terms_.push_back({posTerm});
+  termColumns_.push_back({});
+  for (const KeyDef& key : file.schema().keys) {
+    std::vector<OrderTerm> t;
+    std::vector<int> tc;
+    for (const KeyPart& part : key.parts) {
+      int c = file.columnOrThrow(part.field);
+      const Column& col = cols[c];
+      t.push_back({Database::quote(col.name), part.descending, key.noCase && col.isText(),
+                   col.isText(), col.isReal()});
+      tc.push_back(c);
+    }
+    t.push_back(posTerm);
+    terms_.push_back(std::move(t));
+    termColumns_.push_back(std::move(tc));
+  }
+  for (size_t o = 0; o < terms_.size(); ++o) {
+    const auto& t = terms_[o];
+    size_t parts = t.size() - 1;
+    std::array<std::array<Plan, 3>, 2> p;
+    for (int dir = 0; dir < 2; ++dir) {
+      bool forward = dir == 0;
+      std::string order = orderByClause(t, forward);
+      p[dir][0].sql = select + order;
+      p[dir][1].sql = select + " WHERE " + seekCondition(t, parts, forward, true, p[dir][1].binds) + order;
+      p[dir][2].sql = select + " WHERE " + seekCondition(t, parts + 1, forward, false, p[dir][2].binds) + order;
+    }
+    plans_.push_back(std::move(p));
+    if (o == 0) continue;
+    std::vector<std::string> fetches;
+    for (size_t n = 1; n <= parts; ++n) {
+      std::string where;
+      for (size_t i = 0; i < n; ++i) {
+        if (i) where += " AND ";
+        where += t[i].expr + (t[i].noCase ? " COLLATE NOCASE" : "") + " = ?";
+      }
+      fetches.push_back(select + " WHERE " + where + orderByClause(t, true) + " LIMIT 1");
+    }
+    fetchSql_.push_back(std::move(fetches));
+  }
+}
+
+void RowIo::bindKeyValues(Statement& st, int key, int parts) const {
+  const RecordBuffer& b = file_.buffer();
+  const auto& tc = termColumns_[key + 1];
+  for (int i = 0; i < parts; ++i)
+    bindSlot(st, i + 1, b.slots[tc[i]], file_.columns()[tc[i]]);
+}
+
+void RowIo::bindScan(Statement& st, int order, bool forward, ScanFrom from,
+                     const std::vector<TermValue>& values) const {
+  const Plan& p = plan(order, forward, from);
+  const auto& t = terms_[order + 1];
+  for (size_t j = 0; j < p.binds.size(); ++j)
+    bindTerm(st, static_cast<int>(j + 1), t[p.binds[j]], values[p.binds[j]]);
+}
+
+int RowIo::bindRow(Statement& st) const {
+  const RecordBuffer& b = file_.buffer();
+  const auto& cols = file_.columns();
+  for (size_t i = 0; i < cols.size(); ++i) bindSlot(st, static_cast<int>(i + 1), b.slots[i], cols[i]);
+  return static_cast<int>(cols.size());
+}
+
+void RowIo::loadRow(const Statement& st, int first) const {
+  RecordBuffer& b = file_.buffer();
+  const auto& cols = file_.columns();
+  if (st.columnIsNull(first)) {  // outer join without a match
+    const_cast<DataFile&>(file_).clear();
+    return;
+  }
+  b.position = st.columnInt(first);
+  for (size_t i = 0; i < cols.size(); ++i) {
+    int k = first + 1 + static_cast<int>(i);
+    Slot& s = b.slots[i];
+    const Column& c = cols[i];
+    if (c.isText()) loadText(s.s, st.columnText(k), c);
+    else if (c.isReal()) s.r = st.columnReal(k);
+    else s.i = st.columnInt(k);
+  }
+}
+
+void RowIo::rowTerms(const Statement& st, int order, std::vector<TermValue>& out,
+                     int first) const {
+  const auto& t = terms_[order + 1];
+  const auto& tc = termColumns_[order + 1];
+  out.resize(t.size());
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    int k = first + 1 + tc[i];
+    if (t[i].text) out[i].s.assign(st.columnText(k));
+    else if (t[i].real) out[i].r = st.columnReal(k);
+    else out[i].i = st.columnInt(k);
+  }
+  out.back().i = st.columnInt(first);
+}
+
+void RowIo::keyTerms(int order, std::vector<TermValue>& out) const {
+  const RecordBuffer& b = file_.buffer();
+  const auto& tc = termColumns_[order + 1];
+  out.resize(tc.size());
+  for (size_t i = 0; i < tc.size(); ++i) termFromSlot(out[i], b.slots[tc[i]], file_.columns()[tc[i]], false);
+}
+
+void RowIo::fillAutoNumbers() const {
+  const auto& keys = file_.schema().keys;
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (!keys[k].autoNumber || keys[k].parts.empty()) continue;
+    const auto& tc = termColumns_[k + 1];
+    int last = tc.back();
+    Slot& slot = file_.buffer().slots[last];
+    if (slot.i != 0 || file_.columns()[last].isText() || file_.columns()[last].isReal()) continue;
+    std::string sql = "SELECT MAX(" + Database::quote(file_.columns()[last].name) + ") FROM " +
+                      Database::quote(file_.name());
+    for (size_t i = 0; i + 1 < tc.size(); ++i)
+      sql += std::string(i ? " AND " : " WHERE ") + terms_[k + 1][i].expr +
+             (terms_[k + 1][i].noCase ? " COLLATE NOCASE" : "") + " = ?";
+    Statement& st = Database::cached(sql);
+    StatementReset guard(st);
+    bindKeyValues(st, static_cast<int>(k), static_cast<int>(tc.size()) - 1);
+    int64_t max = st.step() ? st.columnInt(0) : 0;
+    slot.i = max + 1;
+  }
+}
+
+}  // namespace rt

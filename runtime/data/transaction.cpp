@@ -1,0 +1,124 @@
+#include "runtime/data/transaction.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "runtime/data/database_connection.h"
+#include "runtime/data/data_errors.h"
+#include "runtime/core/error_manager.h"
+
+namespace rt {
+namespace {
+
+int failed(const SqlError& e) {
+  ErrorStatusClass::current().SetError(data_error::kDriver, "File System Error",
+                                       std::to_string(e.code()), e.what());
+  return data_error::kDriver;
+}
+
+// After a rollback the thread's key scans re-seek: their statements were aborted.
+void rolledBack(ThreadConnection& c) { ++c.writeCount; }
+
+}  // namespace
+
+int Logout(int timeoutSeconds, std::initializer_list<DataFile*>) {
+  try {
+    ThreadConnection& c = ThreadConnection::current();
+    if (c.transactionDepth > 0)
+      return failed(SqlError(SQLITE_ERROR, "a transaction is already open on this thread"));
+    sqlite3_busy_timeout(c.db, timeoutSeconds > 0 ? timeoutSeconds * 1000 : 0);
+    try {
+      Database::exec("BEGIN IMMEDIATE");
+    } catch (...) {
+      sqlite3_busy_timeout(c.db, 5000);
+      throw;
+    }
+    sqlite3_busy_timeout(c.db, 5000);
+    c.transactionDepth = 1;
+    ErrorStatusClass::current().Clear();
+    return 0;
+  } catch (const SqlError& e) {
+    return failed(e);
+  }
+}
+
+int Commit() {
+  try {
+    ThreadConnection& c = ThreadConnection::current();
+    if (c.transactionDepth == 0) return failed(SqlError(SQLITE_ERROR, "no transaction to commit"));
+    Database::exec("COMMIT");
+    c.transactionDepth = 0;
+    return 0;
+  } catch (const SqlError& e) {
+    return failed(e);
+  }
+}
+
+int Rollback() {
+  ThreadConnection& c = ThreadConnection::current();
+  if (c.transactionDepth == 0) return 0;
+  c.transactionDepth = 0;
+  rolledBack(c);
+  if (sqlite3_get_autocommit(c.db)) return 0;  // SQLite already rolled back after a failure
+  try {
+    Database::exec("ROLLBACK");
+    return 0;
+  } catch (const SqlError& e) {
+    return failed(e);
+  }
+}
+
+bool InTransaction() { return ThreadConnection::current().transactionDepth > 0; }
+
+Transaction::Transaction(int timeoutSeconds) {
+  ThreadConnection& c = ThreadConnection::current();
+  if (c.transactionDepth > 0) {
+    id_ = c.transactionDepth;
+    Database::exec("SAVEPOINT qev_tx" + std::to_string(id_));
+    ++c.transactionDepth;
+    savepoint_ = true;
+  } else {
+    if (Logout(timeoutSeconds) != 0)
+      throw SqlError(SQLITE_BUSY, ErrorStatusClass::current().FileError());
+  }
+  active_ = true;
+}
+
+void Transaction::commit() {
+  if (!active_) throw std::logic_error("transaction already ended");
+  if (savepoint_) {
+    Database::exec("RELEASE qev_tx" + std::to_string(id_));
+    --ThreadConnection::current().transactionDepth;
+  } else if (Commit() != 0) {
+    throw SqlError(SQLITE_ERROR, ErrorStatusClass::current().FileError());
+  }
+  active_ = false;
+}
+
+void Transaction::rollback() {
+  if (!active_) return;
+  active_ = false;
+  ThreadConnection& c = ThreadConnection::current();
+  if (savepoint_) {
+    --c.transactionDepth;
+    rolledBack(c);
+    std::string name = "qev_tx" + std::to_string(id_);
+    try {
+      Database::exec("ROLLBACK TO " + name + "; RELEASE " + name);
+    } catch (const SqlError&) {
+      // The outer transaction was ended by SQLite itself; nothing left to undo here.
+    }
+  } else {
+    Rollback();
+  }
+}
+
+Transaction::~Transaction() {
+  try {
+    rollback();
+  } catch (...) {
+    // A destructor never throws; the connection is left in autocommit by SQLite on failure.
+  }
+}
+
+}  // namespace rt
