@@ -25,8 +25,8 @@ std::vector<rt::FileSchema> systemFiles() {
         key("BYDATETIME", "+ACTIONDATE,+ACTIONTIME"),
         key("BYUSERDATE", "+USERCODE,+ACTIONDATE", false, true)}},
       {"SMTPSETTINGS", "SMTP",
-       {str("SMTPNAME", 15), str("SERVER", 80), ushrt("PORT"), str("SSLFLAG", 1),
-        str("USERNAME", 80), str("FROMADDRESS", 80), str("PASSWORDREQUIRED", 1)},
+       {str("SMTPNAME", 15), str("SERVER", 100), ushrt("PORT"), str("SSLFLAG", 1),
+        str("USERNAME", 100), str("FROMADDRESS", 100), str("PASSWORDREQUIRED", 1)},
        {key("PKSMTPNAME", "+SMTPNAME", true, true)}},
   };
 }
