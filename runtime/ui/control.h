@@ -48,6 +48,11 @@ class Control {
   bool dirty() const { return dirty_; }
   void setDirty(bool d) { dirty_ = d; }
 
+  // A check box's values when on and off ("1" and "0" unless the structure names others).
+  std::string onValue() const;
+  std::string offValue() const;
+  bool checked() const { return contents_ == onValue(); }
+
   // Chosen item (drop list, combo, list row, option radio, sheet tab), 1-based, 0 none.
   int choice() const { return choice_; }
   void setChoice(int c) { choice_ = c; }

@@ -180,5 +180,7 @@ class Window {
 Window* activeWindow();
 // The calling thread's open windows, outermost first.
 std::vector<Window*> threadWindows();
+// Titles of the windows open on every thread (for input sources that follow several threads).
+std::vector<std::string> openWindowTitles();
 
 }  // namespace rt::ui

@@ -1,0 +1,333 @@
+// The input half of Window: the event queue, key handling, what user actions do, and ACCEPT.
+#include <algorithm>
+#include <cctype>
+
+#include "runtime/core/picture.h"
+#include "runtime/ui/input_source.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/window.h"
+
+namespace rt::ui {
+namespace {
+
+bool isTextEntry(ControlType t) {
+  return t == ControlType::Entry || t == ControlType::Spin || t == ControlType::Text ||
+         t == ControlType::Combo;
+}
+
+std::string upperText(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+void Window::queue(Event e) {
+  std::lock_guard lock(queueMutex_);
+  queue_.push_back(e);
+}
+
+void Window::post(int eventNumber, int feq, int keyCode) { queue({eventNumber, feq, keyCode}); }
+
+void Window::pressKey(int key) { pressedKeys_.push_back(key); }
+
+int Window::accepted() const { return current_.number == event::Accepted ? current_.field : 0; }
+
+void Window::close() {
+  closed_ = true;
+  notify(0);
+}
+
+bool Window::accept() {
+  for (;;) {
+    if (closed_) return false;
+    // The default action of the event just handled: a close request that the program did not
+    // cycle closes the window.
+    if (current_.number == event::CloseWindow && !cycled_) {
+      close();
+      return false;
+    }
+    cycled_ = false;
+    current_ = {};
+    {
+      std::lock_guard lock(queueMutex_);
+      if (!queue_.empty()) {
+        current_ = queue_.front();
+        queue_.pop_front();
+        return true;
+      }
+    }
+    if (!pressedKeys_.empty()) {
+      int k = pressedKeys_.front();
+      pressedKeys_.pop_front();
+      handleKey(k);
+      continue;
+    }
+    auto input = currentInput();
+    if (timer() > 0 && (!input || !input->pending(*this))) {
+      current_ = {event::Timer, 0, 0};
+      return true;
+    }
+    if (!input)
+      throw NoInputError("window \"" + title() + "\" waits for input and no input source is set");
+    input->nextAction(*this);
+  }
+}
+
+void Window::select(int feq) {
+  if (!control(feq)) return;
+  int to = canFocus(feq) ? feq : nextTabStop(feq);
+  if (to == 0) return;
+  moveFocus(to);
+}
+
+void Window::moveFocus(int to) {
+  if (focus_ != 0 && focus_ != to && !commitField(focus_)) return;  // refused: stays
+  focus_ = to;
+  queue({event::Selected, to, 0});
+  notify(0);
+}
+
+bool Window::commitField(int feq) {
+  Control* c = control(feq);
+  if (!c || !c->dirty()) return true;
+  std::optional<rt::Value> v;
+  if (c->def().picture.empty())
+    v = rt::Value(c->contents());
+  else
+    v = rt::Picture::parse(c->def().picture).deformat(c->contents());
+  if (!v) {
+    // Refused: the text stays as typed and the control is selected again.
+    queue({event::Rejected, feq, 0});
+    if (focus_ != feq) {
+      focus_ = feq;
+      queue({event::Selected, feq, 0});
+    }
+    notify(feq);
+    return false;
+  }
+  if (c->binding().bound()) {
+    c->binding().set(*v);
+    display(feq);
+  } else {
+    c->setDirty(false);
+  }
+  queue({event::Accepted, feq, 0});
+  return true;
+}
+
+Control* Window::ownerOfOption(int radioFeq) {
+  Control* r = control(radioFeq);
+  if (!r) return nullptr;
+  Control* o = control(r->def().parent);
+  return o && o->type() == ControlType::Option ? o : nullptr;
+}
+
+void Window::handleKey(int key) {
+  const int f = focus_;
+  if (isAlerted(f, key)) {
+    queue({event::AlertKey, f, key});
+    return;
+  }
+  Control* c = control(f);
+  switch (key) {
+    case key::Tab:
+      if (commitField(f)) {
+        int next = nextTabStop(f);
+        if (next && next != f) moveFocus(next);
+      }
+      return;
+    case key::ShiftTab:
+      if (commitField(f)) {
+        int prev = previousTabStop(f);
+        if (prev && prev != f) moveFocus(prev);
+      }
+      return;
+    case key::Enter: {
+      if (c && c->type() == ControlType::Button) {
+        queue({event::Accepted, f, key});
+        return;
+      }
+      if (c && c->type() == ControlType::Text) {
+        c->setContents(c->contents() + "\n");
+        c->setDirty(true);
+        notify(f);
+        return;
+      }
+      int def = 0;
+      for (auto& b : controls_)
+        if (b->type() == ControlType::Button && b->def().flags.defaultButton && canFocus(b->feq()))
+          def = b->feq();
+      if (def) {
+        if (commitField(f)) queue({event::Accepted, def, key});
+        return;
+      }
+      handleKey(key::Tab);
+      return;
+    }
+    case key::Esc:
+      queue({event::CloseWindow, 0, key});
+      return;
+    case key::Space:
+      if (c && c->type() == ControlType::Button) queue({event::Accepted, f, key});
+      if (c && c->type() == ControlType::Check) userCheck(f, !c->checked());
+      return;
+    case key::Up:
+    case key::Down: {
+      if (!c) return;
+      int delta = key == key::Up ? -1 : 1;
+      if (c->type() == ControlType::List || c->type() == ControlType::DropList) {
+        int next = std::clamp(c->choice() + delta, 1, std::max(1, c->rowCount()));
+        if (c->rowCount() > 0 && next != c->choice()) userChoose(f, next);
+      } else if (c->type() == ControlType::Spin) {
+        auto v = value(f).toInt() + delta * std::max(1, c->def().step);
+        if (c->def().rangeLow != 0 || c->def().rangeHigh != 0)
+          v = std::clamp<int64_t>(v, c->def().rangeLow, c->def().rangeHigh);
+        change(f, rt::Value(static_cast<long long>(v)));
+        queue({event::NewSelection, f, key});
+      } else if (c->type() == ControlType::Radio) {
+        if (Control* o = ownerOfOption(f)) {
+          std::vector<int> radios;
+          for (auto& r : controls_)
+            if (r->type() == ControlType::Radio && r->def().parent == o->feq()) radios.push_back(r->feq());
+          auto it = std::find(radios.begin(), radios.end(), f);
+          int i = static_cast<int>(it - radios.begin()) + delta;
+          if (i >= 0 && i < static_cast<int>(radios.size())) userChoose(radios[static_cast<size_t>(i)], 0);
+        }
+      }
+      return;
+    }
+    case key::MouseLeft2:
+      if (c && c->type() == ControlType::List) queue({event::Accepted, f, key});
+      return;
+    default:
+      return;
+  }
+}
+
+void Window::userKey(int key) { handleKey(key); }
+
+void Window::userType(int feq, std::string_view text) {
+  Control* c = control(feq);
+  if (!c || !canFocus(feq)) return;
+  if (focus_ != feq) {
+    moveFocus(feq);
+    if (focus_ != feq) return;  // the control left was refused
+  }
+  if (!isTextEntry(c->type()) || c->readOnly()) return;
+  std::string typed(text);
+  if (c->def().flags.upper || property(feq, prop::Upper).isTrue()) typed = upperText(typed);
+  c->setContents(typed);
+  c->setDirty(true);
+  notify(feq);
+  handleKey(key::Tab);
+}
+
+void Window::userChoose(int feq, int item) {
+  Control* c = control(feq);
+  if (!c) return;
+  switch (c->type()) {
+    case ControlType::Option: {
+      int n = 0;
+      for (auto& r : controls_)
+        if (r->type() == ControlType::Radio && r->def().parent == feq && ++n == item) {
+          userChoose(r->feq(), 0);
+          return;
+        }
+      return;
+    }
+    case ControlType::Radio: {
+      Control* o = ownerOfOption(feq);
+      if (!o) return;
+      if (focus_ != feq && canFocus(feq)) moveFocus(feq);
+      int n = 0;
+      for (auto& r : controls_)
+        if (r->type() == ControlType::Radio && r->def().parent == o->feq()) {
+          ++n;
+          if (r->feq() == feq) o->setChoice(n);
+        }
+      o->setContents(c->def().value);
+      if (o->binding().bound()) o->binding().set(rt::Value(c->def().value));
+      notify(o->feq());
+      queue({event::NewSelection, o->feq(), 0});
+      queue({event::Accepted, o->feq(), 0});
+      return;
+    }
+    case ControlType::Sheet: {
+      c->setChoice(item);
+      if (c->binding().bound()) c->binding().set(rt::Value(item));
+      notify(feq);
+      queue({event::NewSelection, feq, 0});
+      if (focus_ && !canFocus(focus_)) {
+        int next = nextTabStop(focus_);
+        if (next) moveFocus(next);
+      }
+      return;
+    }
+    case ControlType::List:
+      if (focus_ != feq) moveFocus(feq);
+      c->setChoice(item);
+      if (c->binding().bound() && c->listSource() == nullptr && item >= 1 && item <= c->rowCount())
+        c->binding().set(rt::Value(c->rowText(item)));
+      notify(feq);
+      queue({event::NewSelection, feq, 0});
+      return;
+    case ControlType::DropList:
+    case ControlType::Combo: {
+      if (focus_ != feq) moveFocus(feq);
+      if (focus_ != feq) return;
+      if (item < 1 || item > static_cast<int>(c->items().size())) return;
+      c->setChoice(item);
+      const std::string& text = c->items()[static_cast<size_t>(item - 1)];
+      c->setContents(text);
+      c->setDirty(false);
+      if (c->binding().bound()) {
+        std::optional<rt::Value> v = rt::Value(text);
+        if (!c->def().picture.empty()) v = rt::Picture::parse(c->def().picture).deformat(text);
+        if (v) c->binding().set(*v);
+        display(feq);
+        c->setChoice(item);
+      }
+      notify(feq);
+      queue({event::NewSelection, feq, 0});
+      queue({event::Accepted, feq, 0});
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void Window::userCheck(int feq, bool on) {
+  Control* c = control(feq);
+  if (!c || c->type() != ControlType::Check || !canFocus(feq)) return;
+  if (focus_ != feq) {
+    moveFocus(feq);
+    if (focus_ != feq) return;
+  }
+  c->setContents(on ? c->onValue() : c->offValue());
+  if (c->binding().bound()) c->binding().set(rt::Value(c->contents()));
+  notify(feq);
+  queue({event::Accepted, feq, 0});
+}
+
+void Window::userPress(int feq) {
+  if (!canFocus(feq)) return;
+  if (focus_ != feq) {
+    moveFocus(feq);
+    if (focus_ != feq) return;
+  }
+  queue({event::Accepted, feq, key::MouseLeft});
+}
+
+void Window::userDoubleClick(int feq, int row) {
+  Control* c = control(feq);
+  if (!c || !canFocus(feq)) return;
+  if (c->choice() != row) userChoose(feq, row);
+  if (focus_ != feq) return;
+  handleKey(key::MouseLeft2);
+}
+
+void Window::userClose() { queue({event::CloseWindow, 0, 0}); }
+
+}  // namespace rt::ui

@@ -1,0 +1,175 @@
+#include "runtime/ui/window_manager.h"
+
+#include <stdexcept>
+
+namespace rt::ui {
+
+Window& WindowManager::window() const {
+  if (!window_) throw std::logic_error("window manager used before Open");
+  return *window_;
+}
+
+Level WindowManager::Init() {
+  RESPONSE = response::RequestCancelled;
+  killed_ = false;
+  closing_ = false;
+  return Level::Benign;
+}
+
+void WindowManager::Open(Window& w) {
+  window_ = &w;
+  OPENED = true;
+  if (FIRSTFIELD != 0) w.select(FIRSTFIELD);
+}
+
+void WindowManager::SetAlerts() {
+  if (!window_) return;
+  for (const auto& h : historyFields_)
+    if (auto* c = window_->control(h.control)) c->alert(HISTORYKEY);
+  for (auto* c : components_) c->SetAlerts();
+}
+
+void WindowManager::Update() {
+  if (window_) window_->update(0);
+  for (auto* c : components_) c->Update();
+}
+
+void WindowManager::Reset(bool force) {
+  if (window_) window_->display(0);
+  for (auto* c : components_) c->Reset(force);
+}
+
+void WindowManager::Ask() {
+  if (!window_) return;
+  while (window_->accept()) {
+    if (TakeEvent() == Level::Fatal) {
+      window_->close();
+      break;
+    }
+  }
+}
+
+int WindowManager::Run() {
+  if (Init() == Level::Benign) Ask();
+  Kill();
+  return RESPONSE;
+}
+
+int WindowManager::Run(int /*number*/, int /*request*/) { return response::RequestCancelled; }
+
+Level WindowManager::TakeEvent() {
+  for (auto* c : components_) {
+    Level l = c->TakeEvent(*this);
+    if (l != Level::Benign) return l;
+  }
+  if (!window_) return Level::Benign;
+  const Event& e = window_->current();
+  if (!event::isFieldEvent(e.number) || e.field == 0) return TakeWindowEvent();
+  Level l = TakeFieldEvent();
+  if (l != Level::Benign) return l;
+  switch (e.number) {
+    case event::Accepted:
+      return TakeAccepted();
+    case event::NewSelection:
+      return TakeNewSelection();
+    case event::Selected:
+      return TakeSelected();
+    case event::AlertKey:
+      if (e.keyCode == HISTORYKEY && history_) {
+        for (const auto& h : historyFields_)
+          if (h.control == e.field) {
+            window_->change(h.control, history_->field(h.fieldNumber));
+            return Level::Notify;
+          }
+      }
+      return Level::Benign;
+    default:
+      return Level::Benign;
+  }
+}
+
+Level WindowManager::TakeAccepted() {
+  if (!window_) return Level::Benign;
+  int f = window_->accepted();
+  for (const auto& b : responseButtons_)
+    if (b.control == f) {
+      RESPONSE = b.response;
+      PostClose();
+      return Level::Benign;
+    }
+  if (f != 0 && f == OKCONTROL) window_->post(event::Completed);
+  return Level::Benign;
+}
+
+Level WindowManager::TakeNewSelection() { return Level::Benign; }
+Level WindowManager::TakeSelected() { return Level::Benign; }
+Level WindowManager::TakeFieldEvent() { return Level::Benign; }
+
+Level WindowManager::TakeWindowEvent() {
+  if (!window_) return Level::Benign;
+  switch (window_->event()) {
+    case event::CloseWindow:
+      if (!closing_ && TakeCloseEvent() != Level::Benign) window_->cycle();
+      return Level::Benign;
+    case event::Completed:
+      return TakeCompleted();
+    default:
+      return Level::Benign;
+  }
+}
+
+Level WindowManager::TakeCloseEvent() { return Level::Benign; }
+
+Level WindowManager::TakeCompleted() {
+  if (!window_) return Level::Benign;
+  if (!window_->update(0)) return Level::Notify;  // a refused text keeps the window open
+  if (int missing = window_->incomplete()) {
+    window_->select(missing);
+    return Level::Notify;
+  }
+  if (history_) history_->save();
+  RESPONSE = response::RequestCompleted;
+  PostClose();
+  return Level::Benign;
+}
+
+Level WindowManager::Kill() {
+  if (killed_) return Level::Notify;
+  killed_ = true;
+  for (auto* c : components_) c->Kill();
+  return Level::Benign;
+}
+
+Level WindowManager::PrimeUpdate() {
+  for (auto* f : updateFiles_) {
+    Level l = f->prime(REQUEST);
+    if (l != Level::Benign) return l;
+  }
+  return Level::Benign;
+}
+
+void WindowManager::AddItem(WindowComponent& component) { components_.push_back(&component); }
+
+void WindowManager::AddItem(int control, int response) {
+  for (auto& b : responseButtons_)
+    if (b.control == control) {
+      b.response = response;
+      return;
+    }
+  responseButtons_.push_back({control, response});
+}
+
+void WindowManager::AddHistoryFile(HistoryRecord& history) { history_ = &history; }
+
+void WindowManager::AddHistoryField(int control, int fieldNumber) {
+  historyFields_.push_back({control, fieldNumber});
+}
+
+void WindowManager::AddUpdateFile(UpdateFile& file) { updateFiles_.push_back(&file); }
+
+void WindowManager::PostClose() {
+  closing_ = true;
+  if (window_) window_->post(event::CloseWindow);
+}
+
+}  // namespace rt::ui
