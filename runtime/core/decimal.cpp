@@ -1,6 +1,7 @@
 #include "runtime/core/decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -38,6 +39,9 @@ i128 divRound(i128 v, int n) {
 }
 
 }  // namespace
+
+Decimal::Decimal(unsigned long v) : units_(checked(static_cast<i128>(v), "conversion")) {}
+Decimal::Decimal(unsigned long long v) : units_(checked(static_cast<i128>(v), "conversion")) {}
 
 Decimal Decimal::fromUnits(int64_t units, int scale) {
   if (scale < 0) {
@@ -111,8 +115,12 @@ bool Decimal::fits(int digits, int places) const {
 int64_t Decimal::toInt() const { return static_cast<int64_t>(static_cast<i128>(units_) / pow10(scale_)); }
 
 double Decimal::toDouble() const {
-  // Through the text form so that 0.1 gives the nearest double to 0.1.
-  return std::stod(toString());
+  // Through the text form so that 0.1 gives the nearest double to 0.1; from_chars ignores the
+  // process locale (a GUI may have set a decimal comma).
+  const std::string text = toString();
+  double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
 }
 
 std::string Decimal::toString() const {

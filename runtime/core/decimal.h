@@ -24,10 +24,15 @@ class Decimal {
   Decimal(int v) : units_(v) {}        // NOLINT: implicit on purpose, whole numbers
   Decimal(long v) : units_(v) {}       // NOLINT
   Decimal(long long v) : units_(v) {}  // NOLINT
+  Decimal(unsigned v) : units_(v) {}   // NOLINT
+  // Throw std::overflow_error above INT64_MAX.
+  Decimal(unsigned long v);       // NOLINT
+  Decimal(unsigned long long v);  // NOLINT
 
   // units * 10^-scale; scale is clamped to 0..18 (a negative scale multiplies).
   static Decimal fromUnits(int64_t units, int scale);
-  // "-1234.50", " 12 ", ".5", "+3", "1e3" is not accepted; nullopt when not a number.
+  // "-1234.50", " 12 ", ".5", "+3"; nullopt when not a plain number ("1e3", "1,234", "12abc")
+  // or when the whole part is beyond int64. Places beyond 18 are rounded half away from zero.
   static std::optional<Decimal> parse(std::string_view text);
 
   int64_t units() const { return units_; }

@@ -10,7 +10,30 @@
 namespace rt {
 
 // A parsed display picture such as "@n-14.2", "@d2", "@t3", "@s30", "@P(###)###-####P",
-// "@N-7.2~%~B" or "@e12.2". Thread-safety: immutable after parse; safe to share.
+// "@N-7.2~%~B" or "@e12.2". What the kinds show:
+// - Number @n / @N (same): the width counts every character (sign, commas, point, literal text);
+//   the value is rounded half away from zero to the places and right-aligned. '-' before the
+//   width floats a minus before the digits, '-' after the places puts it after them, '(' ')'
+//   encloses negatives; with no sign mark a negative still shows a leading minus. Commas group
+//   the whole digits unless '_' is given or the width starts with '0' (zero fill: "@N09"); when
+//   the commas would not leave room they are left out. '~text~' before or after the width adds
+//   literal text ("~%~"); '$' adds a dollar sign. A final 'B' shows blanks for zero (once
+//   rounded). A value that does not fit shows '#' across the width.
+// - Date @d1 mm/dd/yy, @d2 mm/dd/yyyy, @d5 dd/mm/yy, @d6 dd/mm/yyyy, @d9 yy/mm/dd,
+//   @d10 yyyy/mm/dd, @d11 yymmdd, @d12 yyyymmdd, with leading zeros. No date (0 or a day number
+//   outside 1 Jan 1801 .. 31 Dec 9999) shows blanks, with or without 'B'. Typed dates accept the
+//   parts with '/', '-', '.' or blanks between them, or six/eight digits run together; two-digit
+//   years 00-49 are 2000-2049 and 50-99 are 1950-1999; impossible days are refused.
+// - Time @t1 hh:mm, @t2 hhmm, @t3 hh:mmAM/PM, @t4 hh:mm:ss, @t5 hhmmss, @t6 hh:mm:ssAM/PM; no
+//   time (0) shows blanks.
+// - Pattern @P...P: each '#' takes a digit of the value (right-aligned, leading zeros), other
+//   characters show as they stand; 'B' after the closing P blanks a zero. Reading takes the digits
+//   typed and gives a whole number.
+// - String @s<n>: the text cut or padded to n characters; reading keeps at most n characters.
+// - Scientific @e<w>.<p>: mantissa with p places and exponent, e.g. "1.50e+03".
+// Numbers read back from "1,234.50", "-1234.5", "1234.50-" or "(1234.50)" (literal text may be
+// typed or left out); blank text reads as zero, anything else unreadable gives nullopt.
+// Thread-safety: immutable after parse; safe to share between threads.
 class Picture {
  public:
   enum class Kind { String, Number, Date, Time, Pattern, Scientific };

@@ -1,6 +1,6 @@
 // Number and scientific pictures.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "runtime/core/picture_codecs.h"
 #include "runtime/core/strings.h"
@@ -108,9 +108,9 @@ std::optional<Value> readNumber(const Picture::Number& n, std::string_view typed
 std::string formatScientific(int width, int places, bool blankWhenZero, const Value& v) {
   const double x = v.toReal();
   if (blankWhenZero && x == 0) return std::string(static_cast<size_t>(width), ' ');
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", places, x);
-  const std::string body(buf);
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, places);
+  const std::string body(buf, res.ec == std::errc() ? res.ptr : buf);
   if (body.size() > static_cast<size_t>(width)) return hashes(width);
   return std::string(static_cast<size_t>(width) - body.size(), ' ') + body;
 }
@@ -118,9 +118,10 @@ std::string formatScientific(int width, int places, bool blankWhenZero, const Va
 std::optional<Value> readScientific(std::string_view typed) {
   const std::string t = trimBlanks(typed);
   if (t.empty()) return Value(0.0);
-  char* end = nullptr;
-  const double x = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(x)) return std::nullopt;
+  const char* first = t.data() + (t[0] == '+' ? 1 : 0);
+  double x = 0;
+  const auto res = std::from_chars(first, t.data() + t.size(), x);
+  if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(x)) return std::nullopt;
   return Value(x);
 }
 

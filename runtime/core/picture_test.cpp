@@ -132,6 +132,9 @@ TEST(PictureTest, OtherSignStyles) {
   EXPECT_EQ(format(dec("12"), "n(10.2)"), "    12.00 ");
   EXPECT_EQ(format(dec("-12"), "n-06"), "-00012");
   EXPECT_EQ(format(dec("12.5"), "n$10.2"), "    $12.50");
+  EXPECT_EQ(format(Value(1500), "@e12.2"), "    1.50e+03");
+  EXPECT_EQ(format(Value(-0.000123), "@e12.2"), "   -1.23e-04");
+  EXPECT_EQ(format(Value(1.5e300), "@e8.2"), "########");
 }
 
 TEST(PictureTest, WidthAndKind) {

@@ -59,7 +59,16 @@ int cmp3(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+int64_t fromUnsigned(unsigned long long v) {
+  if (v > static_cast<unsigned long long>(std::numeric_limits<int64_t>::max()))
+    throw std::overflow_error("unsigned value too large");
+  return static_cast<int64_t>(v);
+}
+
 }  // namespace
+
+Value::Value(unsigned long v) : v_(fromUnsigned(v)) {}
+Value::Value(unsigned long long v) : v_(fromUnsigned(v)) {}
 
 int64_t Value::toInt() const {
   switch (kind()) {

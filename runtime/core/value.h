@@ -20,6 +20,10 @@ class Value {
   Value(int v) : v_(int64_t{v}) {}           // NOLINT: implicit on purpose
   Value(long v) : v_(int64_t{v}) {}          // NOLINT
   Value(long long v) : v_(int64_t{v}) {}     // NOLINT
+  Value(unsigned v) : v_(int64_t{v}) {}      // NOLINT
+  // Throw std::overflow_error above INT64_MAX.
+  Value(unsigned long v);                    // NOLINT
+  Value(unsigned long long v);               // NOLINT
   Value(double v) : v_(v) {}                 // NOLINT
   Value(rt::Decimal v) : v_(v) {}            // NOLINT
   Value(std::string v) : v_(std::move(v)) {} // NOLINT

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace rt {
 namespace {
 
@@ -29,6 +31,8 @@ TEST(ValueTest, NumbersPrintPlainly) {
   EXPECT_EQ(Value(0.1).toDecimal(), *Decimal::parse("0.1"));
   EXPECT_EQ(Value(-2.99).toInt(), -2);
   EXPECT_EQ(Value(*Decimal::parse("-2.99")).toInt(), -2);
+  EXPECT_EQ(Value(4000000000u).toInt(), 4000000000LL);  // an unsigned 32-bit check number
+  EXPECT_THROW(Value(18446744073709551615ULL), std::overflow_error);
 }
 
 TEST(ValueTest, Truth) {
