@@ -12,7 +12,7 @@ Value dec(const char* s) { return Value(*Decimal::parse(s)); }
 struct FormatCase {
   const char* picture;
   Value value;
-  const char* shown;
+  std::string shown;
 };
 
 TEST(PictureTest, FormatsEveryPictureInUse) {
@@ -108,7 +108,7 @@ TEST(PictureTest, FormatsEveryPictureInUse) {
       // strings
       {"s12", Value("ABC"), "ABC         "},
       {"@s3", Value("ABCD"), "ABC"},
-      {"@S40", Value("x"), std::string("x").append(39, ' ').c_str()},
+      {"@S40", Value("x"), "x" + std::string(39, ' ')},
       {"s9", Value(42), "42       "},
       {"s2@E(,,,09F5000H)", Value("TXX"), "TX"},
   };
