@@ -1,0 +1,133 @@
+#include "runtime/report/printer_service.h"
+
+#include <cups/cups.h>
+
+#include <cstdio>
+#include <mutex>
+
+#include "runtime/core/ini_file.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "runtime/report/csv_file.h"
+#include "runtime/report/page_output.h"
+#include "runtime/report/run_folder.h"
+
+namespace rt::report {
+namespace {
+
+std::mutex gMutex;
+std::shared_ptr<PrinterService> gService;
+
+// The page files in print order for the copies asked.
+std::vector<std::string> copiesInOrder(const PrintJob& job) {
+  int copies = std::max(1, job.copies);
+  std::vector<std::string> out;
+  if (job.collate) {
+    for (int c = 0; c < copies; ++c) out.insert(out.end(), job.pages.begin(), job.pages.end());
+  } else {
+    for (const std::string& p : job.pages) out.insert(out.end(), copies, p);
+  }
+  return out;
+}
+
+void writeJobPdf(const std::vector<std::string>& pages, FILE* out) {
+  PdfWriter pdf(out);
+  for (const std::string& p : pages) pdf.addPage(readPageFile(p));
+  pdf.finish();
+}
+
+}  // namespace
+
+PrinterService& printerService() {
+  static DefaultPrinterService fallback;
+  std::lock_guard lock(gMutex);
+  return gService ? *gService : fallback;
+}
+
+void setPrinterService(std::shared_ptr<PrinterService> service) {
+  std::lock_guard lock(gMutex);
+  gService = std::move(service);
+}
+
+std::string spoolFileStem(const std::string& jobName) {
+  std::string out;
+  for (unsigned char c : jobName) {
+    bool safe = std::isalnum(c) || c == ' ' || c == '-' || c == '_' || c == '.';
+    out += safe ? static_cast<char>(c) : '_';
+  }
+  // No leading dots (hidden files, "..") and no blanks at the ends.
+  size_t start = out.find_first_not_of(". ");
+  out = start == std::string::npos ? std::string() : out.substr(start);
+  while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+  if (out.size() > 100) out.resize(100);
+  return out.empty() ? "Report" : out;
+}
+
+PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
+  PrintResult result;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string stem = spoolFileStem(job.name);
+  FileHandle file;
+  std::string path;
+  for (int n = 1; n <= 10000 && !file; ++n) {
+    path = (folder / (n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf")).string();
+    file = createExclusive(path);
+    if (!file && errno != EEXIST) break;
+  }
+  if (!file) {
+    result.error = "cannot create a file in " + folder.string();
+    return result;
+  }
+  FILE* out = fdopen(file.release(), "wb");
+  try {
+    writeJobPdf(copiesInOrder(job), out);
+    result.ok = std::fclose(out) == 0;
+    if (!result.ok) result.error = "cannot write " + path;
+  } catch (const std::exception& e) {
+    std::fclose(out);
+    std::remove(path.c_str());
+    result.error = e.what();
+  }
+  result.destination = path;
+  return result;
+}
+
+PrintResult printWithCups(const PrintJob& job, const std::string& printer) {
+  PrintResult result;
+  result.destination = printer;
+  try {
+    RunFolder temp;
+    std::string pdf = (temp.path() / "job.pdf").string();
+    writePdf(job.pages, pdf);
+    cups_option_t* options = nullptr;
+    int count = 0;
+    count = cupsAddOption("copies", std::to_string(std::max(1, job.copies)).c_str(), count, &options);
+    count = cupsAddOption("collate", job.collate ? "true" : "false", count, &options);
+    int id = cupsPrintFile(printer.c_str(), pdf.c_str(), job.name.c_str(), count, options);
+    cupsFreeOptions(count, options);
+    // CUPS answers 0 for a refused job, also when no scheduler is running at all.
+    result.ok = id > 0;
+    if (!result.ok) result.error = cupsLastErrorString() ? cupsLastErrorString() : "job refused";
+  } catch (const std::exception& e) {
+    result.error = e.what();
+  }
+  return result;
+}
+
+std::string DefaultPrinterService::configuredPrinter() {
+  return IniFile(Paths::resolve("QEVPRINT.INI")).get("PRINTER", "NAME");
+}
+
+std::filesystem::path DefaultPrinterService::spoolFolder() { return Paths::underData("PRINTSPOOL"); }
+
+PrintResult DefaultPrinterService::print(const PrintJob& job) {
+  std::string printer = configuredPrinter();
+  PrintResult result = printer.empty() ? spoolJob(job, spoolFolder()) : printWithCups(job, printer);
+  if (!result.ok) {
+    message("Unable to print " + job.name + ": " + result.error, "Print Error", Icon::Exclamation, Button::Ok);
+  }
+  return result;
+}
+
+}  // namespace rt::report
