@@ -12,8 +12,9 @@ namespace rt {
 // A signed decimal number held as an int64 count of units and a scale (units * 10^-scale),
 // scale 0..18. Arithmetic is exact; any result that would overflow int64 throws
 // std::overflow_error so a cent is never lost silently. Rounding is half away from zero.
-// Division gives its result to kDivisionPlaces places (at least the scale of either operand),
-// rounded half away from zero; division by zero throws std::domain_error.
+// Division gives its result to 9 places (kDivisionPlaces), or to the larger scale of its operands
+// when that is more, rounded half away from zero; only a quotient too large for int64 at those
+// places is given with fewer. Division by zero throws std::domain_error.
 // Thread-safety: a value type; distinct objects may be used from any thread.
 class Decimal {
  public:
