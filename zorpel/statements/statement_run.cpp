@@ -21,6 +21,43 @@ int progressPercent(long done, long total) {
   return static_cast<int>(done * 100 / total);
 }
 
+StatementFormTraits formATraits() {
+  StatementFormTraits t;
+  t.hasAgingHeadings = false;
+  t.lineBalance = StatementFormTraits::LineBalance::LastLineOnly;
+  t.forwardBalance = StatementFormTraits::ForwardBalance::Hidden;
+  t.companyUpdate = StatementFormTraits::CompanyUpdate::AfterEveryRun;
+  return t;
+}
+
+StatementFormTraits formBTraits() {
+  StatementFormTraits t;
+  t.formsWithPeriods = "BC";
+  t.companyUpdate = StatementFormTraits::CompanyUpdate::AfterEveryRun;
+  return t;
+}
+
+StatementFormTraits formCTraits() { return formBTraits(); }
+
+StatementFormTraits formDTraits() { return StatementFormTraits{}; }
+
+StatementFormTraits preliminaryTraits() {
+  StatementFormTraits t;
+  t.lineBalance = StatementFormTraits::LineBalance::LastLineOnly;
+  t.forwardBalance = StatementFormTraits::ForwardBalance::Shown;
+  t.sortNameText = "Customer Sort Order";
+  t.printsRunMessage = false;
+  t.endsPagePerStatement = false;
+  t.companyUpdate = StatementFormTraits::CompanyUpdate::Never;
+  return t;
+}
+
+StatementFormTraits emailTraits(const std::string& custCode) {
+  StatementFormTraits t;
+  t.onlyCustomer = custCode;
+  return t;
+}
+
 namespace {
 
 LedgerSettings ledgerSettings(const StatementModule& m, const AgingScheme& scheme) {

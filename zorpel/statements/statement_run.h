@@ -34,6 +34,14 @@ struct StatementFormTraits {
   std::optional<std::string> onlyCustomer;  // the e-mailed statement of one customer
 };
 
+// The differences of each report that uses the routine family.
+StatementFormTraits formATraits();    // fixed periods, no headings, balance on last lines only
+StatementFormTraits formBTraits();    // headings and periods for forms B and C only
+StatementFormTraits formCTraits();    // as form B
+StatementFormTraits formDTraits();    // the defaults
+StatementFormTraits preliminaryTraits();  // no message, no page per customer, no company write
+StatementFormTraits emailTraits(const std::string& custCode);  // form D for one customer
+
 // What a run did.
 struct StatementRunResult {
   long customersRead = 0;

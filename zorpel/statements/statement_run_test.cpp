@@ -208,6 +208,37 @@ TEST(StatementRun, ReadFailuresAreReportedAndTheRunGoesOn) {
   EXPECT_EQ(printer.events, (std::vector<std::string>{"msg Thank you", "due 0 b4 0", "end"}));
 }
 
+TEST(StatementRun, FormPresetsShapeTheBalanceColumnAndTheCompanyWrite) {
+  struct Case {
+    const char* what;
+    StatementFormTraits traits;
+    char detailOrder;
+    std::vector<std::string> events;
+    size_t writes;
+  };
+  const Case cases[] = {
+      {"form D, invoice order", formDTraits(), 'I',
+       {"line    Balance Forward 25", "line A I r 5", "line A I r 1 bal 6", "msg Thank you", "due 31 b4 0", "end"}, 1},
+      {"form D, date order", formDTraits(), 'D',
+       {"line    Balance Forward 25 bal 25", "line A I r 5 bal 30", "line A I r 1 bal 31", "msg Thank you", "due 31 b4 0", "end"}, 1},
+      {"form A, date order", formATraits(), 'D',
+       {"line    Balance Forward 25", "line A I r 5", "line A I r 1 bal 31", "msg Thank you", "due 31 b4 0", "end"}, 1},
+      {"preliminary", preliminaryTraits(), 'D',
+       {"line    Balance Forward 25 bal 25", "line A I r 5", "line A I r 1 bal 31", "msg ", "due 31 b4 0"}, 0},
+  };
+  for (const Case& c : cases) {
+    FakeSource source;
+    source.company.StatementForm = 'D';
+    source.customers = {cust("C1", 'B')};
+    source.items["C1"] = {item("C1", "Z", '2', 900, "25"), item("C1", "A", '1', 980, "5"),
+                          item("C1", "A", '1', 990, "1")};
+    FakePrinter printer;
+    StatementRun(choices(c.detailOrder), source, printer, c.traits).run();
+    EXPECT_EQ(printer.events, c.events) << c.what;
+    EXPECT_EQ(source.writtenDates.size(), c.writes) << c.what;
+  }
+}
+
 TEST(StatementRun, CompanyDateIsWrittenOnlyWhenSafe) {
   using Rule = StatementFormTraits::CompanyUpdate;
   struct Case {
