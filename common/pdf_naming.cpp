@@ -20,13 +20,13 @@ namespace {
 constexpr int kMaxSequence = 999;
 
 std::string twoDigits(int n) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", n % 100);
   return buf;
 }
 
 std::string threeDigits(int n) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%03d", n);
   return buf;
 }

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -31,16 +32,41 @@ int& lastId() {
   return id;
 }
 
+// Threads that have ended but are not joined yet; joined at the next start so that a long session
+// does not keep the stacks of its ended threads.
+std::vector<int>& ended() {
+  static std::vector<int> v;
+  return v;
+}
+
+struct Start {
+  int id;
+  std::function<void()> body;
+};
+
 void* runBody(void* arg) {
-  std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(arg));
+  std::unique_ptr<Start> start(static_cast<Start*>(arg));
   try {
-    (*body)();
+    start->body();
   } catch (const std::exception& e) {
     std::cerr << "thread ended by exception: " << e.what() << std::endl;
   } catch (...) {
     std::cerr << "thread ended by an unknown exception" << std::endl;
   }
+  std::lock_guard lock(threadsMutex());
+  ended().push_back(start->id);
   return nullptr;
+}
+
+// Joins the threads that have ended. Called with the mutex held; their join returns at once.
+void reapEnded() {
+  for (int id : ended()) {
+    auto it = started().find(id);
+    if (it == started().end()) continue;  // already taken by joinStartedThreads
+    pthread_join(it->second, nullptr);
+    started().erase(it);
+  }
+  ended().clear();
 }
 
 }  // namespace
@@ -56,8 +82,10 @@ int startThread(std::function<void()> body, std::size_t stackBytes) {
                          static_cast<std::size_t>(page);
     pthread_attr_setstacksize(&attr, size);
   }
-  auto* arg = new std::function<void()>(std::move(body));
   std::lock_guard lock(threadsMutex());
+  reapEnded();
+  int id = ++lastId();
+  auto* arg = new Start{id, std::move(body)};
   pthread_t handle;
   int rc = pthread_create(&handle, &attr, &runBody, arg);
   pthread_attr_destroy(&attr);
@@ -65,7 +93,6 @@ int startThread(std::function<void()> body, std::size_t stackBytes) {
     delete arg;
     throw std::runtime_error("cannot start a thread: error " + std::to_string(rc));
   }
-  int id = ++lastId();
   started()[id] = handle;
   return id;
 }
