@@ -69,6 +69,7 @@ std::optional<std::vector<std::string>> readLines(const fs::path& p) {
 }
 
 std::optional<std::string> sectionName(std::string_view line) {
+  if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);  // UTF-8 byte order mark
   std::string_view t = trim(line);
   if (t.empty() || t.front() != '[') return std::nullopt;
   size_t close = t.find(']');

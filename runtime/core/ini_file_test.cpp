@@ -46,6 +46,8 @@ TEST_F(IniFileTest, ReadsLikeWindows) {
   EXPECT_EQ(ini.getInt("ZORPEL", "BAD", 7), 0);
   EXPECT_EQ(ini.getInt("ZORPEL", "NONE", 7), 7);
   EXPECT_EQ(rt::IniFile(dir / "missing.ini").get("S", "K", "d"), "d");
+  write("\xEF\xBB\xBF[S]\r\nK=v\r\n");
+  EXPECT_EQ(ini.get("S", "K"), "v");
 }
 
 TEST_F(IniFileTest, PutChangesOnlyItsLineAndKeepsLineEnds) {
