@@ -53,7 +53,14 @@ class FilterExpression {
  private:
   std::unique_ptr<FilterNode> root_;
   std::vector<const FilterNode*> residual_;
+  struct ParamInfo {
+    int as;      // CompareAs of the comparison
+    int places;  // scale of the column compared with
+    bool real;
+  };
+  static double pow10(int places);
   std::vector<const FilterNode*> params_;  // nodes whose value goes to each SQL parameter
+  std::vector<ParamInfo> paramInfo_;
   std::string sql_;
   friend struct FilterCompiler;
 };

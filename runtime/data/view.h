@@ -61,6 +61,8 @@ class View {
   int64_t RecordsRead() const { return rowsRead_; }  // rows delivered since Set
 
  private:
+  int step(bool forward);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string filterText_;

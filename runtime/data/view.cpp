@@ -1,0 +1,383 @@
+#include "runtime/data/view.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "runtime/data/database_connection.h"
+#include "runtime/data/key_order.h"
+#include "runtime/data/row_io.h"
+
+namespace rt {
+
+namespace {
+
+bool sameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string trim(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && s[a] == ' ') ++a;
+  while (b > a && s[b - 1] == ' ') --b;
+  return std::string(s.substr(a, b - a));
+}
+
+}  // namespace
+
+struct View::Impl {
+  struct Link {
+    int leftFile, leftColumn, rightColumn;
+  };
+  struct Join {
+    JoinKind kind = JoinKind::Inner;
+    std::vector<Link> links;
+  };
+  struct Term {
+    int file, column;
+    bool upper, descending, noCase;
+  };
+
+  std::vector<DataFile*> files;
+  std::vector<Join> joins;  // [i] joins files[i]; joins[0] unused
+  FilterScope scope;
+  FilterExpression filter;
+  bool filterBroken = false;
+  std::vector<Term> orderFields;   // the order's own terms
+  std::vector<OrderTerm> terms;    // order terms plus one position term per file
+  bool dirty = true;               // SQL to be built again
+  std::string selectFrom;          // SELECT ... FROM ... JOIN ...
+  int columnsPerRow = 0;
+  std::vector<int> firstColumn;    // index of each file's position column in the row
+  int termBase = 0;                // first column holding the term values
+
+  // Scan state, as in the file manager.
+  bool started = false;
+  bool fromValues = false;
+  size_t fromCount = 0;
+  std::vector<TermValue> from, last;
+  bool haveRow = false;
+  Statement* live = nullptr;
+  bool liveForward = true;
+  int64_t liveMark = 0;
+  std::map<std::string, Statement> statements;
+
+  bool isOuter(int f) const { return f > 0 && joins[f].kind == JoinKind::Outer; }
+
+  std::string columnSql(int f, int column) const {
+    const Column& c = files[f]->columns()[column];
+    std::string e = "t" + std::to_string(f) + "." + Database::quote(c.name);
+    if (isOuter(f)) e = "COALESCE(" + e + (c.isText() ? ", '')" : ", 0)");
+    return e;
+  }
+
+  bool resolveField(std::string_view name, int& file, int& column) const {
+    auto colon = name.find(':');
+    if (colon == std::string_view::npos) return false;
+    for (size_t f = 0; f < files.size(); ++f) {
+      const DataFile* df = files[f];
+      if (sameNoCase(df->prefix().empty() ? df->name() : df->prefix(), name.substr(0, colon))) {
+        column = df->column(name.substr(colon + 1));
+        file = static_cast<int>(f);
+        return column >= 0;
+      }
+    }
+    return false;
+  }
+
+  void build() {
+    terms.clear();
+    for (const Term& t : orderFields) {
+      const Column& c = files[t.file]->columns()[t.column];
+      std::string e = columnSql(t.file, t.column);
+      if (t.upper) e = "upper(" + e + ")";
+      terms.push_back({e, t.descending, t.noCase && c.isText(), c.isText(), c.isReal()});
+    }
+    for (size_t f = 0; f < files.size(); ++f) {
+      std::string pos = "t" + std::to_string(f) + ".\"qev_pos\"";
+      if (isOuter(static_cast<int>(f))) pos = "COALESCE(" + pos + ", 0)";
+      terms.push_back({pos, false, false, false, false});
+    }
+    std::string select = "SELECT ";
+    int col = 0;
+    firstColumn.clear();
+    for (size_t f = 0; f < files.size(); ++f) {
+      firstColumn.push_back(col);
+      std::string alias = "t" + std::to_string(f) + ".";
+      select += (f ? ", " : "") + alias + "\"qev_pos\"";
+      for (const Column& c : files[f]->columns()) select += ", " + alias + Database::quote(c.name);
+      col += 1 + static_cast<int>(files[f]->columns().size());
+    }
+    termBase = col;
+    for (const OrderTerm& t : terms) select += ", " + t.expr;
+    select += " FROM " + Database::quote(files[0]->name()) + " t0";
+    for (size_t f = 1; f < files.size(); ++f) {
+      select += joins[f].kind == JoinKind::Outer ? " LEFT JOIN " : " JOIN ";
+      select += Database::quote(files[f]->name()) + " t" + std::to_string(f) + " ON ";
+      for (size_t i = 0; i < joins[f].links.size(); ++i) {
+        const Link& l = joins[f].links[i];
+        if (i) select += " AND ";
+        select += "t" + std::to_string(f) + "." +
+                  Database::quote(files[f]->columns()[l.rightColumn].name) + " = t" +
+                  std::to_string(l.leftFile) + "." +
+                  Database::quote(files[l.leftFile]->columns()[l.leftColumn].name);
+      }
+    }
+    selectFrom = std::move(select);
+    dirty = false;
+  }
+
+  void resetScan() {
+    haveRow = false;
+    live = nullptr;
+  }
+
+  // Prepares the statement reading from the scan's position in the given direction.
+  void prepare(bool forward) {
+    if (dirty) build();
+    std::vector<int> binds;
+    std::string where = filter.sql();
+    const std::vector<TermValue>* values = nullptr;
+    std::string seek;
+    if (haveRow) {
+      seek = seekCondition(terms, terms.size(), forward, false, binds);
+      values = &last;
+    } else if (fromValues) {
+      seek = seekCondition(terms, fromCount, forward, true, binds);
+      values = &from;
+    }
+    std::string sql = selectFrom;
+    if (!where.empty() || !seek.empty()) {
+      sql += " WHERE ";
+      if (!where.empty()) sql += "(" + where + ")";
+      if (!where.empty() && !seek.empty()) sql += " AND ";
+      sql += seek;
+    }
+    sql += orderByClause(terms, forward);
+    auto it = statements.find(sql);
+    if (it == statements.end())
+      it = statements.emplace(sql, Statement(Database::connection(), sql)).first;
+    Statement& st = it->second;
+    st.reset();
+    int index = 1;
+    for (const Value& v : filter.sqlParameters()) {
+      if (v.isString()) st.bind(index++, std::string_view(v.toString()));
+      else if (v.kind() == Value::Kind::Real) st.bind(index++, v.toReal());
+      else st.bind(index++, v.toInt());
+    }
+    for (int b : binds) bindTerm(st, index++, terms[b], (*values)[b]);
+    live = &st;
+    liveForward = forward;
+    liveMark = ThreadConnection::current().writeCount;
+  }
+
+  void loadRow() {
+    for (size_t f = 0; f < files.size(); ++f) RowIo::of(*files[f]).loadRow(*live, firstColumn[f]);
+    last.resize(terms.size());
+    for (size_t t = 0; t < terms.size(); ++t) {
+      int k = termBase + static_cast<int>(t);
+      if (terms[t].text) last[t].s.assign(live->columnText(k));
+      else if (terms[t].real) last[t].r = live->columnReal(k);
+      else last[t].i = live->columnInt(k);
+    }
+    haveRow = true;
+  }
+};
+
+View::View(DataFile& primary) : impl_(std::make_unique<Impl>()) {
+  impl_->files.push_back(&primary);
+  impl_->joins.emplace_back();
+  impl_->scope.files.push_back(&primary);
+  impl_->scope.outer.push_back(false);
+}
+
+View::~View() = default;
+
+View& View::join(DataFile& file, std::vector<std::pair<std::string, std::string>> on,
+                 JoinKind kind) {
+  Impl& m = *impl_;
+  m.files.push_back(&file);
+  Impl::Join j;
+  j.kind = kind;
+  for (const auto& [left, right] : on) {
+    int lf = -1, lc = -1, rf = -1, rc = -1;
+    if (!m.resolveField(left, lf, lc) || !m.resolveField(right, rf, rc) ||
+        rf != static_cast<int>(m.files.size()) - 1 || lf >= rf)
+      throw std::invalid_argument("bad join link " + left + " = " + right);
+    j.links.push_back({lf, lc, rc});
+  }
+  m.joins.push_back(std::move(j));
+  m.scope.files.push_back(&file);
+  m.scope.outer.push_back(kind == JoinKind::Outer);
+  m.dirty = true;
+  return *this;
+}
+
+void View::bind(std::string name, std::function<Value()> getter) {
+  impl_->scope.names.emplace_back(std::move(name), std::move(getter));
+}
+
+void View::bind(std::string name, const Value* variable) {
+  bind(std::move(name), [variable] { return *variable; });
+}
+
+void View::bindFile(DataFile& file) { impl_->scope.boundFiles.push_back(&file); }
+
+void View::unbindAll() {
+  impl_->scope.names.clear();
+  impl_->scope.boundFiles.clear();
+}
+
+int View::setOrder(std::string_view order) {
+  Impl& m = *impl_;
+  std::vector<Impl::Term> fields;
+  size_t start = 0;
+  while (start < order.size()) {
+    size_t comma = order.find(',', start);
+    if (comma == std::string_view::npos) comma = order.size();
+    std::string part = trim(order.substr(start, comma - start));
+    start = comma + 1;
+    if (part.empty()) continue;
+    bool descending = false;
+    if (part[0] == '+' || part[0] == '-') {
+      descending = part[0] == '-';
+      part = trim(part.substr(1));
+    }
+    bool upper = false;
+    if (part.size() > 7 && sameNoCase(part.substr(0, 6), "UPPER(") && part.back() == ')') {
+      upper = true;
+      part = trim(part.substr(6, part.size() - 7));
+    }
+    int f = -1, c = -1;
+    if (!m.resolveField(part, f, c)) {
+      errorCode_ = data_error::kBadExpression;
+      errorText_ = "unknown order field " + part;
+      return errorCode_;
+    }
+    fields.push_back({f, c, upper, descending, false});
+  }
+  m.orderFields = std::move(fields);
+  orderText_ = std::string(order);
+  m.dirty = true;
+  m.resetScan();
+  errorCode_ = 0;
+  return 0;
+}
+
+int View::setOrderKey(std::string_view keyName) {
+  Impl& m = *impl_;
+  const KeyDef* key = m.files[0]->key(keyName);
+  if (!key) {
+    errorCode_ = data_error::kBadExpression;
+    errorText_ = "unknown key " + std::string(keyName);
+    return errorCode_;
+  }
+  m.orderFields.clear();
+  for (const KeyPart& p : key->parts)
+    m.orderFields.push_back({0, m.files[0]->columnOrThrow(p.field), false, p.descending, key->noCase});
+  orderText_ = key->name;
+  m.dirty = true;
+  m.resetScan();
+  errorCode_ = 0;
+  return 0;
+}
+
+int View::setFilter(std::string_view filter) {
+  Impl& m = *impl_;
+  m.resetScan();
+  filterText_ = std::string(filter);
+  try {
+    m.filter = FilterExpression::parse(filter, m.scope);
+    m.filterBroken = false;
+    errorCode_ = 0;
+    errorText_.clear();
+    return 0;
+  } catch (const std::invalid_argument& e) {
+    // A filter that cannot be used lets no row through rather than every row.
+    m.filter = FilterExpression();
+    m.filterBroken = true;
+    errorCode_ = data_error::kBadExpression;
+    errorText_ = e.what();
+    return errorCode_;
+  }
+}
+
+int View::Open() {
+  try {
+    for (DataFile* f : impl_->files) Database::ensureTable(*f);
+  } catch (const SqlError& e) {
+    errorCode_ = data_error::kDriver;
+    errorText_ = e.what();
+    return errorCode_;
+  }
+  impl_->resetScan();
+  return impl_->filterBroken ? errorCode_ : 0;
+}
+
+void View::Close() {
+  impl_->resetScan();
+  impl_->statements.clear();
+}
+
+void View::Set(int parts) {
+  Impl& m = *impl_;
+  m.resetScan();
+  m.started = true;
+  m.fromValues = true;
+  size_t n = m.orderFields.size();
+  m.fromCount = (parts <= 0 || static_cast<size_t>(parts) > n) ? n : static_cast<size_t>(parts);
+  m.from.resize(m.fromCount);
+  for (size_t i = 0; i < m.fromCount; ++i) {
+    const Impl::Term& t = m.orderFields[i];
+    const DataFile& f = *m.files[t.file];
+    termFromSlot(m.from[i], f.buffer().slots[t.column], f.columns()[t.column], t.upper);
+  }
+  rowsRead_ = 0;
+}
+
+void View::SetFirst() {
+  Impl& m = *impl_;
+  m.resetScan();
+  m.started = true;
+  m.fromValues = false;
+  rowsRead_ = 0;
+}
+
+int View::Next() { return step(true); }
+int View::Previous() { return step(false); }
+
+int View::step(bool forward) {
+  Impl& m = *impl_;
+  if (m.filterBroken) return errorCode_ = data_error::kBadExpression;
+  try {
+    if (!m.started) SetFirst();
+    int64_t mark = ThreadConnection::current().writeCount;
+    if (!m.live || m.liveForward != forward || m.liveMark != mark) {
+      for (DataFile* f : m.files) Database::ensureTable(*f);
+      m.prepare(forward);
+    }
+    bool residual = !m.filter.fullyPushed();
+    while (m.live->step()) {
+      m.loadRow();
+      if (residual && !m.filter.passesResidual()) continue;
+      ++rowsRead_;
+      errorCode_ = 0;
+      return 0;
+    }
+    m.live->reset();
+    m.live = nullptr;
+    errorCode_ = data_error::kNoRecord;
+    errorText_ = "Record Not Available";
+    return errorCode_;
+  } catch (const SqlError& e) {
+    m.live = nullptr;
+    errorCode_ = data_error::kDriver;
+    errorText_ = e.what();
+    return errorCode_;
+  }
+}
+
+}  // namespace rt
