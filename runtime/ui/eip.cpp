@@ -1,0 +1,264 @@
+#include "runtime/ui/eip.h"
+
+#include "runtime/core/message_box.h"
+#include "runtime/core/picture.h"
+#include "runtime/ui/browse.h"
+#include "runtime/ui/keys.h"
+
+namespace rt::ui {
+
+namespace {
+std::string clipped(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+std::string folded(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+void EditColumnClass::Init(std::string picture, bool required) {
+  picture_ = std::move(picture);
+  if (!picture_.empty() && picture_[0] != '@') picture_ = "@" + picture_;
+  required_ = required;
+}
+
+void EditColumnClass::CreateControl() {
+  ++created_;
+  properties_.clear();
+}
+
+std::optional<rt::Value> EditColumnClass::property(int property) const {
+  auto it = properties_.find(property);
+  if (it == properties_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<rt::Value> EditColumnClass::Accept(const std::string& typed) const {
+  if (required_ && clipped(typed).empty()) return std::nullopt;
+  if (picture_.empty()) return rt::Value(typed);
+  rt::Picture pic = rt::Picture::parse(picture_);
+  if (pic.kind() == rt::Picture::Kind::String) {
+    if (pic.width() > 0 && static_cast<int>(clipped(typed).size()) > pic.width())
+      return std::nullopt;  // would be cut: refuse rather than store part of it
+    return rt::Value(typed);
+  }
+  if (clipped(typed).empty()) return rt::Value(0);
+  return rt::deformat(typed, picture_);
+}
+
+void EditComboClass::SetChoices(std::vector<std::string> choices, bool allowTyped) {
+  choices_ = std::move(choices);
+  allowTyped_ = allowTyped;
+}
+
+std::optional<rt::Value> EditComboClass::Accept(const std::string& typed) const {
+  std::string want = folded(clipped(typed));
+  for (const std::string& c : choices_)
+    if (folded(clipped(c)) == want) return rt::Value(c);
+  if (allowTyped_) return EditColumnClass::Accept(typed);
+  return std::nullopt;
+}
+
+void EipManager::AddEditControl(EditColumnClass* editor, int queueField) {
+  editors_.push_back(Editor{editor, queueField});
+}
+
+int EipManager::currentField() const {
+  return editing() && column_ < static_cast<int>(editors_.size())
+             ? editors_[static_cast<std::size_t>(column_)].queueField
+             : 0;
+}
+
+EditColumnClass* EipManager::currentEditor() const {
+  return editing() && column_ < static_cast<int>(editors_.size())
+             ? editors_[static_cast<std::size_t>(column_)].editor
+             : nullptr;
+}
+
+void EipManager::ResetColumn() { ++resets_; }
+
+void EipManager::open(int column) {
+  column_ = column;
+  refused_ = false;
+  if (EditColumnClass* e = currentEditor()) {
+    e->setFeq(1000 + currentField());
+    e->CreateControl();
+  }
+  ResetColumn();
+}
+
+void EipManager::Begin(BrowseClass& list, int request) {
+  if (editing() || editors_.empty()) return;
+  if (request == request::Delete) {
+    list_ = &list;
+    deleteRow();
+    list_ = nullptr;
+    return;
+  }
+  ListQueue& q = list.queue();
+  edited_.clear();
+  if (request == request::Insert) {
+    std::size_t at = list.selectedRow() > 0 ? static_cast<std::size_t>(list.selectedRow()) : 0;
+    q.insert(at, q.blankRow());
+    list.SelectRow(static_cast<int>(at) + 1);
+    insert_ = true;
+    position_.clear();
+  } else {
+    if (list.selectedRow() < 1) return;
+    insert_ = false;
+    position_ = q.row(static_cast<std::size_t>(list.selectedRow() - 1)).viewPosition;
+  }
+  list_ = &list;
+  row_ = list.selectedRow();
+  open(0);
+}
+
+bool EipManager::Type(const std::string& text) {
+  EditColumnClass* e = currentEditor();
+  if (!e) return false;
+  std::optional<rt::Value> v = e->Accept(text);
+  if (!v) {
+    refused_ = true;
+    return false;
+  }
+  refused_ = false;
+  int field = currentField();
+  edited_[field] = *v;
+  list_->queue().set(static_cast<std::size_t>(row_ - 1), field, *v);
+  return true;
+}
+
+bool EipManager::completeRow() {
+  if (refused_) return false;
+  std::vector<std::pair<std::string, rt::Value>> fields;
+  for (const auto& [queueField, value] : edited_) {
+    std::string name = list_->fileFieldOf(queueField);
+    if (!name.empty()) fields.emplace_back(name, value);
+  }
+  if (!insert_ && fields.empty()) return true;  // nothing changed: nothing to write
+  int rc = list_->source().write(insert_ ? std::string() : position_, fields);
+  if (rc != 0) return false;  // reported by the file manager; the row stays in edit
+  position_ = list_->source().bufferPosition();
+  insert_ = false;
+  edited_.clear();
+  return true;
+}
+
+void EipManager::end(const std::string& selectPosition) {
+  BrowseClass* list = list_;
+  list_ = nullptr;
+  edited_.clear();
+  insert_ = false;
+  refused_ = false;
+  list->ResetFromPosition(selectPosition);
+}
+
+void EipManager::Cancel() {
+  if (!editing()) return;
+  BrowseClass* list = list_;
+  std::string back = position_;
+  if (insert_) {
+    list->queue().remove(static_cast<std::size_t>(row_ - 1));
+    back.clear();
+    int r = row_ > 1 ? row_ - 1 : 1;
+    if (r <= static_cast<int>(list->queue().size()))
+      back = list->queue().row(static_cast<std::size_t>(r - 1)).viewPosition;
+  }
+  end(back);
+}
+
+bool EipManager::moveRow(int delta, int column) {
+  BrowseClass* list = list_;
+  std::string from = position_;
+  end(from);
+  if (delta > 0) list->ScrollDown();
+  else list->ScrollUp();
+  const ListRow* r = list->selectedRow() > 0
+                         ? &list->queue().row(static_cast<std::size_t>(list->selectedRow() - 1))
+                         : nullptr;
+  if (!r || r->viewPosition == from) return false;  // no row that way
+  Begin(*list, request::Change);
+  if (editing() && column > 0 && column < static_cast<int>(editors_.size())) open(column);
+  return true;
+}
+
+bool EipManager::TakeKey(int keyCode) {
+  if (!editing()) return false;
+  const int last = static_cast<int>(editors_.size()) - 1;
+  switch (keyCode) {
+    case key::Tab:
+      if (!(TABACTION & eip::Default)) return true;
+      if (refused_) return true;
+      if (column_ < last) {
+        open(column_ + 1);
+        return true;
+      }
+      if (!completeRow()) return true;
+      if (TABACTION & eip::Next) {
+        if (!moveRow(+1, 0) && editing()) end(position_);
+      } else {
+        end(position_);
+      }
+      return true;
+    case key::ShiftTab:
+      if (!(TABACTION & eip::Default) || refused_) return true;
+      if (column_ > 0) open(column_ - 1);
+      return true;
+    case key::Enter:
+      if (!(ENTERACTION & eip::Default)) return true;
+      if (!completeRow()) return true;
+      if (ENTERACTION & eip::Remain) open(column_);
+      else end(position_);
+      return true;
+    case key::Esc:
+      Cancel();
+      return true;
+    case key::Up:
+    case key::Down: {
+      if (!(ARROWACTION & (eip::Default | eip::Next | eip::RetainColumn))) return true;
+      if (!completeRow()) return true;
+      if (ARROWACTION & (eip::Next | eip::RetainColumn)) {
+        int col = (ARROWACTION & eip::RetainColumn) ? column_ : 0;
+        moveRow(keyCode == key::Down ? +1 : -1, col);
+      } else {
+        end(position_);
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void EipManager::TakeFocusLoss() {
+  if (!editing()) return;
+  if (FOCUSLOSSACTION & eip::Default) {
+    if (completeRow()) end(position_);
+    // A row the file refused stays in edit: leaving would lose what the user typed.
+  } else {
+    Cancel();
+  }
+}
+
+void EipManager::deleteRow() {
+  BrowseClass& list = *list_;
+  int sel = list.selectedRow();
+  if (sel < 1) return;
+  ListQueue& q = list.queue();
+  std::string pos = q.row(static_cast<std::size_t>(sel - 1)).viewPosition;
+  int answer = rt::message("Are you sure you want to delete the highlighted record?",
+                           "Confirm Delete", rt::Icon::Question, rt::Button::Yes | rt::Button::No,
+                           rt::Button::No);
+  if (answer != rt::Button::Yes) return;
+  std::string before = sel > 1 ? q.row(static_cast<std::size_t>(sel - 2)).viewPosition : "";
+  std::string after =
+      sel < static_cast<int>(q.size()) ? q.row(static_cast<std::size_t>(sel)).viewPosition : "";
+  if (list.source().remove(pos) != 0) return;  // reported by the file manager
+  std::string next = (DELETEACTION & eip::Remain) ? (after.empty() ? before : after)
+                                                  : (before.empty() ? after : before);
+  list.ResetFromPosition(next);
+}
+
+}  // namespace rt::ui

@@ -1,0 +1,136 @@
+#pragma once
+// EIPMANAGER and its column editors: editing list rows in place. Insert adds a blank row below
+// the selected one and opens the first editor on it; Change opens the first editor on the
+// selected row; Delete asks for confirmation and deletes the row's record. A row is written to
+// the list's file when its edit completes; a refused value keeps its editor open, and a write
+// the file refuses (a duplicate key, 40) is reported by the file manager through the error
+// manager and leaves the row in edit so the user can correct it or press Esc.
+//
+// Action codes (bit flags; the lists set TABACTION 9, ENTERACTION 1, FOCUSLOSSACTION 1,
+// ARROWACTION 25 or 24, DELETEACTION 1 or 4):
+//   1 Default  the key acts: Tab moves to the next editor (Shift+Tab back) and past the last
+//              one completes the row; Enter, Up/Down and leaving the list complete the row.
+//              Without it the key is ignored in an edit (focus loss then abandons the edit).
+//   4 Remain   after completing (Enter) or deleting, the same row place stays selected and,
+//              for a completed row, in edit.
+//   8 Next     after completing the row by Tab or an arrow, the edit goes on in the next
+//              (Up: previous) row; there is none, the edit ends.
+//   16 Retain  the edit that goes on in another row keeps the current column.
+// Up/Down with 8 or 16 complete the row even without 1, so 24 and 25 act alike.
+// DELETEACTION 1: after the delete the row before takes the selection; 4 (Remain): the row that
+// took the deleted row's place does.
+// Thread-safety: none; owned by the list's window procedure.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/value.h"
+
+namespace rt::ui {
+
+class BrowseClass;
+
+namespace eip {
+inline constexpr int Default = 1;
+inline constexpr int Remain = 4;
+inline constexpr int Next = 8;
+inline constexpr int RetainColumn = 16;
+}  // namespace eip
+
+// The entry column editor. Procedures derive from it to set properties on its control when it
+// is created (CreateControl).
+class EditColumnClass {
+ public:
+  virtual ~EditColumnClass() = default;
+  // picture: how typed text reads ("s2", "n9.2", "d1"); empty takes the text as it is.
+  void Init(std::string picture = "", bool required = false);
+  // Creates the edit control; overrides call this first, then SetProperty.
+  virtual void CreateControl();
+  void SetProperty(int property, const rt::Value& value) { properties_[property] = value; }
+  std::optional<rt::Value> property(int property) const;
+  int FEQ() const { return feq_; }
+  void setFeq(int feq) { feq_ = feq; }
+  int created() const { return created_; }
+  // The value typed text gives, or nullopt when the editor refuses it.
+  virtual std::optional<rt::Value> Accept(const std::string& typed) const;
+
+ private:
+  std::string picture_;
+  bool required_ = false;
+  int feq_ = 0;
+  int created_ = 0;
+  std::map<int, rt::Value> properties_;
+};
+
+// A combo bound as editor: the typed value must be one of its choices (case folded to the
+// stored spelling) unless free typing is allowed.
+class EditComboClass : public EditColumnClass {
+ public:
+  void SetChoices(std::vector<std::string> choices, bool allowTyped = false);
+  std::optional<rt::Value> Accept(const std::string& typed) const override;
+  const std::vector<std::string>& choices() const { return choices_; }
+
+ private:
+  std::vector<std::string> choices_;
+  bool allowTyped_ = false;
+};
+
+class EipManager {
+ public:
+  virtual ~EipManager() = default;
+  int TABACTION = 0;
+  int ENTERACTION = 0;
+  int FOCUSLOSSACTION = 0;
+  int ARROWACTION = 0;
+  int DELETEACTION = 0;
+
+  // One editor per edited column, by its queue field (AddEditControl).
+  void AddEditControl(EditColumnClass* editor, int queueField);
+
+  // Starts the action the list asked for (request 1 insert, 2 change, 3 delete).
+  void Begin(BrowseClass& list, int request);
+  bool editing() const { return list_ != nullptr; }
+  bool inserting() const { return editing() && insert_; }
+  int editRow() const { return row_; }  // 1-based row of the page in edit
+  // Queue field of the open editor, 0 when not editing.
+  int currentField() const;
+  EditColumnClass* currentEditor() const;
+
+  // The user typed into the open editor; false when it refused the text (it stays open and the
+  // row cannot be completed until the text is corrected).
+  bool Type(const std::string& text);
+  // Keys in an edit: Tab, Shift+Tab, Enter, Esc, Up, Down. True when handled.
+  bool TakeKey(int keyCode);
+  void TakeFocusLoss();
+  // Abandons the edit: an inserted row disappears, a changed row shows its record again.
+  void Cancel();
+
+  // Called after the current column changed; overrides call this first.
+  virtual void ResetColumn();
+  int columnResets() const { return resets_; }
+
+ private:
+  struct Editor {
+    EditColumnClass* editor;
+    int queueField;
+  };
+  void open(int column);
+  bool completeRow();
+  void end(const std::string& selectPosition);
+  bool moveRow(int delta, int column);
+  void deleteRow();
+
+  std::vector<Editor> editors_;
+  BrowseClass* list_ = nullptr;
+  bool insert_ = false;
+  int row_ = 0;
+  int column_ = 0;
+  bool refused_ = false;
+  std::string position_;
+  std::map<int, rt::Value> edited_;  // queue field -> value typed
+  int resets_ = 0;
+};
+
+}  // namespace rt::ui
