@@ -58,7 +58,9 @@ void Statement::reset() {
 void Statement::bind(int i, int64_t v) { check(db_, sqlite3_bind_int64(stmt_, i, v), "bind"); }
 void Statement::bind(int i, double v) { check(db_, sqlite3_bind_double(stmt_, i, v), "bind"); }
 void Statement::bind(int i, std::string_view t) {
-  check(db_, sqlite3_bind_text(stmt_, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT),
+  // An empty view may have no data pointer, which SQLite would take for NULL.
+  const char* p = t.data() ? t.data() : "";
+  check(db_, sqlite3_bind_text(stmt_, i, p, static_cast<int>(t.size()), SQLITE_TRANSIENT),
         "bind");
 }
 void Statement::bindNull(int i) { check(db_, sqlite3_bind_null(stmt_, i), "bind"); }

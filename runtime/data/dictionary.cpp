@@ -14,6 +14,8 @@ void Dictionary::add(DataFile& file) { files_.push_back(&file); }
 
 void Dictionary::addRelation(RelationDef relation) { relations_.push_back(std::move(relation)); }
 
+void Dictionary::clearRelations() { relations_.clear(); }
+
 DataFile* Dictionary::file(std::string_view name) const {
   for (DataFile* f : files_)
     if (sameTextNoCase(f->name(), name)) return f;

@@ -19,6 +19,7 @@ class Dictionary {
 
   void add(DataFile& file);
   void addRelation(RelationDef relation);
+  void clearRelations();
 
   // Case-insensitive: "ar02customer" finds AR02CUSTOMER. nullptr when unknown.
   DataFile* file(std::string_view name) const;

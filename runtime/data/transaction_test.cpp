@@ -1,0 +1,149 @@
+#include "runtime/data/transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "runtime/data/dictionary.h"
+#include "runtime/data/file_manager.h"
+#include "runtime/data/relation_manager.h"
+#include "runtime/data/test_support.h"
+
+namespace rt {
+namespace {
+
+FileSchema schema(const char* name, const char* prefix, const char* keyParts) {
+  FileSchema s;
+  s.name = name;
+  s.prefix = prefix;
+  s.fields = {{"Code", FieldType::String, 6}, {"Parent", FieldType::String, 6},
+              {"Amount", FieldType::Decimal, 9, 2}};
+  s.keys = {makeKey("KeyCode", keyParts)};
+  return s;
+}
+
+// Parent <- child <- grandchild, with the rules under test set per case.
+DataFile TSTPARENT(schema("TSTPARENT", "TPA", "+Code"));
+DataFile TSTCHILD(schema("TSTCHILD", "TCH", "+Parent,+Code"));
+DataFile TSTGRAND(schema("TSTGRAND", "TGR", "+Parent,+Code"));
+FileManager ParentAccess(TSTPARENT);
+FileManager ChildAccess(TSTCHILD);
+FileManager GrandAccess(TSTGRAND);
+RelationManager ParentRelate(ParentAccess);
+
+class TransactionTest : public testing::DataFolderTest {
+ protected:
+  void add(DataFile& f, FileManager& m, const char* code, const char* parent = "") {
+    f.clear();
+    f.set("Code", code);
+    f.set("Parent", parent);
+    f.set("Amount", Decimal::fromUnits(150, 2));
+    ASSERT_EQ(m.TryInsert(), 0) << m.Error();
+  }
+};
+
+TEST_F(TransactionTest, RollsBackAtEndOfScopeAndOnException) {
+  add(TSTPARENT, ParentAccess, "KEEP");
+  {
+    Transaction tx;
+    add(TSTPARENT, ParentAccess, "GONE1");
+  }
+  try {
+    Transaction tx;
+    add(TSTPARENT, ParentAccess, "GONE2");
+    throw std::runtime_error("failed half way");
+  } catch (const std::runtime_error&) {
+  }
+  {
+    Transaction tx;
+    add(TSTPARENT, ParentAccess, "KEPT2");
+    {
+      Transaction inner;  // a savepoint: undone alone
+      add(TSTPARENT, ParentAccess, "GONE3");
+    }
+    tx.commit();
+    EXPECT_THROW(tx.commit(), std::logic_error);
+  }
+  ASSERT_EQ(Logout(1), 0);
+  add(TSTPARENT, ParentAccess, "GONE4");
+  EXPECT_EQ(Rollback(), 0);
+  EXPECT_FALSE(InTransaction());
+  EXPECT_EQ(ParentAccess.Records(), 2);
+}
+
+TEST_F(TransactionTest, FailedBeginIsReported) {
+  ASSERT_EQ(Logout(1), 0);
+  int other = -1;
+  std::thread t([&] {
+    other = Logout(0);  // the main thread holds the write lock
+    Database::closeThreadConnection();
+  });
+  t.join();
+  EXPECT_EQ(other, data_error::kDriver);
+  EXPECT_EQ(Commit(), 0);
+  EXPECT_EQ(Logout(1), 0);
+  EXPECT_EQ(Logout(1), data_error::kDriver);  // nested begin
+  EXPECT_EQ(Rollback(), 0);
+}
+
+TEST_F(TransactionTest, RelationRulesOnDeleteAndUpdate) {
+  struct Case {
+    RelationRule childRule;
+    bool deleteOk;
+    int childrenAfterDelete;
+    const char* childParentAfterUpdate;  // the child's link after renaming the parent
+  } cases[] = {
+      {RelationRule::Restrict, false, 3, "P1"},
+      {RelationRule::Cascade, true, 2, "P9"},
+      {RelationRule::Clear, true, 3, ""},
+      {RelationRule::None, true, 3, "P1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.childRule));
+    ParentAccess.Recreate();
+    ChildAccess.Recreate();
+    GrandAccess.Recreate();
+    RelationDef toChild{"TSTPARENT", "KeyCode", "TSTCHILD", "KeyCode", {{"Code", "Parent"}},
+                        c.childRule, c.childRule};
+    RelationDef toGrand{"TSTCHILD", "KeyCode", "TSTGRAND", "KeyCode", {{"Code", "Parent"}},
+                        RelationRule::Cascade, RelationRule::Cascade};
+    Dictionary::global().addRelation(toChild);
+    Dictionary::global().addRelation(toGrand);
+    add(TSTPARENT, ParentAccess, "P1");
+    add(TSTPARENT, ParentAccess, "P2");
+    add(TSTCHILD, ChildAccess, "C1", "P1");
+    add(TSTCHILD, ChildAccess, "C2", "P1");
+    add(TSTCHILD, ChildAccess, "C3", "P2");
+    add(TSTGRAND, GrandAccess, "G1", "C1");
+
+    TSTPARENT.set("Code", "P1");
+    ASSERT_EQ(ParentAccess.TryFetch("KeyCode"), 0);
+    TSTPARENT.set("Code", "P9");
+    int updated = ParentRelate.Update(true);
+    EXPECT_EQ(updated == 0, c.childRule != RelationRule::Restrict) << ParentAccess.Error();
+    TSTCHILD.set("Parent", "");
+    TSTCHILD.set("Code", "C1");
+    ChildAccess.SetFirst("KeyCode");
+    std::string link = "?";
+    while (ChildAccess.TryNext() == 0)
+      if (TSTCHILD.get("Code").toString() == "C1    ") link = TSTCHILD.get("Parent").toString();
+    while (!link.empty() && link.back() == ' ') link.pop_back();
+    EXPECT_EQ(link, c.childParentAfterUpdate);
+
+    TSTPARENT.set("Code", "P2");
+    ASSERT_EQ(ParentAccess.TryFetch("KeyCode"), 0);
+    EXPECT_EQ(ParentRelate.Delete(true) == 0, c.deleteOk);
+    EXPECT_EQ(ParentAccess.ErrorCode(), c.deleteOk ? 0 : data_error::kRestricted);
+    EXPECT_EQ(ParentAccess.Records(), c.deleteOk ? 1 : 2);
+    EXPECT_EQ(ChildAccess.Records(), c.childrenAfterDelete);
+    if (c.childRule == RelationRule::Cascade) {  // the grandchild followed its parent's rename
+      TSTGRAND.set("Parent", "C1");
+      TSTGRAND.set("Code", "G1");
+      EXPECT_EQ(GrandAccess.TryFetch("KeyCode"), 0);
+    }
+    Dictionary::global().clearRelations();
+  }
+}
+
+}  // namespace
+}  // namespace rt
