@@ -34,9 +34,9 @@ void renderPng(const Page& page, double dpi, const std::string& pngPath) {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + pngPath);
 }
 
-PdfWriter::PdfWriter(const std::string& path) : path_(path) {
+PdfWriter::PdfWriter(const std::string& path, Existing existing) : path_(path) {
   // Fail now rather than at the first page when the file cannot be created.
-  out_ = std::fopen(path.c_str(), "wb");
+  out_ = std::fopen(path.c_str(), existing == Existing::Refuse ? "wbx" : "wb");
   if (!out_) throw std::runtime_error("cannot create " + path);
 }
 
@@ -89,8 +89,8 @@ void PdfWriter::finish() {
   if (!ok) throw std::runtime_error("cannot write the PDF " + path_);
 }
 
-void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath) {
-  PdfWriter pdf(pdfPath);
+void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath, PdfWriter::Existing existing) {
+  PdfWriter pdf(pdfPath, existing);
   for (const std::string& f : pageFiles) pdf.addPage(readPageFile(f));
   pdf.finish();
 }

@@ -23,8 +23,10 @@ void renderPng(const Page& page, double dpi, const std::string& pngPath);
 // text, with font subsets embedded. Thread-safety: one writer per thread.
 class PdfWriter {
  public:
-  // Writes to a file it creates (or replaces); throws std::runtime_error when it cannot.
-  explicit PdfWriter(const std::string& path);
+  enum class Existing { Replace, Refuse };
+  // Writes to a file it creates; an existing file is replaced, or with Refuse left untouched (the
+  // writer then throws). Throws std::runtime_error when the file cannot be created.
+  explicit PdfWriter(const std::string& path, Existing existing = Existing::Replace);
   // Writes to an open stream the caller owns and closes after finish().
   explicit PdfWriter(FILE* out);
   ~PdfWriter();
@@ -50,8 +52,10 @@ class PdfWriter {
   PagePainter painter_;
 };
 
-// Writes the queued page files, in order, into one PDF at the first page's size.
-void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath);
+// Writes the queued page files, in order, into one PDF at the first page's size. With Refuse an
+// existing file of that name is never written over (std::runtime_error instead).
+void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath,
+              PdfWriter::Existing existing = PdfWriter::Existing::Replace);
 void writePdf(const std::vector<std::string>& pageFiles, FILE* out);
 
 }  // namespace rt::report

@@ -210,6 +210,11 @@ TEST_F(PageOutput, EveryPageTakesTheFirstPageSize) {
   }
   // 8510 x 72 / 1000 = 612.72 truncates to 612; the page text still comes through.
   EXPECT_NE(run("pdftotext " + pdf.string() + " -").find("size 8510"), std::string::npos);
+
+  // Asked never to write over a file, the writer leaves the existing one as it was.
+  auto before = fs::file_size(pdf);
+  EXPECT_THROW(writePdf({files[0]}, pdf.string(), PdfWriter::Existing::Refuse), std::runtime_error);
+  EXPECT_EQ(fs::file_size(pdf), before);
 }
 
 TEST_F(PageOutput, PicturesOfEachFormatLoadAndBadOnesDrawNothing) {
