@@ -1,0 +1,83 @@
+#include "host/commands.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "globaldata/demo_seed.h"
+#include "globaldata/library_calls.h"
+#include "host/data_summary.h"
+#include "host/demo_job.h"
+#include "host/library_loader.h"
+#include "host/session.h"
+#include "runtime/ui/script_message_boxes.h"
+#include "runtime/ui/script_runner.h"
+
+namespace host {
+
+namespace {
+
+int seedCommand(const HostOptions& o, std::ostream& out) {
+  if (o.arguments.size() != 1) throw std::invalid_argument("seed takes one folder: qev seed DIR");
+  glo::DemoSize size;
+  if (o.customers > 0) size.customers = o.customers;
+  if (o.seed) size.seed = *o.seed;
+  if (o.today) size.today = *o.today;
+  auto counts = glo::seedDemoData(o.arguments[0], size);
+  int64_t total = 0;
+  for (const auto& [file, n] : counts) total += n;
+  out << "Seeded " << o.arguments[0] << " with " << total << " records in " << counts.size()
+      << " files.\n";
+  return 0;
+}
+
+int listCommand(std::ostream& out) {
+  LibraryLoader loader(programFolder());
+  for (const auto& name : loader.loadAll()) {
+    (void)name;
+  }
+  for (const auto& lib : loader.libraries()) {
+    out << lib.name << "\n";
+    for (const QevProcedureInfo* p = lib.procedures; p && p->name; ++p)
+      out << "  " << p->name << "  (" << p->area << ")\n";
+  }
+  return 0;
+}
+
+int runProcedure(const HostOptions& o, std::ostream& out) {
+  if (o.arguments.size() != 2)
+    throw std::invalid_argument("run takes a library and a procedure: qev run ZORPEL CriteriaForStatement");
+  applySession(o);
+  std::shared_ptr<rt::ui::ScriptRunner> runner;
+  std::unique_ptr<rt::ui::ScriptSession> session;
+  if (!o.script.empty()) {
+    runner = rt::ui::ScriptRunner::fromFile(o.script);
+    session = std::make_unique<rt::ui::ScriptSession>(runner);
+  }
+  LibraryLoader loader(programFolder());
+  const QevProcedureInfo& proc = loader.procedure(o.arguments[0], o.arguments[1]);
+  if (!proc.entry)
+    throw std::runtime_error(std::string(proc.name) + " takes parameters and cannot be run from the host");
+  proc.entry();
+  if (runner) runner->expectFinished();
+  out << proc.name << " finished.\n";
+  return 0;
+}
+
+}  // namespace
+
+int runCommand(const HostOptions& o, std::ostream& out) {
+  if (o.command == "seed") return seedCommand(o, out);
+  if (o.command == "list") return listCommand(out);
+  if (o.command == "run") return runProcedure(o, out);
+  if (o.command == "demo") return runDemo(o, out);
+  if (o.command == "summary") {
+    applySession(o);
+    printDataSummary(out);
+    return 0;
+  }
+  throw std::invalid_argument("unknown command " + o.command);
+}
+
+}  // namespace host

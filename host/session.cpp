@@ -1,0 +1,35 @@
+#include "host/session.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "globaldata/globals.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/paths.h"
+#include "runtime/data/database.h"
+
+namespace host {
+
+void applySession(const HostOptions& options) {
+  namespace fs = std::filesystem;
+  if (options.dataFolder.empty()) throw std::invalid_argument("--data DIR is required");
+  fs::path data = fs::absolute(options.dataFolder);
+  if (!fs::is_directory(data))
+    throw std::invalid_argument("data folder " + data.string() + " does not exist (create it with: qev seed DIR)");
+  fs::create_directories(data / "PROGRAM");
+  fs::create_directories(data / "SETTINGS");
+
+  rt::Paths::setDataFolder(data);
+  rt::Paths::setProgramFolder(data / "PROGRAM");
+  rt::Paths::setCurrentFolder(data / "PROGRAM");
+  rt::Paths::setSettingsFolder(data / "SETTINGS");
+  rt::Database::setFolder(data.string());
+
+  // The suite's paths are built as GLO:DATADRV + "\REPORTS\..."; the folder is kept whole.
+  glo::GLO_DATADRV = data.string();
+  if (!options.company.empty()) glo::GLO_CURRENTCODE = options.company;
+  if (!options.user.empty()) glo::GLO_SECUSERPASSWORD = options.user;
+  if (options.today) rt::setFixedNow(*options.today);
+}
+
+}  // namespace host
