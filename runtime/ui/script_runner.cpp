@@ -214,6 +214,10 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
   Control& c = resolve(w, s, s.args[0]);
   usable(c);
   const int feq = c.feq();
+  // A control holding refused text keeps the focus: a user could not get to another control.
+  if (Control* f = w.control(w.focus()); f && f != &c && f->dirty() && s.verb != "key")
+    failLocked(&s, "the text \"" + f->contents() + "\" in " + label(w, *f) +
+                       " was refused and keeps the focus in " + describe(w));
   if (s.verb == "type") {
     auto t = c.type();
     if ((t != ControlType::Entry && t != ControlType::Spin && t != ControlType::Text && t != ControlType::Combo) ||

@@ -1,0 +1,176 @@
+// Scripted runs of a criteria window with every control type: what a user types, chooses and
+// presses reaches the bound variables; a script that does not match the screen fails readably.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "runtime/core/date_time.h"
+#include "runtime/ui/accept_loop.h"
+#include "runtime/ui/criteria_window_fixture.h"
+#include "runtime/ui/script_message_boxes.h"
+
+namespace rt::ui {
+namespace {
+
+using testing::CriteriaLocals;
+
+// Runs the criteria procedure under a script; returns the script error text ("" when none).
+std::string runScript(const std::string& script, CriteriaLocals& loc) {
+  auto runner = ScriptRunner::fromString(script);
+  runner->setWaitTimeout(std::chrono::milliseconds(2000));
+  ScriptSession session(runner);
+  try {
+    testing::runCriteriaWindow(loc);
+    runner->expectFinished();
+  } catch (const ScriptError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(ScriptRun, TypedTextGoesThroughThePictureAndUnreadableTextIsRefused) {
+  struct Case {
+    const char* name;
+    const char* script;
+    rt::Value date;
+    rt::Value amount;
+  };
+  const Case cases[] = {
+      {"date and amount read",
+       "window \"Demo Criteria\"\ntype ?LOC:StatementDate \"1/5/26\"\nexpect ?LOC:StatementDate \"01/05/2026\"\n"
+       "type ?LOC:MinAmount \"1,234.5\"\nexpect ?LOC:MinAmount \"1,234.50\"\npress \"&Print\"\n"
+       "answer \"01/05/2026\" \"Yes\"\n",
+       rt::makeDate(1, 5, 2026), rt::Value(rt::Decimal::parse("1234.50").value())},
+      // An impossible date stays on screen as typed, the variable keeps its value and the entry
+      // keeps the focus, so the next typing goes to the date again.
+      {"impossible date refused",
+       "type ?LOC:StatementDate \"02/30/2026\"\nexpect ?LOC:StatementDate \"02/30/2026\"\n"
+       "type ?LOC:StatementDate \"02/28/2026\"\npress \"&Cancel\"\n",
+       rt::makeDate(2, 28, 2026), 0},
+      {"amount letters refused",
+       "type ?LOC:MinAmount \"12x\"\nexpect ?LOC:MinAmount \"12x\"\nclose\n", 0, 0},
+  };
+  for (const auto& c : cases) {
+    CriteriaLocals loc;
+    EXPECT_EQ(runScript(c.script, loc), "") << c.name;
+    EXPECT_EQ(rt::compare(loc.statementDate, c.date), 0) << c.name << ": " << loc.statementDate.toString();
+    EXPECT_EQ(rt::compare(loc.minAmount, c.amount), 0) << c.name << ": " << loc.minAmount.toString();
+  }
+}
+
+TEST(ScriptRun, RefusedTextKeepsTheFocusOnItsControl) {
+  CriteriaLocals loc;
+  // After the refusal the user cannot reach Print: the script says so instead of pressing it.
+  auto error = runScript("type ?LOC:StatementDate \"99/99/2026\"\npress \"&Print\"\n", loc);
+  EXPECT_NE(error.find(":2:"), std::string::npos) << error;
+  EXPECT_NE(error.find("\"99/99/2026\" in ?LOC:StatementDate was refused"), std::string::npos) << error;
+  EXPECT_EQ(rt::compare(loc.statementDate, 0), 0);
+  EXPECT_NE(std::find(loc.events.begin(), loc.events.end(), event::Rejected), loc.events.end());
+}
+
+TEST(ScriptRun, ChooseCheckTabAndOptionReachTheirVariables) {
+  CriteriaLocals loc;
+  EXPECT_EQ(runScript("window \"Demo Criteria\"\n"
+                      "type ?LOC:StatementDate \"12/31/2025\"\n"
+                      "choose ?LOC:Form \"C\"\n"
+                      "tab \"Options\"\n"
+                      "check \"&Include zero balances\" on\n"
+                      "choose ?LOC:Order \"By Name\"\n"
+                      "key ?LOC:Copies Up\n"
+                      "key ?LOC:Copies Up\n"
+                      "row ?LOC:Cycle 2\n"
+                      "type ?LOC:Note \"first line\"\n"
+                      "choose ?LOC:Zip \"20002\"\n"
+                      "press \"&Print\"\n"
+                      "answer \"12/31/2025\" \"Yes\"\n",
+                      loc),
+            "");
+  EXPECT_EQ(loc.response, response::RequestCompleted);
+  EXPECT_EQ(loc.form, "C");
+  EXPECT_EQ(loc.includeZero, "1");
+  EXPECT_EQ(loc.order, "N");
+  EXPECT_EQ(loc.copies, 3);
+  EXPECT_EQ(loc.cycle, "Weekly");
+  EXPECT_EQ(loc.note, "first line");
+  EXPECT_EQ(loc.zip, "20002");
+}
+
+TEST(ScriptRun, ControlsOnAHiddenTabCannotBeUsed) {
+  CriteriaLocals loc;
+  auto error = runScript("check \"&Include zero balances\" on\n", loc);
+  EXPECT_NE(error.find(":1:"), std::string::npos) << error;
+  EXPECT_NE(error.find("is hidden"), std::string::npos) << error;
+}
+
+TEST(ScriptRun, MismatchedScriptsFailWithLineWindowAndWhatWasShown) {
+  struct Case {
+    const char* script;
+    std::vector<std::string> fragments;
+  };
+  const Case cases[] = {
+      {"window \"Statement Criteria\"\n", {":1:", "expected window \"Statement Criteria\"", "\"Demo Criteria\""}},
+      {"type ?LOC:MinAmount \"5\"\nexpect ?LOC:MinAmount \"6.00\"\n",
+       {":2:", "?LOC:MinAmount shows \"5.00\"", "Demo Criteria"}},
+      {"type ?LOC:StatementDate \"1/1/26\"\npress \"&Print\"\nclose\n",
+       {":3:", "unexpected message box \"Print statements dated 01/01/2026?\""}},
+      {"type ?LOC:StatementDate \"1/1/26\"\npress \"&Print\"\nanswer \"Delete\" \"Yes\"\n",
+       {":3:", "does not contain \"Delete\""}},
+      {"choose ?LOC:Form \"Z\"\n", {":1:", "no item \"Z\"", "\"A\" \"B\" \"C\" \"D\""}},
+      {"press \"&Nothing\"\n", {":1:", "has no control \"&Nothing\""}},
+      {"type ?LOC:StatementDate \"1/1/26\"\n", {"the script ended while window \"Demo Criteria\""}},
+  };
+  for (const auto& c : cases) {
+    CriteriaLocals loc;
+    auto error = runScript(c.script, loc);
+    for (const auto& f : c.fragments) EXPECT_NE(error.find(f), std::string::npos) << c.script << " -> " << error;
+  }
+}
+
+TEST(ScriptRun, NestedWindowStacksOnTheSameThreadAndReturns) {
+  CriteriaLocals loc;
+  EXPECT_EQ(runScript("press \"&Open Nested\"\n"
+                      "window \"Nested Dialog\"\n"
+                      "type ?Name \"Zed\"\n"
+                      "press \"&OK\"\n"
+                      "window \"Demo Criteria\"\n"
+                      "press \"&Cancel\"\n",
+                      loc),
+            "");
+  EXPECT_EQ(loc.nestedName, "Zed");
+  EXPECT_EQ(loc.response, response::RequestCancelled);
+  EXPECT_EQ(activeWindow(), nullptr);
+}
+
+TEST(ScriptRun, NestedStepsWithoutWindowStepFailNamingBothWindows) {
+  CriteriaLocals loc;
+  auto error = runScript("press \"&Open Nested\"\ntype ?Name \"Zed\"\n", loc);
+  EXPECT_NE(error.find("this step is for window \"Demo Criteria\", but window \"Nested Dialog\""),
+            std::string::npos)
+      << error;
+}
+
+TEST(ScriptRun, StartedWindowRunsOnItsOwnThreadBesideTheCaller) {
+  auto runner = ScriptRunner::fromString(
+      "window \"Nested Dialog\"\n"
+      "type ?Name \"Threaded\"\n"
+      "press \"&OK\"\n"
+      "window \"Demo Criteria\"\n"
+      "press \"&Cancel\"\n");
+  ScriptSession session(runner);
+  std::string name;
+  std::atomic<std::thread::id> startedOn{};
+  START([&] {
+    startedOn = std::this_thread::get_id();
+    testing::runNestedDialog(name);
+  });
+  CriteriaLocals loc;
+  EXPECT_NO_THROW(testing::runCriteriaWindow(loc));
+  EXPECT_NO_THROW(joinStartedProcedures());
+  EXPECT_NO_THROW(runner->expectFinished());
+  EXPECT_EQ(name, "Threaded");
+  EXPECT_NE(startedOn.load(), loc.thread);
+  EXPECT_EQ(loc.response, response::RequestCancelled);
+}
+
+}  // namespace
+}  // namespace rt::ui

@@ -1,0 +1,138 @@
+// The window model without a script: tab order, alert slots, keys, properties and the timer.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "runtime/ui/criteria_window_fixture.h"
+#include "runtime/ui/input_source.h"
+#include "runtime/ui/keys.h"
+
+namespace rt::ui {
+namespace {
+
+using namespace rt::ui::testing;
+
+// Drains the window's queue into a list of (event, field) pairs without asking for input.
+std::vector<std::pair<int, int>> drain(Window& w) {
+  struct NoInput : InputSource {
+    bool pending(Window&) override { return false; }
+    void nextAction(Window& w) override { w.close(); }
+  };
+  auto saved = currentInput();
+  setThreadInput(std::make_shared<NoInput>());
+  std::vector<std::pair<int, int>> out;
+  while (w.accept()) out.emplace_back(w.event(), w.field());
+  setThreadInput(nullptr);
+  return out;
+}
+
+TEST(WindowFocus, TabOrderSkipsWhatCannotTakeTheFocusAndWraps) {
+  CriteriaLocals loc;
+  Window w(criteriaWindowDef(), {});
+  // General tab chosen: Options controls are hidden; prompts, strings, boxes, lines, images,
+  // progress, regions, panels and groups never take the focus.
+  std::vector<int> order;
+  int f = 0;
+  for (int i = 0; i < 8; ++i) order.push_back(f = w.nextTabStop(f));
+  EXPECT_EQ(order, (std::vector<int>{kDate, kAmount, kForm, kZip, kPrint, kCancel, kNested, kDate}));
+  EXPECT_EQ(w.previousTabStop(kDate), kNested);
+
+  w.disable(kAmount);
+  w.hide(kForm);
+  EXPECT_EQ(w.nextTabStop(kDate), kZip);
+  w.disable(kGroup);  // disabling a group disables what it holds
+  EXPECT_EQ(w.nextTabStop(kDate), kPrint);
+
+  w.userChoose(kSheet, 2);  // Options tab: its controls join, General's leave
+  EXPECT_EQ(w.nextTabStop(0), kIncludeZero);
+  EXPECT_FALSE(w.canFocus(kDate));
+}
+
+TEST(WindowFocus, TabAndShiftTabMoveFocusAndAcceptTypedText) {
+  CriteriaLocals loc;
+  Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
+  w.select(kAmount);
+  w.control(kAmount)->setContents("12.5");
+  w.control(kAmount)->setDirty(true);
+  w.userKey(key::Tab);
+  EXPECT_EQ(w.focus(), kForm);
+  EXPECT_EQ(loc.minAmount.toString(), "12.50");
+  w.userKey(key::ShiftTab);
+  EXPECT_EQ(w.focus(), kAmount);
+  auto events = drain(w);
+  auto accepted = std::find(events.begin(), events.end(), std::make_pair(event::Accepted, int(kAmount)));
+  ASSERT_NE(accepted, events.end());
+  // The accept of the amount comes before the focus arrives on the next control.
+  EXPECT_NE(std::find(accepted, events.end(), std::make_pair(event::Selected, int(kForm))), events.end());
+}
+
+TEST(WindowAlerts, ALaterAlertInTheSameSlotReplacesTheEarlierOne) {
+  Window w(criteriaWindowDef(), {});
+  Control& list = *w.control(kCycle);
+  list.alert(255, key::MouseLeft2);  // e.g. a column sizer's double-click
+  list.alert(253, key::Enter);
+  list.alert(255, key::Left);        // the tab-stop keys replace slot 255
+  EXPECT_EQ(list.alertInSlot(255), key::Left);
+  EXPECT_FALSE(list.isAlerted(key::MouseLeft2));
+  EXPECT_TRUE(list.isAlerted(key::Enter));
+  EXPECT_TRUE(list.isAlerted(key::Left));
+
+  // An alerted key raises AlertKey on the focused control instead of its usual action (Enter
+  // would otherwise press the default button).
+  drain(w);
+  Window w2(criteriaWindowDef(), {});
+  w2.control(kAmount)->alert(254, key::Enter);
+  w2.select(kAmount);
+  w2.userKey(key::Enter);
+  EXPECT_EQ(w2.focus(), kAmount);
+  auto events = drain(w2);
+  EXPECT_NE(std::find(events.begin(), events.end(), std::make_pair(event::AlertKey, int(kAmount))), events.end());
+  EXPECT_EQ(std::find(events.begin(), events.end(), std::make_pair(event::Accepted, int(kPrint))), events.end());
+}
+
+TEST(WindowProperties, NumbersMapOntoNamedPropertiesAndMissingControlsAreIgnored) {
+  Window w(criteriaWindowDef(), {});
+  w.setProperty(kAmount, 31868, 1);
+  EXPECT_TRUE(w.control(kAmount)->required());
+  w.setProperty(0, 31744, "Print Statements");
+  EXPECT_EQ(w.title(), "Print Statements");
+  EXPECT_EQ(w.property(kCycle, 31745).toInt(), 14);  // a list's type number
+  w.setProperty(kCycle, 32260, 55, 2);                // column 2's width
+  EXPECT_EQ(w.property(kCycle, prop::ColumnWidth, 2).toInt(), 55);
+  EXPECT_TRUE(w.property(kCycle, prop::ColumnWidth, 1).isNull());
+  w.setProperty(kPrint, 31257, 1);
+  EXPECT_FALSE(w.canFocus(kPrint));
+  EXPECT_EQ(w.property(kPrint, 31911).toInt(), 1);  // disabled, still visible
+  w.setProperty(kPrint, 31845, 1);
+  EXPECT_EQ(w.property(kPrint, 31911).toInt(), 0);
+  w.setProperty(999, 31744, "nothing");  // no such control: nothing happens
+  EXPECT_TRUE(w.property(999, 31744).isNull());
+  w.setProperty(kNote, 12345, 7);  // a code the runtime does not name is still kept
+  EXPECT_EQ(w.property(kNote, 12345).toInt(), 7);
+}
+
+TEST(WindowTimer, TimerFiresWhenNoInputIsPendingAndTheProgramClosesTheWindow) {
+  WindowDef d;
+  d.title = "Progress";
+  d.timer = 1;
+  Window w(d, {});
+  int timers = 0;
+  while (w.accept())
+    if (w.event() == event::Timer && ++timers == 3) w.post(event::CloseWindow);
+  EXPECT_EQ(timers, 3);
+}
+
+TEST(WindowInput, WaitingWithoutAnInputSourceIsAnErrorNotAHang) {
+  Window w(criteriaWindowDef(), {});
+  drain(w);
+  Window w2(criteriaWindowDef(), {});
+  EXPECT_THROW(
+      {
+        while (w2.accept()) {
+        }
+      },
+      NoInputError);
+}
+
+}  // namespace
+}  // namespace rt::ui
