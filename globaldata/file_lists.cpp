@@ -3,7 +3,9 @@
 namespace glo {
 namespace {
 
-const std::vector<std::string_view> kMoskard = {
+// Function-local so that the lists exist when file objects are built while the library loads.
+const std::vector<std::string_view>& kMoskard() {
+  static const std::vector<std::string_view> list = {
     "OE7BDETAIL", "OE6BHEADER", "AP02VENDORCC", "AP02VENDORDIRECTPAY", "AP01CODIRECTPAY",
     "AP02VENDORREMIT", "AP25CHECKDIRECTPAY", "AP06CHECKHISTORYDETAIL", "AP01COMPANYDE542", "GL20",
     "AP25INVDETAIL", "AP25CHKBATCHHDR", "AP25CHECKHEADER", "AP03VENDORDE542", "AP25CHECKDETAIL",
@@ -23,9 +25,13 @@ const std::vector<std::string_view> kMoskard = {
     "IN03LOCATION", "OE01PROFITCENTER", "OE3ADISCOUNTS", "IN02INVITEM", "OE04REPS",
     "OE10ITEMNOTE", "OE07DETAIL", "OE08QHEADER", "OE09QDETAIL", "OE14SERIALHIST", "OE13SERIAL",
     "OE4ACOMMISSIONS", "OE06HEADER", "OE4BNOTES", "AP02VENDORADDRESS", "AP05OPENITEMINVPDF",
-};
+  };
+  return list;
+}
 
-const std::vector<std::string_view> kZorpel = {
+// Function-local so that the lists exist when file objects are built while the library loads.
+const std::vector<std::string_view>& kZorpel() {
+  static const std::vector<std::string_view> list = {
     "MULCO", "WTD", "OE7BDETAIL", "OE6BHEADER", "AP02VENDORCC", "AP02VENDORDIRECTPAY",
     "AP01CODIRECTPAY", "AP02VENDORREMIT", "AP25CHECKDIRECTPAY", "AP06CHECKHISTORYDETAIL",
     "AP01COMPANYDE542", "AP25INVDETAIL", "AP25CHKBATCHHDR", "AP25CHECKHEADER", "AP03VENDORDE542",
@@ -48,9 +54,13 @@ const std::vector<std::string_view> kZorpel = {
     "OE08QHEADER", "OE09QDETAIL", "OE14SERIALHIST", "OE13SERIAL", "OE4ACOMMISSIONS", "OE06HEADER",
     "OE4BNOTES", "QEVUSERS", "SMTPSETTINGS", "AP02VENDORADDRESS", "QEVUSERACTIONS",
     "AR45STATEEMAILHST", "AP05OPENITEMINVPDF", "QEVUSERMENUSCO",
-};
+  };
+  return list;
+}
 
-const std::vector<std::string_view> kQuindle = {
+// Function-local so that the lists exist when file objects are built while the library loads.
+const std::vector<std::string_view>& kQuindle() {
+  static const std::vector<std::string_view> list = {
     "MULCO", "OE7BDETAIL", "OE6BHEADER", "ZKCHECKRECINTRANSIT", "ZKCHECKRECHIST", "AP02VENDORCC",
     "AP02VENDORDIRECTPAY", "AP01CODIRECTPAY", "CHECKRECASCII", "AP02VENDORREMIT",
     "AP25CHECKDIRECTPAY", "AP06CHECKHISTORYDETAIL", "PA01COMPANY", "PA01CODIRECTDEPOSIT",
@@ -85,9 +95,13 @@ const std::vector<std::string_view> kQuindle = {
     "PA17EMPADDITIONSTATE", "QEVUSERS", "CHECKREC1", "PA03EMPACA", "CHECKRECCSV",
     "AP02VENDORADDRESS", "PA03EMPACACOVERED", "AP05OPENITEMINVPDF", "QEVUSERMENUSCO",
     "PA02EMPPAYHST",
-};
+  };
+  return list;
+}
 
-const std::vector<std::string_view> kTravune = {
+// Function-local so that the lists exist when file objects are built while the library loads.
+const std::vector<std::string_view>& kTravune() {
+  static const std::vector<std::string_view> list = {
     "MULCO", "PA01COMPANY", "PA01CODIRECTDEPOSIT", "QEVAPPSFORUSER", "QEVGROUPAPPS",
     "QEVUSERMENU", "QEVGROUPMENU", "QEVGROUPS", "QEVUSERGROUP", "QEVUSERAPPS", "PA02EMPDEPT",
     "PA05CHECKHISTYTDSTUB", "PA02EMPDEDUCT", "PA01COMPANYBANK", "PA05CHECKHISTDEDUCT",
@@ -101,16 +115,18 @@ const std::vector<std::string_view> kTravune = {
     "PA18BATCHCHECKDIRECTDEPOSIT", "PA18BATCHCHECKDEPT", "PA18BATCHCHECKDEDUCT", "PA18BATCHCHECK",
     "PA17EMPADDITIONSTATE", "PA19STATELIST", "QEVUSERS", "PA03EMPACA", "PA03EMPACACOVERED",
     "QEVUSERACTIONS", "QEVUSERMENUSCO", "PA02EMPPAYHST",
-};
+  };
+  return list;
+}
 
 }  // namespace
 
 const std::vector<std::string_view>& libraryFileList(std::string_view library) {
   static const std::vector<std::string_view> none;
-  if (library == "MOSKARD") return kMoskard;
-  if (library == "ZORPEL") return kZorpel;
-  if (library == "QUINDLE") return kQuindle;
-  if (library == "TRAVUNE") return kTravune;
+  if (library == "MOSKARD") return kMoskard();
+  if (library == "ZORPEL") return kZorpel();
+  if (library == "QUINDLE") return kQuindle();
+  if (library == "TRAVUNE") return kTravune();
   return none;
 }
 

@@ -1,0 +1,251 @@
+// Demo seeding of payables and payroll: vendors and their checks on the operating account,
+// employees and their payroll checks (with department, earning and deduction rows) on the
+// payroll account, in every type and status the reconciliation and registers handle.
+#include <string>
+#include <vector>
+
+#include "globaldata/ap_records.h"
+#include "globaldata/demo_seed_parts.h"
+#include "globaldata/pa_records.h"
+
+namespace glo::demo {
+
+namespace {
+
+const char* const kVendorWords[] = {"Acme", "Blue Ridge", "Coastal", "Dynamo", "Eagle", "Frontier",
+                                    "Global", "Highline", "Integra", "Jetstream", "Kodiak", "Liberty"};
+const char* const kVendorKinds[] = {"Paper", "Freight", "Steel", "Office Supply", "Utilities",
+                                    "Janitorial", "Packaging", "Fasteners", "Lumber", "Telecom"};
+const char* const kPayees[] = {"City Water Bureau", "County Tax Collector", "Postmaster",
+                               "Petty Cash", "State Revenue Department", "Chamber of Commerce"};
+// C computer, M hand, N computer non-payables, D hand non-payables, P direct pay, A ACH.
+const char kCheckTypes[] = {'C', 'C', 'C', 'C', 'M', 'N', 'D', 'P', 'A'};
+
+const char* const kLastNames[] = {"Anderson", "Baker",  "Carter", "Diaz",   "Edwards", "Foster",
+                                  "Garcia",   "Hughes", "Ito",    "Jensen", "Kowalski", "Lopez",
+                                  "Morgan",   "Nguyen", "Olsen",  "Patel",  "Quinn",   "Russo"};
+const char* const kFirstNames[] = {"Alice", "Brian", "Carmen", "David", "Elena", "Frank",
+                                   "Gloria", "Henry", "Irene", "James", "Karen", "Leo"};
+const char* const kDepartments[][2] = {
+    {"ADM", "Administration"}, {"WHS", "Warehouse"}, {"SLS", "Sales"}, {"SVC", "Service"}};
+
+// Status: blank or "O" outstanding, "C" cleared, "V" void.
+const char* status(SeedRun& run, rt::Date date, rt::Date lastRecon) {
+  if (run.chance(3)) return "V";
+  if (date <= lastRecon && run.chance(95)) return "C";
+  return run.chance(50) ? "O" : "";
+}
+
+}  // namespace
+
+void seedPayables(SeedRun& run) {
+  const rt::Date today = run.today();
+  const rt::Date lastRecon = rt::makeDate(rt::monthOf(today) - 1, 0, rt::yearOf(today));
+
+  run.start(AP01COMPANY);
+  AP01COMPANY.CompAID = 1;
+  AP01COMPANY.CompanyName = "Harbor Point Supply Co.";
+  AP01COMPANY.CheckRecFlag = "Y";
+  AP01COMPANY.CashAccount = kOperatingCash;
+  run.insert(AP01COMPANY);
+
+  run.start(AP01CODIRECTPAY);
+  AP01CODIRECTPAY.CompAID = 1;
+  AP01CODIRECTPAY.CashGLAccount = kOperatingCash;
+  AP01CODIRECTPAY.BankAccount = "004417829931";
+  AP01CODIRECTPAY.RoutingNo = "123006800";
+  run.insert(AP01CODIRECTPAY);
+
+  for (int v = 1; v <= run.size().vendors; ++v) {
+    run.start(AP02VENDOR);
+    AP02VENDOR.VendAID = v;
+    AP02VENDOR.VendCode = numbered("V", v, 5);
+    AP02VENDOR.VendName = std::string(run.pick(kVendorWords)) + " " + run.pick(kVendorKinds);
+    AP02VENDOR.Address1 = std::to_string(run.between(100, 9999)) + " Industrial Way";
+    AP02VENDOR.City = "Portland";
+    AP02VENDOR.State = "OR";
+    AP02VENDOR.Zip = "97210";
+    run.insert(AP02VENDOR);
+  }
+
+  uint32_t checkNo = 20'000;
+  int nonApId = 0;
+  for (int i = 1; i <= run.size().apChecks; ++i) {
+    const char type = run.pick(kCheckTypes);
+    const bool nonPayables = type == 'N' || type == 'D';
+    const rt::Date date = today - 120 + (i * 120) / run.size().apChecks;
+    run.start(AP06CHECKHISTORY);
+    AP06CHECKHISTORY.CheckAID = i;
+    if (!nonPayables) AP06CHECKHISTORY.VendCode = numbered("V", run.between(1, run.size().vendors), 5);
+    AP06CHECKHISTORY.BankAccount = kOperatingCash;
+    AP06CHECKHISTORY.CheckNo = ++checkNo;
+    AP06CHECKHISTORY.CheckType = std::string(1, type);
+    AP06CHECKHISTORY.CheckDate = date;
+    AP06CHECKHISTORY.NetAmount = run.cents(2'500, 1'250'000);
+    const std::string st = status(run, date, lastRecon);
+    AP06CHECKHISTORY.Status = st;
+    if (st == "C") AP06CHECKHISTORY.ClearedDate = date + run.between(2, 12);
+    if (st == "V") AP06CHECKHISTORY.VoidDate = date + 1;
+    run.insert(AP06CHECKHISTORY);
+    if (nonPayables) {
+      run.start(AP06NONAPCHECKHEADER);
+      AP06NONAPCHECKHEADER.NonAPCheckAID = ++nonApId;
+      AP06NONAPCHECKHEADER.CheckAID = i;
+      AP06NONAPCHECKHEADER.PayeeName = run.pick(kPayees);
+      run.insert(AP06NONAPCHECKHEADER);
+    }
+  }
+}
+
+void seedPayroll(SeedRun& run) {
+  const rt::Date today = run.today();
+  const rt::Date lastRecon = rt::makeDate(rt::monthOf(today) - 1, 0, rt::yearOf(today));
+
+  run.start(PA01COMPANY);
+  PA01COMPANY.CompAID = 1;
+  PA01COMPANY.COMPANYNAME = "Harbor Point Supply Co.";
+  PA01COMPANY.CheckRecFlag = "Y";
+  run.insert(PA01COMPANY);
+
+  run.start(PA01CODIRECTDEPOSIT);
+  PA01CODIRECTDEPOSIT.CompAID = 1;
+  PA01CODIRECTDEPOSIT.CashGLAccount = kPayrollCash;
+  PA01CODIRECTDEPOSIT.BankAccount = "004417829956";
+  PA01CODIRECTDEPOSIT.RoutingNo = "123006800";
+  run.insert(PA01CODIRECTDEPOSIT);
+
+  run.start(PA01COMPANYBANK);
+  PA01COMPANYBANK.CompanyBankAID = 1;
+  PA01COMPANYBANK.CashAccount = kPayrollCash;
+  PA01COMPANYBANK.BankName = "First Harbor Bank";
+  run.insert(PA01COMPANYBANK);
+
+  run.start(PA06PAYROLLHDR);
+  PA06PAYROLLHDR.PayrollID = "BW1";
+  PA06PAYROLLHDR.Description = "Biweekly Payroll";
+  run.insert(PA06PAYROLLHDR);
+  for (const auto& d : kDepartments) {
+    run.start(PA07DEPTLIST);
+    PA07DEPTLIST.DeptID = d[0];
+    PA07DEPTLIST.Description = d[1];
+    run.insert(PA07DEPTLIST);
+  }
+  const char* const earnings[][3] = {{"1", "REGULAR", "R"}, {"2", "OVERTIME", "O"}};
+  for (const auto& e : earnings) {
+    run.start(PA06PAYROLLEARNING);
+    PA06PAYROLLEARNING.EarnAID = std::stoi(e[0]);
+    PA06PAYROLLEARNING.EarnTitle = e[1];
+    run.insert(PA06PAYROLLEARNING);
+    run.start(PA06EARNINGLIST);
+    PA06EARNINGLIST.EarnTitle = e[1];
+    PA06EARNINGLIST.EarnType = e[2];
+    run.insert(PA06EARNINGLIST);
+  }
+  const char* const deductions[] = {"401K", "MEDICAL"};
+  for (int d = 0; d < 2; ++d) {
+    run.start(PA06PAYROLLDEDUCT);
+    PA06PAYROLLDEDUCT.DeductAID = d + 1;
+    PA06PAYROLLDEDUCT.DeductTitle = deductions[d];
+    PA06PAYROLLDEDUCT.SSWageReductionFlag = d == 1 ? "Y" : "N";
+    run.insert(PA06PAYROLLDEDUCT);
+  }
+
+  struct Employee {
+    std::string id;
+    std::string dept;
+    int64_t rateCents;
+    bool directDeposit;
+  };
+  std::vector<Employee> staff;
+  for (int e = 1; e <= run.size().employees; ++e) {
+    Employee emp{numbered("E", e, 4), kDepartments[run.between(0, 3)][0],
+                 1'600 + static_cast<int64_t>(run.next() % 3'400), run.chance(60)};
+    run.start(PA02EMPLOYEE);
+    PA02EMPLOYEE.EmpAID = e;
+    PA02EMPLOYEE.EmpID = emp.id;
+    PA02EMPLOYEE.LastName = run.pick(kLastNames);
+    PA02EMPLOYEE.FirstName = run.pick(kFirstNames);
+    if (run.chance(40)) PA02EMPLOYEE.MiddleName = std::string(1, static_cast<char>('A' + run.between(0, 25)));
+    PA02EMPLOYEE.MainDeptID = emp.dept;
+    PA02EMPLOYEE.StateCode = "OR";
+    run.insert(PA02EMPLOYEE);
+    run.start(PA02EMPEARNING);
+    PA02EMPEARNING.EmpAID = e;
+    PA02EMPEARNING.EarnAID = 1;
+    PA02EMPEARNING.Rate = money(emp.rateCents);
+    run.insert(PA02EMPEARNING);
+    staff.push_back(emp);
+  }
+
+  uint32_t checkNo = 50'000;
+  int32_t checkId = 0;
+  const int periods = run.size().payrollPeriods;
+  for (int p = 0; p < periods; ++p) {
+    const rt::Date periodEnd = today - 14 * (periods - 1 - p) - 3;
+    const rt::Date issue = periodEnd + 3;
+    for (size_t e = 0; e < staff.size(); ++e) {
+      const Employee& emp = staff[e];
+      const int64_t hours = 7'000 + static_cast<int64_t>(run.next() % 1'100);  // hundredths
+      const int64_t overtime = run.chance(20) ? 100 + static_cast<int64_t>(run.next() % 800) : 0;
+      const int64_t regular = emp.rateCents * hours / 100;
+      const int64_t extra = emp.rateCents * 3 * overtime / 200;
+      const int64_t gross = regular + extra;
+      const int64_t fwt = gross * 12 / 100, ss = gross * 62 / 1000, med = gross * 145 / 10000;
+      const int64_t swt = gross * 5 / 100, retirement = gross * 4 / 100, medical = 4'500;
+      const int64_t net = gross - fwt - ss - med - swt - retirement - medical;
+
+      run.start(PA05CHECKHIST);
+      PA05CHECKHIST.CHECKHISTAID = ++checkId;
+      PA05CHECKHIST.CHECKHISTHDRAID = p + 1;
+      PA05CHECKHIST.EMPAID = static_cast<int32_t>(e + 1);
+      PA05CHECKHIST.CheckNo = ++checkNo;
+      PA05CHECKHIST.EmpID = emp.id;
+      PA05CHECKHIST.PayrollID = "BW1";
+      PA05CHECKHIST.MainDeptID = emp.dept;
+      PA05CHECKHIST.CheckIssueDate = issue;
+      PA05CHECKHIST.PeriodEndDate = periodEnd;
+      PA05CHECKHIST.StateCode = "OR";
+      PA05CHECKHIST.CashAccount = kPayrollCash;
+      const std::string st = status(run, issue, lastRecon);
+      PA05CHECKHIST.VoidCheckFlag = st == "V" ? "Y" : "N";
+      PA05CHECKHIST.CheckStatus = st == "C" ? "C" : "O";
+      PA05CHECKHIST.DirectDepositFlag = emp.directDeposit ? "Y" : "N";
+      PA05CHECKHIST.ManualCheckFlag = !emp.directDeposit && run.chance(5) ? "Y" : "N";
+      if (st == "C") PA05CHECKHIST.ClearedDate = issue + run.between(1, 8);
+      PA05CHECKHIST.GrossAmount = money(gross);
+      PA05CHECKHIST.NetAmount = money(net);
+      PA05CHECKHIST.FWTAmount = money(fwt);
+      PA05CHECKHIST.SSFICAAmount = money(ss);
+      PA05CHECKHIST.MedFICAAmount = money(med);
+      PA05CHECKHIST.SWTAmount = money(swt);
+      run.insert(PA05CHECKHIST);
+
+      run.start(PA05CHECKHISTDEPT);
+      PA05CHECKHISTDEPT.CheckHistAID = checkId;
+      PA05CHECKHISTDEPT.DeptID = emp.dept;
+      PA05CHECKHISTDEPT.Percent = 100;
+      run.insert(PA05CHECKHISTDEPT);
+      const int64_t earningRows[][3] = {{1, hours, regular}, {2, overtime, extra}};
+      for (const auto& row : earningRows) {
+        if (row[2] == 0) continue;
+        run.start(PA05CHECKHISTEARNING);
+        PA05CHECKHISTEARNING.CheckHistAID = checkId;
+        PA05CHECKHISTEARNING.EarnAID = row[0];
+        PA05CHECKHISTEARNING.Hours = money(row[1]);
+        PA05CHECKHISTEARNING.Rate = money(row[0] == 1 ? emp.rateCents : emp.rateCents * 3 / 2);
+        PA05CHECKHISTEARNING.Amount = money(row[2]);
+        run.insert(PA05CHECKHISTEARNING);
+      }
+      const int64_t deductionRows[][2] = {{1, retirement}, {2, medical}};
+      for (const auto& row : deductionRows) {
+        run.start(PA05CHECKHISTDEDUCT);
+        PA05CHECKHISTDEDUCT.CheckHistAID = checkId;
+        PA05CHECKHISTDEDUCT.DeductAID = row[0];
+        PA05CHECKHISTDEDUCT.Amount = money(row[1]);
+        run.insert(PA05CHECKHISTDEDUCT);
+      }
+    }
+  }
+}
+
+}  // namespace glo::demo

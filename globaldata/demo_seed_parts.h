@@ -1,0 +1,57 @@
+#pragma once
+// Shared state of one demo seeding run: the random source, the fixed today, the record counts
+// and the insert helper. Used by the seeding routines of each area only.
+// Thread-safety: one run on one thread.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "globaldata/demo_seed.h"
+#include "globaldata/file_object.h"
+#include "runtime/core/decimal.h"
+
+namespace glo::demo {
+
+class SeedRun {
+ public:
+  SeedRun(const DemoSize& size, DemoCounts& counts) : size_(size), counts_(counts), state_(size.seed) {}
+
+  const DemoSize& size() const { return size_; }
+  rt::Date today() const { return size_.today; }
+
+  // Deterministic pseudo-random numbers (splitmix64), the same on every platform.
+  uint64_t next();
+  int between(int low, int high);  // inclusive
+  bool chance(int percent);
+  rt::Decimal cents(int64_t low, int64_t high);  // an amount between low and high cents
+  template <typename T, size_t N>
+  const T& pick(const T (&items)[N]) { return items[between(0, static_cast<int>(N) - 1)]; }
+
+  // Opens the file (creating its table) and clears its buffer for a new record.
+  void start(FileObject& file);
+  // Inserts the buffer's record; throws std::runtime_error naming the file on failure.
+  void insert(FileObject& file);
+
+ private:
+  const DemoSize& size_;
+  DemoCounts& counts_;
+  uint64_t state_;
+};
+
+// "C" + the number zero-filled to `width` digits.
+std::string numbered(std::string_view stem, int64_t number, int width);
+rt::Decimal money(int64_t cents);
+
+void seedTables(SeedRun& run);       // states, classes, locations, users, companies, periods
+void seedLedger(SeedRun& run);       // chart of accounts, banks, general-ledger detail, balances
+void seedReceivables(SeedRun& run);  // company, customer types, customers, open items
+void seedPayables(SeedRun& run);     // company, vendors, checks
+void seedPayroll(SeedRun& run);      // company, lists, employees, checks with their detail
+
+// The general-ledger cash accounts of the three demo bank accounts.
+inline constexpr const char* kOperatingCash = "1010-00";
+inline constexpr const char* kPayrollCash = "1020-00";
+inline constexpr const char* kSavingsCash = "1030-00";
+
+}  // namespace glo::demo
