@@ -1,5 +1,6 @@
 #include "runtime/ui/script_message_boxes.h"
 
+#include "runtime/report/preview_service.h"
 #include "runtime/ui/input_source.h"
 
 namespace rt::ui {
@@ -7,9 +8,18 @@ namespace rt::ui {
 ScriptSession::ScriptSession(std::shared_ptr<ScriptRunner> runner) : runner_(std::move(runner)) {
   setDefaultInput(runner_);
   rt::setMessageBoxService(std::make_shared<ScriptMessageBoxes>(runner_));
+  // The headless previewer takes the script's `preview` steps.
+  rt::report::setPreviewAnswer([runner = runner_](const rt::report::PreviewRequest& request) {
+    std::string what = runner->takePreviewStep(request.jobName);
+    rt::report::PreviewAnswer answer;
+    answer.print = what == "print";
+    answer.createPdf = what == "pdf";
+    return answer;
+  });
 }
 
 ScriptSession::~ScriptSession() {
+  rt::report::setPreviewAnswer({});
   rt::setMessageBoxService(nullptr);
   setDefaultInput(nullptr);
 }

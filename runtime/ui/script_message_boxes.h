@@ -2,7 +2,8 @@
 // Message boxes answered by a script, and the session object that puts a script in charge of a
 // headless run: while a ScriptSession lives, every thread's windows take their input from the
 // script, every message box is answered by its `answer` steps (an unexpected box fails the
-// script with the box's text), and the report previewer takes its `preview` steps.
+// script with the box's text), and the headless report previewer takes its `preview` steps
+// (print: print asked; pdf: "Create PDF on Exit" pressed; close: neither).
 // Thread-safety: ScriptMessageBoxes may be called from any thread (the runner is guarded);
 // create and destroy a ScriptSession on one thread, with no window open.
 

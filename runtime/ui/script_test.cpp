@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "runtime/core/date_time.h"
+#include "runtime/report/preview_service.h"
 #include "runtime/ui/accept_loop.h"
 #include "runtime/ui/criteria_window_fixture.h"
 #include "runtime/ui/script_message_boxes.h"
@@ -170,6 +171,47 @@ TEST(ScriptRun, StartedWindowRunsOnItsOwnThreadBesideTheCaller) {
   EXPECT_EQ(name, "Threaded");
   EXPECT_NE(startedOn.load(), loc.thread);
   EXPECT_EQ(loc.response, response::RequestCancelled);
+}
+
+}  // namespace
+}  // namespace rt::ui
+
+namespace rt::ui {
+namespace {
+
+TEST(ScriptRun, PreviewStepsAnswerTheHeadlessPreviewer) {
+  struct Case {
+    const char* script;
+    bool print;
+    bool pdf;
+    const char* error;  // fragment of the failure, "" for none
+  };
+  const Case cases[] = {
+      {"preview print\n", true, false, ""},
+      {"preview pdf\n", false, true, ""},
+      {"preview close\n", false, false, ""},
+      {"answer \"x\" \"OK\"\n", false, false, "unexpected the previewer of \"Statements\""},
+  };
+  for (const auto& c : cases) {
+    auto runner = ScriptRunner::fromString(c.script);
+    ScriptSession session(runner);
+    rt::report::PreviewRequest request;
+    request.jobName = "Statements";
+    request.offersPdf = true;
+    std::string error;
+    rt::report::PreviewAnswer answer;
+    try {
+      answer = rt::report::previewService().show(request);
+    } catch (const ScriptError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(answer.print, c.print) << c.script;
+    EXPECT_EQ(answer.createPdf, c.pdf) << c.script;
+    if (*c.error == 0)
+      EXPECT_EQ(error, "") << c.script;
+    else
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
 }
 
 }  // namespace
