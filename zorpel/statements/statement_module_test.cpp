@@ -1,0 +1,35 @@
+#include "zorpel/statements/statement_module.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace zorpel {
+namespace {
+
+TEST(StatementModule, OneStatementWindowAtATimeAcrossThreads) {
+  StatementModuleVariables module;
+  std::atomic<int> claimed{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 8; ++i)
+    threads.emplace_back([&] { claimed += module.tryClaimRunning() ? 1 : 0; });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(claimed.load(), 1);
+  EXPECT_EQ(module.snapshot().StatementRunning, 'Y');
+  module.releaseRunning();
+  EXPECT_TRUE(module.tryClaimRunning());
+}
+
+TEST(StatementModule, SnapshotIsACopyTheWindowCanChangeAfterwards) {
+  StatementModuleVariables module;
+  module.update([](StatementModule& m) { m.StartCustCode = "C1"; });
+  const StatementModule run = module.snapshot();
+  module.update([](StatementModule& m) { m.StartCustCode = "C9"; });
+  EXPECT_EQ(run.StartCustCode, "C1");
+  EXPECT_EQ(module.snapshot().StartCustCode, "C9");
+}
+
+}  // namespace
+}  // namespace zorpel
