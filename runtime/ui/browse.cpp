@@ -16,6 +16,134 @@ void BrowseClass::Init(int listControl, BrowseHost& host, ListQueue& queue, Brow
   popup_.Init();
 }
 
+int WindowBrowseHost::selectedTab() const {
+  if (!wm_.hasWindow()) return 0;
+  Window& w = wm_.window();
+  Control* sheet = w.control(1);
+  if (!sheet || sheet->type() != ControlType::Sheet) return 0;
+  int n = 0;
+  for (Control* c : w.controls())
+    if (c->type() == ControlType::Tab && c->def().parent == 1 && ++n == sheet->choice())
+      return c->feq();
+  return 0;
+}
+
+void WindowBrowseHost::closeWindow(int response) {
+  wm_.RESPONSE = response;
+  wm_.PostClose();
+}
+
+int WindowBrowseHost::takeVcrRequest() {
+  if (!vcr_) return vcr::None;
+  int v = *vcr_;
+  *vcr_ = vcr::None;
+  return v;
+}
+
+void BrowseClass::Init(int listControl, WindowManager& wm, ListQueue& queue, BrowseSource& source,
+                       int* vcrRequest) {
+  ownHost_ = std::make_unique<WindowBrowseHost>(wm, vcrRequest);
+  wm_ = &wm;
+  Init(listControl, *ownHost_, queue, source);
+  wm.AddItem(*this);
+  if (wm.hasWindow())
+    if (Control* c = wm.window().control(listControl))
+      c->setListSource(std::make_shared<QueueListSource>(queue));
+}
+
+void BrowseClass::show() {
+  if (!wm_ || !wm_->hasWindow()) return;
+  Window& w = wm_->window();
+  Control* c = w.control(listControl_);
+  if (!c) return;
+  if (!c->listSource()) c->setListSource(std::make_shared<QueueListSource>(*queue_));
+  c->setChoice(selected_);
+  if (SELECTCONTROL) {
+    if (selectButtonVisible()) w.unhide(SELECTCONTROL);
+    else w.hide(SELECTCONTROL);
+  }
+  for (int b : {INSERTCONTROL, CHANGECONTROL, DELETECONTROL})
+    if (b && !canEdit()) w.disable(b);
+  w.display(listControl_);
+}
+
+namespace {
+// The character a key types into an incremental locator: digits, letters (upper case: the
+// lists' codes and names are located case-folded by their keys), blank and a few signs.
+char typedChar(int keyCode) {
+  int k = keyCode & 0xFF;
+  if ((keyCode & (key::Ctrl | key::Alt)) != 0) return 0;
+  if ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z') || k == ' ') return static_cast<char>(k);
+  if (k == 0xBD) return '-';
+  if (k == 0xBE) return '.';
+  if (k == 0xBF) return '/';
+  return 0;
+}
+}  // namespace
+
+void BrowseClass::SetAlerts() {
+  if (!wm_ || !wm_->hasWindow()) return;
+  Control* c = wm_->window().control(listControl_);
+  if (!c) return;
+  for (int k : {key::Up, key::Down, key::PgUp, key::PgDn, key::Ctrl + key::Home,
+                key::Ctrl + key::End, key::Insert, key::Delete, key::Enter, key::Backspace,
+                key::Esc, key::Tab, key::ShiftTab})
+    c->alert(k);
+  for (int k = '0'; k <= '9'; ++k) c->alert(k);
+  for (int k = 'A'; k <= 'Z'; ++k) {
+    c->alert(k);
+    c->alert(k + key::Shift);
+  }
+  c->alert(key::Space);
+}
+
+void BrowseClass::Reset(bool force) {
+  ResetSort(force);
+  show();
+}
+
+Level BrowseClass::TakeEvent(WindowManager& wm) {
+  if (!wm.hasWindow()) return Level::Benign;
+  Window& w = wm.window();
+  const Event& e = w.current();
+  if (e.field == listControl_) {
+    if (e.number == event::NewSelection) {
+      SelectRow(w.choice(listControl_));
+      return Level::Benign;
+    }
+    if (e.number == event::Accepted && e.keyCode == key::MouseLeft2) {
+      TakeDoubleClick();
+      show();
+      return Level::Benign;
+    }
+    if (e.number == event::AlertKey) {
+      bool editing = EIP && EIP->editing();
+      if (!editing && e.keyCode == key::Tab) {
+        w.select(w.nextTabStop(listControl_));
+      } else if (!editing && e.keyCode == key::ShiftTab) {
+        w.select(w.previousTabStop(listControl_));
+      } else if (!editing && e.keyCode == key::Esc) {
+        w.post(event::CloseWindow);
+      } else {
+        TakeKey(e.keyCode, typedChar(e.keyCode));
+      }
+      show();
+      return Level::Benign;
+    }
+    return Level::Benign;
+  }
+  if (e.number == event::Accepted) {
+    LocatorClass* l = activeLocator();
+    if (l && l->mode() == LocatorClass::Mode::Entry && l->control() == e.field) {
+      TakeLocatorAccepted(w.contents(e.field));
+      show();
+      return Level::Benign;
+    }
+    if (TakeAccepted(e.field)) show();
+  }
+  return Level::Benign;
+}
+
 void BrowseClass::Kill() {
   popup_.Kill();
   for (ToolbarClass* t : toolbars_) t->RemoveTarget(this);
@@ -138,6 +266,7 @@ void BrowseClass::Fetch() {
         if (queue_->row(static_cast<std::size_t>(i)).viewPosition == pendingSelect_) sel = i + 1;
   }
   selected_ = sel;
+  show();
 }
 
 void BrowseClass::SetQueueRecord() {
@@ -235,6 +364,7 @@ void BrowseClass::ResetFromPosition(const std::string& position) {
 void BrowseClass::SelectRow(int row) {
   int n = static_cast<int>(queue_->size());
   selected_ = n == 0 ? 0 : std::clamp(row, 1, n);
+  show();
 }
 
 bool BrowseClass::UpdateBuffer() {
@@ -244,11 +374,11 @@ bool BrowseClass::UpdateBuffer() {
 
 bool BrowseClass::selectButtonVisible() const {
   if (!SELECTCONTROL) return false;
-  return !HIDESELECT || (host_ && host_->windowRequest() == request::Select);
+  return !HIDESELECT || (host_ && host_->windowRequest() == request::SelectRecord);
 }
 
 bool BrowseClass::canEdit() const {
-  if (host_ && host_->windowRequest() == request::View) return false;
+  if (host_ && host_->windowRequest() == request::ViewRecord) return false;
   return INSERTCONTROL || CHANGECONTROL || DELETECONTROL || EIP;
 }
 
@@ -259,21 +389,21 @@ void BrowseClass::RunForm(int requestCode) {
     return;
   }
   if (!ASKPROCEDURE) return;
-  if (requestCode == request::Insert) {
-    if (host_->Run(ASKPROCEDURE, request::Insert) == response::Completed)
+  if (requestCode == request::InsertRecord) {
+    if (host_->Run(ASKPROCEDURE, request::InsertRecord) == response::RequestCompleted)
       ResetFromPosition(source_->bufferPosition());
     else
       UpdateWindow();
     return;
   }
   if (!UpdateBuffer()) return;  // nothing selected
-  if (requestCode == request::Delete) {
+  if (requestCode == request::DeleteRecord) {
     int n = static_cast<int>(queue_->size());
     std::string neighbour;
     if (selected_ < n) neighbour = queue_->row(static_cast<std::size_t>(selected_)).viewPosition;
     else if (selected_ > 1) neighbour = queue_->row(static_cast<std::size_t>(selected_ - 2)).viewPosition;
     std::string was = selectedPosition();
-    if (host_->Run(ASKPROCEDURE, request::Delete) == response::Completed) {
+    if (host_->Run(ASKPROCEDURE, request::DeleteRecord) == response::RequestCompleted) {
       if (neighbour.empty()) ScrollTop();
       else ResetFromPosition(neighbour);
     } else {
@@ -282,7 +412,7 @@ void BrowseClass::RunForm(int requestCode) {
     return;
   }
   // Change (or view): the form may ask to move on to the prior or next row and come back.
-  int result = response::Cancelled;
+  int result = response::RequestCancelled;
   for (;;) {
     result = host_->Run(ASKPROCEDURE, requestCode);
     int move = host_->takeVcrRequest();
@@ -293,24 +423,24 @@ void BrowseClass::RunForm(int requestCode) {
     if (selectedPosition() == before || !UpdateBuffer()) break;  // no row further that way
   }
   std::string now = selectedPosition();
-  if (result == response::Completed && !source_->bufferPosition().empty())
+  if (result == response::RequestCompleted && !source_->bufferPosition().empty())
     now = source_->bufferPosition();
   ResetFromPosition(now);
 }
 
 void BrowseClass::AskInsert() {
-  if (canEdit() && (INSERTCONTROL || EIP)) RunForm(request::Insert);
+  if (canEdit() && (INSERTCONTROL || EIP)) RunForm(request::InsertRecord);
 }
 void BrowseClass::AskChange() {
-  if (canEdit() && (CHANGECONTROL || EIP)) RunForm(request::Change);
+  if (canEdit() && (CHANGECONTROL || EIP)) RunForm(request::ChangeRecord);
 }
 void BrowseClass::AskDelete() {
-  if (canEdit() && (DELETECONTROL || EIP)) RunForm(request::Delete);
+  if (canEdit() && (DELETECONTROL || EIP)) RunForm(request::DeleteRecord);
 }
 
 void BrowseClass::Select() {
   if (!UpdateBuffer()) return;
-  host_->closeWindow(response::Completed);
+  host_->closeWindow(response::RequestCompleted);
 }
 
 bool BrowseClass::TakeAccepted(int control) {
@@ -337,7 +467,7 @@ bool BrowseClass::TakeKey(int keyCode, char typed) {
     case key::Insert: AskInsert(); return true;
     case key::Delete: AskDelete(); return true;
     case key::Enter:
-      if (host_ && host_->windowRequest() == request::Select && SELECTCONTROL) Select();
+      if (host_ && host_->windowRequest() == request::SelectRecord && SELECTCONTROL) Select();
       else AskChange();
       return true;
     default: break;
@@ -361,7 +491,7 @@ bool BrowseClass::TakeLocatorAccepted(const std::string& text) {
 }
 
 void BrowseClass::TakeDoubleClick() {
-  if (host_ && host_->windowRequest() == request::Select && SELECTCONTROL) {
+  if (host_ && host_->windowRequest() == request::SelectRecord && SELECTCONTROL) {
     Select();
   } else if (canEdit()) {
     AskChange();

@@ -7,6 +7,7 @@
 // Thread-safety: none; owned by the window procedure and used on its thread.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,24 +16,12 @@
 #include "runtime/ui/locator.h"
 #include "runtime/ui/popup.h"
 #include "runtime/ui/step.h"
+#include "runtime/ui/window_manager.h"
 
 namespace rt::ui {
 
 class EipManager;
 class ToolbarClass;
-
-// Request and response codes carried between a list and its forms.
-namespace request {
-inline constexpr int Insert = 1;
-inline constexpr int Change = 2;
-inline constexpr int Delete = 3;
-inline constexpr int Select = 4;
-inline constexpr int View = 6;
-}  // namespace request
-namespace response {
-inline constexpr int Completed = 1;
-inline constexpr int Cancelled = 2;
-}  // namespace response
 
 // VCRREQUEST values a form leaves when its Prior or Next button asked to move on.
 namespace vcr {
@@ -53,7 +42,23 @@ class BrowseHost {
   virtual int takeVcrRequest() { return vcr::None; }
 };
 
-class BrowseClass {
+// BrowseHost over a window manager: Run, REQUEST, the sheet's chosen tab, closing with a
+// response, and the VCRREQUEST the procedure passes (the per-thread global).
+class WindowBrowseHost : public BrowseHost {
+ public:
+  WindowBrowseHost(WindowManager& wm, int* vcrRequest) : wm_(wm), vcr_(vcrRequest) {}
+  int Run(int number, int request) override { return wm_.Run(number, request); }
+  int windowRequest() const override { return wm_.REQUEST; }
+  int selectedTab() const override;
+  void closeWindow(int response) override;
+  int takeVcrRequest() override;
+
+ private:
+  WindowManager& wm_;
+  int* vcr_;
+};
+
+class BrowseClass : public WindowComponent {
  public:
   BrowseClass() = default;
   virtual ~BrowseClass() = default;
@@ -61,7 +66,17 @@ class BrowseClass {
   BrowseClass& operator=(const BrowseClass&) = delete;
 
   void Init(int listControl, BrowseHost& host, ListQueue& queue, BrowseSource& source);
-  void Kill();
+  // In a window: the list takes the window's events (AddItem), shows the queue in its list
+  // control and keeps the control's chosen row in step with the selected row.
+  void Init(int listControl, WindowManager& wm, ListQueue& queue, BrowseSource& source,
+            int* vcrRequest = nullptr);
+  void Kill() override;
+
+  // WindowComponent: events on the list, its buttons and its entry locator; keys alerted on
+  // the list; Reset re-picks the sort order from the sheet.
+  Level TakeEvent(WindowManager& wm) override;
+  void SetAlerts() override;
+  void Reset(bool force) override;
 
   // Fields the procedure sets.
   int SELECTCONTROL = 0;
@@ -169,6 +184,9 @@ class BrowseClass {
   std::string selectedPosition() const;
   void rebuildPopup();
 
+  void show();
+  std::unique_ptr<WindowBrowseHost> ownHost_;
+  WindowManager* wm_ = nullptr;
   BrowseHost* host_ = nullptr;
   ListQueue* queue_ = nullptr;
   BrowseSource* source_ = nullptr;

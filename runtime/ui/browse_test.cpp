@@ -190,20 +190,20 @@ TEST_F(BrowseTest, FormRequestsRunTheUpdateProcedureAndReposition) {
   list.ASKPROCEDURE = 1;
   list.SelectRow(3);
   host.onRun = [&](int, int req) {
-    if (req == request::Insert) {
+    if (req == request::InsertRecord) {
       source.write("", {{"INLO:LOCATION", "L99"}, {"INLO:NAME", "New"}});
-      return response::Completed;
+      return response::RequestCompleted;
     }
-    if (req == request::Change) {
+    if (req == request::ChangeRecord) {
       EXPECT_EQ(source.buffer["INLO:LOCATION"].toString(), "L03");  // the row was loaded
       source.write(source.bufferPos, {{"INLO:NAME", "Changed"}});
-      return response::Completed;
+      return response::RequestCompleted;
     }
-    if (req == request::Delete) {
+    if (req == request::DeleteRecord) {
       source.remove(source.bufferPos);
-      return response::Completed;
+      return response::RequestCompleted;
     }
-    return response::Cancelled;
+    return response::RequestCancelled;
   };
   EXPECT_TRUE(list.TakeAccepted(8));
   EXPECT_EQ(selectedId(), "L03");
@@ -216,7 +216,7 @@ TEST_F(BrowseTest, FormRequestsRunTheUpdateProcedureAndReposition) {
   EXPECT_EQ(host.runs, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {1, 1}}));
 
   // Opened for view: nothing runs, nothing changes.
-  host.request = request::View;
+  host.request = request::ViewRecord;
   host.runs.clear();
   list.TakeAccepted(7);
   list.TakeDoubleClick();
@@ -232,7 +232,7 @@ TEST_F(BrowseTest, PriorAndNextMoveTheFormThroughTheList) {
   host.onRun = [&](int, int) {
     seen.push_back(source.buffer["INLO:LOCATION"].toString());
     host.vcr = seen.size() < 3 ? vcr::Next : (seen.size() == 3 ? vcr::Prior : vcr::None);
-    return response::Completed;
+    return response::RequestCompleted;
   };
   list.AskChange();
   EXPECT_EQ(seen, (std::vector<std::string>{"L02", "L03", "L04", "L03"}));
@@ -245,11 +245,11 @@ TEST_F(BrowseTest, SelectButtonShowsOnlyWhenSelectingAndReturnsTheRow) {
   EXPECT_FALSE(list.selectButtonVisible());
   list.TakeAccepted(10);
   EXPECT_EQ(host.closedWith, 0);
-  host.request = request::Select;
+  host.request = request::SelectRecord;
   EXPECT_TRUE(list.selectButtonVisible());
   list.SelectRow(4);
   list.TakeDoubleClick();
-  EXPECT_EQ(host.closedWith, response::Completed);
+  EXPECT_EQ(host.closedWith, response::RequestCompleted);
   EXPECT_EQ(source.buffer["INLO:LOCATION"].toString(), "L04");
 }
 
@@ -257,7 +257,7 @@ TEST_F(BrowseTest, PopupOffersTheListsActions) {
   list.CHANGECONTROL = 8;
   list.ASKPROCEDURE = 1;
   list.SELECTCONTROL = 10;
-  host.request = request::Select;
+  host.request = request::SelectRecord;
   std::vector<std::string> offered;
   list.popup().SetChooser([&](const std::vector<PopupItem>& items) {
     for (const PopupItem& i : items) offered.push_back(i.name);
@@ -265,7 +265,7 @@ TEST_F(BrowseTest, PopupOffersTheListsActions) {
   });
   list.TakePopup();
   EXPECT_EQ(offered, (std::vector<std::string>{"Change", "Select"}));
-  EXPECT_EQ(host.closedWith, response::Completed);
+  EXPECT_EQ(host.closedWith, response::RequestCompleted);
 }
 
 TEST_F(BrowseTest, ToolbarDrivesItsTargetList) {

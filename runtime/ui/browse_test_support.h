@@ -159,8 +159,8 @@ class RecordingHost : public BrowseHost {
 
   int Run(int number, int req) override {
     runs.emplace_back(number, req);
-    if (request == request::View) return response::Cancelled;
-    return onRun ? onRun(number, req) : response::Cancelled;
+    if (request == request::ViewRecord) return response::RequestCancelled;
+    return onRun ? onRun(number, req) : response::RequestCancelled;
   }
   int windowRequest() const override { return request; }
   int selectedTab() const override { return tab; }

@@ -91,7 +91,7 @@ void EipManager::open(int column) {
 
 void EipManager::Begin(BrowseClass& list, int request) {
   if (editing() || editors_.empty()) return;
-  if (request == request::Delete) {
+  if (request == request::DeleteRecord) {
     list_ = &list;
     deleteRow();
     list_ = nullptr;
@@ -99,7 +99,7 @@ void EipManager::Begin(BrowseClass& list, int request) {
   }
   ListQueue& q = list.queue();
   edited_.clear();
-  if (request == request::Insert) {
+  if (request == request::InsertRecord) {
     std::size_t at = list.selectedRow() > 0 ? static_cast<std::size_t>(list.selectedRow()) : 0;
     q.insert(at, q.blankRow());
     list.SelectRow(static_cast<int>(at) + 1);
@@ -179,7 +179,7 @@ bool EipManager::moveRow(int delta, int column) {
                          ? &list->queue().row(static_cast<std::size_t>(list->selectedRow() - 1))
                          : nullptr;
   if (!r || r->viewPosition == from) return false;  // no row that way
-  Begin(*list, request::Change);
+  Begin(*list, request::ChangeRecord);
   if (editing() && column > 0 && column < static_cast<int>(editors_.size())) open(column);
   return true;
 }

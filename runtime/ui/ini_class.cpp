@@ -43,6 +43,24 @@ bool IniClass::UpdatePlacement(std::string_view procedure, const WindowPlacement
          ini_->put(procedure, "Height", std::to_string(p.height));
 }
 
+void IniClass::Fetch(std::string_view procedure, Window& window) const {
+  if (auto p = FetchPlacement(procedure)) {
+    window.setProperty(0, prop::Xpos, p->x);
+    window.setProperty(0, prop::Ypos, p->y);
+    window.setProperty(0, prop::Width, p->width);
+    window.setProperty(0, prop::Height, p->height);
+  }
+}
+
+void IniClass::Update(std::string_view procedure, const Window& window) {
+  WindowPlacement p;
+  p.x = static_cast<int>(window.property(0, prop::Xpos).toInt());
+  p.y = static_cast<int>(window.property(0, prop::Ypos).toInt());
+  p.width = static_cast<int>(window.property(0, prop::Width).toInt());
+  p.height = static_cast<int>(window.property(0, prop::Height).toInt());
+  if (p.width > 0 && p.height > 0) UpdatePlacement(procedure, p);
+}
+
 std::string IniClass::Fetch(std::string_view section, std::string_view key,
                             std::string_view dflt) const {
   if (!ini_) return std::string(dflt);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "runtime/core/ini_file.h"
+#include "runtime/ui/window.h"
 
 namespace rt::ui {
 
@@ -37,20 +38,9 @@ class IniClass {
   std::optional<WindowPlacement> FetchPlacement(std::string_view procedure) const;
   bool UpdatePlacement(std::string_view procedure, const WindowPlacement& placement);
 
-  // Window overloads: any type with x/y/width/height members (the window model's Window).
-  template <typename Window>
-  void Fetch(std::string_view procedure, Window& window) const {
-    if (auto p = FetchPlacement(procedure)) {
-      window.x = p->x;
-      window.y = p->y;
-      window.width = p->width;
-      window.height = p->height;
-    }
-  }
-  template <typename Window>
-  void Update(std::string_view procedure, const Window& window) {
-    UpdatePlacement(procedure, WindowPlacement{window.x, window.y, window.width, window.height});
-  }
+  // The window's position and size (its Xpos, Ypos, Width and Height) under `procedure`.
+  void Fetch(std::string_view procedure, Window& window) const;
+  void Update(std::string_view procedure, const Window& window);
 
   // Plain values.
   std::string Fetch(std::string_view section, std::string_view key, std::string_view dflt = "") const;

@@ -26,33 +26,20 @@ class IniClassTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-struct Win {
-  int x = 10, y = 20, width = 300, height = 200;
-};
-
 // A position saved by one library instance is found by a fresh one on the same file, as after
 // an unload and reload; other procedures keep their own.
 TEST_F(IniClassTest, WindowPositionSurvivesAReload) {
   {
     IniClass ini;
     ini.Init(".\\moskard.INI", 0, 0);
-    Win w{40, 50, 420, 310};
-    ini.Update("BrowseIN03LocationFile", w);
+    ini.UpdatePlacement("BrowseIN03LocationFile", {40, 50, 420, 310});
     ini.Kill();
   }
   IniClass again;
   again.Init(".\\moskard.INI", 0, 0);
   EXPECT_EQ(again.path(), dir_ / "moskard.INI");
-  Win w;
-  again.Fetch("BrowseIN03LocationFile", w);
-  EXPECT_EQ(w.x, 40);
-  EXPECT_EQ(w.y, 50);
-  EXPECT_EQ(w.width, 420);
-  EXPECT_EQ(w.height, 310);
-  Win untouched;
-  again.Fetch("SelectGL02inIN", untouched);
-  EXPECT_EQ(untouched.x, 10);
-  EXPECT_EQ(untouched.width, 300);
+  EXPECT_EQ(again.FetchPlacement("BrowseIN03LocationFile"), (WindowPlacement{40, 50, 420, 310}));
+  EXPECT_EQ(again.FetchPlacement("SelectGL02inIN"), std::nullopt);
 }
 
 TEST_F(IniClassTest, IgnoresBrokenEntriesAndKeepsPlainValues) {

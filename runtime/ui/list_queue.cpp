@@ -4,6 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "runtime/core/picture.h"
+
 namespace rt::ui {
 
 namespace {
@@ -142,6 +144,13 @@ void ListQueue::set(std::size_t rowIndex, int field, const rt::Value& v) {
       break;
     }
   }
+}
+
+std::string QueueListSource::cellText(int row, int column) const {
+  if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return {};
+  const rt::Value& v = queue_.row(static_cast<std::size_t>(row - 1)).cells[static_cast<std::size_t>(column - 1)].value;
+  const std::string& pic = queue_.format().columns[static_cast<std::size_t>(column - 1)].picture;
+  return rt::format(v, "@" + pic);
 }
 
 }  // namespace rt::ui

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/core/value.h"
+#include "runtime/ui/control.h"
 #include "runtime/ui/list_format.h"
 
 namespace rt::ui {
@@ -88,6 +89,19 @@ class ListQueue {
   std::vector<std::string> columnNames_;
   std::vector<std::string> hiddenNames_;
   std::vector<ListRow> rows_;
+};
+
+// Shows a list queue in a list control: one column per format column, each cell formatted with
+// its column's picture. Holds a reference: the queue must outlive the control's use of it.
+class QueueListSource : public ListSource {
+ public:
+  explicit QueueListSource(const ListQueue& queue) : queue_(queue) {}
+  int rowCount() const override { return static_cast<int>(queue_.size()); }
+  int columnCount() const override { return static_cast<int>(queue_.columnCount()); }
+  std::string cellText(int row, int column) const override;
+
+ private:
+  const ListQueue& queue_;
 };
 
 }  // namespace rt::ui
