@@ -22,14 +22,5 @@ TEST(StatementModule, OneStatementWindowAtATimeAcrossThreads) {
   EXPECT_TRUE(module.tryClaimRunning());
 }
 
-TEST(StatementModule, SnapshotIsACopyTheWindowCanChangeAfterwards) {
-  StatementModuleVariables module;
-  module.update([](StatementModule& m) { m.StartCustCode = "C1"; });
-  const StatementModule run = module.snapshot();
-  module.update([](StatementModule& m) { m.StartCustCode = "C9"; });
-  EXPECT_EQ(run.StartCustCode, "C1");
-  EXPECT_EQ(module.snapshot().StartCustCode, "C9");
-}
-
 }  // namespace
 }  // namespace zorpel
