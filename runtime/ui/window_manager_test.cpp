@@ -1,0 +1,132 @@
+// The window manager's routing: response buttons, OK completing a form only when every
+// required control is filled, the history key, and a view-only caller.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "runtime/ui/input_source.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/window_manager.h"
+
+namespace rt::ui {
+namespace {
+
+// Plays a list of actions, one per request for input.
+struct ActionInput : InputSource {
+  std::deque<std::function<void(Window&)>> actions;
+  bool pending(Window&) override { return !actions.empty(); }
+  void nextAction(Window& w) override {
+    if (actions.empty()) throw std::runtime_error("no more actions");
+    auto a = std::move(actions.front());
+    actions.pop_front();
+    a(w);
+  }
+};
+
+struct FormHistory : HistoryRecord {
+  rt::Value field(int n) const override { return n == 1 ? rt::Value("Last Name") : rt::Value(); }
+  void save() override { ++saves; }
+  int saves = 0;
+};
+
+WindowDef formDef() {
+  WindowDef d;
+  d.title = "Update Form";
+  ControlDef name;
+  name.feq = 1;
+  name.use = "Name";
+  name.flags.required = true;
+  ControlDef ok;
+  ok.feq = 2;
+  ok.type = ControlType::Button;
+  ok.text = "&OK";
+  ControlDef cancel = ok;
+  cancel.feq = 3;
+  cancel.text = "Cancel";
+  d.controls = {name, ok, cancel};
+  return d;
+}
+
+struct FormManager : WindowManager {
+  Window* win = nullptr;
+  FormHistory* history = nullptr;
+  Level Init() override {
+    WindowManager::Init();
+    OKCONTROL = 2;
+    AddItem(3, response::RequestCancelled);
+    AddHistoryFile(*history);
+    AddHistoryField(1, 1);
+    Open(*win);
+    SetAlerts();
+    return Level::Benign;
+  }
+};
+
+int runForm(std::string& name, FormHistory& history, std::deque<std::function<void(Window&)>> actions) {
+  auto input = std::make_shared<ActionInput>();
+  input->actions = std::move(actions);
+  setThreadInput(input);
+  Window w(formDef(), {{"Name", bindString(name)}});
+  FormManager m;
+  m.win = &w;
+  m.history = &history;
+  int r = m.Run();
+  setThreadInput(nullptr);
+  return r;
+}
+
+TEST(WindowManagerRouting, OkCompletesOnlyWithRequiredFieldsAndCancelButtonsAnswerTheirResponse) {
+  {
+    std::string name;
+    FormHistory h;
+    // OK with the required name blank: the form stays open with the name selected; the history
+    // key brings back the last saved name; OK then completes and saves the history.
+    int r = runForm(name, h,
+                    {[](Window& w) { w.userPress(2); },
+                     [](Window& w) {
+                       EXPECT_EQ(w.focus(), 1);
+                       w.userKey(key::History);
+                     },
+                     [](Window& w) { w.userPress(2); }});
+    EXPECT_EQ(r, response::RequestCompleted);
+    EXPECT_EQ(name, "Last Name");
+    EXPECT_EQ(h.saves, 1);
+  }
+  {
+    std::string name;
+    FormHistory h;
+    EXPECT_EQ(runForm(name, h, {[](Window& w) { w.userPress(3); }}), response::RequestCancelled);
+    EXPECT_EQ(h.saves, 0);
+  }
+  {
+    std::string name;
+    FormHistory h;
+    EXPECT_EQ(runForm(name, h, {[](Window& w) { w.userType(1, "Typed"); }, [](Window& w) { w.userClose(); }}),
+              response::RequestCancelled);
+    EXPECT_EQ(name, "Typed");
+  }
+}
+
+TEST(WindowManagerRouting, CloseEventRefusedByTheProcedureKeepsTheWindowOpen) {
+  struct Stubborn : FormManager {
+    int refusals = 0;
+    Level TakeCloseEvent() override { return refusals++ == 0 ? Level::Notify : Level::Benign; }
+  };
+  auto input = std::make_shared<ActionInput>();
+  input->actions = {[](Window& w) { w.userClose(); }, [](Window& w) { w.userClose(); }};
+  setThreadInput(input);
+  std::string name;
+  FormHistory h;
+  Window w(formDef(), {{"Name", bindString(name)}});
+  Stubborn m;
+  m.win = &w;
+  m.history = &h;
+  EXPECT_EQ(m.Run(), response::RequestCancelled);
+  EXPECT_EQ(m.refusals, 2);
+  EXPECT_TRUE(input->actions.empty());
+  setThreadInput(nullptr);
+}
+
+}  // namespace
+}  // namespace rt::ui
