@@ -94,8 +94,16 @@ ThreadConnection::~ThreadConnection() {
 
 ThreadConnection& ThreadConnection::current() {
   if (!threadConnection || threadConnection->generation != folderGeneration.load()) {
+    static std::once_flag configured;
+    std::call_once(configured, [] {
+      // No allocation statistics: they take a global mutex on every allocation. Fails
+      // harmlessly when SQLite was started already.
+      sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    });
+    static std::atomic<uint64_t> serials{0};
     threadConnection.reset();
     auto c = std::make_unique<ThreadConnection>();
+    c->serial = ++serials;
     c->generation = folderGeneration.load();
     std::string file = Database::path();
     int rc = sqlite3_open_v2(file.c_str(), &c->db,
@@ -111,6 +119,10 @@ ThreadConnection& ThreadConnection::current() {
     Database::exec("PRAGMA journal_mode=WAL");
     Database::exec("PRAGMA synchronous=NORMAL");
     Database::exec("PRAGMA foreign_keys=OFF");
+    // Reads come from memory-mapped pages and a larger page cache rather than a system call per
+    // page: keyed fetches stay within a few microseconds on files of some hundred thousand rows.
+    Database::exec("PRAGMA mmap_size=268435456");
+    Database::exec("PRAGMA cache_size=-32768");
   }
   return *threadConnection;
 }
@@ -185,7 +197,7 @@ void Database::ensureTable(const DataFile& file) {
 
 void Database::dropTable(const DataFile& file) {
   ThreadConnection& c = ThreadConnection::current();
-  c.cache.clear();  // statements on the old table are of no use any more
+  // Cached statements stay: SQLite prepares them again for the new table on their next use.
   exec("DROP TABLE IF EXISTS " + quote(file.name()));
   // Restart the numbering: the sequence row goes with the table, but make sure of it.
   sqlite3_stmt* st = nullptr;

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,7 @@ namespace rt {
 struct ThreadConnection {
   sqlite3* db = nullptr;
   int generation = 0;
+  uint64_t serial = 0;  // identifies the connection: statements cached elsewhere check it
   std::unordered_map<std::string, std::unique_ptr<Statement>> cache;
   std::unordered_set<int> ensured;  // file ids whose table exists
   int transactionDepth = 0;         // 0: none; 1: LOGOUT/Transaction; more: savepoints

@@ -102,7 +102,16 @@ DataResult FileManager::doFetch(std::string_view keyName, int parts) {
               : parts;
   try {
     Database::ensureTable(file_);
-    Statement& st = Database::cached(io.fetchSql(keyIndex, n));
+    ThreadState& s = state();
+    uint64_t serial = ThreadConnection::current().serial;
+    if (s.serial != serial) {
+      s.fetches.clear();
+      s.serial = serial;
+    }
+    size_t slot = static_cast<size_t>(keyIndex) * 32 + static_cast<size_t>(n);
+    if (s.fetches.size() <= slot) s.fetches.resize(slot + 1, nullptr);
+    if (!s.fetches[slot]) s.fetches[slot] = &Database::cached(io.fetchSql(keyIndex, n));
+    Statement& st = *s.fetches[slot];
     StatementReset guard(st);
     io.bindKeyValues(st, keyIndex, n);
     if (st.step()) {

@@ -29,6 +29,9 @@ struct FileManager::ThreadState {
   bool liveForward = true;
   int64_t liveWriteMark = 0;
   std::map<std::string, Statement> statements;  // scan statements of this thread, by SQL
+  // Fetch statements of the connection's cache, by key and parts, while it is connection `serial`.
+  uint64_t serial = 0;
+  std::vector<Statement*> fetches;
 };
 
 }  // namespace rt
