@@ -190,7 +190,11 @@ TEST_F(PageOutput, StatementReportGivesSelectableTextAtTheFirstPageSize) {
   EXPECT_EQ(cairo_image_surface_get_width(s), 816);
   EXPECT_EQ(cairo_image_surface_get_height(s), 1056);
   cairo_surface_destroy(s);
-  if (const char* keep = std::getenv("QEV_KEEP_REPORT_PNG")) fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
+  // QEV_KEEP_REPORT_OUTPUT=<folder> keeps the PDF and the PNG for a look by eye.
+  if (const char* keep = std::getenv("QEV_KEEP_REPORT_OUTPUT")) {
+    fs::copy_file(png, fs::path(keep) / "statement.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(pdf, fs::path(keep) / "statement.pdf", fs::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(PageOutput, EveryPageTakesTheFirstPageSize) {
