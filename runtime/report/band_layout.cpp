@@ -13,22 +13,29 @@ int toInt(double v) { return static_cast<int>(std::lround(v)); }
 
 bool isArrowFont(const FontSpec& f) { return f.face == kArrowFontFace; }
 
+double emOf(const FontSpec& font) { return font.points * 1000.0 / 72.0; }
+
+// Arrow letters are drawn one em apart (see addTextLine), whatever a fallback font would measure.
+double measure(std::string_view text, const FontSpec& font) {
+  if (isArrowFont(font)) return emOf(font) * static_cast<double>(text.size());
+  return textMeasurer().width(text, font);
+}
+
 // Left edge of one line of text inside a control, by the control's justification.
 double textLeft(const Control& c, const std::string& text, const FontSpec& font, double x) {
-  TextMeasurer& m = textMeasurer();
   switch (c.justify) {
     case Justify::Left:
       return x;
     case Justify::Right:
-      return x + c.at.w - m.width(text, font);
+      return x + c.at.w - measure(text, font);
     case Justify::Center:
-      return x + (c.at.w - m.width(text, font)) / 2.0;
+      return x + (c.at.w - measure(text, font)) / 2.0;
     case Justify::Decimal: {
       // The decimal point stands `decimalOffset` left of the right edge; a number without one
       // ends there.
       double point = x + c.at.w - c.decimalOffset;
       size_t dot = text.find('.');
-      return point - m.width(std::string_view(text).substr(0, dot), font);
+      return point - measure(std::string_view(text).substr(0, dot), font);
     }
   }
   return x;
@@ -40,7 +47,7 @@ void addTextLine(const Control& c, const std::string& text, const FontSpec& font
   TextMeasurer& m = textMeasurer();
   if (isArrowFont(font)) {
     // Only the arrow letter is used; each one becomes an arrowhead one em square.
-    double em = font.points * 1000.0 / 72.0;
+    double em = emOf(font);
     double ascent = m.ascent(font);
     for (char ch : text) {
       if (ch == 'u') page.items.emplace_back(ArrowItem{{toInt(left), toInt(top + ascent - em * 0.75), toInt(em * 0.8), toInt(em * 0.75)}, c.penColor});

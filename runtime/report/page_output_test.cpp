@@ -160,6 +160,17 @@ TEST_F(PageOutput, StatementReportGivesSelectableTextAtTheFirstPageSize) {
   r.finish();
   ASSERT_EQ(r.pageQueue().size(), 3u);
 
+  // The symbol-font arrow is drawn as a shape, not as the letter "u" in a fallback font.
+  Page first = readPageFile(r.pageQueue()[0]);
+  int arrows = 0;
+  for (const PageItem& item : first.items) {
+    arrows += std::holds_alternative<ArrowItem>(item);
+    if (auto* t = std::get_if<TextItem>(&item)) {
+      EXPECT_NE(t->text, "u");
+    }
+  }
+  EXPECT_EQ(arrows, 1);
+
   fs::path pdf = dir.path() / "out.pdf";
   writePdf(r.pageQueue(), pdf.string());
   std::string info = run("pdfinfo " + pdf.string());

@@ -23,7 +23,8 @@ void setValue(Control& control, const Value& value, std::string_view picture);
 // One report run. A page starts when the first band is printed on it: the form bands and page
 // headers are laid first, page footers when the page ends. Each finished page is written to a
 // page file in the run's own temporary folder and its name appended to the page queue; the files
-// are deleted with the Report. Thread-safety: one run on one thread.
+// are deleted with the Report. A page file that cannot be written (disk full) throws
+// std::runtime_error out of print/endPage/finish. Thread-safety: one run on one thread.
 class Report {
  public:
   explicit Report(ReportLayout layout);
