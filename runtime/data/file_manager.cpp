@@ -30,7 +30,7 @@ const char* textOf(int code) {
 
 FileManager::FileManager(DataFile& file) : file_(file) {}
 
-FileManager::~FileManager() = default;
+FileManager::~FileManager() { threadStates.erase(this); }
 
 FileManager::ThreadState& FileManager::state() const {
   auto& p = threadStates[this];
@@ -197,7 +197,13 @@ DataResult FileManager::step(bool forward) {
       s.order = -1;
       s.start = ThreadState::Start::Ends;
     }
-    int64_t mark = ThreadConnection::current().writeCount;
+    ThreadConnection& conn = ThreadConnection::current();
+    if (s.scanSerial != conn.serial) {  // statements of a closed connection are of no use
+      s.live = nullptr;
+      s.statements.clear();
+      s.scanSerial = conn.serial;
+    }
+    int64_t mark = conn.writeCount;
     if (!s.live || s.liveForward != forward || s.liveWriteMark != mark) {
       std::string sql;
       const std::vector<TermValue>* values = nullptr;

@@ -29,6 +29,7 @@ struct FileManager::ThreadState {
   bool liveForward = true;
   int64_t liveWriteMark = 0;
   std::map<std::string, Statement> statements;  // scan statements of this thread, by SQL
+  uint64_t scanSerial = 0;                       // the connection they were prepared on
   // Fetch statements of the connection's cache, by key and parts, while it is connection `serial`.
   uint64_t serial = 0;
   std::vector<Statement*> fetches;

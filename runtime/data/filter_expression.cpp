@@ -121,6 +121,10 @@ class Parser {
   }
 
   void next() {
+    // A minus sign starts a number where an operand is expected (after an operator, '(' or ',').
+    bool operandExpected = tok_.type == Token::Op || tok_.type == Token::LParen ||
+                           tok_.type == Token::Comma || tok_.type == Token::End ||
+                           keyword("AND") || keyword("OR") || keyword("NOT");
     while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
     tok_ = Token{};
     tok_.at = pos_;
@@ -133,8 +137,10 @@ class Parser {
         ++pos_;
       tok_.type = Token::Name;
       tok_.text = std::string(text_.substr(start, pos_ - start));
-    } else if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '.') {
-      size_t start = pos_;
+    } else if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' ||
+               (ch == '-' && operandExpected && pos_ + 1 < text_.size() &&
+                (std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])) || text_[pos_ + 1] == '.'))) {
+      size_t start = pos_++;
       while (pos_ < text_.size() &&
              (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
         ++pos_;
@@ -249,7 +255,7 @@ class Parser {
       next();
       return n;
     }
-    if (tok_.type == Token::Number || (tok_.type == Token::Op && tok_.text == "-")) {
+    if (tok_.type == Token::Number) {
       auto d = Decimal::parse(tok_.text);
       if (!d) fail("bad number '" + tok_.text + "'");
       n->literal = Value(*d);

@@ -64,6 +64,7 @@ struct View::Impl {
   bool liveForward = true;
   int64_t liveMark = 0;
   std::map<std::string, Statement> statements;
+  uint64_t serial = 0;  // the connection the statements were prepared on
 
   bool isOuter(int f) const { return f > 0 && joins[f].kind == JoinKind::Outer; }
 
@@ -354,7 +355,13 @@ int View::step(bool forward) {
   if (m.filterBroken) return errorCode_ = data_error::kBadExpression;
   try {
     if (!m.started) SetFirst();
-    int64_t mark = ThreadConnection::current().writeCount;
+    ThreadConnection& conn = ThreadConnection::current();
+    if (m.serial != conn.serial) {  // statements of a closed connection are of no use
+      m.live = nullptr;
+      m.statements.clear();
+      m.serial = conn.serial;
+    }
+    int64_t mark = conn.writeCount;
     if (!m.live || m.liveForward != forward || m.liveMark != mark) {
       for (DataFile* f : m.files) Database::ensureTable(*f);
       m.prepare(forward);

@@ -86,6 +86,7 @@ TEST_F(ViewTest, FiltersWithBoundValuesAndLiterals) {
       {"TCU:Name = 'O''BRIEN'", {}, {}, {}, {"OBRIEN"}},
       {"TCU:Name = MOD:Name", Value("x' OR '1'='1"), {}, {}, {}},
       {"TCU:Due > 0", {}, {}, {}, {"ADAMS", "QUOTE"}},
+      {"TCU:Due = -1.25 OR TCU:Due < -2", {}, {}, {}, {"ZED"}},
       {"TCU:Due >= MOD:Low AND TCU:Due <= MOD:High", {}, Value("-1.25"), Value(0), {"OBRIEN", "ZED"}},
       {"TCU:Cycle >= MOD:Low AND TCU:Cycle <= MOD:High", {}, Value("2"), Value(2), {"OBRIEN", "ZED"}},
       {"(TCU:Code >= MOD:Low AND TCU:Code <= MOD:High) OR NOT TCU:Due <> 0", {}, Value("Q"),
