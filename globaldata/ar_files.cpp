@@ -13,8 +13,8 @@ rt::FileSchema company() {
            str("City", 20), str("State", 2), str("Zip", 10), str("PhoneNumber", 10),
            str("FaxNumber", 10), str("Website", 40), str("PrintCompanyFlag", 1),
            str("PrintContactFlag", 1), str("StatementForm", 1), date("LastStatementDate"),
-           dec("AgingPeriod1", 3, 0), dec("AgingPeriod2", 3, 0), dec("AgingPeriod3", 3, 0),
-           dec("AgingPeriod4", 3, 0), str("ARAccount", 15)},
+           ushrt("AgingPeriod1"), ushrt("AgingPeriod2"), ushrt("AgingPeriod3"),
+           str("ARAccount", 15), str("PDFSetting", 1)},
           {primary("PKCompAID", "+CompAID", true)}};
 }
 
@@ -24,8 +24,8 @@ rt::FileSchema customer() {
            str("BillAddress1", 30), str("BillAddress2", 30), str("BillCity", 20),
            str("BillState", 2), str("BillZip", 10), str("Contact", 30), str("PhoneNumber", 10),
            str("BillingCycle", 2), str("BillMethod", 1), str("CustomerType", 4),
-           money("TotalDue"), money("CurrentDue"), money("AgedAmount1"), money("AgedAmount2"),
-           money("AgedAmount3"), money("AgedAmount4"), str("StatementNote1", 60),
+           money("TotalDue"), money("OverPeriod1Amount"), money("OverPeriod2Amount"),
+           money("OverPeriod3Amount"), str("StatementNote1", 60),
            str("StatementNote2", 60), str("EmailAddress", 50), ushrt("AvgDaysToRemit"),
            ushrt("RemitCount"), date("LastPaymentDate")},
           {key("UKCustCode", "+CustCode", true, true), key("AKCustName", "+CustName", false, true),

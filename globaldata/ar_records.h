@@ -24,11 +24,11 @@ class AR01COMPANYFile : public FileObject {
   rt::StringField PrintContactFlag{*this, "PrintContactFlag"};
   rt::StringField StatementForm{*this, "StatementForm"};
   rt::DateField LastStatementDate{*this, "LastStatementDate"};
-  rt::DecimalField AgingPeriod1{*this, "AgingPeriod1"};
-  rt::DecimalField AgingPeriod2{*this, "AgingPeriod2"};
-  rt::DecimalField AgingPeriod3{*this, "AgingPeriod3"};
-  rt::DecimalField AgingPeriod4{*this, "AgingPeriod4"};
+  rt::UShortField AgingPeriod1{*this, "AgingPeriod1"};
+  rt::UShortField AgingPeriod2{*this, "AgingPeriod2"};
+  rt::UShortField AgingPeriod3{*this, "AgingPeriod3"};
   rt::StringField ARAccount{*this, "ARAccount"};
+  rt::StringField PDFSetting{*this, "PDFSetting"};
 };
 extern AR01COMPANYFile AR01COMPANY;
 
@@ -50,11 +50,9 @@ class AR02CUSTOMERFile : public FileObject {
   rt::StringField BillMethod{*this, "BillMethod"};
   rt::StringField CustomerType{*this, "CustomerType"};
   rt::DecimalField TotalDue{*this, "TotalDue"};
-  rt::DecimalField CurrentDue{*this, "CurrentDue"};
-  rt::DecimalField AgedAmount1{*this, "AgedAmount1"};
-  rt::DecimalField AgedAmount2{*this, "AgedAmount2"};
-  rt::DecimalField AgedAmount3{*this, "AgedAmount3"};
-  rt::DecimalField AgedAmount4{*this, "AgedAmount4"};
+  rt::DecimalField OverPeriod1Amount{*this, "OverPeriod1Amount"};
+  rt::DecimalField OverPeriod2Amount{*this, "OverPeriod2Amount"};
+  rt::DecimalField OverPeriod3Amount{*this, "OverPeriod3Amount"};
   rt::StringField StatementNote1{*this, "StatementNote1"};
   rt::StringField StatementNote2{*this, "StatementNote2"};
   rt::StringField EmailAddress{*this, "EmailAddress"};

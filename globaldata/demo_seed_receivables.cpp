@@ -77,7 +77,7 @@ void seedReceivables(SeedRun& run) {
   AR01COMPANY.AgingPeriod1 = 30;
   AR01COMPANY.AgingPeriod2 = 60;
   AR01COMPANY.AgingPeriod3 = 90;
-  AR01COMPANY.AgingPeriod4 = 120;
+  AR01COMPANY.PDFSetting = "N";
   AR01COMPANY.ARAccount = "1200-00";
   run.insert(AR01COMPANY);
 
@@ -97,7 +97,7 @@ void seedReceivables(SeedRun& run) {
     const bool balanceForward = run.chance(25);
 
     // Items first, so the customer's total due is their sum.
-    rt::Decimal due;
+    rt::Decimal due, over1, over2, over3;  // over 30, 60 and 90 days, as the company ages
     const int invoices = run.between(0, 5);
     auto addItem = [&](const std::string& invoice, char type, rt::Date date, const rt::Decimal& amount,
                        const char* reference) {
@@ -117,6 +117,14 @@ void seedReceivables(SeedRun& run) {
       AR07OPENITEM.DueDate = date + 30;
       run.insert(AR07OPENITEM);
       due += amount;
+      const int age = today - date;
+      if (age > 90) {
+        over3 += amount;
+      } else if (age > 60) {
+        over2 += amount;
+      } else if (age > 30) {
+        over1 += amount;
+      }
       if (type == '1' || type == '3' || type == '5' || type == '6' || type == '8') {
         run.start(AR07OPENITEMACCOUNT);
         AR07OPENITEMACCOUNT.OpenItemAccountAID = static_cast<int32_t>(++accountRowId);
@@ -164,6 +172,9 @@ void seedReceivables(SeedRun& run) {
     AR02CUSTOMER.BillMethod = balanceForward ? "B" : "O";
     AR02CUSTOMER.CustomerType = kTypes[run.between(0, 3)][0];
     AR02CUSTOMER.TotalDue = due;
+    AR02CUSTOMER.OverPeriod1Amount = over1;
+    AR02CUSTOMER.OverPeriod2Amount = over2;
+    AR02CUSTOMER.OverPeriod3Amount = over3;
     if (run.chance(70))
       AR02CUSTOMER.EmailAddress = "billing." + lowerWord(first + second) + std::to_string(c) +
                                   "@example.com";
