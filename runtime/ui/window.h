@@ -102,6 +102,11 @@ class Window {
   bool isVisible(int feq) const;
   bool isEnabled(int feq) const;
 
+  // Width of a text in the control's font (its FontName/FontSize/FontStyle properties, else the
+  // window's), in dialog units: a quarter of the font's average character width each, rounded
+  // up. Measured with the process-wide rt::textMeasurer(), so headless runs are deterministic.
+  int textWidth(int feq, std::string_view text) const;
+
   // Focus and tab order.
   int focus() const { return focus_; }
   // SELECT: the focus moves to the control (or the next one that can take it); Selected queued.

@@ -111,6 +111,16 @@ TEST(WindowProperties, NumbersMapOntoNamedPropertiesAndMissingControlsAreIgnored
   EXPECT_EQ(w.property(kNote, 12345).toInt(), 7);
 }
 
+TEST(WindowMetrics, TextWidthIsInDialogUnitsOfTheControlsFont) {
+  Window w(criteriaWindowDef(), {});
+  // The fixed measurer gives every character the same width: four dialog units each, whatever
+  // the font size, since dialog units scale with the font.
+  EXPECT_EQ(w.textWidth(kNote, "abc"), 12);
+  w.setProperty(kNote, prop::FontSize, 20);
+  EXPECT_EQ(w.textWidth(kNote, "abcd"), 16);
+  EXPECT_EQ(w.textWidth(kNote, ""), 0);
+}
+
 TEST(WindowTimer, TimerFiresWhenNoInputIsPendingAndTheProgramClosesTheWindow) {
   WindowDef d;
   d.title = "Progress";
