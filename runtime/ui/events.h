@@ -30,6 +30,13 @@ inline constexpr int Timer = 519;        // the window's timer elapsed
 inline constexpr int Sized = 563;        // size or position changed
 inline constexpr int Redraw = 1023;      // the window must be drawn again (e.g. after a child)
 inline constexpr int User = 1024;        // first number free for posted user events
+inline constexpr int EditReset = 1024;   // posted to an edit-in-place control when its column resets
+// Tagging menu of a list: posted to the list control by the menu items.
+inline constexpr int TagRow = 1174;
+inline constexpr int TagFilter = 1175;
+inline constexpr int TagInvert = 1176;
+inline constexpr int TagAll = 1177;
+inline constexpr int UntagAll = 1178;
 
 inline constexpr bool isFieldEvent(int e) { return e < 256 || e == Selected; }
 }  // namespace event
