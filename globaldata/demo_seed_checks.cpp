@@ -178,7 +178,7 @@ void seedPayroll(SeedRun& run) {
   }
 
   uint32_t checkNo = 50'000;
-  int32_t checkId = 0;
+  uint32_t checkId = 0;
   const int periods = run.size().payrollPeriods;
   for (int p = 0; p < periods; ++p) {
     const rt::Date periodEnd = today - 14 * (periods - 1 - p) - 3;
@@ -231,6 +231,7 @@ void seedPayroll(SeedRun& run) {
         run.start(PA05CHECKHISTEARNING);
         PA05CHECKHISTEARNING.CheckHistAID = checkId;
         PA05CHECKHISTEARNING.EarnAID = row[0];
+        PA05CHECKHISTEARNING.EarnTitle = earnings[row[0] - 1][1];
         PA05CHECKHISTEARNING.Hours = money(row[1]);
         PA05CHECKHISTEARNING.Rate = money(row[0] == 1 ? emp.rateCents : emp.rateCents * 3 / 2);
         PA05CHECKHISTEARNING.Amount = money(row[2]);
@@ -241,6 +242,7 @@ void seedPayroll(SeedRun& run) {
         run.start(PA05CHECKHISTDEDUCT);
         PA05CHECKHISTDEDUCT.CheckHistAID = checkId;
         PA05CHECKHISTDEDUCT.DeductAID = row[0];
+        PA05CHECKHISTDEDUCT.DeductTitle = deductions[row[0] - 1];
         PA05CHECKHISTDEDUCT.Amount = money(row[1]);
         run.insert(PA05CHECKHISTDEDUCT);
       }

@@ -61,7 +61,7 @@ extern PA02EMPEARNINGFile PA02EMPEARNING;
 class PA05CHECKHISTFile : public FileObject {
  public:
   PA05CHECKHISTFile() : FileObject("PA05CHECKHIST") {}
-  rt::LongField CHECKHISTAID{*this, "CHECKHISTAID"};
+  rt::ULongField CHECKHISTAID{*this, "CHECKHISTAID"};
   rt::LongField CHECKHISTHDRAID{*this, "CHECKHISTHDRAID"};
   rt::LongField EMPAID{*this, "EMPAID"};
   rt::ULongField CheckNo{*this, "CheckNo"};
@@ -93,7 +93,7 @@ extern PA05CHECKHISTFile PA05CHECKHIST;
 class PA05CHECKHISTDEPTFile : public FileObject {
  public:
   PA05CHECKHISTDEPTFile() : FileObject("PA05CHECKHISTDEPT") {}
-  rt::LongField CheckHistAID{*this, "CheckHistAID"};
+  rt::ULongField CheckHistAID{*this, "CheckHistAID"};
   rt::StringField DeptID{*this, "DeptID"};
   rt::DecimalField Percent{*this, "Percent"};
 };
@@ -102,8 +102,9 @@ extern PA05CHECKHISTDEPTFile PA05CHECKHISTDEPT;
 class PA05CHECKHISTDEDUCTFile : public FileObject {
  public:
   PA05CHECKHISTDEDUCTFile() : FileObject("PA05CHECKHISTDEDUCT") {}
-  rt::LongField CheckHistAID{*this, "CheckHistAID"};
+  rt::ULongField CheckHistAID{*this, "CheckHistAID"};
   rt::LongField DeductAID{*this, "DeductAID"};
+  rt::StringField DeductTitle{*this, "DeductTitle"};
   rt::DecimalField Amount{*this, "Amount"};
 };
 extern PA05CHECKHISTDEDUCTFile PA05CHECKHISTDEDUCT;
@@ -111,8 +112,9 @@ extern PA05CHECKHISTDEDUCTFile PA05CHECKHISTDEDUCT;
 class PA05CHECKHISTEARNINGFile : public FileObject {
  public:
   PA05CHECKHISTEARNINGFile() : FileObject("PA05CHECKHISTEARNING") {}
-  rt::LongField CheckHistAID{*this, "CheckHistAID"};
+  rt::ULongField CheckHistAID{*this, "CheckHistAID"};
   rt::LongField EarnAID{*this, "EarnAID"};
+  rt::StringField EarnTitle{*this, "EarnTitle"};
   rt::DecimalField Hours{*this, "Hours"};
   rt::DecimalField Rate{*this, "Rate"};
   rt::DecimalField Amount{*this, "Amount"};
