@@ -21,11 +21,7 @@ int WindowBrowseHost::selectedTab() const {
   Window& w = wm_.window();
   Control* sheet = w.control(1);
   if (!sheet || sheet->type() != ControlType::Sheet) return 0;
-  int n = 0;
-  for (Control* c : w.controls())
-    if (c->type() == ControlType::Tab && c->def().parent == 1 && ++n == sheet->choice())
-      return c->feq();
-  return 0;
+  return sheet->choice();
 }
 
 void WindowBrowseHost::closeWindow(int response) {
@@ -456,7 +452,10 @@ bool BrowseClass::TakeAccepted(int control) {
 }
 
 bool BrowseClass::TakeKey(int keyCode, char typed) {
-  if (EIP && EIP->editing()) return EIP->TakeKey(keyCode);
+  if (EIP && EIP->editing()) {
+    if (typed && EIP->TakeChar(typed)) return true;
+    return EIP->TakeKey(keyCode);
+  }
   switch (keyCode) {
     case key::Down: ScrollDown(); return true;
     case key::Up: ScrollUp(); return true;

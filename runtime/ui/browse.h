@@ -36,7 +36,7 @@ class BrowseHost {
   virtual ~BrowseHost() = default;
   virtual int Run(int number, int request) = 0;  // the window manager's Run(number, request)
   virtual int windowRequest() const = 0;         // the window's REQUEST
-  virtual int selectedTab() const = 0;           // tab control chosen on the sheet (control 1)
+  virtual int selectedTab() const = 0;           // position of the tab chosen on the sheet (control 1)
   virtual void closeWindow(int response) = 0;    // ends the window's accept loop
   // VCRREQUEST as the called form left it; reading clears it.
   virtual int takeVcrRequest() { return vcr::None; }
@@ -160,7 +160,7 @@ class BrowseClass : public WindowComponent {
   virtual void SetQueueRecord();
   // Loads the page the last navigation asked for; overrides call this first, then recolour.
   virtual void Fetch();
-  // Sort order for the window's state: tab 2 of the sheet -> order 1, any other -> the last.
+  // Sort order for the window's state: the sheet's second tab -> order 1, any other -> the last.
   virtual int ChooseSort();
   // The window is redrawn after a change of the list; overrides add their own.
   virtual void UpdateWindow() {}

@@ -82,6 +82,13 @@ void EipManager::ResetColumn() { ++resets_; }
 void EipManager::open(int column) {
   column_ = column;
   refused_ = false;
+  typedPending_ = false;
+  replaceOnType_ = true;
+  editText_.clear();
+  if (list_ && row_ >= 1) {
+    rt::Value v = list_->queue().get(static_cast<std::size_t>(row_ - 1), currentField());
+    editText_ = clipped(v.toString());
+  }
   if (EditColumnClass* e = currentEditor()) {
     e->setFeq(1000 + currentField());
     e->CreateControl();
@@ -184,9 +191,31 @@ bool EipManager::moveRow(int delta, int column) {
   return true;
 }
 
+bool EipManager::TakeChar(char c) {
+  if (!editing() || static_cast<unsigned char>(c) < 32) return false;
+  if (replaceOnType_) editText_.clear();
+  replaceOnType_ = false;
+  editText_ += c;
+  typedPending_ = true;
+  return true;
+}
+
+bool EipManager::commitTyped() {
+  if (!typedPending_) return !refused_;
+  typedPending_ = false;
+  return Type(editText_);
+}
+
 bool EipManager::TakeKey(int keyCode) {
   if (!editing()) return false;
   const int last = static_cast<int>(editors_.size()) - 1;
+  if (keyCode == key::Backspace) {
+    if (!editText_.empty()) editText_.pop_back();
+    replaceOnType_ = false;
+    typedPending_ = true;
+    return true;
+  }
+  if (keyCode != key::Esc && !commitTyped()) return true;  // refused: the editor stays open
   switch (keyCode) {
     case key::Tab:
       if (!(TABACTION & eip::Default)) return true;
@@ -234,6 +263,7 @@ bool EipManager::TakeKey(int keyCode) {
 
 void EipManager::TakeFocusLoss() {
   if (!editing()) return;
+  if ((FOCUSLOSSACTION & eip::Default) && !commitTyped()) return;
   if (FOCUSLOSSACTION & eip::Default) {
     if (completeRow()) end(position_);
     // A row the file refused stays in edit: leaving would lose what the user typed.

@@ -101,7 +101,12 @@ class EipManager {
   // The user typed into the open editor; false when it refused the text (it stays open and the
   // row cannot be completed until the text is corrected).
   bool Type(const std::string& text);
-  // Keys in an edit: Tab, Shift+Tab, Enter, Esc, Up, Down. True when handled.
+  // A character typed on the list while editing goes into the open editor: the first one
+  // after the editor opened replaces its text, later ones add to it (Backspace removes one).
+  // The text is read through the editor when a key leaves the column (Type).
+  bool TakeChar(char c);
+  const std::string& editText() const { return editText_; }
+  // Keys in an edit: Tab, Shift+Tab, Enter, Esc, Up, Down, Backspace. True when handled.
   bool TakeKey(int keyCode);
   void TakeFocusLoss();
   // Abandons the edit: an inserted row disappears, a changed row shows its record again.
@@ -128,6 +133,10 @@ class EipManager {
   int row_ = 0;
   int column_ = 0;
   bool refused_ = false;
+  std::string editText_;
+  bool typedPending_ = false;   // editText_ holds keys not yet read through the editor
+  bool replaceOnType_ = true;
+  bool commitTyped();
   std::string position_;
   std::map<int, rt::Value> edited_;  // queue field -> value typed
   int resets_ = 0;

@@ -1,0 +1,128 @@
+#include "runtime/ui/browse_view_source.h"
+
+#include "runtime/data/dictionary.h"
+
+namespace rt::ui {
+
+ViewBrowseSource::ViewBrowseSource(rt::FileManager& file, rt::RelationManager* relations)
+    : fm_(file), file_(file.file()), rm_(relations), view_(file.file()) {}
+
+void ViewBrowseSource::setFields(const std::vector<std::string>& fields) { fields_ = fields; }
+
+bool ViewBrowseSource::setOrder(const std::string& key) {
+  std::string name = key;
+  // Keys are named "PREFIX:Key" in the procedures; the file knows them without the prefix.
+  if (auto colon = name.find(':'); colon != std::string::npos) name = name.substr(colon + 1);
+  const KeyDef* k = file_.key(name);
+  if (!k || view_.setOrderKey(name) != 0) return false;
+  leadingField_ = k->parts.empty() ? std::string() : k->parts.front().field;
+  return true;
+}
+
+std::string ViewBrowseSource::position() const {
+  int64_t p = file_.buffer().position;
+  return p ? std::to_string(p) : std::string();
+}
+
+rt::Value ViewBrowseSource::leading() const {
+  return leadingField_.empty() ? rt::Value() : file_.get(leadingField_);
+}
+
+BrowseRow ViewBrowseSource::current() const {
+  BrowseRow r;
+  r.position = position();
+  for (const std::string& f : fields_) {
+    rt::Dictionary::FieldRef ref;
+    if (rt::Dictionary::global().findField(f, ref) && ref.file) r.values.push_back(ref.file->get(ref.column));
+    else r.values.push_back(file_.get(f));
+  }
+  return r;
+}
+
+bool ViewBrowseSource::seekRow(const std::string& p) {
+  if (p.empty()) return false;
+  int64_t n = 0;
+  try {
+    n = std::stoll(p);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (fm_.TryFetchPosition(n) != 0) return false;
+  view_.Set();  // at the row's key values; rows with equal keys are skipped by position
+  return true;
+}
+
+std::vector<BrowseRow> ViewBrowseSource::read(const BrowseStart& start, bool forward, int count) {
+  std::vector<BrowseRow> out;
+  if (count <= 0) return out;
+  auto step = [&] { return forward ? view_.Next() : view_.Previous(); };
+  using Kind = BrowseStart::Kind;
+  bool skipUntilRow = false;  // Row / After: pass rows with equal keys until the row itself
+  bool includeRow = false;
+  std::string row;
+  switch (start.kind) {
+    case Kind::Edge:
+      view_.SetFirst();
+      break;
+    case Kind::Value: {
+      if (leadingField_.empty()) return out;
+      file_.set(leadingField_, start.value);
+      rt::Value target = file_.get(leadingField_);  // as the field stores it
+      view_.Set(1);
+      while (static_cast<int>(out.size()) < count && step() == 0) {
+        // Backward reads start at the value itself: rows equal to it are not "before" it.
+        if (!forward && rt::compare(leading(), target) == 0) continue;
+        out.push_back(current());
+      }
+      return out;
+    }
+    case Kind::Row:
+    case Kind::After:
+      row = start.position;
+      if (!seekRow(row)) {
+        view_.SetFirst();  // the row is gone: read from the edge
+        break;
+      }
+      skipUntilRow = true;
+      includeRow = (start.kind == Kind::Row) == forward;
+      break;
+  }
+  while (static_cast<int>(out.size()) < count && step() == 0) {
+    if (skipUntilRow) {
+      if (position() != row) continue;
+      skipUntilRow = false;
+      if (!includeRow) continue;
+    }
+    out.push_back(current());
+  }
+  return out;
+}
+
+bool ViewBrowseSource::load(const std::string& p) {
+  try {
+    return !p.empty() && fm_.TryFetchPosition(std::stoll(p)) == 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string ViewBrowseSource::bufferPosition() const { return position(); }
+
+int ViewBrowseSource::write(const std::string& p,
+                            const std::vector<std::pair<std::string, rt::Value>>& fields) {
+  if (p.empty()) {
+    file_.clear();
+  } else if (!load(p)) {
+    return fm_.report(rt::data_error::kNoRecord, "Record Not Available", false);
+  }
+  for (const auto& [name, value] : fields) file_.set(name, value);
+  if (p.empty()) return fm_.Insert();
+  return rm_ ? rm_->Update() : fm_.Update();
+}
+
+int ViewBrowseSource::remove(const std::string& p) {
+  if (!load(p)) return fm_.report(rt::data_error::kNoRecord, "Record Not Available", false);
+  return rm_ ? rm_->Delete() : fm_.Delete();
+}
+
+}  // namespace rt::ui

@@ -1,0 +1,49 @@
+#pragma once
+// The rows of a list read from a data file through an rt::View in one of the file's keys, with
+// the file's record buffer as the place each row lands. Positions are the file's record
+// positions; writes go through the file manager (and the relation manager's rules when one is
+// given), which report their errors through the file's error manager.
+// Thread-safety: owned by one window procedure and used on its thread (record buffers are the
+// calling thread's).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/data/data_file.h"
+#include "runtime/data/file_manager.h"
+#include "runtime/data/relation_manager.h"
+#include "runtime/data/view.h"
+#include "runtime/ui/browse_source.h"
+
+namespace rt::ui {
+
+class ViewBrowseSource : public BrowseSource {
+ public:
+  ViewBrowseSource(rt::FileManager& file, rt::RelationManager* relations = nullptr);
+
+  rt::View& view() { return view_; }
+  void setFields(const std::vector<std::string>& fields) override;
+  bool setOrder(const std::string& key) override;
+  std::vector<BrowseRow> read(const BrowseStart& start, bool forward, int count) override;
+  bool load(const std::string& position) override;
+  std::string bufferPosition() const override;
+  int write(const std::string& position,
+            const std::vector<std::pair<std::string, rt::Value>>& fields) override;
+  int remove(const std::string& position) override;
+
+ private:
+  BrowseRow current() const;
+  std::string position() const;
+  bool seekRow(const std::string& position);
+  rt::Value leading() const;
+
+  rt::FileManager& fm_;
+  rt::DataFile& file_;
+  rt::RelationManager* rm_;
+  rt::View view_;
+  std::vector<std::string> fields_;
+  std::string leadingField_;
+};
+
+}  // namespace rt::ui
