@@ -45,7 +45,7 @@ DataResult FileManager::report(int code, const std::string& text, bool quiet) co
   s.errorText = text.empty() ? textOf(code) : text;
   if (code == 0) ErrorStatusClass::current().Clear();
   else if (quiet) ErrorStatusClass::current().SetError(code, s.errorText);
-  if (code != 0 && !quiet) reportToErrorClass(errors_, code, s.errorText, file_.name());
+  if (code != 0 && !quiet) reportToErrorClass(errors_.load(), code, s.errorText, file_.name());
   return code;
 }
 

@@ -2,6 +2,7 @@
 // File manager of one data file: open/close, keyed fetch, key scans, insert/update/delete and
 // error reporting, over the thread's SQLite connection and record buffer.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,7 +28,9 @@ class FileManager {
   FileManager& operator=(const FileManager&) = delete;
 
   DataFile& file() const { return file_; }
-  void SetErrors(ErrorClass* errors) { errors_ = errors; }
+  // The error class failures are reported through (nullptr: none); shared by every thread.
+  void SetErrors(ErrorClass* errors) { errors_.store(errors); }
+  ErrorClass* errors() const { return errors_.load(); }
 
   DataResult Open();     // creates the table on first use; counts uses per thread
   DataResult TryOpen();
@@ -90,7 +93,7 @@ class FileManager {
   void noteWrite() const;
 
   DataFile& file_;
-  ErrorClass* errors_ = nullptr;
+  std::atomic<ErrorClass*> errors_{nullptr};
 };
 
 }  // namespace rt
