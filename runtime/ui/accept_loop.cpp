@@ -9,22 +9,51 @@
 
 namespace rt::ui {
 
-int EVENT() { auto* w = activeWindow(); return w ? w->event() : 0; }
-int FIELD() { auto* w = activeWindow(); return w ? w->field() : 0; }
-int KEYCODE() { auto* w = activeWindow(); return w ? w->keyCode() : 0; }
-int ACCEPTED() { auto* w = activeWindow(); return w ? w->accepted() : 0; }
-int FOCUS() { auto* w = activeWindow(); return w ? w->focus() : 0; }
+int EVENT() {
+  auto* w = activeWindow();
+  return w ? w->event() : 0;
+}
+int FIELD() {
+  auto* w = activeWindow();
+  return w ? w->field() : 0;
+}
+int KEYCODE() {
+  auto* w = activeWindow();
+  return w ? w->keyCode() : 0;
+}
+int ACCEPTED() {
+  auto* w = activeWindow();
+  return w ? w->accepted() : 0;
+}
+int FOCUS() {
+  auto* w = activeWindow();
+  return w ? w->focus() : 0;
+}
 int CHOICE(int feq) {
   auto* w = activeWindow();
   if (!w) return 0;
   return w->choice(feq == 0 ? w->focus() : feq);
 }
-std::string CONTENTS(int feq) { auto* w = activeWindow(); return w ? w->contents(feq) : std::string(); }
-void SELECT(int feq) { if (auto* w = activeWindow()) w->select(feq); }
-void POST(int event, int feq) { if (auto* w = activeWindow()) w->post(event, feq); }
-void PRESSKEY(int key) { if (auto* w = activeWindow()) w->pressKey(key); }
-void DISPLAY(int feq) { if (auto* w = activeWindow()) w->display(feq); }
-bool UPDATE(int feq) { auto* w = activeWindow(); return w ? w->update(feq) : true; }
+std::string CONTENTS(int feq) {
+  auto* w = activeWindow();
+  return w ? w->contents(feq) : std::string();
+}
+void SELECT(int feq) {
+  if (auto* w = activeWindow()) w->select(feq);
+}
+void POST(int event, int feq) {
+  if (auto* w = activeWindow()) w->post(event, feq);
+}
+void PRESSKEY(int key) {
+  if (auto* w = activeWindow()) w->pressKey(key);
+}
+void DISPLAY(int feq) {
+  if (auto* w = activeWindow()) w->display(feq);
+}
+bool UPDATE(int feq) {
+  auto* w = activeWindow();
+  return w ? w->update(feq) : true;
+}
 
 namespace {
 std::mutex gStartMutex;
@@ -32,7 +61,8 @@ std::exception_ptr gFirstFailure;
 std::atomic<int> gRunning{0};
 }  // namespace
 
-int START(std::function<void()> procedure, std::size_t stackBytes, std::shared_ptr<InputSource> input) {
+int START(std::function<void()> procedure, std::size_t stackBytes,
+          std::shared_ptr<InputSource> input) {
   ++gRunning;
   return rt::startThread(
       [procedure = std::move(procedure), input = std::move(input)] {
@@ -60,6 +90,8 @@ void joinStartedProcedures() {
   if (failure) std::rethrow_exception(failure);
 }
 
-int runningStartedProcedures() { return gRunning.load(); }
+int runningStartedProcedures() {
+  return gRunning.load();
+}
 
 }  // namespace rt::ui

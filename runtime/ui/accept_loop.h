@@ -20,7 +20,7 @@ int FIELD();
 int KEYCODE();
 int ACCEPTED();
 int FOCUS();
-int CHOICE(int feq = 0);           // 0: the focused control
+int CHOICE(int feq = 0);  // 0: the focused control
 std::string CONTENTS(int feq);
 void SELECT(int feq);
 void POST(int event, int feq = 0);

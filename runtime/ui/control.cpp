@@ -19,8 +19,12 @@ Control::Control(ControlDef def, Binding binding)
   if (def_.type == ControlType::Check) contents_ = offValue();
 }
 
-std::string Control::onValue() const { return def_.value.empty() ? "1" : def_.value; }
-std::string Control::offValue() const { return def_.offValue.empty() ? "0" : def_.offValue; }
+std::string Control::onValue() const {
+  return def_.value.empty() ? "1" : def_.value;
+}
+std::string Control::offValue() const {
+  return def_.offValue.empty() ? "0" : def_.offValue;
+}
 
 int Control::rowCount() const {
   if (listSource_) return listSource_->rowCount();

@@ -14,9 +14,33 @@
 namespace rt::ui::testing {
 
 enum Feq {
-  kSheet = 1, kGeneralTab, kOptionsTab, kDatePrompt, kDate, kAmountPrompt, kAmount, kForm,
-  kIncludeZero, kOrder, kByCode, kByName, kCopies, kCycle, kNote, kStatus, kBox, kLine, kImage,
-  kProgress, kRegion, kPanel, kGroup, kZip, kPrint, kCancel, kNested,
+  kSheet = 1,
+  kGeneralTab,
+  kOptionsTab,
+  kDatePrompt,
+  kDate,
+  kAmountPrompt,
+  kAmount,
+  kForm,
+  kIncludeZero,
+  kOrder,
+  kByCode,
+  kByName,
+  kCopies,
+  kCycle,
+  kNote,
+  kStatus,
+  kBox,
+  kLine,
+  kImage,
+  kProgress,
+  kRegion,
+  kPanel,
+  kGroup,
+  kZip,
+  kPrint,
+  kCancel,
+  kNested,
 };
 
 struct CriteriaLocals {
@@ -32,7 +56,7 @@ struct CriteriaLocals {
   std::string zip;
   std::string nestedName;
   int response = 0;
-  std::vector<int> events;          // every event number the manager saw
+  std::vector<int> events;  // every event number the manager saw
   std::thread::id thread;
 };
 
@@ -43,7 +67,8 @@ inline WindowDef criteriaWindowDef() {
   d.h = 200;
   d.icon = "TOLVEN9Q.ICO";
   d.help = "criteria";
-  auto add = [&](int feq, ControlType t, std::string use, std::string text, int parent = 0) -> ControlDef& {
+  auto add = [&](int feq, ControlType t, std::string use, std::string text,
+                 int parent = 0) -> ControlDef& {
     ControlDef c;
     c.feq = feq;
     c.type = t;
@@ -69,7 +94,8 @@ inline WindowDef criteriaWindowDef() {
   auto& spin = add(kCopies, ControlType::Spin, "?LOC:Copies", "", kOptionsTab);
   spin.rangeLow = 1;
   spin.rangeHigh = 9;
-  add(kCycle, ControlType::List, "?LOC:Cycle", "", kOptionsTab).items = {"Monthly", "Weekly", "Daily"};
+  add(kCycle, ControlType::List, "?LOC:Cycle", "", kOptionsTab).items = {"Monthly", "Weekly",
+                                                                         "Daily"};
   add(kNote, ControlType::Text, "?LOC:Note", "", kOptionsTab);
   add(kStatus, ControlType::String, "?LOC:Status", "");
   add(kBox, ControlType::Box, "", "");
@@ -115,17 +141,16 @@ inline int runNestedDialog(std::string& name) {
 // The criteria procedure: Print asks for confirmation, Cancel and the close box cancel.
 inline void runCriteriaWindow(CriteriaLocals& loc) {
   loc.thread = std::this_thread::get_id();
-  Window w(criteriaWindowDef(),
-           {{"LOC:StatementDate", bindValue(loc.statementDate)},
-            {"LOC:MinAmount", bindValue(loc.minAmount)},
-            {"LOC:Form", bindString(loc.form)},
-            {"LOC:IncludeZero", bindString(loc.includeZero)},
-            {"LOC:Order", bindString(loc.order)},
-            {"LOC:Copies", bindInt(loc.copies)},
-            {"LOC:Cycle", bindString(loc.cycle)},
-            {"LOC:Note", bindString(loc.note)},
-            {"LOC:Status", bindString(loc.status)},
-            {"LOC:Zip", bindString(loc.zip)}});
+  Window w(criteriaWindowDef(), {{"LOC:StatementDate", bindValue(loc.statementDate)},
+                                 {"LOC:MinAmount", bindValue(loc.minAmount)},
+                                 {"LOC:Form", bindString(loc.form)},
+                                 {"LOC:IncludeZero", bindString(loc.includeZero)},
+                                 {"LOC:Order", bindString(loc.order)},
+                                 {"LOC:Copies", bindInt(loc.copies)},
+                                 {"LOC:Cycle", bindString(loc.cycle)},
+                                 {"LOC:Note", bindString(loc.note)},
+                                 {"LOC:Status", bindString(loc.status)},
+                                 {"LOC:Zip", bindString(loc.zip)}});
   struct Manager : WindowManager {
     Window* win;
     CriteriaLocals* loc;

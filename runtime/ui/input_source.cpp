@@ -15,7 +15,9 @@ std::shared_ptr<InputSource> currentInput() {
   return gDefault;
 }
 
-void setThreadInput(std::shared_ptr<InputSource> source) { tInput = std::move(source); }
+void setThreadInput(std::shared_ptr<InputSource> source) {
+  tInput = std::move(source);
+}
 
 void setDefaultInput(std::shared_ptr<InputSource> source) {
   std::lock_guard lock(gDefaultMutex);

@@ -13,13 +13,27 @@ struct KeyName {
 };
 
 constexpr std::array kNames{
-    KeyName{"MouseLeft", MouseLeft}, KeyName{"MouseRight", MouseRight},
-    KeyName{"MouseLeft2", MouseLeft2}, KeyName{"DoubleClick", MouseLeft2},
-    KeyName{"Backspace", Backspace}, KeyName{"Tab", Tab}, KeyName{"ShiftTab", ShiftTab},
-    KeyName{"Enter", Enter}, KeyName{"ShiftEnter", ShiftEnter}, KeyName{"Esc", Esc},
-    KeyName{"Space", Space}, KeyName{"PgUp", PgUp}, KeyName{"PgDn", PgDn}, KeyName{"End", End},
-    KeyName{"Home", Home}, KeyName{"Left", Left}, KeyName{"Up", Up}, KeyName{"Right", Right},
-    KeyName{"Down", Down}, KeyName{"Insert", Insert}, KeyName{"Delete", Delete},
+    KeyName{"MouseLeft", MouseLeft},
+    KeyName{"MouseRight", MouseRight},
+    KeyName{"MouseLeft2", MouseLeft2},
+    KeyName{"DoubleClick", MouseLeft2},
+    KeyName{"Backspace", Backspace},
+    KeyName{"Tab", Tab},
+    KeyName{"ShiftTab", ShiftTab},
+    KeyName{"Enter", Enter},
+    KeyName{"ShiftEnter", ShiftEnter},
+    KeyName{"Esc", Esc},
+    KeyName{"Space", Space},
+    KeyName{"PgUp", PgUp},
+    KeyName{"PgDn", PgDn},
+    KeyName{"End", End},
+    KeyName{"Home", Home},
+    KeyName{"Left", Left},
+    KeyName{"Up", Up},
+    KeyName{"Right", Right},
+    KeyName{"Down", Down},
+    KeyName{"Insert", Insert},
+    KeyName{"Delete", Delete},
     KeyName{"History", History},
 };
 
@@ -38,8 +52,7 @@ std::optional<int> plainKey(std::string_view n) {
   if (n.size() >= 2 && (n[0] == 'F' || n[0] == 'f')) {
     int f = 0;
     auto r = std::from_chars(n.data() + 1, n.data() + n.size(), f);
-    if (r.ec == std::errc() && r.ptr == n.data() + n.size() && f >= 1 && f <= 12)
-      return F1 + f - 1;
+    if (r.ec == std::errc() && r.ptr == n.data() + n.size() && f >= 1 && f <= 12) return F1 + f - 1;
   }
   if (n.size() == 1 && std::isalnum(static_cast<unsigned char>(n[0])))
     return std::toupper(static_cast<unsigned char>(n[0]));
@@ -61,10 +74,14 @@ std::optional<int> fromName(std::string_view name) {
     auto plus = name.find('+');
     if (plus == std::string_view::npos || plus + 1 >= name.size()) break;
     auto mod = name.substr(0, plus);
-    if (sameNoCase(mod, "Shift")) modifiers |= Shift;
-    else if (sameNoCase(mod, "Ctrl")) modifiers |= Ctrl;
-    else if (sameNoCase(mod, "Alt")) modifiers |= Alt;
-    else return std::nullopt;
+    if (sameNoCase(mod, "Shift"))
+      modifiers |= Shift;
+    else if (sameNoCase(mod, "Ctrl"))
+      modifiers |= Ctrl;
+    else if (sameNoCase(mod, "Alt"))
+      modifiers |= Alt;
+    else
+      return std::nullopt;
     name.remove_prefix(plus + 1);
   }
   auto k = plainKey(name);

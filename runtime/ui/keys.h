@@ -15,7 +15,7 @@ inline constexpr int Alt = 0x400;
 
 inline constexpr int MouseLeft = 1;
 inline constexpr int MouseRight = 2;
-inline constexpr int MouseLeft2 = 5;     // double-click with the left button
+inline constexpr int MouseLeft2 = 5;  // double-click with the left button
 inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;
 inline constexpr int Enter = 13;
@@ -33,12 +33,12 @@ inline constexpr int Down = 40;
 inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int F1 = 112;
-inline constexpr int PriorRecord = 117;  // form toolbar: move to the previous record
-inline constexpr int NextRecord = 118;   // form toolbar: move to the next record
-inline constexpr int ShiftTab = Shift + Tab;        // 265
-inline constexpr int ShiftEnter = Shift + Enter;    // 269
-inline constexpr int ShiftShift = Shift + ShiftKey; // 272
-inline constexpr int History = 734;                 // Ctrl+H (the field history key)
+inline constexpr int PriorRecord = 117;              // form toolbar: move to the previous record
+inline constexpr int NextRecord = 118;               // form toolbar: move to the next record
+inline constexpr int ShiftTab = Shift + Tab;         // 265
+inline constexpr int ShiftEnter = Shift + Enter;     // 269
+inline constexpr int ShiftShift = Shift + ShiftKey;  // 272
+inline constexpr int History = 734;                  // Ctrl+H (the field history key)
 
 // "Tab", "ShiftTab", "Enter", "Esc", "Up", "F5", "MouseLeft2", "History", "Ctrl+Enter", or a
 // number; nullopt for an unknown name. Case does not matter.

@@ -35,7 +35,8 @@ std::vector<ScriptStep> parseScript(std::string_view text, std::string_view name
   size_t pos = 0;
   while (pos <= text.size()) {
     auto nl = text.find('\n', pos);
-    std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    std::string_view line =
+        text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -69,7 +70,8 @@ std::vector<ScriptStep> parseScript(std::string_view text, std::string_view name
         }
         if (!closed) throw ScriptError(fail(name, lineNo, "unterminated quote"));
       } else {
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) arg.text += line[i++];
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+          arg.text += line[i++];
       }
       words.push_back(std::move(arg));
     }
@@ -79,12 +81,15 @@ std::vector<ScriptStep> parseScript(std::string_view text, std::string_view name
     std::transform(step.verb.begin(), step.verb.end(), step.verb.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     step.args.assign(words.begin() + 1, words.end());
-    auto shape = std::find_if(kVerbs.begin(), kVerbs.end(), [&](const VerbShape& v) { return v.verb == step.verb; });
-    if (shape == kVerbs.end()) throw ScriptError(fail(name, lineNo, "unknown step \"" + step.verb + "\""));
+    auto shape = std::find_if(kVerbs.begin(), kVerbs.end(),
+                              [&](const VerbShape& v) { return v.verb == step.verb; });
+    if (shape == kVerbs.end())
+      throw ScriptError(fail(name, lineNo, "unknown step \"" + step.verb + "\""));
     int n = static_cast<int>(step.args.size());
     if (n < shape->minArgs || n > shape->maxArgs)
-      throw ScriptError(fail(name, lineNo, "\"" + step.verb + "\" takes " + std::to_string(shape->minArgs) +
-                                               " argument(s), found " + std::to_string(n)));
+      throw ScriptError(fail(name, lineNo,
+                             "\"" + step.verb + "\" takes " + std::to_string(shape->minArgs) +
+                                 " argument(s), found " + std::to_string(n)));
     steps.push_back(std::move(step));
   }
   return steps;

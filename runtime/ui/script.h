@@ -23,11 +23,11 @@ struct ScriptArg {
 };
 
 struct ScriptStep {
-  int line = 0;            // 1-based line in the script
-  std::string verb;        // lower case: window, type, choose, check, press, tab, key, row,
-                           // dblclick, answer, preview, close, expect
+  int line = 0;      // 1-based line in the script
+  std::string verb;  // lower case: window, type, choose, check, press, tab, key, row,
+                     // dblclick, answer, preview, close, expect
   std::vector<ScriptArg> args;
-  std::string source;      // the line as written, for messages
+  std::string source;  // the line as written, for messages
 };
 
 // Parses a whole script; throws ScriptError for an unknown verb, a wrong number of arguments or

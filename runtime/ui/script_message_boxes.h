@@ -17,7 +17,9 @@ namespace rt::ui {
 class ScriptMessageBoxes : public rt::MessageBoxService {
  public:
   explicit ScriptMessageBoxes(std::shared_ptr<ScriptRunner> runner) : runner_(std::move(runner)) {}
-  int show(const rt::MessageRequest& request) override { return runner_->answerMessageBox(request); }
+  int show(const rt::MessageRequest& request) override {
+    return runner_->answerMessageBox(request);
+  }
 
  private:
   std::shared_ptr<ScriptRunner> runner_;

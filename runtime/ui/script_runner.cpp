@@ -51,8 +51,9 @@ std::optional<int> number(std::string_view s) {
 constexpr struct {
   std::string_view name;
   int value;
-} kButtons[] = {{"ok", rt::Button::Ok},       {"yes", rt::Button::Yes},    {"no", rt::Button::No},
-                {"abort", rt::Button::Abort}, {"retry", rt::Button::Retry}, {"ignore", rt::Button::Ignore},
+} kButtons[] = {{"ok", rt::Button::Ok},         {"yes", rt::Button::Yes},
+                {"no", rt::Button::No},         {"abort", rt::Button::Abort},
+                {"retry", rt::Button::Retry},   {"ignore", rt::Button::Ignore},
                 {"cancel", rt::Button::Cancel}, {"help", rt::Button::Help}};
 
 }  // namespace
@@ -137,7 +138,8 @@ void ScriptRunner::nextAction(Window& w) {
       if (isOpenElsewhere(s.args[0].text) || runningStartedProcedures() > 0)
         wait = true;
       else
-        failLocked(&s, "expected window \"" + s.args[0].text + "\", but " + describe(w) + " is active");
+        failLocked(&s,
+                   "expected window \"" + s.args[0].text + "\", but " + describe(w) + " is active");
     } else if (s.verb == "answer") {
       failLocked(&s, "expected a message box, but " + describe(w) + " waits for input");
     } else if (s.verb == "preview") {
@@ -148,7 +150,8 @@ void ScriptRunner::nextAction(Window& w) {
         if (isOpenElsewhere(context_))
           wait = true;
         else
-          failLocked(&s, "this step is for window \"" + context_ + "\", but " + describe(w) + " is active");
+          failLocked(&s, "this step is for window \"" + context_ + "\", but " + describe(w) +
+                             " is active");
       } else {
         bool action = play(w, s);
         ++next_;
@@ -172,14 +175,18 @@ Control& ScriptRunner::resolve(Window& w, const ScriptStep& step, const ScriptAr
   } else {
     c = w.controlByUse(ref.text);
   }
-  if (!c) failLocked(&step, "window \"" + w.title() + "\" has no control " + (ref.quoted ? "\"" + ref.text + "\"" : ref.text));
+  if (!c)
+    failLocked(&step, "window \"" + w.title() + "\" has no control " +
+                          (ref.quoted ? "\"" + ref.text + "\"" : ref.text));
   return *c;
 }
 
 bool ScriptRunner::play(Window& w, const ScriptStep& s) {
   auto usable = [&](Control& c) {
-    if (!w.isVisible(c.feq())) failLocked(&s, "control " + label(w, c) + " is hidden in " + describe(w));
-    if (!w.isEnabled(c.feq())) failLocked(&s, "control " + label(w, c) + " is disabled in " + describe(w));
+    if (!w.isVisible(c.feq()))
+      failLocked(&s, "control " + label(w, c) + " is hidden in " + describe(w));
+    if (!w.isEnabled(c.feq()))
+      failLocked(&s, "control " + label(w, c) + " is disabled in " + describe(w));
   };
   if (s.verb == "expect") {
     Control& c = resolve(w, s, s.args[0]);
@@ -194,12 +201,14 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
   }
   if (s.verb == "tab") {
     for (Control* t : w.controls()) {
-      if (t->type() != ControlType::Tab || folded(w.property(t->feq(), prop::Text).toString()) != folded(s.args[0].text))
+      if (t->type() != ControlType::Tab ||
+          folded(w.property(t->feq(), prop::Text).toString()) != folded(s.args[0].text))
         continue;
       Control* sheet = w.control(t->def().parent);
       if (!sheet) break;
       usable(*sheet);
-      if (t->hidden() || t->disabled()) failLocked(&s, "tab \"" + s.args[0].text + "\" is hidden or disabled");
+      if (t->hidden() || t->disabled())
+        failLocked(&s, "tab \"" + s.args[0].text + "\" is hidden or disabled");
       int n = 0;
       for (Control* x : w.controls())
         if (x->type() == ControlType::Tab && x->def().parent == sheet->feq()) {
@@ -220,7 +229,8 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
                        " was refused and keeps the focus in " + describe(w));
   if (s.verb == "type") {
     auto t = c.type();
-    if ((t != ControlType::Entry && t != ControlType::Spin && t != ControlType::Text && t != ControlType::Combo) ||
+    if ((t != ControlType::Entry && t != ControlType::Spin && t != ControlType::Text &&
+         t != ControlType::Combo) ||
         c.readOnly())
       failLocked(&s, "control " + label(w, c) + " does not take typing");
     w.userType(feq, s.args[1].text);
@@ -231,7 +241,8 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
     return true;
   }
   if (s.verb == "check") {
-    if (c.type() != ControlType::Check) failLocked(&s, "control " + label(w, c) + " is not a check box");
+    if (c.type() != ControlType::Check)
+      failLocked(&s, "control " + label(w, c) + " is not a check box");
     std::string v = folded(s.args[1].text);
     if (v != "on" && v != "off") failLocked(&s, "check takes on or off");
     w.userCheck(feq, v == "on");
@@ -291,7 +302,8 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
     } else {
       failLocked(&s, "control " + label(w, c) + " has nothing to choose");
     }
-    failLocked(&s, "control " + label(w, c) + " has no item \"" + s.args[1].text + "\"; it offers" + available);
+    failLocked(&s, "control " + label(w, c) + " has no item \"" + s.args[1].text + "\"; it offers" +
+                       available);
   }
   failLocked(&s, "step cannot be played on a window");
 }
@@ -299,7 +311,8 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
 int ScriptRunner::answerMessageBox(const rt::MessageRequest& box) {
   std::lock_guard lock(mutex_);
   if (failure_) throw ScriptError(*failure_);
-  std::string shown = "message box \"" + box.text + "\"" + (box.title.empty() ? "" : " (" + box.title + ")");
+  std::string shown =
+      "message box \"" + box.text + "\"" + (box.title.empty() ? "" : " (" + box.title + ")");
   if (next_ >= steps_.size()) failLocked(nullptr, "unexpected " + shown + " after the last step");
   const ScriptStep& s = steps_[next_];
   if (s.verb != "answer") failLocked(&s, "unexpected " + shown);
@@ -323,12 +336,14 @@ int ScriptRunner::answerMessageBox(const rt::MessageRequest& box) {
 std::string ScriptRunner::takePreviewStep(std::string_view report) {
   std::lock_guard lock(mutex_);
   if (failure_) throw ScriptError(*failure_);
-  std::string shown = report.empty() ? std::string("the report previewer") : "the previewer of \"" + std::string(report) + "\"";
+  std::string shown = report.empty() ? std::string("the report previewer")
+                                     : "the previewer of \"" + std::string(report) + "\"";
   if (next_ >= steps_.size()) failLocked(nullptr, "unexpected " + shown + " after the last step");
   const ScriptStep& s = steps_[next_];
   if (s.verb != "preview") failLocked(&s, "unexpected " + shown);
   std::string what = folded(s.args[0].text);
-  if (what != "print" && what != "close" && what != "pdf") failLocked(&s, "preview takes print, close or pdf");
+  if (what != "print" && what != "close" && what != "pdf")
+    failLocked(&s, "preview takes print, close or pdf");
   ++next_;
   turn_.notify_all();
   return what;

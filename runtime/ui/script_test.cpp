@@ -38,7 +38,8 @@ TEST(ScriptRun, TypedTextGoesThroughThePictureAndUnreadableTextIsRefused) {
   };
   const Case cases[] = {
       {"date and amount read",
-       "window \"Demo Criteria\"\ntype ?LOC:StatementDate \"1/5/26\"\nexpect ?LOC:StatementDate \"01/05/2026\"\n"
+       "window \"Demo Criteria\"\ntype ?LOC:StatementDate \"1/5/26\"\nexpect ?LOC:StatementDate "
+       "\"01/05/2026\"\n"
        "type ?LOC:MinAmount \"1,234.5\"\nexpect ?LOC:MinAmount \"1,234.50\"\npress \"&Print\"\n"
        "answer \"01/05/2026\" \"Yes\"\n",
        rt::makeDate(1, 5, 2026), rt::Value(rt::Decimal::parse("1234.50").value())},
@@ -54,8 +55,10 @@ TEST(ScriptRun, TypedTextGoesThroughThePictureAndUnreadableTextIsRefused) {
   for (const auto& c : cases) {
     CriteriaLocals loc;
     EXPECT_EQ(runScript(c.script, loc), "") << c.name;
-    EXPECT_EQ(rt::compare(loc.statementDate, c.date), 0) << c.name << ": " << loc.statementDate.toString();
-    EXPECT_EQ(rt::compare(loc.minAmount, c.amount), 0) << c.name << ": " << loc.minAmount.toString();
+    EXPECT_EQ(rt::compare(loc.statementDate, c.date), 0)
+        << c.name << ": " << loc.statementDate.toString();
+    EXPECT_EQ(rt::compare(loc.minAmount, c.amount), 0)
+        << c.name << ": " << loc.minAmount.toString();
   }
 }
 
@@ -64,7 +67,8 @@ TEST(ScriptRun, RefusedTextKeepsTheFocusOnItsControl) {
   // After the refusal the user cannot reach Print: the script says so instead of pressing it.
   auto error = runScript("type ?LOC:StatementDate \"99/99/2026\"\npress \"&Print\"\n", loc);
   EXPECT_NE(error.find(":2:"), std::string::npos) << error;
-  EXPECT_NE(error.find("\"99/99/2026\" in ?LOC:StatementDate was refused"), std::string::npos) << error;
+  EXPECT_NE(error.find("\"99/99/2026\" in ?LOC:StatementDate was refused"), std::string::npos)
+      << error;
   EXPECT_EQ(rt::compare(loc.statementDate, 0), 0);
   EXPECT_NE(std::find(loc.events.begin(), loc.events.end(), event::Rejected), loc.events.end());
 }
@@ -109,7 +113,8 @@ TEST(ScriptRun, MismatchedScriptsFailWithLineWindowAndWhatWasShown) {
     std::vector<std::string> fragments;
   };
   const Case cases[] = {
-      {"window \"Statement Criteria\"\n", {":1:", "expected window \"Statement Criteria\"", "\"Demo Criteria\""}},
+      {"window \"Statement Criteria\"\n",
+       {":1:", "expected window \"Statement Criteria\"", "\"Demo Criteria\""}},
       {"type ?LOC:MinAmount \"5\"\nexpect ?LOC:MinAmount \"6.00\"\n",
        {":2:", "?LOC:MinAmount shows \"5.00\"", "Demo Criteria"}},
       {"type ?LOC:StatementDate \"1/1/26\"\npress \"&Print\"\nclose\n",
@@ -123,7 +128,8 @@ TEST(ScriptRun, MismatchedScriptsFailWithLineWindowAndWhatWasShown) {
   for (const auto& c : cases) {
     CriteriaLocals loc;
     auto error = runScript(c.script, loc);
-    for (const auto& f : c.fragments) EXPECT_NE(error.find(f), std::string::npos) << c.script << " -> " << error;
+    for (const auto& f : c.fragments)
+      EXPECT_NE(error.find(f), std::string::npos) << c.script << " -> " << error;
   }
 }
 

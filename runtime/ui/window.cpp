@@ -38,11 +38,14 @@ bool showsText(ControlType t) {
 
 }  // namespace
 
-Window::Window(const WindowDef& def, Bindings bindings) : def_(def), thread_(std::this_thread::get_id()) {
+Window::Window(const WindowDef& def, Bindings bindings)
+    : def_(def), thread_(std::this_thread::get_id()) {
   for (const auto& cd : def_.controls) {
-    if (cd.feq <= 0) throw std::invalid_argument("window \"" + def_.title + "\": control without a field number");
-    if (control(cd.feq)) throw std::invalid_argument("window \"" + def_.title + "\": field number " +
-                                                     std::to_string(cd.feq) + " used twice");
+    if (cd.feq <= 0)
+      throw std::invalid_argument("window \"" + def_.title + "\": control without a field number");
+    if (control(cd.feq))
+      throw std::invalid_argument("window \"" + def_.title + "\": field number " +
+                                  std::to_string(cd.feq) + " used twice");
     Binding b;
     if (!cd.use.empty()) {
       auto want = normalUse(cd.use);
@@ -126,8 +129,12 @@ std::vector<Control*> Window::controls() {
   return out;
 }
 
-int Window::firstField() const { return controls_.empty() ? 0 : controls_.front()->feq(); }
-int Window::lastField() const { return controls_.empty() ? 0 : controls_.back()->feq(); }
+int Window::firstField() const {
+  return controls_.empty() ? 0 : controls_.front()->feq();
+}
+int Window::lastField() const {
+  return controls_.empty() ? 0 : controls_.back()->feq();
+}
 
 void Window::bind(int feq, Binding b) {
   if (auto* c = control(feq)) {
@@ -159,7 +166,8 @@ void Window::display(int feq) {
       }
       case ControlType::DropList:
       case ControlType::Combo: {
-        c.setContents(c.def().picture.empty() ? v.toString() : rt::Picture::parse(c.def().picture).format(v));
+        c.setContents(c.def().picture.empty() ? v.toString()
+                                              : rt::Picture::parse(c.def().picture).format(v));
         int chosen = 0;
         for (size_t i = 0; i < c.items().size(); ++i)
           if (rt::compare(v, rt::Value(c.items()[i])) == 0) chosen = static_cast<int>(i) + 1;
@@ -280,10 +288,18 @@ bool Window::isEnabled(int feq) const {
   return c != nullptr || feq == 0;
 }
 
-void Window::hide(int feq) { setProperty(feq, prop::Hide, 1); }
-void Window::unhide(int feq) { setProperty(feq, prop::Hide, 0); }
-void Window::enable(int feq) { setProperty(feq, prop::Disable, 0); }
-void Window::disable(int feq) { setProperty(feq, prop::Disable, 1); }
+void Window::hide(int feq) {
+  setProperty(feq, prop::Hide, 1);
+}
+void Window::unhide(int feq) {
+  setProperty(feq, prop::Hide, 0);
+}
+void Window::enable(int feq) {
+  setProperty(feq, prop::Disable, 0);
+}
+void Window::disable(int feq) {
+  setProperty(feq, prop::Disable, 1);
+}
 
 rt::Value Window::property(int feq, std::string_view name, int index) const {
   if (feq == 0) {
@@ -437,25 +453,40 @@ void Window::alert(int key) {
     windowAlerts_.push_back(key);
 }
 
-void Window::unalert(int key) { std::erase(windowAlerts_, key); }
+void Window::unalert(int key) {
+  std::erase(windowAlerts_, key);
+}
 
 bool Window::isAlerted(int feq, int key) const {
-  if (std::find(windowAlerts_.begin(), windowAlerts_.end(), key) != windowAlerts_.end()) return true;
+  if (std::find(windowAlerts_.begin(), windowAlerts_.end(), key) != windowAlerts_.end())
+    return true;
   const Control* c = control(feq);
   return c && c->isAlerted(key);
 }
 
-int Window::timer() const { return static_cast<int>(props_.get(prop::Timer).toInt()); }
-void Window::setTimer(int hundredths) { props_.set(prop::Timer, hundredths); }
+int Window::timer() const {
+  return static_cast<int>(props_.get(prop::Timer).toInt());
+}
+void Window::setTimer(int hundredths) {
+  props_.set(prop::Timer, hundredths);
+}
 
-void Window::addObserver(WindowObserver* o) { observers_.push_back(o); }
-void Window::removeObserver(WindowObserver* o) { std::erase(observers_, o); }
+void Window::addObserver(WindowObserver* o) {
+  observers_.push_back(o);
+}
+void Window::removeObserver(WindowObserver* o) {
+  std::erase(observers_, o);
+}
 
 void Window::notify(int feq) const {
   for (auto* o : observers_) o->windowChanged(*this, feq);
 }
 
-Window* activeWindow() { return tWindows.empty() ? nullptr : tWindows.back(); }
-std::vector<Window*> threadWindows() { return tWindows; }
+Window* activeWindow() {
+  return tWindows.empty() ? nullptr : tWindows.back();
+}
+std::vector<Window*> threadWindows() {
+  return tWindows;
+}
 
 }  // namespace rt::ui

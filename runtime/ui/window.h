@@ -131,10 +131,10 @@ class Window {
   // CYCLE: the current event's default action (closing on CloseWindow) is skipped.
   void cycle() { cycled_ = true; }
   const Event& current() const { return current_; }
-  int event() const { return current_.number; }   // EVENT()
-  int field() const { return current_.field; }    // FIELD()
+  int event() const { return current_.number; }     // EVENT()
+  int field() const { return current_.field; }      // FIELD()
   int keyCode() const { return current_.keyCode; }  // KEYCODE()
-  int accepted() const;                           // ACCEPTED(): field of an Accepted event
+  int accepted() const;                             // ACCEPTED(): field of an Accepted event
   // Ends the loop now: the next accept() returns false.
   void close();
 
@@ -145,20 +145,22 @@ class Window {
 
   // What a user does. Input sources (the script, the Qt front end) call these on the window's
   // thread; each queues the events that the action makes.
-  void userKey(int key);                        // a key on the focused control
-  void userType(int feq, std::string_view text);// focus the control, type, then Tab
-  void userChoose(int feq, int item);           // drop list, combo, list row, option, sheet
+  void userKey(int key);                          // a key on the focused control
+  void userType(int feq, std::string_view text);  // focus the control, type, then Tab
+  void userChoose(int feq, int item);             // drop list, combo, list row, option, sheet
   void userCheck(int feq, bool on);
-  void userPress(int feq);                      // button (or any control: focus + Accepted)
-  void userDoubleClick(int feq, int row);       // list row
-  void userClose();                             // the close box
+  void userPress(int feq);                 // button (or any control: focus + Accepted)
+  void userDoubleClick(int feq, int row);  // list row
+  void userClose();                        // the close box
 
   void addObserver(WindowObserver* o);
   void removeObserver(WindowObserver* o);
 
  private:
   friend class WindowInternals;
-  struct QueuedKey { int key; };
+  struct QueuedKey {
+    int key;
+  };
   void notify(int feq) const;
   void handleKey(int key);
   bool commitField(int feq);  // deformat typed text; false (refused) keeps it

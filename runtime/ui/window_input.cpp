@@ -27,11 +27,17 @@ void Window::queue(Event e) {
   queue_.push_back(e);
 }
 
-void Window::post(int eventNumber, int feq, int keyCode) { queue({eventNumber, feq, keyCode}); }
+void Window::post(int eventNumber, int feq, int keyCode) {
+  queue({eventNumber, feq, keyCode});
+}
 
-void Window::pressKey(int key) { pressedKeys_.push_back(key); }
+void Window::pressKey(int key) {
+  pressedKeys_.push_back(key);
+}
 
-int Window::accepted() const { return current_.number == event::Accepted ? current_.field : 0; }
+int Window::accepted() const {
+  return current_.number == event::Accepted ? current_.field : 0;
+}
 
 void Window::close() {
   closed_ = true;
@@ -189,10 +195,12 @@ void Window::handleKey(int key) {
         if (Control* o = ownerOfOption(f)) {
           std::vector<int> radios;
           for (auto& r : controls_)
-            if (r->type() == ControlType::Radio && r->def().parent == o->feq()) radios.push_back(r->feq());
+            if (r->type() == ControlType::Radio && r->def().parent == o->feq())
+              radios.push_back(r->feq());
           auto it = std::find(radios.begin(), radios.end(), f);
           int i = static_cast<int>(it - radios.begin()) + delta;
-          if (i >= 0 && i < static_cast<int>(radios.size())) userChoose(radios[static_cast<size_t>(i)], 0);
+          if (i >= 0 && i < static_cast<int>(radios.size()))
+            userChoose(radios[static_cast<size_t>(i)], 0);
         }
       }
       return;
@@ -205,7 +213,9 @@ void Window::handleKey(int key) {
   }
 }
 
-void Window::userKey(int key) { handleKey(key); }
+void Window::userKey(int key) {
+  handleKey(key);
+}
 
 void Window::userType(int feq, std::string_view text) {
   Control* c = control(feq);
@@ -328,6 +338,8 @@ void Window::userDoubleClick(int feq, int row) {
   handleKey(key::MouseLeft2);
 }
 
-void Window::userClose() { queue({event::CloseWindow, 0, 0}); }
+void Window::userClose() {
+  queue({event::CloseWindow, 0, 0});
+}
 
 }  // namespace rt::ui

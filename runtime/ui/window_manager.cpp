@@ -55,7 +55,9 @@ int WindowManager::Run() {
   return RESPONSE;
 }
 
-int WindowManager::Run(int /*number*/, int /*request*/) { return response::RequestCancelled; }
+int WindowManager::Run(int /*number*/, int /*request*/) {
+  return response::RequestCancelled;
+}
 
 Level WindowManager::TakeEvent() {
   for (auto* c : components_) {
@@ -101,9 +103,15 @@ Level WindowManager::TakeAccepted() {
   return Level::Benign;
 }
 
-Level WindowManager::TakeNewSelection() { return Level::Benign; }
-Level WindowManager::TakeSelected() { return Level::Benign; }
-Level WindowManager::TakeFieldEvent() { return Level::Benign; }
+Level WindowManager::TakeNewSelection() {
+  return Level::Benign;
+}
+Level WindowManager::TakeSelected() {
+  return Level::Benign;
+}
+Level WindowManager::TakeFieldEvent() {
+  return Level::Benign;
+}
 
 Level WindowManager::TakeWindowEvent() {
   if (!window_) return Level::Benign;
@@ -118,7 +126,9 @@ Level WindowManager::TakeWindowEvent() {
   }
 }
 
-Level WindowManager::TakeCloseEvent() { return Level::Benign; }
+Level WindowManager::TakeCloseEvent() {
+  return Level::Benign;
+}
 
 Level WindowManager::TakeCompleted() {
   if (!window_) return Level::Benign;
@@ -148,7 +158,9 @@ Level WindowManager::PrimeUpdate() {
   return Level::Benign;
 }
 
-void WindowManager::AddItem(WindowComponent& component) { components_.push_back(&component); }
+void WindowManager::AddItem(WindowComponent& component) {
+  components_.push_back(&component);
+}
 
 void WindowManager::AddItem(int control, int response) {
   for (auto& b : responseButtons_)
@@ -159,13 +171,17 @@ void WindowManager::AddItem(int control, int response) {
   responseButtons_.push_back({control, response});
 }
 
-void WindowManager::AddHistoryFile(HistoryRecord& history) { history_ = &history; }
+void WindowManager::AddHistoryFile(HistoryRecord& history) {
+  history_ = &history;
+}
 
 void WindowManager::AddHistoryField(int control, int fieldNumber) {
   historyFields_.push_back({control, fieldNumber});
 }
 
-void WindowManager::AddUpdateFile(UpdateFile& file) { updateFiles_.push_back(&file); }
+void WindowManager::AddUpdateFile(UpdateFile& file) {
+  updateFiles_.push_back(&file);
+}
 
 void WindowManager::PostClose() {
   closing_ = true;

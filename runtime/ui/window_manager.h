@@ -106,13 +106,13 @@ class WindowManager {
   Window& window() const;
   bool hasWindow() const { return window_ != nullptr; }
 
-  virtual Level Init();                 // the procedure's override calls Open(window) in it
-  virtual void Open(Window& w);         // adopts the window; OPENED := true; selects FIRSTFIELD
-  virtual void SetAlerts();             // history key on history fields; components
-  virtual void Update();                // UPDATE every control; components
+  virtual Level Init();                    // the procedure's override calls Open(window) in it
+  virtual void Open(Window& w);            // adopts the window; OPENED := true; selects FIRSTFIELD
+  virtual void SetAlerts();                // history key on history fields; components
+  virtual void Update();                   // UPDATE every control; components
   virtual void Reset(bool force = false);  // DISPLAY every control; components
-  virtual void Ask();                   // the accept loop
-  virtual int Run();                    // Init, Ask, Kill; returns RESPONSE
+  virtual void Ask();                      // the accept loop
+  virtual int Run();                       // Init, Ask, Kill; returns RESPONSE
   // Calls procedure `number` with `request`; the procedure's override supplies which procedure
   // a number names. The base does nothing and answers RequestCancelled.
   virtual int Run(int number, int request);
@@ -139,8 +139,14 @@ class WindowManager {
   void PostClose();
 
  private:
-  struct ResponseButton { int control; int response; };
-  struct HistoryField { int control; int fieldNumber; };
+  struct ResponseButton {
+    int control;
+    int response;
+  };
+  struct HistoryField {
+    int control;
+    int fieldNumber;
+  };
   Window* window_ = nullptr;
   bool killed_ = false;
   bool closing_ = false;

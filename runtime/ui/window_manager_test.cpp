@@ -1,5 +1,7 @@
 // The window manager's routing: response buttons, OK completing a form only when every
 // required control is filled, the history key, and a view-only caller.
+#include "runtime/ui/window_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -7,7 +9,6 @@
 
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/keys.h"
-#include "runtime/ui/window_manager.h"
 
 namespace rt::ui {
 namespace {
@@ -63,7 +64,8 @@ struct FormManager : WindowManager {
   }
 };
 
-int runForm(std::string& name, FormHistory& history, std::deque<std::function<void(Window&)>> actions) {
+int runForm(std::string& name, FormHistory& history,
+            std::deque<std::function<void(Window&)>> actions) {
   auto input = std::make_shared<ActionInput>();
   input->actions = std::move(actions);
   setThreadInput(input);
@@ -102,8 +104,10 @@ TEST(WindowManagerRouting, OkCompletesOnlyWithRequiredFieldsAndCancelButtonsAnsw
   {
     std::string name;
     FormHistory h;
-    EXPECT_EQ(runForm(name, h, {[](Window& w) { w.userType(1, "Typed"); }, [](Window& w) { w.userClose(); }}),
-              response::RequestCancelled);
+    EXPECT_EQ(
+        runForm(name, h,
+                {[](Window& w) { w.userType(1, "Typed"); }, [](Window& w) { w.userClose(); }}),
+        response::RequestCancelled);
     EXPECT_EQ(name, "Typed");
   }
 }

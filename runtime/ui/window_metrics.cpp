@@ -13,7 +13,8 @@ int Window::textWidth(int feq, std::string_view text) const {
   font.bold = property(feq, prop::FontStyle).toInt() >= 700;
   if (font.points <= 0) font.points = 8;
   auto& m = rt::textMeasurer();
-  static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  static constexpr std::string_view kAlphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   double average = m.width(kAlphabet, font) / static_cast<double>(kAlphabet.size());
   if (average <= 0) return 0;
   return static_cast<int>(std::ceil(m.width(text, font) * 4.0 / average - 1e-9));

@@ -37,6 +37,8 @@ std::vector<std::string> titles() {
 }
 }  // namespace registry
 
-std::vector<std::string> openWindowTitles() { return registry::titles(); }
+std::vector<std::string> openWindowTitles() {
+  return registry::titles();
+}
 
 }  // namespace rt::ui

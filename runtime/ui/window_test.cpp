@@ -34,7 +34,8 @@ TEST(WindowFocus, TabOrderSkipsWhatCannotTakeTheFocusAndWraps) {
   std::vector<int> order;
   int f = 0;
   for (int i = 0; i < 8; ++i) order.push_back(f = w.nextTabStop(f));
-  EXPECT_EQ(order, (std::vector<int>{kDate, kAmount, kForm, kZip, kPrint, kCancel, kNested, kDate}));
+  EXPECT_EQ(order,
+            (std::vector<int>{kDate, kAmount, kForm, kZip, kPrint, kCancel, kNested, kDate}));
   EXPECT_EQ(w.previousTabStop(kDate), kNested);
 
   w.disable(kAmount);
@@ -60,10 +61,12 @@ TEST(WindowFocus, TabAndShiftTabMoveFocusAndAcceptTypedText) {
   w.userKey(key::ShiftTab);
   EXPECT_EQ(w.focus(), kAmount);
   auto events = drain(w);
-  auto accepted = std::find(events.begin(), events.end(), std::make_pair(event::Accepted, int(kAmount)));
+  auto accepted =
+      std::find(events.begin(), events.end(), std::make_pair(event::Accepted, int(kAmount)));
   ASSERT_NE(accepted, events.end());
   // The accept of the amount comes before the focus arrives on the next control.
-  EXPECT_NE(std::find(accepted, events.end(), std::make_pair(event::Selected, int(kForm))), events.end());
+  EXPECT_NE(std::find(accepted, events.end(), std::make_pair(event::Selected, int(kForm))),
+            events.end());
 }
 
 TEST(WindowAlerts, ALaterAlertInTheSameSlotReplacesTheEarlierOne) {
@@ -71,7 +74,7 @@ TEST(WindowAlerts, ALaterAlertInTheSameSlotReplacesTheEarlierOne) {
   Control& list = *w.control(kCycle);
   list.alert(255, key::MouseLeft2);  // e.g. a column sizer's double-click
   list.alert(253, key::Enter);
-  list.alert(255, key::Left);        // the tab-stop keys replace slot 255
+  list.alert(255, key::Left);  // the tab-stop keys replace slot 255
   EXPECT_EQ(list.alertInSlot(255), key::Left);
   EXPECT_FALSE(list.isAlerted(key::MouseLeft2));
   EXPECT_TRUE(list.isAlerted(key::Enter));
@@ -86,8 +89,10 @@ TEST(WindowAlerts, ALaterAlertInTheSameSlotReplacesTheEarlierOne) {
   w2.userKey(key::Enter);
   EXPECT_EQ(w2.focus(), kAmount);
   auto events = drain(w2);
-  EXPECT_NE(std::find(events.begin(), events.end(), std::make_pair(event::AlertKey, int(kAmount))), events.end());
-  EXPECT_EQ(std::find(events.begin(), events.end(), std::make_pair(event::Accepted, int(kPrint))), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), std::make_pair(event::AlertKey, int(kAmount))),
+            events.end());
+  EXPECT_EQ(std::find(events.begin(), events.end(), std::make_pair(event::Accepted, int(kPrint))),
+            events.end());
 }
 
 TEST(WindowProperties, NumbersMapOntoNamedPropertiesAndMissingControlsAreIgnored) {
@@ -97,7 +102,7 @@ TEST(WindowProperties, NumbersMapOntoNamedPropertiesAndMissingControlsAreIgnored
   w.setProperty(0, 31744, "Print Statements");
   EXPECT_EQ(w.title(), "Print Statements");
   EXPECT_EQ(w.property(kCycle, 31745).toInt(), 14);  // a list's type number
-  w.setProperty(kCycle, 32260, 55, 2);                // column 2's width
+  w.setProperty(kCycle, 32260, 55, 2);               // column 2's width
   EXPECT_EQ(w.property(kCycle, prop::ColumnWidth, 2).toInt(), 55);
   EXPECT_TRUE(w.property(kCycle, prop::ColumnWidth, 1).isNull());
   w.setProperty(kPrint, 31257, 1);
