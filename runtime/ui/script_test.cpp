@@ -222,3 +222,41 @@ TEST(ScriptRun, PreviewStepsAnswerTheHeadlessPreviewer) {
 
 }  // namespace
 }  // namespace rt::ui
+
+namespace rt::ui {
+namespace {
+
+TEST(ScriptParse, StepsCommentsQuotesAndErrors) {
+  auto steps = parseScript("# a comment\r\n\r\n  type ?A:B \"say \\\"hi\\\"\"\r\nCLOSE\n");
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].line, 3);
+  EXPECT_EQ(steps[0].verb, "type");
+  EXPECT_EQ(steps[0].args[0].text, "?A:B");
+  EXPECT_FALSE(steps[0].args[0].quoted);
+  EXPECT_EQ(steps[0].args[1].text, "say \"hi\"");
+  EXPECT_TRUE(steps[0].args[1].quoted);
+  EXPECT_EQ(steps[1].verb, "close");
+
+  struct Bad {
+    const char* script;
+    const char* fragment;
+  };
+  const Bad bad[] = {
+      {"press\n", "<string>:1: \"press\" takes 1 argument(s), found 0"},
+      {"\nclick \"&OK\"\n", "<string>:2: unknown step \"click\""},
+      {"type ?A \"open\n", "<string>:1: unterminated quote"},
+      {"\"window\" x\n", "<string>:1: a step starts with its verb"},
+  };
+  for (const auto& b : bad) {
+    try {
+      parseScript(b.script);
+      ADD_FAILURE() << b.script;
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(b.fragment), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(loadScript("/nonexistent/script.txt"), ScriptError);
+}
+
+}  // namespace
+}  // namespace rt::ui
