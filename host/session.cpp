@@ -7,6 +7,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
+#include "runtime/report/cairo_fonts.h"
 
 namespace host {
 
@@ -30,6 +31,8 @@ void applySession(const HostOptions& options) {
   if (!options.company.empty()) glo::GLO_CURRENTCODE = options.company;
   if (!options.user.empty()) glo::GLO_SECUSERPASSWORD = options.user;
   if (options.today) rt::setFixedNow(*options.today);
+  // Real font metrics, so that column sizing and right-aligned amounts match the printed pages.
+  rt::setTextMeasurer(std::make_shared<rt::report::CairoTextMeasurer>());
 }
 
 }  // namespace host
