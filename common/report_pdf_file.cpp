@@ -1,0 +1,38 @@
+#include "common/report_pdf_file.h"
+
+#include <exception>
+#include <system_error>
+
+#include "runtime/core/message_box.h"
+#include "runtime/report/page.h"
+#include "runtime/report/page_output.h"
+
+namespace cmn {
+
+ReportPdfFile::~ReportPdfFile() { discard(); }
+
+void ReportPdfFile::discard() {
+  if (path_.empty() || written_) return;
+  std::error_code ec;
+  std::filesystem::remove(path_, ec);
+  path_.clear();
+}
+
+bool ReportPdfFile::write(const std::vector<std::string>& pages) {
+  if (path_.empty() || written_ || pages.empty()) return false;
+  try {
+    const rt::report::PageSize first = rt::report::readPageSize(pages.front());
+    if (first.width <= 0 || first.height <= 0) return false;
+    rt::report::writePdf(pages, path_.string(), rt::report::PdfWriter::Existing::Replace);
+    written_ = true;
+  } catch (const std::exception& e) {
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+    rt::message("Unable to write the PDF file " + path_.string() + ": " + e.what(), "PDF Error", rt::Icon::Exclamation,
+                rt::Button::Ok);
+    path_.clear();
+  }
+  return written_;
+}
+
+}  // namespace cmn

@@ -1,0 +1,142 @@
+#include "common/report_run.h"
+
+#include <stdexcept>
+
+#include "common/pdf_naming.h"
+#include "common/report_pdf_file.h"
+#include "common/report_run_end.h"
+#include "common/report_run_loop.h"
+#include "globaldata/globals.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/error_manager.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "runtime/report/csv_file.h"
+
+namespace cmn {
+namespace {
+
+// What the run changes in its surroundings, put back when it leaves by any path: the procedure
+// name, the report's error block, the current folder, and the record source.
+class RunSurroundings {
+ public:
+  RunSurroundings(const ReportRunConfig& config) : config_(config), folder_(rt::Paths::currentFolder()) {
+    if (config_.errors) {
+      previousName_ = config_.errors->GetProcedureName();
+      config_.errors->SetProcedureName(config_.procedureName);
+      if (config_.errorBlock) config_.errors->AddErrors(*config_.errorBlock);
+    }
+  }
+  ~RunSurroundings() {
+    closeSource();
+    removeErrorBlock();
+    if (config_.errors) config_.errors->SetProcedureName(previousName_);
+    if (rt::Paths::currentFolder() != folder_) rt::Paths::setCurrentFolder(folder_);
+  }
+  RunSurroundings(const RunSurroundings&) = delete;
+  RunSurroundings& operator=(const RunSurroundings&) = delete;
+
+  void closeSource() {
+    if (sourceClosed_) return;
+    sourceClosed_ = true;
+    config_.source->close();
+  }
+  void removeErrorBlock() {
+    if (blockRemoved_) return;
+    blockRemoved_ = true;
+    if (config_.errors && config_.errorBlock) config_.errors->RemoveErrors(*config_.errorBlock);
+  }
+
+ private:
+  const ReportRunConfig& config_;
+  std::filesystem::path folder_;
+  std::string previousName_;
+  bool sourceClosed_ = false;
+  bool blockRemoved_ = false;
+};
+
+bool mayWritePdf(const ReportRunConfig& c) {
+  return c.output == ReportOutput::Pdf || (c.output == ReportOutput::Preview && c.previewOffersPdf);
+}
+
+// "REPORTS\\AR\\PRTSTATEMNT" -> "REPORTS\\AR".
+std::string folderOf(const std::string& folderAndStem) {
+  const auto cut = folderAndStem.find_last_of("\\/");
+  return cut == std::string::npos ? std::string() : folderAndStem.substr(0, cut);
+}
+
+}  // namespace
+
+ReportRun::ReportRun(ReportRunConfig config) : config_(std::move(config)), texts_(&ownTexts_) {
+  if (!config_.source) throw std::invalid_argument("a report run needs a record source");
+  if (config_.displayStrings) texts_ = config_.displayStrings;
+  if (config_.layout.jobName.empty()) config_.layout.jobName = config_.procedureName;
+  // A page without a size could not be measured for the PDF: such a layout prints on letter paper.
+  if (config_.layout.page.w <= 0 || config_.layout.page.h <= 0) config_.layout.page = {0, 0, 8500, 11000};
+}
+
+ReportRun::~ReportRun() = default;
+
+rt::report::Report& ReportRun::report() {
+  if (!report_) throw std::logic_error("the report of " + config_.procedureName + " is not open");
+  return *report_;
+}
+
+int ReportRun::percent() const { return percent_; }
+
+ReportRunOutcome ReportRun::run() {
+  ReportRunOutcome out;
+  glo::GLOBALREQUEST = 0;
+  glo::GLOBALRESPONSE = 0;
+  RunSurroundings surroundings(config_);
+  LoadReportDisplayStrings(*texts_, config_.settingsFile, config_.userText, "Preview",
+                           "Do you wish to PREVIEW this Report?");
+  csvLines_.clear();
+  percent_ = 0;
+
+  std::filesystem::path pdfName;
+  if (mayWritePdf(config_)) {
+    if (config_.reservedPdf) {
+      pdfName = *config_.reservedPdf;
+    } else if (!config_.pdfFolderAndStem.empty()) {
+      auto name = ReservePdfFileName(config_.pdfFolderAndStem, config_.companyCode, config_.runDate.value_or(rt::today()));
+      if (!name) {  // "Max Reached" (or the name could not be created): the report does not start
+        out.maxReached = true;
+        glo::GLOBALRESPONSE = out.response;
+        return out;
+      }
+      pdfName = *name;
+    }
+  }
+  ReportPdfFile pdf(pdfName);
+
+  // Page files live in the report's own folder: dropping the report removes them on every path.
+  struct DropReport {
+    std::unique_ptr<rt::report::Report>& report;
+    ~DropReport() { report.reset(); }
+  } dropReport{report_};
+
+  const ReportLoopResult loop = ReportRunLoop(*this).run();
+  out.dataCompleted = loop.dataEnded;
+  out.cancelled = loop.cancelled;
+  out.partialPreview = loop.partialPreview;
+  out.reportOpened = loop.reportOpened;
+  out.recordsRead = loop.recordsRead;
+
+  DeliverReportPages(config_, *texts_, report_.get(), loop, pdf, out);
+  surroundings.removeErrorBlock();
+
+  surroundings.closeSource();
+  if (config_.csvPath && loop.dataEnded) out.csvWritten = rt::report::writeCsvFile(*config_.csvPath, csvLines_);
+  csvLines_.clear();
+  if (report_) report_->clearPages();
+
+  if (out.pdfFile && config_.showPdfDone)
+    rt::message("PDF File Created in QEVR8DAT\\" + folderOf(config_.pdfFolderAndStem) + " Folder.", "PDF Done",
+                rt::Icon::Exclamation, rt::Button::Ok);
+  glo::GLOBALRESPONSE = out.response == 0 ? 2 : out.response;
+  out.response = glo::GLOBALRESPONSE;
+  return out;
+}
+
+}  // namespace cmn

@@ -1,0 +1,139 @@
+#pragma once
+// The report run every report procedure is built on: records read in timer-driven cycles of 25
+// behind the progress window (Esc or Cancel asks whether to stop), bands printed into page files
+// by the per-record work, and at the end the pages previewed, printed or written as a PDF file;
+// CSV lines collected during a completed run are written at its end. A report procedure fills a
+// ReportRunConfig and calls ReportRun::run(); the run answers GLOBALRESPONSE and returns what
+// happened.
+//
+// Every path (nothing selected, cancelled, previewed, printed, PDF, an exception from the
+// per-record work) ends the same way: the record source closed, the progress window closed, the
+// page files removed, the error block removed, the procedure name and the current folder
+// restored, and an unused reserved PDF name deleted.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/display_strings.h"
+#include "common/report_record_source.h"
+#include "runtime/core/date_time.h"
+#include "runtime/report/report.h"
+#include "runtime/report/report_layout.h"
+
+namespace rt {
+class ErrorClass;
+struct ErrorBlock;
+}  // namespace rt
+
+namespace cmn {
+
+class ReportRun;
+
+enum class ReportOutput {
+  Preview,  // the previewer shows the pages; it may print them or create the PDF on exit
+  Print,    // the pages go to the printer
+  Pdf,      // the pages are written as a PDF file; nothing is shown
+};
+
+struct ReportRunConfig {
+  // Named to the error manager during the run; the report's job name when the layout has none.
+  std::string procedureName;
+  rt::report::ReportLayout layout;
+  ReportRecordSource* source = nullptr;  // required
+
+  // The per-report work, each given the run (its report and CSV queue):
+  std::function<void(ReportRun&)> openReport;   // once, on the first record: headings
+  std::function<void(ReportRun&)> printRecord;  // each record in range: bands
+  std::function<void(ReportRun&)> endOfData;    // when the data ended (not on a cancel): totals
+
+  // Display texts: loaded at the start from section "DISPLAY STRINGS 2.0" of settingsFile into
+  // *displayStrings (the library's own texts; a private copy when null).
+  std::string settingsFile = "RIROVEDU.INI";  // "ZORIZIZ.INI" for the statement and letter reports
+  std::string userText;
+  ReportDisplayStrings* displayStrings = nullptr;
+
+  // The error manager of the calling thread's library, and the error block the report keeps
+  // registered while it runs (none when null).
+  rt::ErrorClass* errors = nullptr;
+  const rt::ErrorBlock* errorBlock = nullptr;
+
+  ReportOutput output = ReportOutput::Preview;
+  int copies = 1;
+  bool collate = true;
+  std::string textSaveName;        // "~" + the report's text file name, for the previewer
+  bool previewOffersPdf = false;   // the previewer shows "Create PDF on Exit"
+
+  // The PDF file, for the Pdf output and for a previewer that offers a PDF: reserved at the start
+  // from folder and stem ("REPORTS\\PAY\\CHKREGDTAIL"), the company code and the run date by the
+  // 999-name rule, unless the caller already reserved one (reservedPdf; the run then owns it).
+  // When no name is free the "Max Reached" message ends the run before it starts. The folder
+  // part of pdfFolderAndStem also names the folder in the "PDF Done" notice.
+  std::string pdfFolderAndStem;
+  std::string companyCode;
+  std::optional<rt::Date> runDate;  // today when unset
+  std::optional<std::filesystem::path> reservedPdf;
+  // "PDF File Created in QEVR8DAT\<folder> Folder." after a PDF was written; a caller that
+  // e-mails the file itself switches it off.
+  bool showPdfDone = true;
+
+  // A print run cancelled with the Cancel button still prints the pages made before the cancel
+  // (the statement reports); otherwise a cancelled print run prints nothing. A cancel by Esc
+  // always drops the pages, and a cancelled PDF run never writes a file.
+  bool cancelledPrintKeepsPages = false;
+
+  // The CSV file (Windows path) the collected lines go to when the run completes; none if unset.
+  std::optional<std::string> csvPath;
+};
+
+struct ReportRunOutcome {
+  int response = 2;              // what GLOBALRESPONSE holds: 1 completed (or printed from the previewer), 2 otherwise
+  bool maxReached = false;       // no PDF name was free: nothing ran
+  bool dataCompleted = false;    // the records were read to their end
+  bool cancelled = false;        // the user confirmed a cancel (also with a partial preview)
+  bool partialPreview = false;   // the pages made before the cancel were previewed
+  bool reportOpened = false;     // at least one record was in range
+  int pages = 0;                 // pages made
+  bool previewed = false;
+  bool printed = false;
+  bool pdfCreatedOnExit = false; // the previewer's "Create PDF on Exit" was pressed
+  std::optional<std::filesystem::path> pdfFile;  // the PDF written, if any
+  bool csvWritten = false;
+  int64_t recordsRead = 0;
+};
+
+// Thread-safety: one run on the calling thread; the run's windows and records are that thread's.
+class ReportRun {
+ public:
+  explicit ReportRun(ReportRunConfig config);
+  ~ReportRun();
+  ReportRun(const ReportRun&) = delete;
+  ReportRun& operator=(const ReportRun&) = delete;
+
+  // Runs the report once and sets GLOBALRESPONSE (and GLOBALREQUEST to 0).
+  ReportRunOutcome run();
+
+  // For the per-report work while the run goes on.
+  rt::report::Report& report();
+  void addCsvLine(std::string line) { csvLines_.push_back(std::move(line)); }
+  const std::vector<std::string>& csvLines() const { return csvLines_; }
+  const ReportDisplayStrings& texts() const { return *texts_; }
+  const ReportRunConfig& config() const { return config_; }
+  // The progress percentage shown (0 to 100).
+  int percent() const;
+
+ private:
+  friend class ReportRunLoop;
+  ReportRunConfig config_;
+  ReportDisplayStrings ownTexts_;
+  ReportDisplayStrings* texts_;
+  std::unique_ptr<rt::report::Report> report_;
+  std::vector<std::string> csvLines_;
+  int percent_ = 0;
+};
+
+}  // namespace cmn
