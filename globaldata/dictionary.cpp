@@ -30,7 +30,7 @@ std::vector<rt::FileSchema> buildAll() {
 
 std::vector<rt::RelationDef> buildRelations() {
   std::vector<rt::RelationDef> all;
-  for (auto area : {dict::arRelations, dict::apRelations, dict::paRelations}) {
+  for (auto area : {dict::arRelations, dict::apRelations, dict::paRelations, dict::glRelations}) {
     auto rels = area();
     all.insert(all.end(), rels.begin(), rels.end());
   }

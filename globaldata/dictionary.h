@@ -35,6 +35,7 @@ std::vector<rt::FileSchema> namesOnlyFiles(const std::vector<rt::FileSchema>& de
 std::vector<rt::RelationDef> arRelations();
 std::vector<rt::RelationDef> apRelations();
 std::vector<rt::RelationDef> paRelations();
+std::vector<rt::RelationDef> glRelations();
 }  // namespace dict
 
 }  // namespace glo

@@ -33,4 +33,13 @@ std::vector<rt::FileSchema> glFiles() {
   };
 }
 
+std::vector<rt::RelationDef> glRelations() {
+  return {
+      relation("GL02", "BYACCOUNTNUMBER", "GL01", "BYACCOUNT", {{"ACCOUNTNUMBER", "ACCOUNT"}}),
+      relation("GL02", "BYACCOUNTNUMBER", "GL23", "BYACCOUNT", {{"ACCOUNTNUMBER", "ACCOUNT"}}),
+      relation("GL02", "BYACCOUNTNUMBER", "GL13", "BYACCOUNTNUMBERPOSTMONTH",
+               {{"ACCOUNTNUMBER", "ACCOUNTNUMBER"}}),
+  };
+}
+
 }  // namespace glo::dict
