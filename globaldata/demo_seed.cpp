@@ -77,6 +77,9 @@ DemoCounts seedDemoData(const std::filesystem::path& folder, const DemoSize& siz
   if (std::filesystem::exists(folder / rt::Database::kFileName))
     throw std::runtime_error("the folder " + folder.string() + " already holds data");
   GLOBAL_INIT(nullptr, nullptr);
+  // The report folders the procedures write their PDF copies and criteria files to.
+  for (const char* sub : {"AR", "CR", "PAY", "RPTINI"})
+    std::filesystem::create_directories(folder / "REPORTS" / sub);
 
   DemoCounts counts;
   FolderScope scope(folder);

@@ -87,6 +87,7 @@ TEST_F(DemoSeed, SameSeedGivesIdenticalDataAndCountsMatchTheSize) {
   EXPECT_EQ(counts.at("AP06CHECKHISTORY"), 50);
   EXPECT_EQ(counts.at("PA05CHECKHIST"), 18);
   EXPECT_EQ(counts.at("STATES"), 51);
+  EXPECT_TRUE(fs::is_directory(root_ / "a" / "REPORTS" / "RPTINI"));
   for (const auto& [file, n] : counts)
     EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM \"" + file + "\""), n) << file;
 
