@@ -142,6 +142,24 @@ int main(int argc, char** argv) {
   double s = seconds(t);
   std::printf("keyed fetch: %d of %d found, %.2f microseconds per fetch\n", found, fetches,
               s * 1e6 / fetches);
+  // The same fetches while a view is being read, as a report fetches related records per row:
+  // the view's open read keeps SQLite from taking and releasing its locks for every fetch.
+  {
+    rt::View view(BENCHOPENITEM);
+    view.setOrder("+BOI:CustCode,+BOI:Invoice,+BOI:TransDate");
+    view.SetFirst();
+    view.Next();
+    auto t2 = std::chrono::steady_clock::now();
+    int found2 = 0;
+    for (const auto& [c, i] : picks) {
+      BENCHOPENITEM.CustCode = codes[c];
+      BENCHOPENITEM.Invoice = 100000 + i;
+      if (Access.TryFetch("KeyCustInvoice", 2) == 0) ++found2;
+    }
+    double s2 = seconds(t2);
+    std::printf("keyed fetch during a view read: %d found, %.2f microseconds per fetch\n", found2,
+                s2 * 1e6 / fetches);
+  }
   std::printf("best scan rate %.0f rows/s (%ld passed the filter)\n", bestRate, passed);
 
   Access.Close();
