@@ -127,6 +127,8 @@ ThreadConnection& ThreadConnection::current() {
   return *threadConnection;
 }
 
+ThreadConnection* ThreadConnection::existing() { return threadConnection.get(); }
+
 // ---- Database ----
 
 void Database::setFolder(const std::string& path) {

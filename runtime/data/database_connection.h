@@ -24,6 +24,7 @@ struct ThreadConnection {
   int64_t writeCount = 0;           // bumped by every write: key scans re-seek after one
   ~ThreadConnection();
   static ThreadConnection& current();
+  static ThreadConnection* existing();  // the open connection, or nullptr; never opens one
 };
 
 }  // namespace rt

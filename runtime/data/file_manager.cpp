@@ -88,7 +88,9 @@ bool FileManager::IsOpen() const { return state().useCount > 0; }
 int FileManager::UseCount() const { return state().useCount; }
 int64_t FileManager::Position() const { return file_.buffer().position; }
 
-void FileManager::noteWrite() const { ++ThreadConnection::current().writeCount; }
+void FileManager::noteWrite() const {
+  if (ThreadConnection* c = ThreadConnection::existing()) ++c->writeCount;
+}
 
 // ---- fetch ----
 

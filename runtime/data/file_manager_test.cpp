@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "runtime/core/error_manager.h"
 #include "runtime/data/fields.h"
 #include "runtime/data/test_support.h"
 
@@ -213,6 +214,36 @@ TEST_F(FileManagerTest, EachThreadHasItsOwnBuffer) {
   EXPECT_EQ(seenByWorker, std::string(8, ' '));
   EXPECT_EQ(workerInvoice, 1);
   EXPECT_EQ(TSTITEM.Cust.clipped(), "MAIN");
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST_F(FileManagerTest, FetchReportsThroughTheErrorClassAndTryStaysQuiet) {
+  auto boxes = std::make_shared<RecordingMessageBoxes>();
+  setMessageBoxService(boxes);
+  ErrorClass errors;
+  ItemAccess.SetErrors(&errors);
+  TSTITEM.clear();
+  TSTITEM.Invoice = 99;
+  EXPECT_EQ(ItemAccess.TryFetch("KeyInvoice"), data_error::kNotFound);
+  EXPECT_EQ(boxes->requests().size(), 0u);
+  EXPECT_EQ(ItemAccess.Fetch("KeyInvoice"), data_error::kNotFound);
+  EXPECT_EQ(boxes->requests().size(), 1u);
+  EXPECT_EQ(ErrorStatusClass::current().ErrorCode(), data_error::kNotFound);
+  ItemAccess.SetErrors(nullptr);
+  setMessageBoxService(nullptr);
+}
+
+TEST_F(FileManagerTest, DriverFailureIsError90WithTheSqliteText) {
+  Database::setFolder(folder_ + "/no/such/folder");
+  EXPECT_EQ(ItemAccess.TryInsert(), data_error::kDriver);
+  EXPECT_EQ(ItemAccess.ErrorCode(), data_error::kDriver);
+  EXPECT_NE(ItemAccess.Error().find("SQLite code 14"), std::string::npos) << ItemAccess.Error();
+  Database::setFolder(folder_);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ WriteScope::WriteScope() {
 void WriteScope::commit() {
   Database::exec(savepoint_ ? "RELEASE qev_write" : "COMMIT");
   done_ = true;
-  --ThreadConnection::current().transactionDepth;
+  if (ThreadConnection* c = ThreadConnection::existing()) --c->transactionDepth;
 }
 
 WriteScope::~WriteScope() {
@@ -51,7 +51,7 @@ WriteScope::~WriteScope() {
   } catch (...) {
     // The connection rolls back by itself when a statement fails that way.
   }
-  --ThreadConnection::current().transactionDepth;
+  if (ThreadConnection* c = ThreadConnection::existing()) --c->transactionDepth;
 }
 
 // ---- RowIo ----

@@ -55,8 +55,9 @@ int Commit() {
 }
 
 int Rollback() {
-  ThreadConnection& c = ThreadConnection::current();
-  if (c.transactionDepth == 0) return 0;
+  ThreadConnection* open = ThreadConnection::existing();
+  if (!open || open->transactionDepth == 0) return 0;
+  ThreadConnection& c = *open;
   c.transactionDepth = 0;
   rolledBack(c);
   if (sqlite3_get_autocommit(c.db)) return 0;  // SQLite already rolled back after a failure
@@ -68,7 +69,10 @@ int Rollback() {
   }
 }
 
-bool InTransaction() { return ThreadConnection::current().transactionDepth > 0; }
+bool InTransaction() {
+  ThreadConnection* c = ThreadConnection::existing();
+  return c && c->transactionDepth > 0;
+}
 
 Transaction::Transaction(int timeoutSeconds) {
   ThreadConnection& c = ThreadConnection::current();
@@ -98,10 +102,11 @@ void Transaction::commit() {
 void Transaction::rollback() {
   if (!active_) return;
   active_ = false;
-  ThreadConnection& c = ThreadConnection::current();
   if (savepoint_) {
-    --c.transactionDepth;
-    rolledBack(c);
+    ThreadConnection* c = ThreadConnection::existing();
+    if (!c) return;
+    --c->transactionDepth;
+    rolledBack(*c);
     std::string name = "qev_tx" + std::to_string(id_);
     try {
       Database::exec("ROLLBACK TO " + name + "; RELEASE " + name);
