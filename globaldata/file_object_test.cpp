@@ -87,4 +87,19 @@ TEST_F(FileObjectsOnDisk, CustomerWithOpenItemsCannotBeDeleted) {
   cus.Relate.Close();
 }
 
+// Every declared layout must become a working table: columns, keys and indexes included.
+TEST_F(FileObjectsOnDisk, EveryFullFileOpensAndStoresARecord) {
+  for (const auto& schema : glo::allFileSchemas()) {
+    if (schema.namesOnly) continue;
+    SCOPED_TRACE(schema.name);
+    glo::FileObject* file = glo::fileObject(schema.name);
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->Access.Open(), 0) << file->Access.Error();
+    file->clear();
+    EXPECT_EQ(file->Access.Insert(), 0) << file->Access.Error();
+    EXPECT_EQ(file->Access.Records(), 1);
+    file->Access.Close();
+  }
+}
+
 }  // namespace
