@@ -168,5 +168,26 @@ TEST_F(ViewTest, SetStartsAtTheBufferValueAndReadsBothWays) {
   EXPECT_EQ(clip(TSTCUST.get("Code").toString()), "ADAMS");
 }
 
+TEST_F(ViewTest, BoundRecordAndWritesDuringTheRead) {
+  View v(TSTCUST);
+  v.bindFile(TSTOPEN);  // a record outside the view: its fields read as values
+  v.setOrder("+TCU:Code");
+  ASSERT_EQ(v.setFilter("TCU:Code >= TOI:Cust"), 0) << v.Error();
+  TSTOPEN.set("Cust", "QUOTE");
+  v.SetFirst();
+  std::vector<std::string> seen;
+  while (v.Next() == 0) {
+    seen.push_back(clip(TSTCUST.get("Code").toString()));
+    TSTCUST.set("Due", Decimal(7));  // each row is written back while the view reads on
+    ASSERT_EQ(CustAccess.TryUpdate(), 0);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"QUOTE", "ZED"}));
+  View all(TSTCUST);
+  all.setFilter("TCU:Due = 7");
+  int n = 0;
+  while (all.Next() == 0) ++n;
+  EXPECT_EQ(n, 2);
+}
+
 }  // namespace
 }  // namespace rt
