@@ -102,6 +102,11 @@ Level BrowseClass::TakeEvent(WindowManager& wm) {
   if (!wm.hasWindow()) return Level::Benign;
   Window& w = wm.window();
   const Event& e = w.current();
+  if (e.field == 1 && e.number == event::NewSelection) {  // a tab of the sheet: maybe a new order
+    ResetSort(false);
+    show();
+    return Level::Benign;
+  }
   if (e.field == listControl_) {
     if (e.number == event::NewSelection) {
       SelectRow(w.choice(listControl_));

@@ -1,0 +1,314 @@
+// The sample inventory windows driven by scripts as a user would: a browse with two sort tabs
+// and its update form, a select list called by a lookup field, and a list edited in place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/data/database.h"
+#include "runtime/data/test_support.h"
+#include "runtime/ui/sample_inventory_windows.h"
+#include "runtime/ui/script_message_boxes.h"
+#include "runtime/ui/script_runner.h"
+
+namespace rt::ui::samples {
+namespace {
+
+class SampleWindows : public rt::testing::DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    rt::Paths::setCurrentFolder(folder_);
+    lib = std::make_unique<Library>();
+    library = lib.get();
+    lib->ini.Init(".\\moskard.INI", 0, 0);
+    block.entries = {{40, "Duplicate", "%Field: duplicate key"}, {48, "Restricted", "%Field: in use"}};
+    lib->errors.AddErrors(block);
+    LocationAccess.SetErrors(&lib->errors);
+    StateAccess.SetErrors(&lib->errors);
+    for (auto [c, n] : std::vector<std::pair<const char*, const char*>>{
+             {"AZ", "Arizona"}, {"CA", "California"}, {"NV", "Nevada"}})
+      state(c, n);
+    for (auto [l, n, s] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"L01", "Warehouse", "NV"}, {"L02", "Annex", "CA"}, {"L03", "Depot", "AZ"}})
+      location(l, n, s);
+    WindowOpenQueue::instance().Clear();
+    GlobalRequest = 0;
+  }
+  void TearDown() override {
+    LocationAccess.SetErrors(nullptr);
+    StateAccess.SetErrors(nullptr);
+    library = nullptr;
+    rt::Paths::reset();
+    DataFolderTest::TearDown();
+  }
+  void state(const char* code, const char* name) {
+    SMPSTATE.clear();
+    SMPSTATE.set("StateCode", code);
+    SMPSTATE.set("StateName", name);
+    ASSERT_EQ(StateAccess.TryInsert(), 0);
+  }
+  void location(const char* id, const char* name, const char* st) {
+    SMPLOC.clear();
+    SMPLOC.set("Location", id);
+    SMPLOC.set("Name", name);
+    SMPLOC.set("State", st);
+    ASSERT_EQ(LocationAccess.TryInsert(), 0);
+  }
+  // Runs `proc` under the script; "" when the script played through.
+  std::string play(const std::string& script, void (*proc)() = BrowseLocations) {
+    auto runner = ScriptRunner::fromString(script);
+    runner->setWaitTimeout(std::chrono::milliseconds(2000));
+    ScriptSession session(runner);
+    try {
+      proc();
+      runner->expectFinished();
+    } catch (const ScriptError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  // The record of `id`, "" when there is none: "name|state".
+  std::string locationRecord(const std::string& id) {
+    SMPLOC.clear();
+    SMPLOC.set("Location", id);
+    if (LocationAccess.TryFetch("PKLOCATION") != 0) return "";
+    return rt::clip(SMPLOC.get("Name").toString()) + "|" + rt::clip(SMPLOC.get("State").toString());
+  }
+  std::string stateName(const std::string& code) {
+    SMPSTATE.clear();
+    SMPSTATE.set("StateCode", code);
+    if (StateAccess.TryFetch("PKSTATECODE") != 0) return "";
+    return rt::clip(SMPSTATE.get("StateName").toString());
+  }
+
+  std::unique_ptr<Library> lib;
+  rt::ErrorBlock block;
+};
+
+TEST_F(SampleWindows, InsertChangeAndDeleteThroughTheForm) {
+  EXPECT_EQ(play(R"(window "Enter/Modify Locations"
+press "&Insert"
+window "Update Location Information"
+type ?SLO:Location "L30"
+type ?SLO:Name "Harbor"
+type ?SLO:State "NV"
+press "&OK"
+window "Enter/Modify Locations"
+row #6 1
+press "Ch&ange"
+window "Update Location Information"
+expect ?SLO:Location "L01"
+type ?SLO:Name "Main Warehouse"
+press "&OK"
+window "Enter/Modify Locations"
+row #6 2
+press "&Delete"
+answer "delete this record" "Yes"
+press "Cl&ose"
+)"),
+            "");
+  EXPECT_EQ(locationRecord("L30"), "Harbor|NV");
+  EXPECT_EQ(locationRecord("L01"), "Main Warehouse|NV");
+  EXPECT_EQ(locationRecord("L02"), "");
+  EXPECT_EQ(LocationAccess.Records(), 3);
+  EXPECT_EQ(GlobalResponse, response::RequestCompleted);  // opened by the host: Close gives 1
+  EXPECT_EQ(WindowOpenQueue::instance().Records(), 0u);
+}
+
+TEST_F(SampleWindows, DuplicateKeyIsReportedAndTheFormKeepsTheRecord) {
+  EXPECT_EQ(play(R"(press "&Insert"
+window "Update Location Information"
+type ?SLO:Location "L02"
+type ?SLO:Name "Second Annex"
+press "&OK"
+answer "duplicate key" "OK"
+expect ?SLO:Name "Second Annex"
+type ?SLO:Location "L04"
+press "&OK"
+window "Enter/Modify Locations"
+close
+)"),
+            "");
+  EXPECT_EQ(locationRecord("L02"), "Annex|CA");
+  EXPECT_EQ(locationRecord("L04"), "Second Annex|");
+}
+
+TEST_F(SampleWindows, LookupFieldAcceptsKnownValuesAndOpensTheListOtherwise) {
+  EXPECT_EQ(play(R"(press "&Insert"
+window "Update Location Information"
+type ?SLO:Location "L05"
+type ?SLO:Name "Yard"
+type ?SLO:State "ZZ"
+window "Select States"
+close
+window "Update Location Information"
+expect ?SLO:State "ZZ"
+type ?SLO:State "XX"
+window "Select States"
+row #9 3
+press "&Select"
+window "Update Location Information"
+expect ?SLO:State "NV"
+press "&OK"
+window "Enter/Modify Locations"
+close
+)"),
+            "");
+  // The state list is in name order (its first tab is the code tab: order 2, by code).
+  EXPECT_EQ(locationRecord("L05"), "Yard|NV");
+}
+
+TEST_F(SampleWindows, OkChecksALookupFieldBeforeSaving) {
+  // A record whose state is not on file: OK checks the state even though the user never
+  // touched it, and the cancelled list keeps the form open with nothing saved.
+  location("L09", "Old Shed", "QQ");
+  EXPECT_EQ(play(R"(key #6 End
+key #6 Ctrl+End
+press "Ch&ange"
+window "Update Location Information"
+expect ?SLO:Location "L09"
+type ?SLO:Name "New Shed"
+press "&OK"
+window "Select States"
+press "Cl&ose"
+window "Update Location Information"
+press "&Cancel"
+window "Enter/Modify Locations"
+close
+)"),
+            "");
+  EXPECT_EQ(locationRecord("L09"), "Old Shed|QQ");
+}
+
+TEST_F(SampleWindows, ViewModeChangesNothing) {
+  GlobalRequest = request::ViewRecord;
+  EXPECT_EQ(play(R"(window "Enter/Modify Locations"
+dblclick #6 1
+key #6 Insert
+close
+)"),
+            "");
+  EXPECT_EQ(lib->formsRun, 0);
+  EXPECT_EQ(LocationAccess.Records(), 3);
+}
+
+TEST_F(SampleWindows, SortTabsAndLocatorPositionTheList) {
+  EXPECT_EQ(play(R"(window "Enter/Modify Locations"
+tab "Location &Name"
+key #6 D
+close
+)"),
+            "");
+  EXPECT_EQ(rt::clip(lib->closingSelection), "L03");  // Depot: the first name at or after "D"
+  EXPECT_EQ(play(R"(window "Enter/Modify Locations"
+key #6 L
+key #6 48
+key #6 50
+close
+)"),
+            "");
+  EXPECT_EQ(rt::clip(lib->closingSelection), "L02");  // by id: "L02"
+}
+
+TEST_F(SampleWindows, HistoryKeyRecallsTheLastSavedValue) {
+  EXPECT_EQ(play(R"(press "&Insert"
+window "Update Location Information"
+type ?SLO:Location "L07"
+type ?SLO:Name "Harbor"
+press "&OK"
+window "Enter/Modify Locations"
+press "&Insert"
+window "Update Location Information"
+key ?SLO:Name History
+expect ?SLO:Name "Harbor"
+press "&Cancel"
+window "Enter/Modify Locations"
+close
+)"),
+            "");
+}
+
+TEST_F(SampleWindows, PriorAndNextWalkTheListFromTheForm) {
+  EXPECT_EQ(play(R"(row #6 1
+press "Ch&ange"
+window "Update Location Information"
+expect ?SLO:Location "L01"
+press "&Next"
+window "Update Location Information"
+expect ?SLO:Location "L02"
+type ?SLO:Name "Annex Two"
+press "&Next"
+window "Update Location Information"
+expect ?SLO:Location "L03"
+press "&Prior"
+window "Update Location Information"
+expect ?SLO:Location "L02"
+press "&Cancel"
+window "Enter/Modify Locations"
+close
+)"),
+            "");
+  EXPECT_EQ(locationRecord("L02"), "Annex Two|CA");
+  EXPECT_EQ(lib->formsRun, 4);
+}
+
+TEST_F(SampleWindows, InsertFormDisablesPrior) {
+  std::string error = play(R"(press "&Insert"
+window "Update Location Information"
+press "&Prior"
+)");
+  EXPECT_NE(error.find("disabled"), std::string::npos) << error;
+}
+
+TEST_F(SampleWindows, EditInPlaceWritesRowsAndRefusesBadValues) {
+  EXPECT_EQ(play(R"(window "Select States"
+press "&Insert"
+key #9 T
+key #9 N
+key #9 X
+key #9 Tab
+key #9 Backspace
+key #9 Tab
+key #9 T
+key #9 E
+key #9 N
+key #9 N
+key #9 Enter
+press "&Insert"
+key #9 C
+key #9 A
+key #9 Tab
+key #9 C
+key #9 O
+key #9 P
+key #9 Y
+key #9 Enter
+answer "duplicate key" "OK"
+key #9 Esc
+close
+)",
+                 SelectStates),
+            "");
+  EXPECT_EQ(stateName("TN"), "TENN");
+  EXPECT_EQ(StateAccess.Records(), 4);
+  EXPECT_EQ(stateName("CA"), "California");
+}
+
+TEST_F(SampleWindows, WindowPositionIsRestoredAfterAReload) {
+  lib->onOpen = [](Window& w) { w.setProperty(0, prop::Xpos, 77); };
+  EXPECT_EQ(play("close\n"), "");
+  // A new library instance on the same INI file, as after unload and reload.
+  auto again = std::make_unique<Library>();
+  again->ini.Init(".\\moskard.INI", 0, 0);
+  long restored = 0;
+  again->onOpen = [&](Window& w) { restored = static_cast<long>(w.property(0, prop::Xpos).toInt()); };
+  library = again.get();
+  EXPECT_EQ(play("close\n"), "");
+  EXPECT_EQ(restored, 77);
+  library = lib.get();
+}
+
+}  // namespace
+}  // namespace rt::ui::samples
