@@ -1,0 +1,42 @@
+#pragma once
+// The table of a library's exported procedures (common/library_exports.h) and the macro that
+// exports one procedure under the naming scheme. Each library keeps one table; every source file
+// exports its own procedures next to their definitions:
+//
+//   QEV_EXPORT_PROCEDURE(zorpelProcedures, PRINTSTATEMENTD, "PrintStatementD",
+//                        zorpel::PrintStatementD, "Statements", QEV_REPORT)
+//
+// defines the C entry point QEV_PRINTSTATEMENTD() and lists it in the library's table.
+// Thread-safety: entries are added while the library loads (static construction); read after.
+#include <vector>
+
+#include "common/library_exports.h"
+
+namespace cmn {
+
+class ProcedureTable {
+ public:
+  void add(const QevProcedureInfo& info);
+  // Null-terminated array for QEV_<LIBRARY>_PROCEDURES; valid while the library is loaded.
+  const QevProcedureInfo* entries();
+
+ private:
+  std::vector<QevProcedureInfo> entries_;
+  bool terminated_ = false;
+};
+
+// Adds one entry when constructed (one static object per exported procedure).
+struct ProcedureRegistration {
+  ProcedureRegistration(ProcedureTable& table, const QevProcedureInfo& info) { table.add(info); }
+};
+
+}  // namespace cmn
+
+#define QEV_EXPORT_PROCEDURE(tableFn, UPPER, name, function, area, kind)                  \
+  extern "C" __attribute__((visibility("default"))) void QEV_##UPPER() { function(); } \
+  static const ::cmn::ProcedureRegistration qevExport_##UPPER(tableFn(),               \
+                                                                {name, area, kind, &QEV_##UPPER})
+
+// A procedure with parameters is listed without an entry; its C entry point is written by hand.
+#define QEV_LIST_PROCEDURE(tableFn, UPPER, name, area, kind) \
+  static const ::cmn::ProcedureRegistration qevExport_##UPPER(tableFn(), {name, area, kind, nullptr})
