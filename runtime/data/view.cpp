@@ -218,14 +218,31 @@ View& View::join(DataFile& file, std::vector<std::pair<std::string, std::string>
 }
 
 void View::bind(std::string name, std::function<Value()> getter) {
-  impl_->scope.names.emplace_back(std::move(name), std::move(getter));
+  auto& names = impl_->scope.names;
+  bool replaced = false;
+  for (auto& [bound, g] : names) {
+    if (sameNoCase(bound, name)) {
+      g = getter;
+      replaced = true;
+    }
+  }
+  if (!replaced) names.emplace_back(std::move(name), std::move(getter));
+  rebindFilter();
+}
+
+// A filter set before its names were bound is resolved again with the names bound now.
+void View::rebindFilter() {
+  if (!filterText_.empty()) setFilter(std::string(filterText_));
 }
 
 void View::bind(std::string name, const Value* variable) {
   bind(std::move(name), [variable] { return *variable; });
 }
 
-void View::bindFile(DataFile& file) { impl_->scope.boundFiles.push_back(&file); }
+void View::bindFile(DataFile& file) {
+  impl_->scope.boundFiles.push_back(&file);
+  rebindFilter();
+}
 
 void View::unbindAll() {
   impl_->scope.names.clear();

@@ -33,6 +33,7 @@ class View {
              JoinKind kind = JoinKind::Inner);
 
   // BIND: a name the filter can use, read through a getter, a variable, or a whole record.
+  // Binding a name again replaces it; a filter already set is resolved again.
   void bind(std::string name, std::function<Value()> getter);
   void bind(std::string name, const Value* variable);
   void bindFile(DataFile& file);
@@ -62,6 +63,7 @@ class View {
 
  private:
   int step(bool forward);
+  void rebindFilter();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
