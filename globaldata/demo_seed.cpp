@@ -86,11 +86,13 @@ DemoCounts seedDemoData(const std::filesystem::path& folder, const DemoSize& siz
   demo::SeedRun run(size, counts);
   {
     rt::Transaction transaction(30);
+    demo::LedgerWriter ledger(run);
     demo::seedTables(run);
-    demo::seedLedger(run);
+    demo::seedLedger(run, ledger);
     demo::seedReceivables(run);
-    demo::seedPayables(run);
-    demo::seedPayroll(run);
+    demo::seedPayables(run, ledger);
+    demo::seedPayroll(run, ledger);
+    ledger.writeBalances();
     transaction.commit();
   }
   for (const auto& [name, count] : counts) {

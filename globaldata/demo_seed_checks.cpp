@@ -38,7 +38,7 @@ const char* status(SeedRun& run, rt::Date date, rt::Date lastRecon) {
 
 }  // namespace
 
-void seedPayables(SeedRun& run) {
+void seedPayables(SeedRun& run, LedgerWriter& ledger) {
   const rt::Date today = run.today();
   const rt::Date lastRecon = rt::makeDate(rt::monthOf(today) - 1, 0, rt::yearOf(today));
 
@@ -81,12 +81,16 @@ void seedPayables(SeedRun& run) {
     AP06CHECKHISTORY.CheckNo = ++checkNo;
     AP06CHECKHISTORY.CheckType = std::string(1, type);
     AP06CHECKHISTORY.CheckDate = date;
-    AP06CHECKHISTORY.NetAmount = run.cents(2'500, 1'250'000);
+    const rt::Decimal amount = run.cents(2'500, 1'250'000);
+    AP06CHECKHISTORY.NetAmount = amount;
     const std::string st = status(run, date, lastRecon);
     AP06CHECKHISTORY.Status = st;
     if (st == "C") AP06CHECKHISTORY.ClearedDate = date + run.between(2, 12);
     if (st == "V") AP06CHECKHISTORY.VoidDate = date + 1;
     run.insert(AP06CHECKHISTORY);
+    if (st != "V")
+      ledger.line(kOperatingCash, "CD", date, -amount, "Check " + std::to_string(checkNo), checkNo,
+                  st == "C" && date <= lastRecon);
     if (nonPayables) {
       run.start(AP06NONAPCHECKHEADER);
       AP06NONAPCHECKHEADER.NonAPCheckAID = ++nonApId;
@@ -97,7 +101,7 @@ void seedPayables(SeedRun& run) {
   }
 }
 
-void seedPayroll(SeedRun& run) {
+void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
   const rt::Date today = run.today();
   const rt::Date lastRecon = rt::makeDate(rt::monthOf(today) - 1, 0, rt::yearOf(today));
 
@@ -219,6 +223,9 @@ void seedPayroll(SeedRun& run) {
       PA05CHECKHIST.MedFICAAmount = money(med);
       PA05CHECKHIST.SWTAmount = money(swt);
       run.insert(PA05CHECKHIST);
+      if (st != "V")
+        ledger.line(kPayrollCash, "PY", issue, -money(net), "Payroll check " + emp.id, checkNo,
+                    st == "C" && issue <= lastRecon);
 
       run.start(PA05CHECKHISTDEPT);
       PA05CHECKHISTDEPT.CheckHistAID = checkId;

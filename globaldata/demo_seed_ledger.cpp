@@ -1,7 +1,4 @@
 // Demo seeding of the general ledger and the bank accounts to reconcile.
-#include <map>
-#include <utility>
-
 #include "globaldata/checkrec_records.h"
 #include "globaldata/demo_seed_parts.h"
 #include "globaldata/gl_records.h"
@@ -46,50 +43,39 @@ const Bank kBanks[] = {
     {kSavingsCash, "Reserve Savings", 25'000'000, "0", "0", "7781200345", "Cascade Savings"},
 };
 
-// Writes one general-ledger detail line and adds it to the month's balance.
-class LedgerWriter {
- public:
-  explicit LedgerWriter(SeedRun& run) : run_(run) {}
-
-  void line(const char* account, const char* source, rt::Date date, const rt::Decimal& amount,
-            const std::string& description, uint32_t checkNo, bool reconciled) {
-    run_.start(GL01);
-    GL01.SYSID = ++sysId_;
-    GL01.ACCOUNT = account;
-    GL01.BATCH = std::string(source) + numbered("", rt::monthOf(date), 2) +
-                 numbered("", rt::yearOf(date) % 100, 2);
-    GL01.SOURCE = source;
-    GL01.DATE = date;
-    GL01.AMOUNT = amount;
-    GL01.DESCRIPTION = description;
-    GL01.POSTMONTH = rt::monthOf(date);
-    GL01.CHECKNO = checkNo;
-    GL01.RECONCILED = reconciled ? "X" : "";
-    GL01.ENTRYNO = ++entryNo_;
-    run_.insert(GL01);
-    balances_[{account, rt::monthOf(date)}] += amount;
-  }
-
-  void writeBalances() {
-    for (const auto& [key, amount] : balances_) {
-      run_.start(GL13);
-      GL13.ACCOUNTNUMBER = key.first;
-      GL13.POSTMONTH = key.second;
-      GL13.AMOUNT = amount;
-      run_.insert(GL13);
-    }
-  }
-
- private:
-  SeedRun& run_;
-  uint32_t sysId_ = 0;
-  int entryNo_ = 0;
-  std::map<std::pair<std::string, int>, rt::Decimal> balances_;
-};
-
 }  // namespace
 
-void seedLedger(SeedRun& run) {
+void LedgerWriter::line(const char* account, const char* source, rt::Date date,
+                        const rt::Decimal& amount, const std::string& description,
+                        uint32_t checkNo, bool reconciled) {
+  run_.start(GL01);
+  GL01.SYSID = ++sysId_;
+  GL01.ACCOUNT = account;
+  GL01.BATCH = std::string(source) + numbered("", rt::monthOf(date), 2) +
+               numbered("", rt::yearOf(date) % 100, 2);
+  GL01.SOURCE = source;
+  GL01.DATE = date;
+  GL01.AMOUNT = amount;
+  GL01.DESCRIPTION = description;
+  GL01.POSTMONTH = rt::monthOf(date);
+  GL01.CHECKNO = checkNo;
+  GL01.RECONCILED = reconciled ? "X" : "";
+  GL01.ENTRYNO = ++entryNo_;
+  run_.insert(GL01);
+  balances_[{account, rt::monthOf(date)}] += amount;
+}
+
+void LedgerWriter::writeBalances() {
+  for (const auto& [key, amount] : balances_) {
+    run_.start(GL13);
+    GL13.ACCOUNTNUMBER = key.first;
+    GL13.POSTMONTH = key.second;
+    GL13.AMOUNT = amount;
+    run_.insert(GL13);
+  }
+}
+
+void seedLedger(SeedRun& run, LedgerWriter& ledger) {
   for (const auto& a : kChart) {
     run.start(GL02);
     GL02.ACCOUNTNUMBER = a.number;
@@ -130,7 +116,6 @@ void seedLedger(SeedRun& run) {
   }
 
   // About four months of cash activity: deposits, transfers to payroll, fees and interest.
-  LedgerWriter ledger(run);
   const rt::Date first = today - 120;
   for (rt::Date d = first; d <= today; ++d) {
     const int weekday = rt::weekdayOf(d);
@@ -150,7 +135,6 @@ void seedLedger(SeedRun& run) {
       ledger.line(kSavingsCash, "GJ", d, run.cents(20'000, 60'000), "Interest earned", 0, reconciled);
     }
   }
-  ledger.writeBalances();
 }
 
 }  // namespace glo::demo

@@ -4,8 +4,10 @@
 // Thread-safety: one run on one thread.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "globaldata/demo_seed.h"
 #include "globaldata/file_object.h"
@@ -39,15 +41,34 @@ class SeedRun {
   uint64_t state_;
 };
 
-// "C" + the number zero-filled to `width` digits.
+// Writes general-ledger detail lines (GL01) and, at the end, each account's monthly balance
+// (GL13) as the sum of its lines.
+class LedgerWriter {
+ public:
+  explicit LedgerWriter(SeedRun& run) : run_(run) {}
+  void line(const char* account, const char* source, rt::Date date, const rt::Decimal& amount,
+            const std::string& description, uint32_t checkNo, bool reconciled);
+  void writeBalances();
+
+ private:
+  SeedRun& run_;
+  uint32_t sysId_ = 0;
+  int entryNo_ = 0;
+  std::map<std::pair<std::string, int>, rt::Decimal> balances_;
+};
+
+// The stem followed by the number zero-filled to `width` digits.
 std::string numbered(std::string_view stem, int64_t number, int width);
 rt::Decimal money(int64_t cents);
 
 void seedTables(SeedRun& run);       // states, classes, locations, users, companies, periods
-void seedLedger(SeedRun& run);       // chart of accounts, banks, general-ledger detail, balances
+// Chart of accounts, banks and the cash accounts' deposits, transfers, fees and interest.
+void seedLedger(SeedRun& run, LedgerWriter& ledger);
 void seedReceivables(SeedRun& run);  // company, customer types, customers, open items
-void seedPayables(SeedRun& run);     // company, vendors, checks
-void seedPayroll(SeedRun& run);      // company, lists, employees, checks with their detail
+// Company, vendors and checks; each check is also posted to the ledger (source "CD").
+void seedPayables(SeedRun& run, LedgerWriter& ledger);
+// Company, lists, employees, checks with their detail; each posted to the ledger ("PY").
+void seedPayroll(SeedRun& run, LedgerWriter& ledger);
 
 // The general-ledger cash accounts of the three demo bank accounts.
 inline constexpr const char* kOperatingCash = "1010-00";
