@@ -5,6 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "runtime/data/data_file.h"
 #include "runtime/data/database_connection.h"
@@ -39,21 +40,49 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
                                SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr),
         "prepare");
 }
-Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_) { o.stmt_ = nullptr; }
+Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_) {
+  o.stmt_ = nullptr;
+  if (o.live_) {
+    o.unmarkLive();
+    markLive();
+  }
+}
 Statement& Statement::operator=(Statement&& o) noexcept {
   if (this != &o) {
+    unmarkLive();
     sqlite3_finalize(stmt_);
     db_ = o.db_;
     stmt_ = o.stmt_;
     o.stmt_ = nullptr;
+    if (o.live_) {
+      o.unmarkLive();
+      markLive();
+    }
   }
   return *this;
 }
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+  unmarkLive();
+  sqlite3_finalize(stmt_);
+}
 
 void Statement::reset() {
+  unmarkLive();
   sqlite3_reset(stmt_);
   sqlite3_clear_bindings(stmt_);
+}
+
+void Statement::markLive() {
+  ThreadConnection* c = ThreadConnection::existing();
+  if (live_ || !c || c->db != db_) return;
+  c->liveReads.insert(this);
+  live_ = true;
+}
+
+void Statement::unmarkLive() {
+  if (!live_) return;
+  live_ = false;
+  if (ThreadConnection* c = ThreadConnection::existing()) c->liveReads.erase(this);
 }
 void Statement::bind(int i, int64_t v) { check(db_, sqlite3_bind_int64(stmt_, i, v), "bind"); }
 void Statement::bind(int i, double v) { check(db_, sqlite3_bind_double(stmt_, i, v), "bind"); }
@@ -88,6 +117,8 @@ std::string_view Statement::columnText(int i) const {
 // ---- ThreadConnection ----
 
 ThreadConnection::~ThreadConnection() {
+  for (Statement* st : liveReads) st->live_ = false;
+  liveReads.clear();
   cache.clear();
   sqlite3_close_v2(db);
 }
@@ -199,6 +230,7 @@ void Database::ensureTable(const DataFile& file) {
 
 void Database::dropTable(const DataFile& file) {
   ThreadConnection& c = ThreadConnection::current();
+  endOpenReads();  // a table cannot be dropped under a pending read
   // Cached statements stay: SQLite prepares them again for the new table on their next use.
   exec("DROP TABLE IF EXISTS " + quote(file.name()));
   // Restart the numbering: the sequence row goes with the table, but make sure of it.
@@ -217,6 +249,17 @@ void Database::recreateTable(const DataFile& file) {
   ensureTable(file);
 }
 
-void Database::closeThreadConnection() { threadConnection.reset(); }
+void Database::endOpenReads() {
+  ThreadConnection* c = ThreadConnection::existing();
+  if (!c || c->liveReads.empty()) return;
+  std::vector<Statement*> live(c->liveReads.begin(), c->liveReads.end());
+  for (Statement* st : live) st->reset();
+  ++c->writeCount;  // their owners position again on their next step
+}
+
+void Database::closeThreadConnection() {
+  // The connection goes: statements still live elsewhere stop pointing into its registry.
+  threadConnection.reset();
+}
 
 }  // namespace rt

@@ -43,6 +43,10 @@ class Statement {
   void bind(int index, std::string_view text);
   void bindNull(int index);
   bool step();  // true: a row is there; false: done; throws SqlError on failure
+  // A statement left positioned between steps (a key scan or a view) keeps a read transaction
+  // open. Marked live, it is reset by the thread before any write (see endOpenReads), so that
+  // writes never run on an old snapshot; its owner positions again after the write.
+  void markLive();
   void run();   // steps to the end, then resets
   int64_t columnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
   double columnReal(int i) const { return sqlite3_column_double(stmt_, i); }
@@ -50,8 +54,11 @@ class Statement {
   bool columnIsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
 
  private:
+  friend struct ThreadConnection;
+  void unmarkLive();
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
+  bool live_ = false;
 };
 
 // Process-wide settings plus a per-thread connection. Each thread gets its own connection
@@ -74,6 +81,8 @@ class Database {
   static void recreateTable(const DataFile& file);
   static void dropTable(const DataFile& file);
   static void exec(const std::string& sql);
+  // Resets this thread's live statements (ending their read transaction) before a write.
+  static void endOpenReads();
   // Closes this thread's connection (threads close theirs when they end).
   static void closeThreadConnection();
   // Quoted identifier: "Name" with embedded quotes doubled.

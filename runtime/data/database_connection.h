@@ -22,6 +22,7 @@ struct ThreadConnection {
   std::unordered_set<int> ensured;  // file ids whose table exists
   int transactionDepth = 0;         // 0: none; 1: LOGOUT/Transaction; more: savepoints
   int64_t writeCount = 0;           // bumped by every write: key scans re-seek after one
+  std::unordered_set<Statement*> liveReads;  // statements left positioned between steps
   ~ThreadConnection();
   static ThreadConnection& current();
   static ThreadConnection* existing();  // the open connection, or nullptr; never opens one

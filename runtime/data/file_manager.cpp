@@ -230,6 +230,7 @@ DataResult FileManager::step(bool forward) {
       s.liveWriteMark = mark;
     }
     if (s.live->step()) {
+      s.live->markLive();
       io.loadRow(*s.live);
       io.rowTerms(*s.live, s.order, s.last);
       s.haveRow = true;
@@ -292,6 +293,7 @@ DataResult FileManager::TryUpdate() {
   if (pos == 0) return report(data_error::kNoRecord, "", true);
   try {
     Database::ensureTable(file_);
+    Database::endOpenReads();
     Statement& st = Database::cached(io.updateSql());
     StatementReset guard(st);
     int n = io.bindRow(st);
@@ -320,6 +322,7 @@ DataResult FileManager::TryDelete() {
   if (pos == 0) return report(data_error::kNoRecord, "", true);
   try {
     Database::ensureTable(file_);
+    Database::endOpenReads();
     Statement& st = Database::cached(io.deleteSql());
     StatementReset guard(st);
     st.bind(1, pos);

@@ -222,6 +222,20 @@ TEST_F(FileManagerTest, EachThreadHasItsOwnBuffer) {
 namespace rt {
 namespace {
 
+TEST_F(FileManagerTest, WriteDuringAScanSeesOtherThreadsCommits) {
+  for (int i = 1; i <= 3; ++i) add("A", i, 0);
+  ItemAccess.SetFirst("KeyInvoice");
+  ASSERT_EQ(ItemAccess.TryNext(), 0);  // the scan now holds a read open
+  std::thread other([&] {
+    add("B", 10, 0);
+    Database::closeThreadConnection();
+  });
+  other.join();
+  TSTITEM.Name = "written";
+  EXPECT_EQ(ItemAccess.TryUpdate(), 0) << ItemAccess.Error();
+  EXPECT_EQ(read(true), (std::vector<int>{2, 3, 10}));
+}
+
 TEST_F(FileManagerTest, FetchReportsThroughTheErrorClassAndTryStaysQuiet) {
   auto boxes = std::make_shared<RecordingMessageBoxes>();
   setMessageBoxService(boxes);

@@ -28,6 +28,7 @@ void bindSlot(Statement& st, int index, const Slot& slot, const Column& c) {
 
 WriteScope::WriteScope() {
   ThreadConnection& c = ThreadConnection::current();
+  Database::endOpenReads();
   if (c.transactionDepth > 0) {
     Database::exec("SAVEPOINT qev_write");
     savepoint_ = true;

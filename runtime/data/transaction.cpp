@@ -26,6 +26,7 @@ int Logout(int timeoutSeconds, std::initializer_list<DataFile*>) {
     ThreadConnection& c = ThreadConnection::current();
     if (c.transactionDepth > 0)
       return failed(SqlError(SQLITE_ERROR, "a transaction is already open on this thread"));
+    Database::endOpenReads();  // begin on a fresh snapshot, not one a pending read holds
     sqlite3_busy_timeout(c.db, timeoutSeconds > 0 ? timeoutSeconds * 1000 : 0);
     try {
       Database::exec("BEGIN IMMEDIATE");

@@ -385,6 +385,7 @@ int View::step(bool forward) {
     }
     bool residual = !m.filter.fullyPushed();
     while (m.live->step()) {
+      m.live->markLive();
       m.loadRow();
       if (residual && !m.filter.passesResidual()) continue;
       ++rowsRead_;
