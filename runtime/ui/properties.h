@@ -74,6 +74,10 @@ inline constexpr std::string_view MouseDownField = "MouseDownField";
 // Character sets: 31289 of a list, 31290 of a string control.
 inline constexpr std::string_view ListCharSet = "ListCharSet";
 inline constexpr std::string_view CharSet = "CharSet";
+// Message-box windows (message_box_window.h): the window is marked MessageBox = 1 and each of its
+// buttons carries the Answer the box returns when it is pressed.
+inline constexpr std::string_view MessageBox = "MessageBox";
+inline constexpr std::string_view Answer = "Answer";
 // List columns (index = column number, 1-based).
 inline constexpr std::string_view ColumnResizable = "ColumnResizable";          // 32257
 inline constexpr std::string_view ColumnHeader = "ColumnHeader";                // 32259

@@ -6,6 +6,7 @@
 
 #include "runtime/ui/accept_loop.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/message_box_window.h"
 #include "runtime/ui/window.h"
 
 namespace rt::ui {
@@ -47,14 +48,6 @@ std::optional<int> number(std::string_view s) {
   if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
   return v;
 }
-
-constexpr struct {
-  std::string_view name;
-  int value;
-} kButtons[] = {{"ok", rt::Button::Ok},         {"yes", rt::Button::Yes},
-                {"no", rt::Button::No},         {"abort", rt::Button::Abort},
-                {"retry", rt::Button::Retry},   {"ignore", rt::Button::Ignore},
-                {"cancel", rt::Button::Cancel}, {"help", rt::Button::Help}};
 
 }  // namespace
 
@@ -114,6 +107,7 @@ bool ScriptRunner::pending(Window& w) {
   if (failure_) return true;
   if (next_ >= steps_.size()) return false;
   const auto& s = steps_[next_];
+  if (w.property(0, prop::MessageBox).isTrue()) return s.verb == "answer";
   if (s.verb == "window") return s.args[0].text == w.title();
   if (s.verb == "answer" || s.verb == "preview") return false;
   return context_.empty() || context_ == w.title();
@@ -123,6 +117,10 @@ void ScriptRunner::nextAction(Window& w) {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (failure_) throw ScriptError(*failure_);
+    if (w.property(0, prop::MessageBox).isTrue()) {
+      answerBox(w);
+      return;
+    }
     if (next_ >= steps_.size())
       failLocked(nullptr, "the script ended while " + describe(w) + " waits for input");
     const ScriptStep& s = steps_[next_];
@@ -141,7 +139,10 @@ void ScriptRunner::nextAction(Window& w) {
         failLocked(&s,
                    "expected window \"" + s.args[0].text + "\", but " + describe(w) + " is active");
     } else if (s.verb == "answer") {
-      failLocked(&s, "expected a message box, but " + describe(w) + " waits for input");
+      if (runningStartedProcedures() > 0)
+        wait = true;  // the box may be on a started thread
+      else
+        failLocked(&s, "expected a message box, but " + describe(w) + " waits for input");
     } else if (s.verb == "preview") {
       failLocked(&s, "expected the report previewer, but " + describe(w) + " waits for input");
     } else {
@@ -308,29 +309,25 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
   failLocked(&s, "step cannot be played on a window");
 }
 
-int ScriptRunner::answerMessageBox(const rt::MessageRequest& box) {
-  std::lock_guard lock(mutex_);
-  if (failure_) throw ScriptError(*failure_);
+void ScriptRunner::answerBox(Window& box) {
+  const std::string text = box.contents(kMessageBoxTextFeq);
   std::string shown =
-      "message box \"" + box.text + "\"" + (box.title.empty() ? "" : " (" + box.title + ")");
+      "message box \"" + text + "\"" + (box.title().empty() ? "" : " (" + box.title() + ")");
   if (next_ >= steps_.size()) failLocked(nullptr, "unexpected " + shown + " after the last step");
   const ScriptStep& s = steps_[next_];
   if (s.verb != "answer") failLocked(&s, "unexpected " + shown);
-  if (folded(box.text).find(folded(s.args[0].text)) == std::string::npos)
+  if (folded(text).find(folded(s.args[0].text)) == std::string::npos)
     failLocked(&s, "the " + shown + " does not contain \"" + s.args[0].text + "\"");
   const std::string want = folded(s.args[1].text);
-  int answer = 0;
-  if (!box.captions.empty()) {
-    for (size_t i = 0; i < box.captions.size(); ++i)
-      if (folded(box.captions[i]) == want) answer = static_cast<int>(i) + 1;
-  } else {
-    for (const auto& b : kButtons)
-      if (b.name == want && (box.buttons & b.value)) answer = b.value;
-  }
-  if (answer == 0) failLocked(&s, "the " + shown + " has no button \"" + s.args[1].text + "\"");
-  ++next_;
-  turn_.notify_all();
-  return answer;
+  for (Control* b : box.controls())
+    if (b->type() == ControlType::Button &&
+        folded(box.property(b->feq(), prop::Text).toString()) == want) {
+      ++next_;
+      turn_.notify_all();
+      box.userPress(b->feq());
+      return;
+    }
+  failLocked(&s, "the " + shown + " has no button \"" + s.args[1].text + "\"");
 }
 
 std::string ScriptRunner::takePreviewStep(std::string_view report) {

@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/core/message_box.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/script.h"
 
@@ -37,9 +36,6 @@ class ScriptRunner : public InputSource {
   bool pending(Window& w) override;
   void nextAction(Window& w) override;
 
-  // The next step must be `answer "<fragment>" "<button>"` whose fragment the box's text
-  // contains; returns the button's value (or caption position).
-  int answerMessageBox(const rt::MessageRequest& box);
   // The next step must be `preview print|close|pdf`; returns that word.
   std::string takePreviewStep(std::string_view report = "");
 
@@ -53,6 +49,8 @@ class ScriptRunner : public InputSource {
   [[noreturn]] void failLocked(const ScriptStep* step, const std::string& what);
   // Plays a control step on the window; true when it was a user action.
   bool play(Window& w, const ScriptStep& step);
+  // Plays the next step on a message-box window: it must be an `answer` that matches the box.
+  void answerBox(Window& box);
   Control& resolve(Window& w, const ScriptStep& step, const ScriptArg& ref);
   std::string describe(Window& w) const;
 
