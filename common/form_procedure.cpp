@@ -1,0 +1,259 @@
+#include "common/form_procedure.h"
+
+#include <map>
+
+#include "globaldata/file_object.h"
+#include "globaldata/globals.h"
+#include "runtime/core/message_box.h"
+#include "runtime/ui/browse.h"
+#include "runtime/ui/events.h"
+#include "runtime/ui/keys.h"
+
+namespace cmn {
+
+using rt::ui::Level;
+namespace key = rt::ui::key;
+namespace request = rt::ui::request;
+namespace response = rt::ui::response;
+
+namespace {
+
+bool blank(const rt::Value& v) { return v.toString().find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+// The form's history record: a copy of the record per thread and procedure, blank the first
+// time the form runs on a thread, saved when a record is completed.
+class FormProcedure::History : public rt::ui::HistoryRecord {
+ public:
+  History(std::string procedure, glo::FileObject& file) : procedure_(std::move(procedure)), file_(file) {}
+  rt::Value field(int position) const override {
+    const auto& values = store()[procedure_];
+    if (position < 1 || position > static_cast<int>(values.size())) return {};
+    return values[static_cast<std::size_t>(position - 1)];
+  }
+  void save() override {
+    auto& values = store()[procedure_];
+    values.clear();
+    for (std::size_t c = 0; c < file_.columns().size(); ++c) values.push_back(file_.get(static_cast<int>(c)));
+  }
+
+ private:
+  static std::map<std::string, std::vector<rt::Value>>& store() {
+    thread_local std::map<std::string, std::vector<rt::Value>> s;
+    return s;
+  }
+  std::string procedure_;
+  glo::FileObject& file_;
+};
+
+// Primes the record for the request: a new, cleared record for an insert; a change or a
+// delete needs the record the caller fetched.
+class FormProcedure::Primer : public rt::ui::UpdateFile {
+ public:
+  explicit Primer(glo::FileObject& file) : file_(file) {}
+  Level prime(int req) override {
+    if (req == request::InsertRecord) {
+      file_.clear();
+      return Level::Benign;
+    }
+    return file_.Access.Position() != 0 ? Level::Benign : Level::Notify;
+  }
+
+ private:
+  glo::FileObject& file_;
+};
+
+FormProcedure::FormProcedure(LibraryFrame& frame, ProcedureSettings settings, FormSettings form)
+    : WindowProcedure(frame, std::move(settings)),
+      form_(std::move(form)),
+      history_(std::make_unique<History>(this->settings().name, *form_.file)),
+      primer_(std::make_unique<Primer>(*form_.file)) {}
+
+FormProcedure::~FormProcedure() = default;
+
+bool FormProcedure::viewOnly() const { return REQUEST == request::ViewRecord; }
+
+void FormProcedure::InitResponses() {
+  if (form_.cancelButton) AddItem(form_.cancelButton, response::RequestCancelled);
+}
+
+void FormProcedure::InitHistory() {
+  HISTORYKEY = key::History;
+  AddHistoryFile(*history_);
+  for (const cmn::HistoryField& h : form_.history) AddHistoryField(h.control, h.position);
+  AddUpdateFile(*primer_);
+}
+
+Level FormProcedure::InitBeforeOpen() {
+  PRIMARY = &form_.file->Relate;
+  if (!viewOnly() && !BATCHPROCESSING) {
+    CHANGEACTION = 2;
+    CANCELACTION = 0;
+    OKCONTROL = form_.okButton;
+    if (PrimeUpdate() != Level::Benign) return Level::Notify;
+  } else {
+    INSERTACTION = DELETEACTION = CHANGEACTION = 1;
+    CANCELACTION = 0;
+    OKCONTROL = 0;
+  }
+  return Level::Benign;
+}
+
+void FormProcedure::InitAfterPosition() {
+  formToolbar_.Init(*this, &glo::VCRREQUEST);
+  formToolbar_.HELPBUTTON = settings().helpButton;
+  toolbar_.SetFormToolbar(&formToolbar_);
+  // The form toolbar's Prior and Next keys reach the window whichever control has the focus.
+  win().alert(key::PriorRecord);
+  win().alert(key::NextRecord);
+}
+
+void FormProcedure::InitAfterRefresh() {
+  if (REQUEST == request::InsertRecord && form_.priorButton) win().disable(form_.priorButton);
+}
+
+void FormProcedure::Ask() {
+  switch (REQUEST) {
+    case request::ViewRecord: actionMessage_ = form_.viewMessage; break;
+    case request::InsertRecord: actionMessage_ = form_.insertMessage; break;
+    case request::ChangeRecord: actionMessage_ = form_.changeMessage; break;
+    default: break;
+  }
+  if (actionMessage_.size() > 40) actionMessage_.resize(40);
+  if (form_.actionAsTitle && hasWindow()) win().setTitle(actionMessage_);
+  WindowProcedure::Ask();
+}
+
+bool FormProcedure::checkLookup(const LookupField& l) {
+  rt::ui::Window& w = win();
+  rt::Value v = w.value(l.entry);
+  if (blank(v) && !w.property(l.entry, rt::ui::prop::Required).isTrue()) return true;
+  glo::FileObject& f = *l.file;
+  f.set(l.keyField, v);
+  if (f.Access.TryFetch(l.key) == 0) return true;
+  if (Run(l.runNumber, request::SelectRecord) == response::RequestCompleted) {
+    w.change(l.entry, f.get(l.keyField));
+    return true;
+  }
+  w.select(l.entry);
+  return false;
+}
+
+void FormProcedure::takeLookupButton(const LookupField& l) {
+  rt::ui::Window& w = win();
+  w.select(l.entry);
+  Update();
+  glo::FileObject& f = *l.file;
+  f.set(l.keyField, w.value(l.entry));
+  if (Run(l.runNumber, request::SelectRecord) == response::RequestCompleted)
+    w.change(l.entry, f.get(l.keyField));
+  Reset(true);
+}
+
+bool FormProcedure::validateAll() {
+  for (const LookupField& l : form_.lookups)
+    if (!checkLookup(l)) return false;
+  return true;
+}
+
+FormProcedure::Saved FormProcedure::saveRecord() {
+  glo::FileObject& f = *form_.file;
+  switch (REQUEST) {
+    case request::InsertRecord:
+      return f.Access.Insert() == 0 ? Saved::Written : Saved::Refused;
+    case request::ChangeRecord:
+      return f.Relate.Update() == 0 ? Saved::Written : Saved::Refused;
+    case request::DeleteRecord:
+      if (rt::message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
+                      rt::Icon::Question, rt::Button::Yes | rt::Button::No, rt::Button::No) != rt::Button::Yes)
+        return Saved::Cancelled;
+      return f.Relate.Delete() == 0 ? Saved::Written : Saved::Refused;
+    default:
+      return Saved::Written;
+  }
+}
+
+Level FormProcedure::TakeCompleted() {
+  rt::ui::Window& w = win();
+  if (!w.update(0)) return Level::Notify;
+  if (int missing = w.incomplete()) {
+    w.select(missing);
+    return Level::Notify;
+  }
+  if (REQUEST != request::DeleteRecord && !validateAll()) return Level::Notify;
+  switch (saveRecord()) {
+    case Saved::Refused:
+      return Level::Notify;
+    case Saved::Cancelled:
+      RESPONSE = response::RequestCancelled;
+      PostClose();
+      return Level::Benign;
+    case Saved::Written:
+      break;
+  }
+  history_->save();
+  RESPONSE = response::RequestCompleted;
+  PostClose();
+  return Level::Benign;
+}
+
+bool FormProcedure::SaveForVcr(int vcrRequest) {
+  (void)vcrRequest;
+  if (!viewOnly()) {
+    rt::ui::Window& w = win();
+    if (!w.update(0)) return false;
+    if (int missing = w.incomplete()) {
+      w.select(missing);
+      return false;
+    }
+    if (REQUEST != request::DeleteRecord && !validateAll()) return false;
+    if (saveRecord() != Saved::Written) return false;
+    history_->save();
+    RESPONSE = response::RequestCompleted;
+  }
+  PostClose();
+  return true;
+}
+
+Level FormProcedure::TakeFieldEvent() {
+  rt::ui::Window& w = win();
+  if (w.event() == rt::ui::event::AlertKey &&
+      (w.keyCode() == key::PriorRecord || w.keyCode() == key::NextRecord)) {
+    formToolbar_.TakeKey(w.keyCode());
+    return Level::Notify;
+  }
+  return WindowProcedure::TakeFieldEvent();
+}
+
+Level FormProcedure::TakeAccepted() {
+  rt::ui::Window& w = win();
+  const int f = w.accepted();
+  for (const LookupField& l : form_.lookups) {
+    if (f != 0 && f == l.button) {
+      takeLookupButton(l);
+      return Level::Benign;
+    }
+    if (f != 0 && f == l.entry) {
+      if (!checkLookup(l)) return Level::Notify;
+      Reset(false);
+      return Level::Benign;
+    }
+  }
+  if (f != 0 && f == form_.okButton) {
+    Update();
+    if (viewOnly() && !BATCHPROCESSING) {
+      PostClose();
+      return Level::Benign;
+    }
+  }
+  if (f != 0 && (f == form_.priorButton || f == form_.nextButton)) {
+    Update();
+    toolbar_.SetTarget(-1);
+    w.pressKey(f == form_.priorButton ? key::PriorRecord : key::NextRecord);
+    return Level::Benign;
+  }
+  return WindowProcedure::TakeAccepted();
+}
+
+}  // namespace cmn

@@ -1,0 +1,96 @@
+#pragma once
+// The update forms of the window procedure shape: one record of a file in the mode the request
+// gives (insert primes a new record; change; delete; view, where OK only closes the window and
+// lookups open nothing), field history with the history key, Prior and Next moving to the
+// previous or next record of the calling list, lookup buttons and lookup fields that accept only
+// a value on file (or blank when not required) and otherwise open the file's select list.
+//
+// OK validates every lookup field again before anything is written, so a value brought back by
+// the history key, or a record reached by Prior/Next, is never saved unless each looked-up value
+// is on file or blank. The record is then inserted, updated or (after a confirmation) deleted
+// through the file's managers, which report failures through the library's error manager; a
+// failed write keeps the form open.
+// Thread-safety: one object per procedure call, used only on the calling thread.
+
+#include <string>
+#include <vector>
+
+#include "common/window_procedure.h"
+#include "runtime/ui/toolbar.h"
+
+namespace glo {
+class FileObject;
+}
+
+namespace cmn {
+
+struct LookupField {
+  int entry = 0;              // the form's entry
+  int button = 0;             // its lookup button (0: none)
+  glo::FileObject* file = nullptr;  // the looked-up file
+  std::string keyField;       // its key field ("STATECODE")
+  std::string key;            // the key to fetch by ("PKSTATECODE")
+  int runNumber = 0;          // Run number of the file's select list
+};
+
+struct HistoryField {
+  int control = 0;
+  int position = 0;  // field position in the record, from 1
+};
+
+struct FormSettings {
+  glo::FileObject* file = nullptr;  // the record the form edits (update file and primary)
+  int okButton = 0;
+  int cancelButton = 0;
+  int priorButton = 0;
+  int nextButton = 0;
+  std::vector<HistoryField> history;
+  std::vector<LookupField> lookups;
+  // Action messages by request (40 characters); actionAsTitle makes the message the title.
+  std::string viewMessage, insertMessage, changeMessage;
+  bool actionAsTitle = false;
+};
+
+class FormProcedure : public WindowProcedure, public rt::ui::FormVcrTarget {
+ public:
+  FormProcedure(LibraryFrame& frame, ProcedureSettings settings, FormSettings form);
+  ~FormProcedure() override;
+
+  void Ask() override;
+  rt::ui::Level TakeCompleted() override;
+  rt::ui::Level TakeFieldEvent() override;
+  rt::ui::Level TakeAccepted() override;
+
+  bool SaveForVcr(int vcrRequest) override;
+  void PressHelp() override { showHelp(); }
+
+  const std::string& actionMessage() const { return actionMessage_; }
+
+ protected:
+  void InitResponses() override;
+  void InitHistory() override;
+  rt::ui::Level InitBeforeOpen() override;
+  void InitAfterPosition() override;
+  void InitAfterRefresh() override;
+
+  // A lookup entry was accepted: true when its value stands (blank and optional, on file, or
+  // chosen from the select list); otherwise the entry is selected again.
+  bool checkLookup(const LookupField& l);
+  void takeLookupButton(const LookupField& l);
+
+ private:
+  class History;
+  class Primer;
+  enum class Saved { Written, Refused, Cancelled };
+  bool viewOnly() const;
+  bool validateAll();
+  Saved saveRecord();
+
+  FormSettings form_;
+  std::unique_ptr<History> history_;
+  std::unique_ptr<Primer> primer_;
+  rt::ui::ToolbarUpdateClass formToolbar_;
+  std::string actionMessage_;
+};
+
+}  // namespace cmn

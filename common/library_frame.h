@@ -1,0 +1,103 @@
+#pragma once
+// The frame every procedure library carries: the load-time objects (its own error manager, INI
+// manager and fuzzy matcher), the two references through which its procedures reach the managers
+// in use, and the INIT and KILL entry points with their once-only flags.
+//
+// One LibraryFrame object per library, built by the library's static initialisation (load) and
+// destroyed by its static termination (unload):
+//   load:   DllFuzzyMatcher, DllErrors, DllIniManager constructed; InitLibraryObjects.
+//   INIT:   first call only; a non-null argument replaces the manager in use; every file of the
+//           library's file list gets the error manager in use; then the init chain (GLOBAL:INIT
+//           first, then the sibling libraries) with the arguments exactly as received.
+//   KILL:   first call only; the kill chain (GLOBAL:KILL, then the siblings).
+//   unload: KillLibraryObjects (kills the own fuzzy matcher and INI manager, both references
+//           become null, and files still reporting through the library's own error manager are
+//           detached from it so that no file manager keeps a pointer into an unloaded library);
+//           then the own objects are destroyed.
+//
+// The data layer keeps one file manager per file for the whole process, so the error manager
+// given at INIT is the one every thread's file operations report through: no thread other than
+// INIT's sees a file manager without an error manager.
+//
+// Thread-safety: the flags and references are atomics, so INIT/KILL racing with a window that
+// reads the references is well defined; the host still calls INIT and KILL from one thread while
+// no procedure of the library runs. The own objects are safe as their classes say.
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/control_highlight.h"
+#include "runtime/core/error_manager.h"
+#include "runtime/ui/fuzzy.h"
+#include "runtime/ui/ini_class.h"
+
+namespace cmn {
+
+struct LibraryFrameConfig {
+  using InitCall = std::function<void(rt::ErrorClass*, rt::ui::IniClass*)>;
+  using KillCall = std::function<void()>;
+
+  std::string name;                    // "MOSKARD"
+  std::string iniFile;                 // ".\\moskard.INI"
+  std::vector<std::string_view> files; // data files whose managers INIT gives the error manager
+  std::vector<InitCall> initChain;     // GLOBAL:INIT first, then the siblings in order
+  std::vector<KillCall> killChain;     // GLOBAL:KILL first, then the siblings in order
+  // Runs at the end of InitLibraryObjects (a library's own load-time additions, e.g. kit settings).
+  std::function<void()> afterLoad;
+};
+
+class LibraryFrame {
+ public:
+  // Load: builds the own objects and runs InitLibraryObjects.
+  explicit LibraryFrame(LibraryFrameConfig config);
+  // Unload: KillLibraryObjects, then the own objects go.
+  ~LibraryFrame();
+  LibraryFrame(const LibraryFrame&) = delete;
+  LibraryFrame& operator=(const LibraryFrame&) = delete;
+
+  // <LIBRARY>:INIT and <LIBRARY>:KILL.
+  void Init(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+  void Kill();
+
+  // The managers in use (null only after KillLibraryObjects).
+  rt::ErrorClass* LibraryErrors() const { return libraryErrors_.load(); }
+  rt::ui::IniClass* LibraryIniManager() const { return libraryIni_.load(); }
+
+  rt::ErrorClass& DllErrors() { return dllErrors_; }
+  rt::ui::IniClass& DllIniManager() { return dllIni_; }
+  rt::ui::FuzzyClass& DllFuzzyMatcher() { return dllFuzzy_; }
+
+  // The library-wide touch-keyboard flag of the highlighter class.
+  TouchKeyboardState& touchKeyboard() { return touchKeyboard_; }
+
+  bool initCalled() const { return initFlag_.load(); }
+  bool killCalled() const { return killFlag_.load(); }
+  const LibraryFrameConfig& config() const { return config_; }
+
+  // Run by the unload; safe to call more than once.
+  void KillLibraryObjects();
+
+ private:
+  void InitLibraryObjects();
+
+  LibraryFrameConfig config_;
+  // Declared in construction order: fuzzy matcher, error manager, INI manager.
+  rt::ui::FuzzyClass dllFuzzy_;
+  rt::ErrorClass dllErrors_;
+  rt::ui::IniClass dllIni_;
+  std::atomic<rt::ErrorClass*> libraryErrors_{nullptr};
+  std::atomic<rt::ui::IniClass*> libraryIni_{nullptr};
+  std::atomic<bool> initFlag_{false};
+  std::atomic<bool> killFlag_{false};
+  std::atomic<bool> objectsKilled_{false};
+  TouchKeyboardState touchKeyboard_;
+};
+
+// The standard file-error messages an error manager shows for the data layer's codes (33, 35,
+// 37, 40, 48, 90 ...): registered on each library's own error manager at load.
+const rt::ErrorBlock& fileErrorMessages();
+
+}  // namespace cmn
