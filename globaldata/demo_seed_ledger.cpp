@@ -121,12 +121,12 @@ void seedLedger(SeedRun& run, LedgerWriter& ledger) {
     const int weekday = rt::weekdayOf(d);
     if (weekday == 0 || weekday == 6) continue;
     const bool reconciled = d <= lastRecon;
-    if (run.chance(60)) {
-      ledger.line(kOperatingCash, "CR", d, run.cents(45'000, 2'400'000), "Deposit - customer receipts",
+    if (run.chance(90)) {
+      ledger.line(kOperatingCash, "CR", d, run.cents(200'000, 8'000'000), "Deposit - customer receipts",
                   static_cast<uint32_t>(run.between(1000, 9999)), reconciled);
     }
-    if (weekday == 4 && run.chance(50)) {
-      const rt::Decimal transfer = run.cents(2'000'000, 3'500'000);
+    if (weekday == 4) {  // weekly funding of the payroll account
+      const rt::Decimal transfer = run.cents(4'500'000, 6'000'000);
       ledger.line(kOperatingCash, "GJ", d, -transfer, "Transfer to payroll account", 0, reconciled);
       ledger.line(kPayrollCash, "GJ", d, transfer, "Transfer from operating account", 0, reconciled);
     }
