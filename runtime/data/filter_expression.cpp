@@ -7,6 +7,7 @@
 #include "runtime/data/data_file.h"
 #include "runtime/data/database.h"
 #include "runtime/data/filter_node.h"
+#include "runtime/data/sql_alias.h"
 
 namespace rt {
 namespace {
@@ -352,7 +353,7 @@ struct FilterCompiler {
 
   static std::string columnSql(const FilterNode& n) {
     const Column& c = n.file->columns()[n.column];
-    std::string e = "t" + std::to_string(n.viewFile) + "." + Database::quote(c.name);
+    std::string e = tableAlias(n.viewFile) + "." + Database::quote(c.name);
     if (n.outer) e = "COALESCE(" + e + (c.isText() ? ", '')" : ", 0)");
     return e;
   }

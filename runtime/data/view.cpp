@@ -5,6 +5,7 @@
 
 #include "runtime/data/database_connection.h"
 #include "runtime/data/key_order.h"
+#include "runtime/data/sql_alias.h"
 #include "runtime/data/row_io.h"
 
 namespace rt {
@@ -70,7 +71,7 @@ struct View::Impl {
 
   std::string columnSql(int f, int column) const {
     const Column& c = files[f]->columns()[column];
-    std::string e = "t" + std::to_string(f) + "." + Database::quote(c.name);
+    std::string e = tableAlias(static_cast<int>(f)) + "." + Database::quote(c.name);
     if (isOuter(f)) e = "COALESCE(" + e + (c.isText() ? ", '')" : ", 0)");
     return e;
   }
@@ -98,7 +99,7 @@ struct View::Impl {
       terms.push_back({e, t.descending, t.noCase && c.isText(), c.isText(), c.isReal()});
     }
     for (size_t f = 0; f < files.size(); ++f) {
-      std::string pos = "t" + std::to_string(f) + ".\"qev_pos\"";
+      std::string pos = tableAlias(static_cast<int>(f)) + ".\"qev_pos\"";
       if (isOuter(static_cast<int>(f))) pos = "COALESCE(" + pos + ", 0)";
       terms.push_back({pos, false, false, false, false});
     }
@@ -107,7 +108,7 @@ struct View::Impl {
     firstColumn.clear();
     for (size_t f = 0; f < files.size(); ++f) {
       firstColumn.push_back(col);
-      std::string alias = "t" + std::to_string(f) + ".";
+      std::string alias = tableAlias(static_cast<int>(f)) + ".";
       select += (f ? ", " : "") + alias + "\"qev_pos\"";
       for (const Column& c : files[f]->columns()) select += ", " + alias + Database::quote(c.name);
       col += 1 + static_cast<int>(files[f]->columns().size());
@@ -117,13 +118,13 @@ struct View::Impl {
     select += " FROM " + Database::quote(files[0]->name()) + " t0";
     for (size_t f = 1; f < files.size(); ++f) {
       select += joins[f].kind == JoinKind::Outer ? " LEFT JOIN " : " JOIN ";
-      select += Database::quote(files[f]->name()) + " t" + std::to_string(f) + " ON ";
+      select += Database::quote(files[f]->name()) + " " + tableAlias(static_cast<int>(f)) + " ON ";
       for (size_t i = 0; i < joins[f].links.size(); ++i) {
         const Link& l = joins[f].links[i];
         if (i) select += " AND ";
-        select += "t" + std::to_string(f) + "." +
-                  Database::quote(files[f]->columns()[l.rightColumn].name) + " = t" +
-                  std::to_string(l.leftFile) + "." +
+        select += tableAlias(static_cast<int>(f)) + "." +
+                  Database::quote(files[f]->columns()[l.rightColumn].name) + " = " +
+                  tableAlias(l.leftFile) + "." +
                   Database::quote(files[l.leftFile]->columns()[l.leftColumn].name);
       }
     }
