@@ -30,7 +30,8 @@ inline rt::FileSchema locationSchema() {
   s.prefix = "SLO";
   s.fields = {{"Location", rt::FieldType::String, 4}, {"Name", rt::FieldType::String, 30},
               {"State", rt::FieldType::String, 2}};
-  s.keys = {rt::makeKey("PKLOCATION", "+Location", true), rt::makeKey("AKNAME", "+Name")};
+  s.keys = {rt::makeKey("PKLOCATION", "+Location", true), rt::makeKey("AKNAME", "+Name"),
+            rt::makeKey("BYSTATE", "+State")};
   return s;
 }
 

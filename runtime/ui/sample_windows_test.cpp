@@ -7,6 +7,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
+#include "runtime/data/dictionary.h"
 #include "runtime/data/test_support.h"
 #include "runtime/ui/sample_inventory_windows.h"
 #include "runtime/ui/script_message_boxes.h"
@@ -294,6 +295,34 @@ close
   EXPECT_EQ(stateName("TN"), "TENN");
   EXPECT_EQ(StateAccess.Records(), 4);
   EXPECT_EQ(stateName("CA"), "California");
+}
+
+// A state that locations use cannot be deleted: the refusal is reported and the row stays.
+TEST_F(SampleWindows, RestrictedDeleteIsReportedAndTheRowStays) {
+  rt::RelationDef uses;
+  uses.parentFile = "SMPSTATE";
+  uses.parentKey = "PKSTATECODE";
+  uses.childFile = "SMPLOC";
+  uses.childKey = "BYSTATE";
+  uses.links = {{"StateCode", "State"}};
+  uses.onDelete = rt::RelationRule::Restrict;
+  rt::Dictionary::global().addRelation(uses);
+  state("WY", "Wyoming");
+  std::string result = play(R"(window "Select States"
+row #9 3
+key #9 Delete
+answer "delete the highlighted record" "Yes"
+answer "in use" "OK"
+row #9 4
+key #9 Delete
+answer "delete the highlighted record" "Yes"
+close
+)",
+                            SelectStates);
+  rt::Dictionary::global().clearRelations();
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(stateName("NV"), "Nevada");  // used by L01
+  EXPECT_EQ(stateName("WY"), "");        // used by none
 }
 
 TEST_F(SampleWindows, WindowPositionIsRestoredAfterAReload) {
