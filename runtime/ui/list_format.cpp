@@ -59,6 +59,7 @@ class Parser {
     std::size_t start = pos_;
     while (!atEnd() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
     if (start == pos_) fail("number expected");
+    if (pos_ - start > 6) fail("number too large");
     return std::stoi(s_.substr(start, pos_ - start));
   }
 

@@ -119,6 +119,7 @@ TEST(ListFormat, RejectsMalformedFormats) {
       "20L@s2@]",                 // stray close
       "[[20L@s2@]]",              // nested group
       "20L@s2@x",                 // trailing junk
+      "99999999999L@s2@",         // width beyond any screen
   };
   for (const std::string& f : bad) {
     SCOPED_TRACE(f);

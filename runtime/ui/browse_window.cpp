@@ -1,0 +1,139 @@
+// BrowseClass in a window: the host over the window manager, the list's events and alerted
+// keys, and keeping the list control in step with the queue.
+#include "runtime/ui/browse.h"
+
+#include "runtime/ui/eip.h"
+#include "runtime/ui/keys.h"
+
+namespace rt::ui {
+
+int WindowBrowseHost::selectedTab() const {
+  if (!wm_.hasWindow()) return 0;
+  Window& w = wm_.window();
+  Control* sheet = w.control(1);
+  if (!sheet || sheet->type() != ControlType::Sheet) return 0;
+  return sheet->choice();
+}
+
+void WindowBrowseHost::closeWindow(int response) {
+  wm_.RESPONSE = response;
+  wm_.PostClose();
+}
+
+int WindowBrowseHost::takeVcrRequest() {
+  if (!vcr_) return vcr::None;
+  int v = *vcr_;
+  *vcr_ = vcr::None;
+  return v;
+}
+
+void BrowseClass::Init(int listControl, WindowManager& wm, ListQueue& queue, BrowseSource& source,
+                       int* vcrRequest) {
+  ownHost_ = std::make_unique<WindowBrowseHost>(wm, vcrRequest);
+  wm_ = &wm;
+  Init(listControl, *ownHost_, queue, source);
+  wm.AddItem(*this);
+  if (wm.hasWindow())
+    if (Control* c = wm.window().control(listControl))
+      c->setListSource(std::make_shared<QueueListSource>(queue));
+}
+
+void BrowseClass::show() {
+  if (!wm_ || !wm_->hasWindow()) return;
+  Window& w = wm_->window();
+  Control* c = w.control(listControl_);
+  if (!c) return;
+  if (!c->listSource()) c->setListSource(std::make_shared<QueueListSource>(*queue_));
+  c->setChoice(selected_);
+  if (SELECTCONTROL) {
+    if (selectButtonVisible()) w.unhide(SELECTCONTROL);
+    else w.hide(SELECTCONTROL);
+  }
+  for (int b : {INSERTCONTROL, CHANGECONTROL, DELETECONTROL})
+    if (b && !canEdit()) w.disable(b);
+  w.display(listControl_);
+}
+
+namespace {
+// The character a key types into an incremental locator: digits, letters (upper case: the
+// lists' codes and names are located case-folded by their keys), blank and a few signs.
+char typedChar(int keyCode) {
+  int k = keyCode & 0xFF;
+  if ((keyCode & (key::Ctrl | key::Alt)) != 0) return 0;
+  if ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z') || k == ' ') return static_cast<char>(k);
+  if (k == 0xBD) return '-';
+  if (k == 0xBE) return '.';
+  if (k == 0xBF) return '/';
+  return 0;
+}
+}  // namespace
+
+void BrowseClass::SetAlerts() {
+  if (!wm_ || !wm_->hasWindow()) return;
+  Control* c = wm_->window().control(listControl_);
+  if (!c) return;
+  for (int k : {key::Up, key::Down, key::PgUp, key::PgDn, key::Ctrl + key::Home,
+                key::Ctrl + key::End, key::Insert, key::Delete, key::Enter, key::Backspace,
+                key::Esc, key::Tab, key::ShiftTab})
+    c->alert(k);
+  for (int k = '0'; k <= '9'; ++k) c->alert(k);
+  for (int k = 'A'; k <= 'Z'; ++k) {
+    c->alert(k);
+    c->alert(k + key::Shift);
+  }
+  c->alert(key::Space);
+}
+
+void BrowseClass::Reset(bool force) {
+  ResetSort(force);
+  show();
+}
+
+Level BrowseClass::TakeEvent(WindowManager& wm) {
+  if (!wm.hasWindow()) return Level::Benign;
+  Window& w = wm.window();
+  const Event& e = w.current();
+  if (e.field == 1 && e.number == event::NewSelection) {  // a tab of the sheet: maybe a new order
+    ResetSort(false);
+    show();
+    return Level::Benign;
+  }
+  if (e.field == listControl_) {
+    if (e.number == event::NewSelection) {
+      SelectRow(w.choice(listControl_));
+      return Level::Benign;
+    }
+    if (e.number == event::Accepted && e.keyCode == key::MouseLeft2) {
+      TakeDoubleClick();
+      show();
+      return Level::Benign;
+    }
+    if (e.number == event::AlertKey) {
+      bool editing = EIP && EIP->editing();
+      if (!editing && e.keyCode == key::Tab) {
+        w.select(w.nextTabStop(listControl_));
+      } else if (!editing && e.keyCode == key::ShiftTab) {
+        w.select(w.previousTabStop(listControl_));
+      } else if (!editing && e.keyCode == key::Esc) {
+        w.post(event::CloseWindow);
+      } else {
+        TakeKey(e.keyCode, typedChar(e.keyCode));
+      }
+      show();
+      return Level::Benign;
+    }
+    return Level::Benign;
+  }
+  if (e.number == event::Accepted) {
+    LocatorClass* l = activeLocator();
+    if (l && l->mode() == LocatorClass::Mode::Entry && l->control() == e.field) {
+      TakeLocatorAccepted(w.contents(e.field));
+      show();
+      return Level::Benign;
+    }
+    if (TakeAccepted(e.field)) show();
+  }
+  return Level::Benign;
+}
+
+}  // namespace rt::ui
