@@ -195,6 +195,21 @@ close
   EXPECT_EQ(LocationAccess.Records(), 3);
 }
 
+TEST_F(SampleWindows, ViewFormOpensNoLookupAndOkOnlyCloses) {
+  ASSERT_EQ(locationRecord("L03"), "Depot|AZ");  // leaves L03 in the record buffer
+  GlobalRequest = request::ViewRecord;
+  EXPECT_EQ(play(R"(window "Update Location Information"
+expect ?SLO:Location "L03"
+press "..."
+type ?SLO:State "ZZ"
+press "&OK"
+)",
+                 UpdateLocation),
+            "");
+  EXPECT_EQ(GlobalResponse, response::RequestCancelled);
+  EXPECT_EQ(locationRecord("L03"), "Depot|AZ");
+}
+
 TEST_F(SampleWindows, SortTabsAndLocatorPositionTheList) {
   EXPECT_EQ(play(R"(window "Enter/Modify Locations"
 tab "Location &Name"

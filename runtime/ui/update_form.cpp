@@ -54,6 +54,7 @@ int UpdateFormManager::Run(int number, int request) {
 
 Level UpdateFormManager::InitForm(int okControl, int priorControl, int nextControl,
                                   int helpControl) {
+  okControl_ = okControl;
   priorControl_ = priorControl;
   nextControl_ = nextControl;
   helpControl_ = helpControl;
@@ -183,9 +184,10 @@ Level UpdateFormManager::TakeAccepted() {
   Level l = WindowManager::TakeAccepted();
   if (!hasWindow()) return l;
   int f = window().accepted();
-  if (REQUEST == request::ViewRecord && f != 0 && f == toolbar_.HELPBUTTON) {
-    PressHelp();
-    return l;
+  if (REQUEST == request::ViewRecord && f != 0 && f == okControl_) {
+    RESPONSE = response::RequestCancelled;  // view: OK only closes
+    PostClose();
+    return Level::Benign;
   }
   if (f == helpControl_ && f != 0) {
     PressHelp();

@@ -108,6 +108,7 @@ class UpdateFormManager : public WindowManager, public UpdateFile, public FormVc
   ToolbarUpdateClass toolbar_;
   std::vector<Lookup> lookups_;
   std::map<int, Procedure> procedures_;
+  int okControl_ = 0;
   int priorControl_ = 0;
   int nextControl_ = 0;
   int helpControl_ = 0;
