@@ -156,6 +156,24 @@ TEST(ScriptRun, NestedStepsWithoutWindowStepFailNamingBothWindows) {
       << error;
 }
 
+TEST(ScriptRun, MessageBoxOnAStartedThreadIsAnsweredWhileTheCallerWaits) {
+  auto runner = ScriptRunner::fromString(
+      "answer \"from the started thread\" \"No\"\n"
+      "window \"Demo Criteria\"\n"
+      "press \"&Cancel\"\n");
+  ScriptSession session(runner);
+  std::atomic<int> answer{0};
+  START([&] {
+    answer = rt::message("A box from the started thread", "Started", rt::Icon::Question,
+                         rt::Button::Yes | rt::Button::No);
+  });
+  CriteriaLocals loc;
+  EXPECT_NO_THROW(testing::runCriteriaWindow(loc));
+  EXPECT_NO_THROW(joinStartedProcedures());
+  EXPECT_NO_THROW(runner->expectFinished());
+  EXPECT_EQ(answer.load(), rt::Button::No);
+}
+
 TEST(ScriptRun, StartedWindowRunsOnItsOwnThreadBesideTheCaller) {
   auto runner = ScriptRunner::fromString(
       "window \"Nested Dialog\"\n"
