@@ -357,6 +357,7 @@ int64_t FileManager::Records() const {
 }
 
 int64_t FileManager::Bytes() const { return Records() * RowIo::of(file_).recordWidth(); }
+int FileManager::RecordSize() const { return RowIo::of(file_).recordWidth(); }
 
 // ---- work files ----
 

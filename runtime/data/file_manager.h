@@ -68,7 +68,10 @@ class FileManager {
   DataResult Delete();
 
   int64_t Records() const;
-  int64_t Bytes() const;  // approximate size of the file's rows, for progress bars
+  // Sizes for progress bars: the file's records times the record size (approximate), and the
+  // size of one record (what a read advances the progress by).
+  int64_t Bytes() const;
+  int RecordSize() const;
 
   // Read-ahead and buffered-write hints: accepted, SQLite needs neither.
   void QuickScan(bool) {}

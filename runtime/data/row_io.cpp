@@ -22,6 +22,21 @@ void bindSlot(Statement& st, int index, const Slot& slot, const Column& c) {
   else st.bind(index, slot.i);
 }
 
+// Bytes the field takes in a fixed-length record: the size progress bars count in.
+int storedBytes(const Column& c) {
+  switch (c.type) {
+    case FieldType::String:
+    case FieldType::Memo: return std::max(c.size, 1);
+    case FieldType::CString: return c.size + 1;
+    case FieldType::Byte: return 1;
+    case FieldType::Short:
+    case FieldType::UShort: return 2;
+    case FieldType::Decimal: return 8;  // stored scaled in 64 bits
+    case FieldType::Real: return 8;
+    default: return 4;                  // LONG, ULONG, DATE, TIME
+  }
+}
+
 }  // namespace
 
 // ---- WriteScope ----
@@ -81,7 +96,7 @@ RowIo::RowIo(const DataFile& file) : file_(file) {
     names += (i ? ", " : "") + q;
     marks += i ? ", ?" : "?";
     sets += (i ? ", " : "") + q + " = ?";
-    recordWidth_ += cols[i].isText() ? std::max(cols[i].size, 1) : 8;
+    recordWidth_ += storedBytes(cols[i]);
   }
   std::string select = "SELECT " + selectList_ + " FROM " + table;
   positionSql_ = select + " WHERE \"qev_pos\" = ?";
