@@ -4,6 +4,7 @@
 // Thread-safety: a binding touches its variable without locking; it belongs to the thread that
 // opened the window (record buffers and threaded globals are per thread).
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <utility>
@@ -38,8 +39,21 @@ inline Binding bindLong(long& i) {
   return {[&i] { return rt::Value(i); },
           [&i](const rt::Value& n) { i = static_cast<long>(n.toInt()); }};
 }
-// A data-file field or anything else with get() -> Value and set(Value).
+// A data-file field handle (value() / setValue(Value), reading the calling thread's record
+// buffer at each call), or anything else with get() -> Value and set(Value).
 template <class Field>
+requires requires(const Field& f) {
+  { f.value() } -> std::convertible_to<rt::Value>;
+  f.setValue(rt::Value());
+}
+Binding bindField(const Field& f) {
+  return {[&f] { return rt::Value(f.value()); }, [&f](const rt::Value& n) { f.setValue(n); }};
+}
+template <class Field>
+requires(!requires(const Field& f) { f.value(); }) && requires(Field& f) {
+  f.get();
+  f.set(rt::Value());
+}
 Binding bindField(Field& f) {
   return {[&f] { return rt::Value(f.get()); }, [&f](const rt::Value& n) { f.set(n); }};
 }

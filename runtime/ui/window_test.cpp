@@ -151,3 +151,32 @@ TEST(WindowInput, WaitingWithoutAnInputSourceIsAnErrorNotAHang) {
 
 }  // namespace
 }  // namespace rt::ui
+
+namespace rt::ui {
+namespace {
+
+TEST(WindowBinding, FieldHandlesAndGetSetObjectsBindBothWays) {
+  struct Handle {  // shaped like a data-file field handle
+    rt::Value* cell;
+    rt::Value value() const { return *cell; }
+    void setValue(const rt::Value& v) const { *cell = v; }
+  };
+  struct GetSet {
+    std::string text;
+    rt::Value get() const { return rt::Value(text); }
+    void set(const rt::Value& v) { text = v.toString(); }
+  };
+  rt::Value stored = 5;
+  Handle handle{&stored};
+  GetSet other{"abc"};
+  Binding a = bindField(handle);
+  Binding b = bindField(other);
+  EXPECT_EQ(a.get().toInt(), 5);
+  a.set(rt::Value(7));
+  EXPECT_EQ(stored.toInt(), 7);
+  b.set(rt::Value("xyz"));
+  EXPECT_EQ(b.get().toString(), "xyz");
+}
+
+}  // namespace
+}  // namespace rt::ui
