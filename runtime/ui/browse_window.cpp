@@ -55,12 +55,16 @@ void BrowseClass::show() {
 }
 
 namespace {
-// The character a key types into an incremental locator: digits, letters (upper case: the
-// lists' codes and names are located case-folded by their keys), blank and a few signs.
+// The character a key types into an incremental locator: digits, letters (upper case with
+// Shift, lower case without, as typed; keys that ignore case find either), blank and a few
+// signs.
 char typedChar(int keyCode) {
   int k = keyCode & 0xFF;
   if ((keyCode & (key::Ctrl | key::Alt)) != 0) return 0;
-  if ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z') || k == ' ') return static_cast<char>(k);
+  bool shift = (keyCode & key::Shift) != 0;
+  if (k >= 'A' && k <= 'Z') return static_cast<char>(shift ? k : k - 'A' + 'a');
+  if (shift) return 0;
+  if ((k >= '0' && k <= '9') || k == ' ') return static_cast<char>(k);
   if (k == 0xBD) return '-';
   if (k == 0xBE) return '.';
   if (k == 0xBF) return '/';

@@ -35,7 +35,18 @@ std::optional<rt::Value> EditColumnClass::property(int property) const {
   return it->second;
 }
 
-std::optional<rt::Value> EditColumnClass::Accept(const std::string& typed) const {
+std::optional<rt::Value> EditColumnClass::Accept(const std::string& typedText) const {
+  std::string typed = typedText;
+  auto on = [this](int p) { auto v = property(p); return v && v->isTrue(); };
+  if (on(eip::UpperProperty)) {
+    typed = folded(typed);
+  } else if (on(eip::CapProperty)) {
+    bool start = true;
+    for (char& c : typed) {
+      if (start) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      start = c == ' ';
+    }
+  }
   if (required_ && clipped(typed).empty()) return std::nullopt;
   if (picture_.empty()) return rt::Value(typed);
   rt::Picture pic = rt::Picture::parse(picture_);
@@ -83,7 +94,6 @@ void EipManager::open(int column) {
   column_ = column;
   refused_ = false;
   typedPending_ = false;
-  replaceOnType_ = true;
   editText_.clear();
   if (list_ && row_ >= 1) {
     rt::Value v = list_->queue().get(static_cast<std::size_t>(row_ - 1), currentField());
@@ -92,6 +102,8 @@ void EipManager::open(int column) {
   if (EditColumnClass* e = currentEditor()) {
     e->setFeq(1000 + currentField());
     e->CreateControl();
+    auto all = e->property(eip::SelectAllProperty);
+    replaceOnType_ = all && all->isTrue();
   }
   ResetColumn();
 }

@@ -37,10 +37,15 @@ inline constexpr int Default = 1;
 inline constexpr int Remain = 4;
 inline constexpr int Next = 8;
 inline constexpr int RetainColumn = 16;
+// Editor control properties.
+inline constexpr int SelectAllProperty = 31752;
+inline constexpr int UpperProperty = 31881;
+inline constexpr int CapProperty = 31834;
 }  // namespace eip
 
 // The entry column editor. Procedures derive from it to set properties on its control when it
-// is created (CreateControl).
+// is created (CreateControl): 31752 selects the whole text when the editor opens (the first key
+// typed replaces it), 31881 makes typed letters upper case, 31834 capitalises each word.
 class EditColumnClass {
  public:
   virtual ~EditColumnClass() = default;

@@ -30,7 +30,7 @@ inline rt::FileSchema locationSchema() {
   s.prefix = "SLO";
   s.fields = {{"Location", rt::FieldType::String, 4}, {"Name", rt::FieldType::String, 30},
               {"State", rt::FieldType::String, 2}};
-  s.keys = {rt::makeKey("PKLOCATION", "+Location", true), rt::makeKey("AKNAME", "+Name"),
+  s.keys = {rt::makeKey("PKLOCATION", "+Location", true), rt::makeKey("AKNAME", "+Name", false, true),
             rt::makeKey("BYSTATE", "+State")};
   return s;
 }
@@ -351,7 +351,13 @@ inline void SelectStates() {
       SetProperty(31752, 1);
     }
   } codeEditor;
-  EditColumnClass nameEditor;
+  struct NameEditor : EditColumnClass {
+    void CreateControl() override {
+      EditColumnClass::CreateControl();
+      SetProperty(31834, 1);
+      SetProperty(31752, 1);
+    }
+  } nameEditor;
   struct Eip : EipManager {
     std::vector<int> posted;
     void ResetColumn() override {

@@ -219,7 +219,7 @@ close
             "");
   EXPECT_EQ(rt::clip(lib->closingSelection), "L03");  // Depot: the first name at or after "D"
   EXPECT_EQ(play(R"(window "Enter/Modify Locations"
-key #6 L
+key #6 Shift+L
 key #6 48
 key #6 50
 close
@@ -307,7 +307,7 @@ close
 )",
                  SelectStates),
             "");
-  EXPECT_EQ(stateName("TN"), "TENN");
+  EXPECT_EQ(stateName("TN"), "Tenn");  // the name editor capitalises, the code editor upper-cases
   EXPECT_EQ(StateAccess.Records(), 4);
   EXPECT_EQ(stateName("CA"), "California");
 }
