@@ -1,0 +1,384 @@
+#include "runtime/gui/control_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTabBar>
+#include <QTableView>
+
+#include "runtime/core/paths.h"
+#include "runtime/gui/list_table_model.h"
+
+namespace rt::gui {
+
+using rt::ui::ControlType;
+namespace prop = rt::ui::prop;
+
+SheetWidget::SheetWidget(QWidget* parent) : QFrame(parent), tabs_(new QTabBar(this)) {
+  setFrameShape(QFrame::StyledPanel);
+  tabs_->setDrawBase(true);
+  tabs_->setExpanding(false);
+}
+
+void SheetWidget::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  tabs_->setGeometry(0, 0, width(), tabs_->sizeHint().height());
+}
+
+std::vector<rt::ui::Control*> tabsOf(rt::ui::Window& w, int sheetFeq) {
+  std::vector<rt::ui::Control*> out;
+  for (auto* c : w.controls())
+    if (c->type() == ControlType::Tab && c->def().parent == sheetFeq) out.push_back(c);
+  return out;
+}
+
+std::vector<rt::ui::Control*> radiosOf(rt::ui::Window& w, int optionFeq) {
+  std::vector<rt::ui::Control*> out;
+  for (auto* c : w.controls())
+    if (c->type() == ControlType::Radio && c->def().parent == optionFeq) out.push_back(c);
+  return out;
+}
+
+namespace {
+
+QString text(const rt::ui::Window& w, const rt::ui::Control& c) {
+  return QString::fromStdString(w.property(c.feq(), prop::Text).toString());
+}
+
+QString imagePath(const std::string& name) {
+  if (name.empty()) return {};
+  std::filesystem::path p(name);
+  if (std::filesystem::exists(p)) return QString::fromStdString(p.string());
+  auto mapped = rt::Paths::programFolder() / p.filename();
+  if (std::filesystem::exists(mapped)) return QString::fromStdString(mapped.string());
+  return {};
+}
+
+QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* parent) {
+  auto* view = new QTableView(parent);
+  rt::ui::ListFormat format;
+  try {
+    if (!c.def().format.empty()) format = rt::ui::parseListFormat(c.def().format);
+  } catch (const rt::ui::ListFormatError&) {
+    format = {};  // shown as plain rows
+  }
+  bool headers = false, colourFields = false;
+  for (const auto& col : format.columns) {
+    headers = headers || !col.header.empty();
+    colourFields = colourFields || col.colourFields;
+  }
+  auto* model = new ListTableModel(c, format, view);
+  view->setModel(model);
+  view->setItemDelegate(new ListCellDelegate(view));
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setShowGrid(false);
+  view->setWordWrap(false);
+  view->verticalHeader()->hide();
+  view->horizontalHeader()->setVisible(headers);
+  view->horizontalHeader()->setHighlightSections(false);
+  view->horizontalHeader()->setStretchLastSection(format.columns.empty());
+  // Without colours of their own, lists with colour fields are shaded every second row.
+  view->setAlternatingRowColors(colourFields && !dynamic_cast<const QueueColourSource*>(c.listSource()));
+  for (size_t i = 0; i < format.columns.size(); ++i) {
+    const auto& col = format.columns[i];
+    const int section = static_cast<int>(i);
+    view->horizontalHeader()->setSectionResizeMode(section, col.resizable ? QHeaderView::Interactive
+                                                                          : QHeaderView::Fixed);
+    if (col.width > 0) view->setColumnWidth(section, units.x(col.width));
+  }
+  if (!c.def().flags.hscroll) view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  view->verticalHeader()->setDefaultSectionSize(units.y(8) + 4);
+  return view;
+}
+
+}  // namespace
+
+QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const DialogUnits& units, QWidget* parent) {
+  const auto& d = c.def();
+  switch (c.type()) {
+    case ControlType::Tab:
+      return nullptr;
+    case ControlType::String:
+    case ControlType::Prompt: {
+      auto* l = new QLabel(parent);
+      l->setTextFormat(Qt::PlainText);
+      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return l;
+    }
+    case ControlType::Image: {
+      auto* l = new QLabel(parent);
+      QString path = imagePath(d.icon);
+      if (!path.isEmpty()) l->setPixmap(QPixmap(path));
+      l->setScaledContents(d.w > 0 && d.h > 0);
+      return l;
+    }
+    case ControlType::Region: {
+      auto* r = new QWidget(parent);
+      r->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+      return r;
+    }
+    case ControlType::Line: {
+      auto* f = new QFrame(parent);
+      f->setFrameShape(d.w >= d.h ? QFrame::HLine : QFrame::VLine);
+      f->setFrameShadow(QFrame::Sunken);
+      return f;
+    }
+    case ControlType::Box:
+    case ControlType::Panel: {
+      auto* f = new QFrame(parent);
+      f->setFrameShape(c.type() == ControlType::Box ? QFrame::Box : QFrame::StyledPanel);
+      f->setFrameShadow(c.type() == ControlType::Box ? QFrame::Plain : QFrame::Sunken);
+      return f;
+    }
+    case ControlType::Entry:
+    case ControlType::Spin: {
+      auto* e = new QLineEdit(parent);
+      if (d.flags.password) e->setEchoMode(QLineEdit::Password);
+      return e;
+    }
+    case ControlType::Text: {
+      auto* t = new QPlainTextEdit(parent);
+      t->setTabChangesFocus(true);
+      return t;
+    }
+    case ControlType::Button: {
+      auto* b = new QPushButton(parent);
+      b->setDefault(d.flags.defaultButton);
+      b->setAutoDefault(false);
+      if (QString path = imagePath(d.icon); !path.isEmpty()) b->setIcon(QIcon(path));
+      return b;
+    }
+    case ControlType::Check:
+      return new QCheckBox(parent);
+    case ControlType::Group:
+    case ControlType::Option:
+      return new QGroupBox(parent);
+    case ControlType::Radio: {
+      auto* r = new QRadioButton(parent);
+      r->setAutoExclusive(false);  // the option's value decides which one is on
+      return r;
+    }
+    case ControlType::List:
+      return createList(c, units, parent);
+    case ControlType::Combo:
+    case ControlType::DropList: {
+      auto* cb = new QComboBox(parent);
+      cb->setEditable(c.type() == ControlType::Combo);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      return cb;
+    }
+    case ControlType::Progress: {
+      auto* p = new QProgressBar(parent);
+      p->setTextVisible(false);
+      return p;
+    }
+    case ControlType::Sheet:
+      return new SheetWidget(parent);
+  }
+  (void)w;
+  return new QWidget(parent);
+}
+
+QSize defaultControlSize(const rt::ui::Control& c, QWidget* widget, const DialogUnits& units) {
+  QSize hint = widget->sizeHint();
+  switch (c.type()) {
+    case ControlType::Entry:
+    case ControlType::Spin:
+    case ControlType::Combo:
+    case ControlType::DropList:
+      return {units.x(40), std::max(units.y(10), hint.height())};
+    case ControlType::Button:
+      return {std::max(units.x(40), hint.width()), std::max(units.y(14), hint.height())};
+    default:
+      return hint.isValid() ? hint : QSize(units.x(40), units.y(10));
+  }
+}
+
+namespace {
+
+void setItems(QComboBox* cb, const std::vector<std::string>& items) {
+  QStringList want;
+  for (const auto& i : items) want << QString::fromStdString(i);
+  QStringList have;
+  for (int i = 0; i < cb->count(); ++i) have << cb->itemText(i);
+  if (have != want) {
+    cb->clear();
+    cb->addItems(want);
+  }
+}
+
+void applyStyle(rt::ui::Window& w, const rt::ui::Control& c, QWidget* widget) {
+  const int feq = c.feq();
+  QString tip = QString::fromStdString(w.property(feq, prop::Tip).toString());
+  if (tip.isEmpty()) tip = QString::fromStdString(c.def().tip);
+  widget->setToolTip(tip);
+
+  rt::Value face = w.property(feq, prop::FontName);
+  rt::Value size = w.property(feq, prop::FontSize);
+  rt::Value style = w.property(feq, prop::FontStyle);
+  if (!face.isNull() || !size.isNull() || !style.isNull()) {
+    const auto& wf = w.def().font;
+    widget->setFont(qtFont(face.isNull() ? wf.face : face.toString(),
+                           size.isNull() ? wf.size : static_cast<int>(size.toInt()),
+                           style.isNull() ? wf.style : static_cast<int>(style.toInt())));
+  }
+  QPalette pal = widget->palette();
+  bool custom = false;
+  if (rt::Value fc = w.property(feq, prop::FontColor); !fc.isNull()) {
+    if (QColor q = qtColour(static_cast<long>(fc.toInt())); q.isValid()) {
+      pal.setColor(QPalette::WindowText, q);
+      pal.setColor(QPalette::Text, q);
+      pal.setColor(QPalette::ButtonText, q);
+      custom = true;
+    }
+  }
+  if (rt::Value bg = w.property(feq, prop::Background); !bg.isNull()) {
+    if (QColor q = qtColour(static_cast<long>(bg.toInt())); q.isValid()) {
+      pal.setColor(QPalette::Window, q);
+      pal.setColor(QPalette::Base, q);
+      pal.setColor(QPalette::Button, q);
+      custom = true;
+    }
+  }
+  if (custom || widget->property("qevStyled").toBool()) {
+    if (!custom) pal = widget->parentWidget() ? widget->parentWidget()->palette() : QPalette();
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(custom);
+    widget->setProperty("qevStyled", custom);
+  }
+}
+
+}  // namespace
+
+void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, const DialogUnits& units,
+                      bool keepTyped) {
+  (void)units;
+  const int feq = c.feq();
+  widget->setVisible(w.isVisible(feq));
+  widget->setEnabled(w.isEnabled(feq));
+  applyStyle(w, c, widget);
+  const QString contents = QString::fromStdString(w.contents(feq));
+  switch (c.type()) {
+    case ControlType::Prompt:
+      static_cast<QLabel*>(widget)->setText(plainCaption(w.property(feq, prop::Text).toString()));
+      break;
+    case ControlType::String:
+      static_cast<QLabel*>(widget)->setText(c.binding().bound() || !c.contents().empty() ? contents
+                                                                                       : text(w, c));
+      break;
+    case ControlType::Entry:
+    case ControlType::Spin: {
+      auto* e = static_cast<QLineEdit*>(widget);
+      e->setReadOnly(c.readOnly());
+      if (!keepTyped && e->text() != contents) e->setText(contents);
+      break;
+    }
+    case ControlType::Text: {
+      auto* t = static_cast<QPlainTextEdit*>(widget);
+      t->setReadOnly(c.readOnly());
+      if (!keepTyped && t->toPlainText() != contents) t->setPlainText(contents);
+      break;
+    }
+    case ControlType::Button:
+      static_cast<QPushButton*>(widget)->setText(text(w, c));
+      break;
+    case ControlType::Check: {
+      auto* cb = static_cast<QCheckBox*>(widget);
+      cb->setText(text(w, c));
+      cb->setChecked(c.checked());
+      break;
+    }
+    case ControlType::Group:
+    case ControlType::Option:
+      static_cast<QGroupBox*>(widget)->setTitle(plainCaption(w.property(feq, prop::Text).toString()));
+      break;
+    case ControlType::Radio: {
+      auto* r = static_cast<QRadioButton*>(widget);
+      r->setText(text(w, c));
+      bool on = false;
+      if (rt::ui::Control* o = w.control(c.def().parent)) {
+        auto radios = radiosOf(w, o->feq());
+        for (size_t i = 0; i < radios.size(); ++i)
+          if (radios[i] == &c) on = o->choice() == static_cast<int>(i) + 1;
+        if (o->choice() == 0) on = !c.def().value.empty() && o->contents() == c.def().value;
+      }
+      r->setChecked(on);
+      break;
+    }
+    case ControlType::List: {
+      auto* v = static_cast<QTableView*>(widget);
+      auto* m = static_cast<ListTableModel*>(v->model());
+      m->refresh();
+      for (int i = 1; i <= m->columnCount(); ++i) {
+        rt::Value width = w.property(feq, prop::ColumnWidth, i);
+        if (!width.isNull() && width.toInt() > 0) v->setColumnWidth(i - 1, units.x(static_cast<int>(width.toInt())));
+      }
+      rt::Value lineHeight = w.property(feq, prop::LineHeight);
+      if (!lineHeight.isNull() && lineHeight.toInt() > 0)
+        v->verticalHeader()->setDefaultSectionSize(units.y(static_cast<int>(lineHeight.toInt())));
+      const int row = c.choice() - 1;
+      if (row >= 0 && row < m->rowCount()) {
+        if (v->currentIndex().row() != row) {
+          v->setCurrentIndex(m->index(row, 0));
+          v->scrollTo(m->index(row, 0));
+        }
+      } else if (v->currentIndex().isValid()) {
+        v->clearSelection();
+        v->setCurrentIndex({});
+      }
+      break;
+    }
+    case ControlType::Combo:
+    case ControlType::DropList: {
+      auto* cb = static_cast<QComboBox*>(widget);
+      setItems(cb, c.items());
+      int index = c.choice() - 1;
+      if (index < 0) index = cb->findText(contents);
+      if (cb->currentIndex() != index) cb->setCurrentIndex(index);
+      if (cb->isEditable() && !keepTyped && cb->currentText() != contents) cb->setEditText(contents);
+      break;
+    }
+    case ControlType::Progress: {
+      auto* p = static_cast<QProgressBar*>(widget);
+      int low = c.def().rangeLow, high = c.def().rangeHigh;
+      if (low == 0 && high == 0) high = 100;
+      p->setRange(low, high);
+      p->setValue(std::clamp(static_cast<int>(w.value(feq).toInt()), low, high));
+      break;
+    }
+    case ControlType::Sheet: {
+      auto* tabs = static_cast<SheetWidget*>(widget)->tabBar();
+      auto pages = tabsOf(w, feq);
+      while (tabs->count() < static_cast<int>(pages.size())) tabs->addTab(QString());
+      for (size_t i = 0; i < pages.size(); ++i) {
+        const int t = static_cast<int>(i);
+        tabs->setTabText(t, text(w, *pages[i]));
+        tabs->setTabVisible(t, !pages[i]->hidden());
+        tabs->setTabEnabled(t, !pages[i]->disabled());
+      }
+      const int chosen = std::max(1, c.choice()) - 1;
+      if (chosen < tabs->count() && tabs->currentIndex() != chosen) tabs->setCurrentIndex(chosen);
+      break;
+    }
+    case ControlType::Image:
+    case ControlType::Region:
+    case ControlType::Line:
+    case ControlType::Box:
+    case ControlType::Panel:
+    case ControlType::Tab:
+      break;
+  }
+}
+
+}  // namespace rt::gui

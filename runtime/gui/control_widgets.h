@@ -1,0 +1,47 @@
+#pragma once
+// One Qt widget per control of a window: which widget shows which control type, and how the
+// model's state (text, choice, rows, check state, visibility, enabling, tip, font, colours) is
+// copied into it. Input wiring is the window view's business (window_view.h).
+// Thread-safety: GUI thread only.
+
+#include <QFrame>
+
+#include "runtime/gui/qt_metrics.h"
+#include "runtime/ui/window.h"
+
+class QTabBar;
+
+namespace rt::gui {
+
+// A sheet: a framed page with its tabs on top. The tabs are the sheet's Tab controls; the
+// controls on them are placed by the window, like every other control.
+class SheetWidget : public QFrame {
+  Q_OBJECT
+ public:
+  explicit SheetWidget(QWidget* parent);
+  QTabBar* tabBar() const { return tabs_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QTabBar* tabs_;
+};
+
+// Builds the widget of a control (not yet placed); null for a tab, which is a page of its sheet.
+QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const DialogUnits& units, QWidget* parent);
+
+// The size a control gets when its structure leaves width or height 0, in pixels.
+QSize defaultControlSize(const rt::ui::Control& c, QWidget* widget, const DialogUnits& units);
+
+// Copies the model's state into the widget. keepTyped: the user is typing into it and the text
+// has not reached the model yet, so the text is left as it is.
+void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, const DialogUnits& units,
+                      bool keepTyped);
+
+// The tab controls of a sheet, in control order.
+std::vector<rt::ui::Control*> tabsOf(rt::ui::Window& w, int sheetFeq);
+// The radio controls of an option, in control order.
+std::vector<rt::ui::Control*> radiosOf(rt::ui::Window& w, int optionFeq);
+
+}  // namespace rt::gui

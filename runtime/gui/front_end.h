@@ -1,0 +1,30 @@
+#pragma once
+// Switches the process over to the Qt front end: windows, message boxes and the report
+// previewer become Qt windows. A FrontEnd lives as long as the QApplication it needs and puts
+// the headless services back when it ends.
+// Thread-safety: construct and destroy on the GUI thread.
+
+#include <memory>
+
+#include "runtime/gui/qt_input_source.h"
+
+namespace rt::gui {
+
+// Whether Qt can show windows here: a display (DISPLAY or WAYLAND_DISPLAY) is set, or a platform
+// is chosen explicitly with QT_QPA_PLATFORM (offscreen in tests).
+bool displayAvailable();
+
+class FrontEnd {
+ public:
+  FrontEnd();  // needs a QApplication
+  ~FrontEnd();
+  FrontEnd(const FrontEnd&) = delete;
+  FrontEnd& operator=(const FrontEnd&) = delete;
+
+  QtInputSource& input() { return *input_; }
+
+ private:
+  std::shared_ptr<QtInputSource> input_;
+};
+
+}  // namespace rt::gui

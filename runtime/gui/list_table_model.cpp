@@ -1,0 +1,126 @@
+#include "runtime/gui/list_table_model.h"
+
+#include <QPalette>
+
+#include "runtime/gui/qt_metrics.h"
+
+namespace rt::gui {
+
+namespace {
+Qt::Alignment alignmentOf(rt::ui::Justify j) {
+  switch (j) {
+    case rt::ui::Justify::Right:
+    case rt::ui::Justify::Decimal:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case rt::ui::Justify::Centre:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case rt::ui::Justify::Left:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+}  // namespace
+
+ListTableModel::ListTableModel(rt::ui::Control& control, rt::ui::ListFormat format, QObject* parent)
+    : QAbstractTableModel(parent), control_(control), format_(std::move(format)) {
+  rows_ = control_.rowCount();
+  columns_ = columnCount();
+}
+
+int ListTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : control_.rowCount();
+}
+
+int ListTableModel::columnCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  if (!format_.columns.empty()) return static_cast<int>(format_.columns.size());
+  if (auto* s = control_.listSource()) return std::max(1, s->columnCount());
+  return 1;
+}
+
+const rt::ui::ListCell* ListTableModel::cell(int row, int column) const {
+  auto* s = dynamic_cast<const QueueColourSource*>(control_.listSource());
+  if (!s) return nullptr;
+  const auto& q = s->queue();
+  if (row < 0 || static_cast<size_t>(row) >= q.size()) return nullptr;
+  const auto& cells = q.row(static_cast<size_t>(row)).cells;
+  if (column < 0 || static_cast<size_t>(column) >= cells.size()) return nullptr;
+  return &cells[static_cast<size_t>(column)];
+}
+
+QVariant ListTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row(), col = index.column();
+  const rt::ui::ListColumn* column =
+      static_cast<size_t>(col) < format_.columns.size() ? &format_.columns[static_cast<size_t>(col)] : nullptr;
+  switch (role) {
+    case Qt::DisplayRole: {
+      if (auto* s = control_.listSource()) return QString::fromStdString(s->cellText(row + 1, col + 1));
+      if (col == 0) return QString::fromStdString(control_.rowText(row + 1));
+      return {};
+    }
+    case Qt::TextAlignmentRole:
+      return column ? QVariant(alignmentOf(column->justify)) : QVariant();
+    case Qt::ToolTipRole: {
+      if (auto* c = cell(row, col); c && !c->tip.empty()) return QString::fromStdString(c->tip);
+      if (column && !column->tip.empty()) return QString::fromStdString(column->tip);
+      return {};
+    }
+    case Qt::ForegroundRole:
+    case Qt::BackgroundRole:
+    case SelectedForegroundRole:
+    case SelectedBackgroundRole: {
+      long colour = rt::ui::kDefaultColour;
+      if (auto* c = cell(row, col)) {
+        colour = role == Qt::ForegroundRole    ? c->normalFg
+                 : role == Qt::BackgroundRole ? c->normalBg
+                 : role == SelectedForegroundRole ? c->selectedFg
+                                                  : c->selectedBg;
+      }
+      if (colour == rt::ui::kDefaultColour && column) {
+        const auto& e = column->colours;
+        const auto& slot = role == Qt::ForegroundRole    ? e.normalFg
+                           : role == Qt::BackgroundRole ? e.normalBg
+                           : role == SelectedForegroundRole ? e.selectedFg
+                                                            : e.selectedBg;
+        if (slot) colour = *slot;
+      }
+      QColor q = qtColour(colour);
+      return q.isValid() ? QVariant(q) : QVariant();
+    }
+    default:
+      return {};
+  }
+}
+
+QVariant ListTableModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o != Qt::Horizontal || section < 0 || static_cast<size_t>(section) >= format_.columns.size()) return {};
+  const auto& column = format_.columns[static_cast<size_t>(section)];
+  if (role == Qt::DisplayRole) return QString::fromStdString(column.header);
+  if (role == Qt::TextAlignmentRole) return QVariant(alignmentOf(column.headerJustify));
+  return {};
+}
+
+void ListTableModel::refresh() {
+  const int rows = control_.rowCount();
+  const int columns = columnCount();
+  if (rows != rows_ || columns != columns_) {
+    beginResetModel();
+    rows_ = rows;
+    columns_ = columns;
+    endResetModel();
+    return;
+  }
+  if (rows > 0 && columns > 0) emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+}
+
+void ListCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (!(option->state & QStyle::State_Selected)) return;
+  QVariant fg = index.data(ListTableModel::SelectedForegroundRole);
+  QVariant bg = index.data(ListTableModel::SelectedBackgroundRole);
+  if (fg.isValid()) option->palette.setColor(QPalette::HighlightedText, fg.value<QColor>());
+  if (bg.isValid()) option->palette.setColor(QPalette::Highlight, bg.value<QColor>());
+}
+
+}  // namespace rt::gui

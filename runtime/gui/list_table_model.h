@@ -1,0 +1,64 @@
+#pragma once
+// The rows of a list control as a Qt table model: cells from the control's list source (or its
+// items), headers, justification and tips from the list format, and the colours of each cell
+// when the rows carry colour fields (a queue shown through QueueColourSource).
+// Thread-safety: GUI thread only; reads the window model, which lives on that thread too.
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <memory>
+
+#include "runtime/ui/control.h"
+#include "runtime/ui/list_format.h"
+#include "runtime/ui/list_queue.h"
+
+namespace rt::gui {
+
+// A queue's rows as a list shows them, with access to the queue for the cells' colours and tips.
+// Install it as a list control's source where the colours should show.
+class QueueColourSource : public rt::ui::QueueListSource {
+ public:
+  explicit QueueColourSource(const rt::ui::ListQueue& queue) : QueueListSource(queue), queue_(queue) {}
+  const rt::ui::ListQueue& queue() const { return queue_; }
+
+ private:
+  const rt::ui::ListQueue& queue_;
+};
+
+class ListTableModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  // Custom role: the cell's selected foreground and background (QColor; invalid = default).
+  static constexpr int SelectedForegroundRole = Qt::UserRole + 1;
+  static constexpr int SelectedBackgroundRole = Qt::UserRole + 2;
+
+  ListTableModel(rt::ui::Control& control, rt::ui::ListFormat format, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+  // Re-reads the rows: a reset when their number changed, else a repaint of every cell.
+  void refresh();
+  const rt::ui::ListFormat& format() const { return format_; }
+
+ private:
+  const rt::ui::ListCell* cell(int row, int column) const;
+  rt::ui::Control& control_;
+  rt::ui::ListFormat format_;
+  int rows_ = 0;
+  int columns_ = 0;
+};
+
+// Paints selected cells in their own selected colours when the rows give them.
+class ListCellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
+}  // namespace rt::gui

@@ -1,0 +1,111 @@
+#include "runtime/gui/qt_message_boxes.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QThread>
+#include <map>
+
+#include "runtime/gui/qt_metrics.h"
+
+namespace rt::gui {
+
+namespace {
+
+struct Standard {
+  int value;
+  QMessageBox::StandardButton qt;
+};
+constexpr Standard kStandard[] = {
+    {rt::Button::Ok, QMessageBox::Ok},         {rt::Button::Yes, QMessageBox::Yes},
+    {rt::Button::No, QMessageBox::No},         {rt::Button::Abort, QMessageBox::Abort},
+    {rt::Button::Retry, QMessageBox::Retry},   {rt::Button::Ignore, QMessageBox::Ignore},
+    {rt::Button::Cancel, QMessageBox::Cancel}, {rt::Button::Help, QMessageBox::Help},
+};
+
+QMessageBox::Icon qtIcon(rt::Icon icon) {
+  switch (icon) {
+    case rt::Icon::Exclamation: return QMessageBox::Warning;
+    case rt::Icon::Question: return QMessageBox::Question;
+    case rt::Icon::Information:
+    case rt::Icon::Asterisk: return QMessageBox::Information;
+    case rt::Icon::Hand: return QMessageBox::Critical;
+    case rt::Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+std::vector<std::string> splitCaptions(const std::vector<std::string>& captions) {
+  std::vector<std::string> out;
+  for (const auto& c : captions) {
+    size_t start = 0;
+    for (;;) {
+      size_t bar = c.find('|', start);
+      out.push_back(c.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 1;
+    }
+  }
+  return out;
+}
+
+int showOnThisThread(const rt::MessageRequest& r) {
+  QMessageBox box;
+  box.setWindowTitle(QString::fromStdString(r.title));
+  box.setText(messageText(r.text));
+  box.setIcon(qtIcon(r.icon));
+  std::map<QAbstractButton*, int> answers;
+  const int fallback = rt::defaultAnswer(r);
+  if (!r.captions.empty()) {
+    auto captions = splitCaptions(r.captions);
+    for (size_t i = 0; i < captions.size(); ++i) {
+      QPushButton* b = box.addButton(mnemonicCaption(captions[i]), QMessageBox::ActionRole);
+      answers[b] = static_cast<int>(i) + 1;
+      if (answers[b] == fallback) box.setDefaultButton(b);
+    }
+  } else {
+    for (int value : standardButtons(r.buttons)) {
+      for (const auto& s : kStandard) {
+        if (s.value != value) continue;
+        QPushButton* b = box.addButton(s.qt);
+        answers[b] = value;
+        if (value == fallback) box.setDefaultButton(b);
+        if (value == rt::Button::Cancel) box.setEscapeButton(b);
+      }
+    }
+  }
+  box.exec();
+  auto it = answers.find(box.clickedButton());
+  // Closed without a button (Esc with no Cancel, the close box): the default answer.
+  return it == answers.end() ? fallback : it->second;
+}
+
+}  // namespace
+
+QString messageText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QLatin1Char('|'), QLatin1Char('\n'));
+  return s;
+}
+
+std::vector<int> standardButtons(int buttons) {
+  std::vector<int> out;
+  for (const auto& s : kStandard)
+    if (buttons & s.value) out.push_back(s.value);
+  if (out.empty()) out.push_back(rt::Button::Ok);
+  return out;
+}
+
+int QtMessageBoxes::show(const rt::MessageRequest& request) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return rt::defaultAnswer(request);
+  if (QThread::currentThread() == app->thread()) return showOnThisThread(request);
+  int answer = rt::defaultAnswer(request);
+  QMetaObject::invokeMethod(
+      app, [&] { answer = showOnThisThread(request); }, Qt::BlockingQueuedConnection);
+  return answer;
+}
+
+}  // namespace rt::gui

@@ -1,0 +1,337 @@
+#include "runtime/gui/window_view.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "runtime/gui/control_widgets.h"
+#include "runtime/gui/qt_keys.h"
+#include "runtime/ui/keys.h"
+
+namespace rt::gui {
+
+using rt::ui::ControlType;
+using rt::ui::Window;
+namespace prop = rt::ui::prop;
+namespace key = rt::ui::key;
+
+namespace {
+
+bool takesTyping(ControlType t) {
+  return t == ControlType::Entry || t == ControlType::Spin || t == ControlType::Text || t == ControlType::Combo;
+}
+
+// The model's focus on the control first, as a user's click or a script's key step gives it.
+void focusOn(Window& w, int feq) {
+  if (w.focus() != feq) w.select(feq);
+}
+
+}  // namespace
+
+WindowView::WindowView(Window& window, QWidget* parent)
+    : QWidget(parent), window_(window), units_(qtFont(window.def().font)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  build();
+  window_.addObserver(this);
+  refresh();
+}
+
+WindowView::~WindowView() {
+  window_.removeObserver(this);
+}
+
+void WindowView::build() {
+  const auto& def = window_.def();
+  setFont(qtFont(def.font));
+  if (QColor c = qtColour(def.font.colour); c.isValid()) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    setPalette(p);
+  }
+  client_ = new QWidget(this);
+  client_->setFont(font());
+  bool anyStatus = false;
+  QRect bounds;
+  for (rt::ui::Control* c : window_.controls()) {
+    QWidget* widget = createControlWidget(window_, *c, units_, client_);
+    if (!widget) continue;
+    const auto& d = c->def();
+    QRect r = units_.rect(d.x, d.y, d.w, d.h);
+    if (d.w <= 0 || d.h <= 0) {
+      QSize s = defaultControlSize(*c, widget, units_);
+      if (d.w <= 0) r.setWidth(s.width());
+      if (d.h <= 0) r.setHeight(s.height());
+    }
+    widget->setGeometry(r);
+    bounds |= r;
+    widgets_[c->feq()] = widget;
+    feqs_[widget] = c->feq();
+    if (!rt::ui::isFocusableType(c->type())) widget->setFocusPolicy(Qt::NoFocus);
+    widget->installEventFilter(this);
+    anyStatus = anyStatus || !d.msg.empty();
+    wire(*c, widget);
+  }
+  QSize size(def.w > 0 ? units_.x(def.w) : bounds.right() + units_.x(4),
+             def.h > 0 ? units_.y(def.h) : bounds.bottom() + units_.y(4));
+  client_->setFixedSize(size);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(client_);
+  if (anyStatus) {
+    status_ = new QLabel(this);
+    status_->setFrameShape(QFrame::StyledPanel);
+    status_->setFrameShadow(QFrame::Sunken);
+    status_->setMinimumHeight(units_.y(10));
+    layout->addWidget(status_);
+  }
+  if (!def.resizable) layout->setSizeConstraint(QLayout::SetFixedSize);
+  setWindowFlag(Qt::WindowCloseButtonHint, def.closeBox);
+  if (def.modal) setWindowModality(Qt::ApplicationModal);
+}
+
+void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
+  const int feq = c.feq();
+  switch (c.type()) {
+    case ControlType::Button:
+      connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+              [this, feq] { push([feq](Window& w) { w.userPress(feq); }); });
+      break;
+    case ControlType::Check:
+      connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, this,
+              [this, feq](bool on) { push([feq, on](Window& w) { w.userCheck(feq, on); }); });
+      break;
+    case ControlType::Radio:
+      connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this,
+              [this, feq] { push([feq](Window& w) { w.userChoose(feq, 0); }); });
+      break;
+    case ControlType::Entry:
+    case ControlType::Spin:
+      connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this, [this, feq] { typed_.insert(feq); });
+      break;
+    case ControlType::Text:
+      connect(static_cast<QPlainTextEdit*>(widget), &QPlainTextEdit::textChanged, this, [this, feq] {
+        if (!refreshing_) typed_.insert(feq);
+      });
+      break;
+    case ControlType::Combo:
+    case ControlType::DropList: {
+      auto* cb = static_cast<QComboBox*>(widget);
+      connect(cb, &QComboBox::activated, this, [this, feq](int index) {
+        typed_.erase(feq);
+        push([feq, index](Window& w) { w.userChoose(feq, index + 1); });
+      });
+      if (QLineEdit* e = cb->lineEdit()) {
+        feqs_[e] = feq;
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this, feq] { typed_.insert(feq); });
+      }
+      break;
+    }
+    case ControlType::List: {
+      auto* v = static_cast<QTableView*>(widget);
+      feqs_[v->viewport()] = feq;
+      connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+              [this, feq](const QModelIndex& now) {
+                if (refreshing_ || !now.isValid()) return;
+                const int row = now.row() + 1;
+                push([feq, row](Window& w) {
+                  if (auto* c = w.control(feq); c && c->choice() != row) w.userChoose(feq, row);
+                });
+              });
+      connect(v, &QAbstractItemView::doubleClicked, this, [this, feq](const QModelIndex& at) {
+        if (!at.isValid()) return;
+        const int row = at.row() + 1, column = at.column() + 1;
+        push([feq, row, column](Window& w) {
+          w.setProperty(feq, prop::MouseDownZone, 1);
+          w.setProperty(feq, prop::MouseDownField, column);
+          w.userDoubleClick(feq, row);
+        });
+      });
+      connect(v->horizontalHeader(), &QHeaderView::sectionResized, this,
+              [this, feq](int section, int, int size) {
+                // A column the user widened keeps its width through later refreshes.
+                if (!refreshing_) window_.setProperty(feq, prop::ColumnWidth, units_.toDuX(size), section + 1);
+              });
+      break;
+    }
+    case ControlType::Sheet: {
+      auto* tabs = static_cast<SheetWidget*>(widget)->tabBar();
+      connect(tabs, &QTabBar::tabBarClicked, this, [this, feq](int index) {
+        if (index >= 0) push([feq, index](Window& w) { w.userChoose(feq, index + 1); });
+      });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+QWidget* WindowView::widgetOf(int feq) const {
+  auto it = widgets_.find(feq);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+int WindowView::feqOf(QObject* o) const {
+  for (; o; o = o->parent()) {
+    auto it = feqs_.find(o);
+    if (it != feqs_.end()) return it->second;
+    if (o == this) break;
+  }
+  return 0;
+}
+
+void WindowView::push(Action a) {
+  actions_.push_back(std::move(a));
+  emit actionQueued();
+}
+
+WindowView::Action WindowView::takeAction() {
+  Action a = std::move(actions_.front());
+  actions_.pop_front();
+  return a;
+}
+
+QString WindowView::widgetText(int feq) const {
+  QWidget* widget = widgetOf(feq);
+  if (auto* e = qobject_cast<QLineEdit*>(widget)) return e->text();
+  if (auto* t = qobject_cast<QPlainTextEdit*>(widget)) return t->toPlainText();
+  if (auto* cb = qobject_cast<QComboBox*>(widget)) return cb->currentText();
+  return {};
+}
+
+bool WindowView::takeTyped(int feq, bool thenTab) {
+  if (!typed_.erase(feq)) return false;
+  const std::string text = widgetText(feq).toStdString();
+  if (thenTab) {
+    push([feq, text](Window& w) { w.userType(feq, text); });
+  } else {
+    // The text reaches the control as typed (upper-cased where the control asks for it); the
+    // key that follows decides what happens to it.
+    push([feq, text](Window& w) {
+      focusOn(w, feq);
+      auto* c = w.control(feq);
+      if (!c || w.focus() != feq || c->readOnly()) return;
+      std::string t = text;
+      if (c->def().flags.upper || w.property(feq, prop::Upper).isTrue())
+        for (auto& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      c->setContents(t);
+      c->setDirty(true);
+    });
+  }
+  return true;
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+  const int feq = feqOf(watched);
+  if (event->type() == QEvent::FocusIn && feq) {
+    showStatus(feq);
+    return false;
+  }
+  if (event->type() == QEvent::FocusOut && feq && !refreshing_) {
+    auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) takeTyped(feq, true);
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
+  if (code == 0) return false;
+  const int target = feq ? feq : window_.focus();
+  rt::ui::Control* c = window_.control(target);
+  const ControlType type = c ? c->type() : ControlType::Region;
+  auto keyAction = [target](Window& w, int k) {
+    if (target) focusOn(w, target);
+    w.userKey(k);
+  };
+  if (target && window_.isAlerted(target, code)) {
+    takeTyped(target, false);
+    push([keyAction, code](Window& w) { keyAction(w, code); });
+    return true;
+  }
+  switch (code) {
+    case key::Tab:
+      if (!takeTyped(target, true)) push([keyAction](Window& w) { keyAction(w, key::Tab); });
+      return true;
+    case key::ShiftTab:
+    case key::Esc:
+      takeTyped(target, false);
+      push([keyAction, code](Window& w) { keyAction(w, code); });
+      return true;
+    case key::Enter:
+      if (type == ControlType::Text) return false;
+      takeTyped(target, false);
+      push([keyAction](Window& w) { keyAction(w, key::Enter); });
+      return true;
+    case key::Up:
+    case key::Down:
+      if (type == ControlType::List || type == ControlType::DropList || type == ControlType::Spin ||
+          type == ControlType::Radio) {
+        if (type == ControlType::Spin) takeTyped(target, false);
+        push([keyAction, code](Window& w) { keyAction(w, code); });
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void WindowView::closeEvent(QCloseEvent* event) {
+  // The window procedure decides whether the window closes: the close box only asks.
+  event->ignore();
+  push([](Window& w) { w.userClose(); });
+}
+
+void WindowView::windowChanged(const Window&, int) {
+  if (refreshQueued_) return;
+  refreshQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        refreshQueued_ = false;
+        refresh();
+      },
+      Qt::QueuedConnection);
+}
+
+void WindowView::showStatus(int feq) {
+  if (!status_) return;
+  std::string msg = window_.property(feq, prop::Msg).toString();
+  if (msg.empty())
+    if (auto* c = window_.control(feq)) msg = c->def().msg;
+  status_->setText(QString::fromStdString(msg));
+}
+
+void WindowView::refresh() {
+  if (window_.isClosed()) return;
+  refreshing_ = true;
+  setWindowTitle(QString::fromStdString(window_.title()));
+  for (auto& [feq, widget] : widgets_) {
+    if (auto* c = window_.control(feq)) showControlState(window_, *c, widget, units_, typed_.count(feq) > 0);
+  }
+  const int f = window_.focus();
+  if (f != shownFocus_) {
+    shownFocus_ = f;
+    if (QWidget* w = widgetOf(f); w && w->isVisible() && w->isEnabled()) {
+      if (auto* c = window_.control(f); c && takesTyping(c->type()))
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+      w->setFocus(Qt::OtherFocusReason);
+    }
+    showStatus(f);
+  }
+  refreshing_ = false;
+}
+
+}  // namespace rt::gui

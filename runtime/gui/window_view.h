@@ -1,0 +1,75 @@
+#pragma once
+// A window of the window runtime as a real Qt window. It builds one widget per control at the
+// control's position (dialog units converted with the window font's metrics), shows the model's
+// state (refresh), and turns what the user does into the same Window::user...() calls that a
+// script makes, queued as actions that the input source performs when the window's accept
+// loop asks for input (qt_input_source.h).
+// Thread-safety: GUI thread only; the window must be owned by the same thread.
+
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "runtime/gui/qt_metrics.h"
+#include "runtime/ui/window.h"
+
+class QLabel;
+
+namespace rt::gui {
+
+class WindowView : public QWidget, private rt::ui::WindowObserver {
+  Q_OBJECT
+ public:
+  using Action = std::function<void(rt::ui::Window&)>;
+
+  explicit WindowView(rt::ui::Window& window, QWidget* parent = nullptr);
+  ~WindowView() override;
+
+  rt::ui::Window& window() const { return window_; }
+  const DialogUnits& units() const { return units_; }
+  // The widget of a control; null for tabs and unknown field numbers.
+  QWidget* widgetOf(int feq) const;
+  // The client area the controls are placed on (its origin is the window's dialog-unit origin).
+  QWidget* client() const { return client_; }
+
+  // Copies the model into the widgets and moves the focus where the model moved it.
+  void refresh();
+
+  bool hasAction() const { return !actions_.empty(); }
+  Action takeAction();
+
+ signals:
+  void actionQueued();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void windowChanged(const rt::ui::Window& w, int feq) override;
+  void build();
+  void wire(rt::ui::Control& c, QWidget* widget);
+  void push(Action a);
+  int feqOf(QObject* o) const;
+  // Typed text of a control not yet handed to the model, as the action that hands it over
+  // (the same as a script's `type`): true when there was such text.
+  bool takeTyped(int feq, bool thenTab);
+  QString widgetText(int feq) const;
+  void showStatus(int feq);
+
+  rt::ui::Window& window_;
+  DialogUnits units_;
+  QWidget* client_ = nullptr;
+  QLabel* status_ = nullptr;
+  std::map<int, QWidget*> widgets_;
+  std::map<QObject*, int> feqs_;
+  std::set<int> typed_;  // controls with text typed since the model last saw them
+  std::deque<Action> actions_;
+  int shownFocus_ = 0;
+  bool refreshing_ = false;
+  bool refreshQueued_ = false;
+};
+
+}  // namespace rt::gui
