@@ -40,7 +40,10 @@ function(qev_module target)
   if(tests)
     add_executable(${target}_tests ${tests})
     target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    # Tests find their fixtures through QEV_SOURCE_DIR and the built programs through QEV_BIN_DIR.
+    target_compile_definitions(${target}_tests PRIVATE
+      QEV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QEV_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QEV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()

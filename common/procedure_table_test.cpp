@@ -16,7 +16,7 @@ void SampleProcedure() { ++calls; }
 
 }  // namespace
 
-QEV_EXPORT_PROCEDURE(testTable, SAMPLEPROCEDURE, "SampleProcedure", SampleProcedure, "Tests", QEV_WINDOW)
+QEV_EXPORT_PROCEDURE(testTable, SAMPLEPROCEDURE, "SampleProcedure", SampleProcedure, "Tests", QEV_WINDOW);
 QEV_LIST_PROCEDURE(testTable, SAMPLEWITHPARAMETERS, "SampleWithParameters", "Tests", QEV_PROCESS);
 
 TEST(ProcedureTable, ListsExportsAndCallsThroughTheCEntryPoint) {
