@@ -150,7 +150,7 @@ class Window {
   void userChoose(int feq, int item);             // drop list, combo, list row, option, sheet
   void userCheck(int feq, bool on);
   void userPress(int feq);                 // button (or any control: focus + Accepted)
-  void userDoubleClick(int feq, int row);  // list row
+  void userDoubleClick(int feq, int row);  // list row; mouse-down zone 1 (data area)
   void userClose();                        // the close box
 
   void addObserver(WindowObserver* o);

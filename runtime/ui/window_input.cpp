@@ -335,6 +335,10 @@ void Window::userDoubleClick(int feq, int row) {
   if (!c || !canFocus(feq)) return;
   if (c->choice() != row) userChoose(feq, row);
   if (focus_ != feq) return;
+  // The click lands in the list's data area, in the column last pointed at (the first one when
+  // none was), as a column sizer reads it.
+  c->properties().set(prop::MouseDownZone, 1);
+  if (!c->properties().has(prop::MouseDownField)) c->properties().set(prop::MouseDownField, 1);
   handleKey(key::MouseLeft2);
 }
 
