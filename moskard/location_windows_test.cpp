@@ -1,0 +1,152 @@
+// The location browse and form driven by scripts as a user would.
+#include "moskard/moskard_procedures.h"
+#include "moskard/moskard_test_support.h"
+
+namespace moskard::testing {
+namespace {
+
+TEST_F(MoskardWindows, TabsOrderTheListAndLocatorsPositionInTheirOrder) {
+  // Each case opens the row the tab and locator lead to and reads its id in the form.
+  struct Case {
+    std::string steps;
+    std::string id;
+  };
+  const Case cases[] = {
+      {"row #6 1\n", "L01"},                                  // by id
+      {"tab \"Location &Name\"\nrow #6 1\n", "L02"},          // by name: Annex first
+      {"tab \"Location &Name\"\nkey #6 W\n", "L01"},          // locator on the name
+      {"key #6 L\nkey #6 48\nkey #6 51\n", "L03"},            // locator on the id ("L03")
+      {"tab \"Location &Name\"\ntab \"&Location ID\"\nrow #6 2\n", "L02"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    EXPECT_EQ(play("window \"Enter/Modify Locations\"\n" + c.steps +
+                       "press \"Ch&ange\"\n"
+                       "window \"Update Location Information\"\n"
+                       "expect ?INLO:LOCATION \"" + c.id + "\"\n"
+                       "press \"&Cancel\"\n"
+                       "window \"Enter/Modify Locations\"\n"
+                       "press \"Cl&ose\"\n",
+                   BrowseIN03LocationFile),
+              "");
+    EXPECT_EQ(glo::GLOBALRESPONSE, 1);  // opened by the host: Close answers 1
+  }
+  EXPECT_EQ(rt::ui::WindowOpenQueue::instance().Records(), 0u);
+}
+
+TEST_F(MoskardWindows, InsertWithLookupsRefusedCancelledAndChosen) {
+  EXPECT_EQ(play(R"(window "Enter/Modify Locations"
+press "&Insert"
+window "Update Location Information"
+type ?INLO:LOCATION "L09"
+type ?INLO:NAME "Harbor"
+type ?INLO:STATE "ZZ"
+window "Select States"
+press "Cl&ose"
+window "Update Location Information"
+expect ?INLO:STATE "ZZ"
+type ?INLO:STATE "NV"
+type ?INLO:INVENTORYMASTERACCT "1000"
+type ?INLO:DEBITACCOUNT "9999"
+window "Select General Ledger  Accounts"
+tab "D&escription"
+row #6 1
+press "&Select"
+window "Update Location Information"
+expect ?INLO:DEBITACCOUNT "2100"
+press #27
+window "Select General Ledger  Accounts"
+choose #6 "5000"
+press "&Select"
+window "Update Location Information"
+expect ?INLO:LABORACCOUNT "5000"
+press "&OK"
+window "Enter/Modify Locations"
+press "Cl&ose"
+)",
+                 BrowseIN03LocationFile),
+            "");
+  EXPECT_EQ(location("L09"), "Harbor");
+  EXPECT_EQ(location("L09", "STATE"), "NV");
+  EXPECT_EQ(location("L09", "DEBITACCOUNT"), "2100");
+  EXPECT_EQ(location("L09", "LABORACCOUNT"), "5000");
+}
+
+TEST_F(MoskardWindows, OkChecksLookupsAgainBeforeSaving) {
+  // L03 carries a state that is not on file. Reached by Next, its form opens the state list when
+  // OK is pressed; cancelling the list keeps the form open and nothing is written.
+  glo::IN03LOCATION.clear();
+  glo::IN03LOCATION.set("LOCATION", "L03");
+  ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+  glo::IN03LOCATION.set("STATE", "ZZ");
+  ASSERT_EQ(glo::IN03LOCATION.Access.TryUpdate(), 0);
+  EXPECT_EQ(play(R"(window "Enter/Modify Locations"
+row #6 2
+press "Ch&ange"
+window "Update Location Information"
+press "&Next"
+window "Update Location Information"
+expect ?INLO:LOCATION "L03"
+type ?INLO:NAME "Depot Two"
+press "&OK"
+window "Select States"
+press "Cl&ose"
+window "Update Location Information"
+press "&Cancel"
+window "Enter/Modify Locations"
+row #6 3
+press "Ch&ange"
+window "Update Location Information"
+type ?INLO:NAME "Depot Three"
+key ?INLO:STATE History
+expect ?INLO:STATE "CA"
+press "&OK"
+window "Enter/Modify Locations"
+press "Cl&ose"
+)",
+                 BrowseIN03LocationFile),
+            "");
+  EXPECT_EQ(location("L03"), "Depot Three");
+  EXPECT_EQ(location("L03", "STATE"), "CA");
+}
+
+TEST_F(MoskardWindows, ChangeAndDeleteThroughTheForm) {
+  EXPECT_EQ(play(R"(window "Enter/Modify Locations"
+row #6 2
+press "Ch&ange"
+window "Update Location Information"
+type ?INLO:CITY "Reno"
+press "&OK"
+window "Enter/Modify Locations"
+row #6 3
+press "&Delete"
+window "Update Location Information"
+press "&OK"
+answer "delete the highlighted record" "Yes"
+window "Enter/Modify Locations"
+press "Cl&ose"
+)",
+                 BrowseIN03LocationFile),
+            "");
+  EXPECT_EQ(location("L02", "CITY"), "Reno");
+  EXPECT_EQ(location("L03"), "");
+  EXPECT_EQ(glo::IN03LOCATION.Access.Records(), 2);
+}
+
+TEST_F(MoskardWindows, ViewModeOnlyClosesAndOpensNoLookup) {
+  glo::IN03LOCATION.clear();
+  glo::IN03LOCATION.set("LOCATION", "L02");
+  ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+  EXPECT_EQ(play(R"(window "Update Location Information"
+press #4
+type ?INLO:NAME "Changed"
+press "&OK"
+)",
+                 UpdateIN03LocationFile, rt::ui::request::ViewRecord),
+            "");
+  EXPECT_EQ(location("L02"), "Annex");
+  EXPECT_EQ(glo::GLOBALRESPONSE, 2);
+}
+
+}  // namespace
+}  // namespace moskard::testing

@@ -1,0 +1,49 @@
+#include "moskard/moskard_library.h"
+
+#include "globaldata/file_lists.h"
+#include "globaldata/library_calls.h"
+#include "moskard/moskard_procedures.h"
+
+namespace moskard {
+
+namespace {
+
+cmn::LibraryFrameConfig config() {
+  cmn::LibraryFrameConfig c;
+  c.name = "MOSKARD";
+  c.iniFile = ".\\moskard.INI";
+  c.files = glo::libraryFileList("MOSKARD");
+  // MOSKARD calls into no sibling library: only the data library is chained.
+  c.initChain = {glo::GLOBAL_INIT};
+  c.killChain = {glo::GLOBAL_KILL};
+  return c;
+}
+
+// Built by the library's static initialisation (load), destroyed by its termination (unload).
+cmn::LibraryFrame theFrame(config());
+
+const QevProcedureInfo kProcedures[] = {
+    {"BrowseIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN03LOCATIONFILE},
+    {"UpdateIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_UPDATEIN03LOCATIONFILE},
+    {"SelectStatesinIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTSTATESININ},
+    {"BrowseIN05ClassFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN05CLASSFILE},
+    {"SelectGL02inIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTGL02ININ},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+}  // namespace
+
+cmn::LibraryFrame& frame() { return theFrame; }
+
+}  // namespace moskard
+
+extern "C" {
+void QEV_MOSKARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) { moskard::frame().Init(errors, ini); }
+void QEV_MOSKARD_KILL() { moskard::frame().Kill(); }
+const QevProcedureInfo* QEV_MOSKARD_PROCEDURES() { return moskard::kProcedures; }
+void QEV_BROWSEIN03LOCATIONFILE() { moskard::BrowseIN03LocationFile(); }
+void QEV_UPDATEIN03LOCATIONFILE() { moskard::UpdateIN03LocationFile(); }
+void QEV_SELECTSTATESININ() { moskard::SelectStatesinIN(); }
+void QEV_BROWSEIN05CLASSFILE() { moskard::BrowseIN05ClassFile(); }
+void QEV_SELECTGL02ININ() { moskard::SelectGL02inIN(); }
+}

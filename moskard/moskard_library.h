@@ -1,0 +1,38 @@
+#pragma once
+// The MOSKARD library: its frame (built when the shared library loads, torn down when it
+// unloads) and its exported entry points with C linkage, named as common/library_exports.h
+// says: QEV_MOSKARD_INIT, QEV_MOSKARD_KILL, QEV_MOSKARD_PROCEDURES and one QEV_<PROCEDURE> per
+// window procedure.
+//
+// Load and unload are hooked to the shared library's own static initialisation and termination:
+// the frame is a namespace-scope object of this library, so dlopen constructs it (load-time
+// objects, InitLibraryObjects) and dlclose destroys it (KillLibraryObjects, then the objects).
+// Thread-safety: as cmn::LibraryFrame; the host calls INIT and KILL from one thread.
+
+#include "common/library_exports.h"
+#include "common/library_frame.h"
+
+namespace rt {
+class ErrorClass;
+namespace ui {
+class IniClass;
+}
+}  // namespace rt
+
+namespace moskard {
+
+// The library's frame; the window procedures read the managers in use through it.
+cmn::LibraryFrame& frame();
+
+}  // namespace moskard
+
+extern "C" {
+__attribute__((visibility("default"))) void QEV_MOSKARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+__attribute__((visibility("default"))) void QEV_MOSKARD_KILL();
+__attribute__((visibility("default"))) const QevProcedureInfo* QEV_MOSKARD_PROCEDURES();
+__attribute__((visibility("default"))) void QEV_BROWSEIN03LOCATIONFILE();
+__attribute__((visibility("default"))) void QEV_UPDATEIN03LOCATIONFILE();
+__attribute__((visibility("default"))) void QEV_SELECTSTATESININ();
+__attribute__((visibility("default"))) void QEV_BROWSEIN05CLASSFILE();
+__attribute__((visibility("default"))) void QEV_SELECTGL02ININ();
+}

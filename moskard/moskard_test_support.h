@@ -1,0 +1,117 @@
+#pragma once
+// Test support for the MOSKARD windows: a fresh data folder with a few states, accounts,
+// locations and classes, the library initialised once per test program with a test error
+// manager and INI manager, and a script player.
+// Thread-safety: test code, one thread.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/library_frame.h"
+#include "globaldata/gl_records.h"
+#include "globaldata/globals.h"
+#include "globaldata/in_records.h"
+#include "globaldata/system_records.h"
+#include "moskard/moskard_library.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/data/test_support.h"
+#include "runtime/ui/script_message_boxes.h"
+#include "runtime/ui/script_runner.h"
+#include "runtime/ui/standins.h"
+#include "runtime/ui/window_manager.h"
+
+namespace moskard::testing {
+
+// The host's managers, handed to MOSKARD:INIT once for the whole test program.
+struct Host {
+  rt::ErrorClass errors;
+  rt::ui::IniClass ini;
+  std::filesystem::path folder;
+  Host() {
+    char pattern[] = "/tmp/qevmoskard_XXXXXX";
+    folder = mkdtemp(pattern);
+    errors.AddErrors(cmn::fileErrorMessages());
+    ini.Init((folder / "host.INI").string());
+    QEV_MOSKARD_INIT(&errors, &ini);
+  }
+  ~Host() { std::filesystem::remove_all(folder); }
+  static Host& instance() {
+    static Host h;
+    return h;
+  }
+};
+
+class MoskardWindows : public rt::testing::DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    Host::instance();
+    for (auto [c, n] : {std::pair{"AZ", "Arizona"}, {"CA", "California"}, {"NV", "Nevada"}}) {
+      glo::STATES.clear();
+      glo::STATES.set("STATECODE", c);
+      glo::STATES.set("STATENAME", n);
+      ASSERT_EQ(glo::STATES.Access.TryInsert(), 0);
+    }
+    for (auto [a, d] : {std::pair{"1000", "Inventory"}, {"5000", "Cost of Goods"}, {"2100", "Accrued Labor"}}) {
+      glo::GL02.clear();
+      glo::GL02.set("ACCOUNTNUMBER", a);
+      glo::GL02.set("GLDESCRIPTION", d);
+      ASSERT_EQ(glo::GL02.Access.TryInsert(), 0);
+    }
+    for (auto [l, n, s] : {std::tuple{"L01", "Warehouse", "NV"}, {"L02", "Annex", "CA"}, {"L03", "Depot", "AZ"}}) {
+      glo::IN03LOCATION.clear();
+      glo::IN03LOCATION.set("LOCATION", l);
+      glo::IN03LOCATION.set("NAME", n);
+      glo::IN03LOCATION.set("STATE", s);
+      glo::IN03LOCATION.set("INVENTORYMASTERACCT", "1000");
+      ASSERT_EQ(glo::IN03LOCATION.Access.TryInsert(), 0);
+    }
+    for (auto [c, d] : {std::pair{"HW", "Hardware"}, {"PA", "Paint"}}) {
+      glo::IN05CLASS.clear();
+      glo::IN05CLASS.set("ITEMCLASS", c);
+      glo::IN05CLASS.set("DESCRIPTION", d);
+      ASSERT_EQ(glo::IN05CLASS.Access.TryInsert(), 0);
+    }
+    rt::ui::WindowOpenQueue::instance().Clear();
+    glo::GLOBALREQUEST = 0;
+    glo::GLOBALRESPONSE = 0;
+    glo::VCRREQUEST = 0;
+  }
+
+  // Runs `proc` with `request` in GLOBALREQUEST under the script; "" when the script played
+  // through, else the script's error.
+  std::string play(const std::string& script, void (*proc)(), int request = 0) {
+    auto runner = rt::ui::ScriptRunner::fromString(script);
+    runner->setWaitTimeout(std::chrono::milliseconds(2000));
+    rt::ui::ScriptSession session(runner);
+    glo::GLOBALREQUEST = request;
+    try {
+      proc();
+      runner->expectFinished();
+    } catch (const rt::ui::ScriptError& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  static std::string field(rt::DataFile& f, const char* name) { return rt::clip(f.get(name).toString()); }
+
+  // The location's fields, "" when there is none.
+  std::string location(const std::string& id, const char* what = "NAME") {
+    glo::IN03LOCATION.clear();
+    glo::IN03LOCATION.set("LOCATION", id);
+    if (glo::IN03LOCATION.Access.TryFetch("PKLOCATION") != 0) return "";
+    return field(glo::IN03LOCATION, what);
+  }
+  std::string className(const std::string& code) {
+    glo::IN05CLASS.clear();
+    glo::IN05CLASS.set("ITEMCLASS", code);
+    if (glo::IN05CLASS.Access.TryFetch("PKCLASS") != 0) return "";
+    return field(glo::IN05CLASS, "DESCRIPTION");
+  }
+};
+
+}  // namespace moskard::testing
