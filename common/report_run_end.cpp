@@ -61,6 +61,7 @@ struct Delivery {
     }
     if (!show) return;  // cancelled: nothing is shown
     endLastPage();
+    out.response = 0;  // the previewer's answer from here on; nothing shown answers 0
     if (pages().empty()) {
       nothingToPreview();
       return;

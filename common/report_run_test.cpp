@@ -1,0 +1,299 @@
+// The report run's end paths, cancel questions and close-down, over the small test report.
+#include "common/report_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+
+#include "common/report_progress_window.h"
+#include "common/report_run_test_report.h"
+#include "globaldata/globals.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/window.h"
+
+namespace cmn {
+namespace {
+
+using testing::ReportRunFixture;
+using testing::VectorSource;
+
+const std::string kPdfName = "TESTREPORT24030500101.PDF";
+const std::string kPdfDone = "PDF File Created in QEVR8DAT\\REPORTS\\AR Folder.";
+
+std::string commandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+class ReportRunTest : public ReportRunFixture {};
+
+// 25 records on ten lines a page plus the totals line: three pages.
+TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
+  struct Case {
+    const char* name;
+    ReportOutput output;
+    bool offersPdf;
+    rt::report::PreviewAnswer answer;
+    int response;
+    size_t previews, printJobs;
+    bool pdf;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"preview closed", ReportOutput::Preview, true, {}, 2, 1, 0, false, {}},
+      {"preview printed", ReportOutput::Preview, false, {.print = true, .copies = 2}, 1, 1, 1, false, {}},
+      {"preview creates PDF on exit", ReportOutput::Preview, true, {.createPdf = true}, 2, 1, 0, true, {kPdfDone}},
+      {"preview prints and creates PDF", ReportOutput::Preview, true, {.print = true, .createPdf = true}, 1, 1, 1, true,
+       {kPdfDone}},
+      {"print", ReportOutput::Print, false, {}, 1, 0, 1, false, {}},
+      {"PDF", ReportOutput::Pdf, false, {}, 1, 0, 0, true, {kPdfDone}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    VectorSource source(25);
+    auto cfg = config(source, c.output);
+    cfg.previewOffersPdf = c.offersPdf;
+    cfg.copies = 3;
+    previewAnswer = c.answer;
+    const ReportRunOutcome out = ReportRun(cfg).run();
+
+    EXPECT_EQ(out.response, c.response);
+    EXPECT_EQ(glo::GLOBALRESPONSE, c.response);
+    EXPECT_TRUE(out.dataCompleted);
+    EXPECT_EQ(out.pages, 3);
+    EXPECT_EQ(previews.size(), c.previews);
+    if (!previews.empty()) {
+      EXPECT_EQ(previews[0].pages.size(), 3u);
+      EXPECT_EQ(previews[0].offersPdf, c.offersPdf);
+      EXPECT_EQ(previews[0].settingsFile, "RIROVEDU.INI");
+    }
+    ASSERT_EQ(printer->jobs.size(), c.printJobs);
+    if (!printer->jobs.empty()) {
+      EXPECT_EQ(printer->jobs[0].pages.size(), 3u);
+      EXPECT_EQ(printer->jobs[0].copies, c.answer.copies ? c.answer.copies : 3);
+      EXPECT_EQ(printer->jobs[0].name, "Test Report");
+    }
+    EXPECT_EQ(out.pdfFile.has_value(), c.pdf);
+    EXPECT_EQ(pdfFolderFiles(), c.pdf ? std::vector<std::string>{kPdfName} : std::vector<std::string>{});
+    EXPECT_EQ(messageTexts(), c.messages);
+    EXPECT_EQ(source.closes, 1);
+    expectCleanedUp();
+    EXPECT_TRUE(rt::ui::threadWindows().empty());
+    TearDown();
+  }
+}
+
+TEST_F(ReportRunTest, NothingToShowSaysSoOnceAndLeavesNoPdfFile) {
+  struct Case {
+    const char* name;
+    ReportOutput output;
+    int records;     // 0: the filter selected nothing
+    bool skipAll;    // records selected, but none printed a band
+    const char* message;
+  } cases[] = {
+      {"preview, nothing selected", ReportOutput::Preview, 0, false, "Nothing to Preview."},
+      {"print, nothing selected", ReportOutput::Print, 0, false, "Nothing to Print."},
+      {"PDF, nothing selected", ReportOutput::Pdf, 0, false, "Nothing to Print."},
+      {"preview, no page", ReportOutput::Preview, 7, true, "Nothing to Preview."},
+      {"print, no page", ReportOutput::Print, 7, true, "Nothing to Print."},
+      {"PDF, no page", ReportOutput::Pdf, 7, true, "Nothing to Print."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    skipAll = c.skipAll;
+    VectorSource source(c.records);
+    auto cfg = config(source, c.output);
+    cfg.previewOffersPdf = true;
+    cfg.endOfData = nullptr;
+    const ReportRunOutcome out = ReportRun(cfg).run();
+
+    EXPECT_EQ(out.reportOpened, c.records > 0);
+    EXPECT_EQ(out.pages, 0);
+    EXPECT_TRUE(previews.empty());
+    EXPECT_TRUE(printer->jobs.empty());
+    EXPECT_FALSE(out.pdfFile);
+    EXPECT_TRUE(pdfFolderFiles().empty());
+    ASSERT_EQ(boxes->requests().size(), 1u);
+    EXPECT_EQ(boxes->requests()[0].text, c.message);
+    EXPECT_EQ(boxes->requests()[0].title, "NOTE...");
+    EXPECT_EQ(boxes->requests()[0].icon, rt::Icon::Exclamation);
+    EXPECT_EQ(boxes->requests()[0].captions, std::vector<std::string>{"&Ok"});
+    if (c.output == ReportOutput::Preview || c.records == 0) {
+      EXPECT_EQ(glo::GLOBALRESPONSE, 2);
+    }
+    expectCleanedUp();
+    TearDown();
+  }
+}
+
+// The user presses Cancel (or Esc) after record 15, when one page is finished.
+TEST_F(ReportRunTest, CancelQuestionsAndWhatEachAnswerLeaves) {
+  struct Case {
+    const char* name;
+    ReportOutput output;
+    bool esc;
+    bool keepsPages;
+    std::vector<const char*> answers;
+    int recordsPrinted;  // records handled by the per-record work
+    int previewedPages;  // -1: no preview
+    int printedPages;    // -1: no print job
+    bool pdf, csv;
+  } cases[] = {
+      {"preview, No goes on", ReportOutput::Preview, false, false, {"No"}, 30, 4, -1, false, true},
+      {"preview, Yes then preview so far", ReportOutput::Preview, false, false, {"Yes", "Yes"}, 25, 3, -1, false, false},
+      {"preview, Yes then No", ReportOutput::Preview, true, false, {"Yes", "No"}, 25, -1, -1, false, false},
+      {"preview, Yes then Ignore goes on", ReportOutput::Preview, false, false, {"Yes", "Ignore"}, 30, 4, -1, false, true},
+      {"print, Yes prints nothing", ReportOutput::Print, false, false, {"Yes"}, 25, -1, -1, false, false},
+      {"print keeping pages, Yes prints them", ReportOutput::Print, false, true, {"Yes"}, 25, -1, 3, false, false},
+      {"print keeping pages, Esc drops them", ReportOutput::Print, true, true, {"Yes"}, 25, -1, -1, false, false},
+      {"PDF, Yes writes nothing", ReportOutput::Pdf, true, false, {"Yes"}, 25, -1, -1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    VectorSource source(30);
+    auto cfg = config(source, c.output);
+    cfg.cancelledPrintKeepsPages = c.keepsPages;
+    cfg.csvPath = (root / "TEST.CSV").string();
+    afterRecord = [esc = c.esc](int n) {
+      if (n != 15) return;
+      rt::ui::Window* w = rt::ui::activeWindow();
+      if (esc)
+        w->userKey(rt::ui::key::Esc);
+      else
+        w->userPress(ReportProgressWindow::kCancel);
+    };
+    for (const char* a : c.answers) boxes->answerCaption(a);
+    const ReportRunOutcome out = ReportRun(cfg).run();
+
+    EXPECT_EQ(printed, c.recordsPrinted);
+    const std::vector<rt::MessageRequest> shown = boxes->requests();
+    ASSERT_GE(shown.size(), c.answers.size());
+    const auto& sure = shown[0];
+    EXPECT_EQ(sure.text, "Are you sure you want to CANCEL this Report?");
+    EXPECT_EQ(sure.title, "Question");
+    EXPECT_EQ(sure.icon, rt::Icon::Question);
+    EXPECT_EQ(sure.captions, (std::vector<std::string>{"&Yes", "&No"}));
+    EXPECT_EQ(sure.defaultButton, 2);
+    if (c.answers.size() == 2) {
+      const auto& partial = shown[1];
+      EXPECT_EQ(partial.text, "Report Cancellation Requested!||Preview Report generated so far?");
+      EXPECT_EQ(partial.captions, (std::vector<std::string>{"&Yes", "&No", "&Ignore"}));
+      EXPECT_EQ(partial.defaultButton, 2);
+    }
+    EXPECT_EQ(shown.size(), c.answers.size()) << "no other message";
+    EXPECT_EQ(previews.size(), c.previewedPages < 0 ? 0u : 1u);
+    if (!previews.empty()) {
+      EXPECT_EQ(static_cast<int>(previews[0].pages.size()), c.previewedPages);
+    }
+    EXPECT_EQ(printer->jobs.size(), c.printedPages < 0 ? 0u : 1u);
+    if (!printer->jobs.empty()) {
+      EXPECT_EQ(static_cast<int>(printer->jobs[0].pages.size()), c.printedPages);
+    }
+    EXPECT_EQ(out.pdfFile.has_value(), c.pdf);
+    EXPECT_TRUE(pdfFolderFiles().empty());
+    EXPECT_EQ(std::filesystem::exists(root / "TEST.CSV"), c.csv);
+    EXPECT_EQ(out.csvWritten, c.csv);
+    expectCleanedUp();
+    TearDown();
+  }
+}
+
+TEST_F(ReportRunTest, MaxReachedEndsTheRunBeforeItStartsAndChangesNoFile) {
+  const auto folder = root / "data" / "REPORTS" / "AR";
+  std::filesystem::create_directories(folder);
+  for (int n = 1; n <= 999; ++n) {
+    char name[64];
+    std::snprintf(name, sizeof name, "TESTREPORT240305%03d01.PDF", n);
+    std::ofstream(folder / name) << "old";
+  }
+  VectorSource source(5);
+  const ReportRunOutcome out = ReportRun(config(source, ReportOutput::Pdf)).run();
+
+  EXPECT_TRUE(out.maxReached);
+  EXPECT_EQ(glo::GLOBALRESPONSE, 2);
+  EXPECT_EQ(source.opens, 0);
+  EXPECT_EQ(printed, 0);
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  EXPECT_EQ(boxes->requests()[0].title, "Max Reached");
+  EXPECT_EQ(boxes->requests()[0].text, "You Have 999 reports with this name. Erase/Move some and try again.");
+  EXPECT_EQ(pdfFolderFiles().size(), 999u);
+  for (const auto& e : std::filesystem::directory_iterator(folder)) EXPECT_EQ(std::filesystem::file_size(e), 3u);
+  expectCleanedUp();
+}
+
+TEST_F(ReportRunTest, PdfHoldsEveryPageAndTheirText) {
+  VectorSource source(25);
+  const ReportRunOutcome out = ReportRun(config(source, ReportOutput::Pdf)).run();
+  ASSERT_TRUE(out.pdfFile);
+  EXPECT_EQ(out.pdfFile->filename().string(), kPdfName);
+  const std::string file = out.pdfFile->string();
+  const std::string info = commandOutput("pdfinfo '" + file + "'");
+  EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +3\n"))) << info;
+  EXPECT_TRUE(std::regex_search(info, std::regex("Page size: +612 x 792 pts"))) << info;
+  const std::string text = commandOutput("pdftotext -layout '" + file + "' -");
+  for (const char* word : {"Test Report Heading", "Record 001", "Record 025", "Total Records"})
+    EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
+TEST_F(ReportRunTest, FailedReadsAreReportedAndEndTheDataLikeTheEnd) {
+  struct Case {
+    const char* name;
+    bool openFails;
+    int failAt;
+    const char* warningTitle;
+    int recordsPrinted;
+  } cases[] = {
+      {"view cannot be opened", true, 0, "View Open Error", 0},
+      {"fourth read fails", false, 4, "Record Retrieval Error", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    VectorSource source(10, c.failAt);
+    source.openSucceeds = !c.openFails;
+    const ReportRunOutcome out = ReportRun(config(source, ReportOutput::Print)).run();
+    EXPECT_EQ(printed, c.recordsPrinted);
+    ASSERT_GE(boxes->requests().size(), 1u);
+    EXPECT_EQ(boxes->requests()[0].title, c.warningTitle);
+    EXPECT_EQ(out.dataCompleted, c.recordsPrinted > 0);
+    EXPECT_EQ(source.closes, 1);
+    expectCleanedUp();
+    TearDown();
+  }
+}
+
+TEST_F(ReportRunTest, AnExceptionInTheReportsWorkStillClosesEverything) {
+  VectorSource source(30);
+  afterRecord = [](int n) {
+    if (n == 12) throw std::runtime_error("report fault");
+  };
+  auto cfg = config(source, ReportOutput::Pdf);
+  std::filesystem::path pages;
+  EXPECT_THROW(ReportRun(cfg).run(), std::runtime_error);
+  EXPECT_EQ(source.closes, 1);
+  EXPECT_TRUE(rt::ui::threadWindows().empty());
+  EXPECT_TRUE(pdfFolderFiles().empty());
+  expectCleanedUp();
+}
+
+TEST(ReportProgressPercent, WholePercentHeldTo100AndZeroWithoutATotal) {
+  struct Case {
+    int64_t done, total;
+    int percent;
+  } cases[] = {{0, 0, 0}, {5, 0, 0}, {10, 1000, 1}, {1, 3, 33}, {999, 1000, 99}, {1000, 1000, 100}, {2500, 1000, 100}};
+  for (const Case& c : cases) EXPECT_EQ(ReportProgressPercent(c.done, c.total), c.percent) << c.done << "/" << c.total;
+}
+
+}  // namespace
+}  // namespace cmn
