@@ -1,0 +1,54 @@
+#pragma once
+// The form D statement layout: a plain-paper statement that draws its own frame, column lines,
+// legend, amount-due box and aging cells, with the company block (beside an optional logo), the
+// customer's address, a remittance field, the item lines, a message block and the totals at a
+// fixed place near the foot of the page. Measures in thousandths of an inch.
+// Thread-safety: pure functions, safe from any thread.
+
+#include <array>
+#include <string>
+
+#include "runtime/report/report_layout.h"
+
+namespace zorpel {
+
+// What the one-customer e-mail copy of the layout changes.
+struct FormDVariant {
+  std::string jobName = "A/R Statements Form D";
+  int dateColumnX = 1146;
+  std::array<int, 3> messageY{83, 239, 396};
+  int messageLineHeight = 200;
+};
+
+FormDVariant emailFormDVariant();
+
+// Band names.
+inline constexpr const char* kFormDHeader = "pageHeader";
+inline constexpr const char* kFormDForm = "form";
+inline constexpr const char* kFormDCustomerBefore = "customerBefore";
+inline constexpr const char* kFormDDetail = "detail";
+inline constexpr const char* kFormDCustomerAfter = "customerAfter";
+inline constexpr const char* kFormDMessage = "message";
+inline constexpr const char* kFormDTotals = "totals";
+
+// Control names of the logo, its company lines' left edge and the aging headings.
+inline constexpr const char* kFormDLogo = "?Logo";
+inline constexpr std::array<const char*, 4> kFormDAgingHeadings{"?AgingHeading1", "?AgingHeading2",
+                                                                "?AgingHeading3", "?AgingHeading4"};
+inline constexpr std::array<const char*, 6> kFormDCompanyLines{
+    "LOC:CONAME", "LOC:COADDR1", "LOC:COADDR2", "LOC:CITYSTATEZIP", "LOC:PHONES", "LOC:WEBSITE"};
+inline constexpr int kFormDCompanyX = 156;      // company lines without a logo
+inline constexpr int kFormDCompanyLogoX = 1240;  // ... moved right beside a logo
+
+rt::report::ReportLayout formDLayout(const FormDVariant& variant = {});
+
+// The logo's size in its 1 in by 0.8 in box: the natural size scaled by the smaller of
+// 1000 / width and 800 / height, each side truncated to a whole thousandth. {0, 0} when the
+// picture has no size (missing or unreadable file).
+struct LogoSize {
+  int width = 0, height = 0;
+  bool operator==(const LogoSize&) const = default;
+};
+LogoSize fitLogo(int naturalWidth, int naturalHeight);
+
+}  // namespace zorpel

@@ -1,0 +1,191 @@
+#include "zorpel/statements/form_d_run.h"
+
+#include <stdexcept>
+
+#include "common/warnings.h"
+#include "globaldata/globals.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "runtime/report/report.h"
+#include "zorpel/statements/statement_view_source.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+const rt::ErrorBlock& statementErrorBlock() {
+  static const rt::ErrorBlock block = [] {
+    const char* title = "QEV Accounts Receivable";
+    rt::ErrorBlock b;
+    b.entries = {
+        {99, title, "%Field is invalid. Please Re-enter."},
+        {100, title, "%Field is Required. Please Enter."},
+        {101, title, "INTERNAL ERROR: %Message (%Field)"},
+        {102, title, "Please Enter Complete Range for %Field."},
+        {103, title, "Ending %Field Is less Than Starting %Field. Please Re-enter."},
+        {104, title, "Current Statement Date Is Not Later Than Last Statement Date. Please Correct."},
+        {105, title,
+         "Invalid Aging Periods. %Field Must Be Less Than Following Aging Period. Please Correct."},
+        {106, title, "Cannot Run More Than One Statement At A Time."},
+    };
+    return b;
+  }();
+  return block;
+}
+
+namespace {
+
+std::string clipped(std::string_view s) {
+  const auto end = s.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
+void throwField(int id, std::string_view field, std::string_view message) {
+  rt::ErrorClass* errors = zorpelErrors();
+  if (!errors) return;
+  errors->SetField(field);
+  errors->ThrowMessage(id, message);
+}
+
+}  // namespace
+
+void StatementReportPrinter::notice(const StatementNotice& n) {
+  using Kind = StatementNotice::Kind;
+  switch (n.kind) {
+    case Kind::UnknownType:
+    case Kind::UnknownOrder:
+      rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
+      break;
+    case Kind::InvalidForm:
+      throwField(101, n.field, n.text);
+      break;
+    case Kind::CompanyReadFailed:
+      companyReadFailed_ = true;
+      throwField(101, n.field, n.text);
+      break;
+    case Kind::CustomerReadFailed:
+      cmn::ShowWarningMessage(35, n.field);
+      break;
+    case Kind::CustomerViewFailed:
+      // The report run shows warning 36 when the record source does not open.
+      customerViewFailed_ = true;
+      break;
+    case Kind::OpenItemViewFailed:
+      if (reportsOpenItemProblem_) rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
+      break;
+  }
+}
+
+rt::report::Report& StatementReportPrinter::report() {
+  if (!run_) throw std::logic_error("the statement report is not open");
+  return run_->report();
+}
+
+void StatementReportPrinter::setText(std::string_view control, std::string_view text) {
+  report().control(control).text = clipped(text);
+}
+
+void StatementReportPrinter::setValue(std::string_view control, const rt::Value& value,
+                                      std::string_view picture) {
+  rt::report::setValue(report().control(control), value, picture);
+}
+
+cmn::ReportOutput statementOutput(const StatementModule& choices) {
+  if (choices.PreviewFlag == 1) return cmn::ReportOutput::Preview;
+  if (choices.PDFFlag == 'Y') return cmn::ReportOutput::Pdf;
+  return cmn::ReportOutput::Print;
+}
+
+namespace {
+
+// The customer view as the report run's records: one customer per record.
+class CustomerRecords : public cmn::ReportRecordSource {
+ public:
+  CustomerRecords(StatementRun& run, StatementSource& source, StatementReportPrinter& printer)
+      : run_(run), source_(source), printer_(printer) {}
+  bool open() override {
+    run_.buildRunTexts();
+    run_.bindNames();
+    run_.buildFilterAndOrder();
+    return !printer_.customerViewFailed();
+  }
+  cmn::RecordFetch next() override {
+    // A failed read was reported as warning 35 and ends the data.
+    return run_.nextCustomer() == FetchStatus::Record ? cmn::RecordFetch::Record
+                                                      : cmn::RecordFetch::End;
+  }
+  int64_t progressTotal() override { return source_.customerCountHint(); }
+  std::string fileText() const override { return "AR02Customer"; }
+  void close() override {}  // the statement run closes its views at its close-down
+
+ private:
+  StatementRun& run_;
+  StatementSource& source_;
+  StatementReportPrinter& printer_;
+};
+
+}  // namespace
+
+StatementReportResult runStatementReport(const StatementReportRequest& request,
+                                         StatementReportPrinter& printer, StatementSource& source) {
+  StatementReportResult result;
+  StatementRun statements(request.choices, source, printer, request.traits);
+  CustomerRecords records(statements, source, printer);
+
+  cmn::ReportRunConfig config;
+  config.procedureName = request.procedureName;
+  config.layout = request.layout;
+  config.source = &records;
+  config.openReport = [&](cmn::ReportRun& run) {
+    printer.attach(&run);
+    statements.openReport();
+  };
+  config.printRecord = [&](cmn::ReportRun& run) {
+    printer.attach(&run);
+    ++result.customersRead;
+    statements.fillMessageBlock();
+    printer.beginCustomer(statements.customer(), statements.message());
+    statements.readItems();
+    statements.applyCredits();
+    statements.includeOrDrop();
+  };
+  config.settingsFile = "ZORIZIZ.INI";
+  config.errors = zorpelErrors();
+  config.errorBlock = &statementErrorBlock();
+  config.output = statementOutput(request.choices);
+  config.textSaveName = request.textSaveName;
+  config.previewOffersPdf = true;
+  config.pdfFolderAndStem = request.pdfFolderAndStem;
+  config.companyCode = clipped(glo::GLO_CURRENTCODE.value());
+  const std::string pdfName = clipped(request.choices.PDFFileName);
+  if (!pdfName.empty()) config.reservedPdf = rt::Paths::resolve(pdfName);
+  config.showPdfDone = request.showPdfDone;
+  config.cancelledPrintKeepsPages = true;
+
+  result.outcome = cmn::ReportRun(std::move(config)).run();
+  printer.attach(nullptr);
+  result.statementsPrinted = printer.statementsPrinted();
+  if (result.outcome.maxReached) return result;
+
+  // The report's own end work: the company's last statement date.
+  bool companyRead = result.outcome.reportOpened && !printer.companyReadFailed();
+  if (!result.outcome.reportOpened) {
+    StatementCompany company;
+    std::string errorCode;
+    companyRead = source.readCompany(company, errorCode);
+  }
+  const bool pdfMode = statementOutput(request.choices) == cmn::ReportOutput::Pdf;
+  if (auto date = lastStatementDateToWrite(request.traits.companyUpdate, pdfMode,
+                                           result.outcome.reportOpened ? 1 : 0, companyRead,
+                                           request.choices.StatementDate)) {
+    result.companyWritten = source.writeLastStatementDate(*date);
+  }
+  return result;
+}
+
+StatementReportResult runStatementReport(const StatementReportRequest& request,
+                                         StatementReportPrinter& printer) {
+  ViewStatementSource source;
+  return runStatementReport(request, printer, source);
+}
+
+}  // namespace zorpel

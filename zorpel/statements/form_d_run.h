@@ -1,0 +1,79 @@
+#pragma once
+// The statement routines of form D and its relatives (the one-customer e-mail statement and the
+// preliminary report) driven by the shared report run: the customer view is the run's record
+// source, each customer is one record, and the form's printer prints into the run's report.
+// After the output the company's last statement date is written when the form's rule says so.
+
+#include <string>
+
+#include "common/report_run.h"
+#include "runtime/core/error_manager.h"
+#include "zorpel/statements/statement_printer.h"
+#include "zorpel/statements/statement_run.h"
+#include "zorpel/statements/statement_source.h"
+
+namespace zorpel {
+
+// The statement error block (ids 99 to 106, title "QEV Accounts Receivable") the statement
+// reports keep registered while they run.
+const rt::ErrorBlock& statementErrorBlock();
+
+// A printer that shows the routines' notices and prints into the report of a running report.
+// Thread-safety: used by one run on one thread.
+class StatementReportPrinter : public StatementPrinter {
+ public:
+  void attach(cmn::ReportRun* run) { run_ = run; }
+  void notice(const StatementNotice& notice) override;
+  void printTotals(const CustomerStatement&) override { ++statementsPrinted_; }
+
+  // The open-item view problem is reported by message unless switched off.
+  void setReportsOpenItemProblem(bool on) { reportsOpenItemProblem_ = on; }
+  bool customerViewFailed() const { return customerViewFailed_; }
+  bool companyReadFailed() const { return companyReadFailed_; }
+  long statementsPrinted() const { return statementsPrinted_; }
+
+ protected:
+  rt::report::Report& report();
+  // Sets a String control's text (trailing blanks clipped).
+  void setText(std::string_view control, std::string_view text);
+  void setValue(std::string_view control, const rt::Value& value, std::string_view picture);
+
+ private:
+  cmn::ReportRun* run_ = nullptr;
+  bool reportsOpenItemProblem_ = true;
+  bool customerViewFailed_ = false;
+  bool companyReadFailed_ = false;
+  long statementsPrinted_ = 0;
+};
+
+// Output mode from the module's flags: preview when PreviewFlag is 1, else PDF when PDFFlag is
+// 'Y', else print.
+cmn::ReportOutput statementOutput(const StatementModule& choices);
+
+struct StatementReportRequest {
+  std::string procedureName;
+  rt::report::ReportLayout layout;
+  StatementModule choices;
+  StatementFormTraits traits;
+  std::string textSaveName;       // "~ZORPEL.TXT"
+  std::string pdfFolderAndStem;   // "REPORTS\\AR\\PRTSTATEMNT"; empty: only the given file name
+  bool showPdfDone = true;
+};
+
+struct StatementReportResult {
+  cmn::ReportRunOutcome outcome;
+  long customersRead = 0;
+  long statementsPrinted = 0;
+  bool companyWritten = false;
+};
+
+// Runs the report over the receivables files. The PDF goes to choices.PDFFileName when it is
+// given (the caller reserved it), else to a name reserved by the stem rule.
+StatementReportResult runStatementReport(const StatementReportRequest& request,
+                                         StatementReportPrinter& printer);
+
+// The same, over any statement source (tests use their own).
+StatementReportResult runStatementReport(const StatementReportRequest& request,
+                                         StatementReportPrinter& printer, StatementSource& source);
+
+}  // namespace zorpel

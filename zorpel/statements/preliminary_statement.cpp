@@ -1,0 +1,25 @@
+// PrintPreliminaryStatement: the review copy of the statements a run would send, printed,
+// previewed or written as a PDF file under REPORTS\AR. It never changes the company record.
+#include "zorpel/statements/preliminary_statement_layout.h"
+#include "zorpel/statements/preliminary_statement_printer.h"
+#include "zorpel/statements/statement_reports.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+void PrintPreliminaryStatement() {
+  StatementReportRequest request;
+  request.procedureName = "PrintPreliminaryStatement";
+  request.layout = preliminaryStatementLayout();
+  request.choices = statementModule().snapshot();
+  request.traits = preliminaryTraits();
+  request.textSaveName = "~ARPRESTM.TXT";
+  request.pdfFolderAndStem = "REPORTS\\AR\\PRELIMSTATE";
+  PreliminaryStatementPrinter printer(request.choices);
+  runStatementReport(request, printer);
+}
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTPRELIMINARYSTATEMENT, "PrintPreliminaryStatement",
+                     zorpel::PrintPreliminaryStatement, "Statements", QEV_REPORT);

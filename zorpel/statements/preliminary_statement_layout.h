@@ -1,0 +1,22 @@
+#pragma once
+// The preliminary statement report layout: a columnar report with the run's choices in the page
+// header and, per customer, a heading (code, contact, name and address, column captions), the
+// item lines and a footing (total due, note lines, aging cells). Thousandths of an inch.
+// Thread-safety: pure function, safe from any thread.
+
+#include <array>
+
+#include "runtime/report/report_layout.h"
+
+namespace zorpel {
+
+inline constexpr const char* kPrelimHeader = "pageHeader";
+inline constexpr const char* kPrelimCustomerHeading = "customerHeading";
+inline constexpr const char* kPrelimDetail = "detail";
+inline constexpr const char* kPrelimCustomerFooting = "customerFooting";
+inline constexpr std::array<const char*, 4> kPrelimAgingHeadings{"?AgingHeading1", "?AgingHeading2",
+                                                                 "?AgingHeading3", "?AgingHeading4"};
+
+rt::report::ReportLayout preliminaryStatementLayout();
+
+}  // namespace zorpel
