@@ -1,6 +1,5 @@
 // The state, class and account lists driven by scripts: select lists answering 1 and 2, and
 // rows added, changed and deleted in place.
-#include "moskard/moskard_procedures.h"
 #include "moskard/moskard_test_support.h"
 
 namespace moskard::testing {
@@ -15,15 +14,15 @@ TEST_F(MoskardWindows, SelectListsAnswerByHowTheyWereOpenedAndLeft) {
     std::string chosenState, chosenAccount;
   };
   const Case cases[] = {
-      {SelectStatesinIN, 4, "window \"Select States\"\ntab \"State &Name\"\nrow #9 3\npress \"&Select\"\n", 1, "NV", ""},
-      {SelectStatesinIN, 4, "window \"Select States\"\nkey #9 C\ndblclick #9 2\n", 1, "CA", ""},
-      {SelectStatesinIN, 4, "window \"Select States\"\npress \"Cl&ose\"\n", 2, "", ""},
-      {SelectStatesinIN, 0, "window \"Select States\"\npress \"Cl&ose\"\n", 1, "", ""},
-      {SelectGL02inIN, 4, "window \"Select General Ledger  Accounts\"\nrow #6 2\npress \"&Select\"\n", 1, "", "2100"},
-      {SelectGL02inIN, 4, "window \"Select General Ledger  Accounts\"\ntab \"D&escription\"\nrow #6 2\npress \"&Select\"\n", 1, "", "5000"},
-      {SelectGL02inIN, 4, "window \"Select General Ledger  Accounts\"\nkey #6 53\npress \"&Select\"\n", 1, "", "5000"},
-      {SelectGL02inIN, 4, "window \"Select General Ledger  Accounts\"\npress \"&Insert\"\npress \"Cl&ose\"\n", 2, "", ""},
-      {SelectGL02inIN, 0, "window \"Select General Ledger  Accounts\"\npress \"Cl&ose\"\n", 1, "", ""},
+      {QEV_SELECTSTATESININ, 4, "window \"Select States\"\ntab \"State &Name\"\nrow #9 3\npress \"&Select\"\n", 1, "NV", ""},
+      {QEV_SELECTSTATESININ, 4, "window \"Select States\"\nkey #9 C\ndblclick #9 2\n", 1, "CA", ""},
+      {QEV_SELECTSTATESININ, 4, "window \"Select States\"\npress \"Cl&ose\"\n", 2, "", ""},
+      {QEV_SELECTSTATESININ, 0, "window \"Select States\"\npress \"Cl&ose\"\n", 1, "", ""},
+      {QEV_SELECTGL02ININ, 4, "window \"Select General Ledger  Accounts\"\nrow #6 2\npress \"&Select\"\n", 1, "", "2100"},
+      {QEV_SELECTGL02ININ, 4, "window \"Select General Ledger  Accounts\"\ntab \"D&escription\"\nrow #6 2\npress \"&Select\"\n", 1, "", "5000"},
+      {QEV_SELECTGL02ININ, 4, "window \"Select General Ledger  Accounts\"\nkey #6 53\npress \"&Select\"\n", 1, "", "5000"},
+      {QEV_SELECTGL02ININ, 4, "window \"Select General Ledger  Accounts\"\npress \"&Insert\"\npress \"Cl&ose\"\n", 2, "", ""},
+      {QEV_SELECTGL02ININ, 0, "window \"Select General Ledger  Accounts\"\npress \"Cl&ose\"\n", 1, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -40,7 +39,7 @@ TEST_F(MoskardWindows, SelectListsAnswerByHowTheyWereOpenedAndLeft) {
 }
 
 TEST_F(MoskardWindows, SelectButtonShowsOnlyWhileSelecting) {
-  std::string error = play("window \"Select States\"\npress \"&Select\"\n", SelectStatesinIN, 0);
+  std::string error = play("window \"Select States\"\npress \"&Select\"\n", QEV_SELECTSTATESININ, 0);
   EXPECT_NE(error.find("hidden"), std::string::npos) << error;
 }
 
@@ -68,7 +67,7 @@ answer "Duplicate Key" "OK"
 key #9 Esc
 press "Cl&ose"
 )",
-                 SelectStatesinIN),
+                 QEV_SELECTSTATESININ),
             "");
   glo::STATES.clear();
   glo::STATES.set("STATECODE", "TN");
@@ -109,7 +108,7 @@ press "&Delete"
 answer "delete" "Yes"
 press "Cl&ose"
 )",
-                 BrowseIN05ClassFile),
+                 QEV_BROWSEIN05CLASSFILE),
             "");
   // EL was added, renamed in place and deleted; the duplicate PA never replaced Paint.
   EXPECT_EQ(className("PA"), "Paint");

@@ -1,5 +1,4 @@
 // The location browse and form driven by scripts as a user would.
-#include "moskard/moskard_procedures.h"
 #include "moskard/moskard_test_support.h"
 
 namespace moskard::testing {
@@ -27,7 +26,7 @@ TEST_F(MoskardWindows, TabsOrderTheListAndLocatorsPositionInTheirOrder) {
                        "press \"&Cancel\"\n"
                        "window \"Enter/Modify Locations\"\n"
                        "press \"Cl&ose\"\n",
-                   BrowseIN03LocationFile),
+                   QEV_BROWSEIN03LOCATIONFILE),
               "");
     EXPECT_EQ(glo::GLOBALRESPONSE, 1);  // opened by the host: Close answers 1
   }
@@ -64,7 +63,7 @@ press "&OK"
 window "Enter/Modify Locations"
 press "Cl&ose"
 )",
-                 BrowseIN03LocationFile),
+                 QEV_BROWSEIN03LOCATIONFILE),
             "");
   EXPECT_EQ(location("L09"), "Harbor");
   EXPECT_EQ(location("L09", "STATE"), "NV");
@@ -104,7 +103,7 @@ press "&OK"
 window "Enter/Modify Locations"
 press "Cl&ose"
 )",
-                 BrowseIN03LocationFile),
+                 QEV_BROWSEIN03LOCATIONFILE),
             "");
   EXPECT_EQ(location("L03"), "Depot Three");
   EXPECT_EQ(location("L03", "STATE"), "CA");
@@ -126,7 +125,7 @@ answer "delete the highlighted record" "Yes"
 window "Enter/Modify Locations"
 press "Cl&ose"
 )",
-                 BrowseIN03LocationFile),
+                 QEV_BROWSEIN03LOCATIONFILE),
             "");
   EXPECT_EQ(location("L02", "CITY"), "Reno");
   EXPECT_EQ(location("L03"), "");
@@ -142,7 +141,7 @@ press #4
 type ?INLO:NAME "Changed"
 press "&OK"
 )",
-                 UpdateIN03LocationFile, rt::ui::request::ViewRecord),
+                 QEV_UPDATEIN03LOCATIONFILE, rt::ui::request::ViewRecord),
             "");
   EXPECT_EQ(location("L02"), "Annex");
   EXPECT_EQ(glo::GLOBALRESPONSE, 2);
