@@ -55,9 +55,14 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
       static_cast<size_t>(col) < format_.columns.size() ? &format_.columns[static_cast<size_t>(col)] : nullptr;
   switch (role) {
     case Qt::DisplayRole: {
-      if (auto* s = control_.listSource()) return QString::fromStdString(s->cellText(row + 1, col + 1));
-      if (col == 0) return QString::fromStdString(control_.rowText(row + 1));
-      return {};
+      // Pictures pad cells to their width; the blanks after the text are not shown.
+      std::string text;
+      if (auto* s = control_.listSource())
+        text = s->cellText(row + 1, col + 1);
+      else if (col == 0)
+        text = control_.rowText(row + 1);
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      return QString::fromStdString(text);
     }
     case Qt::TextAlignmentRole:
       return column ? QVariant(alignmentOf(column->justify)) : QVariant();

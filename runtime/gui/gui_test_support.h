@@ -1,0 +1,88 @@
+#pragma once
+// What the Qt front end's tests share: one QApplication on the offscreen platform (chosen here
+// when the environment names none, as when the test list is read at build time), a sample
+// window structure with one control of most kinds, and the folder screenshots are kept in.
+// Thread-safety: test main thread only.
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "runtime/ui/window_def.h"
+
+namespace rt::gui::testing {
+
+inline QApplication& testApp() {
+  static int argc = 1;
+  static char name[] = "qev_gui_tests";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// QEV_SCREENSHOT_DIR=<folder> keeps the screenshots; otherwise they go to a temporary folder.
+inline std::filesystem::path screenshotDir() {
+  std::filesystem::path dir;
+  if (const char* keep = std::getenv("QEV_SCREENSHOT_DIR"); keep && *keep)
+    dir = keep;
+  else
+    dir = std::filesystem::temp_directory_path() / "qev_gui_screenshots";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+enum SampleFeq {
+  kSheet = 1, kGeneralTab, kOptionsTab, kDatePrompt, kDate, kAmountPrompt, kAmount, kForm,
+  kIncludeZero, kOrder, kByCode, kByName, kCycle, kProgress, kPrint, kCancel, kNotePrompt, kNote,
+  kStatus, kBox
+};
+
+inline rt::ui::WindowDef sampleWindowDef() {
+  using rt::ui::ControlType;
+  rt::ui::WindowDef d;
+  d.title = "Statement Criteria";
+  d.w = 228;
+  d.h = 150;
+  auto add = [&](int feq, ControlType t, std::string use, std::string text, int x, int y, int w, int h,
+                 int parent = 0) -> rt::ui::ControlDef& {
+    rt::ui::ControlDef c;
+    c.feq = feq;
+    c.type = t;
+    c.use = std::move(use);
+    c.text = std::move(text);
+    c.x = x, c.y = y, c.w = w, c.h = h;
+    c.parent = parent;
+    d.controls.push_back(c);
+    return d.controls.back();
+  };
+  add(kSheet, ControlType::Sheet, "", "", 4, 4, 220, 120);
+  add(kGeneralTab, ControlType::Tab, "", "General", 0, 0, 0, 0, kSheet);
+  add(kOptionsTab, ControlType::Tab, "", "Options", 0, 0, 0, 0, kSheet);
+  add(kDatePrompt, ControlType::Prompt, "", "Statement &Date:", 12, 24, 60, 10, kGeneralTab);
+  add(kDate, ControlType::Entry, "?LOC:StatementDate", "", 80, 24, 60, 10, kGeneralTab).picture = "@d2";
+  add(kAmountPrompt, ControlType::Prompt, "", "Minimum &Amount:", 12, 40, 60, 10, kGeneralTab);
+  auto& amount = add(kAmount, ControlType::Entry, "?LOC:MinAmount", "", 80, 40, 60, 10, kGeneralTab);
+  amount.picture = "@n-14.2";
+  amount.tip = "Smallest balance that gets a statement";
+  amount.msg = "Enter the smallest balance";
+  add(kForm, ControlType::DropList, "?LOC:Form", "", 80, 56, 40, 10, kGeneralTab).items = {"A", "B", "C", "D"};
+  add(kIncludeZero, ControlType::Check, "?LOC:IncludeZero", "&Include zero balances", 12, 72, 100, 10,
+      kGeneralTab);
+  add(kOrder, ControlType::Option, "?LOC:Order", "Order", 150, 22, 66, 44, kGeneralTab);
+  add(kByCode, ControlType::Radio, "", "By &Code", 156, 34, 56, 10, kOrder).value = "C";
+  add(kByName, ControlType::Radio, "", "By &Name", 156, 48, 56, 10, kOrder).value = "N";
+  add(kCycle, ControlType::List, "?LOC:Cycle", "", 12, 88, 204, 30, kGeneralTab).items = {"Monthly", "Weekly",
+                                                                                          "Daily"};
+  add(kProgress, ControlType::Progress, "?LOC:Percent", "", 8, 130, 100, 8);
+  add(kPrint, ControlType::Button, "", "&Print", 128, 128, 46, 14).flags.defaultButton = true;
+  add(kCancel, ControlType::Button, "", "&Cancel", 178, 128, 46, 14);
+  add(kNotePrompt, ControlType::Prompt, "", "&Note:", 12, 24, 40, 10, kOptionsTab);
+  add(kNote, ControlType::Entry, "?LOC:Note", "", 56, 24, 120, 10, kOptionsTab);
+  add(kStatus, ControlType::String, "?LOC:Status", "", 12, 40, 150, 10, kOptionsTab);
+  add(kBox, ControlType::Box, "", "", 8, 56, 160, 30, kOptionsTab);
+  return d;
+}
+
+}  // namespace rt::gui::testing

@@ -1,0 +1,235 @@
+// The Qt front end's windows: controls sit where their dialog units put them, the sheet's tabs
+// decide what is shown, list cells take the queue's colours, and user input through the widgets
+// reaches the window procedure exactly as the same actions played by a script.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "runtime/gui/control_widgets.h"
+#include "runtime/gui/gui_test_support.h"
+#include "runtime/gui/list_table_model.h"
+#include "runtime/gui/qt_input_source.h"
+#include "runtime/gui/window_view.h"
+#include "runtime/ui/events.h"
+#include "runtime/ui/input_source.h"
+#include "runtime/ui/script_runner.h"
+
+namespace rt::gui {
+namespace {
+
+using namespace rt::gui::testing;
+using rt::ui::Window;
+
+struct SampleLocals {
+  rt::Value statementDate = rt::Value(0);
+  rt::Value minAmount = rt::Value(rt::Decimal());
+  std::string form = "A", includeZero = "0", order = "C", cycle, note, status = "Ready";
+  int percent = 40;
+
+  rt::ui::Bindings bindings() {
+    return {{"LOC:StatementDate", rt::ui::bindValue(statementDate)},
+            {"LOC:MinAmount", rt::ui::bindValue(minAmount)},
+            {"LOC:Form", rt::ui::bindString(form)},
+            {"LOC:IncludeZero", rt::ui::bindString(includeZero)},
+            {"LOC:Order", rt::ui::bindString(order)},
+            {"LOC:Cycle", rt::ui::bindString(cycle)},
+            {"LOC:Note", rt::ui::bindString(note)},
+            {"LOC:Status", rt::ui::bindString(status)},
+            {"LOC:Percent", rt::ui::bindInt(percent)}};
+  }
+};
+
+TEST(DialogUnits, ConvertWithTheFontsAverageWidthAndHeightRoundingHalvesUp) {
+  const DialogUnits du(6, 13);  // average character 6 px wide, 13 px high
+  struct Case {
+    int units, x, y;
+  } cases[] = {{0, 0, 0}, {1, 2, 2}, {4, 6, 7}, {8, 12, 13}, {12, 18, 20}, {100, 150, 163}, {-4, -6, -7}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(du.x(c.units), c.x) << c.units;
+    EXPECT_EQ(du.y(c.units), c.y) << c.units;
+  }
+  EXPECT_EQ(du.toDuX(150), 100);
+  // A real font: one dialog unit across is a quarter of its average letter width.
+  testApp();
+  QFont f = qtFont(rt::ui::WindowFont{});
+  QFontMetrics m(f);
+  const int avg = (m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
+  EXPECT_EQ(DialogUnits(f).x(4), avg);
+  EXPECT_EQ(DialogUnits(f).y(8), m.height());
+}
+
+TEST(WindowView, PlacesControlsByDialogUnitsAndShowsOnlyTheChosenTab) {
+  testApp();
+  SampleLocals loc;
+  rt::ui::WindowDef def = sampleWindowDef();
+  Window w(def, loc.bindings());
+  WindowView view(w);
+  view.show();
+  const DialogUnits& du = view.units();
+  for (int feq : {kDatePrompt, kDate, kAmount, kForm, kIncludeZero, kOrder, kByName, kCycle, kProgress, kPrint,
+                  kCancel}) {
+    const auto& c = def.controls[static_cast<size_t>(feq - 1)];
+    ASSERT_EQ(c.feq, feq);
+    EXPECT_EQ(view.widgetOf(feq)->geometry(), QRect(du.x(c.x), du.y(c.y), du.x(c.w), du.y(c.h))) << feq;
+  }
+  EXPECT_EQ(view.client()->size(), QSize(du.x(def.w), du.y(def.h)));
+  EXPECT_EQ(static_cast<QLabel*>(view.widgetOf(kDatePrompt))->text(), "Statement Date:");
+  EXPECT_EQ(static_cast<QPushButton*>(view.widgetOf(kPrint))->text(), "&Print");
+  EXPECT_EQ(view.widgetOf(kAmount)->toolTip(), "Smallest balance that gets a statement");
+  EXPECT_TRUE(view.widgetOf(kDate)->isVisible());
+  EXPECT_FALSE(view.widgetOf(kNote)->isVisible());
+  view.grab().save(QString::fromStdString((screenshotDir() / "window_general_tab.png").string()));
+
+  // Clicking the second tab asks the window for it; once the window took it, its page shows.
+  auto* tabs = static_cast<SheetWidget*>(view.widgetOf(kSheet))->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  ASSERT_TRUE(view.hasAction());
+  view.takeAction()(w);
+  view.refresh();
+  EXPECT_EQ(w.choice(kSheet), 2);
+  EXPECT_FALSE(view.widgetOf(kDate)->isVisible());
+  EXPECT_TRUE(view.widgetOf(kNote)->isVisible());
+  EXPECT_EQ(static_cast<QLabel*>(view.widgetOf(kStatus))->text(), "Ready");
+  view.grab().save(QString::fromStdString((screenshotDir() / "window_options_tab.png").string()));
+}
+
+TEST(WindowView, ListCellsShowTheQueuesColoursHeadersAndJustification) {
+  testApp();
+  rt::ui::WindowDef def = sampleWindowDef();
+  def.controls[kCycle - 1].format = "60L(2)|M*~Customer~@s20@56R(2)|M*~Balance~@n-12.2@";
+  auto format = rt::ui::parseListFormat(def.controls[kCycle - 1].format);
+  rt::ui::ListQueue queue(format, {"CUS:NAME", "CUS:BALANCE"});
+  const struct {
+    const char* name;
+    long long cents;
+  } rows[] = {{"Ames", 12050}, {"Brook", -3000}, {"Cole", 0}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    auto row = queue.blankRow();
+    row.cells[0].value = rt::Value(rows[i].name);
+    row.cells[1].value = rt::Value(rt::Decimal::fromUnits(rows[i].cents, 2));
+    if (i % 2) row.shade(0xF3F2EB);                            // every second row shaded
+    if (rows[i].cents < 0) row.cells[1].normalFg = 0x0000FF;  // negative balances in red
+    queue.add(std::move(row));
+  }
+  SampleLocals loc;
+  Window w(def, loc.bindings());
+  w.control(kCycle)->setListSource(std::make_shared<QueueColourSource>(queue));
+  WindowView view(w);
+  view.show();
+  auto* table = static_cast<QTableView*>(view.widgetOf(kCycle));
+  auto* model = table->model();
+  ASSERT_EQ(model->rowCount(), 3);
+  EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Balance");
+  EXPECT_EQ(model->index(0, 0).data().toString(), "Ames");
+  EXPECT_EQ(model->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+  EXPECT_EQ(model->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xEB, 0xF2, 0xF3));
+  EXPECT_FALSE(model->index(0, 1).data(Qt::ForegroundRole).isValid());  // default colour
+  EXPECT_EQ(model->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+  EXPECT_EQ(table->columnWidth(0), view.units().x(60));
+
+  // Rows added to the queue show after the next refresh.
+  auto row = queue.blankRow();
+  row.cells[0].value = rt::Value("Dunn");
+  queue.add(std::move(row));
+  view.refresh();
+  EXPECT_EQ(model->rowCount(), 4);
+  EXPECT_EQ(model->index(3, 0).data().toString(), "Dunn");
+  view.grab().save(QString::fromStdString((screenshotDir() / "window_coloured_list.png").string()));
+}
+
+// The sample window procedure: records every event it gets and ends on Print or Cancel.
+void runSampleProcedure(SampleLocals& loc, std::vector<std::string>& log) {
+  Window w(sampleWindowDef(), loc.bindings());
+  while (w.accept()) {
+    log.push_back(std::to_string(w.event()) + "/" + std::to_string(w.field()) + "/" + std::to_string(w.keyCode()));
+    if (w.accepted() == kPrint || w.accepted() == kCancel) w.close();
+  }
+  log.push_back("amount=" + loc.minAmount.toString() + " form=" + loc.form + " zero=" + loc.includeZero +
+                " order=" + loc.order + " cycle=" + loc.cycle + " note=" + loc.note);
+}
+
+QPoint leftMiddle(QWidget* w) {
+  return {6, w->height() / 2};
+}
+
+TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
+  testApp();
+  auto runner = rt::ui::ScriptRunner::fromString(
+      "type ?LOC:MinAmount \"1234.5\"\n"
+      "choose ?LOC:Form \"C\"\n"
+      "check ?LOC:IncludeZero on\n"
+      "choose ?LOC:Order \"By Name\"\n"
+      "row ?LOC:Cycle 2\n"
+      "key ?LOC:Cycle Down\n"
+      "tab \"Options\"\n"
+      "type ?LOC:Note \"late payers\"\n"
+      "press \"&Print\"\n");
+  rt::ui::setThreadInput(runner);
+  SampleLocals scripted;
+  std::vector<std::string> expected;
+  runSampleProcedure(scripted, expected);
+  rt::ui::setThreadInput(nullptr);
+  runner->expectFinished();
+
+  using Step = std::function<void(WindowView&)>;
+  auto widget = [](WindowView& v, int feq) { return v.widgetOf(feq); };
+  std::vector<Step> steps = {
+      [&](WindowView& v) {
+        QTest::keyClick(widget(v, kAmount), Qt::Key_A, Qt::ControlModifier);  // replace what it shows
+        QTest::keyClicks(widget(v, kAmount), "1234.5");
+        QTest::keyClick(widget(v, kAmount), Qt::Key_Tab);
+      },
+      [&](WindowView& v) {
+        auto* cb = static_cast<QComboBox*>(widget(v, kForm));
+        cb->showPopup();
+        // In the open drop list: down to "C" and Enter.
+        QTest::keyClick(cb->view(), Qt::Key_Down);
+        QTest::keyClick(cb->view(), Qt::Key_Down);
+        QTest::keyClick(cb->view(), Qt::Key_Return);
+      },
+      [&](WindowView& v) { QTest::mouseClick(widget(v, kIncludeZero), Qt::LeftButton, {}, leftMiddle(widget(v, kIncludeZero))); },
+      [&](WindowView& v) { QTest::mouseClick(widget(v, kByName), Qt::LeftButton, {}, leftMiddle(widget(v, kByName))); },
+      [&](WindowView& v) {
+        auto* t = static_cast<QTableView*>(widget(v, kCycle));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 0)).center());
+      },
+      [&](WindowView& v) { QTest::keyClick(widget(v, kCycle), Qt::Key_Down); },
+      [&](WindowView& v) {
+        auto* tabs = static_cast<SheetWidget*>(widget(v, kSheet))->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+      },
+      [&](WindowView& v) {
+        QTest::keyClick(widget(v, kNote), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widget(v, kNote), "late payers");
+        QTest::keyClick(widget(v, kNote), Qt::Key_Tab);
+      },
+      [&](WindowView& v) { QTest::mouseClick(widget(v, kPrint), Qt::LeftButton); },
+  };
+  auto source = std::make_shared<QtInputSource>();
+  size_t next = 0;
+  source->setIdleHook([&](WindowView& v) {
+    if (next >= steps.size()) return false;
+    steps[next++](v);
+    return true;
+  });
+  rt::ui::setThreadInput(source);
+  SampleLocals clicked;
+  std::vector<std::string> got;
+  EXPECT_NO_THROW(runSampleProcedure(clicked, got));
+  rt::ui::setThreadInput(nullptr);
+  EXPECT_EQ(next, steps.size());
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(clicked.form, "C");
+  EXPECT_EQ(clicked.cycle, "Daily");
+}
+
+}  // namespace
+}  // namespace rt::gui
