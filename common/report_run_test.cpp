@@ -12,6 +12,8 @@
 #include "common/report_run_test_report.h"
 #include "globaldata/globals.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/script_message_boxes.h"
+#include "runtime/ui/script_runner.h"
 #include "runtime/ui/window.h"
 
 namespace cmn {
@@ -87,7 +89,6 @@ TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
     EXPECT_EQ(messageTexts(), c.messages);
     EXPECT_EQ(source.closes, 1);
     expectCleanedUp();
-    EXPECT_TRUE(rt::ui::threadWindows().empty());
     TearDown();
   }
 }
@@ -282,9 +283,36 @@ TEST_F(ReportRunTest, AnExceptionInTheReportsWorkStillClosesEverything) {
   std::filesystem::path pages;
   EXPECT_THROW(ReportRun(cfg).run(), std::runtime_error);
   EXPECT_EQ(source.closes, 1);
-  EXPECT_TRUE(rt::ui::threadWindows().empty());
   EXPECT_TRUE(pdfFolderFiles().empty());
   expectCleanedUp();
+}
+
+// A user at the progress window: sees the percentage, presses Esc and thinks better of it, then
+// creates the PDF from the previewer.
+TEST_F(ReportRunTest, ScriptDrivesTheProgressWindowAndThePreviewer) {
+  auto script = rt::ui::ScriptRunner::fromString(R"(
+window "Generating Report"
+expect ?PROGRESS:PCTTEXT "4% Completed"
+key "Cancel" Esc
+answer "Are you sure you want to CANCEL this Report?" "No"
+preview pdf
+answer "PDF File Created in QEVR8DAT\\REPORTS\\AR Folder." "Ok"
+)");
+  VectorSource source(25);
+  auto cfg = config(source, ReportOutput::Preview);
+  cfg.previewOffersPdf = true;
+  ReportRunOutcome out;
+  {
+    rt::ui::ScriptSession session(script);
+    out = ReportRun(cfg).run();
+  }
+  EXPECT_NO_THROW(script->expectFinished());
+  EXPECT_TRUE(out.dataCompleted);
+  EXPECT_TRUE(out.pdfCreatedOnExit);
+  ASSERT_TRUE(out.pdfFile);
+  EXPECT_TRUE(std::filesystem::exists(*out.pdfFile));
+  EXPECT_NE(commandOutput("pdftotext '" + out.pdfFile->string() + "' -").find("Record 025"), std::string::npos);
+  EXPECT_EQ(glo::GLOBALRESPONSE, 2);  // the previewer was closed without printing
 }
 
 TEST(ReportProgressPercent, WholePercentHeldTo100AndZeroWithoutATotal) {

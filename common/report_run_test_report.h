@@ -20,6 +20,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
+#include "runtime/ui/window.h"
 
 namespace cmn::testing {
 
@@ -111,8 +112,10 @@ class ReportRunFixture : public ::testing::Test {
     rt::Paths::setCurrentFolder(root);
     rt::setMessageBoxService(boxes);
     rt::report::setPrinterService(printer);
+    // The previewer's file dialog may move the current folder; the run must put it back.
     rt::report::setPreviewAnswer([this](const rt::report::PreviewRequest& r) {
       previews.push_back(r);
+      rt::Paths::setCurrentFolder(root / "elsewhere");
       return previewAnswer;
     });
     errors.SetProcedureName("CallerWindow");
@@ -167,10 +170,13 @@ class ReportRunFixture : public ::testing::Test {
     for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
     return out;
   }
-  // The run left nothing behind: error block removed, caller's procedure name back.
+  // The run left nothing behind: error block removed, caller's procedure name and current folder
+  // back, no window open.
   void expectCleanedUp() const {
     EXPECT_EQ(errors.MessageText(101), "Unknown error id 101");
     EXPECT_EQ(errors.GetProcedureName(), "CallerWindow");
+    EXPECT_EQ(rt::Paths::currentFolder(), root);
+    EXPECT_TRUE(rt::ui::threadWindows().empty());
   }
 
   std::filesystem::path root;
