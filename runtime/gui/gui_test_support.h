@@ -5,11 +5,22 @@
 // Thread-safety: test main thread only.
 
 #include <QApplication>
+#include <QString>
+#include <QStringList>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "runtime/ui/window_def.h"
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']';
+}
 
 namespace rt::gui::testing {
 

@@ -31,7 +31,10 @@ PreviewWindow::PreviewWindow(rt::report::PreviewRequest request, QWidget* parent
   pageLabel_ = new QLabel(this);
   next_ = new QPushButton(tr(">"), this);
   last_ = new QPushButton(tr(">|"), this);
-  for (auto* b : {first_, prior_, next_, last_}) b->setAutoDefault(false);
+  for (auto* b : {first_, prior_, next_, last_}) {
+    b->setAutoDefault(false);
+    b->setMaximumWidth(40);
+  }
   first_->setToolTip(tr("First page"));
   prior_->setToolTip(tr("Previous page"));
   next_->setToolTip(tr("Next page"));

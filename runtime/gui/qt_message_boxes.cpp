@@ -17,12 +17,17 @@ namespace {
 struct Standard {
   int value;
   QMessageBox::StandardButton qt;
+  const char* caption;  // the same on every platform theme
 };
 constexpr Standard kStandard[] = {
-    {rt::Button::Ok, QMessageBox::Ok},         {rt::Button::Yes, QMessageBox::Yes},
-    {rt::Button::No, QMessageBox::No},         {rt::Button::Abort, QMessageBox::Abort},
-    {rt::Button::Retry, QMessageBox::Retry},   {rt::Button::Ignore, QMessageBox::Ignore},
-    {rt::Button::Cancel, QMessageBox::Cancel}, {rt::Button::Help, QMessageBox::Help},
+    {rt::Button::Ok, QMessageBox::Ok, "OK"},
+    {rt::Button::Yes, QMessageBox::Yes, "&Yes"},
+    {rt::Button::No, QMessageBox::No, "&No"},
+    {rt::Button::Abort, QMessageBox::Abort, "&Abort"},
+    {rt::Button::Retry, QMessageBox::Retry, "&Retry"},
+    {rt::Button::Ignore, QMessageBox::Ignore, "&Ignore"},
+    {rt::Button::Cancel, QMessageBox::Cancel, "Cancel"},
+    {rt::Button::Help, QMessageBox::Help, "&Help"},
 };
 
 QMessageBox::Icon qtIcon(rt::Icon icon) {
@@ -70,6 +75,7 @@ int showOnThisThread(const rt::MessageRequest& r) {
       for (const auto& s : kStandard) {
         if (s.value != value) continue;
         QPushButton* b = box.addButton(s.qt);
+        b->setText(QString::fromLatin1(s.caption));
         answers[b] = value;
         if (value == fallback) box.setDefaultButton(b);
         if (value == rt::Button::Cancel) box.setEscapeButton(b);
