@@ -68,6 +68,7 @@ ReportProgressWindow::ReportProgressWindow(std::string title, std::string userTe
                                     {"PROGRESS:SPINNER", rt::ui::bindString(spinner_)}}) {
   window_.setTitle(std::move(title));
   window_.display();
+  window_.setProperty(0, rt::ui::prop::Ready, 1);  // set up: the front end may show it
 }
 
 void ReportProgressWindow::show(int percent) {

@@ -233,18 +233,26 @@ TEST_F(ReportRunTest, MaxReachedEndsTheRunBeforeItStartsAndChangesNoFile) {
   expectCleanedUp();
 }
 
+// A layout without a page size prints on letter paper instead of making pages nobody can measure.
 TEST_F(ReportRunTest, PdfHoldsEveryPageAndTheirText) {
-  VectorSource source(25);
-  const ReportRunOutcome out = ReportRun(config(source, ReportOutput::Pdf)).run();
-  ASSERT_TRUE(out.pdfFile);
-  EXPECT_EQ(out.pdfFile->filename().string(), kPdfName);
-  const std::string file = out.pdfFile->string();
-  const std::string info = commandOutput("pdfinfo '" + file + "'");
-  EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +3\n"))) << info;
-  EXPECT_TRUE(std::regex_search(info, std::regex("Page size: +612 x 792 pts"))) << info;
-  const std::string text = commandOutput("pdftotext -layout '" + file + "' -");
-  for (const char* word : {"Test Report Heading", "Record 001", "Record 025", "Total Records"})
-    EXPECT_NE(text.find(word), std::string::npos) << word;
+  for (rt::report::Rect paper : {rt::report::Rect{0, 0, 8500, 11000}, rt::report::Rect{0, 0, 0, 0}}) {
+    SCOPED_TRACE(paper.w);
+    SetUp();
+    VectorSource source(25);
+    auto cfg = config(source, ReportOutput::Pdf);
+    cfg.layout.page = paper;
+    const ReportRunOutcome out = ReportRun(cfg).run();
+    ASSERT_TRUE(out.pdfFile);
+    EXPECT_EQ(out.pdfFile->filename().string(), kPdfName);
+    const std::string file = out.pdfFile->string();
+    const std::string info = commandOutput("pdfinfo '" + file + "'");
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +3\n"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("Page size: +612 x 792 pts"))) << info;
+    const std::string text = commandOutput("pdftotext -layout '" + file + "' -");
+    for (const char* word : {"Test Report Heading", "Record 001", "Record 025", "Total Records"})
+      EXPECT_NE(text.find(word), std::string::npos) << word;
+    TearDown();
+  }
 }
 
 TEST_F(ReportRunTest, FailedReadsAreReportedAndEndTheDataLikeTheEnd) {
