@@ -11,10 +11,19 @@ namespace cmn {
 
 ReportPdfFile::~ReportPdfFile() { discard(); }
 
+namespace {
+
+// Only ever a file: a name that turned out to be a folder is left alone.
+void removeFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+}
+
+}  // namespace
+
 void ReportPdfFile::discard() {
   if (path_.empty() || written_) return;
-  std::error_code ec;
-  std::filesystem::remove(path_, ec);
+  removeFile(path_);
   path_.clear();
 }
 
@@ -26,8 +35,7 @@ bool ReportPdfFile::write(const std::vector<std::string>& pages) {
     rt::report::writePdf(pages, path_.string(), rt::report::PdfWriter::Existing::Replace);
     written_ = true;
   } catch (const std::exception& e) {
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
+    removeFile(path_);
     rt::message("Unable to write the PDF file " + path_.string() + ": " + e.what(), "PDF Error", rt::Icon::Exclamation,
                 rt::Button::Ok);
     path_.clear();

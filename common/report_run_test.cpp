@@ -255,6 +255,18 @@ TEST_F(ReportRunTest, PdfHoldsEveryPageAndTheirText) {
   }
 }
 
+TEST_F(ReportRunTest, APdfThatCannotBeWrittenIsReportedAndNeverCalledDone) {
+  VectorSource source(5);
+  auto cfg = config(source, ReportOutput::Pdf);
+  cfg.reservedPdf = root / "no such folder" / "TESTREPORT.PDF";
+  const ReportRunOutcome out = ReportRun(cfg).run();
+  EXPECT_FALSE(out.pdfFile);
+  const auto shown = messageTexts();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("Unable to write the PDF file " + cfg.reservedPdf->string(), 0), 0u) << shown[0];
+  expectCleanedUp();
+}
+
 TEST_F(ReportRunTest, FailedReadsAreReportedAndEndTheDataLikeTheEnd) {
   struct Case {
     const char* name;
