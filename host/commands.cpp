@@ -9,6 +9,7 @@
 #include "globaldata/library_calls.h"
 #include "host/data_summary.h"
 #include "host/demo_job.h"
+#include "host/gui_command.h"
 #include "host/library_loader.h"
 #include "host/session.h"
 #include "runtime/ui/script_message_boxes.h"
@@ -72,6 +73,7 @@ int runCommand(const HostOptions& o, std::ostream& out) {
   if (o.command == "list") return listCommand(out);
   if (o.command == "run") return runProcedure(o, out);
   if (o.command == "demo") return runDemo(o, out);
+  if (o.command == "gui") return runGui(o, out);
   if (o.command == "summary") {
     applySession(o);
     printDataSummary(out);
