@@ -40,6 +40,7 @@ enum class ReportOutput {
   Pdf,      // the pages are written as a PDF file; nothing is shown
 };
 
+// What a report procedure puts into the run. Thread-safety: a plain value, used by one run.
 struct ReportRunConfig {
   // Named to the error manager during the run; the report's job name when the layout has none.
   std::string procedureName;
@@ -90,9 +91,10 @@ struct ReportRunConfig {
   std::optional<std::string> csvPath;
 };
 
+// What the run did. Thread-safety: a plain value.
 struct ReportRunOutcome {
   int response = 2;              // what GLOBALRESPONSE holds: 1 completed (or printed from the previewer), 2 otherwise
-  bool maxReached = false;       // no PDF name was free: nothing ran
+  bool maxReached = false;       // no PDF name could be reserved ("Max Reached" shown): nothing ran
   bool dataCompleted = false;    // the records were read to their end
   bool cancelled = false;        // the user confirmed a cancel (also with a partial preview)
   bool partialPreview = false;   // the pages made before the cancel were previewed
