@@ -40,7 +40,7 @@ int64_t wrapInteger(FieldType type, int64_t v) {
 }  // namespace
 
 DataFile::DataFile(FileSchema schema, bool registerInDictionary)
-    : schema_(std::move(schema)), id_(nextFileId++) {
+    : schema_(std::move(schema)), id_(nextFileId++), registered_(registerInDictionary) {
   for (size_t f = 0; f < schema_.fields.size(); ++f) {
     const FieldDef& def = schema_.fields[f];
     Column c;
@@ -59,6 +59,10 @@ DataFile::DataFile(FileSchema schema, bool registerInDictionary)
     }
   }
   if (registerInDictionary) Dictionary::global().add(*this);
+}
+
+DataFile::~DataFile() {
+  if (registered_) Dictionary::global().remove(*this);
 }
 
 const KeyDef* DataFile::key(std::string_view name) const {

@@ -52,6 +52,7 @@ class DataFile {
  public:
   // Registers the file with Dictionary::global().
   explicit DataFile(FileSchema schema, bool registerInDictionary = true);
+  ~DataFile();  // leaves the dictionary
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
 
@@ -94,6 +95,7 @@ class DataFile {
   FileSchema schema_;
   std::vector<Column> columns_;
   int id_;
+  bool registered_;
 };
 
 }  // namespace rt

@@ -10,19 +10,35 @@ Dictionary& Dictionary::global() {
   return dictionary;
 }
 
-void Dictionary::add(DataFile& file) { files_.push_back(&file); }
+void Dictionary::add(DataFile& file) {
+  std::lock_guard lock(mutex_);
+  files_.push_back(&file);
+}
 
-void Dictionary::addRelation(RelationDef relation) { relations_.push_back(std::move(relation)); }
+void Dictionary::remove(DataFile& file) {
+  std::lock_guard lock(mutex_);
+  std::erase(files_, &file);
+}
 
-void Dictionary::clearRelations() { relations_.clear(); }
+void Dictionary::addRelation(RelationDef relation) {
+  std::lock_guard lock(mutex_);
+  relations_.push_back(std::move(relation));
+}
+
+void Dictionary::clearRelations() {
+  std::lock_guard lock(mutex_);
+  relations_.clear();
+}
 
 DataFile* Dictionary::file(std::string_view name) const {
+  std::lock_guard lock(mutex_);
   for (DataFile* f : files_)
     if (sameTextNoCase(f->name(), name)) return f;
   return nullptr;
 }
 
 DataFile* Dictionary::fileByPrefix(std::string_view prefix) const {
+  std::lock_guard lock(mutex_);
   for (DataFile* f : files_)
     if (!f->prefix().empty() && sameTextNoCase(f->prefix(), prefix)) return f;
   for (DataFile* f : files_)  // files declared without a prefix use their name
@@ -42,6 +58,7 @@ bool Dictionary::findField(std::string_view qualified, FieldRef& out) const {
 }
 
 std::vector<RelationDef> Dictionary::childrenOf(std::string_view file) const {
+  std::lock_guard lock(mutex_);
   std::vector<RelationDef> out;
   for (const auto& r : relations_)
     if (sameTextNoCase(r.parentFile, file)) out.push_back(r);
@@ -49,6 +66,7 @@ std::vector<RelationDef> Dictionary::childrenOf(std::string_view file) const {
 }
 
 std::vector<RelationDef> Dictionary::parentsOf(std::string_view file) const {
+  std::lock_guard lock(mutex_);
   std::vector<RelationDef> out;
   for (const auto& r : relations_)
     if (sameTextNoCase(r.childFile, file)) out.push_back(r);

@@ -1,6 +1,7 @@
 #pragma once
 // Registry of the declared data files and their relations, found by name or record prefix.
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,14 @@ namespace rt {
 
 class DataFile;
 
-// Process-wide registry. Files register while the program starts (static construction of the
-// dictionary); lookups are safe from any thread once registration is over.
+// Process-wide registry. Files register when constructed (the data library's static objects)
+// and leave when destroyed. Thread-safety: all members may be called from any thread.
 class Dictionary {
  public:
   static Dictionary& global();
 
   void add(DataFile& file);
+  void remove(DataFile& file);
   void addRelation(RelationDef relation);
   void clearRelations();
 
@@ -37,6 +39,7 @@ class Dictionary {
   std::vector<RelationDef> parentsOf(std::string_view file) const;
 
  private:
+  mutable std::mutex mutex_;
   std::vector<DataFile*> files_;
   std::vector<RelationDef> relations_;
 };
