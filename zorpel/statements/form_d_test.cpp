@@ -184,7 +184,9 @@ TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndSilentlyNotOtherwise) 
     StatementModule m = choices();
     m.ImageName = formDImageName();
     ASSERT_EQ(m.ImageName, c.file);
-    m.PDFFlag = 'Y';
+    m.PreviewFlag = 1;  // previewed, then written by "Create PDF on Exit"
+    previewAnswer.createPdf = true;
+    pngName = std::string("form_d_") + c.file + ".png";
     run(m);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{kPdfDone});
     const auto files = pdfFiles();

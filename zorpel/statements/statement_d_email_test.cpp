@@ -1,0 +1,91 @@
+// PrintStatementDForEmail: one customer per call, the skipped mark, and the company date.
+#include <gtest/gtest.h>
+
+#include "zorpel/statements/form_d_test_fixture.h"
+#include "zorpel/statements/statement_d_email_module.h"
+#include "zorpel/statements/statement_reports.h"
+
+namespace zorpel {
+namespace {
+
+class EmailStatementTest : public testing::StatementReportFixture {
+ protected:
+  // One call as the e-mail run makes it; returns the skipped mark.
+  char call(const std::string& cust, bool pdfMode, const std::string& apqType = "All") {
+    EmailStatementModule vars;
+    vars.statement = choices();
+    vars.statement.ApqType = apqType;
+    vars.statement.PreviewFlag = pdfMode ? 0 : 1;
+    vars.statement.PDFFlag = pdfMode ? 'Y' : 'N';
+    vars.statement.PDFFileName = fileFor(cust).string();
+    vars.CustToPrint = cust;
+    emailStatementModule().assign(vars);
+    emailStatementModule().setQueueBuffer({cust, vars.statement.PDFFileName, 'N'});
+    PrintStatementDForEmail();
+    return emailStatementModule().queueBuffer().Skipped;
+  }
+  std::filesystem::path fileFor(const std::string& cust) const { return root / ("STMT_" + cust + ".PDF"); }
+};
+
+TEST_F(EmailStatementTest, ConsecutivePdfCallsGiveEachFileOnlyItsOwnCustomer) {
+  addSmallCompany();
+  pngName = "email.png";
+  EXPECT_EQ(call("C100", true), 'N');
+  EXPECT_EQ(call("C200", true), 'N');
+
+  const std::string first = testing::pdfText(fileFor("C100"));
+  const std::string second = testing::pdfText(fileFor("C200"));
+  EXPECT_NE(first.find("Baker Hardware"), std::string::npos);
+  EXPECT_NE(first.find("1,084.81"), std::string::npos);
+  EXPECT_EQ(first.find("Delta Farms"), std::string::npos);
+  EXPECT_NE(second.find("Delta Farms"), std::string::npos);
+  EXPECT_NE(second.find("980.00"), std::string::npos);
+  EXPECT_EQ(second.find("Baker Hardware"), std::string::npos);
+  EXPECT_TRUE(boxes->requests().empty());  // no "PDF Done" for mailed statements
+  EXPECT_EQ(storedLastStatementDate(), kOldLastDate);
+  EXPECT_TRUE(pdfFiles().empty());  // nothing named by the report stem
+}
+
+TEST_F(EmailStatementTest, CustomerWithoutStatementIsMarkedSkipped) {
+  struct Case {
+    const char* name;
+    const char* cust;
+    bool pdfMode;
+    const char* apqType;
+    char skipped;
+    std::vector<std::string> messages;
+    bool dateMoves;
+  } cases[] = {
+      {"PDF, no items", "C300", true, "All", 'Y', {}, false},
+      {"PDF, outside the aging periods", "C200", true, "Aging Period 4", 'Y', {}, false},
+      {"PDF, inside the aging periods", "C200", true, "Aging Period 3", 'N', {}, false},
+      {"PDF, form A text of a period", "C200", true, "90 Days", 'N', {}, false},
+      {"preview, no items", "C300", false, "All", 'Y', {"Nothing to Preview."}, true},
+      {"PDF, unknown customer", "C999", true, "All", 'N', {"Nothing to Print."}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    addSmallCompany();
+    EXPECT_EQ(call(c.cust, c.pdfMode, c.apqType), c.skipped);
+    EXPECT_EQ(messageTexts(), c.messages);
+    EXPECT_EQ(std::filesystem::exists(fileFor(c.cust)), c.skipped == 'N' && c.messages.empty());
+    EXPECT_EQ(storedLastStatementDate(), c.dateMoves ? statementDate : kOldLastDate);
+    TearDown();
+  }
+}
+
+TEST_F(EmailStatementTest, PreviewCreatesThePdfUnderTheGivenNameAndMovesTheDate) {
+  addSmallCompany();
+  previewAnswer.createPdf = true;
+  EXPECT_EQ(call("C100", false), 'N');
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_EQ(previews[0].jobName, "A/R Statements Form C");
+  EXPECT_TRUE(previews[0].offersPdf);
+  EXPECT_NE(testing::pdfText(fileFor("C100")).find("Baker Hardware"), std::string::npos);
+  EXPECT_TRUE(boxes->requests().empty());
+  EXPECT_EQ(storedLastStatementDate(), statementDate);
+}
+
+}  // namespace
+}  // namespace zorpel
