@@ -222,6 +222,29 @@ TEST_F(FileManagerTest, EachThreadHasItsOwnBuffer) {
 namespace rt {
 namespace {
 
+TEST_F(FileManagerTest, ThreadsInsertingAtOnceGetDistinctAutoNumbers) {
+  constexpr int kThreads = 4, kEach = 40;
+  std::vector<int> failures(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, &failures] {
+      for (int i = 0; i < kEach; ++i) {
+        TSTITEM.clear();
+        TSTITEM.Cust = "SAME";  // one numbering group for everybody
+        TSTITEM.Invoice = 1000 * (t + 1) + i;
+        if (ItemAccess.TryInsert() != 0) ++failures[t];
+      }
+      Database::closeThreadConnection();
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
+  ItemAccess.SetFirst("KeySeq");
+  int expected = 1;
+  while (ItemAccess.TryNext() == 0) EXPECT_EQ(TSTITEM.Seq, expected++);
+  EXPECT_EQ(expected, kThreads * kEach + 1);
+}
+
 TEST_F(FileManagerTest, WriteDuringAScanSeesOtherThreadsCommits) {
   for (int i = 1; i <= 3; ++i) add("A", i, 0);
   ItemAccess.SetFirst("KeyInvoice");
