@@ -1,0 +1,146 @@
+#include "zorpel/statements/criteria_adjustments.h"
+
+#include "common/window_procedure.h"
+#include "globaldata/globals.h"
+#include "runtime/core/error_manager.h"
+#include "zorpel/statements/criteria_reports.h"
+#include "zorpel/statements/criteria_settings.h"
+#include "zorpel/statements/criteria_validation.h"
+#include "zorpel/statements/criteria_window.h"
+#include "zorpel/statements/statement_module.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+namespace {
+
+using rt::ui::ControlDef;
+using rt::ui::ControlType;
+using rt::ui::Level;
+using namespace adjustments;
+
+rt::ui::WindowDef adjustmentsWindow() {
+  rt::ui::WindowDef d;
+  d.title = "Make Adjustments to Form Printing";
+  d.w = 235;
+  d.h = 122;
+  d.icon = "TOLVEN9Q.ICO";
+  d.help = "Form Printing Adjustment";
+  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w) -> ControlDef& {
+    ControlDef c;
+    c.feq = feq;
+    c.type = type;
+    c.use = std::move(use);
+    c.text = std::move(text);
+    c.x = x;
+    c.y = y;
+    c.w = w;
+    c.h = type == ControlType::Button ? 14 : 10;
+    d.controls.push_back(std::move(c));
+    return d.controls.back();
+  };
+  add(kLeftPrompt, ControlType::Prompt, "", "Number Of Characters to the Left or Right:", 8, 10, 150);
+  auto& left = add(kLeft, ControlType::Spin, "?MOD:ColLeft", "", 170, 10, 40);
+  add(kUpPrompt, ControlType::Prompt, "", "Number of Half Lines Up or Down:", 8, 28, 150);
+  auto& up = add(kUp, ControlType::Spin, "?MOD:LineUp", "", 170, 28, 40);
+  for (ControlDef* spin : {&left, &up}) {
+    spin->picture = "@n-3";
+    spin->rangeLow = -10;
+    spin->rangeHigh = 10;
+    spin->step = 1;
+  }
+  add(kNegativeNote, ControlType::String, "", "Negative Numbers = Left/Up", 8, 50, 150);
+  add(kPositiveNote, ControlType::String, "", "Positive Numbers = Right/Down", 8, 62, 150);
+  add(kPrintStatements, ControlType::Button, "", "&Prt Statemnt", 8, 96, 60);
+  add(kPrintMask, ControlType::Button, "", "Print &Mask", 88, 96, 60);
+  add(kCancel, ControlType::Button, "", "&Cancel", 168, 96, 60);
+  return d;
+}
+
+cmn::ProcedureSettings adjustmentSettings() {
+  cmn::ProcedureSettings s;
+  s.name = "CriteriaForStatementAdjustments";
+  s.kind = cmn::kCriteriaKind;
+  s.firstField = kLeft;
+  s.navigator = false;  // built with the window, never switched on
+  return s;
+}
+
+class AdjustmentsWindow : public cmn::WindowProcedure {
+ public:
+  AdjustmentsWindow() : cmn::WindowProcedure(zorpelLibrary().frame(), adjustmentSettings()), def_(adjustmentsWindow()) {}
+
+  Level TakeAccepted() override {
+    Level level = WindowProcedure::TakeAccepted();
+    switch (win().accepted()) {
+      case kPrintStatements: printStatements(); break;
+      case kPrintMask:
+        Update();
+        publishOffsets();
+        runCriteriaProcedure("PrintStatementCMask");
+        break;
+      default: break;
+    }
+    return level;
+  }
+
+ protected:
+  const rt::ui::WindowDef& windowDef() const override { return def_; }
+  rt::ui::Bindings bindings() override {
+    return {{"MOD:ColLeft", rt::ui::bindInt(left_)}, {"MOD:LineUp", rt::ui::bindInt(up_)}};
+  }
+  void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
+  void InitAfterOpen() override {
+    short left = 0, up = 0;
+    readOffsets(left, up);
+    left_ = left;
+    up_ = up;
+    publishOffsets();
+    win().display();
+  }
+
+ private:
+  void publishOffsets() {
+    statementModule().update([this](StatementModule& v) {
+      v.ColLeft = static_cast<short>(left_);
+      v.LineUp = static_cast<short>(up_);
+    });
+  }
+
+  // Form C runs with the criteria the statement window holds. Criteria that window would refuse
+  // (no statement date, dates out of order, bad aging periods) are refused here too, with the
+  // same message, so that a run never writes a wrong last statement date.
+  void printStatements() {
+    Update();
+    StatementModule check = statementModule().snapshot();
+    if (auto failure = validateCriteria(check, CriteriaKind::Statement)) {
+      rt::ErrorClass messages;
+      messages.AddErrors(criteriaErrorBlock());
+      messages.SetField(failure->field);
+      messages.Throw(failure->id);
+      return;
+    }
+    publishOffsets();
+    statementModule().update([](StatementModule& v) { v.PreviewFlag = 0; });
+    runCriteriaProcedure("PrintStatementC");
+    saveOffsets(static_cast<short>(left_), static_cast<short>(up_));
+    RESPONSE = rt::ui::response::RequestCompleted;
+    PostClose();
+  }
+
+  rt::ui::WindowDef def_;
+  int left_ = 0;
+  int up_ = 0;
+};
+
+}  // namespace
+
+void CriteriaForStatementAdjustments() {
+  AdjustmentsWindow window;
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORSTATEMENTADJUSTMENTS, "CriteriaForStatementAdjustments",
+                     zorpel::CriteriaForStatementAdjustments, "Statements", QEV_WINDOW);

@@ -1,0 +1,81 @@
+#include "zorpel/statements/criteria_settings.h"
+
+#include <system_error>
+
+#include "runtime/core/decimal.h"
+#include "runtime/core/ini_file.h"
+#include "runtime/core/paths.h"
+
+namespace zorpel {
+
+namespace {
+
+constexpr size_t kTypeWidth = 14;
+constexpr size_t kImageWidth = 24;
+
+char firstChar(const std::string& s, char dflt) { return s.empty() ? dflt : s.front(); }
+
+bool ensureFolder(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  return !ec;
+}
+
+}  // namespace
+
+std::filesystem::path criteriaIniPath() { return rt::Paths::underData("REPORTS\\RPTINI\\ARRPTS.INI"); }
+
+std::filesystem::path formDIniPath() { return rt::Paths::resolve(".\\FORMD.INI"); }
+
+void readCriteria(std::string_view section, StatementModule& m) {
+  rt::IniFile ini(criteriaIniPath());
+  m.ReportOrderCode = firstChar(ini.get(section, "CODE", "C"), ' ');
+  m.DetailOrderCode = firstChar(ini.get(section, "DETAIL", "I"), ' ');
+  m.ApqType = ini.get(section, "TYPE", "All").substr(0, kTypeWidth);
+  m.AgingPeriod1 = static_cast<int>(ini.getInt(section, "PER1", 30));
+  m.AgingPeriod2 = static_cast<int>(ini.getInt(section, "PER2", 60));
+  m.AgingPeriod3 = static_cast<int>(ini.getInt(section, "PER3", 90));
+  m.AgingPeriod4 = static_cast<int>(ini.getInt(section, "PER4", 120));
+  m.ZeroBalanceFlag = firstChar(ini.get(section, "ZERO", "N"), ' ');
+  m.MinBalanceFlag = firstChar(ini.get(section, "MIN", "N"), ' ');
+  m.MinBalanceAmount = rt::Decimal::parse(ini.get(section, "AMT", "")).value_or(rt::Decimal());
+}
+
+bool saveCriteria(std::string_view section, const StatementModule& m) {
+  rt::IniFile ini(criteriaIniPath());
+  ensureFolder(ini.path());
+  bool ok = ini.put(section, "CODE", std::string(1, m.ReportOrderCode));
+  ok = ini.put(section, "DETAIL", std::string(1, m.DetailOrderCode)) && ok;
+  ok = ini.put(section, "TYPE", m.ApqType) && ok;
+  ok = ini.put(section, "PER1", std::to_string(m.AgingPeriod1)) && ok;
+  ok = ini.put(section, "PER2", std::to_string(m.AgingPeriod2)) && ok;
+  ok = ini.put(section, "PER3", std::to_string(m.AgingPeriod3)) && ok;
+  ok = ini.put(section, "PER4", std::to_string(m.AgingPeriod4)) && ok;
+  ok = ini.put(section, "ZERO", std::string(1, m.ZeroBalanceFlag)) && ok;
+  ok = ini.put(section, "MIN", std::string(1, m.MinBalanceFlag)) && ok;
+  ok = ini.put(section, "AMT", m.MinBalanceAmount.toString()) && ok;
+  return ok;
+}
+
+std::string readImageName() {
+  return rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME", "").substr(0, kImageWidth);
+}
+
+bool saveImageName(const std::string& name) {
+  return rt::IniFile(formDIniPath()).put("FORMD", "IMAGENAME", name.substr(0, kImageWidth));
+}
+
+void readOffsets(short& left, short& up) {
+  rt::IniFile ini(criteriaIniPath());
+  left = static_cast<short>(ini.getInt(kStatementSection, "LEFT", 0));
+  up = static_cast<short>(ini.getInt(kStatementSection, "UP", 0));
+}
+
+bool saveOffsets(short left, short up) {
+  rt::IniFile ini(criteriaIniPath());
+  ensureFolder(ini.path());
+  const bool ok = ini.put(kStatementSection, "LEFT", std::to_string(left));
+  return ini.put(kStatementSection, "UP", std::to_string(up)) && ok;
+}
+
+}  // namespace zorpel

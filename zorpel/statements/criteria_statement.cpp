@@ -1,0 +1,56 @@
+#include "zorpel/statements/criteria_statement.h"
+
+#include "globaldata/globals.h"
+#include "runtime/ui/window_manager.h"
+#include "zorpel/statements/criteria_validation.h"
+#include "zorpel/statements/criteria_window.h"
+#include "zorpel/statements/statement_module.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+namespace {
+
+// Holds the running flag for one window; a refused claim shows message 106.
+class RunningClaim {
+ public:
+  RunningClaim() : held_(statementModule().tryClaimRunning()) {}
+  ~RunningClaim() {
+    if (held_) statementModule().releaseRunning();
+  }
+  RunningClaim(const RunningClaim&) = delete;
+  RunningClaim& operator=(const RunningClaim&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  bool held_;
+};
+
+void refuse() {
+  if (rt::ErrorClass* e = zorpelErrors()) {
+    e->AddErrors(criteriaErrorBlock());
+    e->Throw(criteria_error::kAlreadyRunning);
+    e->RemoveErrors(criteriaErrorBlock());
+  }
+  glo::GLOBALREQUEST = 0;
+  glo::GLOBALRESPONSE = rt::ui::response::RequestCancelled;
+}
+
+void runCriteriaWindow(CriteriaKind kind) {
+  RunningClaim claim;
+  if (!claim.held()) return refuse();
+  StatementCriteriaWindow window(kind);
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace
+
+void CriteriaForStatement() { runCriteriaWindow(CriteriaKind::Statement); }
+void CriteriaForPreliminaryStatement() { runCriteriaWindow(CriteriaKind::Preliminary); }
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORSTATEMENT, "CriteriaForStatement",
+                     zorpel::CriteriaForStatement, "Statements", QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORPRELIMINARYSTATEMENT, "CriteriaForPreliminaryStatement",
+                     zorpel::CriteriaForPreliminaryStatement, "Statements", QEV_WINDOW);
