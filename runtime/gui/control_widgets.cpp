@@ -87,7 +87,7 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
   view->verticalHeader()->hide();
   view->horizontalHeader()->setVisible(headers);
   view->horizontalHeader()->setHighlightSections(false);
-  view->horizontalHeader()->setStretchLastSection(format.columns.empty());
+  view->horizontalHeader()->setStretchLastSection(true);  // the last column fills the list
   // Without colours of their own, lists with colour fields are shaded every second row.
   view->setAlternatingRowColors(colourFields && !dynamic_cast<const QueueColourSource*>(c.listSource()));
   for (size_t i = 0; i < format.columns.size(); ++i) {
@@ -113,7 +113,8 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
     case ControlType::Prompt: {
       auto* l = new QLabel(parent);
       l->setTextFormat(Qt::PlainText);
-      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      // A one-line label sits level with the entry beside it; taller ones start at the top.
+      l->setAlignment(Qt::AlignLeft | (d.h > 0 && d.h <= 12 ? Qt::AlignVCenter : Qt::AlignTop));
       return l;
     }
     case ControlType::Image: {

@@ -151,13 +151,26 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
                   if (auto* c = w.control(feq); c && c->choice() != row) w.userChoose(feq, row);
                 });
               });
+      // A double-click on a row is the list's double-click, as a script gives it (it opens the
+      // row where the list does that).
       connect(v, &QAbstractItemView::doubleClicked, this, [this, feq](const QModelIndex& at) {
         if (!at.isValid()) return;
-        const int row = at.row() + 1, column = at.column() + 1;
-        push([feq, row, column](Window& w) {
-          w.setProperty(feq, prop::MouseDownZone, 1);
-          w.setProperty(feq, prop::MouseDownField, column);
+        const int row = at.row() + 1;
+        push([feq, row](Window& w) {
+          // A divider double-click left its zone behind; a row is not that zone.
+          if (!w.property(feq, prop::MouseDownZone).isNull()) w.setProperty(feq, prop::MouseDownZone, 0);
           w.userDoubleClick(feq, row);
+        });
+      });
+      // A double-click on a column's divider in the header asks the list's column sizer, where
+      // one listens for the double-click key, to size that column.
+      connect(v->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this, [this, feq](int section) {
+        push([feq, section](Window& w) {
+          if (!w.isAlerted(feq, key::MouseLeft2)) return;
+          w.setProperty(feq, prop::MouseDownZone, 1);
+          w.setProperty(feq, prop::MouseDownField, section + 1);
+          focusOn(w, feq);
+          w.userKey(key::MouseLeft2);
         });
       });
       connect(v->horizontalHeader(), &QHeaderView::sectionResized, this,

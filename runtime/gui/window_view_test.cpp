@@ -169,6 +169,7 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
       "choose ?LOC:Order \"By Name\"\n"
       "row ?LOC:Cycle 2\n"
       "key ?LOC:Cycle Down\n"
+      "dblclick ?LOC:Cycle 1\n"
       "tab \"Options\"\n"
       "type ?LOC:Note \"late payers\"\n"
       "press \"&Print\"\n");
@@ -203,6 +204,12 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
       },
       [&](WindowView& v) { QTest::keyClick(widget(v, kCycle), Qt::Key_Down); },
       [&](WindowView& v) {
+        auto* t = static_cast<QTableView*>(widget(v, kCycle));
+        const QPoint at = t->visualRect(t->model()->index(0, 0)).center();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);  // a double-click's first click
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+      },
+      [&](WindowView& v) {
         auto* tabs = static_cast<SheetWidget*>(widget(v, kSheet))->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
       },
@@ -228,7 +235,7 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
   EXPECT_EQ(next, steps.size());
   EXPECT_EQ(got, expected);
   EXPECT_EQ(clicked.form, "C");
-  EXPECT_EQ(clicked.cycle, "Daily");
+  EXPECT_EQ(clicked.cycle, "Monthly");
 }
 
 }  // namespace
