@@ -54,6 +54,12 @@ void LibraryFrame::InitLibraryObjects() {
   dllFuzzy_.Init();
   dllFuzzy_.SetOption(rt::ui::FuzzyClass::kIgnoreCase, 1);
   dllFuzzy_.SetOption(rt::ui::FuzzyClass::kWordOnly, 0);
+  // Until INIT hands out the manager in use, a listed file that reports to nobody reports to
+  // the library's own manager, so no file error goes unshown before INIT either.
+  rt::ErrorClass* own = &dllErrors_;
+  forEachListedFile(config_.files, [own](rt::FileManager& fm) {
+    if (!fm.errors()) fm.SetErrors(own);
+  });
   if (config_.afterLoad) config_.afterLoad();
 }
 

@@ -5,7 +5,8 @@
 //
 // One LibraryFrame object per library, built by the library's static initialisation (load) and
 // destroyed by its static termination (unload):
-//   load:   DllFuzzyMatcher, DllErrors, DllIniManager constructed; InitLibraryObjects.
+//   load:   DllFuzzyMatcher, DllErrors, DllIniManager constructed; InitLibraryObjects (listed
+//           files that report to no error manager yet report to DllErrors until INIT).
 //   INIT:   first call only; a non-null argument replaces the manager in use; every file of the
 //           library's file list gets the error manager in use; then the init chain (GLOBAL:INIT
 //           first, then the sibling libraries) with the arguments exactly as received.

@@ -77,6 +77,13 @@ TEST_F(LibraryFrameTest, FirstInitDecidesTheManagersInUseAndIsPassedOnAsReceived
   }
 }
 
+TEST_F(LibraryFrameTest, BeforeInitFilesWithoutAManagerReportToTheLibrarysOwn) {
+  glo::fileObject("GL02")->Access.SetErrors(&hostErrors);
+  auto frame = load();
+  EXPECT_EQ(errorsOf("IN03LOCATION"), &frame->DllErrors());
+  EXPECT_EQ(errorsOf("GL02"), &hostErrors);
+}
+
 TEST_F(LibraryFrameTest, InitAndKillEachActOnceWhateverTheOrder) {
   auto frame = load();
   frame->Kill();  // before any INIT: still reaches the chain

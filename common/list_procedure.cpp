@@ -87,7 +87,11 @@ ListProcedure::ListProcedure(LibraryFrame& frame, ProcedureSettings settings, Li
   }
 }
 
-ListProcedure::~ListProcedure() = default;
+ListProcedure::~ListProcedure() {
+  // The window outlives the queue by a moment: it must not show rows that are gone.
+  if (hasWindow())
+    if (rt::ui::Control* c = win().control(listSettings_.list)) c->setListSource(nullptr);
+}
 
 rt::ui::BrowseClass& ListProcedure::list() { return *list_; }
 rt::ui::EipManager* ListProcedure::eip() { return eip_.get(); }
