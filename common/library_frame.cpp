@@ -60,7 +60,21 @@ void LibraryFrame::InitLibraryObjects() {
   forEachListedFile(config_.files, [own](rt::FileManager& fm) {
     if (!fm.errors()) fm.SetErrors(own);
   });
+  if (!config_.kitApplicationName.empty()) {
+    kitSettings_.store(nullptr);
+    kitSettings_.store(&ownKitSettings_);
+    ownKitSettings_.ini = libraryIni_.load();
+    ownKitSettings_.flag1 = ownKitSettings_.flag2 = true;
+    ownKitSettings_.value1 = 0x80000000UL;
+    ownKitSettings_.value2 = 0;
+    ownKitSettings_.ready = true;
+    ownKitSettings_.applicationName = config_.kitApplicationName.substr(0, 100);
+  }
   if (config_.afterLoad) config_.afterLoad();
+}
+
+void LibraryFrame::InitHndIni(KitSettings* settings) {
+  if (settings) kitSettings_.store(settings);
 }
 
 void LibraryFrame::Init(rt::ErrorClass* errors, rt::ui::IniClass* ini) {

@@ -37,6 +37,18 @@
 
 namespace cmn {
 
+// The class kit's settings store of the three kit libraries: the settings given at load (the
+// INI manager in use then, flags 1 and 1, values 80000000h and 0) and the application name.
+// No procedure of this system reads it; it is kept for the kit.
+struct KitSettings {
+  rt::ui::IniClass* ini = nullptr;
+  bool flag1 = false, flag2 = false;
+  unsigned long value1 = 0, value2 = 0;
+  std::string text;
+  bool ready = false;            // the second setup operation ran
+  std::string applicationName;   // 100 characters
+};
+
 struct LibraryFrameConfig {
   using InitCall = std::function<void(rt::ErrorClass*, rt::ui::IniClass*)>;
   using KillCall = std::function<void()>;
@@ -46,7 +58,10 @@ struct LibraryFrameConfig {
   std::vector<std::string_view> files; // data files whose managers INIT gives the error manager
   std::vector<InitCall> initChain;     // GLOBAL:INIT first, then the siblings in order
   std::vector<KillCall> killChain;     // GLOBAL:KILL first, then the siblings in order
-  // Runs at the end of InitLibraryObjects (a library's own load-time additions, e.g. kit settings).
+  // Not empty: the library carries the kit settings object, set up at load with this
+  // application name ("zorpel"), and takes the host's through InitHndIni.
+  std::string kitApplicationName;
+  // Runs at the end of InitLibraryObjects (a library's own further load-time additions).
   std::function<void()> afterLoad;
 };
 
@@ -62,6 +77,11 @@ class LibraryFrame {
   // <LIBRARY>:INIT and <LIBRARY>:KILL.
   void Init(rt::ErrorClass* errors, rt::ui::IniClass* ini);
   void Kill();
+  // <LIBRARY>:INITHNDINI: any number of times; a non-null argument replaces the kit settings
+  // object in use, a null one changes nothing.
+  void InitHndIni(KitSettings* settings);
+  // The kit settings object in use (null for a library without the kit).
+  KitSettings* DllKitSettings() const { return kitSettings_.load(); }
 
   // The managers in use (null only after KillLibraryObjects).
   rt::ErrorClass* LibraryErrors() const { return libraryErrors_.load(); }
@@ -94,6 +114,8 @@ class LibraryFrame {
   std::atomic<bool> initFlag_{false};
   std::atomic<bool> killFlag_{false};
   std::atomic<bool> objectsKilled_{false};
+  KitSettings ownKitSettings_;
+  std::atomic<KitSettings*> kitSettings_{nullptr};
   TouchKeyboardState touchKeyboard_;
 };
 

@@ -111,6 +111,25 @@ TEST_F(LibraryFrameTest, UnloadClearsTheReferencesAndLeavesNoFileOnTheDeadErrorM
   EXPECT_EQ(errorsOf("GL02"), &hostErrors);
 }
 
+TEST_F(LibraryFrameTest, KitSettingsAreReplacedByEveryNonNullHandOver) {
+  LibraryFrameConfig c;
+  c.iniFile = folder_ + "/kit.INI";
+  c.kitApplicationName = "zorpel";
+  LibraryFrame frame(c);
+  KitSettings* own = frame.DllKitSettings();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->applicationName, "zorpel");
+  EXPECT_EQ(own->ini, &frame.DllIniManager());
+  KitSettings first, second;
+  frame.InitHndIni(nullptr);
+  EXPECT_EQ(frame.DllKitSettings(), own);
+  frame.InitHndIni(&first);
+  frame.InitHndIni(&second);
+  frame.InitHndIni(nullptr);
+  EXPECT_EQ(frame.DllKitSettings(), &second);
+  EXPECT_EQ(load()->DllKitSettings(), nullptr);  // a library without the kit has none
+}
+
 TEST_F(LibraryFrameTest, OwnErrorManagerKnowsTheFileErrors) {
   auto frame = load();
   frame->DllErrors().SetField("IN03LOCATION");
