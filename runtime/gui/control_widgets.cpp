@@ -34,6 +34,15 @@ void SheetWidget::resizeEvent(QResizeEvent* e) {
   tabs_->setGeometry(0, 0, width(), tabs_->sizeHint().height());
 }
 
+SpinWidget::SpinWidget(QWidget* parent) : QAbstractSpinBox(parent) {
+  setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  setKeyboardTracking(true);
+}
+
+void SpinWidget::stepBy(int steps) {
+  emit stepped(steps);
+}
+
 std::vector<rt::ui::Control*> tabsOf(rt::ui::Window& w, int sheetFeq) {
   std::vector<rt::ui::Control*> out;
   for (auto* c : w.controls())
@@ -142,12 +151,13 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       f->setFrameShadow(c.type() == ControlType::Box ? QFrame::Plain : QFrame::Sunken);
       return f;
     }
-    case ControlType::Entry:
-    case ControlType::Spin: {
+    case ControlType::Entry: {
       auto* e = new QLineEdit(parent);
       if (d.flags.password) e->setEchoMode(QLineEdit::Password);
       return e;
     }
+    case ControlType::Spin:
+      return new SpinWidget(parent);
     case ControlType::Text: {
       auto* t = new QPlainTextEdit(parent);
       t->setTabChangesFocus(true);
@@ -280,7 +290,9 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
       break;
     case ControlType::Entry:
     case ControlType::Spin: {
-      auto* e = static_cast<QLineEdit*>(widget);
+      auto* spin = qobject_cast<SpinWidget*>(widget);
+      auto* e = spin ? spin->edit() : static_cast<QLineEdit*>(widget);
+      if (spin) spin->setReadOnly(c.readOnly());
       e->setReadOnly(c.readOnly());
       if (!keepTyped && e->text() != contents) e->setText(contents);
       break;

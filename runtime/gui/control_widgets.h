@@ -4,11 +4,13 @@
 // copied into it. Input wiring is the window view's business (window_view.h).
 // Thread-safety: GUI thread only.
 
+#include <QAbstractSpinBox>
 #include <QFrame>
 
 #include "runtime/gui/qt_metrics.h"
 #include "runtime/ui/window.h"
 
+class QLineEdit;
 class QTabBar;
 
 namespace rt::gui {
@@ -26,6 +28,22 @@ class SheetWidget : public QFrame {
 
  private:
   QTabBar* tabs_;
+};
+
+// A spin control: an entry with up and down arrows. The arrows do not change the text
+// themselves; they report a step, which the window turns into the Up or Down key.
+class SpinWidget : public QAbstractSpinBox {
+  Q_OBJECT
+ public:
+  explicit SpinWidget(QWidget* parent);
+  QLineEdit* edit() const { return lineEdit(); }
+  void stepBy(int steps) override;
+
+ signals:
+  void stepped(int steps);
+
+ protected:
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
 };
 
 // Builds the widget of a control (not yet placed); null for a tab, which is a page of its sheet.

@@ -47,7 +47,7 @@ inline std::filesystem::path screenshotDir() {
 enum SampleFeq {
   kSheet = 1, kGeneralTab, kOptionsTab, kDatePrompt, kDate, kAmountPrompt, kAmount, kForm,
   kIncludeZero, kOrder, kByCode, kByName, kCycle, kProgress, kPrint, kCancel, kNotePrompt, kNote,
-  kStatus, kBox
+  kStatus, kBox, kCopies
 };
 
 inline rt::ui::WindowDef sampleWindowDef() {
@@ -93,6 +93,9 @@ inline rt::ui::WindowDef sampleWindowDef() {
   add(kNote, ControlType::Entry, "?LOC:Note", "", 56, 24, 120, 10, kOptionsTab);
   add(kStatus, ControlType::String, "?LOC:Status", "", 12, 40, 150, 10, kOptionsTab);
   add(kBox, ControlType::Box, "", "", 8, 56, 160, 30, kOptionsTab);
+  auto& copies = add(kCopies, ControlType::Spin, "?LOC:Copies", "", 56, 64, 40, 10, kOptionsTab);
+  copies.rangeLow = 1;
+  copies.rangeHigh = 9;
   return d;
 }
 

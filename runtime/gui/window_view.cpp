@@ -118,9 +118,24 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
               [this, feq] { push([feq](Window& w) { w.userChoose(feq, 0); }); });
       break;
     case ControlType::Entry:
-    case ControlType::Spin:
       connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this, [this, feq] { typed_.insert(feq); });
       break;
+    case ControlType::Spin: {
+      auto* spin = static_cast<SpinWidget*>(widget);
+      feqs_[spin->edit()] = feq;
+      spin->edit()->installEventFilter(this);
+      connect(spin->edit(), &QLineEdit::textEdited, this, [this, feq] { typed_.insert(feq); });
+      connect(spin, &SpinWidget::stepped, this, [this, feq](int steps) {
+        takeTyped(feq, false);
+        const int k = steps > 0 ? key::Up : key::Down;
+        for (int i = 0; i < std::abs(steps); ++i)
+          push([feq, k](Window& w) {
+            focusOn(w, feq);
+            w.userKey(k);
+          });
+      });
+      break;
+    }
     case ControlType::Text:
       connect(static_cast<QPlainTextEdit*>(widget), &QPlainTextEdit::textChanged, this, [this, feq] {
         if (!refreshing_) typed_.insert(feq);
@@ -220,6 +235,7 @@ WindowView::Action WindowView::takeAction() {
 QString WindowView::widgetText(int feq) const {
   QWidget* widget = widgetOf(feq);
   if (auto* e = qobject_cast<QLineEdit*>(widget)) return e->text();
+  if (auto* spin = qobject_cast<SpinWidget*>(widget)) return spin->edit()->text();
   if (auto* t = qobject_cast<QPlainTextEdit*>(widget)) return t->toPlainText();
   if (auto* cb = qobject_cast<QComboBox*>(widget)) return cb->currentText();
   return {};

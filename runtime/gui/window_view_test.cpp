@@ -33,6 +33,7 @@ struct SampleLocals {
   rt::Value minAmount = rt::Value(rt::Decimal());
   std::string form = "A", includeZero = "0", order = "C", cycle, note, status = "Ready";
   int percent = 40;
+  int copies = 1;
 
   rt::ui::Bindings bindings() {
     return {{"LOC:StatementDate", rt::ui::bindValue(statementDate)},
@@ -43,7 +44,8 @@ struct SampleLocals {
             {"LOC:Cycle", rt::ui::bindString(cycle)},
             {"LOC:Note", rt::ui::bindString(note)},
             {"LOC:Status", rt::ui::bindString(status)},
-            {"LOC:Percent", rt::ui::bindInt(percent)}};
+            {"LOC:Percent", rt::ui::bindInt(percent)},
+            {"LOC:Copies", rt::ui::bindInt(copies)}};
   }
 };
 
@@ -153,7 +155,8 @@ void runSampleProcedure(SampleLocals& loc, std::vector<std::string>& log) {
     if (w.accepted() == kPrint || w.accepted() == kCancel) w.close();
   }
   log.push_back("amount=" + loc.minAmount.toString() + " form=" + loc.form + " zero=" + loc.includeZero +
-                " order=" + loc.order + " cycle=" + loc.cycle + " note=" + loc.note);
+                " order=" + loc.order + " cycle=" + loc.cycle + " note=" + loc.note +
+                " copies=" + std::to_string(loc.copies));
 }
 
 QPoint leftMiddle(QWidget* w) {
@@ -172,6 +175,8 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
       "dblclick ?LOC:Cycle 1\n"
       "tab \"Options\"\n"
       "type ?LOC:Note \"late payers\"\n"
+      "key ?LOC:Copies Up\n"
+      "key ?LOC:Copies Up\n"
       "press \"&Print\"\n");
   rt::ui::setThreadInput(runner);
   SampleLocals scripted;
@@ -218,6 +223,11 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
         QTest::keyClicks(widget(v, kNote), "late payers");
         QTest::keyClick(widget(v, kNote), Qt::Key_Tab);
       },
+      [&](WindowView& v) {  // the spin's up arrow, twice
+        QWidget* spin = widget(v, kCopies);
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 5, spin->height() / 4));
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 5, spin->height() / 4));
+      },
       [&](WindowView& v) { QTest::mouseClick(widget(v, kPrint), Qt::LeftButton); },
   };
   auto source = std::make_shared<QtInputSource>();
@@ -236,6 +246,7 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
   EXPECT_EQ(got, expected);
   EXPECT_EQ(clicked.form, "C");
   EXPECT_EQ(clicked.cycle, "Monthly");
+  EXPECT_EQ(clicked.copies, 3);
 }
 
 }  // namespace
