@@ -111,12 +111,17 @@ Level WindowProcedure::TakeEvent() {
 }
 
 Level WindowProcedure::TakeWindowEvent() {
-  Level level = WindowManager::TakeWindowEvent();
-  if (!settings_.openWindowQueue) return level;
   const int e = win().event();
-  if (e == rt::ui::event::OpenWindow && !queued_) {
+  auto add = [this] {
     rt::ui::WindowOpenQueue::instance().Add();
     queued_ = true;
+  };
+  const bool counts = settings_.openWindowQueue;
+  if (counts && settings_.queueBeforePlatform && e == rt::ui::event::OpenWindow && !queued_) add();
+  Level level = WindowManager::TakeWindowEvent();
+  if (!counts) return level;
+  if (e == rt::ui::event::OpenWindow && !queued_) {
+    add();
   } else if (e == rt::ui::event::CloseWindow && queued_) {
     rt::ui::WindowOpenQueue::instance().DeleteFirst();
     queued_ = false;

@@ -47,6 +47,7 @@ struct ProcedureSettings {
   bool highlighter = true;        // the highlighter with the standard settings
   bool navigator = true;          // false: the navigator is built but never switched on
   bool openWindowQueue = true;    // an entry in the open-window queue while open
+  bool queueBeforePlatform = false;  // the entry is added before the platform sees the event
   int helpButton = 0;             // 0: the window has none
   std::string helpFile = "qev.chm";
   std::vector<glo::FileObject*> files;     // opened through their relation managers
