@@ -1,0 +1,371 @@
+// The statement criteria windows driven by scripts: validation messages in their order, the
+// settings they read and save, the run buttons, the running flag, lookups and the alignment
+// window.
+#include <gtest/gtest.h>
+
+#include "zorpel/statements/criteria_adjustments.h"
+#include "zorpel/statements/criteria_controls.h"
+#include "zorpel/statements/criteria_statement.h"
+#include "zorpel/statements/criteria_test_fixture.h"
+
+namespace zorpel {
+namespace {
+
+using testing::CriteriaFixture;
+
+const std::string kStatementWindow = "window \"A/R Print Statements\"\n";
+const std::string kPreliminaryWindow = "window \"A/R Print Preliminary Statements\"\n";
+
+class CriteriaWindowTest : public CriteriaFixture {
+ protected:
+  void SetUp() override {
+    CriteriaFixture::SetUp();
+    addType("RET", "Retail");
+    addType("WHL", "Wholesale");
+    addCustomer("C100", "Baker Hardware", "BAKER", "61602", "RET");
+    addCustomer("C200", "Delta Farms", "DELTA", "62701", "WHL");
+  }
+};
+
+TEST_F(CriteriaWindowTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
+  struct Case {
+    const char* name;
+    CriteriaKind kind;
+    std::string steps;
+    std::string message;
+  };
+  const std::string clearStatementDate =
+      "type ?MOD:StatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R Print Statements\"\n";
+  const std::string clearLastDate =
+      "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R Print Statements\"\n";
+  const Case cases[] = {
+      {"code end without start", CriteriaKind::Statement, "type ?MOD:EndCustCode \"C200\"\n",
+       "Please Enter Complete Range for Customer Code."},
+      {"code end before start", CriteriaKind::Statement,
+       "type ?MOD:StartCustCode \"C200\"\ntype ?MOD:EndCustCode \"C100\"\n",
+       "Ending Customer Code Is less Than Starting Customer Code. Please Re-enter."},
+      {"sort names under order S", CriteriaKind::Statement,
+       "choose ?SOQ:ORDERDESCRIPTION \"Sort Name\"\ntype ?MOD:StartSortName \"DELTA\"\n"
+       "type ?MOD:EndSortName \"BAKER\"\n",
+       "Ending Sort Name Is less Than Starting Sort Name."},
+      {"zip end without start under order Z", CriteriaKind::Statement,
+       "choose ?SOQ:ORDERDESCRIPTION \"Zip Code\"\ntype ?MOD:EndZipCode \"62701\"\n",
+       "Please Enter Complete Range for Zip Code."},
+      {"billing cycle end without start", CriteriaKind::Statement, "type ?MOD:EndBillingCycle \"02\"\n",
+       "Please Enter Complete Range for Billing Cycle."},
+      {"customer type end without start", CriteriaKind::Statement, "type ?MOD:EndCustType \"WHL\"\n",
+       "Please Enter Complete Range for Customer Type."},
+      {"a range fails before the dates", CriteriaKind::Statement,
+       clearStatementDate + "type ?MOD:EndBillingCycle \"02\"\n", "Please Enter Complete Range for Billing Cycle."},
+      {"statement date cleared", CriteriaKind::Statement, clearStatementDate,
+       "Statement Date is Required. Please Enter."},
+      {"both dates cleared name the last date first", CriteriaKind::Statement, clearStatementDate + clearLastDate,
+       "Last Statement Date is Required. Please Enter."},
+      {"statement date equal to the last", CriteriaKind::Statement, "type ?MOD:StatementDate \"05/31/2024\"\n",
+       "Current Statement Date Is Not Later Than Last Statement Date. Please Correct."},
+      {"periods out of order", CriteriaKind::Statement, "type ?MOD:AgingPeriod3 \"60\"\n",
+       "Invalid Aging Periods. Aging Period 2 Must Be Less Than Following Aging Period. Please Correct."},
+      {"zeros before order", CriteriaKind::Statement,
+       "type ?MOD:AgingPeriod2 \"0\"\ntype ?MOD:AgingPeriod3 \"20\"\ntype ?MOD:AgingPeriod4 \"10\"\n",
+       "Aging Period 2 is invalid. Please Re-enter."},
+      {"preliminary: name end before start", CriteriaKind::Preliminary,
+       "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\ntype ?MOD:StartCustName \"Delta Farms\"\n"
+       "type ?MOD:EndCustName \"Baker Hardware\"\n",
+       "Ending Cust Name Is less Than Starting Cust Name. Please Re-enter."},
+      {"preliminary: name end without start", CriteriaKind::Preliminary,
+       "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n",
+       "Please Enter Complete Range for Customer Name."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    addCompany('D');
+    const bool statement = c.kind == CriteriaKind::Statement;
+    std::string script = (statement ? kStatementWindow : kPreliminaryWindow);
+    if (!statement) {
+      std::string steps = c.steps;
+      for (size_t p; (p = steps.find(kStatementWindow)) != std::string::npos;)
+        steps.replace(p, kStatementWindow.size(), kPreliminaryWindow);
+      script += steps;
+    } else {
+      script += c.steps;
+    }
+    script += "press \"&Print\"\nanswer \"" + c.message + "\" \"OK\"\nclose\n";
+    EXPECT_EQ(run(statement ? CriteriaForStatement : CriteriaForPreliminaryStatement, script), "");
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(ini(statement ? kStatementSection : kPreliminarySection, "CODE"), "<missing>") << "nothing saved";
+    EXPECT_EQ(companyLastDate(), lastDate);
+  }
+}
+
+TEST_F(CriteriaWindowTest, StartValueFillsAnEmptyEndAndTheStatementWindowLeavesTheNameRangeUnchecked) {
+  addCompany('B');
+  const std::string script = kStatementWindow +
+                             "type ?MOD:StartCustCode \"C100\"\nexpect ?MOD:EndCustCode \"C100\"\n"
+                             "type ?MOD:StartCustName \"Delta Farms\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n"
+                             "press \"&Print\"\nclose\n";
+  // The name entries are disabled under order C: typing there fails the script.
+  EXPECT_NE(run(CriteriaForStatement, script), "");
+  runs.clear();
+  const std::string byName = kStatementWindow +
+                             "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\n"
+                             "type ?MOD:StartCustName \"Delta Farms\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n"
+                             "press \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, byName), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].name, "PrintStatementB");
+  EXPECT_EQ(runs[0].seen.ReportOrderCode, 'N');
+}
+
+TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
+  addCompany('B');
+  putIni("ZORPEL", "CODE", "S");
+  putIni("ZORPEL", "DETAIL", "D");
+  putIni("ZORPEL", "TYPE", "Aging Period 2");
+  putIni("ZORPEL", "PER1", "10");
+  putIni("ZORPEL", "PER2", "20");
+  putIni("ZORPEL", "PER3", "40");
+  putIni("ZORPEL", "PER4", "80");
+  putIni("ZORPEL", "ZERO", "Y");
+  putIni("ZORPEL", "MIN", "Y");
+  putIni("ZORPEL", "AMT", "125.50");
+  rt::IniFile(formDIniPath()).put("FORMD", "IMAGENAME", "LOGO.BMP");
+  const std::string script = kStatementWindow +
+                             "expect ?SOQ:ORDERDESCRIPTION \"Sort Name\"\n"
+                             "expect ?DOQ:ORDERDESCRIPTION \"Date Order\"\n"
+                             "expect ?MOD:AgingPeriod3 \"40\"\nexpect ?MOD:MinBalanceAmount \"125.50\"\n"
+                             "press \"&Print\"\n"
+                             "choose ?SOQ:ORDERDESCRIPTION \"Zip Code\"\nchoose ?DOQ:ORDERDESCRIPTION \"Invoice Number Order\"\n"
+                             "type ?MOD:AgingPeriod4 \"150\"\ncheck ?MOD:ZeroBalanceFlag off\n"
+                             "check ?MOD:MinBalanceFlag off\npress \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 2u);
+  const StatementModule& first = runs[0].seen;
+  EXPECT_EQ(first.ReportOrderCode, 'S');
+  EXPECT_EQ(first.DetailOrderCode, 'D');
+  EXPECT_EQ(first.ApqType, "Aging Period 2");
+  EXPECT_EQ(first.AgingPeriod1, 10);
+  EXPECT_EQ(first.AgingPeriod4, 80);
+  EXPECT_EQ(first.ZeroBalanceFlag, 'Y');
+  EXPECT_EQ(first.MinBalanceFlag, 'Y');
+  EXPECT_EQ(first.MinBalanceAmount.toString(), "125.50");
+  EXPECT_EQ(first.StatementDate, today);
+  EXPECT_EQ(first.LastStatementDate, lastDate);
+  // The second run's choices are what the section holds now.
+  const std::pair<const char*, const char*> saved[] = {{"CODE", "Z"},   {"DETAIL", "I"}, {"TYPE", "Aging Period 2"},
+                                                       {"PER1", "10"},  {"PER4", "150"}, {"ZERO", "N"},
+                                                       {"MIN", "N"},    {"AMT", "125.50"}};
+  for (const auto& [key, value] : saved) EXPECT_EQ(ini("ZORPEL", key), value) << key;
+  EXPECT_EQ(ini("ARPRE", "CODE"), "<missing>");
+  EXPECT_EQ(companyLastDate(), today);
+  EXPECT_EQ(rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME"), "LOGO.BMP");
+}
+
+TEST_F(CriteriaWindowTest, PreliminaryWindowSavesItsOwnSectionAndKeepsTheCompanyDate) {
+  addCompany('D');
+  putIni("ARPRE", "PER1", "15");
+  const std::string script = kPreliminaryWindow +
+                             "expect ?MOD:AgingPeriod1 \"15\"\ntype ?MOD:StartCustCode \"C100\"\n"
+                             "press \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForPreliminaryStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].name, "PrintPreliminaryStatement");
+  EXPECT_EQ(ini("ARPRE", "PER1"), "15");
+  EXPECT_EQ(ini("ARPRE", "CODE"), "C");
+  EXPECT_EQ(ini("ZORPEL", "CODE"), "<missing>");
+  EXPECT_EQ(companyLastDate(), lastDate);
+  // The preliminary window keeps the ranges the last window left; the statement window clears them.
+  EXPECT_EQ(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "expect ?MOD:EndCustCode \"C100\"\nclose\n"),
+            "");
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:StartCustCode \"\"\nclose\n"), "");
+}
+
+TEST_F(CriteriaWindowTest, RunButtonsPickTheReportFlagsAndPdfName) {
+  struct Case {
+    char form;
+    CriteriaKind kind;
+    const char* button;
+    const char* report;  // "" when nothing runs
+    short preview;
+    char pdf;
+    const char* pdfStem;  // "" when no name is chosen
+  };
+  const Case cases[] = {
+      {'A', CriteriaKind::Statement, "&Print", "PrintStatementA", 0, 'N', ""},
+      {'B', CriteriaKind::Statement, "P&review", "PrintStatementB", 1, 'N', ""},
+      {'C', CriteriaKind::Statement, "&Print", "PrintStatementC", 0, 'N', ""},
+      {'D', CriteriaKind::Statement, "&Print", "PrintStatementD", 0, 'N', ""},
+      {'D', CriteriaKind::Statement, "P&review", "PrintStatementD", 1, 'N', "PRTSTATEMNT240628001"},
+      {'D', CriteriaKind::Statement, " P&DF", "PrintStatementD", 0, 'Y', "PRTSTATEMNT240628001"},
+      {'X', CriteriaKind::Statement, "&Print", "", 0, 'N', ""},
+      {'A', CriteriaKind::Preliminary, "&Print", "PrintPreliminaryStatement", 0, 'N', ""},
+      {'B', CriteriaKind::Preliminary, "P&review", "PrintPreliminaryStatement", 1, 'N', "PRELIMSTATE240628001"},
+      {'C', CriteriaKind::Preliminary, " P&DF", "PrintPreliminaryStatement", 0, 'Y', "PRELIMSTATE240628001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.form) + " " + c.button);
+    TearDown();
+    SetUp();
+    addCompany(c.form);
+    const bool statement = c.kind == CriteriaKind::Statement;
+    const std::string script = (statement ? kStatementWindow : kPreliminaryWindow) + "press \"" + c.button + "\"\nclose\n";
+    EXPECT_EQ(run(statement ? CriteriaForStatement : CriteriaForPreliminaryStatement, script), "");
+    if (!*c.report) {
+      EXPECT_TRUE(runs.empty());
+      EXPECT_EQ(ini("ZORPEL", "CODE"), "C") << "criteria saved";
+      EXPECT_EQ(companyLastDate(), lastDate) << "company not written";
+      continue;
+    }
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].name, c.report);
+    EXPECT_EQ(runs[0].seen.PreviewFlag, c.preview);
+    EXPECT_EQ(runs[0].seen.PDFFlag, c.pdf);
+    const std::string expected =
+        *c.pdfStem ? (root / "data" / "REPORTS" / "AR" / (std::string(c.pdfStem) + "01.PDF")).string() : "";
+    EXPECT_EQ(runs[0].seen.PDFFileName, expected);
+    EXPECT_TRUE(arFiles().empty()) << "a reserved name the run did not write leaves no empty file";
+    EXPECT_EQ(companyLastDate(), statement ? today : lastDate);
+  }
+}
+
+TEST_F(CriteriaWindowTest, FormDependentControls) {
+  struct Case {
+    char form;
+    bool align, pdf, image, hint, aging;
+  };
+  const Case cases[] = {{'A', false, false, false, true, false},
+                        {'C', true, false, false, false, true},
+                        {'D', false, true, true, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    TearDown();
+    SetUp();
+    addCompany(c.form);
+    // A hidden control cannot be pressed or typed into: the script fails on it.
+    auto visible = [&](const std::string& step) {
+      return run(CriteriaForStatement, kStatementWindow + step + "close\n").empty();
+    };
+    EXPECT_EQ(visible("type ?MOD:ImageName \"X.BMP\"\n"), c.image);
+    EXPECT_EQ(visible("type ?MOD:AgingPeriod1 \"30\"\n"), c.aging);
+    EXPECT_EQ(visible("choose ?APQ:TYPE \"" + std::string(c.form == 'A' ? "30 Days" : "Aging Period 1") + "\"\n"),
+              true);
+  }
+}
+
+TEST_F(CriteriaWindowTest, OneStatementWindowAtATime) {
+  addCompany('D');
+  StatementModule before;
+  onRun = [&](std::string_view) {
+    before = statementModule().snapshot();
+    CriteriaForPreliminaryStatement();
+    CriteriaForStatement();
+  };
+  const std::string refused = "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n";
+  const std::string script = kStatementWindow + "type ?MOD:StartCustCode \"C100\"\npress \"&Print\"\n" + refused +
+                             refused + "close\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  // The refused windows touched nothing.
+  const StatementModule after = runs[0].seen;
+  EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+  EXPECT_EQ(before.StartCustCode, "C100");
+  onRun = {};
+  // Once the first window closed, the next one opens.
+  EXPECT_EQ(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "close\n"), "");
+  EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+  (void)after;
+}
+
+TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
+  addCompany('D');
+  const std::string script = kStatementWindow +
+                             "type ?MOD:StartCustCode \"C150\"\nwindow \"Select a Customer\"\nrow #1 2\n"
+                             "press \"&Select\"\nwindow \"A/R Print Statements\"\n"
+                             "expect ?MOD:StartCustCode \"C200\"\nexpect ?MOD:EndCustCode \"C200\"\n"
+                             "type ?MOD:StartCustType \"ZZZ\"\nwindow \"Select a Customer Type\"\npress \"Cl&ose\"\n"
+                             "window \"A/R Print Statements\"\nexpect ?MOD:StartCustType \"ZZZ\"\n"
+                             "expect ?MOD:EndCustType \"\"\n"
+                             "press ?LookupEndCustType\nwindow \"Select a Customer Type\"\nrow #1 1\npress \"&Select\"\n"
+                             "window \"A/R Print Statements\"\nexpect ?MOD:EndCustType \"RET\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+}
+
+TEST_F(CriteriaWindowTest, DateEntriesAndCalendarButtons) {
+  addCompany('D');
+  const std::string script = kStatementWindow +
+                             "press ?CallCalendarStatementDate\nwindow \"Calendar\"\nexpect ?WORKINGDATE \"June 28, 2024\"\n"
+                             "key \"&OK\" Right\npress \"&OK\"\nwindow \"A/R Print Statements\"\n"
+                             "expect ?MOD:StatementDate \"06/29/2024\"\n"
+                             "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\nkey \"&OK\" PgUp\npress \"&OK\"\n"
+                             "window \"A/R Print Statements\"\nexpect ?MOD:LastStatementDate \"05/28/2024\"\n"
+                             "press \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].seen.StatementDate, rt::makeDate(6, 29, 2024));
+  EXPECT_EQ(runs[0].seen.LastStatementDate, rt::makeDate(5, 28, 2024));
+}
+
+TEST_F(CriteriaWindowTest, AlignmentWindowButtons) {
+  struct Case {
+    const char* name;
+    const char* steps;
+    std::vector<std::string> reports;
+    std::string left, up;  // INI keys afterwards
+  };
+  const std::string adjust = "window \"Make Adjustments to Form Printing\"\n";
+  const Case cases[] = {
+      {"cancel keeps the keys", "type ?MOD:ColLeft \"5\"\npress \"&Cancel\"\n", {}, "-2", "3"},
+      {"the mask runs with the shown offsets and saves nothing",
+       "type ?MOD:ColLeft \"4\"\npress \"Print &Mask\"\npress \"&Cancel\"\n", {"PrintStatementCMask"}, "-2", "3"},
+      {"statements print and the offsets are saved", "type ?MOD:LineUp \"-1\"\npress \"&Prt Statemnt\"\n",
+       {"PrintStatementC"}, "-2", "-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    addCompany('C');
+    putIni("ZORPEL", "LEFT", "-2");
+    putIni("ZORPEL", "UP", "3");
+    const std::string script = kStatementWindow + "press \"&Align\"\n" + adjust +
+                               "expect ?MOD:ColLeft \"-2\"\nexpect ?MOD:LineUp \"3\"\n" + c.steps;
+    // The criteria window closes itself when the alignment window returns.
+    EXPECT_EQ(run(CriteriaForStatement, script), "");
+    std::vector<std::string> names;
+    for (const auto& r : runs) names.push_back(r.name);
+    EXPECT_EQ(names, c.reports);
+    if (!runs.empty()) {
+      const bool mask = runs[0].name == "PrintStatementCMask";
+      EXPECT_EQ(runs[0].seen.ColLeft, mask ? 4 : -2);
+      EXPECT_EQ(runs[0].seen.LineUp, mask ? 3 : -1);
+      if (!mask) {
+        EXPECT_EQ(runs[0].seen.PreviewFlag, 0);
+      }
+    }
+    EXPECT_EQ(ini("ZORPEL", "LEFT"), c.left);
+    EXPECT_EQ(ini("ZORPEL", "UP"), c.up);
+    EXPECT_EQ(statementModule().snapshot().ColLeft, 0);
+    EXPECT_EQ(statementModule().snapshot().LineUp, 0);
+  }
+}
+
+TEST_F(CriteriaWindowTest, AlignmentWindowRefusesCriteriaTheStatementWindowWouldRefuse) {
+  addCompany('C');
+  const std::string script = kStatementWindow + "type ?MOD:StatementDate \"05/31/2024\"\npress \"&Align\"\n" +
+                             "window \"Make Adjustments to Form Printing\"\npress \"&Prt Statemnt\"\n"
+                             "answer \"Current Statement Date Is Not Later\" \"OK\"\npress \"&Cancel\"\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  EXPECT_TRUE(runs.empty());
+  EXPECT_EQ(companyLastDate(), lastDate);
+}
+
+TEST_F(CriteriaWindowTest, NoCompanyRowIsReportedAndNothingRuns) {
+  const std::string script = "answer \"INTERNAL ERROR: Retrieval of Company (33)\" \"OK\"\n" + kStatementWindow +
+                             "press \"&Print\"\nanswer \"Last Statement Date is Required\" \"OK\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  EXPECT_TRUE(runs.empty());
+}
+
+}  // namespace
+}  // namespace zorpel
