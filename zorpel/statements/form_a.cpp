@@ -1,0 +1,25 @@
+// PrintStatementA: the form A statements of the run the statement criteria window set up in the
+// statement module, previewed or printed onto pre-printed paper with a remittance stub.
+#include "zorpel/statements/form_a_layout.h"
+#include "zorpel/statements/form_a_printer.h"
+#include "zorpel/statements/form_abc_run.h"
+#include "zorpel/statements/statement_reports.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+void PrintStatementA() {
+  PreprintedStatementRequest request;
+  request.procedureName = "PrintStatementA";
+  request.layout = formALayout();
+  request.choices = statementModule().snapshot();
+  request.traits = formATraits();
+  request.textSaveName = "~ZORPELM.TXT";
+  FormAPrinter printer(request.choices);
+  runPreprintedStatement(request, printer);
+}
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTA, "PrintStatementA",
+                     zorpel::PrintStatementA, "Statements", QEV_REPORT);

@@ -1,0 +1,25 @@
+// PrintStatementB: the form B statements of the run the statement criteria window set up in the
+// statement module, previewed or printed onto pre-printed paper.
+#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_abc_run.h"
+#include "zorpel/statements/form_b_layout.h"
+#include "zorpel/statements/statement_reports.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+void PrintStatementB() {
+  PreprintedStatementRequest request;
+  request.procedureName = "PrintStatementB";
+  request.layout = formBLayout();
+  request.choices = statementModule().snapshot();
+  request.traits = formBTraits();
+  request.textSaveName = "~ZORPEL.TXT";
+  PreprintedStatementPrinter printer(request.choices);
+  runPreprintedStatement(request, printer);
+}
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTB, "PrintStatementB",
+                     zorpel::PrintStatementB, "Statements", QEV_REPORT);

@@ -1,0 +1,27 @@
+// PrintStatementC: the form C statements of the run the statement criteria window (or, as a test
+// print, the form C alignment window) set up in the statement module, previewed or printed onto
+// pre-printed paper and shifted by the module's alignment offsets.
+#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_abc_run.h"
+#include "zorpel/statements/form_c_layout.h"
+#include "zorpel/statements/statement_reports.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+void PrintStatementC() {
+  PreprintedStatementRequest request;
+  request.procedureName = "PrintStatementC";
+  request.choices = statementModule().snapshot();
+  request.layout = formCLayout();
+  alignFormC(request.layout, request.choices.ColLeft, request.choices.LineUp);
+  request.traits = formCTraits();
+  request.textSaveName = "~ZORPEL.TXT";
+  PreprintedStatementPrinter printer(request.choices);
+  runPreprintedStatement(request, printer);
+}
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTC, "PrintStatementC",
+                     zorpel::PrintStatementC, "Statements", QEV_REPORT);
