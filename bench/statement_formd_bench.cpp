@@ -1,0 +1,102 @@
+// Form D statements of 10,000 demo customers written to one PDF file: records per second and peak
+// resident memory. Run by hand on a Release build:
+//   build-rel/bin/statement_formd_bench [customers]
+// The statements library is loaded the way the host loads it (dlopen), from the folder of this
+// program; its statement module is set up before PrintStatementD runs in PDF mode.
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "globaldata/demo_seed.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "runtime/data/database.h"
+#include "runtime/report/cairo_fonts.h"
+#include "zorpel/statements/statement_module.h"
+
+namespace {
+
+std::filesystem::path programFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+long peakRssKiB() {
+  struct rusage u {};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int customers = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const auto root = std::filesystem::temp_directory_path() / ("formd_bench_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+
+  glo::DemoSize size;
+  size.customers = customers;
+  const auto seedStart = std::chrono::steady_clock::now();
+  const glo::DemoCounts counts = glo::seedDemoData(root / "data", size);
+  const double seedSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - seedStart).count();
+
+  rt::Database::setFolder((root / "data").string());
+  rt::Paths::setDataFolder(root / "data");
+  rt::Paths::setSettingsFolder(root);
+  rt::Paths::setCurrentFolder(root);
+  rt::setTextMeasurer(std::make_shared<rt::report::CairoTextMeasurer>());
+  rt::setMessageBoxService(std::make_shared<rt::RecordingMessageBoxes>());
+
+  const auto library = programFolder() / "libzorpel.so";
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  if (!handle) {
+    std::fprintf(stderr, "cannot load %s: %s\n", library.c_str(), dlerror());
+    return 1;
+  }
+  using ModuleFn = zorpel::StatementModuleVariables& (*)();
+  auto module = reinterpret_cast<ModuleFn>(dlsym(handle, "_ZN6zorpel15statementModuleEv"));
+  auto print = reinterpret_cast<void (*)()>(dlsym(handle, "QEV_PRINTSTATEMENTD"));
+  if (!module || !print) {
+    std::fprintf(stderr, "the statements library lacks its entry points\n");
+    return 1;
+  }
+
+  zorpel::StatementModule m;
+  m.ReportOrderCode = 'C';
+  m.DetailOrderCode = 'I';
+  m.StatementDate = size.today;
+  m.LastStatementDate = size.today - 30;
+  m.ApqType = "All";
+  m.PreviewFlag = 0;
+  m.PDFFlag = 'Y';
+  module().update([&](zorpel::StatementModule& v) { v = m; });
+
+  const auto start = std::chrono::steady_clock::now();
+  print();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  std::uintmax_t pdfBytes = 0;
+  std::string pdfName;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root / "data" / "REPORTS")) {
+    if (e.is_regular_file() && e.path().extension() == ".PDF") {
+      pdfBytes = e.file_size();
+      pdfName = e.path().filename().string();
+    }
+  }
+  const long customersWritten = counts.count("AR02CUSTOMER") ? static_cast<long>(counts.at("AR02CUSTOMER")) : 0;
+  const long items = counts.count("AR07OPENITEM") ? static_cast<long>(counts.at("AR07OPENITEM")) : 0;
+  std::printf("customers %ld, open items %ld (seeded in %.1f s)\n", customersWritten, items, seedSeconds);
+  std::printf("form D to PDF: %.2f s, %.0f customers/s, %.0f records/s (customers + items)\n", seconds,
+              customersWritten / seconds, (customersWritten + items) / seconds);
+  std::printf("PDF %s: %.1f MiB\n", pdfName.c_str(), pdfBytes / 1048576.0);
+  std::printf("peak RSS %.1f MiB\n", peakRssKiB() / 1024.0);
+  std::filesystem::remove_all(root);
+  return pdfBytes > 0 ? 0 : 1;
+}
