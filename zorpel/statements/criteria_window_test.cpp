@@ -232,49 +232,60 @@ TEST_F(CriteriaWindowTest, RunButtonsPickTheReportFlagsAndPdfName) {
 TEST_F(CriteriaWindowTest, FormDependentControls) {
   struct Case {
     char form;
-    bool align, pdf, image, hint, aging;
+    bool pdf, image, aging, align;
+    const char* firstBucket;
   };
-  const Case cases[] = {{'A', false, false, false, true, false},
-                        {'C', true, false, false, false, true},
-                        {'D', false, true, true, true, true}};
+  const Case cases[] = {{'A', false, false, false, false, "30 Days"},
+                        {'C', false, false, true, true, "Aging Period 1"},
+                        {'D', true, true, true, false, "Aging Period 1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.form);
     TearDown();
     SetUp();
     addCompany(c.form);
+    // Preliminary statements offer PDF whatever the form.
+    EXPECT_TRUE(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "press \" P&DF\"\nclose\n").empty());
     // A hidden control cannot be pressed or typed into: the script fails on it.
-    auto visible = [&](const std::string& step) {
-      return run(CriteriaForStatement, kStatementWindow + step + "close\n").empty();
-    };
-    EXPECT_EQ(visible("type ?MOD:ImageName \"X.BMP\"\n"), c.image);
-    EXPECT_EQ(visible("type ?MOD:AgingPeriod1 \"30\"\n"), c.aging);
-    EXPECT_EQ(visible("choose ?APQ:TYPE \"" + std::string(c.form == 'A' ? "30 Days" : "Aging Period 1") + "\"\n"),
-              true);
+    auto playsThrough = [&](const std::string& steps) { return run(CriteriaForStatement, kStatementWindow + steps).empty(); };
+    EXPECT_EQ(playsThrough("type ?MOD:ImageName \"X.BMP\"\nclose\n"), c.image);
+    EXPECT_EQ(playsThrough("type ?MOD:AgingPeriod1 \"30\"\nclose\n"), c.aging);
+    EXPECT_EQ(playsThrough("press \" P&DF\"\nclose\n"), c.pdf);
+    EXPECT_EQ(playsThrough("press \"&Align\"\nwindow \"Make Adjustments to Form Printing\"\npress \"&Cancel\"\n"),
+              c.align);
+    EXPECT_TRUE(playsThrough("choose ?APQ:TYPE \"" + std::string(c.firstBucket) + "\"\nclose\n"));
   }
 }
 
 TEST_F(CriteriaWindowTest, OneStatementWindowAtATime) {
   addCompany('D');
-  StatementModule before;
+  StatementModule before, after;
+  bool settingsUntouched = false;
   onRun = [&](std::string_view) {
     before = statementModule().snapshot();
     CriteriaForPreliminaryStatement();
+    EXPECT_EQ(glo::GLOBALRESPONSE, 2);
     CriteriaForStatement();
+    after = statementModule().snapshot();
+    settingsUntouched = !std::filesystem::exists(criteriaIniPath()) && !std::filesystem::exists(formDIniPath());
   };
   const std::string refused = "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n";
   const std::string script = kStatementWindow + "type ?MOD:StartCustCode \"C100\"\npress \"&Print\"\n" + refused +
                              refused + "close\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   ASSERT_EQ(runs.size(), 1u);
-  // The refused windows touched nothing.
-  const StatementModule after = runs[0].seen;
+  // The refused windows touched neither the module variables nor a settings file, and the open
+  // window kept the flag.
+  EXPECT_EQ(before.StatementRunning, 'Y');
+  EXPECT_EQ(after.StatementRunning, 'Y');
+  EXPECT_EQ(after.StartCustCode, "C100");
+  EXPECT_EQ(after.StatementDate, before.StatementDate);
+  EXPECT_EQ(after.ApqType, before.ApqType);
+  EXPECT_TRUE(settingsUntouched);
   EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
-  EXPECT_EQ(before.StartCustCode, "C100");
-  onRun = {};
   // Once the first window closed, the next one opens.
+  onRun = {};
   EXPECT_EQ(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "close\n"), "");
   EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
-  (void)after;
 }
 
 TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
