@@ -29,8 +29,9 @@ inline QApplication& testApp() {
   static char name[] = "qev_gui_tests";
   static char* argv[] = {name, nullptr};
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: Qt's own globals are gone by the time static objects die at exit.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // QEV_SCREENSHOT_DIR=<folder> keeps the screenshots; otherwise they go to a temporary folder.

@@ -191,7 +191,8 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       connect(v->horizontalHeader(), &QHeaderView::sectionResized, this,
               [this, feq](int section, int, int size) {
                 // A column the user widened keeps its width through later refreshes.
-                if (!refreshing_) window_.setProperty(feq, prop::ColumnWidth, units_.toDuX(size), section + 1);
+                if (!refreshing_ && interactive())
+                  window_.setProperty(feq, prop::ColumnWidth, units_.toDuX(size), section + 1);
               });
       break;
     }
@@ -222,6 +223,7 @@ int WindowView::feqOf(QObject* o) const {
 }
 
 void WindowView::push(Action a) {
+  if (!interactive()) return;
   actions_.push_back(std::move(a));
   emit actionQueued();
 }
@@ -263,7 +265,25 @@ bool WindowView::takeTyped(int feq, bool thenTab) {
   return true;
 }
 
+namespace {
+bool isInput(QEvent::Type t) {
+  switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+  // While the window's own thread works, the model is not ours to read and input waits.
+  if (!interactive()) return isInput(event->type());
   const int feq = feqOf(watched);
   if (event->type() == QEvent::FocusIn && feq) {
     showStatus(feq);
@@ -324,7 +344,7 @@ void WindowView::closeEvent(QCloseEvent* event) {
 }
 
 void WindowView::windowChanged(const Window&, int) {
-  if (refreshQueued_) return;
+  if (threaded_ || refreshQueued_) return;  // a threaded window is refreshed when it waits
   refreshQueued_ = true;
   QMetaObject::invokeMethod(
       this,
@@ -344,7 +364,7 @@ void WindowView::showStatus(int feq) {
 }
 
 void WindowView::refresh() {
-  if (window_.isClosed()) return;
+  if (!interactive() || window_.isClosed()) return;
   refreshing_ = true;
   setWindowTitle(QString::fromStdString(window_.title()));
   for (auto& [feq, widget] : widgets_) {

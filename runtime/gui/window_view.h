@@ -40,6 +40,13 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   bool hasAction() const { return !actions_.empty(); }
   Action takeAction();
 
+  // A window owned by another thread: the view may read the model only while that thread waits
+  // for input (interactive); otherwise it ignores input and model notifications.
+  void setThreaded(bool threaded) { threaded_ = threaded; }
+  bool threaded() const { return threaded_; }
+  void setInteractive(bool on) { interactive_ = on; }
+  bool interactive() const { return !threaded_ || interactive_; }
+
  signals:
   void actionQueued();
 
@@ -70,6 +77,8 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   int shownFocus_ = 0;
   bool refreshing_ = false;
   bool refreshQueued_ = false;
+  bool threaded_ = false;
+  bool interactive_ = false;
 };
 
 }  // namespace rt::gui

@@ -18,6 +18,7 @@
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/window_view.h"
+#include "runtime/ui/accept_loop.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/script_runner.h"
@@ -247,6 +248,52 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
   EXPECT_EQ(clicked.form, "C");
   EXPECT_EQ(clicked.cycle, "Monthly");
   EXPECT_EQ(clicked.copies, 3);
+}
+
+// Runs the sample procedure on a thread of its own (START) with `input`, keeping the GUI
+// thread's event loop going until it ends.
+std::vector<std::string> runStarted(std::shared_ptr<rt::ui::InputSource> input, SampleLocals& loc) {
+  std::vector<std::string> log;
+  rt::ui::START([&] { runSampleProcedure(loc, log); }, 25000, std::move(input));
+  for (int i = 0; i < 2000 && rt::ui::runningStartedProcedures() > 0; ++i) QTest::qWait(5);
+  rt::ui::joinStartedProcedures();
+  return log;
+}
+
+TEST(QtInputSource, AWindowOnAStartedThreadIsShownAndDrivenFromTheGuiThread) {
+  testApp();
+  SampleLocals scripted;
+  const auto expected = runStarted(rt::ui::ScriptRunner::fromString("type ?LOC:MinAmount \"-7.25\"\n"
+                                                                    "check ?LOC:IncludeZero on\n"
+                                                                    "press \"&Print\"\n"),
+                                   scripted);
+  auto source = std::make_shared<QtInputSource>();
+  std::vector<std::function<void(WindowView&)>> steps = {
+      [](WindowView& v) {
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(v.windowModality(), Qt::NonModal);
+        QApplication::setActiveWindow(&v);
+        v.widgetOf(kAmount)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(v.widgetOf(kAmount), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(v.widgetOf(kAmount), "-7.25");
+        // Typed text and the click that follows reach the window together, in order.
+        QTest::mouseClick(v.widgetOf(kIncludeZero), Qt::LeftButton, {}, QPoint(6, v.widgetOf(kIncludeZero)->height() / 2));
+      },
+      [](WindowView& v) { QTest::mouseClick(v.widgetOf(kPrint), Qt::LeftButton); },
+  };
+  size_t next = 0;
+  source->setIdleHook([&](WindowView& v) {
+    if (next >= steps.size()) return false;
+    steps[next++](v);
+    return true;
+  });
+  SampleLocals clicked;
+  std::vector<std::string> got;
+  EXPECT_NO_THROW(got = runStarted(source, clicked));
+  EXPECT_EQ(next, steps.size());
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(clicked.minAmount.toString(), "-7.25");
+  EXPECT_EQ(clicked.includeZero, "1");
 }
 
 }  // namespace
