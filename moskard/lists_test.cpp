@@ -79,8 +79,8 @@ press "Cl&ose"
 TEST_F(MoskardWindows, ClassesAreAddedInPlaceAndListedByDescription) {
   EXPECT_EQ(play(R"(window "Enter/Modify Classes"
 press "&Insert"
-key #6 E
-key #6 L
+key #6 Z
+key #6 Z
 key #6 Tab
 key #6 B
 key #6 O
@@ -110,10 +110,11 @@ press "Cl&ose"
 )",
                  QEV_BROWSEIN05CLASSFILE),
             "");
-  // EL was added, renamed in place and deleted; the duplicate PA never replaced Paint.
+  // ZZ "Bolts" was added, and as the first row by description renamed in place and deleted; the
+  // duplicate PA never replaced Paint.
   EXPECT_EQ(className("PA"), "Paint");
   EXPECT_EQ(className("HW"), "Hardware");
-  EXPECT_EQ(className("EL"), "");
+  EXPECT_EQ(className("ZZ"), "");
   EXPECT_EQ(glo::IN05CLASS.Access.Records(), 2);
 }
 
