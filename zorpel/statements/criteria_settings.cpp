@@ -11,7 +11,6 @@ namespace zorpel {
 namespace {
 
 constexpr size_t kTypeWidth = 14;
-constexpr size_t kImageWidth = 24;
 
 char firstChar(const std::string& s, char dflt) { return s.empty() ? dflt : s.front(); }
 
@@ -57,13 +56,11 @@ bool saveCriteria(std::string_view section, const StatementModule& m) {
   return ok;
 }
 
-std::string readImageName() {
-  return rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME", "").substr(0, kImageWidth);
-}
+// The image name is kept whole both ways: a name cut to the entry's width would point at another
+// file, and writing it back would spoil the entry the e-mail window shares.
+std::string readImageName() { return rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME", ""); }
 
-bool saveImageName(const std::string& name) {
-  return rt::IniFile(formDIniPath()).put("FORMD", "IMAGENAME", name.substr(0, kImageWidth));
-}
+bool saveImageName(const std::string& name) { return rt::IniFile(formDIniPath()).put("FORMD", "IMAGENAME", name); }
 
 void readOffsets(short& left, short& up) {
   rt::IniFile ini(criteriaIniPath());

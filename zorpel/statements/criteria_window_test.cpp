@@ -130,7 +130,8 @@ TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
   putIni("ZORPEL", "ZERO", "Y");
   putIni("ZORPEL", "MIN", "Y");
   putIni("ZORPEL", "AMT", "125.50");
-  rt::IniFile(formDIniPath()).put("FORMD", "IMAGENAME", "LOGO.BMP");
+  const std::string logo = "C:\\QEV\\LOGOS\\HARBOR POINT SUPPLY LOGO.BMP";  // longer than the entry
+  rt::IniFile(formDIniPath()).put("FORMD", "IMAGENAME", logo);
   const std::string script = kStatementWindow +
                              "expect ?SOQ:ORDERDESCRIPTION \"Sort Name\"\n"
                              "expect ?DOQ:ORDERDESCRIPTION \"Date Order\"\n"
@@ -159,7 +160,8 @@ TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
   for (const auto& [key, value] : saved) EXPECT_EQ(ini("ZORPEL", key), value) << key;
   EXPECT_EQ(ini("ARPRE", "CODE"), "<missing>");
   EXPECT_EQ(companyLastDate(), today);
-  EXPECT_EQ(rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME"), "LOGO.BMP");
+  EXPECT_EQ(rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME"), logo) << "written back whole";
+  EXPECT_EQ(runs[0].seen.ImageName, logo);
 }
 
 TEST_F(CriteriaWindowTest, PreliminaryWindowSavesItsOwnSectionAndKeepsTheCompanyDate) {
