@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/qt_keys.h"
@@ -158,6 +159,7 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
     case ControlType::List: {
       auto* v = static_cast<QTableView*>(widget);
       feqs_[v->viewport()] = feq;
+      v->viewport()->installEventFilter(this);  // the wheel reaches the viewport
       connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
               [this, feq](const QModelIndex& now) {
                 if (refreshing_ || !now.isValid()) return;
@@ -294,6 +296,19 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) takeTyped(feq, true);
     return false;
   }
+  if (event->type() == QEvent::Wheel && feq) {
+    // A list that pages through its file itself (it listens for Up and Down) scrolls by them.
+    rt::ui::Control* c = window_.control(feq);
+    if (!c || c->type() != ControlType::List || !window_.isAlerted(feq, key::Down)) return false;
+    const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+    const int k = notches > 0 ? key::Up : key::Down;
+    for (int i = 0; i < std::abs(notches); ++i)
+      push([feq, k](Window& w) {
+        focusOn(w, feq);
+        w.userKey(k);
+      });
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
   if (code == 0) return false;
@@ -367,6 +382,14 @@ void WindowView::refresh() {
   if (!interactive() || window_.isClosed()) return;
   refreshing_ = true;
   setWindowTitle(QString::fromStdString(window_.title()));
+  if (rt::Value bg = window_.property(0, prop::Background); !bg.isNull()) {
+    if (QColor c = qtColour(static_cast<long>(bg.toInt())); c.isValid() && palette().color(QPalette::Window) != c) {
+      QPalette p = palette();
+      p.setColor(QPalette::Window, c);
+      setPalette(p);
+      setAutoFillBackground(true);
+    }
+  }
   for (auto& [feq, widget] : widgets_) {
     if (auto* c = window_.control(feq)) showControlState(window_, *c, widget, units_, typed_.count(feq) > 0);
   }
