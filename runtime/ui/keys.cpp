@@ -63,6 +63,8 @@ std::optional<int> plainKey(std::string_view n) {
 
 std::optional<int> fromName(std::string_view name) {
   if (name.empty()) return std::nullopt;
+  // A lone digit is that digit's key, as typed; a longer number is a key code.
+  if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0]))) return name[0];
   if (std::isdigit(static_cast<unsigned char>(name[0]))) {
     int v = 0;
     auto r = std::from_chars(name.data(), name.data() + name.size(), v);
