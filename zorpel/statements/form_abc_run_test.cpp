@@ -21,18 +21,20 @@ TEST_F(PaperFormEndTest, LastStatementDateAfterEveryRun) {
     short preview;
     rt::Date statementDate;
     const char* script;
+    char pdfFlag;  // left over from a form D run: these forms never write a PDF file
     rt::Date stored;  // -1: no company record at all
     size_t pages;
   } cases[] = {
-      {"preview closed", Customer, 1, day(6, 30), "preview close\n", day(6, 30), 1},
-      {"printed", Customer, 0, day(6, 30), "", day(6, 30), 1},
+      {"preview closed", Customer, 1, day(6, 30), "preview close\n", 'N', day(6, 30), 1},
+      {"printed", Customer, 0, day(6, 30), "", 'N', day(6, 30), 1},
+      {"printed with the PDF flag set", Customer, 0, day(6, 30), "", 'Y', day(6, 30), 1},
       {"nothing selected", NoCustomers, 1, day(6, 30),
-       "answer \"Nothing to Preview.\" \"&Ok\"\n", day(6, 30), 0},
+       "answer \"Nothing to Preview.\" \"&Ok\"\n", 'N', day(6, 30), 0},
       {"blank statement date", Customer, 0, 0, "answer \"Nothing to Print.\" \"&Ok\"\n",
-       day(5, 31), 0},
+       'N', day(5, 31), 0},
       {"no company record", NoCompany, 1, day(6, 30),
-       "answer \"Nothing to Preview.\" \"&Ok\"\n", -1, 0},
-      {"customer without lines", CustomerWithoutLines, 0, day(6, 30), "", day(6, 30), 1},
+       "answer \"Nothing to Preview.\" \"&Ok\"\n", 'N', -1, 0},
+      {"customer without lines", CustomerWithoutLines, 0, day(6, 30), "", 'N', day(6, 30), 1},
   };
   struct Form {
     const char* letter;
@@ -53,9 +55,11 @@ TEST_F(PaperFormEndTest, LastStatementDateAfterEveryRun) {
       setChoices([&](StatementModule& m) {
         m.PreviewFlag = c.preview;
         m.StatementDate = c.statementDate;
+        m.PDFFlag = c.pdfFlag;
       });
       ASSERT_EQ(play(c.script, f.proc), "");
       EXPECT_EQ(pages().size(), c.pages);
+      EXPECT_EQ(printer->pages.size(), c.preview ? 0 : c.pages);
       EXPECT_EQ(storedLastStatementDate(), c.stored);
       EXPECT_EQ(glo::AR01COMPANY.Access.Records(), c.seed == NoCompany ? 0 : 1);
     }
