@@ -108,5 +108,28 @@ TEST_F(FormCTest, AlignmentOffsetsMoveEveryBand) {
   }
 }
 
+TEST_F(FormCTest, LongStatementContinuesUnderANewHeaderWithTotalsOnItsLastPage) {
+  addCompany("C");
+  addCustomer("C100", "Baker Hardware");
+  for (int i = 0; i < 30; ++i) {
+    const std::string invoice = std::to_string(7001 + i);
+    addItem("C100", invoice.c_str(), "1", day(6, 1), 100);
+  }
+  setChoices([](StatementModule& m) { m.PreviewFlag = 0; });
+  ASSERT_EQ(play("", PrintStatementC), "");
+  ASSERT_EQ(printer->pages.size(), 2u);
+  // 25 lines of 177 fill the 4604-high detail area below the opening spacer.
+  const auto& first = printer->pages[0];
+  const auto& second = printer->pages[1];
+  expectSpots(first, {{"Baker Hardware", 1073, 2479}, {"7025", 344, 4240 + 24 * 177}});
+  EXPECT_TRUE(find(first, "7026").empty());
+  EXPECT_TRUE(find(first, "30.00").empty());
+  expectSpots(second, {
+                          {"Baker Hardware", 1073, 2479},
+                          {"7026", 344, 4188},
+                          {"30.00", 6667 + 17 * 77, 9344, true},
+                      });
+}
+
 }  // namespace
 }  // namespace zorpel
