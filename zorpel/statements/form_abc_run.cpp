@@ -10,6 +10,7 @@ namespace zorpel {
 namespace {
 
 // The customer view as the report run's records: one customer per record.
+// Thread-safety: used by one run on the run's thread.
 class CustomerRecords : public cmn::ReportRecordSource {
  public:
   CustomerRecords(StatementRun& run, StatementSource& source, StatementReportPrinter& printer)

@@ -16,6 +16,7 @@ namespace zorpel {
 namespace {
 
 // The company file open for the run, closed on every way out.
+// Thread-safety: the calling thread's file; one run.
 class CompanyFileOpen {
  public:
   CompanyFileOpen() { glo::AR01COMPANY.Relate.Open(); }
