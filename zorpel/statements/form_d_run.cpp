@@ -1,6 +1,8 @@
 #include "zorpel/statements/form_d_run.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "common/warnings.h"
 #include "globaldata/globals.h"
@@ -52,8 +54,10 @@ void StatementReportPrinter::notice(const StatementNotice& n) {
   using Kind = StatementNotice::Kind;
   switch (n.kind) {
     case Kind::UnknownType:
-    case Kind::UnknownOrder:
       rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
+      break;
+    case Kind::UnknownOrder:
+      rt::message(n.text);
       break;
     case Kind::InvalidForm:
       throwField(101, n.field, n.text);
@@ -123,6 +127,35 @@ class CustomerRecords : public cmn::ReportRecordSource {
   StatementReportPrinter& printer_;
 };
 
+// A PDF file the caller named that already holds a document: the report run removes a named
+// file it did not write into (a preview closed without "Create PDF on Exit", a cancelled run),
+// which is right for the empty file a criteria window reserved but would lose an earlier
+// document. It is set aside for the run and put back unless a new PDF replaced it.
+class EarlierPdf {
+ public:
+  explicit EarlierPdf(std::filesystem::path path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0)
+      return;
+    aside_ = path;
+    aside_ += ".previous";
+    std::filesystem::rename(path, aside_, ec);
+    if (ec) aside_.clear();
+    else path_ = std::move(path);
+  }
+  ~EarlierPdf() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec)) std::filesystem::remove(aside_, ec);
+    else std::filesystem::rename(aside_, path_, ec);
+  }
+  EarlierPdf(const EarlierPdf&) = delete;
+  EarlierPdf& operator=(const EarlierPdf&) = delete;
+
+ private:
+  std::filesystem::path path_, aside_;
+};
+
 }  // namespace
 
 StatementReportResult runStatementReport(const StatementReportRequest& request,
@@ -161,7 +194,10 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   config.showPdfDone = request.showPdfDone;
   config.cancelledPrintKeepsPages = true;
 
-  result.outcome = cmn::ReportRun(std::move(config)).run();
+  {
+    const EarlierPdf earlier(config.reservedPdf.value_or(std::filesystem::path()));
+    result.outcome = cmn::ReportRun(std::move(config)).run();
+  }
   printer.attach(nullptr);
   result.statementsPrinted = printer.statementsPrinted();
   if (result.outcome.maxReached) return result;

@@ -1,6 +1,9 @@
 // PrintStatementDForEmail: one customer per call, the skipped mark, and the company date.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "zorpel/statements/form_d_test_fixture.h"
 #include "zorpel/statements/statement_d_email_module.h"
 #include "zorpel/statements/statement_reports.h"
@@ -85,6 +88,37 @@ TEST_F(EmailStatementTest, PreviewCreatesThePdfUnderTheGivenNameAndMovesTheDate)
   EXPECT_NE(testing::pdfText(fileFor("C100")).find("Baker Hardware"), std::string::npos);
   EXPECT_TRUE(boxes->requests().empty());
   EXPECT_EQ(storedLastStatementDate(), statementDate);
+}
+
+TEST_F(EmailStatementTest, AnEarlierFileUnderTheNameSurvivesARunThatWritesNone) {
+  addSmallCompany();
+  struct Case {
+    const char* name;
+    const char* cust;
+    bool pdfMode;
+    bool createPdf;
+    bool replaced;
+  } cases[] = {
+      {"preview closed", "C100", false, false, false},
+      {"preview creates the PDF", "C100", false, true, true},
+      {"PDF of a skipped customer", "C300", true, false, false},
+      {"PDF", "C100", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    { std::ofstream(fileFor(c.cust)) << "earlier statement"; }
+    previewAnswer.createPdf = c.createPdf;
+    call(c.cust, c.pdfMode);
+    std::ifstream in(fileFor(c.cust));
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (c.replaced) {
+      EXPECT_EQ(content.substr(0, 5), "%PDF-");
+    } else {
+      EXPECT_EQ(content, "earlier statement");
+    }
+    std::filesystem::remove(fileFor(c.cust));
+  }
+  for (const auto& e : std::filesystem::directory_iterator(root)) EXPECT_NE(e.path().extension(), ".previous");
 }
 
 }  // namespace
