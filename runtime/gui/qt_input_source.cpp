@@ -83,6 +83,7 @@ namespace {
 void showWaiting(WindowView& view) {
   view.refresh();
   if (!view.isVisible()) {
+    view.applyPlacement();
     view.show();
     view.raise();
     view.activateWindow();

@@ -27,6 +27,7 @@ class DialogUnits {
   QRect rect(int x, int y, int w, int h) const { return {this->x(x), this->y(y), this->x(w), this->y(h)}; }
   // Pixels back to whole dialog units (rounded), for widths the user changes.
   int toDuX(int px) const { return scale(px, 4, avg_); }
+  int toDuY(int px) const { return scale(px, 8, height_); }
   int averageCharWidth() const { return avg_; }
   int charHeight() const { return height_; }
 

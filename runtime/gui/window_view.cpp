@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -356,6 +357,24 @@ void WindowView::closeEvent(QCloseEvent* event) {
   // The window procedure decides whether the window closes: the close box only asks.
   event->ignore();
   push([](Window& w) { w.userClose(); });
+}
+
+void WindowView::applyPlacement() {
+  placed_ = true;
+  rt::Value x = window_.property(0, prop::Xpos), y = window_.property(0, prop::Ypos);
+  if (!x.isNull() && !y.isNull())
+    move(units_.x(static_cast<int>(x.toInt())), units_.y(static_cast<int>(y.toInt())));
+  rt::Value w = window_.property(0, prop::Width), h = window_.property(0, prop::Height);
+  if (window_.def().resizable && !w.isNull() && !h.isNull() && w.toInt() > 0 && h.toInt() > 0)
+    resize(units_.x(static_cast<int>(w.toInt())), units_.y(static_cast<int>(h.toInt())));
+}
+
+void WindowView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Where the user put the window is kept in its properties, for the INI manager to save.
+  if (!placed_ || refreshing_ || !interactive() || !isVisible()) return;
+  window_.setProperty(0, prop::Xpos, units_.toDuX(x()));
+  window_.setProperty(0, prop::Ypos, units_.toDuY(y()));
 }
 
 void WindowView::windowChanged(const Window&, int) {

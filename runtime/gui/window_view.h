@@ -37,6 +37,10 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   // Copies the model into the widgets and moves the focus where the model moved it.
   void refresh();
 
+  // Moves the window where its properties say (position, and size when resizable, in dialog
+  // units, as the INI manager restores them); from then on moves are written back to them.
+  void applyPlacement();
+
   bool hasAction() const { return !actions_.empty(); }
   Action takeAction();
 
@@ -53,6 +57,7 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void windowChanged(const rt::ui::Window& w, int feq) override;
@@ -77,6 +82,7 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   int shownFocus_ = 0;
   bool refreshing_ = false;
   bool refreshQueued_ = false;
+  bool placed_ = false;
   bool threaded_ = false;
   bool interactive_ = false;
 };

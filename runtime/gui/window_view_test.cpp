@@ -74,9 +74,16 @@ TEST(WindowView, PlacesControlsByDialogUnitsAndShowsOnlyTheChosenTab) {
   SampleLocals loc;
   rt::ui::WindowDef def = sampleWindowDef();
   Window w(def, loc.bindings());
+  w.setProperty(0, rt::ui::prop::Xpos, 40);  // as the INI manager restores a saved position
+  w.setProperty(0, rt::ui::prop::Ypos, 24);
   WindowView view(w);
+  view.applyPlacement();
   view.show();
   const DialogUnits& du = view.units();
+  EXPECT_EQ(view.pos(), QPoint(du.x(40), du.y(24)));
+  view.move(du.x(60), du.y(32));  // the user moves it: the properties follow for saving
+  EXPECT_EQ(w.property(0, rt::ui::prop::Xpos).toInt(), 60);
+  EXPECT_EQ(w.property(0, rt::ui::prop::Ypos).toInt(), 32);
   for (int feq : {kDatePrompt, kDate, kAmount, kForm, kIncludeZero, kOrder, kByName, kCycle, kProgress, kPrint,
                   kCancel}) {
     const auto& c = def.controls[static_cast<size_t>(feq - 1)];
