@@ -11,8 +11,8 @@
 #include "host/demo_job.h"
 #include "host/gui_command.h"
 #include "host/library_loader.h"
+#include "host/procedure_run.h"
 #include "host/session.h"
-#include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 
 namespace host {
@@ -46,23 +46,15 @@ int listCommand(std::ostream& out) {
   return 0;
 }
 
-int runProcedure(const HostOptions& o, std::ostream& out) {
+int runCommandProcedure(const HostOptions& o, std::ostream& out) {
   if (o.arguments.size() != 2)
     throw std::invalid_argument("run takes a library and a procedure: qev run ZORPEL CriteriaForStatement");
   applySession(o);
-  std::shared_ptr<rt::ui::ScriptRunner> runner;
-  std::unique_ptr<rt::ui::ScriptSession> session;
-  if (!o.script.empty()) {
-    runner = rt::ui::ScriptRunner::fromFile(o.script);
-    session = std::make_unique<rt::ui::ScriptSession>(runner);
-  }
+  std::shared_ptr<rt::ui::ScriptRunner> script;
+  if (!o.script.empty()) script = rt::ui::ScriptRunner::fromFile(o.script);
   LibraryLoader loader(programFolder());
-  const QevProcedureInfo& proc = loader.procedure(o.arguments[0], o.arguments[1]);
-  if (!proc.entry)
-    throw std::runtime_error(std::string(proc.name) + " takes parameters and cannot be run from the host");
-  proc.entry();
-  if (runner) runner->expectFinished();
-  out << proc.name << " finished.\n";
+  runProcedure(loader, o.arguments[0], o.arguments[1], script);
+  out << o.arguments[1] << " finished.\n";
   return 0;
 }
 
@@ -71,7 +63,7 @@ int runProcedure(const HostOptions& o, std::ostream& out) {
 int runCommand(const HostOptions& o, std::ostream& out) {
   if (o.command == "seed") return seedCommand(o, out);
   if (o.command == "list") return listCommand(out);
-  if (o.command == "run") return runProcedure(o, out);
+  if (o.command == "run") return runCommandProcedure(o, out);
   if (o.command == "demo") return runDemo(o, out);
   if (o.command == "gui") return runGui(o, out);
   if (o.command == "summary") {

@@ -1,0 +1,18 @@
+#pragma once
+// Runs one exported procedure of a library, under a script when one is given: the script is in
+// charge of every window, message box and previewer while the procedure runs, and a script
+// that does not match the screen, or is left with steps unplayed, fails the run.
+// Thread-safety: main thread only.
+#include <memory>
+#include <string>
+
+#include "host/library_loader.h"
+#include "runtime/ui/script_runner.h"
+
+namespace host {
+
+// Throws on any failure (unknown procedure, script mismatch, steps left over).
+void runProcedure(LibraryLoader& loader, const std::string& library, const std::string& procedure,
+                  std::shared_ptr<rt::ui::ScriptRunner> script);
+
+}  // namespace host
