@@ -102,6 +102,7 @@ cmn::ReportOutput statementOutput(const StatementModule& choices) {
 namespace {
 
 // The customer view as the report run's records: one customer per record.
+// Thread-safety: used by one run on one thread.
 class CustomerRecords : public cmn::ReportRecordSource {
  public:
   CustomerRecords(StatementRun& run, StatementSource& source, StatementReportPrinter& printer)
@@ -131,6 +132,7 @@ class CustomerRecords : public cmn::ReportRecordSource {
 // file it did not write into (a preview closed without "Create PDF on Exit", a cancelled run),
 // which is right for the empty file a criteria window reserved but would lose an earlier
 // document. It is set aside for the run and put back unless a new PDF replaced it.
+// Thread-safety: owned by one run on one thread.
 class EarlierPdf {
  public:
   explicit EarlierPdf(std::filesystem::path path) {

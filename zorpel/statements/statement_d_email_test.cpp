@@ -32,7 +32,6 @@ class EmailStatementTest : public testing::StatementReportFixture {
 
 TEST_F(EmailStatementTest, ConsecutivePdfCallsGiveEachFileOnlyItsOwnCustomer) {
   addSmallCompany();
-  pngName = "email.png";
   EXPECT_EQ(call("C100", true), 'N');
   EXPECT_EQ(call("C200", true), 'N');
 
@@ -80,6 +79,7 @@ TEST_F(EmailStatementTest, CustomerWithoutStatementIsMarkedSkipped) {
 
 TEST_F(EmailStatementTest, PreviewCreatesThePdfUnderTheGivenNameAndMovesTheDate) {
   addSmallCompany();
+  pngName = "email.png";
   previewAnswer.createPdf = true;
   EXPECT_EQ(call("C100", false), 'N');
   ASSERT_EQ(previews.size(), 1u);
