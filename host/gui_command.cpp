@@ -45,6 +45,21 @@ const char* kindName(int kind) {
 
 constexpr int kProcedureRole = Qt::UserRole + 1;
 
+// Keeps the main window open while a procedure runs: its windows still need the application.
+class CloseGuard : public QObject {
+ public:
+  bool running = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (running && event->type() == QEvent::Close) {
+      event->ignore();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 // The main window: libraries, their areas and procedures in a tree; Run (or a double-click)
 // runs the chosen procedure while the main window waits.
 class ProcedureWindow {
@@ -86,6 +101,7 @@ class ProcedureWindow {
                                          .arg(QString::fromStdString(o.dataFolder),
                                               QString::fromStdString(glo::GLO_CURRENTCODE.clipped())));
     window_.resize(560, 640);
+    window_.installEventFilter(&guard_);
     QObject::connect(run, &QPushButton::clicked, &window_, [this] { runChosen(); });
     QObject::connect(close, &QPushButton::clicked, &window_, [this] { window_.close(); });
     QObject::connect(tree_, &QTreeWidget::itemActivated, &window_, [this](QTreeWidgetItem*, int) { runChosen(); });
@@ -101,6 +117,7 @@ class ProcedureWindow {
     if (!p || !p->entry) return;
     // The procedure's own windows are modal; the main window waits until it returns.
     window_.setEnabled(false);
+    guard_.running = true;
     window_.statusBar()->showMessage(QStringLiteral("Running %1...").arg(QString::fromUtf8(p->name)));
     try {
       p->entry();
@@ -111,9 +128,11 @@ class ProcedureWindow {
                             QStringLiteral("%1 ended with an error:\n%2")
                                 .arg(QString::fromUtf8(p->name), QString::fromStdString(e.what())));
     }
+    guard_.running = false;
     window_.setEnabled(true);
   }
 
+  CloseGuard guard_;
   QMainWindow window_;
   QTreeWidget* tree_ = nullptr;
 };
