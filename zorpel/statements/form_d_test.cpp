@@ -102,17 +102,23 @@ TEST_F(FormDTest, CompanyDateIsWrittenOnlyFromAReadRecordAndARealDate) {
     rt::Date date;   // 0: the fixture's statement date
     rt::Date stored; // -1: no company record
     const char* lastMessage;
+    bool noCustomers = false;
   } cases[] = {
       {"print, nothing selected", 0, 'N', true, true, 0, 0, "Nothing to Print."},
       {"PDF, nothing selected", 0, 'Y', true, true, 0, 0, "Nothing to Print."},
       {"preview, nothing selected", 1, 'N', true, true, 0, 0, "Nothing to Preview."},
       {"print, no company record", 0, 'N', false, false, 0, -1, nullptr},
       {"print, statement date below 4", 0, 'N', true, false, 3, kOldLastDate, nullptr},
+      {"PDF, empty customer file", 0, 'Y', true, false, 0, 0, "Nothing to Print.", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    addSmallCompany();
+    if (c.noCustomers) {
+      addCompany();
+    } else {
+      addSmallCompany();
+    }
     if (!c.company) {
       auto& f = glo::AR01COMPANY;
       f.Access.Open();
