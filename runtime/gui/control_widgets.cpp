@@ -105,6 +105,7 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
     view->horizontalHeader()->setSectionResizeMode(section, col.resizable ? QHeaderView::Interactive
                                                                           : QHeaderView::Fixed);
     if (col.width > 0) view->setColumnWidth(section, units.x(col.width));
+    view->setColumnHidden(section, col.width <= 0);  // a column of width 0 is not shown
   }
   if (!c.def().flags.hscroll) view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   view->verticalHeader()->setDefaultSectionSize(units.y(8) + 4);
@@ -281,9 +282,13 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
   applyStyle(w, c, widget);
   const QString contents = QString::fromStdString(w.contents(feq));
   switch (c.type()) {
-    case ControlType::Prompt:
-      static_cast<QLabel*>(widget)->setText(plainCaption(w.property(feq, prop::Text).toString()));
+    case ControlType::Prompt: {
+      // With a control to go to, the '&' letter is the prompt's access key (Alt+letter).
+      auto* l = static_cast<QLabel*>(widget);
+      const std::string caption = w.property(feq, prop::Text).toString();
+      l->setText(l->buddy() ? mnemonicCaption(caption) : plainCaption(caption));
       break;
+    }
     case ControlType::String:
       static_cast<QLabel*>(widget)->setText(c.binding().bound() || !c.contents().empty() ? contents
                                                                                        : text(w, c));
@@ -335,7 +340,9 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
       m->refresh();
       for (int i = 1; i <= m->columnCount(); ++i) {
         rt::Value width = w.property(feq, prop::ColumnWidth, i);
-        if (!width.isNull() && width.toInt() > 0) v->setColumnWidth(i - 1, units.x(static_cast<int>(width.toInt())));
+        if (width.isNull()) continue;
+        v->setColumnHidden(i - 1, width.toInt() <= 0);
+        if (width.toInt() > 0) v->setColumnWidth(i - 1, units.x(static_cast<int>(width.toInt())));
       }
       rt::Value lineHeight = w.property(feq, prop::LineHeight);
       if (!lineHeight.isNull() && lineHeight.toInt() > 0)

@@ -85,6 +85,19 @@ void WindowView::build() {
     anyStatus = anyStatus || !d.msg.empty();
     wire(*c, widget);
   }
+  // A prompt's access key takes the focus to the control after it.
+  for (rt::ui::Control* c : window_.controls()) {
+    if (c->type() != ControlType::Prompt || c->def().text.find('&') == std::string::npos) continue;
+    bool after = false;
+    for (rt::ui::Control* n : window_.controls()) {
+      if (n == c) {
+        after = true;
+      } else if (after && rt::ui::isFocusableType(n->type()) && widgetOf(n->feq())) {
+        static_cast<QLabel*>(widgetOf(c->feq()))->setBuddy(widgetOf(n->feq()));
+        break;
+      }
+    }
+  }
   QSize size(def.w > 0 ? units_.x(def.w) : bounds.right() + units_.x(4),
              def.h > 0 ? units_.y(def.h) : bounds.bottom() + units_.y(4));
   client_->setFixedSize(size);
@@ -119,9 +132,19 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this,
               [this, feq] { push([feq](Window& w) { w.userChoose(feq, 0); }); });
       break;
-    case ControlType::Entry:
-      connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this, [this, feq] { typed_.insert(feq); });
+    case ControlType::Entry: {
+      auto* e = static_cast<QLineEdit*>(widget);
+      const bool upper = c.def().flags.upper;
+      connect(e, &QLineEdit::textEdited, this, [this, feq, e, upper](const QString& text) {
+        typed_.insert(feq);
+        if (upper && text != text.toUpper()) {  // upper-case entries show capitals as typed
+          const int at = e->cursorPosition();
+          e->setText(text.toUpper());
+          e->setCursorPosition(at);
+        }
+      });
       break;
+    }
     case ControlType::Spin: {
       auto* spin = static_cast<SpinWidget*>(widget);
       feqs_[spin->edit()] = feq;

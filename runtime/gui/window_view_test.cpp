@@ -91,7 +91,9 @@ TEST(WindowView, PlacesControlsByDialogUnitsAndShowsOnlyTheChosenTab) {
     EXPECT_EQ(view.widgetOf(feq)->geometry(), QRect(du.x(c.x), du.y(c.y), du.x(c.w), du.y(c.h))) << feq;
   }
   EXPECT_EQ(view.client()->size(), QSize(du.x(def.w), du.y(def.h)));
-  EXPECT_EQ(static_cast<QLabel*>(view.widgetOf(kDatePrompt))->text(), "Statement Date:");
+  // A prompt's access key leads to the entry after it.
+  EXPECT_EQ(static_cast<QLabel*>(view.widgetOf(kDatePrompt))->text(), "Statement &Date:");
+  EXPECT_EQ(static_cast<QLabel*>(view.widgetOf(kDatePrompt))->buddy(), view.widgetOf(kDate));
   EXPECT_EQ(static_cast<QPushButton*>(view.widgetOf(kPrint))->text(), "&Print");
   EXPECT_EQ(view.widgetOf(kAmount)->toolTip(), "Smallest balance that gets a statement");
   EXPECT_TRUE(view.widgetOf(kDate)->isVisible());
