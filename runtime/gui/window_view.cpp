@@ -100,7 +100,11 @@ void WindowView::build() {
   }
   QSize size(def.w > 0 ? units_.x(def.w) : bounds.right() + units_.x(4),
              def.h > 0 ? units_.y(def.h) : bounds.bottom() + units_.y(4));
-  client_->setFixedSize(size);
+  // Controls keep their places; a resizable window only grows around them.
+  if (def.resizable)
+    client_->setMinimumSize(size);
+  else
+    client_->setFixedSize(size);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
