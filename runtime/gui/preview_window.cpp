@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "runtime/core/ini_file.h"
 #include "runtime/report/page.h"
 #include "runtime/report/page_output.h"
 
@@ -85,6 +86,15 @@ PreviewWindow::PreviewWindow(rt::report::PreviewRequest request, QWidget* parent
   layout->addWidget(scroll_, 1);
   resize(900, 1000);
 
+  // The zoom last used is kept in the previewer's settings file.
+  if (!request_.settingsPath.empty()) {
+    const long saved = rt::IniFile(request_.settingsPath).getInt("Preview", "Zoom", zoom_);
+    if (zoomBox_->findData(static_cast<int>(saved)) >= 0) zoom_ = static_cast<int>(saved);
+    zoomBox_->setCurrentIndex(zoomBox_->findData(zoom_));
+    connect(this, &QDialog::finished, this, [this] {
+      rt::IniFile(request_.settingsPath).put("Preview", "Zoom", std::to_string(zoom_));
+    });
+  }
   connect(first_, &QPushButton::clicked, this, [this] { showPage(0); });
   connect(prior_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
   connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });

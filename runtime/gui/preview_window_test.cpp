@@ -88,8 +88,12 @@ TEST(PreviewWindow, AnswersWhatTheUserPressed) {
       {"pdf then print", true, true, {true, true, 2}},
       {"print", false, true, {true, false, 2}},
   };
+  request.settingsPath = dir.filePath("RIROVEDU.INI").toStdString();
   for (const auto& c : cases) {
     PreviewWindow w(request);
+    // Each window opens at the zoom the one before it was closed with.
+    EXPECT_EQ(w.zoomPercent(), &c == cases ? 100 : 75) << c.name;
+    w.setZoom(75);
     w.show();
     ASSERT_NE(w.pdfButton(), nullptr);
     EXPECT_EQ(w.pdfButton()->text(), "Create PDF on Exit");
