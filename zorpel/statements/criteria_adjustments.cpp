@@ -40,14 +40,16 @@ rt::ui::WindowDef adjustmentsWindow() {
     return d.controls.back();
   };
   add(kLeftPrompt, ControlType::Prompt, "", "Number Of Characters to the Left or Right:", 8, 10, 150);
-  auto& left = add(kLeft, ControlType::Spin, "?MOD:ColLeft", "", 170, 10, 40);
+  add(kLeft, ControlType::Spin, "?MOD:ColLeft", "", 170, 10, 40);
   add(kUpPrompt, ControlType::Prompt, "", "Number of Half Lines Up or Down:", 8, 28, 150);
-  auto& up = add(kUp, ControlType::Spin, "?MOD:LineUp", "", 170, 28, 40);
-  for (ControlDef* spin : {&left, &up}) {
-    spin->picture = "@n-3";
-    spin->rangeLow = -10;
-    spin->rangeHigh = 10;
-    spin->step = 1;
+  add(kUp, ControlType::Spin, "?MOD:LineUp", "", 170, 28, 40);
+  // Set after both are added: a reference into the control list dies when the list grows.
+  for (ControlDef& spin : d.controls) {
+    if (spin.feq != kLeft && spin.feq != kUp) continue;
+    spin.picture = "@n-3";
+    spin.rangeLow = -10;
+    spin.rangeHigh = 10;
+    spin.step = 1;
   }
   add(kNegativeNote, ControlType::String, "", "Negative Numbers = Left/Up", 8, 50, 150);
   add(kPositiveNote, ControlType::String, "", "Positive Numbers = Right/Down", 8, 62, 150);
