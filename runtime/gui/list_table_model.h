@@ -14,16 +14,8 @@
 
 namespace rt::gui {
 
-// A queue's rows as a list shows them, with access to the queue for the cells' colours and tips.
-// Install it as a list control's source where the colours should show.
-class QueueColourSource : public rt::ui::QueueListSource {
- public:
-  explicit QueueColourSource(const rt::ui::ListQueue& queue) : QueueListSource(queue), queue_(queue) {}
-  const rt::ui::ListQueue& queue() const { return queue_; }
-
- private:
-  const rt::ui::ListQueue& queue_;
-};
+// Any list shown from a queue carries its rows' colours and tips; the model paints them.
+using QueueColourSource = rt::ui::QueueListSource;
 
 class ListTableModel : public QAbstractTableModel {
   Q_OBJECT

@@ -99,6 +99,8 @@ class QueueListSource : public ListSource {
   int rowCount() const override { return static_cast<int>(queue_.size()); }
   int columnCount() const override { return static_cast<int>(queue_.columnCount()); }
   std::string cellText(int row, int column) const override;
+  // The rows with their colour and tip fields, for a front end that paints them.
+  const ListQueue& queue() const { return queue_; }
 
  private:
   const ListQueue& queue_;
