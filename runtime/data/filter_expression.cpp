@@ -399,6 +399,24 @@ struct FilterCompiler {
     return false;
   }
 
+  // The column of `column = value` when the column is a text part of a key that ignores case
+  // in its file (an outer-joined column reads through COALESCE and can use no index).
+  static const FilterNode* caseInsensitiveKeyEquality(const FilterNode& n) {
+    if (n.op != "=" || n.compareAs != CompareAs::Text) return nullptr;
+    const FilterNode& a = *n.kids[0];
+    const FilterNode& b = *n.kids[1];
+    const FilterNode* col = nullptr;
+    if (a.kind == FilterNode::Kind::Column && !a.isConstant() && b.isConstant()) col = &a;
+    else if (b.kind == FilterNode::Kind::Column && !b.isConstant() && a.isConstant()) col = &b;
+    if (!col || col->outer || !col->file->columns()[col->column].isText()) return nullptr;
+    for (const KeyDef& key : col->file->schema().keys) {
+      if (!key.noCase) continue;
+      for (const KeyPart& part : key.parts)
+        if (col->file->column(part.field) == col->column) return col;
+    }
+    return nullptr;
+  }
+
   struct Param {
     const FilterNode* node;
     CompareAs as;
@@ -431,7 +449,16 @@ struct FilterCompiler {
         }
         std::string left = side(a, n.compareAs, places, real);
         std::string right = side(b, n.compareAs, places, real);
-        return "(" + left + " " + n.op + " " + right + ")";
+        std::string out = "(" + left + " " + n.op + " " + right + ")";
+        // Text equal bytewise is equal ignoring case too: the same test in the collation of a
+        // case-insensitive key lets SQLite look the value up in that key's index instead of
+        // reading the whole table. The bytewise test still decides.
+        if (const FilterNode* keyed = caseInsensitiveKeyEquality(n)) {
+          const FilterNode& value = keyed == &a ? b : a;
+          out = "(" + out + " AND " + columnSql(*keyed) + " COLLATE NOCASE = " +
+                side(value, n.compareAs, places, real) + ")";
+        }
+        return out;
       }
       default: return "1";
     }
