@@ -26,7 +26,8 @@ void setHaltHook(HaltHook hook) {
 }
 
 void halt(int code, std::string_view message) {
-  if (code == 0) code = 1;
+  // The parent sees only the low 8 bits of an exit code: 256 or -256 would read as success.
+  if ((code & 0xFF) == 0) code = 1;
   HaltHook hook;
   {
     std::lock_guard lock(hookMutex());
