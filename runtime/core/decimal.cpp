@@ -179,13 +179,13 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
     p /= 10;
     --s;
   }
-  // Then round away places beyond the operands' own precision, never below it.
+  // Then round away places beyond the operands' own precision, never below it. Each try rounds
+  // the exact product once: rounding one place at a time would round twice (0.0449 -> 0.045 -> 0.05).
   const int floor = std::max(a.scale_, b.scale_);
-  while (s > floor && (s > Decimal::kMaxScale || !fitsInt64(p))) {
-    p = divRound(p, 1);
-    --s;
-  }
-  return Decimal(checked(p, "multiplication"), s, true);
+  int drop = 0;
+  i128 r = p;
+  while (s - drop > floor && (s - drop > Decimal::kMaxScale || !fitsInt64(r))) r = divRound(p, ++drop);
+  return Decimal(checked(r, "multiplication"), s - drop, true);
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b) {

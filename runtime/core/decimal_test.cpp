@@ -46,6 +46,10 @@ TEST(DecimalTest, ArithmeticIsExact) {
   EXPECT_EQ((D("100.00") - D("0.01")).toString(), "99.99");
   EXPECT_EQ((D("1234.56") * D("0.0765")).toString(), "94.443840");
   EXPECT_EQ((D("-3.5") * 2).toString(), "-7.0");
+  // A product beyond 18 places is rounded once, from its exact value.
+  EXPECT_EQ((D("0.0000000449") * D("0.0000000001")).toString(), "0.000000000000000004");
+  EXPECT_EQ((D("-0.0000000449") * D("0.0000000001")).toString(), "-0.000000000000000004");
+  EXPECT_EQ((D("0.0000000450") * D("0.0000000001")).toString(), "0.000000000000000005");
   Decimal total;
   for (int i = 0; i < 1000; ++i) total += D("0.01");
   EXPECT_EQ(total, Decimal(10));
