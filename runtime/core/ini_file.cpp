@@ -14,6 +14,8 @@
 #include <sstream>
 #include <vector>
 
+#include "runtime/core/strings.h"
+
 namespace rt {
 namespace fs = std::filesystem;
 
@@ -37,17 +39,6 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && (isBlank(s.back()) || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
   return s;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
 }
 
 // The file as lines, each with its own line end (the last may have none).
@@ -105,7 +96,7 @@ Location locate(const std::vector<std::string>& lines, std::string_view section,
   for (size_t i = 0; i < lines.size(); ++i) {
     if (auto name = sectionName(lines[i])) {
       if (inSection) break;  // the first section of that name is the one used
-      if (equalsNoCase(*name, trim(section))) {
+      if (sameTextNoCase(*name, trim(section))) {
         inSection = true;
         loc.section = loc.lastEntry = i;
       }
@@ -113,7 +104,7 @@ Location locate(const std::vector<std::string>& lines, std::string_view section,
     }
     if (!inSection) continue;
     if (!trim(lines[i]).empty()) loc.lastEntry = i;
-    if (auto kv = keyValue(lines[i]); kv && !loc.key && equalsNoCase(kv->first, trim(key))) loc.key = i;
+    if (auto kv = keyValue(lines[i]); kv && !loc.key && sameTextNoCase(kv->first, trim(key))) loc.key = i;
   }
   return loc;
 }

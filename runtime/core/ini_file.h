@@ -9,9 +9,9 @@ namespace rt {
 // One INI settings file read and written the way Windows profile files are.
 //
 // Every call reads (and put() rewrites) the file itself, so a change made by another procedure or
-// process is seen at the next call. Section and key names match case-insensitively (ASCII); values
-// are returned with surrounding blanks removed and one pair of enclosing quotes ("..." or '...')
-// dropped. A missing file, section or key reads as the default.
+// process is seen at the next call. Section and key names match case-insensitively
+// (rt::sameTextNoCase); values are returned with surrounding blanks removed and one pair of
+// enclosing quotes ("..." or '...') dropped. A missing file, section or key reads as the default.
 //
 // put() changes only the line of the key (or adds the key at the end of its section, or the section
 // at the end of the file); every other line stays byte for byte, and the file keeps its line ends

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/strings.h"
+
 namespace rt {
 namespace fs = std::filesystem;
 
@@ -51,17 +53,6 @@ fs::path defaultSettings() {
 }
 
 fs::path defaultDriveRoot() { return Paths::settingsFolder() / "drives"; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string trimRight(std::string_view s) {
   size_t n = s.size();
@@ -114,7 +105,7 @@ fs::path Paths::joinCaseInsensitive(const fs::path& base, std::string_view rel) 
         std::optional<std::string> match;
         for (fs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec)) {
           std::string name = it->path().filename().string();
-          if (equalsNoCase(name, part)) {
+          if (sameTextNoCase(name, part)) {
             match = name;
             break;
           }

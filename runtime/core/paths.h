@@ -14,8 +14,8 @@ namespace rt {
 //   "/abs/path"    already a path of this machine (a forward slash first): kept as it is
 //
 // Backslashes become slashes and every component that already exists is matched case-insensitively
-// (ASCII), so "REPORTS\RPTINI\ARRPTS.INI" finds "reports/rptini/ArRpts.ini"; components that do not
-// exist yet keep the spelling given. Names are never cut to any field width.
+// (rt::sameTextNoCase), so "REPORTS\RPTINI\ARRPTS.INI" finds "reports/rptini/ArRpts.ini";
+// components that do not exist yet keep the spelling given. Names are never cut to any field width.
 // Unset folders default to the process's working folder (settings: $QEV_SETTINGS_DIR, else the
 // working folder); the drive root defaults to settingsFolder()/drives.
 // Thread-safety: all members are static and safe to call from any thread (one process-wide mutex).
