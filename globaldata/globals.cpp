@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "runtime/core/strings.h"
+
 namespace glo {
 
 std::string GlobalText::value() const {
   std::lock_guard lock(mutex_);
-  if (width_ > 0 && static_cast<int>(value_.size()) < width_)
-    return value_ + std::string(width_ - value_.size(), ' ');
-  return value_;
+  return width_ > 0 ? rt::fit(value_, static_cast<size_t>(width_)) : value_;
 }
 
 std::string GlobalText::clipped() const {
@@ -18,7 +18,17 @@ std::string GlobalText::clipped() const {
 }
 
 void GlobalText::set(std::string_view v) {
-  if (width_ > 0 && static_cast<int>(v.size()) > width_) v = v.substr(0, width_);
+  // Cut to the width in characters, never inside one: a company name with an accented letter at
+  // the edge stays valid text.
+  // Cut as a view, so no copy of a secret is left behind.
+  if (width_ > 0) {
+    int chars = 0;
+    for (size_t i = 0; i < v.size(); ++i)
+      if ((static_cast<unsigned char>(v[i]) & 0xC0) != 0x80 && ++chars > width_) {
+        v = v.substr(0, i);
+        break;
+      }
+  }
   std::lock_guard lock(mutex_);
   // Overwrite the old text before replacing it, so a secret does not linger in freed memory.
   std::fill(value_.begin(), value_.end(), '\0');

@@ -15,7 +15,7 @@
 namespace glo {
 
 // A process-wide text global. With a width it behaves like a STRING(width): values are cut to
-// the width and read back blank padded to it; with width 0 it keeps the whole value (paths).
+// the width and read back blank padded to it (widths count characters, text is UTF-8); with width 0 it keeps the whole value (paths).
 // Thread-safety: every member is safe from any thread (one mutex per global).
 class GlobalText {
  public:

@@ -25,6 +25,9 @@ TEST(Globals, TextGlobalsKeepTheirWidth) {
        longPath + "BANK123116.TXT"},
       {&glo::GLO_SECUSERPASSWORD, "JSMITH", "JSMITH" + std::string(14, ' '), "JSMITH"},
       {&glo::GLO_LIMITCRPAYACCT, "", " ", ""},
+      // widths count characters: an accented letter is neither split nor counted twice
+      {&glo::GLO_CURRENTCODE, "CAF\xC3\x89S", "CAF\xC3\x89", "CAF\xC3\x89"},
+      {&glo::GLO_CURRENTCODE, "\xC3\x89T", "\xC3\x89T  ", "\xC3\x89T"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in.substr(0, 20));
