@@ -168,7 +168,10 @@ void StatementRun::readCompany() {
 
 // 7
 void StatementRun::showProgress() {
-  printer_.progress(progressPercent(result_.customersRead, source_.customerCountHint()));
+  // The customer file is counted once per run: counting it on every fetch would read the whole
+  // file once per customer.
+  if (!customersToProcess_) customersToProcess_ = source_.customerCountHint();
+  printer_.progress(progressPercent(result_.customersRead, *customersToProcess_));
 }
 
 // 8

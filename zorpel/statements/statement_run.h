@@ -121,6 +121,7 @@ class StatementRun {
   CustomerLedger ledger_;
   IncludeRule include_;
   StatementRunResult result_;
+  std::optional<long> customersToProcess_;  // records of the customer file, counted once
   bool itemsOpen_ = false;
   bool closed_ = false;
 };

@@ -289,5 +289,26 @@ TEST(StatementRun, OneCustomerRunMarksSkippedCustomers) {
   EXPECT_TRUE(source.writtenDates.empty());  // a PDF run that found its customer
 }
 
+// The customer file is counted once per run, however many customers are read; the progress
+// runs against that count.
+TEST(StatementRun, CountsTheCustomerFileOncePerRun) {
+  struct CountingSource : FakeSource {
+    int counts = 0;
+    long customerCountHint() override {
+      ++counts;
+      return 4;
+    }
+  } source;
+  source.company.StatementForm = 'D';
+  source.customers = {cust("C1", 'O'), cust("C2", 'O'), cust("C3", 'O')};
+  struct ProgressPrinter : FakePrinter {
+    std::vector<int> shown;
+    void progress(int percent) override { shown.push_back(percent); }
+  } printer;
+  StatementRun(choices(), source, printer).run();
+  EXPECT_EQ(source.counts, 1);
+  EXPECT_EQ(printer.shown, (std::vector<int>{0, 25, 50, 75}));
+}
+
 }  // namespace
 }  // namespace zorpel

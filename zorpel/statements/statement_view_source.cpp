@@ -1,7 +1,6 @@
 #include "zorpel/statements/statement_view_source.h"
 
 #include "globaldata/ar_records.h"
-#include "runtime/core/strings.h"
 #include "runtime/data/data_errors.h"
 #include "runtime/data/view.h"
 
@@ -116,8 +115,13 @@ long ViewStatementSource::customerCountHint() {
 bool ViewStatementSource::openItems(const CustomerSelection& s, std::string& errorCode) {
   rt::View& view = *items_;
   bindAll(view, s);
+  // The view holds one customer's items at a time: reading them is a look-up in the customer
+  // key of the open items, not a scan of every item from the customer's code on.
+  view.bind(kItemCustomerName, &itemCustomer_);
+  std::string filter = std::string("AROI:CustCode = ") + kItemCustomerName;
+  if (!s.openItemFilter.empty()) filter = "(" + s.openItemFilter + ") AND " + filter;
   int rc = view.setOrder(s.openItemOrder);
-  if (rc == 0) rc = view.setFilter(s.openItemFilter);
+  if (rc == 0) rc = view.setFilter(filter);
   if (rc == 0) rc = view.Open();
   itemsOpen_ = rc == 0;
   if (!itemsOpen_) errorCode = std::to_string(rc);
@@ -128,11 +132,9 @@ std::vector<OpenItem> ViewStatementSource::itemsFor(const StatementCustomer& cus
   std::vector<OpenItem> items;
   if (!itemsOpen_) return items;
   auto& f = glo::AR07OPENITEM;
-  f.clear();
-  f.CustCode = customer.CustCode;
-  items_->Set(1);
+  itemCustomer_ = rt::Value(customer.CustCode);
+  items_->SetFirst();
   while (items_->Next() == 0) {
-    if (!rt::sameText(f.CustCode.str(), customer.CustCode)) break;
     OpenItem item;
     item.CustCode = f.CustCode.clipped();
     item.Invoice = f.Invoice.clipped();

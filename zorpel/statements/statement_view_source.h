@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/core/value.h"
+
 #include "zorpel/statements/statement_source.h"
 
 namespace rt {
@@ -37,7 +39,11 @@ class ViewStatementSource : public StatementSource {
  private:
   void bindAll(rt::View& view, const CustomerSelection& selection);
 
+  // The bound name the open-item view's filter compares AROI:CustCode with.
+  static constexpr const char* kItemCustomerName = "LOC:ItemCustCode";
+
   std::map<std::string, rt::Value> bound_;  // stable addresses for the views' bound names
+  rt::Value itemCustomer_;                  // the customer whose items the view reads
   std::unique_ptr<rt::View> customers_;
   std::unique_ptr<rt::View> items_;
   bool filesOpen_ = false;

@@ -109,5 +109,40 @@ TEST_F(StatementViewSourceTest, EmptyFilesAndAMissingCompanyWriteNothing) {
   EXPECT_EQ(glo::AR01COMPANY.Access.Records(), 0);
 }
 
+// Each customer gets exactly its own items, in the detail order, however the codes of the
+// other customers' items sort: an item filed under another case of the code is not its own.
+TEST_F(StatementViewSourceTest, EachCustomerReadsOnlyItsOwnItemsInTheDetailOrder) {
+  addCompany();
+  addCustomer("C1", "O");
+  addCustomer("C2", "O");
+  addCustomer("D", "O");
+  addItem("C2", "200", "1", 940, 300);
+  addItem("C1", "102", "1", 910, 100);
+  addItem("c1", "150", "1", 920, 999);  // another case of C1's code
+  addItem("C1", "101", "1", 930, 200);
+  addItem("C10", "101", "1", 930, 777);  // no such customer: a longer code
+  addItem("C1", "101", "2", 920, -50);
+  addItem("D", "400", "1", 950, 400);
+  struct Case {
+    char detailOrder;
+    std::vector<std::string> printed;
+  } cases[] = {
+      {'I', {"101 -0.50", "101 2.00", "102 1.00", "due 2.50", "end", "200 3.00", "due 3.00", "end",
+             "400 4.00", "due 4.00", "end"}},
+      {'D', {"102 1.00", "101 -0.50", "101 2.00", "due 2.50", "end", "200 3.00", "due 3.00", "end",
+             "400 4.00", "due 4.00", "end"}},
+  };
+  for (const Case& c : cases) {
+    StatementModule m = choices();
+    m.StartCustCode = "";
+    m.EndCustCode = "";
+    m.DetailOrderCode = c.detailOrder;
+    RecordingPrinter printer;
+    ViewStatementSource source;
+    EXPECT_EQ(StatementRun(m, source, printer).run().customersRead, 3);
+    EXPECT_EQ(printer.printed, c.printed) << c.detailOrder;
+  }
+}
+
 }  // namespace
 }  // namespace zorpel
