@@ -100,7 +100,8 @@ void ReportRunLoop::cancel(bool byEsc) {
   if (rt::message(t.CancelAreYouSureText, t.CancelAreYouSureTitle, rt::Icon::Question, t.ButtonYesNo, kNo) != kYes)
     return;
   recordsPerCycle_ = 1;
-  if (previewing() && run_.report_ && run_.report_->pageNumber() > 0) {
+  // Only finished pages can be previewed so far; the page under way does not count.
+  if (previewing() && run_.report_ && !run_.report_->pageQueue().empty()) {
     const int answer =
         rt::message(t.CancelPrvwPartialText, t.CancelPrvwPartialTitle, rt::Icon::Question, t.ButtonYesNoIgnore, kNo);
     if (answer == kYes) {

@@ -137,27 +137,31 @@ TEST_F(ReportRunTest, NothingToShowSaysSoOnceAndLeavesNoPdfFile) {
   }
 }
 
-// The user presses Cancel (or Esc) after record 15, when one page is finished.
+// The user presses Cancel (or Esc) after record 15; the press is seen after the cycle of 25, when
+// two pages of ten lines are finished, or when the first page of 36 lines is still under way (no
+// partial preview to offer).
 TEST_F(ReportRunTest, CancelQuestionsAndWhatEachAnswerLeaves) {
   struct Case {
     const char* name;
     ReportOutput output;
     bool esc;
     bool keepsPages;
+    int lineHeight;  // of the detail band: 900 gives ten lines a page, 250 gives 36
     std::vector<const char*> answers;
     int recordsPrinted;  // records handled by the per-record work
     int previewedPages;  // -1: no preview
     int printedPages;    // -1: no print job
     bool pdf, csv;
   } cases[] = {
-      {"preview, No goes on", ReportOutput::Preview, false, false, {"No"}, 30, 4, -1, false, true},
-      {"preview, Yes then preview so far", ReportOutput::Preview, false, false, {"Yes", "Yes"}, 25, 3, -1, false, false},
-      {"preview, Yes then No", ReportOutput::Preview, true, false, {"Yes", "No"}, 25, -1, -1, false, false},
-      {"preview, Yes then Ignore goes on", ReportOutput::Preview, false, false, {"Yes", "Ignore"}, 30, 4, -1, false, true},
-      {"print, Yes prints nothing", ReportOutput::Print, false, false, {"Yes"}, 25, -1, -1, false, false},
-      {"print keeping pages, Yes prints them", ReportOutput::Print, false, true, {"Yes"}, 25, -1, 3, false, false},
-      {"print keeping pages, Esc drops them", ReportOutput::Print, true, true, {"Yes"}, 25, -1, -1, false, false},
-      {"PDF, Yes writes nothing", ReportOutput::Pdf, true, false, {"Yes"}, 25, -1, -1, false, false},
+      {"preview, No goes on", ReportOutput::Preview, false, false, 900, {"No"}, 30, 4, -1, false, true},
+      {"preview, Yes then preview so far", ReportOutput::Preview, false, false, 900, {"Yes", "Yes"}, 25, 3, -1, false, false},
+      {"preview, Yes then No", ReportOutput::Preview, true, false, 900, {"Yes", "No"}, 25, -1, -1, false, false},
+      {"preview, Yes then Ignore goes on", ReportOutput::Preview, false, false, 900, {"Yes", "Ignore"}, 30, 4, -1, false, true},
+      {"preview, Yes while the first page is under way", ReportOutput::Preview, false, false, 250, {"Yes"}, 25, -1, -1, false, false},
+      {"print, Yes prints nothing", ReportOutput::Print, false, false, 900, {"Yes"}, 25, -1, -1, false, false},
+      {"print keeping pages, Yes prints them", ReportOutput::Print, false, true, 900, {"Yes"}, 25, -1, 3, false, false},
+      {"print keeping pages, Esc drops them", ReportOutput::Print, true, true, 900, {"Yes"}, 25, -1, -1, false, false},
+      {"PDF, Yes writes nothing", ReportOutput::Pdf, true, false, 900, {"Yes"}, 25, -1, -1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,6 +170,7 @@ TEST_F(ReportRunTest, CancelQuestionsAndWhatEachAnswerLeaves) {
     auto cfg = config(source, c.output);
     cfg.cancelledPrintKeepsPages = c.keepsPages;
     cfg.csvPath = (root / "TEST.CSV").string();
+    cfg.layout.bands[1].at.h = c.lineHeight;
     afterRecord = [esc = c.esc](int n) {
       if (n != 15) return;
       rt::ui::Window* w = rt::ui::activeWindow();
