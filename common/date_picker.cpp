@@ -23,15 +23,19 @@ constexpr long kMaroon = 0x000080;
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 
+// A day number the calendar can show: 1 January 1801 to 31 December 9999.
+bool onCalendar(rt::Date d) { return rt::monthOf(d) != 0; }
+
 std::string headingText(rt::Date d) {
-  if (d <= 0) return "";
+  if (!onCalendar(d)) return "";
   return std::string(kMonthNames[rt::monthOf(d) - 1]) + " " + std::to_string(rt::dayOf(d)) + ", " +
          std::to_string(rt::yearOf(d));
 }
 
 }  // namespace
 
-DatePicker::DatePicker(rt::Date start) : start_(start != 0 ? start : rt::today()), working_(start_) {
+// A start date the calendar cannot show (0 among them) opens on today.
+DatePicker::DatePicker(rt::Date start) : start_(onCalendar(start) ? start : rt::today()), working_(start_) {
   for (int k = 1; k <= kCells; ++k) {
     Cell& c = cells_[static_cast<size_t>(k - 1)];
     c.x = kColumnX[(k - 1) % 7];
@@ -94,7 +98,7 @@ std::optional<rt::Date> DatePicker::click(int x, int y) {
 }
 
 void DatePicker::moveTo(rt::Date d) {
-  if (d <= 0) return;  // beyond the calendar's range: stay where we are
+  if (!onCalendar(d)) return;  // beyond the calendar's range: stay where we are
   working_ = d;
   if (rt::monthOf(d) != shownMonth_ || rt::yearOf(d) != shownYear_)
     buildMonth();

@@ -54,7 +54,7 @@ class DatePicker {
     rt::Date date = 0;  // 0: no day in this cell
   };
 
-  // `start` 0 means today.
+  // `start` 0, or any day number outside 1 Jan 1801 to 31 Dec 9999, means today.
   explicit DatePicker(rt::Date start);
 
   rt::Date startDate() const { return start_; }

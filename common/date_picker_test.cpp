@@ -196,6 +196,40 @@ TEST_F(DatePickerTest, WindowKeysAndButtons) {
   }
 }
 
+// The calendar runs from 1 January 1801 (day 4) to 31 December 9999: a move past either end
+// leaves the working date where it was, and a start date outside that range opens on today.
+TEST_F(DatePickerTest, MovesStopAtTheEndsOfTheCalendar) {
+  struct Case {
+    const char* name;
+    rt::Date start;
+    std::function<void(DatePicker&)> move;
+    rt::Date expected;
+  };
+  const rt::Date first = makeDate(1, 1, 1801), last = makeDate(12, 31, 9999);
+  const Case cases[] = {
+      {"left from the first day", first, [](DatePicker& p) { p.stepDays(-1); }, first},
+      {"up from the first week", makeDate(1, 3, 1801), [](DatePicker& p) { p.stepDays(-7); }, makeDate(1, 3, 1801)},
+      {"previous month from January 1801", makeDate(1, 30, 1801), [](DatePicker& p) { p.previousMonth(); },
+       makeDate(1, 30, 1801)},
+      {"previous year from 1801", makeDate(6, 5, 1801), [](DatePicker& p) { p.previousYear(); }, makeDate(6, 5, 1801)},
+      {"right from the last day", last, [](DatePicker& p) { p.stepDays(1); }, last},
+      {"next month from December 9999", makeDate(12, 5, 9999), [](DatePicker& p) { p.nextMonth(); },
+       makeDate(12, 5, 9999)},
+      {"a start before the calendar opens on today", 2, [](DatePicker&) {}, makeDate(6, 28, 2024)},
+      {"a negative start opens on today", -40, [](DatePicker&) {}, makeDate(6, 28, 2024)},
+      {"a start past the calendar opens on today", last + 1, [](DatePicker&) {}, makeDate(6, 28, 2024)},
+  };
+  for (const auto& c : cases) {
+    DatePicker p(c.start);
+    c.move(p);
+    EXPECT_EQ(p.workingDate(), c.expected) << c.name;
+    EXPECT_EQ(p.shownMonth(), rt::monthOf(c.expected)) << c.name;
+  }
+  // The window keeps showing a real date at the first day.
+  EXPECT_EQ(runScripted(first, "key \"&OK\" Left\nexpect ?WORKINGDATE \"January 1, 1801\"\nkey \"&OK\" Enter\n"),
+            first);
+}
+
 // Plays one action per request of the window.
 struct ActionInput : rt::ui::InputSource {
   std::deque<std::function<void(rt::ui::Window&)>> actions;
