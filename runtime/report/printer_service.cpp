@@ -30,12 +30,6 @@ std::vector<std::string> copiesInOrder(const PrintJob& job) {
   return out;
 }
 
-void writeJobPdf(const std::vector<std::string>& pages, FILE* out) {
-  PdfWriter pdf(out);
-  for (const std::string& p : pages) pdf.addPage(readPageFile(p));
-  pdf.finish();
-}
-
 }  // namespace
 
 PrinterService& printerService() {
@@ -81,7 +75,7 @@ PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
   }
   FILE* out = fdopen(file.release(), "wb");
   try {
-    writeJobPdf(copiesInOrder(job), out);
+    writePdf(copiesInOrder(job), out);
     result.ok = std::fclose(out) == 0;
     if (!result.ok) result.error = "cannot write " + path;
   } catch (const std::exception& e) {
