@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 #include <iostream>
@@ -75,7 +76,7 @@ int startThread(std::function<void()> body, std::size_t stackBytes) {
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) != 0) throw std::runtime_error("cannot prepare a thread");
   if (stackBytes > 0) {
-    std::size_t minimum = PTHREAD_STACK_MIN;
+    std::size_t minimum = std::max<std::size_t>(PTHREAD_STACK_MIN, kMinimumStackBytes);
     long page = ::sysconf(_SC_PAGESIZE);
     std::size_t size = stackBytes < minimum ? minimum : stackBytes;
     if (page > 0) size = (size + static_cast<std::size_t>(page) - 1) / static_cast<std::size_t>(page) *

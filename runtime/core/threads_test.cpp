@@ -27,4 +27,20 @@ TEST(Threads, StartedThreadsRunWithTinyStacksAndAreAllJoined) {
   EXPECT_EQ(ids.count(0), 0u);
 }
 
+// A window started with the platform's 25000-byte stack runs C++ and SQLite frames: a call chain
+// that needs far more than 25000 bytes must still run.
+TEST(Threads, ASmallStackRequestStillRunsADeepCallChain) {
+  std::atomic<bool> done{false};
+  rt::startThread(
+      [&] {
+        volatile char frame[256 * 1024];
+        frame[0] = 1;
+        frame[sizeof frame - 1] = frame[0];
+        done = frame[sizeof frame - 1] == 1;
+      },
+      25000);
+  rt::joinStartedThreads();
+  EXPECT_TRUE(done);
+}
+
 }  // namespace
