@@ -1,9 +1,7 @@
 // Form D statements of 10,000 demo customers written to one PDF file: records per second and peak
 // resident memory. Run by hand on a Release build:
 //   build-rel/bin/statement_formd_bench [customers]
-// The statements library is loaded the way the host loads it (dlopen), from the folder of this
-// program; its statement module is set up before PrintStatementD runs in PDF mode.
-#include <dlfcn.h>
+// The statement module is set up before PrintStatementD runs in PDF mode.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,12 +18,9 @@
 #include "runtime/data/database.h"
 #include "runtime/report/cairo_fonts.h"
 #include "zorpel/statements/statement_module.h"
+#include "zorpel/statements/statement_reports.h"
 
 namespace {
-
-std::filesystem::path programFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
 
 long peakRssKiB() {
   struct rusage u {};
@@ -52,21 +47,8 @@ int main(int argc, char** argv) {
   rt::Paths::setSettingsFolder(root);
   rt::Paths::setCurrentFolder(root);
   rt::setTextMeasurer(std::make_shared<rt::report::CairoTextMeasurer>());
-  rt::setMessageBoxService(std::make_shared<rt::RecordingMessageBoxes>());
-
-  const auto library = programFolder() / "libzorpel.so";
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  if (!handle) {
-    std::fprintf(stderr, "cannot load %s: %s\n", library.c_str(), dlerror());
-    return 1;
-  }
-  using ModuleFn = zorpel::StatementModuleVariables& (*)();
-  auto module = reinterpret_cast<ModuleFn>(dlsym(handle, "_ZN6zorpel15statementModuleEv"));
-  auto print = reinterpret_cast<void (*)()>(dlsym(handle, "QEV_PRINTSTATEMENTD"));
-  if (!module || !print) {
-    std::fprintf(stderr, "the statements library lacks its entry points\n");
-    return 1;
-  }
+  auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  rt::setMessageBoxService(boxes);
 
   zorpel::StatementModule m;
   m.ReportOrderCode = 'C';
@@ -76,12 +58,14 @@ int main(int argc, char** argv) {
   m.ApqType = "All";
   m.PreviewFlag = 0;
   m.PDFFlag = 'Y';
-  module().update([&](zorpel::StatementModule& v) { v = m; });
+  zorpel::statementModule().update([&](zorpel::StatementModule& v) { v = m; });
 
   const auto start = std::chrono::steady_clock::now();
-  print();
+  zorpel::PrintStatementD();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+  // The run's message boxes tell why a run wrote no PDF.
+  for (const auto& r : boxes->requests()) std::printf("message \"%s\": %s\n", r.title.c_str(), r.text.c_str());
   std::uintmax_t pdfBytes = 0;
   std::string pdfName;
   for (const auto& e : std::filesystem::recursive_directory_iterator(root / "data" / "REPORTS")) {
