@@ -111,19 +111,25 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
 
   // Form C runs with the criteria the statement window holds. Criteria that window would refuse
   // (no statement date, dates out of order, bad aging periods) are refused here too, with the
-  // same message, so that a run never writes a wrong last statement date.
+  // same message, so that a run never writes a wrong last statement date; and a range given by
+  // its start alone runs from the start to the same value, as after the window's own check.
   void printStatements() {
     Update();
-    StatementModule check = statementModule().snapshot();
-    if (auto failure = validateCriteria(check, CriteriaKind::Statement)) {
+    StatementModule checked = statementModule().snapshot();
+    if (auto failure = validateCriteria(checked, CriteriaKind::Statement)) {
       rt::ErrorClass messages;
       messages.AddErrors(criteriaErrorBlock());
       messages.SetField(failure->field);
       messages.Throw(failure->id);
       return;
     }
+    statementModule().update([&checked](StatementModule& v) {
+      for (auto end : {&StatementModule::EndBillingCycle, &StatementModule::EndCustType, &StatementModule::EndCustCode,
+                       &StatementModule::EndCustName, &StatementModule::EndSortName, &StatementModule::EndZipCode})
+        v.*end = checked.*end;
+      v.PreviewFlag = 0;
+    });
     publishOffsets();
-    statementModule().update([](StatementModule& v) { v.PreviewFlag = 0; });
     runCriteriaProcedure("PrintStatementC");
     saveOffsets(static_cast<short>(left_), static_cast<short>(up_));
     RESPONSE = rt::ui::response::RequestCompleted;

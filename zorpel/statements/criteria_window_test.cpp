@@ -373,6 +373,18 @@ TEST_F(CriteriaWindowTest, AlignmentWindowRefusesCriteriaTheStatementWindowWould
   EXPECT_EQ(companyLastDate(), lastDate);
 }
 
+// A range given by its start alone runs from that start to the same value on this path too, as
+// the run buttons of the criteria window make it; the billing cycle end is filled only here.
+TEST_F(CriteriaWindowTest, AlignmentRunTakesARangeStartAsItsEnd) {
+  addCompany('C');
+  const std::string script = kStatementWindow + "type ?MOD:StartBillingCycle \"02\"\npress \"&Align\"\n" +
+                             "window \"Make Adjustments to Form Printing\"\npress \"&Prt Statemnt\"\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].seen.StartBillingCycle, "02");
+  EXPECT_EQ(runs[0].seen.EndBillingCycle, "02");
+}
+
 TEST_F(CriteriaWindowTest, NoCompanyRowIsReportedAndNothingRuns) {
   const std::string script = "answer \"INTERNAL ERROR: Retrieval of Company (33)\" \"OK\"\n" + kStatementWindow +
                              "press \"&Print\"\nanswer \"Last Statement Date is Required\" \"OK\"\nclose\n";
