@@ -156,6 +156,13 @@ std::optional<Value> deformat(std::string_view text, std::string_view picture) {
 
 namespace picture_codecs {
 
+std::string trimBlanks(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
 // '#' positions take the value's digits right-aligned, with leading zeros; every other character
 // of the pattern is shown as it stands. A string value contributes its digits only.
 std::string formatPattern(std::string_view pattern, bool blankWhenZero, const Value& v) {

@@ -31,6 +31,9 @@ std::optional<Value> readTime(std::string_view typed);
 std::string formatPattern(std::string_view pattern, bool blankWhenZero, const Value& v);
 std::optional<Value> readPattern(std::string_view pattern, std::string_view typed);
 
+// Typed text without the blanks and tabs around it.
+std::string trimBlanks(std::string_view s);
+
 // Two-digit years typed into date entries: 00-49 are 2000-2049, 50-99 are 1950-1999.
 int expandTwoDigitYear(int yy);
 

@@ -32,13 +32,6 @@ std::string twoDigits(int v) {
   return std::string{static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
 }
 
-std::string trimBlanks(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return std::string(s.substr(b, e - b));
-}
-
 bool allDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -50,6 +43,37 @@ int toNumber(std::string_view s) {
   int v = 0;
   for (char c : s) v = v * 10 + (c - '0');
   return v;
+}
+
+// The runs of digits of `t` (already trimmed), each two separated by one of `separators` with
+// blanks allowed around it; when the separators include a blank, blanks alone separate too.
+// nullopt for anything else: a leading, trailing or doubled separator, another character.
+std::optional<std::vector<std::string>> digitGroups(std::string_view t, std::string_view separators) {
+  const bool blankSeparates = separators.find(' ') != std::string_view::npos;
+  std::vector<std::string> parts;
+  std::string cur;
+  bool separator = false, blank = false;  // seen since the last digit
+  for (char c : t) {
+    if (c >= '0' && c <= '9') {
+      if (separator || blank) {
+        if (!separator && !blankSeparates) return std::nullopt;
+        parts.push_back(cur);
+        cur.clear();
+        separator = blank = false;
+      }
+      cur.push_back(c);
+    } else if (c == ' ') {
+      blank = true;
+    } else if (separators.find(c) != std::string_view::npos) {
+      if (cur.empty() || separator) return std::nullopt;
+      separator = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (cur.empty() || separator) return std::nullopt;
+  parts.push_back(cur);
+  return parts;
 }
 
 }  // namespace
@@ -98,22 +122,9 @@ std::optional<Value> readDate(int style, std::string_view typed) {
     else
       parts = {t.substr(0, 2), t.substr(2, 2), t.substr(4)};
   } else {
-    std::string cur;
-    for (char c : t) {
-      if (c >= '0' && c <= '9') {
-        cur.push_back(c);
-      } else if (c == '/' || c == '-' || c == '.' || c == ' ') {
-        if (cur.empty() && c == ' ') continue;  // blanks around a separator
-        if (cur.empty()) return std::nullopt;
-        parts.push_back(cur);
-        cur.clear();
-      } else {
-        return std::nullopt;
-      }
-    }
-    if (cur.empty()) return std::nullopt;
-    parts.push_back(cur);
-    if (parts.size() != 3) return std::nullopt;
+    auto groups = digitGroups(t, "/-. ");
+    if (!groups || groups->size() != 3) return std::nullopt;
+    parts = std::move(*groups);
   }
   std::string ys, ms, ds;
   switch (s->order) {
@@ -208,20 +219,9 @@ std::optional<Value> readTime(std::string_view typed) {
       return std::nullopt;
     }
   } else {
-    std::string cur;
-    for (char c : t) {
-      if (c >= '0' && c <= '9') {
-        cur.push_back(c);
-      } else if (c == ':' || c == '.') {
-        if (cur.empty()) return std::nullopt;
-        parts.push_back(cur);
-        cur.clear();
-      } else {
-        return std::nullopt;
-      }
-    }
-    if (cur.empty()) return std::nullopt;
-    parts.push_back(cur);
+    auto groups = digitGroups(t, ":.");
+    if (!groups) return std::nullopt;
+    parts = std::move(*groups);
   }
   if (parts.empty() || parts.size() > 3) return std::nullopt;
   for (const std::string& p : parts)

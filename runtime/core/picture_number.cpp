@@ -10,13 +10,6 @@ namespace {
 
 std::string hashes(int width) { return std::string(static_cast<size_t>(width > 0 ? width : 0), '#'); }
 
-std::string trimBlanks(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return std::string(s.substr(b, e - b));
-}
-
 // Digits of a non-negative rounded decimal, with the group character every three whole digits.
 std::string digitsOf(const Decimal& magnitude, int places, char groupChar, bool grouping, char pointChar) {
   std::string text = magnitude.toString();  // "1234.50": scale equals places
