@@ -2,21 +2,21 @@
 // statement module, previewed or printed onto pre-printed paper with a remittance stub.
 #include "zorpel/statements/form_a_layout.h"
 #include "zorpel/statements/form_a_printer.h"
-#include "zorpel/statements/form_abc_run.h"
 #include "zorpel/statements/statement_reports.h"
 #include "zorpel/statements/zorpel_frame.h"
 
 namespace zorpel {
 
 void PrintStatementA() {
-  PreprintedStatementRequest request;
+  StatementReportRequest request;
   request.procedureName = "PrintStatementA";
   request.layout = formALayout();
   request.choices = statementModule().snapshot();
   request.traits = formATraits();
+  request.offersPdf = false;
   request.textSaveName = "~ZORPELM.TXT";
   FormAPrinter printer(request.choices);
-  runPreprintedStatement(request, printer);
+  runStatementReport(request, printer);
 }
 
 }  // namespace zorpel

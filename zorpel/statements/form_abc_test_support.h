@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/data/test_support.h"
 #include "runtime/report/page.h"
+#include "runtime/report/page_output.h"
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/script_message_boxes.h"
@@ -121,6 +123,7 @@ class PaperFormTest : public rt::testing::DataFolderTest {
     statementModule().assign(choices());
   }
   void TearDown() override {
+    keepFirstPage();
     statementModule().assign(StatementModule{});
     glo::AR07OPENITEM.Access.Close();
     glo::AR02CUSTOMER.Access.Close();
@@ -214,6 +217,16 @@ class PaperFormTest : public rt::testing::DataFolderTest {
   // The pages the run showed in the previewer, or else sent to the printer.
   const std::vector<rt::report::Page>& pages() const {
     return preview->pages.empty() ? printer->pages : preview->pages;
+  }
+
+  // QEV_KEEP_REPORT_OUTPUT=<folder> keeps a PNG of the run's first page, named after the test,
+  // for a look by eye.
+  void keepFirstPage() const {
+    const char* keep = std::getenv("QEV_KEEP_REPORT_OUTPUT");
+    if (!keep || pages().empty()) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".png";
+    rt::report::renderPng(pages().front(), 100, (std::filesystem::path(keep) / name).string());
   }
 
   std::shared_ptr<CapturingPreview> preview;

@@ -1,7 +1,6 @@
 // PrintStatementB: the form B statements of the run the statement criteria window set up in the
 // statement module, previewed or printed onto pre-printed paper.
 #include "zorpel/statements/form_abc_printer.h"
-#include "zorpel/statements/form_abc_run.h"
 #include "zorpel/statements/form_b_layout.h"
 #include "zorpel/statements/statement_reports.h"
 #include "zorpel/statements/zorpel_frame.h"
@@ -9,14 +8,15 @@
 namespace zorpel {
 
 void PrintStatementB() {
-  PreprintedStatementRequest request;
+  StatementReportRequest request;
   request.procedureName = "PrintStatementB";
   request.layout = formBLayout();
   request.choices = statementModule().snapshot();
   request.traits = formBTraits();
+  request.offersPdf = false;
   request.textSaveName = "~ZORPEL.TXT";
   PreprintedStatementPrinter printer(request.choices);
-  runPreprintedStatement(request, printer);
+  runStatementReport(request, printer);
 }
 
 }  // namespace zorpel

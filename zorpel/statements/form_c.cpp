@@ -2,7 +2,6 @@
 // print, the form C alignment window) set up in the statement module, previewed or printed onto
 // pre-printed paper and shifted by the module's alignment offsets.
 #include "zorpel/statements/form_abc_printer.h"
-#include "zorpel/statements/form_abc_run.h"
 #include "zorpel/statements/form_c_layout.h"
 #include "zorpel/statements/statement_reports.h"
 #include "zorpel/statements/zorpel_frame.h"
@@ -10,15 +9,16 @@
 namespace zorpel {
 
 void PrintStatementC() {
-  PreprintedStatementRequest request;
+  StatementReportRequest request;
   request.procedureName = "PrintStatementC";
   request.choices = statementModule().snapshot();
   request.layout = formCLayout();
   alignFormC(request.layout, request.choices.ColLeft, request.choices.LineUp);
   request.traits = formCTraits();
+  request.offersPdf = false;
   request.textSaveName = "~ZORPEL.TXT";
   PreprintedStatementPrinter printer(request.choices);
-  runPreprintedStatement(request, printer);
+  runStatementReport(request, printer);
 }
 
 }  // namespace zorpel

@@ -93,9 +93,9 @@ void StatementReportPrinter::setValue(std::string_view control, const rt::Value&
   rt::report::setValue(report().control(control), value, picture);
 }
 
-cmn::ReportOutput statementOutput(const StatementModule& choices) {
+cmn::ReportOutput statementOutput(const StatementModule& choices, bool offersPdf) {
   if (choices.PreviewFlag == 1) return cmn::ReportOutput::Preview;
-  if (choices.PDFFlag == 'Y') return cmn::ReportOutput::Pdf;
+  if (offersPdf && choices.PDFFlag == 'Y') return cmn::ReportOutput::Pdf;
   return cmn::ReportOutput::Print;
 }
 
@@ -186,14 +186,17 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
   config.errorBlock = &statementErrorBlock();
-  config.output = statementOutput(request.choices);
+  const cmn::ReportOutput output = statementOutput(request.choices, request.offersPdf);
+  config.output = output;
   config.textSaveName = request.textSaveName;
-  config.previewOffersPdf = true;
-  config.pdfFolderAndStem = request.pdfFolderAndStem;
-  config.companyCode = clipped(glo::GLO_CURRENTCODE.value());
-  const std::string pdfName = clipped(request.choices.PDFFileName);
-  if (!pdfName.empty()) config.reservedPdf = rt::Paths::resolve(pdfName);
-  config.showPdfDone = request.showPdfDone;
+  config.previewOffersPdf = request.offersPdf;
+  if (request.offersPdf) {
+    config.pdfFolderAndStem = request.pdfFolderAndStem;
+    config.companyCode = clipped(glo::GLO_CURRENTCODE.value());
+    const std::string pdfName = clipped(request.choices.PDFFileName);
+    if (!pdfName.empty()) config.reservedPdf = rt::Paths::resolve(pdfName);
+  }
+  config.showPdfDone = request.offersPdf && request.showPdfDone;
   config.cancelledPrintKeepsPages = true;
 
   {
@@ -204,14 +207,15 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   result.statementsPrinted = printer.statementsPrinted();
   if (result.outcome.maxReached) return result;
 
-  // The report's own end work: the company's last statement date.
+  // The report's own end work: the company's last statement date. A run that selected nothing
+  // never read the company record; it is read now so that a missing record is never written.
   bool companyRead = result.outcome.reportOpened && !printer.companyReadFailed();
   if (!result.outcome.reportOpened) {
     StatementCompany company;
     std::string errorCode;
     companyRead = source.readCompany(company, errorCode);
   }
-  const bool pdfMode = statementOutput(request.choices) == cmn::ReportOutput::Pdf;
+  const bool pdfMode = output == cmn::ReportOutput::Pdf;
   if (auto date = lastStatementDateToWrite(request.traits.companyUpdate, pdfMode,
                                            result.outcome.reportOpened ? 1 : 0, companyRead,
                                            request.choices.StatementDate)) {

@@ -1,8 +1,9 @@
 #pragma once
-// The statement routines of form D and its relatives (the one-customer e-mail statement and the
-// preliminary report) driven by the shared report run: the customer view is the run's record
-// source, each customer is one record, and the form's printer prints into the run's report.
-// After the output the company's last statement date is written when the form's rule says so.
+// The statement routines of every statement report (forms A to D, the one-customer e-mail
+// statement and the preliminary report) driven by the shared report run: the customer view is
+// the run's record source, each customer is one record, and the form's printer prints into the
+// run's report. After the output the company's last statement date is written when the form's
+// rule says so, never onto a company record that could not be read, never as a blank date.
 
 #include <string>
 
@@ -47,8 +48,8 @@ class StatementReportPrinter : public StatementPrinter {
 };
 
 // Output mode from the module's flags: preview when PreviewFlag is 1, else PDF when PDFFlag is
-// 'Y', else print.
-cmn::ReportOutput statementOutput(const StatementModule& choices);
+// 'Y' and the report can write one, else print.
+cmn::ReportOutput statementOutput(const StatementModule& choices, bool offersPdf = true);
 
 struct StatementReportRequest {
   std::string procedureName;
@@ -56,6 +57,10 @@ struct StatementReportRequest {
   StatementModule choices;
   StatementFormTraits traits;
   std::string textSaveName;       // "~ZORPEL.TXT"
+  // Whether the report can be written as a PDF file (PDF mode, and "Create PDF on Exit" in the
+  // previewer). The statements on pre-printed paper cannot: they are previewed or printed
+  // whatever PDF flag or file name an earlier form D run left in the module.
+  bool offersPdf = true;
   std::string pdfFolderAndStem;   // "REPORTS\\AR\\PRTSTATEMNT"; empty: only the given file name
   bool showPdfDone = true;
 };
