@@ -304,6 +304,39 @@ TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
   EXPECT_EQ(run(CriteriaForStatement, script), "");
 }
 
+// Each looked-up range fetches by its own key: a value on file is taken as typed and fills the
+// empty end; a value not on file opens that range's select list, and leaving the list without a
+// pick keeps what was typed and goes no further.
+TEST_F(CriteriaWindowTest, EachLookupFetchesByItsKeyAndOpensItsList) {
+  addCompany('D');
+  struct Case {
+    const char* order;  // the statement order that enables the range
+    const char* start;
+    const char* end;
+    const char* onFile;
+    const char* notOnFile;
+    const char* list;
+  };
+  const Case cases[] = {
+      {"Customer Code", "?MOD:StartCustType", "?MOD:EndCustType", "WHL", "ZZZ", "Select a Customer Type"},
+      {"Customer Code", "?MOD:StartCustCode", "?MOD:EndCustCode", "C200", "C150", "Select a Customer"},
+      {"Customer Name", "?MOD:StartCustName", "?MOD:EndCustName", "Delta Farms", "Carter", "Select a Customer by Name"},
+      {"Sort Name", "?MOD:StartSortName", "?MOD:EndSortName", "DELTA", "CARTER", "Select a Customer by Sort Name"},
+      {"Zip Code", "?MOD:StartZipCode", "?MOD:EndZipCode", "62701", "62000", "Select a Customer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    const std::string choose = kStatementWindow + "choose ?SOQ:ORDERDESCRIPTION \"" + c.order + "\"\n";
+    EXPECT_EQ(run(CriteriaForStatement, choose + "type " + c.start + " \"" + c.onFile + "\"\nexpect " + c.end +
+                                             " \"" + c.onFile + "\"\nclose\n"),
+              "");
+    EXPECT_EQ(run(CriteriaForStatement, choose + "type " + c.start + " \"" + c.notOnFile + "\"\nwindow \"" + c.list +
+                                             "\"\npress \"Cl&ose\"\n" + kStatementWindow + "expect " + c.start +
+                                             " \"" + c.notOnFile + "\"\nexpect " + c.end + " \"\"\nclose\n"),
+              "");
+  }
+}
+
 TEST_F(CriteriaWindowTest, DateEntriesAndCalendarButtons) {
   addCompany('D');
   const std::string script = kStatementWindow +
