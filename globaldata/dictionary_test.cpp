@@ -196,4 +196,63 @@ TEST(Dictionary, EveryFileOnALibraryListIsDeclared) {
   EXPECT_TRUE(glo::libraryFileList("OTHER").empty());
 }
 
+// The widths that the screens, reports, bank files and history rows rely on: a narrower field
+// cuts what users typed, a wider one shifts fixed-width output.
+TEST(Dictionary, FieldTypesAndSizesMatchTheirLayouts) {
+  using T = rt::FieldType;
+  struct Case {
+    const char* field;
+    T type;
+    int size;
+    int places;
+  } cases[] = {
+      {"ARCUS:CustCode", T::String, 9, 0},       {"ARCUS:CustName", T::String, 30, 0},
+      {"ARCUS:SortName", T::String, 30, 0},      {"ARCUS:BillAddress2", T::String, 30, 0},
+      {"ARCUS:BillCity", T::String, 20, 0},      {"ARCUS:BillState", T::String, 2, 0},
+      {"ARCUS:BillZip", T::String, 10, 0},       {"ARCUS:Contact", T::String, 30, 0},
+      {"ARCUS:BillingCycle", T::String, 2, 0},   {"ARCUS:CustomerType", T::String, 4, 0},
+      {"ARCUS:StatementNote1", T::String, 60, 0}, {"ARCUS:EmailAddress", T::String, 50, 0},
+      {"AROI:Invoice", T::String, 8, 0},         {"AROI:Type", T::String, 1, 0},
+      {"AROI:Reference", T::String, 20, 0},      {"AROI:TransDate", T::Date, 0, 0},
+      {"AROI:Amount", T::Decimal, 13, 2},        {"ARLTR:Text", T::Memo, 512, 0},
+      {"ARSTEM:EMAILADDRTO", T::String, 40, 0},  {"ARSTEM:NOTES", T::String, 30, 0},
+      {"INLO:LOCATION", T::String, 4, 0},        {"INLO:NAME", T::String, 30, 0},
+      {"INLO:CITY", T::String, 20, 0},           {"INLO:ZIP", T::String, 10, 0},
+      {"INLO:LABORACCOUNT", T::String, 15, 0},   {"ST:STATECODE", T::String, 2, 0},
+      {"ST:STATENAME", T::String, 16, 0},        {"INCL:ITEMCLASS", T::String, 2, 0},
+      {"INCL:DESCRIPTION", T::String, 25, 0},    {"COA:ACCOUNTNUMBER", T::String, 15, 0},
+      {"COA:GLDESCRIPTION", T::String, 30, 0},   {"COA:TYPECODE", T::String, 6, 0},
+      {"QUINDLE1:TAGGINGFIELD", T::ULong, 0, 0}, {"QUINDLE1:CLEAR", T::Byte, 0, 0},
+      {"QUINDLE1:CHKPAYEECODE", T::String, 9, 0}, {"QUINDLE1:CHKPAYEENAME", T::String, 40, 0},
+      {"QUINDLE1:CHKTYPE", T::String, 8, 0},     {"QUINDLE1:OTHERREFERENCE", T::String, 40, 0},
+      {"QUINDLE1:BATCHID", T::String, 8, 0},     {"PACH:CheckNo", T::ULong, 0, 0},
+      {"PACH:EmpID", T::String, 9, 0},           {"PACH:PayrollID", T::String, 3, 0},
+      {"PACH:CashAccount", T::String, 15, 0},    {"PACH:GrossAmount", T::Decimal, 11, 2},
+      {"PACHDEPT:Percent", T::Decimal, 7, 3},    {"PACHEARN:Rate", T::Decimal, 11, 5},
+      {"PAEMP:LastName", T::String, 26, 0},      {"PAEMP:MiddleName", T::String, 15, 0},
+      {"QACTS:COMPANYCODE", T::String, 4, 0},    {"QACTS:USERCODE", T::String, 20, 0},
+      {"QACTS:MODULE", T::String, 2, 0},         {"QACTS:ACTION", T::String, 30, 0},
+      {"QACTS:REFERENCE", T::String, 8, 0},      {"QACTS:DETAIL", T::String, 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string ref = c.field;
+    const auto* s = byPrefix(ref.substr(0, ref.find(':')));
+    ASSERT_NE(s, nullptr);
+    const std::string name = upper(ref.substr(ref.find(':') + 1));
+    auto f = std::find_if(s->fields.begin(), s->fields.end(),
+                          [&](const rt::FieldDef& d) { return upper(d.name) == name; });
+    ASSERT_NE(f, s->fields.end());
+    EXPECT_EQ(f->type, c.type);
+    if (c.size > 0) {
+      EXPECT_EQ(f->size, c.size);
+    }
+    EXPECT_EQ(f->places, c.places);
+  }
+  // The location record keeps its documented length of 224 bytes (all of its fields are text).
+  int bytes = 0;
+  for (const auto& f : glo::findFileSchema("IN03LOCATION")->fields) bytes += f.size;
+  EXPECT_EQ(bytes, 224);
+}
+
 }  // namespace
