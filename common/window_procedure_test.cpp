@@ -33,7 +33,8 @@ const rt::ui::WindowDef& listWindow() {
     w.help = "States.htm";
     w.controls = {control(1, ControlType::Sheet), control(2, ControlType::Tab, "Code", 1),
                   control(3, ControlType::Tab, "Name", 1), control(4, ControlType::List),
-                  control(5, ControlType::Button, "&Help"), control(6, ControlType::Button, "Cl&ose")};
+                  control(5, ControlType::Button, "&Help"), control(6, ControlType::Button, "Cl&ose"),
+                  control(7, ControlType::Button, "Ch&ange")};
     return w;
   }();
   return d;
@@ -47,6 +48,7 @@ ListSettings listSettings() {
   l.orders = {{"ST:UKSTATENAME", true, 0, "ST:STATENAME", 16, "s16"},
               {"ST:PKSTATECODE", false, 0, "ST:STATECODE", 2, "s2"}};
   l.closeButton = 6;
+  l.changeButton = 7;
   l.askProcedure = 1;
   return l;
 }
@@ -54,14 +56,15 @@ ListSettings listSettings() {
 // A list procedure whose user is a function: it acts once on the open window, then closes it.
 class ProbedList : public ListProcedure, public rt::ui::InputSource {
  public:
-  ProbedList(LibraryFrame& frame, std::function<void(ProbedList&)> act)
-      : ListProcedure(frame, settings(), listSettings(), glo::STATES), act_(std::move(act)) {}
-  static ProcedureSettings settings() {
+  ProbedList(LibraryFrame& frame, std::function<void(ProbedList&)> act, bool navigator = true)
+      : ListProcedure(frame, settings(navigator), listSettings(), glo::STATES), act_(std::move(act)) {}
+  static ProcedureSettings settings(bool navigator) {
     ProcedureSettings s;
     s.name = "ProbedList";
     s.firstField = 4;
     s.helpButton = 5;
-    s.tabExclusions = {5, 6};
+    s.navigator = navigator;
+    s.tabExclusions = {5, 6, 7};
     s.files = {&glo::STATES};
     return s;
   }
@@ -168,6 +171,38 @@ TEST_F(WindowProcedureTest, HelpAndProcedureNameFollowTheWindow) {
   EXPECT_EQ(rt::ui::StandInLog::instance().callsStartingWith("tagHTMLHelp."),
             (std::vector<std::string>{"tagHTMLHelp.Init(qev.chm,123)", "tagHTMLHelp.SetTopic(States.htm)",
                                       "tagHTMLHelp.ShowTopic(States.htm)", "tagHTMLHelp.Kill()"}));
+}
+
+TEST_F(WindowProcedureTest, DoubleClickOnARowSizesItsColumnOnlyWhereTheSizerKeepsItsAlert) {
+  // The navigator's Left on a list takes the sizer's double-click slot: there a double-click
+  // opens the row; in a list whose navigator is never switched on the sizer hears it and the
+  // column under the mouse (the first) takes the width of its header "Code".
+  states(2);
+  struct Case {
+    bool navigator;
+    long width;
+    std::vector<int> called;
+  };
+  const Case cases[] = {
+      {true, 40, {12}},        // the row opened for change; width as the format gives it
+      {false, 4 * 4 + 2, {}},  // sized; no form
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.navigator);
+    long width = 0;
+    ProbedList p(
+        *frame,
+        [&](ProbedList& self) {
+          rt::ui::Window& w = self.window();
+          w.userDoubleClick(4, 2);
+          while (w.accept()) self.TakeEvent();
+          width = w.property(4, rt::ui::prop::ColumnWidth, 1).toInt();
+        },
+        c.navigator);
+    run(p, 0);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(p.called, c.called);
+  }
 }
 
 }  // namespace
