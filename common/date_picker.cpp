@@ -1,6 +1,7 @@
 #include "common/date_picker.h"
 
 #include "runtime/core/clock.h"
+#include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/properties.h"
@@ -142,21 +143,8 @@ void DatePicker::stepDays(int days) { moveTo(working_ + days); }
 
 namespace {
 
-using rt::ui::ControlDef;
 using rt::ui::ControlType;
-
-ControlDef control(int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h) {
-  ControlDef c;
-  c.feq = feq;
-  c.type = type;
-  c.use = std::move(use);
-  c.text = std::move(text);
-  c.x = x;
-  c.y = y;
-  c.w = w;
-  c.h = h;
-  return c;
-}
+using rt::ui::addControl;
 
 rt::ui::WindowDef calendarWindow(std::string_view cancelText) {
   namespace cal = calendar;
@@ -165,23 +153,23 @@ rt::ui::WindowDef calendarWindow(std::string_view cancelText) {
   d.w = 94;
   d.h = 135;
   d.closeBox = true;
-  auto& frame = d.controls.emplace_back(control(cal::kForLooksOnly, ControlType::Entry, "?FORLOOKSONLY", "", 3, 3, 88, 14));
+  auto& frame = addControl(d, cal::kForLooksOnly, ControlType::Entry, "?FORLOOKSONLY", "", 3, 3, 88, 14);
   frame.flags.readOnly = true;
   frame.flags.skip = true;
-  d.controls.push_back(control(cal::kWorkingDate, ControlType::String, "?WORKINGDATE", "", 6, 6, 82, 10));
+  addControl(d, cal::kWorkingDate, ControlType::String, "?WORKINGDATE", "", 6, 6, 82, 10);
   static const char* const kHeadings[7] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
   for (int c = 0; c < 7; ++c)
-    d.controls.push_back(control(cal::kFirstHeading + c, ControlType::String, "", kHeadings[c], kColumnX[c], 19, 12, 8));
+    addControl(d, cal::kFirstHeading + c, ControlType::String, "", kHeadings[c], kColumnX[c], 19, 12, 8);
   for (int k = 1; k <= cal::kDayControls; ++k) {
     const std::string use = "?MONTHTEXT_" + std::to_string(3 * k - 2) + "_" + std::to_string(3 * k - 1);
-    auto& day = d.controls.emplace_back(control(cal::kFirstDay + k - 1, ControlType::String, use, "",
-                                                kColumnX[(k - 1) % 7] + 2, kRowY[(k - 1) / 7] + 2, 10, 10));
+    auto& day = addControl(d, cal::kFirstDay + k - 1, ControlType::String, use, "", kColumnX[(k - 1) % 7] + 2,
+                           kRowY[(k - 1) / 7] + 2, 10, 10);
     day.picture = "@s2";
   }
-  d.controls.push_back(control(cal::kRegion, ControlType::Region, "?REGION1", "", 5, 27, 84, 72));
-  d.controls.push_back(control(cal::kActiveDay, ControlType::Box, "?ACTIVEDAY", "", 5, 27, 12, 12));
+  addControl(d, cal::kRegion, ControlType::Region, "?REGION1", "", 5, 27, 84, 72);
+  addControl(d, cal::kActiveDay, ControlType::Box, "?ACTIVEDAY", "", 5, 27, 12, 12);
   auto button = [&](int feq, std::string use, std::string text, int x, int w, std::string tip) {
-    auto& b = d.controls.emplace_back(control(feq, ControlType::Button, std::move(use), std::move(text), x, 102, w, 12));
+    auto& b = addControl(d, feq, ControlType::Button, std::move(use), std::move(text), x, 102, w, 12);
     b.tip = std::move(tip);
     return &b;
   };
@@ -190,9 +178,9 @@ rt::ui::WindowDef calendarWindow(std::string_view cancelText) {
   button(cal::kGoToday, "?GOTODAY", "&Today", 29, 36, "Go to today's date");
   button(cal::kMonthPlus, "?MONTHPLUS", "", 66, 12, "Next Month")->icon = "MONTHPLUS.ICO";
   button(cal::kYearPlus, "?YEARPLUS", "", 79, 12, "Next Year")->icon = "YEARPLUS.ICO";
-  auto& ok = d.controls.emplace_back(control(cal::kOk, ControlType::Button, "?OKBUTTON", "&OK", 8, 118, 36, 14));
+  auto& ok = addControl(d, cal::kOk, ControlType::Button, "?OKBUTTON", "&OK", 8, 118, 36, 14);
   ok.flags.defaultButton = true;
-  d.controls.push_back(control(cal::kExitNoDate, ControlType::Button, "?EXITNODATE", std::string(cancelText), 50, 118, 36, 14));
+  addControl(d, cal::kExitNoDate, ControlType::Button, "?EXITNODATE", std::string(cancelText), 50, 118, 36, 14);
   return d;
 }
 

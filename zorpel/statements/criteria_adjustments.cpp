@@ -2,6 +2,7 @@
 
 #include "common/window_procedure.h"
 #include "globaldata/globals.h"
+#include "runtime/ui/control_def_builder.h"
 #include "runtime/core/error_manager.h"
 #include "zorpel/statements/criteria_reports.h"
 #include "zorpel/statements/criteria_settings.h"
@@ -27,17 +28,8 @@ rt::ui::WindowDef adjustmentsWindow() {
   d.icon = "TOLVEN9Q.ICO";
   d.help = "Form Printing Adjustment";
   auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w) -> ControlDef& {
-    ControlDef c;
-    c.feq = feq;
-    c.type = type;
-    c.use = std::move(use);
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = type == ControlType::Button ? 14 : 10;
-    d.controls.push_back(std::move(c));
-    return d.controls.back();
+    return rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w,
+                              type == ControlType::Button ? 14 : 10);
   };
   add(kLeftPrompt, ControlType::Prompt, "", "Number Of Characters to the Left or Right:", 8, 10, 150);
   add(kLeft, ControlType::Spin, "?MOD:ColLeft", "", 170, 10, 40);

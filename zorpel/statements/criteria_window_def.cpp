@@ -1,5 +1,7 @@
 #include "zorpel/statements/criteria_window_def.h"
 
+#include "runtime/ui/control_def_builder.h"
+
 namespace zorpel {
 
 using rt::ui::ControlDef;
@@ -28,19 +30,10 @@ struct Builder {
   rt::ui::WindowDef d;
   ControlDef& add(int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
                   std::string picture = "", int parent = 0) {
-    ControlDef c;
-    c.feq = feq;
-    c.type = type;
-    c.use = std::move(use);
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
+    ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
     c.picture = std::move(picture);
     c.parent = parent;
-    d.controls.push_back(std::move(c));
-    return d.controls.back();
+    return c;
   }
   ControlDef& check(int feq, std::string use, std::string text, int x, int y, int w, int parent) {
     ControlDef& c = add(feq, ControlType::Check, std::move(use), std::move(text), x, y, w, 10, "", parent);
