@@ -181,6 +181,18 @@ Band detail(const FormDVariant& v) {
 
 Band message(const FormDVariant& v) {
   Band b{.name = kFormDMessage, .kind = BandKind::Detail, .at = {0, 0, 7530, 600}};
+  // Each strip reaches down to the next line, so that no piece of a column line shows between
+  // two message lines, and spans every column line, leaving the frame alone.
+  const int stripLeft = kColumnLines.front() - 100;
+  const int stripWidth = kColumnLines.back() + 100 - stripLeft;
+  for (int i = 0; i < 3; ++i) {
+    const int bottom = i < 2 ? v.messageY[i + 1] : v.messageY[i] + v.messageLineHeight;
+    Control strip = box({stripLeft, v.messageY[i], stripWidth, bottom - v.messageY[i]}, kWhite);
+    strip.name = kFormDMessageBacks[i];
+    strip.penColor = kNoColor;
+    strip.hidden = true;
+    b.controls.push_back(strip);
+  }
   const char* names[] = {"NAMEADDRPRT2LINE1", "NAMEADDRPRT2LINE2", "NAMEADDRPRT2LINE3"};
   for (int i = 0; i < 3; ++i) b.controls.push_back(text(names[i], {146, v.messageY[i], 6000, v.messageLineHeight}));
   return b;

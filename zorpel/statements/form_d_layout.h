@@ -37,6 +37,10 @@ inline constexpr std::array<const char*, 4> kFormDAgingHeadings{"?AgingHeading1"
                                                                 "?AgingHeading3", "?AgingHeading4"};
 inline constexpr std::array<const char*, 6> kFormDCompanyLines{
     "LOC:CONAME", "LOC:COADDR1", "LOC:COADDR2", "LOC:CITYSTATEZIP", "LOC:PHONES", "LOC:WEBSITE"};
+// White strips behind the message lines: the form's column lines run through the detail area,
+// and a message line stands across several columns. A strip shows only behind a line with text.
+inline constexpr std::array<const char*, 3> kFormDMessageBacks{"?MessageBack1", "?MessageBack2",
+                                                               "?MessageBack3"};
 inline constexpr int kFormDCompanyX = 156;      // company lines without a logo
 inline constexpr int kFormDCompanyLogoX = 1240;  // ... moved right beside a logo
 

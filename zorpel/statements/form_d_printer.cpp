@@ -94,9 +94,11 @@ void FormDPrinter::printLine(const PrintedLine& p) {
 void FormDPrinter::printMessageBlock(const TextBlock& block) {
   startStatement();
   report().print(kFormDCustomerAfter);
-  setText("NAMEADDRPRT2LINE1", block[0]);
-  setText("NAMEADDRPRT2LINE2", block[1]);
-  setText("NAMEADDRPRT2LINE3", block[2]);
+  const std::array<const char*, 3> lines{"NAMEADDRPRT2LINE1", "NAMEADDRPRT2LINE2", "NAMEADDRPRT2LINE3"};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    setText(lines[i], block[i]);
+    report().control(kFormDMessageBacks[i]).hidden = clipped(block[i]).empty();
+  }
   report().print(kFormDMessage);
 }
 

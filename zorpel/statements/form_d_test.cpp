@@ -146,6 +146,55 @@ TEST_F(FormDTest, CompanyDateIsWrittenOnlyFromAReadRecordAndARealDate) {
   }
 }
 
+TEST_F(FormDTest, MessageLinesStandClearOfTheColumnLines) {
+  addSmallCompany();
+  std::vector<rt::report::Page> pages;
+  rt::report::setPreviewAnswer([&](const rt::report::PreviewRequest& r) {
+    for (const std::string& p : r.pages) pages.push_back(rt::report::readPageFile(p));
+    return rt::report::PreviewAnswer{};
+  });
+  StatementModule m = choices();
+  m.PreviewFlag = 1;
+  run(m);
+  ASSERT_EQ(pages.size(), 2u);  // C100 with a statement note, C200 without a message
+
+  using rt::report::BoxItem;
+  using rt::report::LineItem;
+  using rt::report::TextItem;
+  const rt::report::Page& noted = pages[0];
+  const TextItem* note = nullptr;
+  for (const auto& item : noted.items)
+    if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "Thank you for your business") note = t;
+  ASSERT_NE(note, nullptr);
+  const rt::FontSpec& font = noted.fonts.at(note->font);
+  rt::TextMeasurer& measure = rt::textMeasurer();
+  const double top = note->baseline - measure.ascent(font), bottom = note->baseline + measure.descent(font);
+  const double right = note->x + measure.width(note->text, font);
+  // Every column line running through the note is covered, where the note stands, by a white
+  // strip drawn after it.
+  int crossings = 0;
+  for (size_t i = 0; i < noted.items.size(); ++i) {
+    const auto* line = std::get_if<LineItem>(&noted.items[i]);
+    if (!line || line->x1 != line->x2 || line->x1 < note->x || line->x1 > right) continue;
+    if (std::min(line->y1, line->y2) > top || std::max(line->y1, line->y2) < bottom) continue;
+    ++crossings;
+    bool covered = false;
+    for (size_t j = i + 1; j < noted.items.size(); ++j) {
+      const auto* b = std::get_if<BoxItem>(&noted.items[j]);
+      covered = covered || (b && b->fill == rt::report::kWhite && b->at.x <= line->x1 - line->penWidth / 2 &&
+                            b->at.x + b->at.w >= line->x1 + line->penWidth / 2 && b->at.y <= top &&
+                            b->at.y + b->at.h >= bottom);
+    }
+    EXPECT_TRUE(covered) << "column line at " << line->x1;
+  }
+  EXPECT_GE(crossings, 1);
+  // Without a message no strip breaks the columns.
+  for (const auto& item : pages[1].items) {
+    const auto* b = std::get_if<BoxItem>(&item);
+    EXPECT_FALSE(b && b->fill == rt::report::kWhite);
+  }
+}
+
 // A 24-bit BMP of w x h pixels; 96 pixels make an inch.
 void writeBmp(const std::filesystem::path& path, int w, int h) {
   const int row = (w * 3 + 3) / 4 * 4;
