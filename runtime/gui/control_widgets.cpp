@@ -143,6 +143,7 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       auto* f = new QFrame(parent);
       f->setFrameShape(d.w >= d.h ? QFrame::HLine : QFrame::VLine);
       f->setFrameShadow(QFrame::Sunken);
+      f->setAttribute(Qt::WA_TransparentForMouseEvents);  // drawn over others, clicks pass on
       return f;
     }
     case ControlType::Box:
@@ -150,6 +151,7 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       auto* f = new QFrame(parent);
       f->setFrameShape(c.type() == ControlType::Box ? QFrame::Box : QFrame::StyledPanel);
       f->setFrameShadow(c.type() == ControlType::Box ? QFrame::Plain : QFrame::Sunken);
+      f->setAttribute(Qt::WA_TransparentForMouseEvents);
       return f;
     }
     case ControlType::Entry: {

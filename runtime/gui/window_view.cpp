@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/qt_keys.h"
+#include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
 
 namespace rt::gui {
@@ -77,6 +79,7 @@ void WindowView::build() {
       if (d.h <= 0) r.setHeight(s.height());
     }
     widget->setGeometry(r);
+    placedDu_[c->feq()] = {d.x, d.y, d.w, d.h};
     bounds |= r;
     widgets_[c->feq()] = widget;
     feqs_[widget] = c->feq();
@@ -324,6 +327,15 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) takeTyped(feq, true);
     return false;
   }
+  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) && feq) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    rt::ui::Control* c = window_.control(feq);
+    if (c && c->type() == ControlType::Region && me->button() == Qt::LeftButton) {
+      clickRegion(feq, static_cast<QWidget*>(watched), me->position().toPoint());
+      return true;
+    }
+    return false;
+  }
   if (event->type() == QEvent::Wheel && feq) {
     // A list that pages through its file itself (it listens for Up and Down) scrolls by them.
     rt::ui::Control* c = window_.control(feq);
@@ -378,6 +390,31 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+void WindowView::clickRegion(int feq, QWidget* region, QPoint at) {
+  // The position in the window's dialog units, as a window procedure reads MouseX and MouseY.
+  const QPoint inWindow = region->mapTo(client_, at);
+  const int x = units_.toDuX(inWindow.x()), y = units_.toDuY(inWindow.y());
+  push([feq, x, y](Window& w) {
+    w.setProperty(feq, "MouseX", x);
+    w.setProperty(feq, "MouseY", y);
+    w.post(rt::ui::event::Accepted, feq, key::MouseLeft);
+  });
+}
+
+void WindowView::followPlacement(int feq, QWidget* widget) {
+  auto du = [&](std::string_view name) { return static_cast<int>(window_.property(feq, name).toInt()); };
+  const std::array<int, 4> now{du(prop::Xpos), du(prop::Ypos), du(prop::Width), du(prop::Height)};
+  auto& was = placedDu_[feq];
+  if (now == was) return;
+  was = now;
+  // A size of 0 keeps the widget's own size, as when it was built.
+  QRect r = widget->geometry();
+  r.moveTo(units_.x(now[0]), units_.y(now[1]));
+  if (now[2] > 0) r.setWidth(units_.x(now[2]));
+  if (now[3] > 0) r.setHeight(units_.y(now[3]));
+  widget->setGeometry(r);
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {
@@ -437,7 +474,10 @@ void WindowView::refresh() {
     }
   }
   for (auto& [feq, widget] : widgets_) {
-    if (auto* c = window_.control(feq)) showControlState(window_, *c, widget, units_, typed_.count(feq) > 0);
+    if (auto* c = window_.control(feq)) {
+      followPlacement(feq, widget);
+      showControlState(window_, *c, widget, units_, typed_.count(feq) > 0);
+    }
   }
   const int f = window_.focus();
   if (f != shownFocus_) {

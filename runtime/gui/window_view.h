@@ -7,6 +7,7 @@
 // Thread-safety: GUI thread only; the window must be owned by the same thread.
 
 #include <QWidget>
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -70,6 +71,10 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   bool takeTyped(int feq, bool thenTab);
   QString widgetText(int feq) const;
   void showStatus(int feq);
+  // Moves a control's widget where its position and size properties put it now.
+  void followPlacement(int feq, QWidget* widget);
+  // A left click on a region: where it landed, then the region's Accepted event.
+  void clickRegion(int feq, QWidget* region, QPoint at);
 
   rt::ui::Window& window_;
   DialogUnits units_;
@@ -77,6 +82,7 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   QLabel* status_ = nullptr;
   std::map<int, QWidget*> widgets_;
   std::map<QObject*, int> feqs_;
+  std::map<int, std::array<int, 4>> placedDu_;  // x, y, w, h each widget was last put at
   std::set<int> typed_;  // controls with text typed since the model last saw them
   std::deque<Action> actions_;
   int shownFocus_ = 0;

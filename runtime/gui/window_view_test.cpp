@@ -19,6 +19,7 @@
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/ui/accept_loop.h"
+#include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/script_runner.h"
@@ -155,6 +156,56 @@ TEST(WindowView, ListCellsShowTheQueuesColoursHeadersAndJustification) {
   EXPECT_EQ(model->rowCount(), 4);
   EXPECT_EQ(model->index(3, 0).data().toString(), "Dunn");
   view.grab().save(QString::fromStdString((screenshotDir() / "window_coloured_list.png").string()));
+}
+
+// A window that moves a box over a region at run time and reads where the region was clicked,
+// as the date picker does with its day grid and highlight box.
+TEST(QtInputSource, ControlsFollowTheirPositionAndRegionClicksGiveTheWindowsDialogUnits) {
+  testApp();
+  enum { kArea = 1, kMark };
+  rt::ui::WindowDef def;
+  def.title = "Grid";
+  def.w = 100;
+  def.h = 80;
+  rt::ui::addControl(def, kArea, rt::ui::ControlType::Region, "?AREA", "", 4, 4, 80, 60);
+  rt::ui::addControl(def, kMark, rt::ui::ControlType::Box, "?MARK", "", 4, 4, 12, 12);
+  std::vector<std::pair<long long, long long>> clicks;
+  auto procedure = [&] {
+    Window w(def);
+    w.setProperty(kMark, rt::ui::prop::Xpos, 40);
+    w.setProperty(kMark, rt::ui::prop::Ypos, 30);
+    while (w.accept()) {
+      if (w.event() != rt::ui::event::Accepted || w.field() != kArea) continue;
+      clicks.emplace_back(w.property(kArea, "MouseX").toInt(), w.property(kArea, "MouseY").toInt());
+      if (clicks.size() == 2) w.close();
+    }
+  };
+  // Clicks whatever widget is at that place of the window (dialog units), as a mouse would.
+  auto clickAt = [](WindowView& v, int x, int y) {
+    const QPoint p(v.units().x(x), v.units().y(y));
+    QWidget* hit = v.client()->childAt(p);
+    ASSERT_NE(hit, nullptr);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(v.client(), p));
+  };
+  std::vector<std::function<void(WindowView&)>> steps = {
+      [&](WindowView& v) {
+        const DialogUnits& du = v.units();
+        EXPECT_EQ(v.widgetOf(kMark)->geometry(), QRect(du.x(40), du.y(30), du.x(12), du.y(12)));
+        clickAt(v, 20, 16);
+      },
+      [&](WindowView& v) { clickAt(v, 46, 36); },  // on the box drawn over the region
+  };
+  auto source = std::make_shared<QtInputSource>();
+  size_t next = 0;
+  source->setIdleHook([&](WindowView& v) {
+    if (next >= steps.size()) return false;
+    steps[next++](v);
+    return true;
+  });
+  rt::ui::setThreadInput(source);
+  EXPECT_NO_THROW(procedure());
+  rt::ui::setThreadInput(nullptr);
+  EXPECT_EQ(clicks, (std::vector<std::pair<long long, long long>>{{20, 16}, {46, 36}}));
 }
 
 // The sample window procedure: records every event it gets and ends on Print or Cancel.
