@@ -147,5 +147,38 @@ press "&OK"
   EXPECT_EQ(glo::GLOBALRESPONSE, 2);
 }
 
+TEST_F(MoskardWindows, FormControlsShowTheirTipsAndStatusTexts) {
+  struct Case {
+    int control;
+    std::string tip, status;
+  };
+  const Case cases[] = {
+      {6, "Location ID", "Location ID"},
+      {16, "Location ZIP Code", "Location ZIP Code"},
+      {19, "Enter the Default Inventory Master Account for\r\nthe Location",
+       "Default Inventory Master Account for the Location"},
+      {28, "Enter Default Cost/Expense Debit Account for the \r\nLocation", "Default Cost/Expense Debit Account"},
+      {33, "See this window help", ""},
+      {34, "Prior Record", ""},
+      {35, "Next Record", ""},
+  };
+  std::vector<std::function<void(rt::ui::Window&)>> steps = {[&](rt::ui::Window& w) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.control);
+      EXPECT_EQ(w.property(c.control, rt::ui::prop::Tip).toString(), c.tip);
+      if (!c.status.empty()) {
+        EXPECT_EQ(w.property(c.control, rt::ui::prop::Msg).toString(), c.status);
+      }
+    }
+    w.userPress(32);
+  }};
+  auto input = std::make_shared<Steps>(steps);
+  rt::ui::setThreadInput(input);
+  glo::GLOBALREQUEST = rt::ui::request::InsertRecord;
+  QEV_UPDATEIN03LOCATIONFILE();
+  rt::ui::setThreadInput(nullptr);
+  EXPECT_TRUE(input->done());
+}
+
 }  // namespace
 }  // namespace moskard::testing

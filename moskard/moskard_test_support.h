@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/library_frame.h"
 #include "globaldata/gl_records.h"
@@ -18,9 +20,11 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/test_support.h"
+#include "runtime/ui/input_source.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "runtime/ui/standins.h"
+#include "runtime/ui/window.h"
 #include "runtime/ui/window_manager.h"
 
 namespace moskard::testing {
@@ -42,6 +46,22 @@ struct Host {
     static Host h;
     return h;
   }
+};
+
+// Plays one step per request of the window, then closes it.
+class Steps : public rt::ui::InputSource {
+ public:
+  explicit Steps(std::vector<std::function<void(rt::ui::Window&)>> steps) : steps_(std::move(steps)) {}
+  bool pending(rt::ui::Window&) override { return true; }
+  void nextAction(rt::ui::Window& w) override {
+    if (next_ < steps_.size()) steps_[next_++](w);
+    else w.userClose();
+  }
+  bool done() const { return next_ == steps_.size(); }
+
+ private:
+  std::vector<std::function<void(rt::ui::Window&)>> steps_;
+  std::size_t next_ = 0;
 };
 
 class MoskardWindows : public rt::testing::DataFolderTest {

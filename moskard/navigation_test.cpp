@@ -13,22 +13,6 @@ namespace {
 namespace key = rt::ui::key;
 namespace prop = rt::ui::prop;
 
-// Plays one step per request of the window, then closes it.
-class Steps : public rt::ui::InputSource {
- public:
-  explicit Steps(std::vector<std::function<void(rt::ui::Window&)>> steps) : steps_(std::move(steps)) {}
-  bool pending(rt::ui::Window&) override { return true; }
-  void nextAction(rt::ui::Window& w) override {
-    if (next_ < steps_.size()) steps_[next_++](w);
-    else w.userClose();
-  }
-  bool done() const { return next_ == steps_.size(); }
-
- private:
-  std::vector<std::function<void(rt::ui::Window&)>> steps_;
-  std::size_t next_ = 0;
-};
-
 bool highlighted(rt::ui::Window& w, int feq) {
   return w.property(feq, prop::Background).toInt() == 0x80FFFF && w.property(feq, prop::FontStyle).toInt() == 700;
 }

@@ -39,7 +39,7 @@ constexpr std::array kCodes{
     CodeName{31834, prop::Cap},
     CodeName{31845, prop::Hide},
     CodeName{31868, prop::Required},
-    CodeName{31874, prop::Tip},
+    CodeName{31874, prop::HelpKeyword},
     CodeName{31881, prop::Upper},
     CodeName{31911, prop::Visible},
     CodeName{31994, prop::Background},
