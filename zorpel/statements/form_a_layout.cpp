@@ -1,7 +1,7 @@
 #include "zorpel/statements/form_a_layout.h"
 
 #include "zorpel/statements/form_abc_fields.h"
-#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_printer.h"
 
 namespace zorpel {
 
@@ -10,7 +10,7 @@ using namespace rt::report;
 namespace {
 
 Band pageHeader() {
-  Band b = pageHeaderBand(kPaperHeader, 0, 0, 7979, 2365);
+  Band b = pageHeaderBand(kStatementHeader, 0, 0, 7979, 2365);
   b.controls = {
       textField("LOC:CONAME", 552, 94, "@s40", 2979, 188),
       textField("LOC:COADDR1", 552, 250, "@s30", 3000, 188),
@@ -34,7 +34,7 @@ Band pageHeader() {
 }
 
 Band itemLine() {
-  Band b = flowBand(kPaperLine, 7740, 156);
+  Band b = flowBand(kStatementLine, 7740, 156);
   b.controls = {
       textField("DQ:INVOICE", 108, 8, "@s8"),
       textField("DQ:TRANSDATE", 969, 10, "@d1"),
@@ -49,7 +49,7 @@ Band itemLine() {
 }
 
 Band message() {
-  Band b = flowBand(kPaperMessage, 7740, 469);
+  Band b = flowBand(kStatementMessage, 7740, 469);
   b.controls = {
       textField("NAMEADDRPRT2LINE1", 135, 21, "@s50", 4150, 200),
       textField("NAMEADDRPRT2LINE2", 135, 156, "@s50", 4092, 200),
@@ -59,7 +59,7 @@ Band message() {
 }
 
 Band totals() {
-  Band b = pinnedBand(kPaperTotals, 198, 6125, 7740, 750);
+  Band b = pinnedBand(kStatementTotals, 198, 6125, 7740, 750);
   b.controls = {
       numberField("LOC:CUSTDUETOTAL", 4906, 104, "@n-17.2"),
       numberField(kFormAStubDueTotal, 6760, 104, "@n-14.2"),
@@ -80,9 +80,9 @@ ReportLayout formALayout() {
   l.body = {240, 2729, 7760, 4292};
   l.font = rt::FontSpec{.face = "Arial", .points = 10};
   l.bands = {pageHeader(),
-             flowBand(kPaperCustomerBefore, 7740, 52),
+             flowBand(kStatementCustomerBefore, 7740, 52),
              itemLine(),
-             flowBand(kPaperCustomerAfter, 7740, 52),
+             flowBand(kStatementCustomerAfter, 7740, 52),
              message(),
              totals()};
   return l;

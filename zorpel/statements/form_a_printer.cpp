@@ -6,15 +6,15 @@
 
 namespace zorpel {
 
-FormAPrinter::FormAPrinter(const StatementModule& choices) : PreprintedStatementPrinter(choices) {}
+FormAPrinter::FormAPrinter(const StatementModule& choices) : StatementFormPrinter(choices) {}
 
 void FormAPrinter::openReport(const StatementCompany& company) {
-  PreprintedStatementPrinter::openReport(company);
+  StatementFormPrinter::openReport(company);
   fillField(report(), kFormAStubDate, rt::Value(static_cast<long>(choices().StatementDate)));
 }
 
 void FormAPrinter::beginCustomer(const StatementCustomer& customer, const TextBlock& message) {
-  PreprintedStatementPrinter::beginCustomer(customer, message);
+  StatementFormPrinter::beginCustomer(customer, message);
   fillField(report(), kFormAStubCustCode, customer.CustCode);
   fillField(report(), kFormAStubCustName, customer.CustName);
   setPageNumber(1);
@@ -27,7 +27,7 @@ void FormAPrinter::setPageNumber(int page) {
 }
 
 void FormAPrinter::fillLine(const PrintedLine& p) {
-  PreprintedStatementPrinter::fillLine(p);
+  StatementFormPrinter::fillLine(p);
   rt::report::Report& r = report();
   if (p.balanceForward) {
     fillField(r, "LOC:REF2", "Bal Fwd");
@@ -47,17 +47,17 @@ void FormAPrinter::printLineBand() {
     setPageNumber(pageNumber_ + 1);
     linesOnPage_ = 0;
   }
-  PreprintedStatementPrinter::printLineBand();
+  StatementFormPrinter::printLineBand();
   ++linesOnPage_;
 }
 
 void FormAPrinter::printTotals(const CustomerStatement& st) {
   fillField(report(), kFormAStubDueTotal, st.custDueTotal);
-  PreprintedStatementPrinter::printTotals(st);
+  StatementFormPrinter::printTotals(st);
 }
 
 void FormAPrinter::endStatement() {
-  PreprintedStatementPrinter::endStatement();
+  StatementFormPrinter::endStatement();
   setPageNumber(1);
   linesOnPage_ = 0;
 }

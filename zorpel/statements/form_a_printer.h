@@ -4,12 +4,12 @@
 // line) and amount (the line's amount in date order, the invoice's balance in invoice order);
 // at most 15 item lines stand on a page, and every page of a statement shows its page number.
 
-#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_printer.h"
 
 namespace zorpel {
 
 // Thread-safety: used by one run on one thread.
-class FormAPrinter : public PreprintedStatementPrinter {
+class FormAPrinter : public StatementFormPrinter {
  public:
   explicit FormAPrinter(const StatementModule& choices);
 

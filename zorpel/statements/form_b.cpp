@@ -1,6 +1,6 @@
 // PrintStatementB: the form B statements of the run the statement criteria window set up in the
 // statement module, previewed or printed onto pre-printed paper.
-#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_printer.h"
 #include "zorpel/statements/form_b_layout.h"
 #include "zorpel/statements/statement_reports.h"
 #include "zorpel/statements/zorpel_frame.h"
@@ -15,7 +15,7 @@ void PrintStatementB() {
   request.traits = formBTraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPEL.TXT";
-  PreprintedStatementPrinter printer(request.choices);
+  StatementFormPrinter printer(request.choices);
   runStatementReport(request, printer);
 }
 

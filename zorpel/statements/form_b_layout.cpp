@@ -1,7 +1,7 @@
 #include "zorpel/statements/form_b_layout.h"
 
 #include "zorpel/statements/form_abc_fields.h"
-#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_printer.h"
 
 namespace zorpel {
 
@@ -10,7 +10,7 @@ using namespace rt::report;
 namespace {
 
 Band pageHeader() {
-  Band b = pageHeaderBand(kPaperHeader, 490, 500, 7500, 3667);
+  Band b = pageHeaderBand(kStatementHeader, 490, 500, 7500, 3667);
   b.controls = {
       textField("LOC:CONAME", 156, 52, "@s40", 2979, 188),
       textField("LOC:COADDR1", 156, 208, "@s30", 2260, 188),
@@ -30,7 +30,7 @@ Band pageHeader() {
 }
 
 Band itemLine() {
-  Band b = flowBand(kPaperLine, 8135, 167);
+  Band b = flowBand(kStatementLine, 8135, 167);
   b.controls = {
       textField("DQ:INVOICE", 108, 8, "@s8"),
       textField("DQ:TRANSDATE", 969, 10, "@d1"),
@@ -43,7 +43,7 @@ Band itemLine() {
 }
 
 Band message() {
-  Band b = flowBand(kPaperMessage, 8135, 563);
+  Band b = flowBand(kStatementMessage, 8135, 563);
   b.controls = {
       textField("NAMEADDRPRT2LINE1", 135, 83, "@s50", 4150, 200),
       textField("NAMEADDRPRT2LINE2", 135, 219, "@s50", 4092, 200),
@@ -53,13 +53,13 @@ Band message() {
 }
 
 Band totals() {
-  Band b = pinnedBand(kPaperTotals, 0, 9802, 8135, 1052);
+  Band b = pinnedBand(kStatementTotals, 0, 9802, 8135, 1052);
   b.controls = {
       numberField("LOC:CUSTDUETOTAL", 6667, 146, "@n-17.2"),
-      fixedText(kPaperAgingHeadings[0], "Over 30 Days", 344, 469, 1108, 192),
-      fixedText(kPaperAgingHeadings[1], "Over 60 Days", 2281, 469, 1108, 192),
-      fixedText(kPaperAgingHeadings[2], "Over 90 Days", 4229, 479, 1108, 192),
-      fixedText(kPaperAgingHeadings[3], "Over 120 Days", 6240, 490, 1108, 192),
+      fixedText(kStatementAgingHeadings[0], "Over 30 Days", 344, 469, 1108, 192),
+      fixedText(kStatementAgingHeadings[1], "Over 60 Days", 2281, 469, 1108, 192),
+      fixedText(kStatementAgingHeadings[2], "Over 90 Days", 4229, 479, 1108, 192),
+      fixedText(kStatementAgingHeadings[3], "Over 120 Days", 6240, 490, 1108, 192),
       numberField("LOC:AGINGAMOUNT_1", 281, 792, "@n-17.2B"),
       numberField("LOC:AGINGAMOUNT_2", 2229, 792, "@n-17.2B"),
       numberField("LOC:AGINGAMOUNT_3", 4156, 802, "@n-17.2B"),
@@ -77,9 +77,9 @@ ReportLayout formBLayout() {
   l.body = {240, 4188, 7760, 5833};
   l.font = rt::FontSpec{.face = "Arial", .points = 10};
   l.bands = {pageHeader(),
-             flowBand(kPaperCustomerBefore, 8135, 52),
+             flowBand(kStatementCustomerBefore, 8135, 52),
              itemLine(),
-             flowBand(kPaperCustomerAfter, 8135, 52),
+             flowBand(kStatementCustomerAfter, 8135, 52),
              message(),
              totals()};
   return l;

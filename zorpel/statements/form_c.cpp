@@ -1,7 +1,7 @@
 // PrintStatementC: the form C statements of the run the statement criteria window (or, as a test
 // print, the form C alignment window) set up in the statement module, previewed or printed onto
 // pre-printed paper and shifted by the module's alignment offsets.
-#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_printer.h"
 #include "zorpel/statements/form_c_layout.h"
 #include "zorpel/statements/statement_reports.h"
 #include "zorpel/statements/zorpel_frame.h"
@@ -17,7 +17,7 @@ void PrintStatementC() {
   request.traits = formCTraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPEL.TXT";
-  PreprintedStatementPrinter printer(request.choices);
+  StatementFormPrinter printer(request.choices);
   runStatementReport(request, printer);
 }
 

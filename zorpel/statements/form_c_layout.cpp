@@ -3,7 +3,7 @@
 #include <string>
 
 #include "zorpel/statements/form_abc_fields.h"
-#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_printer.h"
 
 namespace zorpel {
 
@@ -32,7 +32,7 @@ ReportLayout baseLayout() {
 }
 
 Band formHeader() {
-  Band b = pageHeaderBand(kPaperHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
+  Band b = pageHeaderBand(kStatementHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
   b.controls = {
       textField("LOC:CONAME", 156, 52, "@s40", 2979, 188),
       textField("LOC:COADDR1", 156, 208, "@s30", 2260, 188),
@@ -52,7 +52,7 @@ Band formHeader() {
 }
 
 Band formLine() {
-  Band b = flowBand(kPaperLine, kLineW, kLineH);
+  Band b = flowBand(kStatementLine, kLineW, kLineH);
   b.controls = {
       textField("DQ:INVOICE", 104, 0, "@s8", 0, 132),
       textField("DQ:TRANSDATE", 969, 0, "@d1", 0, 132),
@@ -65,7 +65,7 @@ Band formLine() {
 }
 
 Band formMessage() {
-  Band b = flowBand(kPaperMessage, kLineW, 563);
+  Band b = flowBand(kStatementMessage, kLineW, 563);
   b.controls = {
       textField("NAMEADDRPRT2LINE1", 135, 83, "@s50", 4150, 200),
       textField("NAMEADDRPRT2LINE2", 135, 219, "@s50", 4092, 200),
@@ -75,12 +75,12 @@ Band formMessage() {
 }
 
 Band formTotals() {
-  Band b = pinnedBand(kPaperTotals, 0, kTotalsY, kLineW, kTotalsH);
+  Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
   b.controls.push_back(numberField("LOC:CUSTDUETOTAL", 6667, 146, "@n-17.2"));
   const char* presets[] = {"Over 30 Days", "Over 60 Days", "Over 90 Days", "Over 120 Days"};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
-        fixedText(kPaperAgingHeadings[i], presets[i], kHeadingX[i], kHeadingY, 1108, 192));
+        fixedText(kStatementAgingHeadings[i], presets[i], kHeadingX[i], kHeadingY, 1108, 192));
   const std::array<int, 4> amountX{281, 2229, 4156, 6188};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
@@ -89,7 +89,7 @@ Band formTotals() {
 }
 
 Band maskHeader() {
-  Band b = pageHeaderBand(kPaperHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
+  Band b = pageHeaderBand(kStatementHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
   b.controls = {
       fixedText("?CompanyName", xs(39), 156, 52, 2979, 188),
       fixedText("?CompanyAddress1", xs(30), 156, 208),
@@ -106,7 +106,7 @@ Band maskHeader() {
 }
 
 Band maskLine() {
-  Band b = flowBand(kPaperLine, kLineW, kLineH);
+  Band b = flowBand(kStatementLine, kLineW, kLineH);
   b.controls = {
       fixedText("?Invoice", xs(8), 104, 0),
       fixedText("?TransDate", kDateMask, 1000, 0),
@@ -120,12 +120,12 @@ Band maskLine() {
 }
 
 Band maskTotals() {
-  Band b = pinnedBand(kPaperTotals, 0, kTotalsY, kLineW, kTotalsH);
+  Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
   b.controls.push_back(fixedText("?CustDueTotal", kAmountMask, 7073, 146));
   const char* headings[] = {"Over 30 Days", "Over 60 Days", "Over 90 Days", "Over 120 Days"};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
-        fixedText(kPaperAgingHeadings[i], headings[i], kHeadingX[i], kHeadingY, 1108, 192));
+        fixedText(kStatementAgingHeadings[i], headings[i], kHeadingX[i], kHeadingY, 1108, 192));
   const std::array<int, 4> amountX{469, 2396, 4365, 6417};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
@@ -138,9 +138,9 @@ Band maskTotals() {
 ReportLayout formCLayout() {
   ReportLayout l = baseLayout();
   l.bands = {formHeader(),
-             flowBand(kPaperCustomerBefore, kLineW, 52),
+             flowBand(kStatementCustomerBefore, kLineW, 52),
              formLine(),
-             flowBand(kPaperCustomerAfter, kLineW, 52),
+             flowBand(kStatementCustomerAfter, kLineW, 52),
              formMessage(),
              formTotals()};
   return l;
@@ -157,13 +157,13 @@ void alignFormC(ReportLayout& layout, int colLeft, int lineUp) {
   const int dx = kAlignColumn * colLeft;
   const int dy = kAlignHalfLine * lineUp;
   for (Band& b : layout.bands) {
-    if (b.name == kPaperHeader) {
+    if (b.name == kStatementHeader) {
       b.at.x += dx;
       b.at.y += dy;
-    } else if (b.name == kPaperLine) {
+    } else if (b.name == kStatementLine) {
       b.at.x += dx;
       b.at.h = kShiftedLineHeight;
-    } else if (b.name == kPaperMessage) {
+    } else if (b.name == kStatementMessage) {
       b.at.x += dx;
     } else if (b.fixedAt) {
       b.fixedAt->x += dx;

@@ -5,7 +5,7 @@
 #include "common/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
-#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_printer.h"
 #include "zorpel/statements/form_c_layout.h"
 #include "zorpel/statements/statement_module.h"
 #include "zorpel/statements/statement_reports.h"
@@ -41,8 +41,8 @@ cmn::ReportRunOutcome runFormCMask(int colLeft, int lineUp) {
   config.source = &records;
   // Nothing prints per company record: the page is the same however many there are.
   config.endOfData = [](cmn::ReportRun& run) {
-    for (int i = 0; i < kMaskLines; ++i) run.report().print(kPaperLine);
-    run.report().print(kPaperTotals);
+    for (int i = 0; i < kMaskLines; ++i) run.report().print(kStatementLine);
+    run.report().print(kStatementTotals);
   };
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();

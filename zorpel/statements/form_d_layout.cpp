@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "zorpel/statements/form_printer.h"
+
 namespace zorpel {
 
 using namespace rt::report;
@@ -50,6 +52,14 @@ Control text(std::string name, Rect at, std::string shown = "", Justify justify 
   return c;
 }
 
+// A field the printer fills through its display picture.
+Control field(std::string name, std::string picture, Rect at, Justify justify = Justify::Left,
+              std::optional<FontSpec> font = std::nullopt) {
+  Control c = text(std::move(name), at, "", justify, std::move(font));
+  c.picture = std::move(picture);
+  return c;
+}
+
 Control caption(std::string shown, Rect at, Justify justify = Justify::Left, double points = 10) {
   return text("", at, std::move(shown), justify, arial(points, true));
 }
@@ -81,17 +91,18 @@ constexpr int kAgingCaptionBottom = 9270;
 constexpr int kFormHeight = 9750;
 
 Band pageHeader() {
-  Band b{.name = kFormDHeader, .kind = BandKind::PageHeader, .at = {490, 500, 7530, 3583}};
+  Band b{.name = kStatementHeader, .kind = BandKind::PageHeader, .at = {490, 500, 7530, 3583}};
   Control logo;
   logo.name = kFormDLogo;
   logo.kind = ControlKind::Image;
   logo.at = {156, 104, 0, 0};
   logo.hidden = true;
   b.controls.push_back(logo);
+  const std::array<const char*, 6> companyPictures{"@s40", "@s30", "@s30", "@s50", "@s40", "@s49"};
   for (size_t i = 0; i < kFormDCompanyLines.size(); ++i) {
     const int y = 104 + static_cast<int>(i) * kLine;
-    b.controls.push_back(text(kFormDCompanyLines[i], {kFormDCompanyX, y, 3400, 190}, "",
-                              Justify::Left, i == 0 ? std::optional(arial(10, true)) : std::nullopt));
+    b.controls.push_back(field(kFormDCompanyLines[i], companyPictures[i], {kFormDCompanyX, y, 3400, 190},
+                               Justify::Left, i == 0 ? std::optional(arial(10, true)) : std::nullopt));
   }
   b.controls.push_back(text("?Title", {4700, 104, 2700, 300}, "STATEMENT", Justify::Center,
                             arial(16, true)));
@@ -99,16 +110,16 @@ Band pageHeader() {
   b.controls.push_back(box({4700, 560, 1200, 230}, kGrey));
   b.controls.push_back(caption("DATE", {4700, 580, 1200, 190}, Justify::Center, 9));
   b.controls.push_back(box({4700, 790, 1200, 250}));
-  b.controls.push_back(text("MOD:StatementDate", {4700, 820, 1200, 190}, "", Justify::Center));
+  b.controls.push_back(field("MOD:StatementDate", "@d1", {4700, 820, 1200, 190}, Justify::Center));
   b.controls.push_back(box({5900, 560, 1500, 230}, kGrey));
   b.controls.push_back(caption("ACCOUNT NUMBER", {5900, 580, 1500, 190}, Justify::Center, 9));
   b.controls.push_back(box({5900, 790, 1500, 250}));
-  b.controls.push_back(text("ARCUS:CustCode", {5900, 820, 1500, 190}, "", Justify::Center));
+  b.controls.push_back(field("ARCUS:CustCode", "@s9", {5900, 820, 1500, 190}, Justify::Center));
   // Customer block.
   const std::array<const char*, 5> customer{"LOC:CONTACT", "ARCUS:CustName", "ARCUS:BillAddress1",
                                             "LOC:CUSTBILL2", "LOC:CUSTBILLCITYST"};
   for (size_t i = 0; i < customer.size(); ++i)
-    b.controls.push_back(text(customer[i], {500, 1650 + static_cast<int>(i) * kLine, 3500, 190}));
+    b.controls.push_back(field(customer[i], "@s30", {500, 1650 + static_cast<int>(i) * kLine, 3500, 190}));
   // Remittance field.
   b.controls.push_back(caption("$", {4700, 2010, 150, 230}, Justify::Left, 12));
   b.controls.push_back(line({4900, 2230, 2500, 0}));
@@ -157,7 +168,7 @@ Band formBand() {
     const int x = i * cell;
     if (i > 0) b.controls.push_back(line({x, kLegendBottom, 0, kFormHeight - kLegendBottom}));
     const char* preset[] = {"30 Days", "60 Days", "90 Days", "120 Days"};
-    b.controls.push_back(text(kFormDAgingHeadings[i], {x, kLegendBottom + 50, cell, 190}, preset[i],
+    b.controls.push_back(text(kStatementAgingHeadings[i], {x, kLegendBottom + 50, cell, 190}, preset[i],
                               Justify::Center, arial(9, true)));
   }
   b.controls.push_back(line({0, kAgingCaptionBottom, kFormWidth, 0}));
@@ -167,20 +178,20 @@ Band formBand() {
 Band spacer(const char* name) { return Band{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7530, 52}}; }
 
 Band detail(const FormDVariant& v) {
-  Band b{.name = kFormDDetail, .kind = BandKind::Detail, .at = {0, 0, 7530, kLine}};
+  Band b{.name = kStatementLine, .kind = BandKind::Detail, .at = {0, 0, 7530, kLine}};
   b.controls = {
-      text("DQ:INVOICE", {146, 0, 646, kLine}),
-      text("DQ:TRANSDATE", {v.dateColumnX, 0, 700, kLine}),
-      text("LOC:ALPHATRANSTYPE", {1958, 0, 292, kLine}, "", Justify::Center),
-      text("DQ:REFERENCE", {2781, 0, 2050, kLine}),
-      text("DQ:TRANSACTIONAMOUNT", {4969, 0, 1100, kLine}, "", Justify::Right),
-      text("DQ:INVOICEBALANCE", {6208, 0, 1250, kLine}, "", Justify::Right),
+      field("DQ:INVOICE", "@s8", {146, 0, 646, kLine}),
+      field("DQ:TRANSDATE", "@d1", {v.dateColumnX, 0, 700, kLine}),
+      field("LOC:ALPHATRANSTYPE", "@s1", {1958, 0, 292, kLine}, Justify::Center),
+      field("DQ:REFERENCE", "@s20", {2781, 0, 2050, kLine}),
+      field("DQ:TRANSACTIONAMOUNT", "@n-16.2", {4969, 0, 1100, kLine}, Justify::Right),
+      field("DQ:INVOICEBALANCE", "@N-16.2", {6208, 0, 1250, kLine}, Justify::Right),
   };
   return b;
 }
 
 Band message(const FormDVariant& v) {
-  Band b{.name = kFormDMessage, .kind = BandKind::Detail, .at = {0, 0, 7530, 600}};
+  Band b{.name = kStatementMessage, .kind = BandKind::Detail, .at = {0, 0, 7530, 600}};
   // Each strip reaches down to the next line, so that no piece of a column line shows between
   // two message lines, and spans every column line, leaving the frame alone.
   const int stripLeft = kColumnLines.front() - 100;
@@ -194,18 +205,19 @@ Band message(const FormDVariant& v) {
     b.controls.push_back(strip);
   }
   const char* names[] = {"NAMEADDRPRT2LINE1", "NAMEADDRPRT2LINE2", "NAMEADDRPRT2LINE3"};
-  for (int i = 0; i < 3; ++i) b.controls.push_back(text(names[i], {146, v.messageY[i], 6000, v.messageLineHeight}));
+  for (int i = 0; i < 3; ++i)
+    b.controls.push_back(field(names[i], "@s50", {146, v.messageY[i], 6000, v.messageLineHeight}));
   return b;
 }
 
 Band totals() {
-  Band b{.name = kFormDTotals, .kind = BandKind::Detail, .at = {0, 0, 7500, 1000}};
+  Band b{.name = kStatementTotals, .kind = BandKind::Detail, .at = {0, 0, 7500, 1000}};
   b.fixedAt = Rect{500, 9198, 7500, 1000};
-  b.controls.push_back(text("LOC:CUSTDUETOTAL", {6177, 104, 1300, 190}, "", Justify::Right, arial(10, true)));
+  b.controls.push_back(field("LOC:CUSTDUETOTAL", "@n-16.2", {6177, 104, 1300, 190}, Justify::Right, arial(10, true)));
   const std::array<int, 4> agingX{281, 2229, 4156, 6083};
   for (int i = 0; i < 4; ++i)
-    b.controls.push_back(text("LOC:AGINGAMOUNT_" + std::to_string(i + 1), {agingX[i], 771, 1400, 190}, "",
-                              Justify::Right));
+    b.controls.push_back(
+        field("LOC:AGINGAMOUNT_" + std::to_string(i + 1), "@n-17.2B", {agingX[i], 771, 1400, 190}, Justify::Right));
   return b;
 }
 
@@ -217,7 +229,7 @@ ReportLayout formDLayout(const FormDVariant& v) {
   l.page = {0, 0, 8500, 11000};
   l.body = {490, 4063, 7530, 5167};
   l.font = arial(10);
-  l.bands = {pageHeader(), formBand(), spacer(kFormDCustomerBefore), detail(v), spacer(kFormDCustomerAfter),
+  l.bands = {pageHeader(), formBand(), spacer(kStatementCustomerBefore), detail(v), spacer(kStatementCustomerAfter),
              message(v), totals()};
   return l;
 }

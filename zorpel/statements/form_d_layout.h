@@ -22,19 +22,12 @@ struct FormDVariant {
 
 FormDVariant emailFormDVariant();
 
-// Band names.
-inline constexpr const char* kFormDHeader = "pageHeader";
+// The band form D adds to the bands every statement form has (form_printer.h): the frame,
+// column lines, legend, amount-due box and aging cells drawn on every page.
 inline constexpr const char* kFormDForm = "form";
-inline constexpr const char* kFormDCustomerBefore = "customerBefore";
-inline constexpr const char* kFormDDetail = "detail";
-inline constexpr const char* kFormDCustomerAfter = "customerAfter";
-inline constexpr const char* kFormDMessage = "message";
-inline constexpr const char* kFormDTotals = "totals";
 
-// Control names of the logo, its company lines' left edge and the aging headings.
+// Control names of the logo and the company lines, and the company lines' left edge.
 inline constexpr const char* kFormDLogo = "?Logo";
-inline constexpr std::array<const char*, 4> kFormDAgingHeadings{"?AgingHeading1", "?AgingHeading2",
-                                                                "?AgingHeading3", "?AgingHeading4"};
 inline constexpr std::array<const char*, 6> kFormDCompanyLines{
     "LOC:CONAME", "LOC:COADDR1", "LOC:COADDR2", "LOC:CITYSTATEZIP", "LOC:PHONES", "LOC:WEBSITE"};
 // White strips behind the message lines: the form's column lines run through the detail area,

@@ -1,12 +1,12 @@
 #pragma once
-// Prints form D statements into the running report: the company block and logo when the report
-// opens, each customer's address block in the page header, the item lines, the message block,
-// the totals at their fixed place, and one page group per statement.
+// Prints form D statements into the running report: the bands every statement form has
+// (form_printer.h), with the company block beside the logo the module names, and the message
+// lines on white strips across the form's column lines.
 
 #include <filesystem>
 #include <string>
 
-#include "zorpel/statements/form_d_run.h"
+#include "zorpel/statements/form_printer.h"
 
 namespace zorpel {
 
@@ -18,25 +18,17 @@ std::filesystem::path formDLogoPath(std::string_view imageName);
 std::string formDImageName();
 
 // Thread-safety: used by one run on one thread.
-class FormDPrinter : public StatementReportPrinter {
+class FormDPrinter : public StatementFormPrinter {
  public:
   explicit FormDPrinter(const StatementModule& choices);
 
-  void setAgingHeadings(const std::array<std::string, 4>& headings) override;
   void openReport(const StatementCompany& company) override;
-  void beginCustomer(const StatementCustomer& customer, const TextBlock& message) override;
-  void printLine(const PrintedLine& line) override;
-  void printMessageBlock(const TextBlock& block) override;
-  void printTotals(const CustomerStatement& statement) override;
-  void endStatement() override;
+
+ protected:
+  void fillMessage(const TextBlock& block) override;
 
  private:
-  void startStatement();
-
-  rt::Date statementDate_;
   std::string imageName_;
-  StatementCompany company_;
-  bool started_ = false;  // the current customer's first band printed
 };
 
 }  // namespace zorpel

@@ -8,6 +8,7 @@
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
 #include "runtime/report/report.h"
 #include "zorpel/statements/statement_view_source.h"
 #include "zorpel/statements/zorpel_frame.h"
@@ -36,10 +37,6 @@ const rt::ErrorBlock& statementErrorBlock() {
 
 namespace {
 
-std::string clipped(std::string_view s) {
-  const auto end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
 
 void throwField(int id, std::string_view field, std::string_view message) {
   rt::ErrorClass* errors = zorpelErrors();
@@ -85,7 +82,7 @@ rt::report::Report& StatementReportPrinter::report() {
 }
 
 void StatementReportPrinter::setText(std::string_view control, std::string_view text) {
-  report().control(control).text = clipped(text);
+  report().control(control).text = rt::clip(text);
 }
 
 void StatementReportPrinter::setValue(std::string_view control, const rt::Value& value,
@@ -192,8 +189,8 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   config.previewOffersPdf = request.offersPdf;
   if (request.offersPdf) {
     config.pdfFolderAndStem = request.pdfFolderAndStem;
-    config.companyCode = clipped(glo::GLO_CURRENTCODE.value());
-    const std::string pdfName = clipped(request.choices.PDFFileName);
+    config.companyCode = rt::clip(glo::GLO_CURRENTCODE.value());
+    const std::string pdfName = rt::clip(request.choices.PDFFileName);
     if (!pdfName.empty()) config.reservedPdf = rt::Paths::resolve(pdfName);
   }
   config.showPdfDone = request.offersPdf && request.showPdfDone;

@@ -1,4 +1,4 @@
-#include "zorpel/statements/form_abc_printer.h"
+#include "zorpel/statements/form_printer.h"
 
 #include "runtime/report/report.h"
 #include "zorpel/statements/form_abc_fields.h"
@@ -12,14 +12,13 @@ rt::Value dateValue(rt::Date date) { return rt::Value(static_cast<long>(date)); 
 
 }  // namespace
 
-PreprintedStatementPrinter::PreprintedStatementPrinter(const StatementModule& choices)
-    : choices_(choices) {}
+StatementFormPrinter::StatementFormPrinter(const StatementModule& choices) : choices_(choices) {}
 
-void PreprintedStatementPrinter::setAgingHeadings(const std::array<std::string, 4>& headings) {
-  for (size_t i = 0; i < headings.size(); ++i) setText(kPaperAgingHeadings[i], headings[i]);
+void StatementFormPrinter::setAgingHeadings(const std::array<std::string, 4>& headings) {
+  for (size_t i = 0; i < headings.size(); ++i) setText(kStatementAgingHeadings[i], headings[i]);
 }
 
-void PreprintedStatementPrinter::openReport(const StatementCompany& company) {
+void StatementFormPrinter::openReport(const StatementCompany& company) {
   company_ = company;
   const CompanyHeading h = companyHeading(company);
   rt::report::Report& r = report();
@@ -32,8 +31,7 @@ void PreprintedStatementPrinter::openReport(const StatementCompany& company) {
   fillField(r, "MOD:StatementDate", dateValue(choices_.StatementDate));
 }
 
-void PreprintedStatementPrinter::beginCustomer(const StatementCustomer& customer,
-                                               const TextBlock&) {
+void StatementFormPrinter::beginCustomer(const StatementCustomer& customer, const TextBlock&) {
   started_ = false;
   const CustomerAddress a = customerAddress(customer, company_);
   rt::report::Report& r = report();
@@ -45,13 +43,13 @@ void PreprintedStatementPrinter::beginCustomer(const StatementCustomer& customer
   fillField(r, "LOC:CUSTBILLCITYST", a.cityState);
 }
 
-void PreprintedStatementPrinter::startStatement() {
+void StatementFormPrinter::startStatement() {
   if (started_) return;
   started_ = true;
-  report().print(kPaperCustomerBefore);
+  report().print(kStatementCustomerBefore);
 }
 
-void PreprintedStatementPrinter::fillLine(const PrintedLine& p) {
+void StatementFormPrinter::fillLine(const PrintedLine& p) {
   rt::report::Report& r = report();
   fillField(r, "DQ:INVOICE", p.line.Invoice);
   fillField(r, "DQ:TRANSDATE", dateValue(p.line.TransDate));
@@ -62,34 +60,38 @@ void PreprintedStatementPrinter::fillLine(const PrintedLine& p) {
   r.control("DQ:INVOICEBALANCE").hidden = !p.showBalance;
 }
 
-void PreprintedStatementPrinter::printLineBand() { report().print(kPaperLine); }
+void StatementFormPrinter::printLineBand() { report().print(kStatementLine); }
 
-void PreprintedStatementPrinter::printLine(const PrintedLine& p) {
+void StatementFormPrinter::printLine(const PrintedLine& p) {
   startStatement();
   fillLine(p);
   printLineBand();
 }
 
-void PreprintedStatementPrinter::printMessageBlock(const TextBlock& block) {
-  startStatement();
+void StatementFormPrinter::fillMessage(const TextBlock& block) {
   rt::report::Report& r = report();
-  r.print(kPaperCustomerAfter);
   fillField(r, "NAMEADDRPRT2LINE1", block[0]);
   fillField(r, "NAMEADDRPRT2LINE2", block[1]);
   fillField(r, "NAMEADDRPRT2LINE3", block[2]);
-  r.print(kPaperMessage);
 }
 
-void PreprintedStatementPrinter::printTotals(const CustomerStatement& st) {
+void StatementFormPrinter::printMessageBlock(const TextBlock& block) {
+  startStatement();
+  report().print(kStatementCustomerAfter);
+  fillMessage(block);
+  report().print(kStatementMessage);
+}
+
+void StatementFormPrinter::printTotals(const CustomerStatement& st) {
   StatementReportPrinter::printTotals(st);
   rt::report::Report& r = report();
   fillField(r, "LOC:CUSTDUETOTAL", st.custDueTotal);
   for (size_t i = 0; i < st.agingAmount.size(); ++i)
     fillField(r, "LOC:AGINGAMOUNT_" + std::to_string(i + 1), st.agingAmount[i]);
-  r.print(kPaperTotals);
+  r.print(kStatementTotals);
 }
 
-void PreprintedStatementPrinter::endStatement() {
+void StatementFormPrinter::endStatement() {
   report().endPage();
   started_ = false;
 }

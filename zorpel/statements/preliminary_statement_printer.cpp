@@ -1,24 +1,16 @@
 #include "zorpel/statements/preliminary_statement_printer.h"
 
+#include "runtime/core/strings.h"
 #include "runtime/report/report.h"
 #include "zorpel/statements/preliminary_statement_layout.h"
 #include "zorpel/statements/statement_headings.h"
 
 namespace zorpel {
 
-namespace {
-
-std::string clipped(std::string_view s) {
-  const auto end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
-
-}  // namespace
-
 TextBlock preliminaryAddressLines(const StatementCustomer& c) {
   TextBlock lines{c.CustName, c.BillAddress1, c.BillAddress2,
-                  clipped(c.BillCity) + ", " + c.BillState + "   " + c.BillZip, "", ""};
-  for (std::string& line : lines) line = clipped(line).substr(0, 50);
+                  rt::clip(c.BillCity) + ", " + c.BillState + "   " + c.BillZip, "", ""};
+  for (std::string& line : lines) line = rt::clip(line).substr(0, 50);
   squeezeBlankLines(lines);
   return lines;
 }
