@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/picture.h"
+#include "runtime/core/value.h"
 #include "runtime/report/image_cache.h"
 #include "runtime/report/text_wrap.h"
 
@@ -118,11 +120,15 @@ void layBand(const Band& band, int x, int y, const LayoutContext& ctx, Page& pag
         break;
       }
       case ControlKind::RunDate:
-        addTextLine(c, ctx.runDate, font, textLeft(c, ctx.runDate, font, cx), cy, page);
+      case ControlKind::RunTime: {
+        const bool date = c.kind == ControlKind::RunDate;
+        const std::string text =
+            c.picture.empty() ? (date ? ctx.runDate : ctx.runTime)
+                              : rt::format(Value(static_cast<long long>(date ? ctx.runDateValue : ctx.runTimeValue)),
+                                           c.picture);
+        addTextLine(c, text, font, textLeft(c, text, font, cx), cy, page);
         break;
-      case ControlKind::RunTime:
-        addTextLine(c, ctx.runTime, font, textLeft(c, ctx.runTime, font, cx), cy, page);
-        break;
+      }
       case ControlKind::TextBlock: {
         TextMeasurer& m = textMeasurer();
         double lineHeight = m.height(font);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "runtime/core/date_time.h"
 #include "runtime/core/text_measure.h"
 #include "runtime/report/page.h"
 #include "runtime/report/report_layout.h"
@@ -14,8 +15,10 @@ namespace rt::report {
 struct LayoutContext {
   const FontSpec* reportFont = nullptr;
   int pageNumber = 1;
-  std::string runDate;  // already formatted
-  std::string runTime;
+  std::string runDate;  // formatted "@d1", for controls without a picture of their own
+  std::string runTime;  // formatted "@t3", likewise
+  Date runDateValue = 0;  // for a RunDate or RunTime control that names its own picture
+  Time runTimeValue = 0;
 };
 
 // Lays the visible controls of `band` with the band's top left corner at (x, y).

@@ -52,6 +52,8 @@ Control& Report::control(int feq) {
 }
 
 void Report::setRunDateTime(Date date, Time time) {
+  runDateValue_ = date;
+  runTimeValue_ = time;
   runDate_ = rt::format(Value(static_cast<long long>(date)), "@d1");
   runTime_ = rt::format(Value(static_cast<long long>(time)), "@t3");
 }
@@ -104,7 +106,7 @@ void Report::runGroupBreaks() {
 
 void Report::printPlaced(Band& b) {
   ensurePage();
-  LayoutContext ctx{&layout_.font, pageNumber_, runDate_, runTime_};
+  LayoutContext ctx{&layout_.font, pageNumber_, runDate_, runTime_, runDateValue_, runTimeValue_};
   switch (b.kind) {
     case BandKind::PageHeader:
     case BandKind::PageFooter:
@@ -139,7 +141,7 @@ void Report::ensurePage() {
 }
 
 void Report::layFixed(BandKind kind) {
-  LayoutContext ctx{&layout_.font, pageNumber_, runDate_, runTime_};
+  LayoutContext ctx{&layout_.font, pageNumber_, runDate_, runTime_, runDateValue_, runTimeValue_};
   for (const Band& b : layout_.bands) {
     if (b.kind == kind && !b.hidden) layBand(b, b.at.x, b.at.y, ctx, *page_);
   }

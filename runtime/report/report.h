@@ -76,6 +76,8 @@ class Report {
   std::vector<GroupState> groups_;
   int pageNumber_ = 0;
   int filesWritten_ = 0;
+  Date runDateValue_ = 0;
+  Time runTimeValue_ = 0;
   std::string runDate_, runTime_;
 };
 

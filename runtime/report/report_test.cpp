@@ -235,12 +235,14 @@ TEST(Report, RunDateAndTimeUseTheirPictures) {
   Band& head = layout.bands[0];
   head.controls.push_back(Control{.name = "date", .kind = ControlKind::RunDate, .at = {0, 300, 0, 0}});
   head.controls.push_back(Control{.name = "time", .kind = ControlKind::RunTime, .at = {0, 500, 0, 0}});
+  head.controls.push_back(Control{.name = "longDate", .kind = ControlKind::RunDate, .at = {0, 700, 0, 0}, .picture = "@d2"});
   Report r(layout);
   r.setRunDateTime(makeDate(3, 5, 2024), makeTime(17, 18, 0));
   printRows(r, 1);
   r.finish();
   Page page = readPageFile(r.pageQueue()[0]);
   EXPECT_NE(findText(page, "03/05/24"), nullptr);
+  EXPECT_NE(findText(page, "03/05/2024"), nullptr);
   std::vector<std::string> t = texts(page);
   EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.find("5:18") != std::string::npos; }));
 }
