@@ -1,5 +1,7 @@
 #include "zorpel/statements/criteria_adjustments.h"
 
+#include <algorithm>
+
 #include "common/window_procedure.h"
 #include "globaldata/globals.h"
 #include "runtime/ui/control_def_builder.h"
@@ -39,8 +41,8 @@ rt::ui::WindowDef adjustmentsWindow() {
   for (ControlDef& spin : d.controls) {
     if (spin.feq != kLeft && spin.feq != kUp) continue;
     spin.picture = "@n-3";
-    spin.rangeLow = -10;
-    spin.rangeHigh = 10;
+    spin.rangeLow = -kOffsetLimit;
+    spin.rangeHigh = kOffsetLimit;
     spin.step = 1;
   }
   add(kNegativeNote, ControlType::String, "", "Negative Numbers = Left/Up", 8, 50, 150);
@@ -67,9 +69,11 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
     switch (win().accepted()) {
+      case kLeft:
+      case kUp: takeOffsets(); break;
       case kPrintStatements: printStatements(); break;
       case kPrintMask:
-        Update();
+        takeOffsets();
         publishOffsets();
         runCriteriaProcedure("PrintStatementCMask");
         break;
@@ -94,6 +98,15 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
   }
 
  private:
+  // The offsets as typed, kept within the spin boxes' range: a shift beyond it would move the
+  // printout off the pre-printed form.
+  void takeOffsets() {
+    Update();
+    left_ = std::clamp(left_, -kOffsetLimit, kOffsetLimit);
+    up_ = std::clamp(up_, -kOffsetLimit, kOffsetLimit);
+    win().display();
+  }
+
   void publishOffsets() {
     statementModule().update([this](StatementModule& v) {
       v.ColLeft = static_cast<short>(left_);
@@ -106,7 +119,7 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
   // same message, so that a run never writes a wrong last statement date; and a range given by
   // its start alone runs from the start to the same value, as after the window's own check.
   void printStatements() {
-    Update();
+    takeOffsets();
     StatementModule checked = statementModule().snapshot();
     if (auto failure = validateCriteria(checked, CriteriaKind::Statement)) {
       rt::ErrorClass messages;

@@ -1,5 +1,6 @@
 #include "zorpel/statements/criteria_settings.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "runtime/core/decimal.h"
@@ -64,8 +65,11 @@ bool saveImageName(const std::string& name) { return rt::IniFile(formDIniPath())
 
 void readOffsets(short& left, short& up) {
   rt::IniFile ini(criteriaIniPath());
-  left = static_cast<short>(ini.getInt(kStatementSection, "LEFT", 0));
-  up = static_cast<short>(ini.getInt(kStatementSection, "UP", 0));
+  auto offset = [&ini](std::string_view key) {
+    return static_cast<short>(std::clamp<long long>(ini.getInt(kStatementSection, key, 0), -kOffsetLimit, kOffsetLimit));
+  };
+  left = offset("LEFT");
+  up = offset("UP");
 }
 
 bool saveOffsets(short left, short up) {

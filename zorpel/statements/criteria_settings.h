@@ -28,7 +28,9 @@ bool saveCriteria(std::string_view section, const StatementModule& m);
 std::string readImageName();
 bool saveImageName(const std::string& name);
 
-// The form C offsets: LEFT (characters) and UP (half lines); a missing key reads as 0.
+// The form C offsets: LEFT (characters) and UP (half lines), each from -kOffsetLimit to
+// kOffsetLimit; a missing key reads as 0, a value beyond the limits as the nearer limit.
+inline constexpr int kOffsetLimit = 10;
 void readOffsets(short& left, short& up);
 bool saveOffsets(short left, short up);
 

@@ -406,6 +406,26 @@ TEST_F(CriteriaWindowTest, AlignmentWindowRefusesCriteriaTheStatementWindowWould
   EXPECT_EQ(companyLastDate(), lastDate);
 }
 
+// Offsets beyond the spin boxes' range, from the settings file or typed, are taken as the nearer
+// end of the range: the printout never runs off the form, and the saved keys stay in range.
+TEST_F(CriteriaWindowTest, AlignmentOffsetsStayWithinTheSpinRange) {
+  addCompany('C');
+  putIni("ZORPEL", "LEFT", "40000");
+  putIni("ZORPEL", "UP", "-12");
+  const std::string script = kStatementWindow + "press \"&Align\"\nwindow \"Make Adjustments to Form Printing\"\n" +
+                             "expect ?MOD:ColLeft \"10\"\nexpect ?MOD:LineUp \"-10\"\n" +
+                             "type ?MOD:LineUp \"25\"\nexpect ?MOD:LineUp \"10\"\npress \"Print &Mask\"\n" +
+                             "type ?MOD:ColLeft \"-30\"\npress \"&Prt Statemnt\"\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].seen.ColLeft, 10);
+  EXPECT_EQ(runs[0].seen.LineUp, 10);
+  EXPECT_EQ(runs[1].seen.ColLeft, -10);
+  EXPECT_EQ(runs[1].seen.LineUp, 10);
+  EXPECT_EQ(ini("ZORPEL", "LEFT"), "-10");
+  EXPECT_EQ(ini("ZORPEL", "UP"), "10");
+}
+
 // A range given by its start alone runs from that start to the same value on this path too, as
 // the run buttons of the criteria window make it; the billing cycle end is filled only here.
 TEST_F(CriteriaWindowTest, AlignmentRunTakesARangeStartAsItsEnd) {
