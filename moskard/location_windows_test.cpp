@@ -180,5 +180,27 @@ TEST_F(MoskardWindows, FormControlsShowTheirTipsAndStatusTexts) {
   EXPECT_TRUE(input->done());
 }
 
+TEST_F(MoskardWindows, PriorIsDisabledOnlyOnInsertAndNextStaysEnabled) {
+  for (int request : {rt::ui::request::InsertRecord, rt::ui::request::ChangeRecord}) {
+    SCOPED_TRACE(request);
+    glo::IN03LOCATION.clear();
+    glo::IN03LOCATION.set("LOCATION", "L02");
+    ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+    bool priorDisabled = false, nextDisabled = true;
+    auto input = std::make_shared<Steps>(std::vector<std::function<void(rt::ui::Window&)>>{[&](rt::ui::Window& w) {
+      priorDisabled = w.property(34, rt::ui::prop::Disable).isTrue();
+      nextDisabled = w.property(35, rt::ui::prop::Disable).isTrue();
+      w.userPress(32);
+    }});
+    rt::ui::setThreadInput(input);
+    glo::GLOBALREQUEST = request;
+    QEV_UPDATEIN03LOCATIONFILE();
+    rt::ui::setThreadInput(nullptr);
+    EXPECT_TRUE(input->done());
+    EXPECT_EQ(priorDisabled, request == rt::ui::request::InsertRecord);
+    EXPECT_FALSE(nextDisabled);
+  }
+}
+
 }  // namespace
 }  // namespace moskard::testing
