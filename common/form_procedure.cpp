@@ -16,12 +16,6 @@ namespace key = rt::ui::key;
 namespace request = rt::ui::request;
 namespace response = rt::ui::response;
 
-namespace {
-
-bool blank(const rt::Value& v) { return v.toString().find_first_not_of(' ') == std::string::npos; }
-
-}  // namespace
-
 // The form's history record: a copy of the record per thread and procedure, blank the first
 // time the form runs on a thread, saved when a record is completed.
 class FormProcedure::History : public rt::ui::HistoryRecord {
@@ -125,35 +119,9 @@ void FormProcedure::Ask() {
   WindowProcedure::Ask();
 }
 
-bool FormProcedure::checkLookup(const LookupField& l) {
-  rt::ui::Window& w = win();
-  rt::Value v = w.value(l.entry);
-  if (blank(v) && !w.property(l.entry, rt::ui::prop::Required).isTrue()) return true;
-  glo::FileObject& f = *l.file;
-  f.set(l.keyField, v);
-  if (f.Access.TryFetch(l.key) == 0) return true;
-  if (Run(l.runNumber, request::SelectRecord) == response::RequestCompleted) {
-    w.change(l.entry, f.get(l.keyField));
-    return true;
-  }
-  w.select(l.entry);
-  return false;
-}
-
-void FormProcedure::takeLookupButton(const LookupField& l) {
-  rt::ui::Window& w = win();
-  w.select(l.entry);
-  Update();
-  glo::FileObject& f = *l.file;
-  f.set(l.keyField, w.value(l.entry));
-  if (Run(l.runNumber, request::SelectRecord) == response::RequestCompleted)
-    w.change(l.entry, f.get(l.keyField));
-  Reset(true);
-}
-
 bool FormProcedure::validateAll() {
   for (const LookupField& l : form_.lookups)
-    if (!checkLookup(l)) return false;
+    if (rt::ui::acceptLookup(*this, l) != Level::Benign) return false;
   return true;
 }
 
@@ -231,14 +199,10 @@ Level FormProcedure::TakeAccepted() {
   const int f = w.accepted();
   for (const LookupField& l : form_.lookups) {
     if (f != 0 && f == l.button) {
-      takeLookupButton(l);
+      rt::ui::pressLookupButton(*this, l);
       return Level::Benign;
     }
-    if (f != 0 && f == l.entry) {
-      if (!checkLookup(l)) return Level::Notify;
-      Reset(false);
-      return Level::Benign;
-    }
+    if (f != 0 && f == l.entry) return rt::ui::acceptLookup(*this, l);
   }
   if (f != 0 && f == form_.okButton) {
     Update();

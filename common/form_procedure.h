@@ -3,7 +3,9 @@
 // gives (insert primes a new record; change; delete; view, where OK only closes the window and
 // lookups open nothing), field history with the history key, Prior and Next moving to the
 // previous or next record of the calling list, lookup buttons and lookup fields that accept only
-// a value on file (or blank when not required) and otherwise open the file's select list.
+// a value on file (or blank when not required) and otherwise open the file's select list (the
+// runtime's rt::ui::acceptLookup and rt::ui::pressLookupButton, which its UpdateFormManager uses
+// too).
 //
 // OK validates every lookup field again before anything is written, so a value brought back by
 // the history key, or a record reached by Prior/Next, is never saved unless each looked-up value
@@ -17,6 +19,7 @@
 
 #include "common/window_procedure.h"
 #include "runtime/ui/toolbar.h"
+#include "runtime/ui/update_form.h"
 
 namespace glo {
 class FileObject;
@@ -24,14 +27,9 @@ class FileObject;
 
 namespace cmn {
 
-struct LookupField {
-  int entry = 0;              // the form's entry
-  int button = 0;             // its lookup button (0: none)
-  glo::FileObject* file = nullptr;  // the looked-up file
-  std::string keyField;       // its key field ("STATECODE")
-  std::string key;            // the key to fetch by ("PKSTATECODE")
-  int runNumber = 0;          // Run number of the file's select list
-};
+// A lookup field: its entry, its lookup button (0: none), the looked-up file's manager, key
+// and key field, and the Run number of that file's select list.
+using LookupField = rt::ui::FormLookup;
 
 struct HistoryField {
   int control = 0;
@@ -72,11 +70,6 @@ class FormProcedure : public WindowProcedure, public rt::ui::FormVcrTarget {
   rt::ui::Level InitBeforeOpen() override;
   void InitAfterPosition() override;
   void InitAfterRefresh() override;
-
-  // A lookup entry was accepted: true when its value stands (blank and optional, on file, or
-  // chosen from the select list); otherwise the entry is selected again.
-  bool checkLookup(const LookupField& l);
-  void takeLookupButton(const LookupField& l);
 
  private:
   class History;

@@ -101,11 +101,11 @@ cmn::FormSettings formSettings() {
   f.history = {{6, 1}, {8, 2}, {10, 3}, {12, 4}, {14, 5}, {15, 6},
                {16, 7}, {19, 8}, {28, 9}, {29, 10}, {30, 11}};
   f.lookups = {
-      {15, 4, &glo::STATES, "STATECODE", "PKSTATECODE", kSelectStates},
-      {19, 21, &glo::GL02, "ACCOUNTNUMBER", "BYACCOUNTNUMBER", kSelectAccounts},
-      {28, 23, &glo::GL02, "ACCOUNTNUMBER", "BYACCOUNTNUMBER", kSelectAccounts},
-      {29, 25, &glo::GL02, "ACCOUNTNUMBER", "BYACCOUNTNUMBER", kSelectAccounts},
-      {30, 27, &glo::GL02, "ACCOUNTNUMBER", "BYACCOUNTNUMBER", kSelectAccounts},
+      {15, 4, &glo::STATES.Access, "ST:PKSTATECODE", "ST:STATECODE", kSelectStates},
+      {19, 21, &glo::GL02.Access, "COA:BYACCOUNTNUMBER", "COA:ACCOUNTNUMBER", kSelectAccounts},
+      {28, 23, &glo::GL02.Access, "COA:BYACCOUNTNUMBER", "COA:ACCOUNTNUMBER", kSelectAccounts},
+      {29, 25, &glo::GL02.Access, "COA:BYACCOUNTNUMBER", "COA:ACCOUNTNUMBER", kSelectAccounts},
+      {30, 27, &glo::GL02.Access, "COA:BYACCOUNTNUMBER", "COA:ACCOUNTNUMBER", kSelectAccounts},
   };
   f.viewMessage = "View Record";
   f.insertMessage = "Record Will Be Added";

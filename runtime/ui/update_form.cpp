@@ -80,7 +80,7 @@ Level UpdateFormManager::InitForm(int okControl, int priorControl, int nextContr
 
 void UpdateFormManager::AddLookup(int entry, int button, rt::FileManager& lookupFile,
                                   std::string key, std::string fileField, int runNumber) {
-  lookups_.push_back(Lookup{entry, button, &lookupFile, std::move(key), std::move(fileField), runNumber});
+  lookups_.push_back(FormLookup{entry, button, &lookupFile, std::move(key), std::move(fileField), runNumber});
 }
 
 void UpdateFormManager::SetActionMessages(std::string insert, std::string change,
@@ -134,47 +134,53 @@ int UpdateFormManager::SaveRecord() {
   }
 }
 
-Level UpdateFormManager::TakeLookup(int entry) {
-  for (const Lookup& l : lookups_) {
-    if (l.entry != entry) continue;
-    Window& w = window();
-    rt::Value typed = w.value(entry);
-    bool blank = typed.toString().find_first_not_of(' ') == std::string::npos;
-    bool required = w.property(entry, prop::Required).isTrue();
-    if (blank && !required) {
-      Reset(false);
-      return Level::Benign;
-    }
-    rt::DataFile& lf = l.file->file();
-    lf.set(l.field, typed);
-    std::string keyName = l.key;
-    if (auto c = keyName.find(':'); c != std::string::npos) keyName = keyName.substr(c + 1);
-    if (l.file->TryFetch(keyName) == 0) {
-      Reset(false);
-      return Level::Benign;
-    }
-    if (Run(l.run, request::SelectRecord) == response::RequestCompleted) {
-      w.change(entry, lf.get(l.field));
-      Reset(false);
-      return Level::Benign;
-    }
-    w.select(entry);
-    return Level::Notify;
+Level acceptLookup(WindowManager& form, const FormLookup& l) {
+  Window& w = form.window();
+  rt::Value typed = w.value(l.entry);
+  bool blank = typed.toString().find_first_not_of(' ') == std::string::npos;
+  bool required = w.property(l.entry, prop::Required).isTrue();
+  if (blank && !required) {
+    form.Reset(false);
+    return Level::Benign;
   }
+  rt::DataFile& lf = l.file->file();
+  lf.set(l.field, typed);
+  std::string keyName = l.key;
+  if (auto c = keyName.find(':'); c != std::string::npos) keyName = keyName.substr(c + 1);
+  if (l.file->TryFetch(keyName) == 0) {
+    form.Reset(false);
+    return Level::Benign;
+  }
+  if (form.Run(l.runNumber, request::SelectRecord) == response::RequestCompleted) {
+    w.change(l.entry, lf.get(l.field));
+    form.Reset(false);
+    return Level::Benign;
+  }
+  w.select(l.entry);
+  return Level::Notify;
+}
+
+void pressLookupButton(WindowManager& form, const FormLookup& l) {
+  Window& w = form.window();
+  w.select(l.entry);
+  form.Update();
+  rt::DataFile& lf = l.file->file();
+  lf.set(l.field, w.value(l.entry));
+  if (form.Run(l.runNumber, request::SelectRecord) == response::RequestCompleted)
+    w.change(l.entry, lf.get(l.field));
+  form.Reset(true);
+}
+
+Level UpdateFormManager::TakeLookup(int entry) {
+  for (const FormLookup& l : lookups_)
+    if (l.entry == entry) return acceptLookup(*this, l);
   return Level::Benign;
 }
 
 Level UpdateFormManager::LookupButton(int button) {
-  for (const Lookup& l : lookups_) {
+  for (const FormLookup& l : lookups_) {
     if (l.button != button || button == 0) continue;
-    Window& w = window();
-    w.select(l.entry);
-    Update();
-    rt::DataFile& lf = l.file->file();
-    lf.set(l.field, w.value(l.entry));
-    if (Run(l.run, request::SelectRecord) == response::RequestCompleted)
-      w.change(l.entry, lf.get(l.field));
-    Reset(true);
+    pressLookupButton(*this, l);
     return Level::Benign;
   }
   return Level::Benign;
@@ -198,7 +204,7 @@ Level UpdateFormManager::TakeAccepted() {
     toolbar_.TakeKey(f == priorControl_ ? key::PriorRecord : key::NextRecord);
     return Level::Benign;
   }
-  for (const Lookup& lk : lookups_) {
+  for (const FormLookup& lk : lookups_) {
     if (f == lk.button && f != 0) return LookupButton(f);
     if (f == lk.entry) return TakeLookup(f);
   }
@@ -206,8 +212,8 @@ Level UpdateFormManager::TakeAccepted() {
 }
 
 bool UpdateFormManager::checkAllLookups() {
-  for (const Lookup& l : lookups_)
-    if (TakeLookup(l.entry) != Level::Benign) return false;
+  for (const FormLookup& l : lookups_)
+    if (acceptLookup(*this, l) != Level::Benign) return false;
   return true;
 }
 

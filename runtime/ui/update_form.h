@@ -43,6 +43,28 @@ class FileHistory : public HistoryRecord {
 int callWithRequest(const std::function<void()>& proc, int request, int& globalRequest,
                     int& globalResponse);
 
+// A lookup field of an update form: `entry` holds a value of `field` (e.g. "ST:STATECODE") of the
+// record of `file`, found by key `key`; select list `runNumber` chooses one; `button` (0: none)
+// opens that list directly.
+struct FormLookup {
+  int entry = 0;
+  int button = 0;
+  rt::FileManager* file = nullptr;
+  std::string key;
+  std::string field;
+  int runNumber = 0;
+};
+
+// Accepting a lookup entry of `form`: a blank value of a control that is not required, or a
+// value on file, stands (Benign, redisplayed). Otherwise the select list runs with request 4;
+// a chosen row puts its key into the entry (Benign); any other answer selects the entry again
+// and the value stays as typed (Notify).
+Level acceptLookup(WindowManager& form, const FormLookup& lookup);
+// A lookup button of `form`: the focus goes to the entry, the screen is saved into the record,
+// the select list runs with request 4 from the entry's value, a chosen row's key goes into the
+// entry, and the window is redisplayed.
+void pressLookupButton(WindowManager& form, const FormLookup& lookup);
+
 class UpdateFormManager : public WindowManager, public UpdateFile, public FormVcrTarget {
  public:
   // vcrRequest: VCRREQUEST, which the calling list reads after the form returns.
@@ -87,14 +109,6 @@ class UpdateFormManager : public WindowManager, public UpdateFile, public FormVc
   int SaveRecord();
 
  private:
-  struct Lookup {
-    int entry;
-    int button;
-    rt::FileManager* file;
-    std::string key;
-    std::string field;
-    int run;
-  };
   struct Procedure {
     std::function<void()> proc;
     int* request;
@@ -106,7 +120,7 @@ class UpdateFormManager : public WindowManager, public UpdateFile, public FormVc
   rt::RelationManager* rm_;
   int* vcr_;
   ToolbarUpdateClass toolbar_;
-  std::vector<Lookup> lookups_;
+  std::vector<FormLookup> lookups_;
   std::map<int, Procedure> procedures_;
   int okControl_ = 0;
   int priorControl_ = 0;
