@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "zorpel/statements/form_d_run.h"
+#include "zorpel/statements/form_report_run.h"
 #include "zorpel/statements/statement_module.h"
 
 namespace zorpel {

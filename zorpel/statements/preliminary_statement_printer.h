@@ -3,7 +3,7 @@
 // header, and per printed customer a heading, the item lines and a footing; customers follow
 // one another on the same page.
 
-#include "zorpel/statements/form_d_run.h"
+#include "zorpel/statements/form_report_run.h"
 
 namespace zorpel {
 

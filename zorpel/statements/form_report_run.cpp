@@ -1,4 +1,4 @@
-#include "zorpel/statements/form_d_run.h"
+#include "zorpel/statements/form_report_run.h"
 
 #include <filesystem>
 #include <stdexcept>
