@@ -73,16 +73,24 @@ PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
     result.error = "cannot create a file in " + folder.string();
     return result;
   }
-  FILE* out = fdopen(file.release(), "wb");
+  FILE* out = fdopen(file.fd(), "wb");
+  if (!out) {
+    file.close();
+    std::remove(path.c_str());
+    result.error = "cannot write " + path;
+    return result;
+  }
+  file.release();
   try {
     writePdf(copiesInOrder(job), out);
     result.ok = std::fclose(out) == 0;
     if (!result.ok) result.error = "cannot write " + path;
   } catch (const std::exception& e) {
     std::fclose(out);
-    std::remove(path.c_str());
     result.error = e.what();
   }
+  // A job that was not written completely leaves no file that could pass for a printed one.
+  if (!result.ok) std::remove(path.c_str());
   result.destination = path;
   return result;
 }

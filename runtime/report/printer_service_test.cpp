@@ -97,5 +97,14 @@ TEST_F(Printing, ConfiguredPrinterThatRefusesTheJobIsAnErrorNotASuccess) {
   EXPECT_FALSE(fs::exists(dir.path() / "data" / "PRINTSPOOL"));
 }
 
+TEST_F(Printing, AJobThatCannotBeWrittenLeavesNoSpooledFile) {
+  fs::remove(job.pages[1]);  // a page file lost during the run
+  PrintResult r = DefaultPrinterService().print(job);
+  EXPECT_FALSE(r.ok);
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  EXPECT_EQ(boxes->requests()[0].title, "Print Error");
+  EXPECT_TRUE(fs::is_empty(dir.path() / "data" / "PRINTSPOOL"));
+}
+
 }  // namespace
 }  // namespace rt::report
