@@ -6,14 +6,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
+#include <cctype>
 
 #include "runtime/core/paths.h"
 #include "runtime/gui/list_table_model.h"
@@ -70,6 +73,34 @@ QString imagePath(const std::string& name) {
   auto mapped = rt::Paths::programFolder() / p.filename();
   if (std::filesystem::exists(mapped)) return QString::fromStdString(mapped.string());
   return {};
+}
+
+// The suite's own icon files are not installed here, and a button that shows only its icon
+// would be a blank face. It gets a stand-in: arrows for the calendar's month and year steps, a
+// small drawn calendar for date buttons, and "..." (pick from a list) for any other.
+QIcon standInIcon(const std::string& name, QWidget& button) {
+  std::string stem = std::filesystem::path(name).stem().string();
+  for (auto& ch : stem) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  QStyle* style = button.style();
+  if (stem == "MONTHMINUS") return style->standardIcon(QStyle::SP_ArrowLeft);
+  if (stem == "MONTHPLUS") return style->standardIcon(QStyle::SP_ArrowRight);
+  if (stem == "YEARMINUS") return style->standardIcon(QStyle::SP_MediaSeekBackward);
+  if (stem == "YEARPLUS") return style->standardIcon(QStyle::SP_MediaSeekForward);
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  const QColor ink = button.palette().color(QPalette::ButtonText);
+  if (stem == "CALENDAR") {
+    p.setPen(ink);
+    p.drawRect(1, 2, 13, 12);
+    p.fillRect(2, 3, 12, 3, QColor(0x80, 0, 0));
+    for (int y = 8; y <= 12; y += 2)
+      for (int x = 3; x <= 12; x += 3) p.fillRect(x, y, 2, 1, ink);
+  } else {
+    p.setPen(ink);
+    p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("..."));
+  }
+  return QIcon(pixmap);
 }
 
 QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* parent) {
@@ -170,7 +201,10 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       auto* b = new QPushButton(parent);
       b->setDefault(d.flags.defaultButton);
       b->setAutoDefault(false);
-      if (QString path = imagePath(d.icon); !path.isEmpty()) b->setIcon(QIcon(path));
+      if (QString path = imagePath(d.icon); !path.isEmpty())
+        b->setIcon(QIcon(path));
+      else if (!d.icon.empty() && d.text.empty())
+        b->setIcon(standInIcon(d.icon, *b));
       return b;
     }
     case ControlType::Check:

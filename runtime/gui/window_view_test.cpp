@@ -158,6 +158,31 @@ TEST(WindowView, ListCellsShowTheQueuesColoursHeadersAndJustification) {
   view.grab().save(QString::fromStdString((screenshotDir() / "window_coloured_list.png").string()));
 }
 
+// Buttons that show only an icon the suite ships (and this installation does not) get a stand-in
+// face rather than a blank one; a button with a caption keeps just its caption.
+TEST(WindowView, IconOnlyButtonsWithoutTheirIconFileGetAStandIn) {
+  testApp();
+  const struct {
+    const char* icon;
+    const char* text;
+    bool standIn;
+  } cases[] = {{"CALENDAR.ICO", "", true}, {"MONTHMINUS.ICO", "", true}, {"yearplus.ico", "", true},
+               {"NOSUCH.ICO", "", true},   {"CALENDAR.ICO", "&Date", false}, {"", "", false}};
+  rt::ui::WindowDef def;
+  def.title = "Buttons";
+  int feq = 0;
+  for (const auto& c : cases) {
+    ++feq;
+    rt::ui::addControl(def, feq, rt::ui::ControlType::Button, "", c.text, 16 * feq, 4, 14, 12).icon = c.icon;
+  }
+  Window w(def);
+  WindowView view(w);
+  for (int i = 0; i < feq; ++i) {
+    auto* b = static_cast<QPushButton*>(view.widgetOf(i + 1));
+    EXPECT_EQ(!b->icon().isNull(), cases[i].standIn) << cases[i].icon << " " << cases[i].text;
+  }
+}
+
 // A window that moves a box over a region at run time and reads where the region was clicked,
 // as the date picker does with its day grid and highlight box.
 TEST(QtInputSource, ControlsFollowTheirPositionAndRegionClicksGiveTheWindowsDialogUnits) {
