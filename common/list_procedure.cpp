@@ -158,7 +158,12 @@ void ListProcedure::InitAfterPosition() {
     eip_->ARROWACTION = 25;
     eip_->DELETEACTION = listSettings_.eipDeleteAction;
     for (std::size_t i = 0; i < editors_.size(); ++i) {
-      editors_[i]->Init();
+      // The editor reads typed text through its column's picture, so a value longer than the
+      // field is refused rather than stored cut short.
+      std::string picture;
+      for (const rt::ui::ListColumn& c : queue_.format().columns)
+        if (c.queueField == listSettings_.editors[i].queueField) picture = c.picture;
+      editors_[i]->Init(picture);
       eip_->AddEditControl(editors_[i].get(), listSettings_.editors[i].queueField);
       list_->AddEditControl(listSettings_.editors[i].queueField);
     }

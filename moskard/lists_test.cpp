@@ -118,5 +118,29 @@ press "Cl&ose"
   EXPECT_EQ(glo::IN05CLASS.Access.Records(), 2);
 }
 
+TEST_F(MoskardWindows, AStateCodeLongerThanItsFieldIsRefusedInPlaceNotCut) {
+  // "wyo" does not fit the 2-character code: the editor keeps it until it is corrected.
+  EXPECT_EQ(play(R"(window "Select States"
+press "&Insert"
+key #9 w
+key #9 y
+key #9 o
+key #9 Tab
+key #9 Backspace
+key #9 Tab
+key #9 W
+key #9 Y
+key #9 Enter
+press "Cl&ose"
+)",
+                 QEV_SELECTSTATESININ),
+            "");
+  glo::STATES.clear();
+  glo::STATES.set("STATECODE", "WY");
+  ASSERT_EQ(glo::STATES.Access.TryFetch("PKSTATECODE"), 0);
+  EXPECT_EQ(field(glo::STATES, "STATENAME"), "Wy");
+  EXPECT_EQ(glo::STATES.Access.Records(), 4);
+}
+
 }  // namespace
 }  // namespace moskard::testing
