@@ -86,8 +86,8 @@ class ProcedureWindow {
           item->setToolTip(0, QStringLiteral("Takes parameters: started by other procedures"));
         }
       }
-      libItem->setExpanded(true);
     }
+    tree_->expandAll();  // every procedure in sight, as a menu shows them
     layout->addWidget(tree_, 1);
     auto* buttons = new QHBoxLayout;
     auto* run = new QPushButton(QStringLiteral("&Run"), central);
