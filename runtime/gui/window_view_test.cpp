@@ -158,6 +158,20 @@ TEST(WindowView, ListCellsShowTheQueuesColoursHeadersAndJustification) {
   view.grab().save(QString::fromStdString((screenshotDir() / "window_coloured_list.png").string()));
 }
 
+// An input source for the Qt windows that plays one step each time a window waits for the user;
+// `played` counts the steps taken. With none left, the waiting window's run is abandoned.
+std::shared_ptr<QtInputSource> playing(const std::vector<std::function<void(WindowView&)>>& steps,
+                                       size_t& played) {
+  auto source = std::make_shared<QtInputSource>();
+  played = 0;
+  source->setIdleHook([&steps, &played](WindowView& v) {
+    if (played >= steps.size()) return false;
+    steps[played++](v);
+    return true;
+  });
+  return source;
+}
+
 // Buttons that show only an icon the suite ships (and this installation does not) get a stand-in
 // face rather than a blank one; a button with a caption keeps just its caption.
 TEST(WindowView, IconOnlyButtonsWithoutTheirIconFileGetAStandIn) {
@@ -220,13 +234,8 @@ TEST(QtInputSource, ControlsFollowTheirPositionAndRegionClicksGiveTheWindowsDial
       },
       [&](WindowView& v) { clickAt(v, 46, 36); },  // on the box drawn over the region
   };
-  auto source = std::make_shared<QtInputSource>();
   size_t next = 0;
-  source->setIdleHook([&](WindowView& v) {
-    if (next >= steps.size()) return false;
-    steps[next++](v);
-    return true;
-  });
+  auto source = playing(steps, next);
   rt::ui::setThreadInput(source);
   EXPECT_NO_THROW(procedure());
   rt::ui::setThreadInput(nullptr);
@@ -316,13 +325,8 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
       },
       [&](WindowView& v) { QTest::mouseClick(widget(v, kPrint), Qt::LeftButton); },
   };
-  auto source = std::make_shared<QtInputSource>();
   size_t next = 0;
-  source->setIdleHook([&](WindowView& v) {
-    if (next >= steps.size()) return false;
-    steps[next++](v);
-    return true;
-  });
+  auto source = playing(steps, next);
   rt::ui::setThreadInput(source);
   SampleLocals clicked;
   std::vector<std::string> got;
@@ -352,7 +356,6 @@ TEST(QtInputSource, AWindowOnAStartedThreadIsShownAndDrivenFromTheGuiThread) {
                                                                     "check ?LOC:IncludeZero on\n"
                                                                     "press \"&Print\"\n"),
                                    scripted);
-  auto source = std::make_shared<QtInputSource>();
   std::vector<std::function<void(WindowView&)>> steps = {
       [](WindowView& v) {
         EXPECT_TRUE(v.isVisible());
@@ -367,11 +370,7 @@ TEST(QtInputSource, AWindowOnAStartedThreadIsShownAndDrivenFromTheGuiThread) {
       [](WindowView& v) { QTest::mouseClick(v.widgetOf(kPrint), Qt::LeftButton); },
   };
   size_t next = 0;
-  source->setIdleHook([&](WindowView& v) {
-    if (next >= steps.size()) return false;
-    steps[next++](v);
-    return true;
-  });
+  auto source = playing(steps, next);
   SampleLocals clicked;
   std::vector<std::string> got;
   EXPECT_NO_THROW(got = runStarted(source, clicked));
