@@ -1,7 +1,5 @@
 #include "common/form_procedure.h"
 
-#include <map>
-
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
@@ -15,31 +13,6 @@ using rt::ui::Level;
 namespace key = rt::ui::key;
 namespace request = rt::ui::request;
 namespace response = rt::ui::response;
-
-// The form's history record: a copy of the record per thread and procedure, blank the first
-// time the form runs on a thread, saved when a record is completed.
-class FormProcedure::History : public rt::ui::HistoryRecord {
- public:
-  History(std::string procedure, glo::FileObject& file) : procedure_(std::move(procedure)), file_(file) {}
-  rt::Value field(int position) const override {
-    const auto& values = store()[procedure_];
-    if (position < 1 || position > static_cast<int>(values.size())) return {};
-    return values[static_cast<std::size_t>(position - 1)];
-  }
-  void save() override {
-    auto& values = store()[procedure_];
-    values.clear();
-    for (std::size_t c = 0; c < file_.columns().size(); ++c) values.push_back(file_.get(static_cast<int>(c)));
-  }
-
- private:
-  static std::map<std::string, std::vector<rt::Value>>& store() {
-    thread_local std::map<std::string, std::vector<rt::Value>> s;
-    return s;
-  }
-  std::string procedure_;
-  glo::FileObject& file_;
-};
 
 // Primes the record for the request: a new, cleared record for an insert; a change or a
 // delete needs the record the caller fetched.
@@ -61,7 +34,7 @@ class FormProcedure::Primer : public rt::ui::UpdateFile {
 FormProcedure::FormProcedure(LibraryFrame& frame, ProcedureSettings settings, FormSettings form)
     : WindowProcedure(frame, std::move(settings)),
       form_(std::move(form)),
-      history_(std::make_unique<History>(this->settings().name, *form_.file)),
+      history_(std::make_unique<rt::ui::FileHistory>(*form_.file, this->settings().name)),
       primer_(std::make_unique<Primer>(*form_.file)) {}
 
 FormProcedure::~FormProcedure() = default;

@@ -243,7 +243,7 @@ inline void BrowseLocations() {
 }
 
 inline FileHistory& locationHistory() {
-  static FileHistory history(SMPLOC);
+  static FileHistory history(SMPLOC, "UpdateLocation");
   return history;
 }
 

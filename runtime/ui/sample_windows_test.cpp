@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
@@ -244,6 +245,31 @@ window "Enter/Modify Locations"
 close
 )"),
             "");
+}
+
+TEST_F(SampleWindows, FieldHistoryIsKeptPerThreadAndFormName) {
+  auto saveOn = [](const char* form, const char* name) {
+    SMPLOC.clear();
+    SMPLOC.set("Name", name);
+    FileHistory(SMPLOC, form).save();
+  };
+  // Saved on a thread that has ended: a new thread starts empty even when it gets that id.
+  std::thread([&] { saveOn("FormA", "Ended"); }).join();
+  saveOn("FormA", "Harbor");
+  struct Case {
+    const char* form;
+    bool newThread;
+    std::string name;
+  };
+  const Case cases[] = {{"FormA", false, "Harbor"}, {"FormB", false, ""}, {"FormA", true, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + (c.newThread ? " new thread" : ""));
+    std::string seen;
+    auto read = [&] { seen = rt::clip(FileHistory(SMPLOC, c.form).field(2).toString()); };
+    if (c.newThread) std::thread(read).join();
+    else read();
+    EXPECT_EQ(seen, c.name);
+  }
 }
 
 TEST_F(SampleWindows, PriorAndNextWalkTheListFromTheForm) {

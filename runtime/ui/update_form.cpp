@@ -6,11 +6,20 @@
 
 namespace rt::ui {
 
+namespace {
+
+// The saved records of the calling thread, by form name.
+std::map<std::string, std::vector<rt::Value>>& threadHistories() {
+  thread_local std::map<std::string, std::vector<rt::Value>> saved;
+  return saved;
+}
+
+}  // namespace
+
 rt::Value FileHistory::field(int fieldNumber) const {
-  std::lock_guard lock(mutex_);
-  auto it = saved_.find(std::this_thread::get_id());
-  if (it == saved_.end() || fieldNumber < 1 ||
-      fieldNumber > static_cast<int>(it->second.size()))
+  const auto& saved = threadHistories();
+  auto it = saved.find(form_);
+  if (it == saved.end() || fieldNumber < 1 || fieldNumber > static_cast<int>(it->second.size()))
     return {};
   return it->second[static_cast<std::size_t>(fieldNumber - 1)];
 }
@@ -21,8 +30,7 @@ void FileHistory::save() {
   const auto& cols = file_.columns();
   for (int c = static_cast<int>(cols.size()) - 1; c >= 0; --c)
     values[static_cast<std::size_t>(cols[static_cast<std::size_t>(c)].field)] = file_.get(c);
-  std::lock_guard lock(mutex_);
-  saved_[std::this_thread::get_id()] = std::move(values);
+  threadHistories()[form_] = std::move(values);
 }
 
 int callWithRequest(const std::function<void()>& proc, int request, int& globalRequest,

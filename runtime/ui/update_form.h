@@ -7,13 +7,12 @@
 // Lookup fields check a typed value against another file and open that file's select list when
 // it is not on file; OK checks every lookup field again before the record is saved. Prior and
 // Next save the record and ask the calling list, through VCRREQUEST, to move on.
-// Thread-safety: one form per window procedure, used on its thread; FileHistory keeps one
-// history record per thread.
+// Thread-safety: one form per window procedure, used on its thread; FileHistory keeps its
+// copies in the thread's own storage.
 
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "runtime/data/data_file.h"
@@ -24,18 +23,19 @@
 
 namespace rt::ui {
 
-// The field history of a form: a copy of the file's record per thread, empty the first time a
-// form runs on a thread, saved when a form completes. Field numbers are positions in the record.
+// The field history of a form: a copy of the file's record per thread and form name, empty the
+// first time a form of that name runs on a thread, saved when a form completes. Field numbers
+// are positions in the record. Objects of one form name share the thread's copy, so a form may
+// build a new object for every call.
 class FileHistory : public HistoryRecord {
  public:
-  explicit FileHistory(rt::DataFile& file) : file_(file) {}
+  FileHistory(rt::DataFile& file, std::string form) : file_(file), form_(std::move(form)) {}
   rt::Value field(int fieldNumber) const override;
   void save() override;
 
  private:
   rt::DataFile& file_;
-  mutable std::mutex mutex_;
-  std::map<std::thread::id, std::vector<rt::Value>> saved_;
+  std::string form_;
 };
 
 // Calls procedure `proc` with `request` the way Run(number, request) does: the request goes in
