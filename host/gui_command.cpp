@@ -1,5 +1,6 @@
 #include "host/gui_command.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #ifdef QEV_HAVE_GUI
@@ -143,6 +144,14 @@ int runGui(const HostOptions& o, std::ostream& out) {
   if (!rt::gui::displayAvailable()) {
     std::cerr << "qev gui: no display to open windows on. Set DISPLAY (or WAYLAND_DISPLAY), or "
                  "QT_QPA_PLATFORM=offscreen to run without one.\n";
+    return 2;
+  }
+  if (!rt::gui::displayOpens()) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::cerr << "qev gui: cannot open the display "
+              << (wayland && *wayland ? wayland : display && *display ? display : "chosen by QT_QPA_PLATFORM")
+              << ": is its server running, and may this user use it?\n";
     return 2;
   }
   applySession(o);

@@ -38,7 +38,10 @@ class SavedEnv {
     unsetenv(name);
   }
   ~SavedEnv() {
-    if (value_) setenv(name_, value_->c_str(), 1);
+    if (value_)
+      setenv(name_, value_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -59,6 +62,20 @@ TEST(GuiCommand, WithoutADisplaySaysSoAndEndsWithStatus2) {
 }
 
 #ifdef QEV_HAVE_GUI
+
+// A display that is named but not there: the same clear message and status, not Qt's abort.
+TEST(GuiCommand, ADisplayThatCannotBeOpenedIsSaidSoAndEndsWithStatus2) {
+  SavedEnv display("DISPLAY"), wayland("WAYLAND_DISPLAY"), platform("QT_QPA_PLATFORM");
+  setenv("DISPLAY", ":987", 1);  // no such X server
+  HostOptions o;
+  o.command = "gui";
+  o.dataFolder = "/nonexistent";
+  std::ostringstream out;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runGui(o, out), 2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot open the display :987"), std::string::npos) << err;
+}
 
 namespace fs = std::filesystem;
 

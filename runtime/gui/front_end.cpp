@@ -1,6 +1,11 @@
 #include "runtime/gui/front_end.h"
 
+#include <QGuiApplication>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "runtime/core/message_box.h"
 #include "runtime/gui/preview_window.h"
@@ -18,6 +23,24 @@ bool set(const char* name) {
 
 bool displayAvailable() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+bool displayOpens() {
+  const pid_t pid = fork();
+  if (pid < 0) return true;  // cannot tell: Qt itself will try
+  if (pid == 0) {
+    // The child only opens the platform; what Qt says about a failure is not for the user.
+    if (int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, STDERR_FILENO);
+    int argc = 1;
+    char name[] = "qev";
+    char* argv[] = {name, nullptr};
+    QGuiApplication probe(argc, argv);
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return true;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 FrontEnd::FrontEnd() : input_(std::make_shared<QtInputSource>()) {

@@ -14,6 +14,11 @@ namespace rt::gui {
 // is chosen explicitly with QT_QPA_PLATFORM (offscreen in tests).
 bool displayAvailable();
 
+// Whether Qt can really open that display: a display that is named but not there (a stale
+// DISPLAY, a server that went away) makes Qt abort the process, so a child process tries it
+// first. Call before the QApplication exists.
+bool displayOpens();
+
 class FrontEnd {
  public:
   FrontEnd();  // needs a QApplication
