@@ -2,7 +2,6 @@
 
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"
-#include "runtime/core/message_box.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
@@ -106,9 +105,7 @@ FormProcedure::Saved FormProcedure::saveRecord() {
     case request::ChangeRecord:
       return f.Relate.Update() == 0 ? Saved::Written : Saved::Refused;
     case request::DeleteRecord:
-      if (rt::message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
-                      rt::Icon::Question, rt::Button::Yes | rt::Button::No, rt::Button::No) != rt::Button::Yes)
-        return Saved::Cancelled;
+      if (!rt::ui::confirmDelete()) return Saved::Cancelled;
       return f.Relate.Delete() == 0 ? Saved::Written : Saved::Refused;
     default:
       return Saved::Written;

@@ -1,9 +1,9 @@
 #include "runtime/ui/eip.h"
 
-#include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/update_form.h"
 
 namespace rt::ui {
 
@@ -290,10 +290,7 @@ void EipManager::deleteRow() {
   if (sel < 1) return;
   ListQueue& q = list.queue();
   std::string pos = q.row(static_cast<std::size_t>(sel - 1)).viewPosition;
-  int answer = rt::message("Are you sure you want to delete the highlighted record?",
-                           "Confirm Delete", rt::Icon::Question, rt::Button::Yes | rt::Button::No,
-                           rt::Button::No);
-  if (answer != rt::Button::Yes) return;
+  if (!confirmDelete()) return;
   std::string before = sel > 1 ? q.row(static_cast<std::size_t>(sel - 2)).viewPosition : "";
   std::string after =
       sel < static_cast<int>(q.size()) ? q.row(static_cast<std::size_t>(sel)).viewPosition : "";

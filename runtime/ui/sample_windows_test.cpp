@@ -107,7 +107,7 @@ press "&OK"
 window "Enter/Modify Locations"
 row #6 2
 press "&Delete"
-answer "delete this record" "Yes"
+answer "delete the highlighted record" "Yes"
 press "Cl&ose"
 )"),
             "");

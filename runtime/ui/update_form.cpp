@@ -33,6 +33,11 @@ void FileHistory::save() {
   threadHistories()[form_] = std::move(values);
 }
 
+bool confirmDelete() {
+  return rt::message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
+                     rt::Icon::Question, rt::Button::Yes | rt::Button::No, rt::Button::No) == rt::Button::Yes;
+}
+
 int callWithRequest(const std::function<void()>& proc, int request, int& globalRequest,
                     int& globalResponse) {
   globalRequest = request;
@@ -124,10 +129,8 @@ Level UpdateFormManager::prime(int request) {
 void UpdateFormManager::Ask() {
   if (REQUEST == request::DeleteRecord) {
     // Delete: confirm first; the record is shown only as the box's subject.
-    int answer = rt::message("Are you sure you want to delete this record?", "Confirm Delete",
-                             rt::Icon::Question, rt::Button::Yes | rt::Button::No, rt::Button::No);
     RESPONSE = response::RequestCancelled;
-    if (answer == rt::Button::Yes && SaveRecord() == 0) RESPONSE = response::RequestCompleted;
+    if (confirmDelete() && SaveRecord() == 0) RESPONSE = response::RequestCompleted;
     return;
   }
   WindowManager::Ask();

@@ -38,6 +38,10 @@ class FileHistory : public HistoryRecord {
   std::string form_;
 };
 
+// Asks "Are you sure you want to delete the highlighted record?" (title "Confirm Delete", Yes and
+// No, No the default), as every delete of a form or an edit-in-place list does; true on Yes.
+bool confirmDelete();
+
 // Calls procedure `proc` with `request` the way Run(number, request) does: the request goes in
 // `globalRequest` (GLOBALREQUEST), the answer comes back in `globalResponse` (GLOBALRESPONSE).
 int callWithRequest(const std::function<void()>& proc, int request, int& globalRequest,
