@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QThread>
@@ -84,7 +85,10 @@ PreviewWindow::PreviewWindow(rt::report::PreviewRequest request, QWidget* parent
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(scroll_, 1);
-  resize(900, 1000);
+  // A page's width at 100 %, and as tall as the screen lets the window be.
+  QSize size(900, 1000);
+  if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() * 0.9);
+  resize(size);
 
   // The zoom last used is kept in the previewer's settings file.
   if (!request_.settingsPath.empty()) {

@@ -2,6 +2,7 @@
 // answer it gives the report (print with copies, "Create PDF on Exit", or just closed).
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -52,6 +53,9 @@ TEST(PreviewWindow, DrawsEachPageAtTheZoomAndMovesBetweenPages) {
   EXPECT_FALSE(w.priorButton()->isEnabled());
   // 100 %: a letter page 8.5 x 11 inches at 96 pixels per inch.
   EXPECT_EQ(w.image()->pixmap().size(), QSize(816, 1056));
+  // The window itself fits the screen; the page scrolls inside it.
+  EXPECT_LE(w.height(), w.screen()->availableGeometry().height());
+  EXPECT_LE(w.width(), w.screen()->availableGeometry().width());
   w.grab().save(QString::fromStdString((screenshotDir() / "previewer.png").string()));
 
   QTest::mouseClick(w.nextButton(), Qt::LeftButton);
