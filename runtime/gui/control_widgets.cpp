@@ -77,7 +77,7 @@ QString imagePath(const std::string& name) {
 
 // The suite's own icon files are not installed here, and a button that shows only its icon
 // would be a blank face. It gets a stand-in: arrows for the calendar's month and year steps, a
-// small drawn calendar for date buttons, and "..." (pick from a list) for any other.
+// small drawn calendar for date buttons, a magnifier for lookups, and "..." for any other.
 QIcon standInIcon(const std::string& name, QWidget& button) {
   std::string stem = std::filesystem::path(name).stem().string();
   for (auto& ch : stem) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -96,6 +96,12 @@ QIcon standInIcon(const std::string& name, QWidget& button) {
     p.fillRect(2, 3, 12, 3, QColor(0x80, 0, 0));
     for (int y = 8; y <= 12; y += 2)
       for (int x = 3; x <= 12; x += 3) p.fillRect(x, y, 2, 1, ink);
+  } else if (stem == "LOOKUP") {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 1.5));
+    p.drawEllipse(QRectF(2.5, 2.5, 7, 7));
+    p.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9.5, 9.5), QPointF(13.5, 13.5));
   } else {
     p.setPen(ink);
     p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("..."));

@@ -180,7 +180,7 @@ TEST(WindowView, IconOnlyButtonsWithoutTheirIconFileGetAStandIn) {
     const char* icon;
     const char* text;
     bool standIn;
-  } cases[] = {{"CALENDAR.ICO", "", true}, {"MONTHMINUS.ICO", "", true}, {"yearplus.ico", "", true},
+  } cases[] = {{"CALENDAR.ICO", "", true}, {"MONTHMINUS.ICO", "", true}, {"yearplus.ico", "", true}, {"LOOKUP.ICO", "", true},
                {"NOSUCH.ICO", "", true},   {"CALENDAR.ICO", "&Date", false}, {"", "", false}};
   rt::ui::WindowDef def;
   def.title = "Buttons";
