@@ -49,14 +49,17 @@ struct Builder {
     int next = first + 2;
     int x = 92 + width;
     if (lookups) {
-      add(next++, ControlType::Button, std::string("?Lookup") + (startUse + 5), lookupText, x, y, 12, 10, "", parent);
+      lookupButton(next++, std::string("?Lookup") + (startUse + 5), lookupText, x, y, parent);
       x += 14;
     }
     add(next++, ControlType::Prompt, "", "through", x + 4, y, 30, 10, "", parent);
     add(next++, ControlType::Entry, endUse, "", x + 36, y, width, 10, picture, parent);
-    if (lookups)
-      add(next, ControlType::Button, std::string("?Lookup") + (endUse + 5), lookupText, x + 38 + width, y, 12, 10,
-          "", parent);
+    if (lookups) lookupButton(next, std::string("?Lookup") + (endUse + 5), lookupText, x + 38 + width, y, parent);
+  }
+  // A lookup button shows its text, or without one the lookup icon.
+  void lookupButton(int feq, std::string use, const char* text, int x, int y, int parent) {
+    ControlDef& c = add(feq, ControlType::Button, std::move(use), text, x, y, 12, 10, "", parent);
+    if (!*text) c.icon = "LOOKUP.ICO";
   }
 };
 
@@ -80,11 +83,11 @@ rt::ui::WindowDef criteriaWindowDef(CriteriaKind kind) {
   b.add(kTypePrompt, ControlType::Prompt, "", "Include Statements:", 10, 42, 80, 10);
   b.add(kType, ControlType::DropList, "?APQ:TYPE", "", 100, 42, 100, 12);
   // The group's caption stands as the entries' prompt, so hiding the group hides both.
-  b.add(kAgingGroup, ControlType::Group, "", "Aging Periods:", 230, 8, 220, 20);
-  b.add(kAging1, ControlType::Entry, "?MOD:AgingPeriod1", "", 300, 10, 20, 10, "@n3", kAgingGroup);
-  b.add(kAging2, ControlType::Entry, "?MOD:AgingPeriod2", "", 325, 10, 20, 10, "@n3", kAgingGroup);
-  b.add(kAging3, ControlType::Entry, "?MOD:AgingPeriod3", "", 350, 10, 20, 10, "@n3", kAgingGroup);
-  b.add(kAging4, ControlType::Entry, "?MOD:AgingPeriod4", "", 375, 10, 20, 10, "@n3", kAgingGroup);
+  b.add(kAgingGroup, ControlType::Group, "", "Aging Periods:", 230, 2, 130, 28);
+  b.add(kAging1, ControlType::Entry, "?MOD:AgingPeriod1", "", 240, 15, 20, 10, "@n3", kAgingGroup);
+  b.add(kAging2, ControlType::Entry, "?MOD:AgingPeriod2", "", 268, 15, 20, 10, "@n3", kAgingGroup);
+  b.add(kAging3, ControlType::Entry, "?MOD:AgingPeriod3", "", 296, 15, 20, 10, "@n3", kAgingGroup);
+  b.add(kAging4, ControlType::Entry, "?MOD:AgingPeriod4", "", 324, 15, 20, 10, "@n3", kAgingGroup);
 
   b.add(kStatementDatePrompt, ControlType::Prompt, "", "Statement Date:", 10, 60, 80, 10);
   b.add(kStatementDate, ControlType::Entry, "?MOD:StatementDate", "", 100, 60, 60, 10, "@d2");
