@@ -13,28 +13,11 @@ namespace key = rt::ui::key;
 namespace request = rt::ui::request;
 namespace response = rt::ui::response;
 
-// Primes the record for the request: a new, cleared record for an insert; a change or a
-// delete needs the record the caller fetched.
-class FormProcedure::Primer : public rt::ui::UpdateFile {
- public:
-  explicit Primer(glo::FileObject& file) : file_(file) {}
-  Level prime(int req) override {
-    if (req == request::InsertRecord) {
-      file_.clear();
-      return Level::Benign;
-    }
-    return file_.Access.Position() != 0 ? Level::Benign : Level::Notify;
-  }
-
- private:
-  glo::FileObject& file_;
-};
-
 FormProcedure::FormProcedure(LibraryFrame& frame, ProcedureSettings settings, FormSettings form)
     : WindowProcedure(frame, std::move(settings)),
       form_(std::move(form)),
       history_(std::make_unique<rt::ui::FileHistory>(*form_.file, this->settings().name)),
-      primer_(std::make_unique<Primer>(*form_.file)) {}
+      primer_(std::make_unique<rt::ui::RecordPrimer>(*form_.file)) {}
 
 FormProcedure::~FormProcedure() = default;
 

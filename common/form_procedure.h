@@ -72,7 +72,6 @@ class FormProcedure : public WindowProcedure, public rt::ui::FormVcrTarget {
   void InitAfterRefresh() override;
 
  private:
-  class Primer;
   enum class Saved { Written, Refused, Cancelled };
   bool viewOnly() const;
   bool validateAll();
@@ -80,7 +79,7 @@ class FormProcedure : public WindowProcedure, public rt::ui::FormVcrTarget {
 
   FormSettings form_;
   std::unique_ptr<rt::ui::FileHistory> history_;  // per thread and procedure name
-  std::unique_ptr<Primer> primer_;
+  std::unique_ptr<rt::ui::RecordPrimer> primer_;
   rt::ui::ToolbarUpdateClass formToolbar_;
   std::string actionMessage_;
 };

@@ -115,15 +115,18 @@ std::string UpdateFormManager::actionMessage() const {
   }
 }
 
-Level UpdateFormManager::prime(int request) {
-  rt::DataFile& f = fm_.file();
+Level RecordPrimer::prime(int request) {
   if (request == request::InsertRecord) {
-    f.clear();  // a new record: blank fields, nothing current
-  } else if (f.buffer().position == 0) {
-    return Level::Notify;  // change or delete without a current record
+    file_.clear();  // a new record: blank fields, nothing current
+    return Level::Benign;
   }
-  original_ = f.snapshot();
-  return Level::Benign;
+  return file_.buffer().position != 0 ? Level::Benign : Level::Notify;
+}
+
+Level UpdateFormManager::prime(int request) {
+  Level level = RecordPrimer(fm_.file()).prime(request);
+  if (level == Level::Benign) original_ = fm_.file().snapshot();
+  return level;
 }
 
 void UpdateFormManager::Ask() {

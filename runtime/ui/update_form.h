@@ -38,6 +38,17 @@ class FileHistory : public HistoryRecord {
   std::string form_;
 };
 
+// Primes a form's record for its request: a new, cleared record for an insert; a change or a
+// delete needs the record the caller fetched (Notify without one).
+class RecordPrimer : public UpdateFile {
+ public:
+  explicit RecordPrimer(rt::DataFile& file) : file_(file) {}
+  Level prime(int request) override;
+
+ private:
+  rt::DataFile& file_;
+};
+
 // Asks "Are you sure you want to delete the highlighted record?" (title "Confirm Delete", Yes and
 // No, No the default), as every delete of a form or an edit-in-place list does; true on Yes.
 bool confirmDelete();
