@@ -109,6 +109,25 @@ press "Cl&ose"
   EXPECT_EQ(location("L03", "STATE"), "CA");
 }
 
+TEST_F(MoskardWindows, AStateChosenWhenOkChecksTheLookupsIsTheOneSaved) {
+  glo::IN03LOCATION.clear();
+  glo::IN03LOCATION.set("LOCATION", "L03");
+  ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+  glo::IN03LOCATION.set("STATE", "ZZ");
+  ASSERT_EQ(glo::IN03LOCATION.Access.TryUpdate(), 0);
+  EXPECT_EQ(play(R"(window "Update Location Information"
+press "&OK"
+window "Select States"
+tab "State &Name"
+row #9 3
+press "&Select"
+)",
+                 QEV_UPDATEIN03LOCATIONFILE, rt::ui::request::ChangeRecord),
+            "");
+  EXPECT_EQ(glo::GLOBALRESPONSE, 1);
+  EXPECT_EQ(location("L03", "STATE"), "NV");
+}
+
 TEST_F(MoskardWindows, ChangeAndDeleteThroughTheForm) {
   EXPECT_EQ(play(R"(window "Enter/Modify Locations"
 row #6 2
