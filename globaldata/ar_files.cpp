@@ -14,7 +14,7 @@ rt::FileSchema company() {
            str("FaxNumber", 10), str("Website", 40), str("PrintCompanyFlag", 1),
            str("PrintContactFlag", 1), str("StatementForm", 1), date("LastStatementDate"),
            ushrt("AgingPeriod1"), ushrt("AgingPeriod2"), ushrt("AgingPeriod3"),
-           str("ARAccount", 15), str("PDFSetting", 1)},
+           str("ARAccount", 15), str("PDFSetting", 1), str("StatementMessage", 60)},
           {primary("PKCompAID", "+CompAID", true)}};
 }
 

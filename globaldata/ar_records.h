@@ -29,6 +29,7 @@ class AR01COMPANYFile : public FileObject {
   rt::UShortField AgingPeriod3{*this, "AgingPeriod3"};
   rt::StringField ARAccount{*this, "ARAccount"};
   rt::StringField PDFSetting{*this, "PDFSetting"};
+  rt::StringField StatementMessage{*this, "StatementMessage"};
 };
 extern AR01COMPANYFile AR01COMPANY;
 

@@ -64,12 +64,13 @@ class CriteriaFixture : public ::testing::Test {
     std::filesystem::remove_all(root);
   }
 
-  void addCompany(char form) {
+  void addCompany(char form, const char* statementMessage = "") {
     auto& f = glo::AR01COMPANY;
     ASSERT_EQ(f.Access.Open(), 0);
     f.clear();
     f.CompanyName = "Acme Supply Co";
     f.StatementForm = std::string(1, form);
+    f.StatementMessage = statementMessage;
     f.LastStatementDate = lastDate;
     ASSERT_EQ(f.Access.TryInsert(), 0) << f.Access.Error();
     f.Access.Close();

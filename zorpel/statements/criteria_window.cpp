@@ -200,6 +200,7 @@ void StatementCriteriaWindow::readCompany() {
   const std::string form = company.StatementForm.clipped();
   form_ = form.empty() ? ' ' : form.front();
   m_.LastStatementDate = company.LastStatementDate;
+  companyMessage_ = company.StatementMessage.clipped();
 }
 
 void StatementCriteriaWindow::InitAfterPosition() {
@@ -251,6 +252,8 @@ void StatementCriteriaWindow::InitAfterPosition() {
   for (const auto& o : detailOrders())
     if (o.code == m_.DetailOrderCode) detailDescription_ = o.description;
   setRangeGroups();
+  // The company's standing statement message, when it has one, replaces the last one typed.
+  if (statement() && companyRead_ && !companyMessage_.empty()) m_.Message = companyMessage_;
   takeCheckBoxes(kMin);
   takeCheckBoxes(kOICust);
   takeCheckBoxes(kBFCust);

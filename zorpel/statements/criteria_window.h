@@ -59,6 +59,7 @@ class StatementCriteriaWindow : public cmn::WindowProcedure {
   StatementModule m_;
   char form_ = ' ';  // the company's statement form; blank without a company row
   bool companyRead_ = false;
+  std::string companyMessage_;  // the company record's statement message, clipped
   std::string orderDescription_;
   std::string detailDescription_;
   std::string printerName_;

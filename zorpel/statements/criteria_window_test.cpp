@@ -183,6 +183,16 @@ TEST_F(CriteriaWindowTest, PreliminaryWindowSavesItsOwnSectionAndKeepsTheCompany
   EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:StartCustCode \"\"\nclose\n"), "");
 }
 
+TEST_F(CriteriaWindowTest, CompanyStatementMessageReplacesTheLastOneTyped) {
+  addCompany('D', "Pay by the 10th and save 2%.");
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:Message \"Pay by the 10th and save 2%.\"\n"
+                                                         "type ?MOD:Message \"Closed on Friday.\"\nclose\n"),
+            "");
+  // Typed text lasts only until the next opening when the company has a message of its own.
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:Message \"Pay by the 10th and save 2%.\"\nclose\n"),
+            "");
+}
+
 TEST_F(CriteriaWindowTest, RunButtonsPickTheReportFlagsAndPdfName) {
   struct Case {
     char form;
