@@ -214,7 +214,11 @@ bool IniFile::put(std::string_view section, std::string_view key, std::string_vi
       lines.insert(lines.begin() + static_cast<long>(loc.lastEntry) + 1, entry);
     } else {
       if (!lines.empty() && lineEnd(lines.back()).empty()) lines.back() += eol;
-      lines.push_back("[" + std::string(sec) + "]" + eol);
+      std::string header = "[";  // built step by step: g++ 12 warns falsely on "[" + s + "]"
+      header += sec;
+      header += "]";
+      header += eol;
+      lines.push_back(std::move(header));
       lines.push_back(entry);
     }
   }
