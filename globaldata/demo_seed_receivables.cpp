@@ -78,7 +78,7 @@ void seedReceivables(SeedRun& run) {
   AR01COMPANY.AgingPeriod2 = 60;
   AR01COMPANY.AgingPeriod3 = 90;
   AR01COMPANY.PDFSetting = "N";
-  AR01COMPANY.StatementMessage = "Thank you for your business. Payment is due in 30 days.";
+  AR01COMPANY.StatementMessage = "Thank you! Payment is due within 30 days.";
   AR01COMPANY.ARAccount = "1200-00";
   run.insert(AR01COMPANY);
 
