@@ -1,7 +1,8 @@
 #pragma once
 // What the Qt front end's tests share: one QApplication on the offscreen platform (chosen here
 // when the environment names none, as when the test list is read at build time), a sample
-// window structure with one control of most kinds, and the folder screenshots are kept in.
+// window structure with one control of most kinds, the folder screenshots are kept in, and an
+// input source that plays a test's steps through the widgets.
 // Thread-safety: test main thread only.
 
 #include <QApplication>
@@ -9,9 +10,14 @@
 #include <QStringList>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "runtime/gui/qt_input_source.h"
+#include "runtime/gui/window_view.h"
 #include "runtime/ui/window_def.h"
 
 // Readable QString values in test failures.
@@ -98,6 +104,20 @@ inline rt::ui::WindowDef sampleWindowDef() {
   copies.rangeLow = 1;
   copies.rangeHigh = 9;
   return d;
+}
+
+// An input source for the Qt windows that plays one step each time a window waits for the user;
+// `played` counts the steps taken. With none left, the waiting window's run is abandoned.
+inline std::shared_ptr<QtInputSource> playing(const std::vector<std::function<void(WindowView&)>>& steps,
+                                              size_t& played) {
+  auto source = std::make_shared<QtInputSource>();
+  played = 0;
+  source->setIdleHook([&steps, &played](WindowView& v) {
+    if (played >= steps.size()) return false;
+    steps[played++](v);
+    return true;
+  });
+  return source;
 }
 
 }  // namespace rt::gui::testing

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include "runtime/gui/control_widgets.h"
+#include "runtime/gui/list_cell_editor.h"
 #include "runtime/gui/qt_keys.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
@@ -191,6 +192,7 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       auto* v = static_cast<QTableView*>(widget);
       feqs_[v->viewport()] = feq;
       v->viewport()->installEventFilter(this);  // the wheel reaches the viewport
+      cellEditors_[feq] = new ListCellEditor(v, feq, [this](Action a) { push(std::move(a)); });
       connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
               [this, feq](const QModelIndex& now) {
                 if (refreshing_ || !now.isValid()) return;
@@ -489,6 +491,7 @@ void WindowView::refresh() {
     }
     showStatus(f);
   }
+  for (auto& [feq, editor] : cellEditors_) editor->show(window_, f == feq);
   refreshing_ = false;
 }
 

@@ -20,6 +20,8 @@ class QLabel;
 
 namespace rt::gui {
 
+class ListCellEditor;
+
 class WindowView : public QWidget, private rt::ui::WindowObserver {
   Q_OBJECT
  public:
@@ -82,6 +84,7 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   QLabel* status_ = nullptr;
   std::map<int, QWidget*> widgets_;
   std::map<QObject*, int> feqs_;
+  std::map<int, ListCellEditor*> cellEditors_;  // lists' in-place editors, owned by their lists
   std::map<int, std::array<int, 4>> placedDu_;  // x, y, w, h each widget was last put at
   std::set<int> typed_;  // controls with text typed since the model last saw them
   std::deque<Action> actions_;

@@ -158,20 +158,6 @@ TEST(WindowView, ListCellsShowTheQueuesColoursHeadersAndJustification) {
   view.grab().save(QString::fromStdString((screenshotDir() / "window_coloured_list.png").string()));
 }
 
-// An input source for the Qt windows that plays one step each time a window waits for the user;
-// `played` counts the steps taken. With none left, the waiting window's run is abandoned.
-std::shared_ptr<QtInputSource> playing(const std::vector<std::function<void(WindowView&)>>& steps,
-                                       size_t& played) {
-  auto source = std::make_shared<QtInputSource>();
-  played = 0;
-  source->setIdleHook([&steps, &played](WindowView& v) {
-    if (played >= steps.size()) return false;
-    steps[played++](v);
-    return true;
-  });
-  return source;
-}
-
 // Buttons that show only an icon the suite ships (and this installation does not) get a stand-in
 // face rather than a blank one; a button with a caption keeps just its caption.
 TEST(WindowView, IconOnlyButtonsWithoutTheirIconFileGetAStandIn) {

@@ -4,6 +4,7 @@
 #include "runtime/ui/browse.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/update_form.h"
+#include "runtime/ui/window.h"
 
 namespace rt::ui {
 
@@ -132,6 +133,32 @@ void EipManager::Begin(BrowseClass& list, int request) {
   list_ = &list;
   row_ = list.selectedRow();
   open(0);
+  publish();
+}
+
+void EipManager::publish() {
+  BrowseClass* list = list_ ? list_ : shownOn_;
+  if (!list) return;
+  Window* w = activeWindow();
+  Control* c = w ? w->control(list->listControl()) : nullptr;
+  if (!c || c->type() != ControlType::List) return;
+  int column = 0;
+  if (editing()) {
+    const auto& columns = list_->queue().format().columns;
+    for (std::size_t i = 0; i < columns.size() && column == 0; ++i)
+      if (columns[i].queueField == currentField()) column = static_cast<int>(i) + 1;
+  }
+  const int feq = c->feq();
+  auto show = [&](std::string_view name, const rt::Value& v) {
+    if (w->property(feq, name) != v) w->setProperty(feq, name, v);
+  };
+  show(prop::EditRow, editing() ? row_ : 0);
+  show(prop::EditColumn, column);
+  show(prop::EditText, rt::Value(editing() ? editText_ : std::string()));
+  show(prop::EditReplace, editing() && replaceOnType_ ? 1 : 0);
+  shownOn_ = editing() ? list_ : nullptr;
+  // Keys typed next belong to the editor: the list takes the focus an edit opens with.
+  if (editing() && w->focus() != feq) w->select(feq);
 }
 
 bool EipManager::Type(const std::string& text) {
@@ -186,6 +213,7 @@ void EipManager::Cancel() {
       back = list->queue().row(static_cast<std::size_t>(r - 1)).viewPosition;
   }
   end(back);
+  publish();
 }
 
 bool EipManager::moveRow(int delta, int column) {
@@ -209,6 +237,7 @@ bool EipManager::TakeChar(char c) {
   replaceOnType_ = false;
   editText_ += c;
   typedPending_ = true;
+  publish();
   return true;
 }
 
@@ -220,6 +249,12 @@ bool EipManager::commitTyped() {
 
 bool EipManager::TakeKey(int keyCode) {
   if (!editing()) return false;
+  const bool handled = takeKey(keyCode);
+  publish();
+  return handled;
+}
+
+bool EipManager::takeKey(int keyCode) {
   const int last = static_cast<int>(editors_.size()) - 1;
   if (keyCode == key::Backspace) {
     if (!editText_.empty()) editText_.pop_back();
@@ -282,6 +317,7 @@ void EipManager::TakeFocusLoss() {
   } else {
     Cancel();
   }
+  publish();
 }
 
 void EipManager::deleteRow() {

@@ -19,6 +19,8 @@
 // Up/Down with 8 or 16 complete the row even without 1, so 24 and 25 act alike.
 // DELETEACTION 1: after the delete the row before takes the selection; 4 (Remain): the row that
 // took the deleted row's place does.
+// While an edit is open the list control carries its state (prop::EditRow, EditColumn, EditText,
+// EditReplace) and has the focus; front ends draw the editor from them.
 // Thread-safety: none; owned by the list's window procedure.
 
 #include <map>
@@ -142,6 +144,11 @@ class EipManager {
   bool typedPending_ = false;   // editText_ holds keys not yet read through the editor
   bool replaceOnType_ = true;
   bool commitTyped();
+  // Shows the edit state (row, column, text) on the list control of the thread's active
+  // window, and focuses the list when an edit opens, so a front end can draw the editor.
+  void publish();
+  bool takeKey(int keyCode);
+  BrowseClass* shownOn_ = nullptr;  // the list the edit state was last shown on
   std::string position_;
   std::map<int, rt::Value> edited_;  // queue field -> value typed
   int resets_ = 0;

@@ -5,7 +5,9 @@
 #include "runtime/core/message_box.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/browse_test_support.h"
+#include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/window.h"
 
 namespace rt::ui {
 namespace {
@@ -161,6 +163,46 @@ TEST_F(EipTest, DeleteAsksFirstAndReportsARefusal) {
   list.TakeKey(key::Delete);
   EXPECT_EQ(source.errors, std::vector<int>{48});
   EXPECT_EQ(codes(), (std::vector<std::string>{"AL", "TX"}));
+}
+
+// A front end draws the editor from the list control: each edit state shows there, and the
+// list has the focus while an edit is open (not the Insert button that started it).
+TEST_F(EipTest, TheOpenEditorIsShownOnTheFocusedListControl) {
+  WindowDef def;
+  def.title = "States";
+  addControl(def, 9, ControlType::List, "", "", 4, 4, 120, 60);
+  addControl(def, 6, ControlType::Button, "", "&Insert", 4, 70, 40, 14);
+  Window w(def);
+  w.select(6);
+  auto shown = [&] {
+    return w.property(9, prop::EditRow).toString() + "/" + w.property(9, prop::EditColumn).toString() + "/" +
+           w.property(9, prop::EditText).toString() + "/" + w.property(9, prop::EditReplace).toString();
+  };
+  struct Step {
+    int key;
+    char typed;
+    std::string shown;
+  } steps[] = {
+      {key::Insert, 0, "3/1//1"},        // a blank row below the selected one, code column
+      {'N', 'n', "3/1/n/0"},
+      {'Y', 'y', "3/1/ny/0"},
+      {key::Tab, 0, "3/2//0"},           // the name column of display column 2 (queue field 6)
+      {'O', 'o', "3/2/o/0"},
+      {key::Backspace, 0, "3/2//0"},
+      {key::Esc, 0, "0/0//0"},           // abandoned: no editor
+      {key::Enter, 0, "1/1/AL/1"},       // change of the selected row shows its text
+      {key::Tab, 0, "1/2/Alabama/0"},    // its editor adds to the text
+      {key::Enter, 0, "0/0//0"},
+  };
+  list.SelectRow(2);
+  for (const Step& s : steps) {
+    if (s.key == key::Enter && !eip.editing()) list.SelectRow(1);
+    list.TakeKey(s.key, s.typed);
+    EXPECT_EQ(shown(), s.shown) << "after key " << s.key;
+    if (eip.editing()) {
+      EXPECT_EQ(w.focus(), 9) << "after key " << s.key;
+    }
+  }
 }
 
 TEST(EditCombo, AcceptsOnlyItsChoicesUnlessTypingIsAllowed) {

@@ -74,6 +74,13 @@ inline constexpr std::string_view PrevTabStop = "PrevTabStop";
 // (1 = data area, 2 = header, 0 = elsewhere), 31779 mouse-down column (1-based).
 inline constexpr std::string_view MouseDownZone = "MouseDownZone";
 inline constexpr std::string_view MouseDownField = "MouseDownField";
+// List edited in place, set by the list's EIPMANAGER while an edit is open (0 / "" otherwise):
+// the page row (1-based) and list column (1-based) of the open editor, the editor's text as
+// typed so far, and 1 when the first key typed replaces that text. Front ends draw the editor.
+inline constexpr std::string_view EditRow = "EditRow";
+inline constexpr std::string_view EditColumn = "EditColumn";
+inline constexpr std::string_view EditText = "EditText";
+inline constexpr std::string_view EditReplace = "EditReplace";
 // Character sets: 31289 of a list, 31290 of a string control.
 inline constexpr std::string_view ListCharSet = "ListCharSet";
 inline constexpr std::string_view CharSet = "CharSet";

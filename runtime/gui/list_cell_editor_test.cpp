@@ -1,0 +1,180 @@
+// A list edited in place through Qt: Insert and Change show an editor over the cell in edit, the
+// keyboard goes to it, and what is typed there reaches the list as a script's key steps would.
+#include "runtime/gui/list_cell_editor.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "runtime/core/message_box.h"
+#include "runtime/gui/gui_test_support.h"
+#include "runtime/ui/browse.h"
+#include "runtime/ui/browse_test_support.h"
+#include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/eip.h"
+#include "runtime/ui/script_runner.h"
+#include "runtime/ui/window_manager.h"
+
+namespace rt::gui {
+namespace {
+
+using namespace rt::gui::testing;
+using rt::ui::ControlType;
+using rt::ui::Window;
+
+enum { kList = 9, kInsert = 6, kChange = 7 };
+
+// A state list edited in place, as the inventory tables' lists are: the code is upper-cased and
+// required, two characters at most.
+struct StateList {
+  StateList()
+      : queue(rt::ui::parseListFormat("47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~"
+                                      "C(1)@s16@E(,,,09F5000H)"),
+              {"ST:STATECODE", "ST:STATENAME"}) {
+    source.addKey("ST:PKSTATECODE", {"ST:STATECODE"}, true);
+    for (auto [c, n] : std::vector<std::pair<std::string, std::string>>{{"AL", "Alabama"}, {"TX", "Texas"}})
+      source.add({{"ST:STATECODE", c}, {"ST:STATENAME", n}});
+  }
+  struct CodeEditor : rt::ui::EditColumnClass {
+    void CreateControl() override {
+      EditColumnClass::CreateControl();
+      SetProperty(rt::ui::eip::SelectAllProperty, 1);
+      SetProperty(rt::ui::eip::UpperProperty, 1);
+    }
+  };
+  struct Procedure : rt::ui::WindowManager {
+    StateList* s;
+    Window* w;
+    rt::ui::Level Init() override {
+      if (auto l = WindowManager::Init(); l != rt::ui::Level::Benign) return l;
+      Open(*w);
+      auto& list = s->list;
+      list.Init(kList, *this, s->queue, s->source);
+      list.AddSortOrder(nullptr, "ST:PKSTATECODE");
+      list.AddField("ST:STATECODE", 1);
+      list.AddField("ST:STATENAME", 6);
+      s->code.Init("s2", true);
+      s->name.Init("s16");
+      s->eip.AddEditControl(&s->code, 1);
+      s->eip.AddEditControl(&s->name, 6);
+      list.AddEditControl(1);
+      list.AddEditControl(6);
+      s->eip.TABACTION = 9;
+      s->eip.ENTERACTION = 1;
+      s->eip.FOCUSLOSSACTION = 1;
+      s->eip.ARROWACTION = 25;
+      list.EIP = &s->eip;
+      list.INSERTCONTROL = kInsert;
+      list.CHANGECONTROL = kChange;
+      SetAlerts();
+      list.ResetSort(true);
+      return rt::ui::Level::Benign;
+    }
+  };
+  void run() {
+    rt::ui::WindowDef def;
+    def.title = "Select States";
+    def.w = 160;
+    def.h = 100;
+    rt::ui::addControl(def, kList, ControlType::List, "", "", 4, 4, 150, 70).format =
+        "47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~C(1)@s16@E(,,,09F5000H)";
+    rt::ui::addControl(def, kInsert, ControlType::Button, "", "&Insert", 4, 80, 40, 14);
+    rt::ui::addControl(def, kChange, ControlType::Button, "", "&Change", 48, 80, 40, 14);
+    Window win(def);
+    Procedure p;
+    p.s = this;
+    p.w = &win;
+    p.Run();
+  }
+  std::string record(const std::string& code) const {
+    for (const auto& p : std::vector<std::string>{"1", "2", "3", "4", "5", "6"})
+      if (auto* r = source.find(p); r && r->at("ST:STATECODE").toString() == code)
+        return r->count("ST:STATENAME") ? r->at("ST:STATENAME").toString() : "";
+    return "?";
+  }
+
+  rt::ui::ListQueue queue;
+  rt::ui::testing::MemorySource source;
+  rt::ui::BrowseClass list;
+  CodeEditor code;
+  rt::ui::EditColumnClass name;
+  rt::ui::EipManager eip;
+};
+
+QLineEdit* cellEditor(WindowView& v) {
+  return v.widgetOf(kList)->findChild<QLineEdit*>();
+}
+
+// Where the editor is drawn: "row,column:text", or "none" while it is hidden.
+std::string shownEditor(WindowView& v) {
+  auto* t = static_cast<QTableView*>(v.widgetOf(kList));
+  QLineEdit* e = cellEditor(v);
+  if (!e || e->isHidden()) return "none";
+  const QModelIndex at = t->indexAt(e->geometry().center());
+  EXPECT_EQ(e->geometry(), t->visualRect(at));
+  EXPECT_EQ(v.focusWidget(), e) << "the keyboard goes to the editor";
+  return std::to_string(at.row() + 1) + "," + std::to_string(at.column() + 1) + ":" + e->text().toStdString();
+}
+
+TEST(ListCellEditor, InsertAndChangeEditTheCellsThroughTheEditorAsKeyStepsWould) {
+  testApp();
+  auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  rt::setMessageBoxService(boxes);
+  StateList s;
+  std::vector<std::string> seen;
+  std::vector<std::function<void(WindowView&)>> steps = {
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        v.widgetOf(kList)->setFocus();
+        QTest::mouseClick(v.widgetOf(kInsert), Qt::LeftButton);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        QTest::keyClicks(cellEditor(v), "nyc");  // three letters in a two-letter code: refused
+        QTest::keyClick(cellEditor(v), Qt::Key_Tab);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));  // the refused text stays in its editor
+        QTest::keyClick(cellEditor(v), Qt::Key_Backspace);
+        QTest::keyClick(cellEditor(v), Qt::Key_Tab);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        QTest::keyClicks(cellEditor(v), "New York");
+        QTest::keyClick(cellEditor(v), Qt::Key_Return);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));  // written: no editor
+        QTest::mouseClick(v.widgetOf(kChange), Qt::LeftButton);  // the row just written
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        QTest::keyClick(cellEditor(v), Qt::Key_Tab);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        QTest::keyClicks(cellEditor(v), "Gone");
+        QTest::keyClick(cellEditor(v), Qt::Key_Escape);  // abandoned: nothing written
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        QTest::keyClick(v.widgetOf(kList), Qt::Key_Escape);
+      },
+  };
+  size_t next = 0;
+  auto source = playing(steps, next);
+  rt::ui::setThreadInput(source);
+  EXPECT_NO_THROW(s.run());
+  rt::ui::setThreadInput(nullptr);
+  rt::setMessageBoxService(nullptr);
+  EXPECT_EQ(next, steps.size());
+  EXPECT_EQ(seen, (std::vector<std::string>{"none", "2,1:", "2,1:nyc", "2,2:", "none", "2,1:NY", "2,2:New York",
+                                            "none"}));
+  EXPECT_EQ(s.record("NY"), "New York");
+  EXPECT_EQ(s.source.size(), 3u);
+}
+
+}  // namespace
+}  // namespace rt::gui
