@@ -17,8 +17,10 @@
 #include <QTabBar>
 #include <QTableView>
 #include <cctype>
+#include <exception>
 
 #include "runtime/core/paths.h"
+#include "runtime/core/picture.h"
 #include "runtime/gui/list_table_model.h"
 
 namespace rt::gui {
@@ -194,6 +196,16 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
     case ControlType::Entry: {
       auto* e = new QLineEdit(parent);
       if (d.flags.password) e->setEchoMode(QLineEdit::Password);
+      // A string picture holds so many characters: typing stops there rather than the text
+      // being cut when it is accepted.
+      if (!d.picture.empty()) {
+        try {
+          rt::Picture pic = rt::Picture::parse(d.picture);
+          if (pic.kind() == rt::Picture::Kind::String && pic.width() > 0) e->setMaxLength(pic.width());
+        } catch (const std::exception&) {
+          // a picture the runtime cannot read limits nothing
+        }
+      }
       return e;
     }
     case ControlType::Spin:

@@ -183,6 +183,29 @@ TEST(WindowView, IconOnlyButtonsWithoutTheirIconFileGetAStandIn) {
   }
 }
 
+// An entry takes no more characters than its string picture holds, so what the user sees is
+// what is accepted ("L0999" in a four-character code is not cut to "L099" on Tab).
+TEST(WindowView, EntriesStopTypingAtTheirStringPicturesWidth) {
+  testApp();
+  const struct {
+    const char* picture;
+    const char* shown;
+  } cases[] = {{"@s4", "L099"}, {"@S2", "L0"}, {"@s30", "L0999"}, {"@n9", "L0999"}, {"", "L0999"}};
+  rt::ui::WindowDef def;
+  def.title = "Entries";
+  int feq = 0;
+  for (const auto& c : cases) {
+    ++feq;
+    rt::ui::addControl(def, feq, rt::ui::ControlType::Entry, "", "", 4, 14 * feq, 60, 10).picture = c.picture;
+  }
+  Window w(def);
+  WindowView view(w);
+  for (int i = 0; i < feq; ++i) {
+    QTest::keyClicks(view.widgetOf(i + 1), "L0999");
+    EXPECT_EQ(static_cast<QLineEdit*>(view.widgetOf(i + 1))->text(), cases[i].shown) << cases[i].picture;
+  }
+}
+
 // A window that moves a box over a region at run time and reads where the region was clicked,
 // as the date picker does with its day grid and highlight box.
 TEST(QtInputSource, ControlsFollowTheirPositionAndRegionClicksGiveTheWindowsDialogUnits) {
