@@ -38,6 +38,9 @@ bool takesTyping(ControlType t) {
   return t == ControlType::Entry || t == ControlType::Spin || t == ControlType::Text || t == ControlType::Combo;
 }
 
+// Mouse-down zones of a list (prop::MouseDownZone): its header.
+constexpr int kHeaderZone = 2;
+
 // The model's focus on the control first, as a user's click or a script's key step gives it.
 void focusOn(Window& w, int feq) {
   if (w.focus() != feq) w.select(feq);
@@ -201,23 +204,24 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
                   if (auto* c = w.control(feq); c && c->choice() != row) w.userChoose(feq, row);
                 });
               });
-      // A double-click on a row is the list's double-click, as a script gives it (it opens the
-      // row where the list does that).
+      // A double-click on a row is the list's double-click, as a script gives it: in the data
+      // area (the zone the double-click itself reports) and in the column clicked, so a column
+      // sizer listening for it sizes that column; elsewhere the list opens the row.
       connect(v, &QAbstractItemView::doubleClicked, this, [this, feq](const QModelIndex& at) {
         if (!at.isValid()) return;
-        const int row = at.row() + 1;
-        push([feq, row](Window& w) {
-          // A divider double-click left its zone behind; a row is not that zone.
-          if (!w.property(feq, prop::MouseDownZone).isNull()) w.setProperty(feq, prop::MouseDownZone, 0);
+        const int row = at.row() + 1, column = at.column() + 1;
+        push([feq, row, column](Window& w) {
+          w.setProperty(feq, prop::MouseDownField, column);
           w.userDoubleClick(feq, row);
         });
       });
-      // A double-click on a column's divider in the header asks the list's column sizer, where
-      // one listens for the double-click key, to size that column.
+      // A double-click on a column's divider lands in the header zone (2), on that column; a
+      // procedure listening for the double-click key hears it there. Qt itself fits the column
+      // to its cells, and the width it gives is written back to the model (below).
       connect(v->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this, [this, feq](int section) {
         push([feq, section](Window& w) {
           if (!w.isAlerted(feq, key::MouseLeft2)) return;
-          w.setProperty(feq, prop::MouseDownZone, 1);
+          w.setProperty(feq, prop::MouseDownZone, kHeaderZone);
           w.setProperty(feq, prop::MouseDownField, section + 1);
           focusOn(w, feq);
           w.userKey(key::MouseLeft2);

@@ -3,6 +3,7 @@
 // reaches the window procedure exactly as the same actions played by a script.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/input_source.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/script_runner.h"
 
 namespace rt::gui {
@@ -204,6 +206,51 @@ TEST(WindowView, EntriesStopTypingAtTheirStringPicturesWidth) {
     QTest::keyClicks(view.widgetOf(i + 1), "L0999");
     EXPECT_EQ(static_cast<QLineEdit*>(view.widgetOf(i + 1))->text(), cases[i].shown) << cases[i].picture;
   }
+}
+
+// A double-click tells the list where it landed: a row's in the data area (1) on the column
+// clicked, a divider's in the header (2) on the column left of it, as a column sizer reads them.
+TEST(QtInputSource, DoubleClicksReportTheirZoneAndColumn) {
+  testApp();
+  rt::ui::WindowDef def;
+  def.title = "Zones";
+  def.w = 200;
+  def.h = 100;
+  auto& list = rt::ui::addControl(def, 1, rt::ui::ControlType::List, "?LIST", "", 4, 4, 190, 80);
+  list.format = "50L(2)|M~Code~@s4@50L(2)|M~Name~@s20@50L(2)|M~State~@s2@";
+  list.items = {"L01", "L02"};
+  std::vector<std::string> heard;
+  auto procedure = [&] {
+    Window w(def);
+    w.control(1)->alert(255, rt::ui::key::MouseLeft2);  // as a column sizer listens
+    while (w.accept()) {
+      if (w.event() != rt::ui::event::AlertKey || w.keyCode() != rt::ui::key::MouseLeft2) continue;
+      heard.push_back(w.property(1, rt::ui::prop::MouseDownZone).toString() + "/" +
+                      w.property(1, rt::ui::prop::MouseDownField).toString());
+      if (heard.size() == 3) w.close();
+    }
+  };
+  auto rowClick = [](WindowView& v, int row, int column) {
+    auto* t = static_cast<QTableView*>(v.widgetOf(1));
+    const QPoint at = t->visualRect(t->model()->index(row, column)).center();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+  };
+  std::vector<std::function<void(WindowView&)>> steps = {
+      [&](WindowView& v) { rowClick(v, 1, 2); },
+      [&](WindowView& v) {
+        auto* h = static_cast<QTableView*>(v.widgetOf(1))->horizontalHeader();
+        const QPoint divider(h->sectionViewportPosition(1) + h->sectionSize(1) - 1, h->height() / 2);
+        QTest::mouseDClick(h->viewport(), Qt::LeftButton, {}, divider);
+      },
+      [&](WindowView& v) { rowClick(v, 0, 0); },
+  };
+  size_t next = 0;
+  auto source = playing(steps, next);
+  rt::ui::setThreadInput(source);
+  EXPECT_NO_THROW(procedure());
+  rt::ui::setThreadInput(nullptr);
+  EXPECT_EQ(heard, (std::vector<std::string>{"1/3", "2/2", "1/1"}));
 }
 
 // A window that moves a box over a region at run time and reads where the region was clicked,
