@@ -22,6 +22,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/picture.h"
 #include "runtime/gui/list_table_model.h"
+#include "runtime/gui/list_view.h"
 
 namespace rt::gui {
 
@@ -112,7 +113,7 @@ QIcon standInIcon(const std::string& name, QWidget& button) {
 }
 
 QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* parent) {
-  auto* view = new QTableView(parent);
+  auto* view = new ListView(parent);
   rt::ui::ListFormat format;
   try {
     if (!c.def().format.empty()) format = rt::ui::parseListFormat(c.def().format);

@@ -21,6 +21,7 @@
 
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/list_cell_editor.h"
+#include "runtime/gui/list_view.h"
 #include "runtime/gui/qt_keys.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
@@ -196,6 +197,14 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       feqs_[v->viewport()] = feq;
       v->viewport()->installEventFilter(this);  // the wheel reaches the viewport
       cellEditors_[feq] = new ListCellEditor(v, feq, [this](Action a) { push(std::move(a)); });
+      if (auto* lv = qobject_cast<ListView*>(v)) {
+        connect(lv, &ListView::pageKey, this, [this, feq](int k) {
+          push([feq, k](Window& w) {
+            focusOn(w, feq);
+            w.userKey(k);
+          });
+        });
+      }
       connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
               [this, feq](const QModelIndex& now) {
                 if (refreshing_ || !now.isValid()) return;
@@ -495,7 +504,11 @@ void WindowView::refresh() {
     }
     showStatus(f);
   }
-  for (auto& [feq, editor] : cellEditors_) editor->show(window_, f == feq);
+  for (auto& [feq, editor] : cellEditors_) {
+    // A list that pages through its file itself (it listens for Up and Down) has a page bar.
+    if (auto* lv = qobject_cast<ListView*>(widgetOf(feq))) lv->setPaged(window_.isAlerted(feq, key::Down));
+    editor->show(window_, f == feq);
+  }
   refreshing_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"
+#include "runtime/gui/list_view.h"
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/ui/accept_loop.h"
@@ -251,6 +253,50 @@ TEST(QtInputSource, DoubleClicksReportTheirZoneAndColumn) {
   EXPECT_NO_THROW(procedure());
   rt::ui::setThreadInput(nullptr);
   EXPECT_EQ(heard, (std::vector<std::string>{"1/3", "2/2", "1/1"}));
+}
+
+// A list that loads a page at a time gets a page bar whose moves scroll it by the same keys as
+// the wheel; a list that holds all its rows keeps Qt's own scroll bar.
+TEST(QtInputSource, PagedListsScrollByTheirPageBar) {
+  testApp();
+  rt::ui::WindowDef def;
+  def.title = "Pages";
+  def.w = 200;
+  def.h = 100;
+  rt::ui::addControl(def, 1, rt::ui::ControlType::List, "?PAGED", "", 4, 4, 90, 80).items = {"A", "B"};
+  rt::ui::addControl(def, 2, rt::ui::ControlType::List, "?ALL", "", 100, 4, 90, 80).items = {"C", "D"};
+  namespace key = rt::ui::key;
+  const int keys[] = {key::Down, key::Up, key::PgDn, key::PgUp, key::Ctrl + key::Home, key::Ctrl + key::End};
+  std::vector<int> heard;
+  auto procedure = [&] {
+    Window w(def);
+    for (int k : keys) w.control(1)->alert(k);  // as a browse that pages through its file
+    while (w.accept()) {
+      if (w.event() != rt::ui::event::AlertKey || w.field() != 1) continue;
+      heard.push_back(w.keyCode());
+      if (heard.size() == std::size(keys)) w.close();
+    }
+  };
+  const QAbstractSlider::SliderAction moves[] = {
+      QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderPageStepAdd,
+      QAbstractSlider::SliderPageStepSub,   QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
+  std::vector<std::function<void(WindowView&)>> steps;
+  for (auto move : moves)
+    steps.push_back([move](WindowView& v) {
+      auto* paged = static_cast<ListView*>(v.widgetOf(1));
+      auto* all = static_cast<ListView*>(v.widgetOf(2));
+      EXPECT_TRUE(paged->paged());
+      EXPECT_TRUE(paged->pageBar()->isVisible());
+      EXPECT_FALSE(all->pageBar()->isVisible());
+      EXPECT_EQ(paged->pageBar()->value(), 50) << "the thumb rests in the middle";
+      paged->pageBar()->triggerAction(move);
+    });
+  size_t next = 0;
+  auto source = playing(steps, next);
+  rt::ui::setThreadInput(source);
+  EXPECT_NO_THROW(procedure());
+  rt::ui::setThreadInput(nullptr);
+  EXPECT_EQ(heard, std::vector<int>(std::begin(keys), std::end(keys)));
 }
 
 // A window that moves a box over a region at run time and reads where the region was clicked,
