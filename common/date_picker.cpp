@@ -197,8 +197,9 @@ void show(rt::ui::Window& w, const DatePicker& p) {
 void styleWindow(rt::ui::Window& w) {
   namespace cal = calendar;
   w.setProperty(cal::kWorkingDate, rt::ui::prop::FontStyle, 700);
-  // The weekday names are set a size smaller so that three letters fit a 12-unit column.
-  for (int c = 0; c < 7; ++c) w.setProperty(cal::kFirstHeading + c, rt::ui::prop::FontSize, 7);
+  // The weekday names are set two sizes smaller than the window font: at one size smaller the
+  // widest of them ("Wed") is still wider than its 12-unit column.
+  for (int c = 0; c < 7; ++c) w.setProperty(cal::kFirstHeading + c, rt::ui::prop::FontSize, 6);
   for (int c : {0, 6}) w.setProperty(cal::kFirstHeading + c, rt::ui::prop::FontColor, kMaroon);
   for (int k = 1; k <= cal::kDayControls; ++k) {
     const int feq = cal::kFirstDay + k - 1;

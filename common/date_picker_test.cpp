@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "runtime/core/clock.h"
+#include "runtime/report/cairo_fonts.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/script_message_boxes.h"
@@ -263,6 +264,34 @@ TEST_F(DatePickerTest, WindowTakesRegionClicksAndDayTexts) {
                     }};
   EXPECT_EQ(WQ::CalendarVorlind(0), makeDate(6, 5, 2024));
   rt::ui::setThreadInput(nullptr);
+}
+
+// The weekday headings sit over 12-unit columns: with real font metrics each name fits its
+// column, so none is cut at the edge or runs into the next.
+TEST_F(DatePickerTest, WeekdayHeadingsFitTheirColumns) {
+  rt::report::CairoTextMeasurer m;
+  std::vector<std::string> tooWide;
+  auto input = std::make_shared<ActionInput>();
+  input->actions = {[&](rt::ui::Window& w) {
+    const auto& wf = w.def().font;
+    rt::FontSpec base;
+    base.face = wf.face;
+    base.points = wf.size > 0 ? wf.size : 8;
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const double column = 12 * (m.width(alphabet, base) / static_cast<double>(alphabet.size())) / 4;
+    for (int c = 0; c < 7; ++c) {
+      const int feq = calendar::kFirstHeading + c;
+      rt::FontSpec f = base;
+      if (auto size = w.property(feq, rt::ui::prop::FontSize); !size.isNull()) f.points = static_cast<double>(size.toInt());
+      const std::string text = w.property(feq, rt::ui::prop::Text).toString();
+      if (m.width(text, f) > column) tooWide.push_back(text);
+    }
+    w.post(rt::ui::event::CloseWindow);
+  }};
+  rt::ui::setThreadInput(input);
+  WQ::CalendarZorpel(0);
+  rt::ui::setThreadInput(nullptr);
+  EXPECT_EQ(tooWide, std::vector<std::string>{});
 }
 
 TEST_F(DatePickerTest, TravuneCancelCaption) {
