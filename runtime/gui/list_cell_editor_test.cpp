@@ -137,6 +137,7 @@ TEST(ListCellEditor, InsertAndChangeEditTheCellsThroughTheEditorAsKeyStepsWould)
       },
       [&](WindowView& v) {
         seen.push_back(shownEditor(v));  // the refused text stays in its editor
+        v.grab().save(QString::fromStdString((screenshotDir() / "list_cell_editor.png").string()));
         QTest::keyClick(cellEditor(v), Qt::Key_Backspace);
         QTest::keyClick(cellEditor(v), Qt::Key_Tab);
       },

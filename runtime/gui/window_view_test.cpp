@@ -289,6 +289,8 @@ TEST(QtInputSource, PagedListsScrollByTheirPageBar) {
       EXPECT_TRUE(paged->pageBar()->isVisible());
       EXPECT_FALSE(all->pageBar()->isVisible());
       EXPECT_EQ(paged->pageBar()->value(), 50) << "the thumb rests in the middle";
+      if (move == QAbstractSlider::SliderSingleStepAdd)
+        v.grab().save(QString::fromStdString((screenshotDir() / "window_paged_list.png").string()));
       paged->pageBar()->triggerAction(move);
     });
   size_t next = 0;
