@@ -27,7 +27,16 @@ ListView::ListView(QWidget* parent) : QTableView(parent), pageBar_(new QScrollBa
       case QAbstractSlider::SliderPageStepSub: emit pageKey(key::PgUp); break;
       case QAbstractSlider::SliderToMinimum: emit pageKey(key::Ctrl + key::Home); break;
       case QAbstractSlider::SliderToMaximum: emit pageKey(key::Ctrl + key::End); break;
-      default: return;  // a drag of the thumb reports when it is let go
+      case QAbstractSlider::SliderMove: {
+        if (pageBar_->isSliderDown()) return;  // a drag of the thumb reports when it is let go
+        // The wheel over the bar: a row that way, as the wheel over the rows gives.
+        const int by = pageBar_->sliderPosition() - pageBar_->value();
+        if (by == 0) return;
+        emit pageKey(by > 0 ? key::Down : key::Up);
+        break;
+      }
+      default:
+        return;
     }
     rest();
   });

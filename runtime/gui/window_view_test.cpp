@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -266,7 +267,8 @@ TEST(QtInputSource, PagedListsScrollByTheirPageBar) {
   rt::ui::addControl(def, 1, rt::ui::ControlType::List, "?PAGED", "", 4, 4, 90, 80).items = {"A", "B"};
   rt::ui::addControl(def, 2, rt::ui::ControlType::List, "?ALL", "", 100, 4, 90, 80).items = {"C", "D"};
   namespace key = rt::ui::key;
-  const int keys[] = {key::Down, key::Up, key::PgDn, key::PgUp, key::Ctrl + key::Home, key::Ctrl + key::End};
+  const int keys[] = {key::Down, key::Up, key::PgDn, key::PgUp, key::Ctrl + key::Home, key::Ctrl + key::End,
+                      key::Down};
   std::vector<int> heard;
   auto procedure = [&] {
     Window w(def);
@@ -293,6 +295,14 @@ TEST(QtInputSource, PagedListsScrollByTheirPageBar) {
         v.grab().save(QString::fromStdString((screenshotDir() / "window_paged_list.png").string()));
       paged->pageBar()->triggerAction(move);
     });
+  // The wheel over the bar scrolls a row at a time, as over the rows.
+  steps.push_back([](WindowView& v) {
+    auto* bar = static_cast<ListView*>(v.widgetOf(1))->pageBar();
+    const QPoint at(bar->width() / 2, bar->height() / 2);
+    QWheelEvent wheel(at, bar->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(bar, &wheel);
+  });
   size_t next = 0;
   auto source = playing(steps, next);
   rt::ui::setThreadInput(source);
