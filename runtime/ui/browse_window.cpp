@@ -55,19 +55,20 @@ void BrowseClass::show() {
 }
 
 namespace {
-// The character a key types into an incremental locator: digits, letters (upper case with
-// Shift, lower case without, as typed; keys that ignore case find either), blank and a few
-// signs.
-char typedChar(int keyCode) {
+// The character a key types on the list. An open in-place editor takes every printable
+// character (letters upper case with Shift, lower case without, as typed). An incremental
+// locator takes digits, letters, blank and a few signs; keys that ignore case find either.
+char typedChar(int keyCode, bool editing) {
+  if (editing) return key::charOf(keyCode);
   int k = keyCode & 0xFF;
   if ((keyCode & (key::Ctrl | key::Alt)) != 0) return 0;
   bool shift = (keyCode & key::Shift) != 0;
   if (k >= 'A' && k <= 'Z') return static_cast<char>(shift ? k : k - 'A' + 'a');
   if (shift) return 0;
   if ((k >= '0' && k <= '9') || k == ' ') return static_cast<char>(k);
-  if (k == 0xBD) return '-';
-  if (k == 0xBE) return '.';
-  if (k == 0xBF) return '/';
+  if (k == key::Minus) return '-';
+  if (k == key::Period) return '.';
+  if (k == key::Slash) return '/';
   return 0;
 }
 }  // namespace
@@ -80,12 +81,8 @@ void BrowseClass::SetAlerts() {
                 key::Ctrl + key::End, key::Insert, key::Delete, key::Enter, key::Backspace,
                 key::Esc, key::Tab, key::ShiftTab})
     c->alert(k);
-  for (int k = '0'; k <= '9'; ++k) c->alert(k);
-  for (int k = 'A'; k <= 'Z'; ++k) {
-    c->alert(k);
-    c->alert(k + key::Shift);
-  }
-  c->alert(key::Space);
+  // Every key that types a printable character: an in-place editor takes them all.
+  for (char ch = ' '; ch <= '~'; ++ch) c->alert(key::ofChar(ch));
 }
 
 void BrowseClass::Reset(bool force) {
@@ -121,7 +118,7 @@ Level BrowseClass::TakeEvent(WindowManager& wm) {
       } else if (!editing && e.keyCode == key::Esc) {
         w.post(event::CloseWindow);
       } else {
-        TakeKey(e.keyCode, typedChar(e.keyCode));
+        TakeKey(e.keyCode, typedChar(e.keyCode, editing));
       }
       show();
       return Level::Benign;

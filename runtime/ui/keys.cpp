@@ -37,6 +37,26 @@ constexpr std::array kNames{
     KeyName{"History", History},
 };
 
+// Signs and the key codes that type them.
+struct SignKey {
+  char sign;
+  int code;
+};
+
+constexpr std::array kSigns{
+    SignKey{';', Semicolon},         SignKey{':', Shift + Semicolon}, SignKey{'=', Equals},
+    SignKey{'+', Shift + Equals},    SignKey{',', Comma},             SignKey{'<', Shift + Comma},
+    SignKey{'-', Minus},             SignKey{'_', Shift + Minus},     SignKey{'.', Period},
+    SignKey{'>', Shift + Period},    SignKey{'/', Slash},             SignKey{'?', Shift + Slash},
+    SignKey{'`', Grave},             SignKey{'~', Shift + Grave},     SignKey{'[', LBracket},
+    SignKey{'{', Shift + LBracket},  SignKey{'\\', Backslash},        SignKey{'|', Shift + Backslash},
+    SignKey{']', RBracket},          SignKey{'}', Shift + RBracket},  SignKey{'\'', Quote},
+    SignKey{'"', Shift + Quote},     SignKey{')', Shift + '0'},       SignKey{'!', Shift + '1'},
+    SignKey{'@', Shift + '2'},       SignKey{'#', Shift + '3'},       SignKey{'$', Shift + '4'},
+    SignKey{'%', Shift + '5'},       SignKey{'^', Shift + '6'},       SignKey{'&', Shift + '7'},
+    SignKey{'*', Shift + '8'},       SignKey{'(', Shift + '9'},
+};
+
 bool sameNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -56,6 +76,8 @@ std::optional<int> plainKey(std::string_view n) {
   }
   if (n.size() == 1 && std::isalnum(static_cast<unsigned char>(n[0])))
     return std::toupper(static_cast<unsigned char>(n[0]));
+  if (n.size() == 1)
+    if (int k = ofChar(n[0])) return k;
   return std::nullopt;
 }
 
@@ -102,9 +124,30 @@ std::string name(int code) {
   if (base >= F1 && base < F1 + 12) return prefix + "F" + std::to_string(base - F1 + 1);
   if ((base >= '0' && base <= '9') || (base >= 'A' && base <= 'Z'))
     return prefix + std::string(1, static_cast<char>(base));
+  if (char sign = charOf(base); sign && base != Space) return prefix + std::string(1, sign);
   for (const auto& k : kNames)
     if (k.code == base) return prefix + std::string(k.name);
   return std::to_string(code);
+}
+
+int ofChar(char c) {
+  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+  if (c >= 'A' && c <= 'Z') return Shift + c;
+  if ((c >= '0' && c <= '9') || c == ' ') return c;
+  for (const auto& s : kSigns)
+    if (s.sign == c) return s.code;
+  return 0;
+}
+
+char charOf(int code) {
+  if (code < 0 || code > (Shift | Ctrl | Alt | 0xFF) || (code & (Ctrl | Alt))) return 0;
+  const bool shift = (code & Shift) != 0;
+  const int base = code & 0xFF;
+  if (base >= 'A' && base <= 'Z') return static_cast<char>(shift ? base : base - 'A' + 'a');
+  if (!shift && ((base >= '0' && base <= '9') || base == Space)) return static_cast<char>(base);
+  for (const auto& s : kSigns)
+    if (s.code == code) return s.sign;
+  return 0;
 }
 
 }  // namespace rt::ui::key

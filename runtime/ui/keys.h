@@ -40,9 +40,30 @@ inline constexpr int ShiftEnter = Shift + Enter;     // 269
 inline constexpr int ShiftShift = Shift + ShiftKey;  // 272
 inline constexpr int History = 734;                  // Ctrl+H (the field history key)
 
-// "Tab", "ShiftTab", "Enter", "Esc", "Up", "F5", "MouseLeft2", "History", "Ctrl+Enter", or a
-// number; nullopt for an unknown name. Case does not matter.
+// The sign keys of the standard (US) layout: each types its sign, with Shift the one above it.
+inline constexpr int Semicolon = 0xBA;  // ; :
+inline constexpr int Equals = 0xBB;     // = +
+inline constexpr int Comma = 0xBC;      // , <
+inline constexpr int Minus = 0xBD;      // - _
+inline constexpr int Period = 0xBE;     // . >
+inline constexpr int Slash = 0xBF;      // / ?
+inline constexpr int Grave = 0xC0;      // ` ~
+inline constexpr int LBracket = 0xDB;   // [ {
+inline constexpr int Backslash = 0xDC;  // \ |
+inline constexpr int RBracket = 0xDD;   // ] }
+inline constexpr int Quote = 0xDE;      // ' "
+
+// "Tab", "ShiftTab", "Enter", "Esc", "Up", "F5", "MouseLeft2", "History", "Ctrl+Enter", a
+// single character (the key that types it: "a" and "A" the A key, "-" the minus key, "&"
+// Shift+7), or a number; nullopt for an unknown name. Case does not matter.
 std::optional<int> fromName(std::string_view name);
 std::string name(int code);
+
+// The key code that types the printable ASCII character `c`: a letter's key (with Shift for a
+// capital), a digit's, Space, or a sign key with Shift where the sign needs it; 0 for others.
+int ofChar(char c);
+// The character a key code types (the inverse of ofChar), 0 for a key that types none
+// (Ctrl or Alt held, a control key).
+char charOf(int code);
 
 }  // namespace rt::ui::key
