@@ -18,17 +18,15 @@ ListCellEditor::ListCellEditor(QTableView* list, int feq, std::function<void(Act
     : QObject(list), list_(list), feq_(feq), push_(std::move(push)), edit_(new QLineEdit(list->viewport())) {
   edit_->hide();
   edit_->setFrame(false);
-  // Only what keys on the list can type.
-  edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9 ]*")), edit_));
+  // Only what keys on the list can type: the printable ASCII characters. Anything else would
+  // be lost on the way to the list, so the editor refuses it as it is typed.
+  edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), edit_));
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
 }
 
 int ListCellEditor::keyOf(char c) {
-  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-  if (c >= 'A' && c <= 'Z') return c + key::Shift;
-  if ((c >= '0' && c <= '9') || c == ' ') return c;
-  return 0;
+  return key::ofChar(c);
 }
 
 bool ListCellEditor::active() const {

@@ -32,8 +32,8 @@ class ListCellEditor : public QObject {
   bool active() const;
   QLineEdit* editor() const { return edit_; }
 
-  // The key code that types `c` on a list (a letter, with Shift for a capital; a digit; blank),
-  // 0 for a character no key types.
+  // The key code that types `c` on a list (a letter, with Shift for a capital; a digit; blank;
+  // a sign, with Shift where the sign needs it), 0 for a character no key types.
   static int keyOf(char c);
 
  protected:

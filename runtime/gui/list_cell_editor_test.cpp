@@ -31,7 +31,7 @@ enum { kList = 9, kInsert = 6, kChange = 7 };
 struct StateList {
   StateList()
       : queue(rt::ui::parseListFormat("47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~"
-                                      "C(1)@s16@E(,,,09F5000H)"),
+                                      "C(1)@s32@E(,,,09F5000H)"),
               {"ST:STATECODE", "ST:STATENAME"}) {
     source.addKey("ST:PKSTATECODE", {"ST:STATECODE"}, true);
     for (auto [c, n] : std::vector<std::pair<std::string, std::string>>{{"AL", "Alabama"}, {"TX", "Texas"}})
@@ -56,7 +56,7 @@ struct StateList {
       list.AddField("ST:STATECODE", 1);
       list.AddField("ST:STATENAME", 6);
       s->code.Init("s2", true);
-      s->name.Init("s16");
+      s->name.Init("s32");
       s->eip.AddEditControl(&s->code, 1);
       s->eip.AddEditControl(&s->name, 6);
       list.AddEditControl(1);
@@ -79,7 +79,7 @@ struct StateList {
     def.w = 160;
     def.h = 100;
     rt::ui::addControl(def, kList, ControlType::List, "", "", 4, 4, 150, 70).format =
-        "47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~C(1)@s16@E(,,,09F5000H)";
+        "47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~C(1)@s32@E(,,,09F5000H)";
     rt::ui::addControl(def, kInsert, ControlType::Button, "", "&Insert", 4, 80, 40, 14);
     rt::ui::addControl(def, kChange, ControlType::Button, "", "&Change", 48, 80, 40, 14);
     Window win(def);
@@ -175,6 +175,55 @@ TEST(ListCellEditor, InsertAndChangeEditTheCellsThroughTheEditorAsKeyStepsWould)
                                             "none"}));
   EXPECT_EQ(s.record("NY"), "New York");
   EXPECT_EQ(s.source.size(), 3u);
+}
+
+// Signs and capitals typed in the editor reach the list as typed and are saved with the row; a
+// character no key of the list types is refused as it is typed rather than lost on the way.
+TEST(ListCellEditor, SignsAndCapitalsTypedInTheEditorAreSavedAsTyped) {
+  testApp();
+  auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  rt::setMessageBoxService(boxes);
+  StateList s;
+  const QString description = QStringLiteral("Nuts & Bolts - 1/2\"");
+  std::vector<std::string> seen;
+  std::vector<std::function<void(WindowView&)>> steps = {
+      [&](WindowView& v) {
+        v.widgetOf(kList)->setFocus();
+        QTest::mouseClick(v.widgetOf(kInsert), Qt::LeftButton);
+      },
+      [&](WindowView& v) {
+        QTest::keyClicks(cellEditor(v), "hw");
+        QTest::keyClick(cellEditor(v), Qt::Key_Tab);
+      },
+      [&](WindowView& v) {
+        QTest::keyClicks(cellEditor(v), description.left(5));
+        QTest::sendKeyEvent(QTest::Click, cellEditor(v), Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+        QTest::keyClicks(cellEditor(v), description.mid(5));
+        seen.push_back(shownEditor(v));
+        QTest::keyClick(cellEditor(v), Qt::Key_Return);
+      },
+      [&](WindowView& v) {
+        QTest::mouseClick(v.widgetOf(kChange), Qt::LeftButton);  // the row just written
+      },
+      [&](WindowView& v) {
+        QTest::keyClick(cellEditor(v), Qt::Key_Tab);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));  // the saved text comes back into the editor
+        QTest::keyClicks(cellEditor(v), "#2, (O'K)");
+        QTest::keyClick(cellEditor(v), Qt::Key_Return);
+      },
+      [&](WindowView& v) { QTest::keyClick(v.widgetOf(kList), Qt::Key_Escape); },
+  };
+  size_t next = 0;
+  auto source = playing(steps, next);
+  rt::ui::setThreadInput(source);
+  EXPECT_NO_THROW(s.run());
+  rt::ui::setThreadInput(nullptr);
+  rt::setMessageBoxService(nullptr);
+  EXPECT_EQ(next, steps.size());
+  EXPECT_EQ(seen, (std::vector<std::string>{"2,2:Nuts & Bolts - 1/2\"", "2,2:Nuts & Bolts - 1/2\""}));
+  EXPECT_EQ(s.record("HW"), "Nuts & Bolts - 1/2\"#2, (O'K)");
 }
 
 }  // namespace
