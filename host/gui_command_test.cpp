@@ -58,7 +58,11 @@ TEST(GuiCommand, WithoutADisplaySaysSoAndEndsWithStatus2) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(runGui(o, out), 2);
   const std::string err = testing::internal::GetCapturedStderr();
+#ifdef QEV_HAVE_GUI
   EXPECT_NE(err.find("no display"), std::string::npos) << err;
+#else
+  EXPECT_NE(err.find("no Qt front end"), std::string::npos) << err;  // a build without the GUI
+#endif
 }
 
 #ifdef QEV_HAVE_GUI
