@@ -15,6 +15,13 @@ int runtimeKeyCode(int qtKey, int qtModifiers) {
     base = 'A' + (qtKey - Qt::Key_A);
   } else if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
     base = '0' + (qtKey - Qt::Key_0);
+  } else if (qtKey > Qt::Key_Space && qtKey <= Qt::Key_AsciiTilde) {
+    // A sign key: Qt names it by the sign, the runtime by the key that types it, Shift included.
+    int code = key::ofChar(static_cast<char>(qtKey));
+    if (code == 0) return 0;
+    if (mods & Qt::ControlModifier) code += key::Ctrl;
+    if (mods & Qt::AltModifier) code += key::Alt;
+    return code;
   } else if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
     base = key::F1 + (qtKey - Qt::Key_F1);
   } else {
