@@ -53,6 +53,11 @@ TEST(StatementAging, CreditsApplyOldestFirstAndNeverShowBeyondTheBuckets) {
       {"negative bucket joins the pool", {"100", "0", "-30", "0"}, "0", {"70", "0", "0", "0"}},
       {"negative buckets make a positive pool smaller", {"0", "0", "0", "-5"}, "20", {"15", "0", "0", "0"}},
       {"exactly used up", {"0", "0", "30", "0"}, "-30", {"0", "0", "0", "0"}},
+      {"exactly the oldest bucket", {"10", "0", "0", "40"}, "-40", {"10", "0", "0", "0"}},
+      {"exactly all buckets", {"10", "20", "30", "40"}, "-100", {"0", "0", "0", "0"}},
+      {"a cent more than all buckets", {"10", "20", "30", "40"}, "-100.01", {"0", "0", "0", "0"}},
+      {"a cent less than all buckets", {"10", "20", "30", "40"}, "-99.99", {"0.01", "0", "0", "0"}},
+      {"zero pool changes nothing", {"10", "20", "30", "40"}, "0", {"10", "20", "30", "40"}},
   };
   for (const Case& c : cases) {
     AgingBuckets buckets;

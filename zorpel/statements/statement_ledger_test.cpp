@@ -143,6 +143,46 @@ TEST(StatementLedger, LastStatementDateBoundaryAndNonAgedItems) {
   }
 }
 
+// Each period end and the day after it, reached through the date a customer's items are aged
+// by: an open-item invoice group by its first invoice date (else its first finance-charge date,
+// else no date at all), a balance-forward item by its own date.
+TEST(StatementLedger, AgingDateOfEachItemAtThePeriodEnds) {
+  struct Case {
+    const char* what;
+    char method;
+    std::vector<OpenItem> items;
+    std::array<const char*, 4> buckets;
+  };
+  const rt::Date sd = kStatementDate;
+  const Case cases[] = {
+      {"30 days: current", 'O', {item("A", '1', sd - 30, "10")}, {"0", "0", "0", "0"}},
+      {"31 days: bucket 1", 'O', {item("A", '1', sd - 31, "10")}, {"10", "0", "0", "0"}},
+      {"60 days: bucket 1", 'O', {item("A", '1', sd - 60, "10")}, {"10", "0", "0", "0"}},
+      {"61 days: bucket 2", 'O', {item("A", '1', sd - 61, "10")}, {"0", "10", "0", "0"}},
+      {"90 days: bucket 2", 'O', {item("A", '1', sd - 90, "10")}, {"0", "10", "0", "0"}},
+      {"91 days: bucket 3", 'O', {item("A", '1', sd - 91, "10")}, {"0", "0", "10", "0"}},
+      {"120 days: bucket 3", 'O', {item("A", '1', sd - 120, "10")}, {"0", "0", "10", "0"}},
+      {"121 days: bucket 4", 'O', {item("A", '1', sd - 121, "10")}, {"0", "0", "0", "10"}},
+      {"group aged by its invoice, not by an older finance charge", 'O',
+       {item("A", '8', sd - 100, "5"), item("A", '1', sd - 30, "10")}, {"0", "0", "0", "0"}},
+      {"group aged by its invoice, not by a newer payment", 'O',
+       {item("A", '1', sd - 61, "10"), item("A", '2', sd - 5, "-4")}, {"0", "6", "0", "0"}},
+      {"finance charge alone: its own date", 'O', {item("A", '8', sd - 31, "7")}, {"7", "0", "0", "0"}},
+      {"debit memo alone: no date, oldest", 'O', {item("A", '5', sd - 1, "3")}, {"0", "0", "0", "3"}},
+      {"balance forward, listed item 31 days old", 'B', {item("A", '1', sd - 31, "10")},
+       {"10", "0", "0", "0"}},
+      {"balance forward, forwarded debit memo 121 days old", 'B', {item("A", '5', sd - 121, "10")},
+       {"0", "0", "0", "10"}},
+  };
+  for (const Case& c : cases) {
+    CustomerLedger ledger(settings('I'));
+    ledger.readItems(customer(c.method), c.items);
+    ledger.applyCredits();
+    SCOPED_TRACE(c.what);
+    expectBuckets(ledger.statement(), c.buckets);
+  }
+}
+
 TEST(StatementLedger, CreditsLargerThanAllBucketsLeaveThemEmptyButTheAmountDueShowsIt) {
   CustomerLedger ledger(settings('I'));
   ledger.readItems(customer('O'), {item("A", '1', 800, "100"), item("B", '3', 990, "-500")});
