@@ -4,12 +4,20 @@
 
 namespace zorpel {
 
+namespace {
+
+// True when the form letter ages by the user's periods (and heads its columns with them).
+bool takesOwnPeriods(char formLetter, std::string_view formsWithPeriods) {
+  return formLetter != ' ' && formLetter != '\0' &&
+         formsWithPeriods.find(formLetter) != std::string_view::npos;
+}
+
+}  // namespace
+
 AgingScheme agingSchemeFor(char formLetter, const std::array<int, 4>& userPeriods,
                            std::string_view formsWithPeriods) {
   AgingScheme scheme;
-  if (formLetter != ' ' && formLetter != '\0' &&
-      formsWithPeriods.find(formLetter) != std::string_view::npos)
-    scheme.periods = userPeriods;
+  if (takesOwnPeriods(formLetter, formsWithPeriods)) scheme.periods = userPeriods;
   return scheme;
 }
 
@@ -56,8 +64,7 @@ AgingHeadings agingHeadingsFor(char formLetter, const std::array<int, 4>& userPe
                                std::string_view formsWithPeriods) {
   AgingHeadings headings{{"30 Days", "60 Days", "90 Days", "120 Days"}, true};
   if (formLetter == 'A') return headings;
-  if (formLetter != ' ' && formLetter != '\0' &&
-      formsWithPeriods.find(formLetter) != std::string_view::npos) {
+  if (takesOwnPeriods(formLetter, formsWithPeriods)) {
     for (int i = 0; i < 4; ++i)
       headings.text[i] = "Over " + std::to_string(userPeriods[i]) + " Days";
     return headings;
