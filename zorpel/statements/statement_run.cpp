@@ -105,11 +105,7 @@ StatementRunResult StatementRun::run() {
   openReport();
   while (validateRecord(status)) {
     ++result_.customersRead;
-    fillMessageBlock();
-    printer_.beginCustomer(customer_, message_);
-    readItems();
-    applyCredits();
-    includeOrDrop();
+    workCustomer();
     status = nextCustomer();
   }
   const bool pdfMode = mod_.PDFFlag == 'Y' && mod_.PreviewFlag == 0;
@@ -300,6 +296,14 @@ void StatementRun::buildRunTexts() {
 
 // 20
 void StatementRun::loadDisplayTexts() { printer_.loadDisplayTexts(DisplayTextRequest{}); }
+
+void StatementRun::workCustomer() {
+  fillMessageBlock();
+  printer_.beginCustomer(customer_, message_);
+  readItems();
+  applyCredits();
+  includeOrDrop();
+}
 
 void StatementRun::includeOrDrop() {
   const CustomerStatement& st = ledger_.statement();

@@ -98,6 +98,10 @@ class StatementRun {
 
   // Include rule after the credits: print the customer (10) or drop its lines (9).
   void includeOrDrop();
+  // One customer fetched into the record, in the order every statement report works it: the
+  // message block (13), the customer's text lines to the printer, the items (12), the credits
+  // (11) and the include rule.
+  void workCustomer();
 
   const CustomerSelection& selection() const { return selection_; }
   const RunTexts& runTexts() const { return runTexts_; }
