@@ -174,11 +174,7 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   config.printRecord = [&](cmn::ReportRun& run) {
     printer.attach(&run);
     ++result.customersRead;
-    statements.fillMessageBlock();
-    printer.beginCustomer(statements.customer(), statements.message());
-    statements.readItems();
-    statements.applyCredits();
-    statements.includeOrDrop();
+    statements.workCustomer();
   };
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
