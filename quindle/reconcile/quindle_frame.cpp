@@ -1,0 +1,54 @@
+#include "quindle/reconcile/quindle_frame.h"
+
+#include "globaldata/file_lists.h"
+#include "globaldata/library_calls.h"
+
+namespace quindle {
+
+cmn::LibraryFrameConfig quindleFrameConfig() {
+  cmn::LibraryFrameConfig c;
+  c.name = "QUINDLE";
+  c.iniFile = ".\\quindle.INI";
+  c.files = glo::libraryFileList("QUINDLE");
+  c.initChain = {glo::GLOBAL_INIT};
+  c.killChain = {glo::GLOBAL_KILL};
+  c.kitApplicationName = "quindle";
+  return c;
+}
+
+cmn::LibraryFrame& quindleFrame() {
+  static cmn::LibraryFrame frame(quindleFrameConfig());
+  return frame;
+}
+
+rt::ErrorClass* quindleErrors() { return quindleFrame().LibraryErrors(); }
+
+cmn::ProcedureTable& quindleProcedures() {
+  static cmn::ProcedureTable table;
+  return table;
+}
+
+namespace {
+// Builds the library's objects while it loads, before the host calls INIT.
+[[maybe_unused]] const cmn::LibraryFrame& loadedFrame = quindleFrame();
+}  // namespace
+
+}  // namespace quindle
+
+extern "C" {
+
+__attribute__((visibility("default"))) void QEV_QUINDLE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
+  quindle::quindleFrame().Init(errors, ini);
+}
+
+__attribute__((visibility("default"))) void QEV_QUINDLE_KILL() { quindle::quindleFrame().Kill(); }
+
+__attribute__((visibility("default"))) void QEV_QUINDLE_INITHNDINI(void* kitSettings) {
+  quindle::quindleFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));
+}
+
+__attribute__((visibility("default"))) const QevProcedureInfo* QEV_QUINDLE_PROCEDURES() {
+  return quindle::quindleProcedures().entries();
+}
+
+}  // extern "C"
