@@ -1,0 +1,192 @@
+#include "runtime/mail/desktop_mail_client.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "runtime/core/ini_file.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/mail/mime_writer.h"
+#include "runtime/mail/program_run.h"
+
+namespace rt::mail {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDefaultSendmail = "/usr/sbin/sendmail";
+
+bool envSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+std::string stamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &tm);
+  return buffer;
+}
+
+// A new name in the folder that no other call (in this or another process) has taken: the file
+// or folder is created exclusively.
+fs::path reserveName(const fs::path& folder, const std::string& extension, bool directory) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 10000; ++attempt) {
+    const fs::path p = folder / fmt::format("{}-{}-{}{}", stamp(), getpid(), counter.fetch_add(1), extension);
+    if (directory) {
+      if (::mkdir(p.c_str(), 0700) == 0) return p;
+    } else {
+      const int fd = ::open(p.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+      if (fd >= 0) {
+        ::close(fd);
+        return p;
+      }
+    }
+    if (errno != EEXIST) break;
+  }
+  throw std::runtime_error(std::string("cannot create a file in ") + folder.string() + ": " + std::strerror(errno));
+}
+
+std::string failureText(const std::vector<std::string>& command, const ProgramResult& r) {
+  if (!r.started) return fmt::format("The mail program {} could not be started: {}", command[0], r.startError);
+  std::string text = fmt::format("The mail program {} ended with status {}", command[0], r.exitStatus);
+  std::string detail = rt::clip(r.errorOutput);
+  if (!detail.empty()) text += ": " + detail;
+  return text;
+}
+
+MailOutcome programOutcome(const std::vector<std::string>& command, const ProgramResult& r) {
+  MailOutcome o;
+  if (r.started && r.exitStatus == 0) {
+    o.handedOver = true;
+    return o;
+  }
+  o.errorNumber = r.started ? mail_error::kProgramFailed : mail_error::kNotStarted;
+  o.errorText = failureText(command, r);
+  return o;
+}
+
+}  // namespace
+
+DesktopMailSettings DesktopMailSettings::load() {
+  DesktopMailSettings s;
+  rt::IniFile ini(rt::Paths::resolve("QEVMAIL.INI"));
+  s.address = rt::clip(ini.get("MAIL", "ADDRESS"));
+  s.composeCommand = splitCommandLine(ini.get("MAIL", "COMPOSE"));
+  const std::string submit = rt::clip(ini.get("MAIL", "SENDMAIL"));
+  if (rt::upper(submit) == "NONE") {
+  } else if (!submit.empty()) {
+    s.submitCommand = splitCommandLine(submit);
+  } else if (::access(kDefaultSendmail, X_OK) == 0) {
+    s.submitCommand = {kDefaultSendmail, "-t", "-i"};
+  }
+  s.desktopSession = envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
+  s.outbox = rt::Paths::dataFolder() / "OUTBOX";
+  return s;
+}
+
+DesktopMailClient::DesktopMailClient(DesktopMailSettings settings) : settings_(std::move(settings)) {}
+
+std::string DesktopMailClient::defaultAddress() { return settings_.address; }
+
+MailMessage DesktopMailClient::withSender(const MailMessage& message) const {
+  MailMessage m = message;
+  if (rt::clip(m.from).empty()) m.from = settings_.address;
+  return m;
+}
+
+MailOutcome DesktopMailClient::saveToOutbox(const MailMessage& message, bool draft) {
+  MailOutcome o;
+  try {
+    fs::create_directories(settings_.outbox);
+    const fs::path file = reserveName(settings_.outbox, ".eml", false);
+    MimeOptions options;
+    options.draft = draft;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << mimeMessage(withSender(message), options);
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+    o.handedOver = true;
+    o.savedAs = file;
+  } catch (const std::exception& e) {
+    o.errorNumber = mail_error::kNotWritten;
+    o.errorText = e.what();
+  }
+  return o;
+}
+
+MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& command, const MailMessage& message) {
+  std::vector<std::string> argv = command;
+  if (!rt::clip(message.subject).empty()) argv.insert(argv.end(), {"--subject", message.subject});
+  if (!message.body.empty()) argv.insert(argv.end(), {"--body", message.body});
+  for (const auto& a : message.cc)
+    if (!rt::clip(a).empty()) argv.insert(argv.end(), {"--cc", a});
+  for (const auto& a : message.bcc)
+    if (!rt::clip(a).empty()) argv.insert(argv.end(), {"--bcc", a});
+  if (!message.attachments.empty()) {
+    // The mail program may read the files after this call returns: they live in a folder of
+    // their own under OUTBOX/, apart from the caller's files and from other messages.
+    fs::path folder;
+    try {
+      fs::create_directories(settings_.outbox);
+      folder = reserveName(settings_.outbox, "", true);
+      for (const auto& a : message.attachments) {
+        std::string name = fs::path(a.fileName).filename().string();
+        if (name.empty() || name == "." || name == "..") name = "attachment";
+        const fs::path file = folder / name;
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(a.bytes.data(), static_cast<std::streamsize>(a.bytes.size()));
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + file.string());
+        argv.insert(argv.end(), {"--attach", file.string()});
+      }
+    } catch (const std::exception& e) {
+      MailOutcome o;
+      o.errorNumber = mail_error::kNotWritten;
+      o.errorText = e.what();
+      return o;
+    }
+  }
+  // Recipients come last. xdg-email takes no "--" end of options, so a recipient that starts
+  // with '-' would read as an option: such an entry is refused.
+  for (const auto& a : message.to) {
+    const std::string to = rt::clip(a);
+    if (to.empty()) continue;
+    if (to[0] == '-') {
+      MailOutcome o;
+      o.errorNumber = mail_error::kProgramFailed;
+      o.errorText = "Not an e-mail address: " + to;
+      return o;
+    }
+    argv.push_back(to);
+  }
+  return programOutcome(command, runProgram(argv));
+}
+
+MailOutcome DesktopMailClient::compose(const MailMessage& message) {
+  if (!settings_.composeCommand.empty()) return runCompose(settings_.composeCommand, message);
+  if (settings_.desktopSession) return runCompose({"xdg-email"}, message);
+  return saveToOutbox(message, true);
+}
+
+MailOutcome DesktopMailClient::send(const MailMessage& message) {
+  if (settings_.submitCommand.empty()) return saveToOutbox(message, false);
+  return programOutcome(settings_.submitCommand, runProgram(settings_.submitCommand, mimeMessage(withSender(message))));
+}
+
+}  // namespace rt::mail

@@ -1,0 +1,61 @@
+#include "runtime/mail/mail_client.h"
+
+#include "runtime/mail/desktop_mail_client.h"
+
+namespace rt::mail {
+
+MailClient::~MailClient() = default;
+
+namespace {
+std::mutex serviceMutex;
+std::shared_ptr<MailClient>& installed() {
+  static std::shared_ptr<MailClient> client;
+  return client;
+}
+}  // namespace
+
+void setMailClient(std::shared_ptr<MailClient> client) {
+  std::lock_guard lock(serviceMutex);
+  installed() = std::move(client);
+}
+
+std::shared_ptr<MailClient> mailClient() {
+  std::lock_guard lock(serviceMutex);
+  if (installed()) return installed();
+  // Built per call so that it reads the settings of the data folder in use now.
+  return std::make_shared<DesktopMailClient>(DesktopMailSettings::load());
+}
+
+RecordingMailClient::RecordingMailClient(std::string defaultAddress)
+    : defaultAddress_(std::move(defaultAddress)) {}
+
+void RecordingMailClient::failWith(int errorNumber, std::string errorText) {
+  std::lock_guard lock(mutex_);
+  errorNumber_ = errorNumber;
+  errorText_ = std::move(errorText);
+}
+
+std::string RecordingMailClient::defaultAddress() {
+  std::lock_guard lock(mutex_);
+  return defaultAddress_;
+}
+
+MailOutcome RecordingMailClient::compose(const MailMessage& message) { return record(Call::Kind::Compose, message); }
+MailOutcome RecordingMailClient::send(const MailMessage& message) { return record(Call::Kind::Send, message); }
+
+MailOutcome RecordingMailClient::record(Call::Kind kind, const MailMessage& message) {
+  std::lock_guard lock(mutex_);
+  calls_.push_back({kind, message});
+  MailOutcome outcome;
+  outcome.handedOver = errorNumber_ == 0;
+  outcome.errorNumber = errorNumber_;
+  outcome.errorText = errorText_;
+  return outcome;
+}
+
+std::vector<RecordingMailClient::Call> RecordingMailClient::calls() const {
+  std::lock_guard lock(mutex_);
+  return calls_;
+}
+
+}  // namespace rt::mail
