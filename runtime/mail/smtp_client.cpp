@@ -1,0 +1,116 @@
+#include "runtime/mail/smtp_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace rt::mail {
+
+namespace {
+
+// libcurl's global set-up is not thread-safe: do it once, before the first handle.
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Upload {
+  std::string_view data;
+  size_t offset = 0;
+};
+
+size_t readMessage(char* buffer, size_t size, size_t count, void* user) {
+  auto* upload = static_cast<Upload*>(user);
+  const size_t n = std::min(size * count, upload->data.size() - upload->offset);
+  std::memcpy(buffer, upload->data.data() + upload->offset, n);
+  upload->offset += n;
+  return n;
+}
+
+struct CurlDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+// "<address>": the form MAIL FROM and RCPT TO take.
+std::string bracketed(std::string_view address) { return "<" + std::string(address) + ">"; }
+
+}  // namespace
+
+bool isSingleMailbox(std::string_view address) {
+  if (address.empty()) return false;
+  for (unsigned char c : address)
+    if (c <= ' ' || c == 0x7F || c == ',' || c == ';' || c == '<' || c == '>') return false;
+  const size_t at = address.find('@');
+  return at != std::string_view::npos && at > 0 && at + 1 < address.size() &&
+         address.find('@', at + 1) == std::string_view::npos;
+}
+
+SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope, std::string_view message) {
+  if (!isSingleMailbox(envelope.from))
+    return {smtp_error::kBadAddress, "The sender address is not one plain e-mail address."};
+  if (envelope.to.empty()) return {smtp_error::kBadAddress, "The message has no recipient."};
+  for (const auto& to : envelope.to)
+    if (!isSingleMailbox(to)) return {smtp_error::kBadAddress, "The recipient address is not one plain e-mail address."};
+  if (server.host.empty() || server.host.find_first_of(" /\\@\r\n") != std::string::npos)
+    return {smtp_error::kBadAddress, "The mail server name is not valid."};
+
+  initCurlOnce();
+  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl) return {CURLE_FAILED_INIT, "The mail connection could not be set up."};
+  CURL* c = curl.get();
+
+  const bool implicitTls = server.security == SmtpSecurity::Tls;
+  const std::string url =
+      std::string(implicitTls ? "smtps://" : "smtp://") + server.host + ":" + std::to_string(server.port);
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  if (!implicitTls)
+    curl_easy_setopt(c, CURLOPT_USE_SSL,
+                     static_cast<long>(server.security == SmtpSecurity::StartTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!server.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, server.caFile.c_str());
+  if (server.authenticate) {
+    curl_easy_setopt(c, CURLOPT_USERNAME, server.userName.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
+  }
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, server.connectTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, server.timeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+
+  const std::string from = bracketed(envelope.from);
+  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
+  std::unique_ptr<curl_slist, SlistDeleter> recipients;
+  for (const auto& to : envelope.to) {
+    curl_slist* next = curl_slist_append(recipients.get(), bracketed(to).c_str());
+    if (!next) return {CURLE_OUT_OF_MEMORY, "Out of memory."};
+    recipients.release();
+    recipients.reset(next);
+  }
+  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+
+  Upload upload{message};
+  curl_easy_setopt(c, CURLOPT_READFUNCTION, readMessage);
+  curl_easy_setopt(c, CURLOPT_READDATA, &upload);
+  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
+
+  char detail[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+
+  const CURLcode rc = curl_easy_perform(c);
+  if (rc == CURLE_OK) return {};
+  long reply = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);
+  std::string text = detail[0] ? detail : curl_easy_strerror(rc);
+  if (reply >= 400) return {static_cast<int>(reply), text};
+  return {static_cast<int>(rc), text};
+}
+
+}  // namespace rt::mail

@@ -1,0 +1,69 @@
+#pragma once
+// An SMTP client on libcurl: hands one finished Internet message (headers and MIME body, as the
+// mail service's MIME writer makes it) to a mail server for the envelope's recipients.
+//
+// Connection security:
+//   Plain     no TLS is asked for; STARTTLS is used when the server offers it
+//   StartTls  the session must be upgraded by STARTTLS before anything else is sent
+//   Tls       TLS from the first byte (SMTPS, usually port 465)
+// The server's certificate and name are always checked, against the system's trust store or the
+// certificate file the server settings name; there is no way to switch the check off.
+//
+// Authentication (AUTH) happens only when the server settings ask for it, with their user name
+// and password. The password is handed to libcurl alone: it is never logged, shown or kept
+// beyond the call.
+//
+// Each failure comes back as an error number and a text (SmtpResult): the server's reply code
+// when it refused something (550 for a refused recipient, 535 for a refused login), otherwise
+// libcurl's error code (7: nothing listens at the address, 28: timed out, 60: the certificate
+// was not trusted, 67: login refused without a reply code...). Reply codes are 400 and above,
+// libcurl's codes below 100, so the two never meet.
+//
+// Thread-safety: send() is safe to call from any thread; calls are independent.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt::mail {
+
+enum class SmtpSecurity { Plain, StartTls, Tls };
+
+struct SmtpServer {
+  std::string host;
+  int port = 25;
+  SmtpSecurity security = SmtpSecurity::Plain;
+  bool authenticate = false;  // AUTH with the user name and password below
+  std::string userName;
+  std::string password;
+  std::string caFile;  // a PEM file of certificates to trust instead of the system's; "": the system's
+  long connectTimeoutSeconds = 20;
+  long timeoutSeconds = 300;  // the whole exchange, attachments included
+};
+
+struct SmtpEnvelope {
+  std::string from;               // MAIL FROM
+  std::vector<std::string> to;    // RCPT TO, one per address
+};
+
+struct SmtpResult {
+  int errorNumber = 0;  // 0: the server took the message
+  std::string errorText;
+  bool sent() const { return errorNumber == 0; }
+};
+
+// Error numbers of our own, for what is refused before a connection is made.
+namespace smtp_error {
+inline constexpr int kBadAddress = 3;  // libcurl's "URL malformed": an address no server could take
+}  // namespace smtp_error
+
+// True when `address` is one plain mailbox: not empty, no blanks, controls, commas, semicolons
+// or angle brackets, exactly one '@' with text on both sides.
+bool isSingleMailbox(std::string_view address);
+
+// Sends `message` (the full text: headers, blank line, body, lines ending in CR LF) to the
+// server for every recipient of the envelope. Every address is checked first
+// (isSingleMailbox), so nothing typed into an address can add an SMTP command.
+SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope, std::string_view message);
+
+}  // namespace rt::mail

@@ -1,0 +1,141 @@
+// The SMTP client against a real SMTP server on 127.0.0.1: plain, STARTTLS and implicit TLS,
+// AUTH, a refused recipient, a refused login, a server that is down, and addresses that would
+// add SMTP commands.
+#include "runtime/mail/smtp_client.h"
+
+#include <gtest/gtest.h>
+
+#include <curl/curl.h>
+
+#include "runtime/mail/smtp_test_server.h"
+
+namespace rt::mail {
+namespace {
+
+using test::SmtpTestServer;
+using test::SmtpTestServerOptions;
+
+const std::string kMessage =
+    "From: statements@acme.example\r\n"
+    "To: buyer@baker.example\r\n"
+    "Subject: Statement\r\n"
+    "Date: Mon, 14 Dec 2026 17:04:05 +0000\r\n"
+    "Message-ID: <1@acme.example>\r\n"
+    "MIME-Version: 1.0\r\n"
+    "Content-Type: text/plain; charset=utf-8\r\n"
+    "\r\n"
+    "A PDF of your Statement is Attached\r\n"
+    ".leading dot survives\r\n";
+
+SmtpServer serverAt(const SmtpTestServer& s, SmtpSecurity security = SmtpSecurity::Plain) {
+  SmtpServer server;
+  server.host = "127.0.0.1";
+  server.port = s.port();
+  server.security = security;
+  server.connectTimeoutSeconds = 5;
+  server.timeoutSeconds = 20;
+  if (security != SmtpSecurity::Plain) server.caFile = s.certificate().string();
+  return server;
+}
+
+const SmtpEnvelope kEnvelope{"statements@acme.example", {"buyer@baker.example"}};
+
+TEST(SmtpClientTest, EverySecurityDeliversTheMessageWithAuthWhenAsked) {
+  struct Case {
+    const char* name;
+    std::string tls;
+    SmtpSecurity security;
+    bool auth;
+  } cases[] = {
+      {"plain, no AUTH", "", SmtpSecurity::Plain, false},
+      {"plain with AUTH", "", SmtpSecurity::Plain, true},
+      {"STARTTLS with AUTH", "starttls", SmtpSecurity::StartTls, true},
+      {"implicit TLS with AUTH", "implicit", SmtpSecurity::Tls, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmtpTestServer s({c.tls, c.auth ? "mailer:s3cret pass" : "", {}});
+    SmtpServer server = serverAt(s, c.security);
+    server.authenticate = c.auth;
+    server.userName = "mailer";
+    server.password = "s3cret pass";
+    const SmtpResult r = sendSmtp(server, kEnvelope, kMessage);
+    ASSERT_TRUE(r.sent()) << r.errorNumber << " " << r.errorText;
+    const auto received = s.messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(SmtpTestServer::envelope(received[0]), "from statements@acme.example\nto buyer@baker.example\n");
+    const std::string parsed = s.readMessage(received[0]);
+    EXPECT_NE(parsed.find("Subject: Statement\n"), std::string::npos) << parsed;
+    EXPECT_NE(parsed.find("Body: 'A PDF of your Statement is Attached\\n.leading dot survives\\n'"), std::string::npos)
+        << parsed;
+  }
+}
+
+TEST(SmtpClientTest, FailuresComeBackAsNumbersAndNothingIsDelivered) {
+  struct Case {
+    const char* name;
+    SmtpTestServerOptions options;
+    SmtpSecurity security;
+    bool auth;
+    std::string password;
+    int error;
+  } cases[] = {
+      {"refused recipient", {"", "", {"buyer@baker.example"}}, SmtpSecurity::Plain, false, "", 550},
+      {"server needs AUTH, none given", {"starttls", "mailer:right", {}}, SmtpSecurity::StartTls, false, "", 530},
+      {"wrong password", {"starttls", "mailer:right", {}}, SmtpSecurity::StartTls, true, "wrong", 535},
+      {"STARTTLS asked of a server without it", {}, SmtpSecurity::StartTls, false, "", CURLE_USE_SSL_FAILED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmtpTestServer s(c.options);
+    SmtpServer server = serverAt(s, c.security);
+    server.authenticate = c.auth;
+    server.userName = "mailer";
+    server.password = c.password;
+    const SmtpResult r = sendSmtp(server, kEnvelope, kMessage);
+    EXPECT_EQ(r.errorNumber, c.error) << r.errorText;
+    EXPECT_FALSE(r.errorText.empty());
+    if (!c.password.empty()) {
+      EXPECT_EQ(r.errorText.find(c.password), std::string::npos);
+    }
+    EXPECT_TRUE(s.messages().empty());
+  }
+}
+
+TEST(SmtpClientTest, UntrustedCertificateAndDownServerFail) {
+  {
+    SmtpTestServer s({"starttls", "", {}});
+    SmtpServer server = serverAt(s, SmtpSecurity::StartTls);
+    server.caFile.clear();  // the system's store does not know the test's certificate
+    EXPECT_EQ(sendSmtp(server, kEnvelope, kMessage).errorNumber, CURLE_PEER_FAILED_VERIFICATION);
+    EXPECT_TRUE(s.messages().empty());
+  }
+  int port = 0;
+  {
+    SmtpTestServer s;
+    port = s.port();
+  }  // stopped: nothing listens on its port now
+  SmtpServer down;
+  down.host = "127.0.0.1";
+  down.port = port;
+  down.connectTimeoutSeconds = 5;
+  const SmtpResult r = sendSmtp(down, kEnvelope, kMessage);
+  EXPECT_EQ(r.errorNumber, CURLE_COULDNT_CONNECT) << r.errorText;
+}
+
+TEST(SmtpClientTest, AddressesThatAreNotOneMailboxAreRefusedBeforeConnecting) {
+  for (const char* bad : {"", "buyer@baker.example\r\nRCPT TO:<x@evil.example>", "a@b.example, c@d.example",
+                          "a@b.example;c@d.example", "no-at-sign", "two@@at.example", "<a@b.example>", "a b@c.example"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(isSingleMailbox(bad));
+    SmtpServer server;
+    server.host = "127.0.0.1";
+    server.port = 1;
+    EXPECT_EQ(sendSmtp(server, {"statements@acme.example", {bad}}, kMessage).errorNumber, smtp_error::kBadAddress);
+    EXPECT_EQ(sendSmtp(server, {bad, {"buyer@baker.example"}}, kMessage).errorNumber, smtp_error::kBadAddress);
+  }
+  EXPECT_TRUE(isSingleMailbox("first.last+tag@sub.baker.example"));
+}
+
+}  // namespace
+}  // namespace rt::mail

@@ -1,0 +1,123 @@
+"""A local SMTP server for tests, on aiosmtpd.
+
+    smtp_test_server.py DIR [--tls starttls|implicit] [--auth USER:PASSWORD]
+                            [--refuse ADDRESS]...
+
+Listens on 127.0.0.1 on a free port and writes the port into DIR/port once it accepts
+connections. Every message it receives is written as DIR/NNN.eml (the bytes after DATA) with
+DIR/NNN.env beside it (the envelope: "from ADDRESS", then "to ADDRESS" per recipient).
+
+--tls starttls  offers STARTTLS and refuses mail before it; --tls implicit speaks TLS from the
+                first byte. Either makes a certificate for localhost and 127.0.0.1 in DIR
+                (cert.pem), which the client is pointed at.
+--auth          requires AUTH (PLAIN or LOGIN) with this user name and password.
+--refuse        answers RCPT TO for this address with 550.
+
+Runs until its standard input closes or it is sent SIGTERM.
+"""
+import argparse
+import asyncio
+import os
+import signal
+import socket
+import ssl
+import subprocess
+import sys
+import threading
+
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult, LoginPassword
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def make_certificate(folder):
+    cert = os.path.join(folder, "cert.pem")
+    key = os.path.join(folder, "key.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                    "-out", cert, "-days", "2", "-subj", "/CN=localhost",
+                    "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1"],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    ctx.load_cert_chain(cert, key)
+    return ctx
+
+
+class Store:
+    def __init__(self, folder, refused):
+        self.folder = folder
+        self.refused = {a.lower() for a in refused}
+        self.count = 0
+        self.lock = threading.Lock()
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.lower() in self.refused:
+            return "550 5.1.1 <%s>: Recipient address rejected" % address
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        with self.lock:
+            self.count += 1
+            stem = os.path.join(self.folder, "%03d" % self.count)
+        data = envelope.original_content or envelope.content
+        with open(stem + ".eml.part", "wb") as f:
+            f.write(data if isinstance(data, bytes) else data.encode())
+        with open(stem + ".env", "w") as f:
+            f.write("from %s\n" % envelope.mail_from)
+            for r in envelope.rcpt_tos:
+                f.write("to %s\n" % r)
+        os.rename(stem + ".eml.part", stem + ".eml")
+        return "250 Message accepted for delivery"
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("folder")
+    p.add_argument("--tls", choices=["starttls", "implicit"])
+    p.add_argument("--auth")
+    p.add_argument("--refuse", action="append", default=[])
+    a = p.parse_args()
+
+    kwargs = {}
+    if a.tls:
+        ctx = make_certificate(a.folder)
+        if a.tls == "starttls":
+            kwargs.update(tls_context=ctx, require_starttls=True)
+        else:
+            kwargs.update(ssl_context=ctx)
+    if a.auth:
+        user, password = a.auth.split(":", 1)
+
+        def authenticator(server, session, envelope, mechanism, auth_data):
+            ok = (isinstance(auth_data, LoginPassword)
+                  and auth_data.login.decode() == user and auth_data.password.decode() == password)
+            # A refused login must be answered at once, not left to the client's timeout.
+            return AuthResult(success=True) if ok else AuthResult(success=False, handled=False)
+
+        # Over STARTTLS AUTH is offered only after the upgrade; a server speaking TLS from the
+        # first byte does not know it is encrypted and would never offer it.
+        kwargs.update(authenticator=authenticator, auth_required=True,
+                      auth_require_tls=a.tls == "starttls")
+
+    port = free_port()
+    controller = Controller(Store(a.folder, a.refuse), hostname="127.0.0.1", port=port,
+                            server_hostname="localhost", **kwargs)
+    controller.start()
+    with open(os.path.join(a.folder, "port.part"), "w") as f:
+        f.write(str(port))
+    os.rename(os.path.join(a.folder, "port.part"), os.path.join(a.folder, "port"))
+
+    done = threading.Event()
+    signal.signal(signal.SIGTERM, lambda *_: done.set())
+    threading.Thread(target=lambda: (sys.stdin.read(), done.set()), daemon=True).start()
+    done.wait()
+    controller.stop()
+
+
+if __name__ == "__main__":
+    main()
