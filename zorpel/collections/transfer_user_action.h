@@ -1,0 +1,18 @@
+#pragma once
+// The user-action row of a closed-invoice transfer: written after the transfer window returns,
+// when a user is signed in (module "AR", action "XFER CLOSED INV TO HIST", the selection as text).
+
+#include <string>
+
+#include "zorpel/collections/closed_invoice_transfer.h"
+
+namespace zorpel {
+
+// "TYPE A CUSTS C100 THRU C200 DATE 03/05/2024"
+std::string transferActionText(const TransferSelection& s);
+
+// Appends the row to QEVUSERACTIONS (open with QEVUSERS on this thread); nothing when nobody is
+// signed in. The insert is not checked: a lost log row never stops the transfer.
+void writeTransferUserAction(const TransferSelection& s);
+
+}  // namespace zorpel

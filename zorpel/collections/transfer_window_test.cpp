@@ -1,0 +1,220 @@
+// The transfer windows and the status report driven as a user would: validation, the run that
+// starts by itself, the totals and lines it shows, the printed status lines, the user-action row.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "globaldata/ar_records.h"
+#include "globaldata/globals.h"
+#include "globaldata/system_records.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/data/database.h"
+#include "runtime/report/page.h"
+#include "runtime/report/printer_service.h"
+#include "runtime/ui/script.h"
+#include "runtime/ui/script_message_boxes.h"
+#include "runtime/ui/script_runner.h"
+#include "zorpel/collections/transfer_criteria_window.h"
+#include "zorpel/collections/transfer_module.h"
+#include "zorpel/collections/transfer_status_report.h"
+
+namespace zorpel {
+namespace {
+
+// Keeps the text lines of every printed page.
+class TextPrinter : public rt::report::PrinterService {
+ public:
+  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
+    ++jobs;
+    for (const std::string& file : job.pages) {
+      pages.emplace_back();
+      for (const auto& item : rt::report::readPageFile(file).items)
+        if (const auto* t = std::get_if<rt::report::TextItem>(&item)) pages.back().push_back(rt::clip(t->text));
+    }
+    return {true, "test", ""};
+  }
+  int jobs = 0;
+  std::vector<std::vector<std::string>> pages;
+};
+
+using Lines = std::vector<std::string>;
+
+class TransferWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("transfer_window_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    rt::Database::setFolder((root / "data").string());
+    rt::Paths::setDataFolder(root / "data");
+    rt::Paths::setSettingsFolder(root);
+    rt::Paths::setCurrentFolder(root);
+    glo::GLO_CURRENTCODE.set("01");
+    glo::GLO_SECUSERPASSWORD.set("JSMITH");
+    rt::setFixedNow(rt::makeDate(3, 5, 2024));
+    printer = std::make_shared<TextPrinter>();
+    rt::report::setPrinterService(printer);
+    transferModule().clearStatusLines();
+    for (glo::FileObject* f : files()) ASSERT_EQ(f->Access.Open(), 0);
+    auto& co = glo::AR01COMPANY;
+    co.clear();
+    co.CompanyName = "Acme Supply Co";
+    ASSERT_EQ(co.Access.TryInsert(), 0);
+    auto& u = glo::QEVUSERS;
+    u.clear();
+    u.USERCODE = "JSMITH";
+    ASSERT_EQ(u.Access.TryInsert(), 0);
+    customer("C100", "O");
+    item("C100", "1001", "1", "250.00");
+    item("C100", "1001", "2", "-250.00");
+    customer("C200", "O");
+    item("C200", "2001", "1", "80.00");
+    item("C200", "2001", "2", "-80.00");
+  }
+  void TearDown() override {
+    for (glo::FileObject* f : files()) f->Access.Close();
+    rt::report::setPrinterService(nullptr);
+    rt::clearFixedNow();
+    glo::GLO_CURRENTCODE.clear();
+    glo::GLO_SECUSERPASSWORD.clear();
+    rt::Database::closeThreadConnection();
+    rt::Paths::reset();
+    std::filesystem::remove_all(root);
+  }
+  static std::vector<glo::FileObject*> files() {
+    return {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR07OPENITEM, &glo::QEVUSERS, &glo::QEVUSERACTIONS};
+  }
+  void customer(const char* code, const char* method) {
+    auto& f = glo::AR02CUSTOMER;
+    f.clear();
+    f.CustCode = code;
+    f.CustName = code;
+    f.BillMethod = method;
+    ASSERT_EQ(f.Access.TryInsert(), 0);
+  }
+  void item(const char* cust, const char* invoice, const char* type, const char* amount) {
+    auto& f = glo::AR07OPENITEM;
+    f.clear();
+    f.CustCode = cust;
+    f.Invoice = invoice;
+    f.Type = type;
+    f.TransDate = rt::makeDate(3, 1, 2024);
+    f.Amount = *rt::Decimal::parse(amount);
+    ASSERT_EQ(f.Access.TryInsert(), 0);
+  }
+  size_t openItems() { return static_cast<size_t>(glo::AR07OPENITEM.Access.Records()); }
+  Lines actions() {
+    Lines out;
+    auto& a = glo::QEVUSERACTIONS;
+    a.Access.SetFileOrder();
+    while (a.Access.TryNext() == 0)
+      out.push_back(a.USERCODE.clipped() + "|" + a.MODULE.clipped() + "|" + a.ACTION.clipped() + "|" +
+                    a.DETAIL.clipped());
+    return out;
+  }
+
+  std::string run(void (*procedure)(), const std::string& script) {
+    auto runner = rt::ui::ScriptRunner::fromString(script);
+    runner->setWaitTimeout(std::chrono::milliseconds(2000));
+    rt::ui::ScriptSession session(runner);
+    try {
+      procedure();
+      runner->expectFinished();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  std::filesystem::path root;
+  std::shared_ptr<TextPrinter> printer;
+};
+
+const std::string kCriteria = "window \"Transfer A/R Closed Invoices to History\"\n";
+const std::string kTransferWindow = "window \"A/R Transfer Closed Invoices to History\"\n";
+
+TEST_F(TransferWindowTest, ValidationStopsTheTransferWithItsMessage) {
+  struct Case {
+    const char* name;
+    std::string steps;
+    const char* message;
+  } cases[] = {
+      {"end code without start", "type ?MOD:EndCustCode \"C200\"\n",
+       "Please Enter Complete Range for Customer Code."},
+      {"cycles out of order", "type ?MOD:StartBillingCycle \"05\"\ntype ?MOD:EndBillingCycle \"03\"\n",
+       "Ending Billing Cycle Is less Than Starting Billing Cycle. Please Re-enter."},
+      {"cut-off without a date", "check ?MOD:TransferDateFlag on\n", "Transfer Date is Required. Please Enter."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory, kCriteria + c.steps + "press \"&Transfer\"\nanswer \"" +
+                                                                c.message + "\" \"OK\"\npress \"&Cancel\"\n"),
+              "");
+  }
+  EXPECT_EQ(openItems(), 4u);
+  EXPECT_TRUE(actions().empty());  // cancelled: nothing ran and nothing was logged
+}
+
+TEST_F(TransferWindowTest, OneCustomerIsTransferredInDetailAndItsStatusLinesPrint) {
+  const std::string script = kCriteria +
+                             "type ?MOD:StartCustCode \"C100\"\n"
+                             "expect ?MOD:EndCustCode \"C100\"\n"
+                             "check ?MOD:DetailStatusFlag on\n"
+                             "press \"&Transfer\"\n"
+                             "answer \"Transfer Complete\" \"OK\"\n" +
+                             kTransferWindow +
+                             "expect ?LOC:InvoicesTransferTotal \"1\"\n"
+                             "expect ?LOC:ErrorTotal \"0\"\n"
+                             "press \" &Print \"\n"
+                             "press \" &Print \"\n"
+                             "press \"Cl&ose\"\n";
+  EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory, script), "");
+  EXPECT_EQ(openItems(), 2u);  // C200 was outside the range
+  ASSERT_EQ(transferModule().statusLines().size(), 1u);
+  EXPECT_EQ(transferModule().statusLines()[0].message, "1001     Transferred");
+  // Printed twice, the same page each time: company, title, the one line.
+  ASSERT_EQ(printer->pages.size(), 2u);
+  EXPECT_EQ(printer->pages[0], printer->pages[1]);
+  const Lines& page = printer->pages[0];
+  for (const char* shown : {"Acme Supply Co", "Transfer Closed Invoices To History Status Messages", "C100",
+                            "1001     Transferred"})
+    EXPECT_NE(std::find(page.begin(), page.end(), shown), page.end()) << shown;
+  EXPECT_EQ(actions(), (Lines{"JSMITH|AR|XFER CLOSED INV TO HIST|TYPE A CUSTS C100 THRU C100 DATE"}));
+}
+
+TEST_F(TransferWindowTest, NothingToTransferSaysSoAndCloses) {
+  const std::string script = kCriteria +
+                             "type ?MOD:StartCustCode \"C300\"\n"
+                             "window \"Select a Customer\"\n"
+                             "close\n" +
+                             kCriteria +
+                             "type ?MOD:StartCustCode \"\"\n"
+                             "choose ?TTQ:DESCRIPTION \"Balance Forward Customers\"\n"
+                             "press \"&Transfer\"\n"
+                             "answer \"Transfer Complete\" \"OK\"\n"
+                             "answer \"No Invoices Found For Criteria Entered\" \"OK\"\n";
+  EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory, script), "");
+  EXPECT_EQ(openItems(), 4u);
+  EXPECT_EQ(actions().size(), 1u);
+}
+
+TEST_F(TransferWindowTest, StatusReportEdges) {
+  // An empty list prints nothing and says nothing.
+  EXPECT_FALSE(runTransferStatusReport().printed);
+  EXPECT_EQ(printer->jobs, 0);
+  // Lines in list order on one page.
+  for (const char* c : {"A1", "B2", "C3"}) transferModule().addStatusLine(c, std::string(c) + " line");
+  EXPECT_TRUE(runTransferStatusReport().printed);
+  ASSERT_EQ(printer->pages.size(), 1u);
+  const Lines& page = printer->pages[0];
+  auto at = [&](const char* s) { return std::find(page.begin(), page.end(), s) - page.begin(); };
+  EXPECT_LT(at("A1 line"), at("B2 line"));
+  EXPECT_LT(at("B2 line"), at("C3 line"));
+  EXPECT_LT(at("C3 line"), static_cast<long>(page.size()));
+}
+
+}  // namespace
+}  // namespace zorpel
