@@ -60,13 +60,14 @@ TEST(QuindleFrame, KitSettingsAreTheLibrarysOwnUntilTheHostHandsOneOver) {
 
 TEST(QuindleFrame, EntryPointsAndTheProcedureTableAreExported) {
   for (const char* entry : {"QEV_QUINDLE_INIT", "QEV_QUINDLE_KILL", "QEV_QUINDLE_INITHNDINI", "QEV_QUINDLE_PROCEDURES",
-                            "QEV_CALENDARQUINDLE"})
+                            "QEV_CALENDARQUINDLE", "QEV_JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEQUINDLE"})
     EXPECT_NE(dlsym(RTLD_DEFAULT, entry), nullptr) << entry;
   auto table = reinterpret_cast<QevProceduresFn>(dlsym(RTLD_DEFAULT, "QEV_QUINDLE_PROCEDURES"));
   ASSERT_NE(table, nullptr);
   std::set<std::string> names;
   for (const QevProcedureInfo* p = table(); p->name; ++p) names.insert(p->name);
   EXPECT_TRUE(names.count("WQ::CalendarQuindle"));
+  EXPECT_TRUE(names.count("JumpStartMAPIInsertMessageWithClientInterfaceQuindle"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "runtime/core/message_box.h"
 #include "runtime/gui/preview_window.h"
+#include "runtime/gui/qt_file_dialog.h"
 #include "runtime/gui/qt_message_boxes.h"
 #include "runtime/report/preview_service.h"
 
@@ -48,9 +49,11 @@ FrontEnd::FrontEnd() : input_(std::make_shared<QtInputSource>()) {
   rt::ui::setThreadInput(input_);
   rt::setMessageBoxService(std::make_shared<QtMessageBoxes>());
   rt::report::setPreviewService(std::make_shared<QtPreviewService>());
+  rt::ui::setFileDialogService(std::make_shared<QtFileDialogs>());
 }
 
 FrontEnd::~FrontEnd() {
+  rt::ui::setFileDialogService(nullptr);
   rt::report::setPreviewService(nullptr);
   rt::setMessageBoxService(nullptr);
   rt::ui::setThreadInput(nullptr);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -65,7 +66,8 @@ fs::path reserveName(const fs::path& folder, const std::string& extension, bool 
 std::string failureText(const std::vector<std::string>& command, const ProgramResult& r) {
   if (!r.started) return fmt::format("The mail program {} could not be started: {}", command[0], r.startError);
   std::string text = fmt::format("The mail program {} ended with status {}", command[0], r.exitStatus);
-  std::string detail = rt::clip(r.errorOutput);
+  std::string detail = r.errorOutput;
+  while (!detail.empty() && std::isspace(static_cast<unsigned char>(detail.back()))) detail.pop_back();
   if (!detail.empty()) text += ": " + detail;
   return text;
 }

@@ -25,7 +25,7 @@ struct ScriptArg {
 struct ScriptStep {
   int line = 0;      // 1-based line in the script
   std::string verb;  // lower case: window, type, choose, check, press, tab, key, row,
-                     // dblclick, answer, preview, close, expect
+                     // dblclick, answer, preview, close, expect, files
   std::vector<ScriptArg> args;
   std::string source;  // the line as written, for messages
 };

@@ -2,6 +2,7 @@
 
 #include "runtime/core/message_box.h"
 #include "runtime/report/preview_service.h"
+#include "runtime/ui/file_dialog.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/message_box_window.h"
 
@@ -18,9 +19,19 @@ ScriptSession::ScriptSession(std::shared_ptr<ScriptRunner> runner) : runner_(std
     answer.createPdf = what == "pdf";
     return answer;
   });
+  // The file dialog takes the script's `files` steps.
+  setFileDialogAnswer([runner = runner_](const FileDialogRequest& request) {
+    FileDialogAnswer answer;
+    if (auto files = runner->takeFilesStep(request.title)) {
+      answer.chosen = true;
+      answer.files.assign(files->begin(), files->end());
+    }
+    return answer;
+  });
 }
 
 ScriptSession::~ScriptSession() {
+  setFileDialogAnswer({});
   rt::report::setPreviewAnswer({});
   rt::setMessageBoxService(nullptr);
   setDefaultInput(nullptr);

@@ -3,7 +3,8 @@
 // lives, every thread's windows take their input from the script, message boxes are modal
 // windows of this runtime (message_box_window.h) that the script's `answer` steps press (an
 // unexpected box fails the script with the box's text), and the headless report previewer takes
-// its `preview` steps (print: print asked; pdf: "Create PDF on Exit" pressed; close: neither).
+// its `preview` steps (print: print asked; pdf: "Create PDF on Exit" pressed; close: neither),
+// and the headless file dialog its `files` steps.
 // Thread-safety: create and destroy a ScriptSession on one thread, with no window open.
 
 #include <memory>

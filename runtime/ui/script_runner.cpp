@@ -109,7 +109,7 @@ bool ScriptRunner::pending(Window& w) {
   const auto& s = steps_[next_];
   if (w.property(0, prop::MessageBox).isTrue()) return s.verb == "answer";
   if (s.verb == "window") return s.args[0].text == w.title();
-  if (s.verb == "answer" || s.verb == "preview") return false;
+  if (s.verb == "answer" || s.verb == "preview" || s.verb == "files") return false;
   return context_.empty() || context_ == w.title();
 }
 
@@ -145,6 +145,8 @@ void ScriptRunner::nextAction(Window& w) {
         failLocked(&s, "expected a message box, but " + describe(w) + " waits for input");
     } else if (s.verb == "preview") {
       failLocked(&s, "expected the report previewer, but " + describe(w) + " waits for input");
+    } else if (s.verb == "files") {
+      failLocked(&s, "expected a file dialog, but " + describe(w) + " waits for input");
     } else {
       if (context_.empty()) context_ = title;
       if (context_ != title) {
@@ -344,6 +346,21 @@ std::string ScriptRunner::takePreviewStep(std::string_view report) {
   ++next_;
   turn_.notify_all();
   return what;
+}
+
+std::optional<std::vector<std::string>> ScriptRunner::takeFilesStep(std::string_view dialog) {
+  std::lock_guard lock(mutex_);
+  if (failure_) throw ScriptError(*failure_);
+  std::string shown = dialog.empty() ? std::string("the file dialog") : "the file dialog \"" + std::string(dialog) + "\"";
+  if (next_ >= steps_.size()) failLocked(nullptr, "unexpected " + shown + " after the last step");
+  const ScriptStep& s = steps_[next_];
+  if (s.verb != "files") failLocked(&s, "unexpected " + shown);
+  ++next_;
+  turn_.notify_all();
+  if (s.args.size() == 1 && !s.args[0].quoted && folded(s.args[0].text) == "cancel") return std::nullopt;
+  std::vector<std::string> files;
+  for (const auto& a : s.args) files.push_back(a.text);
+  return files;
 }
 
 }  // namespace rt::ui

@@ -39,6 +39,10 @@ class ScriptRunner : public InputSource {
   // The next step must be `preview print|close|pdf`; returns that word.
   std::string takePreviewStep(std::string_view report = "");
 
+  // The next step must be `files ...`: the files it names (as written), or nullopt for
+  // `files cancel`.
+  std::optional<std::vector<std::string>> takeFilesStep(std::string_view dialog = "");
+
   bool finished() const;
   // Throws ScriptError when steps are left unplayed (the run ended early) or the script failed.
   void expectFinished() const;

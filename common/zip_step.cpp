@@ -1,0 +1,124 @@
+#include "common/zip_step.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "runtime/core/message_box.h"
+#include "runtime/mail/zip_archive.h"
+#include "runtime/ui/binding.h"
+#include "runtime/ui/events.h"
+#include "runtime/ui/window.h"
+
+namespace cmn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kErrorTitle = "Error Encountered...";
+
+rt::ui::ControlDef control(int feq, rt::ui::ControlType type, std::string use, int x, int y, int w, int h,
+                           std::string text = {}) {
+  rt::ui::ControlDef c;
+  c.feq = feq;
+  c.type = type;
+  c.use = std::move(use);
+  c.x = x;
+  c.y = y;
+  c.w = w;
+  c.h = h;
+  c.text = std::move(text);
+  return c;
+}
+
+rt::ui::WindowDef zipWindowDef() {
+  rt::ui::WindowDef d;
+  d.title = "Zipping...";
+  d.w = 220;
+  d.h = 44;
+  d.closeBox = false;
+  d.timer = 1;
+  d.controls = {
+      control(ZipStep::kProgress, rt::ui::ControlType::Progress, "?ZIP:PROGRESS", 10, 8, 200, 10),
+      control(ZipStep::kProgressText, rt::ui::ControlType::String, "?ZIP:TEXT", 10, 24, 200, 10, "Zipping"),
+  };
+  d.controls[1].flags.transparent = true;
+  return d;
+}
+
+fs::path temporaryFolder() {
+  const char* temp = std::getenv("TEMP");
+  if (temp && *temp) return temp;
+  std::error_code ec;
+  fs::path p = fs::temp_directory_path(ec);
+  return ec ? fs::path("/tmp") : p;
+}
+
+}  // namespace
+
+ZipStep::ZipStep(fs::path folder) : base_(folder.empty() ? temporaryFolder() : std::move(folder)) {}
+
+ZipStep::~ZipStep() {
+  if (runFolder_.empty()) return;
+  std::error_code ec;
+  fs::remove_all(runFolder_, ec);
+}
+
+std::optional<fs::path> ZipStep::run(const std::vector<fs::path>& files) {
+  int percent = 0;
+  std::string text = "Zipping";
+  rt::ui::Window window(zipWindowDef(),
+                        {{"ZIP:PROGRESS", rt::ui::bindInt(percent)}, {"ZIP:TEXT", rt::ui::bindString(text)}});
+  window.display();
+  window.setProperty(0, rt::ui::prop::Ready, 1);
+
+  std::optional<fs::path> archive;
+  std::string failure;
+  bool noFiles = false;
+  auto showProgress = [&](double fraction) {
+    const int p = static_cast<int>(fraction * 100 + 0.5);
+    if (p == percent) return;
+    percent = p;
+    text = std::to_string(p) + "%";
+    window.display(kProgress);
+    window.display(kProgressText);
+  };
+  while (window.accept()) {
+    switch (window.event()) {
+      case rt::ui::event::OpenWindow: {
+        text.clear();
+        window.display(kProgressText);
+        std::error_code ec;
+        fs::create_directories(base_, ec);
+        std::string pattern = (base_ / "qev-zip-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+          failure = "The folder for " + std::string(kArchiveName) + " cannot be made in " + base_.string();
+          window.close();
+          break;
+        }
+        runFolder_ = pattern;
+        window.setTitle((runFolder_ / kArchiveName).string());
+        break;
+      }
+      case rt::ui::event::Timer: {
+        if (files.empty()) {
+          noFiles = true;
+        } else {
+          const fs::path target = runFolder_ / kArchiveName;
+          const std::string error = rt::mail::zipFiles(files, target, showProgress);
+          if (error.empty()) archive = target;
+          else failure = "Unable to create " + target.string() + ": " + error;
+        }
+        window.close();
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (noFiles) rt::message("No files provided. Nothing to zip.", kErrorTitle, rt::Icon::Exclamation);
+  else if (!failure.empty()) rt::message(failure, kErrorTitle, rt::Icon::Exclamation);
+  return archive;
+}
+
+}  // namespace cmn
