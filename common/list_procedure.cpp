@@ -78,7 +78,10 @@ ListProcedure::ListProcedure(LibraryFrame& frame, ProcedureSettings settings, Li
       list_(std::make_unique<List>(*this)) {
   for (const SortOrder& o : listSettings_.orders) {
     steps_.push_back(o.step ? std::make_unique<rt::ui::StepStringClass>() : nullptr);
-    locators_.push_back(std::make_unique<rt::ui::IncrementalLocatorClass>());
+    if (o.entryLocator)
+      locators_.push_back(std::make_unique<rt::ui::EntryLocatorClass>());
+    else
+      locators_.push_back(std::make_unique<rt::ui::IncrementalLocatorClass>());
   }
   if (!listSettings_.editors.empty()) {
     eip_ = std::make_unique<Eip>(*this);

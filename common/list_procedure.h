@@ -33,6 +33,7 @@ struct SortOrder {
   std::string locatorField;   // the key's leading field ("INLO:NAME")
   int locatorLength = 0;
   std::string locatorPicture; // how typed text reads ("s30")
+  bool entryLocator = false;  // the locator control is an entry: it positions when accepted
 };
 
 struct ColumnEditor {
@@ -95,7 +96,7 @@ class ListProcedure : public WindowProcedure {
   std::unique_ptr<List> list_;
   ListColumnSizerClass sizer_;
   std::vector<std::unique_ptr<rt::ui::StepStringClass>> steps_;
-  std::vector<std::unique_ptr<rt::ui::IncrementalLocatorClass>> locators_;
+  std::vector<std::unique_ptr<rt::ui::LocatorClass>> locators_;
   std::unique_ptr<Eip> eip_;
   std::vector<std::unique_ptr<Editor>> editors_;
 };

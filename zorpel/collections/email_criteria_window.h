@@ -1,0 +1,60 @@
+#pragma once
+// CriteriaForEmailStatement ("A/R Email Statements"): collects the statement choices, the
+// message text and how to send, and runs the statement e-mail run from its buttons: "P&review"
+// (each statement in the previewer) and "P&DF and Email" (mail settings, confirmation, PDFs,
+// sending, history, "Emailing Complete"). "&Email Log" opens the history on a thread of its own.
+// One such window is open at a time: another shows "Cannot Run More Than One Statement At A
+// Time." and returns. The typed mail password (GLO:USERPASSWORD) is cleared when it closes.
+// Thread-safety: runs on the caller's thread.
+
+#include <string>
+
+#include "common/window_procedure.h"
+#include "zorpel/statements/statement_module.h"
+
+namespace zorpel {
+
+void CriteriaForEmailStatement();
+
+// The window's settings: section "AREMSTATE" of the report criteria file, the statement keys
+// (CODE, DETAIL, TYPE, PER1 to PER4, ZERO, MIN, AMT) and BODY.
+inline constexpr const char* kEmailSection = "AREMSTATE";
+inline constexpr const char* kDefaultBody = "A PDF of your Statement is Attached";
+
+class EmailCriteriaWindow : public cmn::WindowProcedure {
+ public:
+  EmailCriteriaWindow();
+  ~EmailCriteriaWindow() override;
+
+  rt::ui::Level TakeAccepted() override;
+  rt::ui::Level Kill() override;
+
+ protected:
+  const rt::ui::WindowDef& windowDef() const override;
+  rt::ui::Bindings bindings() override;
+  void InitResponses() override;
+  void InitAfterPosition() override;
+  void CallProcedure(int number) override;
+
+ private:
+  void readCompany();
+  void takeMinBalance();
+  rt::ui::Level takeLookupEntry(int control);
+  void takeLookupButton(int control);
+  rt::ui::Level takeDateEntry(int control);
+  void takeCalendarButton(int control);
+  bool validate();
+  void takePreview();
+  void takeSend();
+  bool mailSettingsReady();
+  void publish();
+
+  StatementModule m_;
+  std::string body_;
+  std::string orderDescription_;
+  std::string detailDescription_;
+  char form_ = ' ';
+  bool blockAdded_ = false;
+};
+
+}  // namespace zorpel

@@ -1,0 +1,50 @@
+#pragma once
+// What the statement e-mail run shares with its confirmation window and its two senders, beyond
+// the statement choices of the e-mail module (statement_d_email_module.h): the message being
+// sent, the senders' result texts, the confirmation answer and the window's running flag. One
+// set per loaded library, kept while it is loaded and never stored.
+//
+// The typed mail password is not here: it is GLO:USERPASSWORD, which the window clears when it
+// closes.
+//
+// Thread-safety: every member of EmailRunVariables is safe to call from any thread.
+
+#include <mutex>
+#include <string>
+
+namespace zorpel {
+
+struct EmailRunState {
+  std::string Body;        // LOC:BODY, STRING(200): the message text
+  std::string Recipient;   // STRING(50)
+  std::string Subject;     // STRING(100)
+  std::string Attachment;  // the statement's PDF file, a full path kept whole
+  std::string SmtpResult;  // STRING(20): blank = sent, else the SMTP sender's outcome
+  std::string MapiResult;  // STRING(20): blank = sent, else the system-mail sender's outcome
+  char Confirmation = 'N'; // 'Y' once the confirmation window was confirmed
+};
+
+class EmailRunVariables {
+ public:
+  EmailRunState snapshot() const;
+  template <typename F>
+  void update(F&& change) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    change(values_);
+  }
+  void setSmtpResult(const std::string& text);  // cut to 20 characters
+  void setMapiResult(const std::string& text);  // cut to 20 characters
+
+  // The e-mail window's one-at-a-time flag; false when another window holds it.
+  bool tryClaimRunning();
+  void releaseRunning();
+
+ private:
+  mutable std::mutex mutex_;
+  EmailRunState values_;
+  bool running_ = false;
+};
+
+EmailRunVariables& emailRun();
+
+}  // namespace zorpel

@@ -1,0 +1,213 @@
+// The statement e-mail window driven by scripts against a real SMTP server on 127.0.0.1: the
+// whole run (sent, no address, skipped, refused, two addresses), the checks that stop a run
+// before anything is written, incomplete settings, AUTH over STARTTLS, a server that is down,
+// the system-mail path, and the history browse open on its own thread during a run.
+#include <gtest/gtest.h>
+
+#include "runtime/mail/smtp_test_server.h"
+#include "zorpel/collections/email_criteria_window.h"
+#include "zorpel/collections/email_test_fixture.h"
+
+namespace zorpel {
+namespace {
+
+using rt::mail::test::SmtpTestServer;
+using rt::mail::test::SmtpTestServerOptions;
+
+const std::string kWindow = "window \"A/R Email Statements\"\n";
+const std::string kConfirm = "window \"Email Statement Confirmation\"\npress \"&OK\"\n";
+
+class EmailRunTest : public testing::EmailRunFixture {
+ protected:
+  std::string smtpSteps(const char* row) {
+    return kWindow + "choose ?GLO:USESMTP \"Y\"\ntype ?GLO:SMTPCODE \"" + row + "\"\n";
+  }
+};
+
+TEST_F(EmailRunTest, SmtpRunSendsEachStatementRecordsHistoryAndKeepsTheUnsentPdfs) {
+  SmtpTestServer server({"", "", {"refused@mailbox.example"}});
+  addSmtpRow("LOCAL", "127.0.0.1", server.port());
+  const std::string script = smtpSteps("LOCAL") +
+                             "type ?MOD:Message \"Thank you\"\n"
+                             "press \"P&DF and Email\"\n" +
+                             kConfirm +
+                             "answer \"Email address not found for C200\" \"OK\"\n"
+                             "answer \"Error reported on sending the email. error# = 550\" \"OK\"\n"
+                             "answer \"Emailing Complete\" \"OK\"\n" +
+                             kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+
+  const auto received = server.messages();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(SmtpTestServer::envelope(received[0]), "from statements@acme.example\nto ap@baker.example\n");
+  const std::string parsed = server.readMessage(received[0]);
+  EXPECT_NE(parsed.find("From: statements@acme.example\nTo: ap@baker.example\nSubject: Statement\n"
+                        "Date: yes\nMessage-ID: yes\nBody: 'A PDF of your Statement is Attached"),
+            std::string::npos)
+      << parsed;
+  EXPECT_NE(parsed.find("Attachment: C100030124.PDF application/pdf"), std::string::npos) << parsed;
+  EXPECT_NE(parsed.find("Baker Hardware"), std::string::npos) << parsed;
+  EXPECT_NE(parsed.find("Thank you"), std::string::npos) << parsed;
+  EXPECT_EQ(parsed.find("Delta Farms"), std::string::npos);
+
+  const auto rows = history();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].cust + "|" + rows[0].address + "|" + rows[0].user + "|" + rows[0].note,
+            "C100|ap@baker.example|JDOE|SENT W/SMTP");
+  EXPECT_EQ(rows[0].stateDate, statementDate);
+  EXPECT_EQ(rows[0].lastDate, kOldLastDate);
+  EXPECT_EQ(rows[1].cust + "|" + rows[1].note, "C400|Error 550");
+  EXPECT_EQ(rows[2].cust + "|" + rows[2].note, "C500|Invalid email address");
+  EXPECT_EQ(userActions(), std::vector<std::string>{"01|JDOE|AR|EMAIL STATEMENTS|"});
+
+  EXPECT_FALSE(std::filesystem::exists(statementPdf("C100"))) << "sent";
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C200"))) << "no address";
+  EXPECT_FALSE(std::filesystem::exists(statementPdf("C300"))) << "skipped";
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C400"))) << "refused";
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C500"))) << "two addresses";
+  EXPECT_EQ(iniValue("BODY"), "A PDF of your Statement is Attached");
+  EXPECT_EQ(iniValue("PER4"), "120");
+  EXPECT_EQ(storedLastStatementDate(), kOldLastDate);
+}
+
+TEST_F(EmailRunTest, ChecksBeforeTheRunStopItWithNothingWritten) {
+  addSmtpRow("LOCAL", "127.0.0.1", 2525);
+  addSmtpRow("SECURE", "127.0.0.1", 2525, "Y", "Y", "mailer");
+  struct Case {
+    const char* name;
+    std::string steps;
+  } cases[] = {
+      {"no settings name", kWindow + "choose ?GLO:USESMTP \"Y\"\npress \"P&DF and Email\"\n"
+                                     "answer \"Select SMTP Settings to Use.\" \"OK\"\n"},
+      {"password required, none typed", smtpSteps("SECURE") + "press \"P&DF and Email\"\n"
+                                                              "answer \"SMTP Settings Require a Password. Please "
+                                                              "Enter a Password.\" \"OK\"\n"},
+      {"confirmation cancelled", smtpSteps("LOCAL") + "press \"P&DF and Email\"\n"
+                                                      "window \"Email Statement Confirmation\"\npress \"&Cancel\"\n"
+                                                      "answer \"Emailing Canceled.\" \"OK\"\n" + kWindow},
+      {"confirmation closed", kWindow + "choose ?GLO:USESMTP \"N\"\npress \"P&DF and Email\"\n"
+                                        "window \"Email Statement Confirmation\"\n"
+                                        "expect ?LOC:MESSAGELINE1 \"MAPI. (Use MAPI if you have not setup SMTP.)\"\n"
+                                        "close\n"
+                                        "answer \"Emailing Canceled.\" \"OK\"\n" + kWindow},
+      {"end code without start", kWindow + "type ?MOD:EndCustCode \"C200\"\npress \"P&DF and Email\"\n"
+                                           "window \"Email Statement Confirmation\"\n"
+                                           "expect ?LOC:MESSAGELINE2 \"None.\"\npress \"&OK\"\n"
+                                           "answer \"Please Enter Complete Range for Customer Code.\" \"OK\"\n" + kWindow},
+      {"aging periods out of order", kWindow + "type ?MOD:AgingPeriod3 \"60\"\npress \"P&DF and Email\"\n" + kConfirm +
+                                         "answer \"Aging Period 2 Must Be Less Than Following\" \"OK\"\n" + kWindow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(run(CriteriaForEmailStatement, c.steps + "close\n"), "");
+    EXPECT_TRUE(history().empty());
+    EXPECT_TRUE(userActions().empty());
+    EXPECT_FALSE(std::filesystem::exists(statementPdf("C100")));
+    EXPECT_EQ(iniValue("BODY"), "<missing>");
+    EXPECT_TRUE(mail->calls().empty());
+  }
+}
+
+TEST_F(EmailRunTest, IncompleteSettingsAndADownServerKeepEveryPdf) {
+  int downPort = 0;
+  { downPort = SmtpTestServer().port(); }
+  addSmtpRow("NOSERVER", "", 25);
+  addSmtpRow("DOWN", "127.0.0.1", downPort);
+  struct Case {
+    const char* row;
+    std::string message;
+    std::string note;
+  } cases[] = {
+      {"NOSERVER", "Incomplete email settings!", "Incomplete email set"},
+      {"DOWN", "Error reported on sending the email. error# = 7", "Error 7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::string script = smtpSteps(c.row) + "type ?MOD:StartCustCode \"C100\"\npress \"P&DF and Email\"\n" +
+                               kConfirm + "answer \"" + c.message + "\" \"OK\"\nanswer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
+    ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+    ASSERT_FALSE(history().empty());
+    EXPECT_EQ(history().back().note, c.note);
+    EXPECT_TRUE(std::filesystem::exists(statementPdf("C100")));
+    EXPECT_EQ(userActions().back(), "01|JDOE|AR|EMAIL STATEMENTS|CUSTS C100 THRU C100");
+  }
+  // The placeholder goes to the library's own settings file.
+  const rt::IniFile own(rt::Paths::resolve(".\\zorpel.INI"));
+  EXPECT_EQ(own.get("MailSettings", "SmtpServer", ""), "smtp.example.com");
+  EXPECT_EQ(own.get("MailSettings", "SmtpUserPass", "<none>"), "<none>") << "no password is needed by the row";
+}
+
+TEST_F(EmailRunTest, AuthOverStartTlsUsesTheTypedPasswordAndForgetsItAfterwards) {
+  SmtpTestServer server({"starttls", "mailer:Typed Secret 1", {}});
+  addSmtpRow("SECURE", "localhost", server.port(), "Y", "Y", "mailer");
+  ASSERT_TRUE(rt::IniFile(rt::Paths::resolve("QEVMAIL.INI")).put("SMTP", "CAFILE", server.certificate().string()));
+  const std::string script = smtpSteps("SECURE") +
+                             "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n"
+                             "type ?MOD:StartCustCode \"C100\"\n"
+                             "press \"P&DF and Email\"\n" +
+                             kConfirm + "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  ASSERT_EQ(server.messages().size(), 1u);
+  EXPECT_EQ(history().at(0).note, "SENT W/SMTP");
+  EXPECT_TRUE(glo::GLO_USERPASSWORD.blank());
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+    if (e.is_regular_file()) {
+      EXPECT_EQ(SmtpTestServer::read(e.path()).find("Typed Secret"), std::string::npos) << e.path();
+    }
+}
+
+TEST_F(EmailRunTest, SystemMailSendsThroughTheMailServiceAndRecordsItsFailures) {
+  const std::string sendC100 = kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
+                                         "press \"P&DF and Email\"\n" + kConfirm;
+  ASSERT_EQ(run(CriteriaForEmailStatement, sendC100 + "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n"), "");
+  const auto calls = mail->calls();
+  ASSERT_EQ(calls.size(), 1u);
+  const auto& m = calls[0].message;
+  EXPECT_EQ(calls[0].kind, rt::mail::RecordingMailClient::Call::Kind::Send);
+  EXPECT_EQ(m.to, std::vector<std::string>{"ap@baker.example"});
+  EXPECT_EQ(m.subject, "Statement");
+  EXPECT_EQ(m.body, "A PDF of your Statement is Attached");
+  EXPECT_TRUE(m.cc.empty());
+  ASSERT_EQ(m.attachments.size(), 1u);
+  EXPECT_EQ(m.attachments[0].fileName, "C100030124.PDF");
+  EXPECT_EQ(m.attachments[0].bytes.substr(0, 5), "%PDF-");
+  EXPECT_EQ(history().at(0).note, "SENT W/MAPI");
+  EXPECT_FALSE(std::filesystem::exists(statementPdf("C100")));
+
+  mail->failWith(2, "No mail program");
+  ASSERT_EQ(run(CriteriaForEmailStatement, sendC100 +
+                                               "answer \"Error (2) No mail program\" \"OK\"\n"
+                                               "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n"),
+            "");
+  EXPECT_EQ(history().at(1).note, "Error on Email 2");
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C100")));
+}
+
+TEST_F(EmailRunTest, HistoryBrowseStaysOpenOnItsOwnThreadWhileARunWritesRows) {
+  SmtpTestServer server;
+  addSmtpRow("LOCAL", "127.0.0.1", server.port());
+  const std::string browse = "window \"Browse A/R Statement Email History\"\n";
+  const std::string script = smtpSteps("LOCAL") + "type ?MOD:StartCustCode \"C100\"\npress \"&Email Log\"\n" + browse +
+                             kWindow + "press \"P&DF and Email\"\n" + kConfirm +
+                             "answer \"Emailing Complete\" \"OK\"\n" + browse +
+                             "tab \"Email &Date\"\n"
+                             "type ?ARSTEM:DATESENT \"3/1/24\"\n"
+                             "choose #7 \"C100\"\n"
+                             "close\n" +
+                             kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_EQ(history().size(), 1u);
+}
+
+TEST_F(EmailRunTest, PreviewShowsEachStatementAndSendsNothing) {
+  const std::string script = kWindow + "type ?MOD:StartCustCode \"C100\"\ntype ?MOD:EndCustCode \"C200\"\n"
+                                       "press \"P&review\"\npreview close\npreview close\nclose\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_TRUE(history().empty());
+  EXPECT_TRUE(userActions().empty());
+  EXPECT_EQ(iniValue("BODY"), "<missing>");
+  EXPECT_TRUE(mail->calls().empty());
+}
+
+}  // namespace
+}  // namespace zorpel

@@ -1,0 +1,122 @@
+#include "zorpel/collections/email_smtp_sender.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "globaldata/globals.h"
+#include "globaldata/system_records.h"
+#include "runtime/core/ini_file.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/mail/mail_message.h"
+#include "runtime/mail/mime_writer.h"
+#include "runtime/ui/ini_class.h"
+#include "zorpel/collections/email_run_state.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+namespace {
+
+constexpr const char* kSection = "MailSettings";
+constexpr int kDefaultPort = 80;
+constexpr int kImplicitTlsPort = 465;
+constexpr int kAttachmentUnreadable = 26;  // libcurl's "read error": the file to send was not readable
+
+SmtpSettingsRow readRow(const std::string& name) {
+  auto& f = glo::SMTPSETTINGS;
+  f.Access.Open();
+  f.clear();
+  f.SMTPNAME = name;
+  SmtpSettingsRow row;
+  if (f.Access.TryFetch("PKSMTPNAME") == 0) {
+    row.server = f.SERVER.clipped();
+    row.port = static_cast<int>(f.PORT);
+    row.sslFlag = f.SSLFLAG.clipped();
+    row.userName = f.USERNAME.clipped();
+    row.fromAddress = f.FROMADDRESS.clipped();
+    row.passwordRequired = f.PASSWORDREQUIRED.clipped();
+  }
+  f.Access.Close();
+  return row;
+}
+
+// Writes the placeholder entries of the missing items; true when nothing is missing.
+bool complete(const SmtpSettingsRow& row, const std::string& password, const std::string& to) {
+  const bool needsLogin = row.passwordRequired == "Y";
+  struct Item {
+    bool missing;
+    const char* key;
+    const char* placeholder;
+  } items[] = {
+      {row.server.empty(), "SmtpServer", "smtp.example.com"},
+      {needsLogin && row.userName.empty(), "SmtpUserName", "UserName"},
+      {needsLogin && password.empty(), "SmtpUserPass", "Password"},
+      {row.fromAddress.empty(), "SmtpFromAddr", "FromAddr"},
+      {to.empty(), "SmtpToAddr", "ToAddr"},
+  };
+  rt::ui::IniClass* ini = zorpelLibrary().frame().LibraryIniManager();
+  bool ok = true;
+  for (const Item& i : items) {
+    if (!i.missing) continue;
+    ok = false;
+    if (ini) ini->Update(kSection, i.key, i.placeholder);
+  }
+  return ok;
+}
+
+std::string caFile() { return rt::IniFile(rt::Paths::resolve("QEVMAIL.INI")).get("SMTP", "CAFILE", ""); }
+
+}  // namespace
+
+rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string& password) {
+  rt::mail::SmtpServer s;
+  s.host = row.server;
+  s.port = row.port != 0 ? row.port : kDefaultPort;
+  if (row.sslFlag == "Y")
+    s.security = s.port == kImplicitTlsPort ? rt::mail::SmtpSecurity::Tls : rt::mail::SmtpSecurity::StartTls;
+  s.authenticate = row.passwordRequired == "Y";
+  if (s.authenticate) {
+    s.userName = row.userName;
+    s.password = password;
+  }
+  s.caFile = caFile();
+  return s;
+}
+
+void SendSMTPEmailZorpel() {
+  const EmailRunState run = emailRun().snapshot();
+  const SmtpSettingsRow row = readRow(glo::GLO_SMTPCODE.clipped());
+  const std::string password = glo::GLO_USERPASSWORD.clipped();
+  const std::string to = rt::clip(run.Recipient);
+  if (!complete(row, password, to)) {
+    rt::message("Incomplete email settings!");
+    emailRun().setSmtpResult("Incomplete email settings");
+    return;
+  }
+
+  rt::mail::MailMessage message;
+  message.from = row.fromAddress;
+  message.to = {to};
+  message.subject = "Statement";
+  message.body = rt::clip(run.Body);
+  rt::mail::SmtpResult result;
+  try {
+    const std::string attachment = rt::clip(run.Attachment);
+    if (!attachment.empty()) message.attachments.push_back(rt::mail::Attachment::fromFile(attachment));
+    result = rt::mail::sendSmtp(smtpServerFor(row, password), {row.fromAddress, {to}}, rt::mail::mimeMessage(message));
+  } catch (const std::runtime_error& e) {
+    result = {kAttachmentUnreadable, e.what()};
+  }
+  if (!result.sent()) {
+    const std::string number = std::to_string(result.errorNumber);
+    rt::message("Error reported on sending the email. error# = " + number);
+    emailRun().setSmtpResult("Error " + number);
+  }
+}
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, SENDSMTPEMAILZORPEL, "SendSMTPEmailZorpel",
+                     zorpel::SendSMTPEmailZorpel, "Statement e-mail", QEV_PROCESS);

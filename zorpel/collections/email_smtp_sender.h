@@ -1,0 +1,35 @@
+#pragma once
+// SendSMTPEmailZorpel: sends the statement the e-mail run prepared (recipient, body and PDF in
+// the run's variables) by SMTP, with the settings row GLO:SMTPCODE names and the password typed
+// in the window (GLO:USERPASSWORD). The outcome goes only to the run's SMTP result text: blank
+// when the server took the message, "Error " and the error number when it did not, "Incomplete
+// email set" when the settings lack something.
+//
+// The settings are complete with a server, a from address and a recipient; a user name and a
+// password are needed only when the row says its server requires a password, and only then is
+// AUTH used. For every missing item a placeholder entry is written into section "MailSettings"
+// of the library's own settings file, so an administrator sees what to fill; the placeholder for
+// the password is a fixed word, never a password.
+//
+// Thread-safety: runs on the caller's thread with that thread's record buffers.
+
+#include <string>
+
+#include "runtime/mail/smtp_client.h"
+
+namespace zorpel {
+
+void SendSMTPEmailZorpel();
+
+// How a settings row reaches the server: the row's port (80 when it gives none); with its SSL
+// flag "Y" TLS from the first byte on port 465, else a STARTTLS upgrade the server must offer;
+// without the flag no TLS is asked for (STARTTLS is still used when offered). The certificate
+// file to trust instead of the system's comes from "QEVMAIL.INI" in the settings folder, section
+// "SMTP", key "CAFILE" (empty: the system's store).
+struct SmtpSettingsRow {
+  std::string server, sslFlag, userName, fromAddress, passwordRequired;
+  int port = 0;
+};
+rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string& password);
+
+}  // namespace zorpel

@@ -1,0 +1,263 @@
+#include "zorpel/collections/email_statement_run.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <system_error>
+
+#include "globaldata/ar_records.h"
+#include "globaldata/globals.h"
+#include "globaldata/system_records.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/mail/smtp_client.h"
+#include "zorpel/collections/email_criteria_controls.h"
+#include "zorpel/collections/email_run_state.h"
+#include "zorpel/collections/email_smtp_sender.h"
+#include "zorpel/collections/email_system_sender.h"
+#include "zorpel/statements/statement_d_email_module.h"
+#include "zorpel/statements/statement_reports.h"
+
+namespace zorpel {
+
+namespace {
+
+using namespace email_criteria;
+
+constexpr size_t kDetailWidth = 100;
+constexpr size_t kHistoryAddressWidth = 40;
+
+std::string clipped(const std::string& s) { return rt::clip(s); }
+
+std::optional<CriteriaFailure> range(const std::string& start, std::string& end, const char* field, int focus) {
+  if (!clipped(start).empty()) {
+    if (clipped(end).empty()) end = start;
+    if (clipped(end) < clipped(start)) return CriteriaFailure{criteria_error::kEndBeforeStart, field, focus};
+    return std::nullopt;
+  }
+  if (!clipped(end).empty()) return CriteriaFailure{criteria_error::kIncompleteRange, field, focus};
+  return std::nullopt;
+}
+
+// One call of PrintStatementDForEmail for `cust`; returns the skipped mark.
+char printStatement(const StatementModule& m, const std::string& cust, const std::filesystem::path& pdf) {
+  emailStatementModule().update([&](EmailStatementModule& v) {
+    v.statement = m;
+    v.statement.PDFFileName = pdf.string();
+    v.CustToPrint = cust;
+  });
+  emailStatementModule().setQueueBuffer({cust, pdf.string(), 'N'});
+  PrintStatementDForEmail();
+  return emailStatementModule().queueBuffer().Skipped;
+}
+
+void writeUserAction(const std::string& detail) {
+  const std::string user = glo::signedInUserCode();
+  if (user.empty()) return;
+  auto& users = glo::QEVUSERS;
+  users.Access.Open();
+  users.clear();
+  users.USERCODE = user;
+  const std::string code = users.Access.TryFetch("PKUSERCODE") == 0 ? users.USERCODE.clipped() : user;
+  users.Access.Close();
+
+  auto& log = glo::QEVUSERACTIONS;
+  log.Access.Open();
+  log.clear();
+  log.COMPANYCODE = glo::GLO_CURRENTCODE.clipped();
+  log.USERCODE = code;
+  log.MODULE = "AR";
+  log.ACTION = "EMAIL STATEMENTS";
+  log.DETAIL = detail;
+  log.ACTIONTIME = rt::clockNow();
+  log.ACTIONDATE = rt::today();
+  log.Access.TryInsert();
+  log.Access.Close();
+}
+
+void writeHistory(const StatementModule& m, const std::string& cust, const std::string& address,
+                  const std::string& note) {
+  auto& h = glo::AR45STATEEMAILHST;
+  h.Access.Open();
+  h.clear();
+  h.CUSTCODE = cust;
+  h.DATESENT = rt::today();
+  h.TIMESENT = rt::clockNow();
+  h.USERCODE = glo::signedInUserCode();
+  h.EMAILADDRTO = address.substr(0, kHistoryAddressWidth);
+  h.STATEDATE = m.StatementDate;
+  h.LASTSTDATE = m.LastStatementDate;
+  h.NOTES = note;
+  h.Access.TryInsert();
+  h.Access.Close();
+}
+
+std::string customerAddress(const std::string& cust) {
+  auto& c = glo::AR02CUSTOMER;
+  c.Access.Open();
+  c.clear();
+  c.CustCode = cust;
+  const std::string address = c.Access.TryFetch("UKCustCode") == 0 ? c.EmailAddress.clipped() : std::string();
+  c.Access.Close();
+  return address;
+}
+
+void removeFile(const std::filesystem::path& p) {
+  std::error_code ec;
+  std::filesystem::remove(p, ec);
+}
+
+// Sends one statement; the outcome text (blank = sent).
+std::string send(const std::string& to, const std::string& body, const std::filesystem::path& pdf, bool useSmtp) {
+  emailRun().update([&](EmailRunState& v) {
+    v.Recipient = to;
+    v.Subject = "Statement";
+    v.Body = body;
+    v.Attachment = pdf.string();
+    v.SmtpResult.clear();
+    v.MapiResult.clear();
+  });
+  if (useSmtp) {
+    SendSMTPEmailZorpel();
+    return clipped(emailRun().snapshot().SmtpResult);
+  }
+  JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(to, "Statement", body, std::nullopt, std::nullopt,
+                                                              pdf.string(), 1);
+  return clipped(emailRun().snapshot().MapiResult);
+}
+
+}  // namespace
+
+std::optional<CriteriaFailure> validateEmailCriteria(StatementModule& m) {
+  std::optional<CriteriaFailure> f;
+  if (m.ReportOrderCode == 'C' && (f = range(m.StartCustCode, m.EndCustCode, "Customer Code", kStartCustCode)))
+    return f;
+  if ((f = range(m.StartBillingCycle, m.EndBillingCycle, "Billing Cycle", kStartCycle))) return f;
+  if ((f = range(m.StartCustType, m.EndCustType, "Customer Type", kStartCustType))) return f;
+  const int periods[4] = {m.AgingPeriod1, m.AgingPeriod2, m.AgingPeriod3, m.AgingPeriod4};
+  const int entries[4] = {kAging1, kAging2, kAging3, kAging4};
+  for (int n = 0; n < 4; ++n)
+    if (periods[n] == 0)
+      return CriteriaFailure{criteria_error::kInvalid, "Aging Period " + std::to_string(n + 1), entries[n]};
+  for (int n = 0; n < 3; ++n)
+    if (periods[n] >= periods[n + 1])
+      return CriteriaFailure{criteria_error::kAgingOrder, "Aging Period " + std::to_string(n + 1), entries[n]};
+  return std::nullopt;
+}
+
+std::vector<std::string> selectEmailCustomers(const StatementModule& m) {
+  const std::string start = clipped(m.StartCustCode), end = clipped(m.EndCustCode);
+  const std::string startType = clipped(m.StartCustType), endType = clipped(m.EndCustType);
+  std::vector<std::string> out;
+  auto& c = glo::AR02CUSTOMER;
+  c.Access.Open();
+  c.clear();
+  if (start.empty()) {
+    c.Access.SetFirst("UKCustCode");
+  } else {
+    c.CustCode = start;
+    c.Access.Set("UKCustCode");
+  }
+  while (c.Access.TryNext() == 0) {
+    const std::string code = c.CustCode.clipped();
+    if (!end.empty() && code > end) break;
+    const std::string type = c.CustomerType.clipped();
+    if (!startType.empty() && (type < startType || type > endType)) continue;
+    out.push_back(code);
+  }
+  c.Access.Close();
+  return out;
+}
+
+std::filesystem::path statementPdfPath(const std::string& custCode, rt::Date statementDate) {
+  std::string safe;
+  for (unsigned char ch : clipped(custCode)) {
+    if (std::isalnum(ch) || ch == '-')
+      safe += static_cast<char>(ch);
+    else
+      safe += fmt::format("_{:02X}", ch);
+  }
+  const std::string name = fmt::format("{}{:02}{:02}{:02}.PDF", safe, rt::monthOf(statementDate),
+                                       rt::dayOf(statementDate), rt::yearOf(statementDate) % 100);
+  return rt::Paths::underData("REPORTS\\AR\\STATE") / name;
+}
+
+std::string emailActionDetail(const StatementModule& m) {
+  std::string text;
+  if (!clipped(m.StartCustCode).empty())
+    text = "CUSTS " + clipped(m.StartCustCode) + " THRU " + clipped(m.EndCustCode);
+  if (!clipped(m.StartCustType).empty())
+    text = clipped(text) + " TYPES " + clipped(m.StartCustType) + " THRU " + clipped(m.EndCustType);
+  return text.substr(0, kDetailWidth);
+}
+
+bool pdfHasPages(const std::filesystem::path& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.compare(0, 5, "%PDF-") != 0) return false;
+  static const std::regex page(R"(/Type\s*/Page(?![a-zA-Z]))");
+  return std::regex_search(bytes, page);
+}
+
+void previewStatements(StatementModule m) {
+  m.PDFFlag = 'N';
+  m.PreviewFlag = 1;
+  for (const std::string& cust : selectEmailCustomers(m)) printStatement(m, cust, statementPdfPath(cust, m.StatementDate));
+}
+
+EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool useSmtp) {
+  m.PDFFlag = 'Y';
+  m.PreviewFlag = 0;
+  std::error_code ec;
+  std::filesystem::create_directories(rt::Paths::underData("REPORTS\\AR\\STATE"), ec);
+
+  std::vector<EmailQueueEntry> queue;
+  for (const std::string& cust : selectEmailCustomers(m)) {
+    const std::filesystem::path pdf = statementPdfPath(cust, m.StatementDate);
+    queue.push_back({cust, pdf.string(), printStatement(m, cust, pdf)});
+  }
+  EmailRunTotals totals;
+  totals.statements = static_cast<int>(queue.size());
+  if (!queue.empty()) writeUserAction(emailActionDetail(m));
+
+  for (const EmailQueueEntry& e : queue) {
+    if (e.Skipped == 'Y') {
+      removeFile(e.PDFFileName);
+      continue;
+    }
+    const std::string address = clipped(customerAddress(e.CustCode));
+    if (address.empty()) {
+      rt::message("Email address not found for " + e.CustCode);
+      continue;
+    }
+    // One plain mailbox only: a line break or a second address would change whom the mail
+    // reaches. The statement stays on disk for a manual send.
+    if (!rt::mail::isSingleMailbox(address)) {
+      writeHistory(m, e.CustCode, address, "Invalid email address");
+      ++totals.failed;
+      continue;
+    }
+    if (!pdfHasPages(e.PDFFileName)) {
+      writeHistory(m, e.CustCode, address, "Statement PDF not written");
+      ++totals.failed;
+      continue;
+    }
+    std::string note = send(address, body, e.PDFFileName, useSmtp);
+    if (note.empty()) {
+      removeFile(e.PDFFileName);
+      note = useSmtp ? "SENT W/SMTP" : "SENT W/MAPI";
+      ++totals.sent;
+    } else {
+      ++totals.failed;
+    }
+    writeHistory(m, e.CustCode, address, note);
+  }
+  return totals;
+}
+
+}  // namespace zorpel

@@ -1,0 +1,60 @@
+#pragma once
+// The statement e-mail run behind the e-mail window's two buttons, apart from the window:
+//
+//   previewStatements  each selected customer's form D statement in the previewer, one after
+//                      the other; nothing is sent, logged or saved.
+//   sendStatements     one PDF statement per selected customer, the user-action row, then per
+//                      statement: skipped ones lose their PDF; a customer without a usable
+//                      address gets a message (and, when the address is there but unusable, a
+//                      history row saying why); the others are sent by SMTP or through the
+//                      system mail client, each attempt recorded in the e-mail history, and the
+//                      PDF of a sent statement is deleted. A statement whose PDF was not written
+//                      or has no page is not sent and its file is kept.
+//
+// The choices come in a StatementModule (the e-mail module's copy of the statement choices); the
+// run puts each customer into the e-mail module before calling PrintStatementDForEmail.
+// Thread-safety: runs on the caller's thread with that thread's record buffers.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zorpel/statements/criteria_validation.h"
+#include "zorpel/statements/statement_module.h"
+
+namespace zorpel {
+
+// The run's checks before anything is written: the customer code range, the billing cycle range,
+// the customer type range and the aging periods (the dates are not checked against each other).
+// Fills empty range ends from their starts. `focus` of the failure is a field of the e-mail window.
+std::optional<CriteriaFailure> validateEmailCriteria(StatementModule& m);
+
+// The customers the run works, in customer code order: the code range (blank start: from the
+// first, blank end: to the last) and, when a start type is given, the type range.
+std::vector<std::string> selectEmailCustomers(const StatementModule& m);
+
+// The PDF file of a customer's statement: REPORTS\AR\STATE\ under the data folder, the customer
+// code, MMDDYY of the statement date and ".PDF". The name is never cut; a character of the code
+// that has no place in a file name (anything but letters, digits and '-') is written as '_' and
+// its two hex digits, so distinct codes always give distinct names.
+std::filesystem::path statementPdfPath(const std::string& custCode, rt::Date statementDate);
+
+// The user-action detail: "CUSTS a THRU b", then " TYPES r THRU s", cut to 100 characters.
+std::string emailActionDetail(const StatementModule& m);
+
+// True when the file is a PDF document with at least one page.
+bool pdfHasPages(const std::filesystem::path& pdf);
+
+void previewStatements(StatementModule m);
+
+struct EmailRunTotals {
+  int statements = 0;  // statements written
+  int sent = 0;
+  int failed = 0;      // history rows of attempts that did not send
+};
+// `useSmtp`: SMTP with GLO:SMTPCODE and GLO:USERPASSWORD, else the system mail client. `body`:
+// the message text.
+EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool useSmtp);
+
+}  // namespace zorpel

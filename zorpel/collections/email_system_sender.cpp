@@ -1,0 +1,72 @@
+#include "zorpel/collections/email_system_sender.h"
+
+#include <stdexcept>
+
+#include "common/procedure_table.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/strings.h"
+#include "runtime/mail/mail_client.h"
+#include "zorpel/collections/email_run_state.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+namespace {
+
+// The text when given and not blank after clipping, else `dflt`.
+std::string orDefault(const std::optional<std::string>& text, const char* dflt) {
+  return text && !rt::clip(*text).empty() ? rt::clip(*text) : dflt;
+}
+
+constexpr int kUnreadableAttachment = 5;  // the attachment could not be read
+
+}  // namespace
+
+int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
+    const std::optional<std::string>& to, const std::optional<std::string>& subject,
+    const std::optional<std::string>& body, const std::optional<std::string>& cc,
+    const std::optional<std::string>& bcc, const std::optional<std::string>& attachment, int zip) {
+  (void)zip;
+  rt::mail::MailMessage message;
+  if (to && !rt::clip(*to).empty()) message.to = {rt::clip(*to)};
+  message.subject = orDefault(subject, "This is the message subject.");
+  message.body = orDefault(body, "This is the message body.");
+  if (cc && !rt::clip(*cc).empty()) message.cc = {rt::clip(*cc)};
+  if (bcc && !rt::clip(*bcc).empty()) message.bcc = {rt::clip(*bcc)};
+
+  const std::string path = attachment ? rt::clip(*attachment) : "";
+  if (path.empty()) {
+    rt::message("Email Send Attachment Cancelled.", "Operation Cancelled...", rt::Icon::Information);
+    return 0;
+  }
+
+  rt::mail::MailOutcome outcome;
+  try {
+    message.attachments.push_back(rt::mail::Attachment::fromFile(path));
+    outcome = rt::mail::mailClient()->send(message);
+  } catch (const std::runtime_error& e) {
+    outcome.errorNumber = kUnreadableAttachment;
+    outcome.errorText = e.what();
+  }
+  if (outcome.handedOver || outcome.errorNumber == 0) return 1;
+  const std::string number = std::to_string(outcome.errorNumber);
+  emailRun().setMapiResult("Error on Email " + number);
+  rt::message("MAPI.SendMessage() failed:| Error (" + number + ") " + outcome.errorText, "Send Error...",
+              rt::Icon::Information);
+  return 0;
+}
+
+}  // namespace zorpel
+
+// The C entry: null stands for an omitted argument.
+extern "C" __attribute__((visibility("default"))) unsigned char
+QEV_JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILZORPELMENT(const char* to, const char* subject, const char* body,
+                                                              const char* cc, const char* bcc,
+                                                              const char* attachment, unsigned char zip) {
+  auto arg = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; };
+  return static_cast<unsigned char>(zorpel::JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
+      arg(to), arg(subject), arg(body), arg(cc), arg(bcc), arg(attachment), zip));
+}
+
+QEV_LIST_PROCEDURE(zorpel::zorpelProcedures, JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILZORPELMENT,
+                   "JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment", "Statement e-mail", QEV_PROCESS);
