@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include "common/procedure_table.h"
+#include "common/zip_step.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/mail_client.h"
+#include "runtime/ui/file_dialog.h"
 #include "zorpel/collections/email_run_state.h"
 #include "zorpel/statements/zorpel_frame.h"
 
@@ -26,7 +29,6 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
     const std::optional<std::string>& to, const std::optional<std::string>& subject,
     const std::optional<std::string>& body, const std::optional<std::string>& cc,
     const std::optional<std::string>& bcc, const std::optional<std::string>& attachment, int zip) {
-  (void)zip;
   rt::mail::MailMessage message;
   if (to && !rt::clip(*to).empty()) message.to = {rt::clip(*to)};
   message.subject = orDefault(subject, "This is the message subject.");
@@ -34,10 +36,26 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
   if (cc && !rt::clip(*cc).empty()) message.cc = {rt::clip(*cc)};
   if (bcc && !rt::clip(*bcc).empty()) message.bcc = {rt::clip(*bcc)};
 
-  const std::string path = attachment ? rt::clip(*attachment) : "";
+  std::filesystem::path path = attachment ? rt::clip(*attachment) : "";
+  // Lives until the message is handed over: the archive is read into the message first.
+  cmn::ZipStep zipStep;
   if (path.empty()) {
-    rt::message("Email Send Attachment Cancelled.", "Operation Cancelled...", rt::Icon::Information);
-    return 0;
+    rt::ui::FileDialogRequest request;
+    request.title = "Select an attachment file...";
+    request.folder = rt::Paths::currentFolder();
+    request.filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
+    const rt::ui::FileDialogAnswer answer = rt::ui::chooseFiles(request);
+    if (!answer.chosen || answer.files.empty()) {
+      rt::message("Email Send Attachment Cancelled.", "Operation Cancelled...", rt::Icon::Information);
+      return 0;
+    }
+    path = answer.files.front();
+    if (zip == 1) {
+      // The zip step shows its own message when it fails.
+      const std::optional<std::filesystem::path> archive = zipStep.run({path});
+      if (!archive) return 0;
+      path = *archive;
+    }
   }
 
   rt::mail::MailOutcome outcome;

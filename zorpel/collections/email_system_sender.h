@@ -8,8 +8,8 @@
 // the message body.", no copy or blind-copy recipients; an omitted recipient is left to the
 // service (its default account). An omitted attachment is chosen in an open-file dialog
 // ("Select an attachment file..."); cancelling it shows "Email Send Attachment Cancelled." and
-// sends nothing; with zip 1 the chosen file is packed into a zip archive first, which is sent
-// instead. A failure of the service sets the run's MAPI result text to "Error on Email " and the
+// sends nothing; with zip 1 the chosen file is packed into "attachments.zip" by the mail
+// launcher's zip step first, which is sent instead. A given attachment is sent as it is. A failure of the service sets the run's MAPI result text to "Error on Email " and the
 // error number and shows "MAPI.SendMessage() failed:| Error (<number>) <text>".
 //
 // Result: 1 when the message was handed over, else 0.
