@@ -199,6 +199,33 @@ TEST_F(EmailRunTest, HistoryBrowseStaysOpenOnItsOwnThreadWhileARunWritesRows) {
   EXPECT_EQ(history().size(), 1u);
 }
 
+// A mail service that tries to open the e-mail window again while a run sends.
+class ReopeningMailClient : public rt::mail::RecordingMailClient {
+ public:
+  rt::mail::MailOutcome send(const rt::mail::MailMessage& message) override {
+    for (int i = 0; i < 2; ++i) {
+      CriteriaForEmailStatement();
+      responses.push_back(glo::GLOBALRESPONSE);
+    }
+    return RecordingMailClient::send(message);
+  }
+  std::vector<int> responses;
+};
+
+TEST_F(EmailRunTest, OneEmailWindowAtATime) {
+  auto reopening = std::make_shared<ReopeningMailClient>();
+  rt::mail::setMailClient(reopening);
+  const std::string refused = "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n";
+  const std::string script = kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
+                                       "press \"P&DF and Email\"\n" +
+                             kConfirm + refused + refused + "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_EQ(reopening->responses, (std::vector<int>{2, 2}));
+  EXPECT_EQ(history().at(0).note, "SENT W/MAPI") << "the first window's run went on";
+  // Closed, the window opens again.
+  EXPECT_EQ(run(CriteriaForEmailStatement, kWindow + "close\n"), "");
+}
+
 TEST_F(EmailRunTest, PreviewShowsEachStatementAndSendsNothing) {
   const std::string script = kWindow + "type ?MOD:StartCustCode \"C100\"\ntype ?MOD:EndCustCode \"C200\"\n"
                                        "press \"P&review\"\npreview close\npreview close\nclose\n";
