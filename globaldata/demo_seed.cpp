@@ -90,6 +90,7 @@ DemoCounts seedDemoData(const std::filesystem::path& folder, const DemoSize& siz
     demo::seedTables(run);
     demo::seedLedger(run, ledger);
     demo::seedReceivables(run);
+    demo::seedStatementEmailHistory(run);
     demo::seedPayables(run, ledger);
     demo::seedPayroll(run, ledger);
     ledger.writeBalances();

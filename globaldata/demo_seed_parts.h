@@ -65,6 +65,7 @@ void seedTables(SeedRun& run);       // states, classes, locations, users, compa
 // Chart of accounts, banks and the cash accounts' deposits, transfers, fees and interest.
 void seedLedger(SeedRun& run, LedgerWriter& ledger);
 void seedReceivables(SeedRun& run);  // company, customer types, customers, open items
+void seedStatementEmailHistory(SeedRun& run);  // last month's mailed statements (after receivables)
 // Company, vendors and checks; each check is also posted to the ledger (source "CD").
 void seedPayables(SeedRun& run, LedgerWriter& ledger);
 // Company, lists, employees, checks with their detail; each posted to the ledger ("PY").
