@@ -384,7 +384,8 @@ void EmailCriteriaWindow::takeSend() {
   publish();
   sendStatements(m_, rt::clip(body_), glo::GLO_USESMTP.clipped() == "Y");
   saveCriteria(kEmailSection, m_);
-  std::filesystem::create_directories(criteriaIniPath().parent_path());
+  std::error_code ec;
+  std::filesystem::create_directories(criteriaIniPath().parent_path(), ec);
   rt::IniFile(criteriaIniPath()).put(kEmailSection, "BODY", rt::clip(body_));
   rt::message("Emailing Complete");
 }

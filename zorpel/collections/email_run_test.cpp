@@ -228,8 +228,11 @@ TEST_F(EmailRunTest, OneEmailWindowAtATime) {
 
 TEST_F(EmailRunTest, PreviewShowsEachStatementAndSendsNothing) {
   const std::string script = kWindow + "type ?MOD:StartCustCode \"C100\"\ntype ?MOD:EndCustCode \"C200\"\n"
-                                       "press \"P&review\"\npreview close\npreview close\nclose\n";
+                                       "press \"P&review\"\npreview pdf\npreview close\nclose\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_NE(testing::pdfText(statementPdf("C100")).find("Baker Hardware"), std::string::npos)
+      << "Create PDF on Exit writes the statement under its e-mail name";
+  EXPECT_FALSE(std::filesystem::exists(statementPdf("C200")));
   EXPECT_TRUE(history().empty());
   EXPECT_TRUE(userActions().empty());
   EXPECT_EQ(iniValue("BODY"), "<missing>");

@@ -207,6 +207,8 @@ bool pdfHasPages(const std::filesystem::path& pdf) {
 void previewStatements(StatementModule m) {
   m.PDFFlag = 'N';
   m.PreviewFlag = 1;
+  std::error_code ec;  // the previewer's "Create PDF on Exit" writes there
+  std::filesystem::create_directories(rt::Paths::underData("REPORTS\\AR\\STATE"), ec);
   for (const std::string& cust : selectEmailCustomers(m)) printStatement(m, cust, statementPdfPath(cust, m.StatementDate));
 }
 
