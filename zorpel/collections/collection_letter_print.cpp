@@ -1,0 +1,266 @@
+#include "zorpel/collections/collection_letter_print.h"
+
+#include <optional>
+
+#include "common/report_record_source.h"
+#include "globaldata/ar_records.h"
+#include "globaldata/globals.h"
+#include "runtime/core/strings.h"
+#include "runtime/data/view.h"
+#include "zorpel/collections/collection_letter_module.h"
+#include "zorpel/collections/collection_letter_rules.h"
+#include "zorpel/statements/zorpel_frame.h"
+
+namespace zorpel {
+
+using namespace rt::report;
+using letters::LetterCustomer;
+
+namespace {
+
+constexpr const char* kLetter = "Letter";
+
+Control field(std::string name, Rect at, std::string picture, ControlKind kind = ControlKind::String) {
+  Control c;
+  c.name = std::move(name);
+  c.at = at;
+  c.kind = kind;
+  c.picture = std::move(picture);
+  return c;
+}
+
+// The files of the run, open for it and closed on every way out.
+class LetterFilesOpen {
+ public:
+  LetterFilesOpen() {
+    glo::AR01COMPANY.Relate.Open();
+    glo::AR02CUSTOMER.Relate.Open();
+  }
+  ~LetterFilesOpen() {
+    glo::AR02CUSTOMER.Relate.Close();
+    glo::AR01COMPANY.Relate.Close();
+  }
+  LetterFilesOpen(const LetterFilesOpen&) = delete;
+  LetterFilesOpen& operator=(const LetterFilesOpen&) = delete;
+};
+
+LetterCustomer customerFromBuffer() {
+  const auto& c = glo::AR02CUSTOMER;
+  LetterCustomer l;
+  l.contact = c.Contact.clipped();
+  l.name = c.CustName.clipped();
+  l.address1 = c.BillAddress1.clipped();
+  l.address2 = c.BillAddress2.clipped();
+  l.city = c.BillCity.clipped();
+  l.state = c.BillState.str();
+  l.zip = c.BillZip.clipped();
+  l.totalDue = c.TotalDue;
+  l.overdue = {c.OverPeriod1Amount.get(), c.OverPeriod2Amount.get(), c.OverPeriod3Amount.get()};
+  return l;
+}
+
+LetterCustomer sampleCustomer() {
+  LetterCustomer l;
+  l.contact = "Bob Sample";
+  l.name = "Sample Company";
+  l.address1 = "1234 Sample Road";
+  l.address2 = "Suite 222";
+  l.city = "Sample City";
+  l.state = "MN";
+  l.zip = "55555";
+  l.totalDue = rt::Decimal::fromUnits(200000, 2);
+  return l;
+}
+
+struct OrderField {
+  char code;
+  const char* order;
+  const char* field;
+  std::string CollectModule::*start;
+  std::string CollectModule::*end;
+};
+constexpr OrderField kOrders[] = {
+    {'C', "+ARCUS:CustCode", "CustCode", &CollectModule::StartCustCode, &CollectModule::EndCustCode},
+    {'S', "+ARCUS:SortName", "SortName", &CollectModule::StartSortName, &CollectModule::EndSortName},
+    {'N', "+ARCUS:CustName", "CustName", &CollectModule::StartCustomerName, &CollectModule::EndCustomerName},
+    {'Z', "+ARCUS:BillZip", "BillZip", &CollectModule::StartZipCode, &CollectModule::EndZipCode},
+};
+
+const OrderField* orderOf(char code) {
+  for (const OrderField& o : kOrders)
+    if (o.code == code) return &o;
+  return nullptr;
+}
+
+// One letter run: the module's choices, the company, and the customer check.
+class LetterRun {
+ public:
+  explicit LetterRun(CollectModule m) : m_(std::move(m)) {}
+
+  void readCompany() {
+    auto& co = glo::AR01COMPANY;
+    co.Access.SetFirst("PKCompAID");
+    const int r = co.Access.TryNext();
+    if (r != 0) co.clear();
+    company_.name = co.CompanyName.clipped();
+    company_.address1 = co.Address1.clipped();
+    company_.address2 = co.Address2.clipped();
+    company_.city = co.City.clipped();
+    company_.state = co.State.str();
+    company_.zip = co.Zip.clipped();
+    company_.agingPeriods = {co.AgingPeriod1.get(), co.AgingPeriod2.get(), co.AgingPeriod3.get()};
+    if (m_.PrintNameAddressFlag == 'Y') {
+      if (r != 0) throwMessage(letter_error::kNoCompany, "", "");
+      companyBlock_ = letters::companyBlock(company_);
+    }
+  }
+
+  // The customer check: take, skip, or end of the selection.
+  cmn::RecordTest test() {
+    if (m_.SampleFlag == 'Y') {
+      if (samplePrinted_) return cmn::RecordTest::Stop;
+      samplePrinted_ = true;
+      customer_ = sampleCustomer();
+      overdue_ = rt::Decimal::fromUnits(100000, 2);
+      overdueClass_ = 30;
+      return cmn::RecordTest::Take;
+    }
+    const OrderField* o = orderOf(m_.StatementOrderCode);
+    if (!o) {
+      throwMessage(letter_error::kInternal, "Order Code (" + std::string(1, m_.StatementOrderCode) + ")", "");
+      return cmn::RecordTest::Stop;
+    }
+    const std::string start = rt::clip(m_.*(o->start));
+    std::string& end = m_.*(o->end);
+    if (rt::clip(end).empty() && !start.empty()) end = start;
+    if (!start.empty()) {
+      const std::string value = rt::clip(glo::AR02CUSTOMER.get(o->field).toString());
+      if (value < start || value > rt::clip(end)) return cmn::RecordTest::Stop;
+    }
+    customer_ = customerFromBuffer();
+    const std::optional<rt::Decimal> overdue = letters::overdueAmount(m_.OverdueCode, company_.agingPeriods, customer_);
+    if (!overdue) {
+      throwMessage(letter_error::kInternal, "Overdue Code (" + std::to_string(m_.OverdueCode) + ")", "");
+      return cmn::RecordTest::Stop;
+    }
+    overdue_ = *overdue;
+    overdueClass_ = m_.OverdueCode;
+    return letters::getsLetter(overdue_, m_.MinBalanceFlag == 'Y', m_.MinBalanceAmount) ? cmn::RecordTest::Take
+                                                                                        : cmn::RecordTest::Skip;
+  }
+
+  void print(cmn::ReportRun& run, const std::string& text) {
+    Report& r = run.report();
+    setValue(r.control("MOD:LETTERDATE"), rt::Value(m_.LetterDate), "@d2");
+    for (int i = 0; i < 6; ++i)
+      setValue(r.control("NAMEADDRPRTLINE" + std::to_string(i + 1)), rt::Value(companyBlock_[i]), "@s50");
+    const auto block = letters::customerBlock(customer_);
+    for (int i = 0; i < 5; ++i)
+      setValue(r.control("NAMEADDRPRT2LINE" + std::to_string(i + 1)), rt::Value(block[i]), "@s50");
+    setValue(r.control("LOC:SALUTATION"), rt::Value(letters::salutation(customer_)), "@s40");
+    r.control("LOC:LETTERBODY").text = letters::mergeLetter(text, customer_.totalDue, overdue_, overdueClass_);
+    r.print(kLetter);
+  }
+
+  const CollectModule& choices() const { return m_; }
+
+ private:
+  void throwMessage(int id, const std::string& field, const std::string& message) {
+    if (rt::ErrorClass* e = zorpelErrors()) {
+      e->SetField(field);
+      e->ThrowMessage(id, message);
+    }
+  }
+
+  CollectModule m_;
+  letters::LetterCompany company_;
+  std::array<std::string, 6> companyBlock_{};
+  LetterCustomer customer_;
+  rt::Decimal overdue_;
+  int overdueClass_ = 0;
+  bool samplePrinted_ = false;
+};
+
+}  // namespace
+
+ReportLayout collectionLetterLayout() {
+  ReportLayout l;
+  l.page = {0, 0, 8500, 11000};
+  l.body = {500, 500, 7500, 9760};
+  rt::FontSpec courier;
+  courier.face = "Courier New";
+  courier.points = 12;
+  l.font = courier;
+  // A letter fills its page: the body text wraps down the rest of it.
+  Band letter{.name = kLetter, .kind = BandKind::Detail, .at = {0, 0, 7500, 9760}};
+  letter.pageAfter = true;
+  letter.controls.push_back(field("MOD:LETTERDATE", {5896, 229, 1500, 188}, "@d2"));
+  const int companyY[] = {271, 438, 604, 771, 938, 1104};
+  for (int i = 0; i < 6; ++i)
+    letter.controls.push_back(field("NAMEADDRPRTLINE" + std::to_string(i + 1), {323, companyY[i], 4281, 188}, "@s50"));
+  const int customerY[] = {1760, 1948, 2135, 2323, 2510};
+  for (int i = 0; i < 5; ++i)
+    letter.controls.push_back(
+        field("NAMEADDRPRT2LINE" + std::to_string(i + 1), {323, customerY[i], 4281, 188}, "@s50"));
+  letter.controls.push_back(field("LOC:SALUTATION", {323, 3313, 4000, 188}, "@s40"));
+  letter.controls.push_back(field("LOC:LETTERBODY", {323, 3635, 6615, 6000}, "", ControlKind::TextBlock));
+  l.bands = {letter};
+  return l;
+}
+
+cmn::ReportRunOutcome runCollectionLetters() {
+  LetterFilesOpen files;
+  CollectModule m = collectModule().snapshot();
+  // The letter text: the stored row, or in the sample preview the text the form holds now.
+  const std::string text = rt::clip(glo::AR19COLLECTLETTER.Text.str());
+  LetterRun letters(m);
+  letters.readCompany();
+
+  rt::View customers(glo::AR02CUSTOMER);
+  std::string filter = "ARCUS:TotalDue > 0";
+  if (!rt::clip(m.StartBillingCycle).empty())
+    filter += " AND (ARCUS:BillingCycle >= MOD:StartBillingCycle AND ARCUS:BillingCycle <= MOD:EndBillingCycle)";
+  const std::string startCycle = rt::clip(m.StartBillingCycle);
+  const std::string endCycle = rt::clip(m.EndBillingCycle).empty() ? startCycle : rt::clip(m.EndBillingCycle);
+  customers.bind("MOD:StartBillingCycle", [startCycle] { return rt::Value(startCycle); });
+  customers.bind("MOD:EndBillingCycle", [endCycle] { return rt::Value(endCycle); });
+  const OrderField* order = orderOf(m.StatementOrderCode);
+  cmn::ViewRecordSource::Setup setup;
+  setup.filter = filter;
+  setup.order = order ? order->order : "+ARCUS:CustCode";
+  setup.startValues = [order, &m] {
+    if (!order || m.SampleFlag == 'Y') return 0;
+    glo::AR02CUSTOMER.set(order->field, rt::Value(rt::clip(m.*(order->start))));
+    return rt::clip(m.*(order->start)).empty() ? 0 : 1;
+  };
+  setup.test = [&letters] { return letters.test(); };
+  cmn::ViewRecordSource records(customers, glo::AR02CUSTOMER.Access, "AR02Customer", setup);
+
+  cmn::ReportRunConfig config;
+  config.procedureName = "PrintCollectionLetter";
+  config.layout = collectionLetterLayout();
+  config.source = &records;
+  config.printRecord = [&letters, &text](cmn::ReportRun& run) { letters.print(run, text); };
+  config.settingsFile = "ZORIZIZ.INI";
+  config.errors = zorpelErrors();
+  config.errorBlock = &letterErrorBlock();
+  config.companyCode = glo::GLO_CURRENTCODE.clipped();
+  config.pdfFolderAndStem = "REPORTS\\AR\\COLLECTLTTR";
+  if (!m.PdfFileName.empty()) config.reservedPdf = std::filesystem::path(m.PdfFileName);
+  if (m.PdfFlag == 'Y') {
+    config.output = cmn::ReportOutput::Pdf;
+  } else if (m.PrintPreviewInd != 0) {
+    config.output = cmn::ReportOutput::Preview;
+    config.previewOffersPdf = !m.PdfFileName.empty();
+  } else {
+    config.output = cmn::ReportOutput::Print;
+  }
+  return cmn::ReportRun(std::move(config)).run();
+}
+
+void PrintCollectionLetter() { runCollectionLetters(); }
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTCOLLECTIONLETTER, "PrintCollectionLetter",
+                     zorpel::PrintCollectionLetter, "Collection letters", QEV_REPORT);
