@@ -1,5 +1,6 @@
 // Demo seeding of receivables: the company's statement settings, customer types, customers of
-// both billing methods and open items of every type the statements print.
+// both billing methods and open items of every type the statements print (paid invoices of both
+// methods among them, for the closed-invoice transfer), and the collection letter text.
 #include <cctype>
 #include <string>
 
@@ -81,6 +82,16 @@ void seedReceivables(SeedRun& run) {
   AR01COMPANY.StatementMessage = "Thank you! Payment is due within 30 days.";
   AR01COMPANY.ARAccount = "1200-00";
   run.insert(AR01COMPANY);
+
+  // The one collection letter text, with the amounts and days the print fills in.
+  run.start(AR19COLLECTLETTER);
+  AR19COLLECTLETTER.CollectionAID = 1;
+  AR19COLLECTLETTER.Text =
+      "Our records show a balance of $%1% on your account, of which $%2% is more than %3% days past due. "
+      "If you have already sent your payment, thank you and please disregard this letter. Otherwise we ask "
+      "that you remit the past-due amount within ten days, or call our accounts receivable office to "
+      "arrange a payment schedule.";
+  run.insert(AR19COLLECTLETTER);
 
   for (const auto& t : kTypes) {
     run.start(AR15CUSTOMERTYPE);

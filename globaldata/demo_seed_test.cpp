@@ -98,6 +98,14 @@ TEST_F(DemoSeed, SameSeedGivesIdenticalDataAndCountsMatchTheSize) {
   EXPECT_GT(count(root_ / "a", "SELECT COUNT(*) FROM AR02CUSTOMER WHERE BillMethod='B'"), 0);
   EXPECT_GT(count(root_ / "a", "SELECT COUNT(*) FROM AR02CUSTOMER WHERE BillMethod='O'"), 0);
   EXPECT_GT(count(root_ / "a", "SELECT COUNT(*) FROM AR02CUSTOMER WHERE EmailAddress LIKE '%@%'"), 0);
+  // Paid invoices (items adding up to zero) of both billing methods, and the letter text.
+  for (const char* method : {"B", "O"})
+    EXPECT_GT(count(root_ / "a", std::string("SELECT COUNT(*) FROM (SELECT o.CustCode FROM AR07OPENITEM o JOIN "
+                                             "AR02CUSTOMER c ON c.CustCode = o.CustCode WHERE c.BillMethod = '") +
+                                     method + "' GROUP BY o.CustCode, o.Invoice HAVING SUM(o.Amount) = 0)"),
+              0)
+        << method;
+  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM AR19COLLECTLETTER WHERE Text LIKE '%\%1\%%' ESCAPE '\\'"), 1);
   // A customer's total due is the sum of its open items.
   EXPECT_EQ(count(root_ / "a",
                   "SELECT COUNT(*) FROM AR02CUSTOMER c WHERE c.TotalDue <> "
