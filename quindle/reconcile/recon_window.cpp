@@ -17,6 +17,7 @@
 #include "runtime/core/strings.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/browse_view_source.h"
+#include "runtime/ui/eip.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/list_queue.h"
@@ -62,6 +63,23 @@ bool workFileEmpty() {
   return w.Access.Records() == 0;
 }
 
+// The cleared date of a check: any date, and a blank one takes the check out of the cleared ones.
+class ClearedDateEditor : public rt::ui::EditColumnClass {
+ public:
+  ClearedDateEditor() { Init("d1"); }
+  // The editor opens with its whole text selected, so the date typed replaces the one shown.
+  void CreateControl() override {
+    EditColumnClass::CreateControl();
+    SetProperty(31756, 1);
+    SetProperty(31757, 1);
+    SetProperty(rt::ui::eip::SelectAllProperty, 1);
+  }
+  std::optional<rt::Value> Accept(const std::string& typed) const override {
+    if (rt::clip(typed).empty()) return rt::Value(0);
+    return EditColumnClass::Accept(typed);
+  }
+};
+
 }  // namespace
 
 // One of the two lists over CHECKREC1: its view (in row order, with its filter), its queue, the
@@ -106,10 +124,25 @@ class ReconciliationWindow::WorkList {
                              "BUTTON:INVERT", "BUTTON:TAGALL", "BUTTON:UNTAGALL"};
       for (int i = 0; i < 7; ++i) tag_->RegControl(first + i, roles[i]);
     }
+    if (checks_ && owner_.kind_ == ReconKind::ClearedDate) {
+      // The check list of the cleared-date window is edited in place in its last column only.
+      list_.EIP = &eip_;
+      list_.CHANGECONTROL = kEnterClearedDate;
+      eip_.TABACTION = 9;
+      eip_.ENTERACTION = 1;  // the class library's own Enter and focus-loss actions
+      eip_.FOCUSLOSSACTION = 1;
+      eip_.ARROWACTION = 25;
+      eip_.DELETEACTION = 1;
+      eip_.AddEditControl(&clearedDate_, queue_.fieldNumber("QUINDLE1:CLEAREDDATE"));
+    }
     list_.SetSort(1);
   }
 
   rt::ui::BrowseClass& list() { return list_; }
+  bool editing() const { return eip_.editing(); }
+  void cancelEdit() {
+    if (eip_.editing()) eip_.Cancel();
+  }
   rt::ui::MultiTagClass* tag() { return tag_.get(); }
   bool empty() const { return queue_.empty(); }
   void reload() { list_.ScrollTop(); }
@@ -145,6 +178,10 @@ class ReconciliationWindow::WorkList {
     rt::ui::Level TakeEvent(rt::ui::WindowManager& wm) override {
       rt::ui::MultiTagClass* tag = owner_.tag_.get();
       const rt::ui::Event& e = wm.window().current();
+      // Work rows are made by the loads only: no key inserts or deletes one.
+      if (EIP && !EIP->editing() && e.field == listControl() && e.number == rt::ui::event::AlertKey &&
+          (e.keyCode == rt::ui::key::Insert || e.keyCode == rt::ui::key::Delete))
+        return Level::Benign;
       if (tag && e.field == listControl() && e.number == rt::ui::event::AlertKey && tag->TakeKey(e.keyCode)) {
         owner_.afterEvent();
         return Level::Benign;
@@ -173,9 +210,11 @@ class ReconciliationWindow::WorkList {
     WorkList& owner_;
   };
 
-  // After the list and its tagging object took an event: a changed set of tags is summed again.
+  // After the list and its tagging object took an event: a changed set of tags is summed again;
+  // the cleared-date window's checks are summed by their dates after every event of their list.
   void afterEvent() {
     if (tag_ && tag_->ChangeStatus()) owner_.sumTags(checks_);
+    if (checks_ && owner_.kind_ == ReconKind::ClearedDate && !eip_.editing()) owner_.sumClearedDates();
   }
 
   ReconciliationWindow& owner_;
@@ -183,6 +222,8 @@ class ReconciliationWindow::WorkList {
   rt::ui::ViewBrowseSource source_;
   rt::ui::ListQueue queue_;
   std::unique_ptr<rt::ui::MultiTagClass> tag_;
+  rt::ui::EipManager eip_;
+  ClearedDateEditor clearedDate_;
   List list_;
 };
 
@@ -588,6 +629,7 @@ void ReconciliationWindow::saveTags() {
 
 Level ReconciliationWindow::Kill() {
   const bool finished = done_ == 'Y';
+  if (checks_) checks_->cancelEdit();
   if (checks_) checks_->list().Kill();
   if (deposits_) deposits_->list().Kill();
   Level level = WindowProcedure::Kill();

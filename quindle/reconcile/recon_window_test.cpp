@@ -217,3 +217,33 @@ TEST_F(ReconWindowTest, AdjustmentsCheckedOnCloseAndCommittedWithTheReportToPdf)
 
 }  // namespace
 }  // namespace quindle
+
+namespace quindle {
+namespace {
+
+TEST_F(ReconWindowTest, ClearedDateWindowCommitsTheDatesEntered) {
+  begun();
+  const std::string cleared = rt::clip(rt::format(rt::Value(kPeriodEnd - 1), "@D1"));
+  std::string keys;
+  for (char c : cleared) keys += std::string("key #3 ") + (c == '/' ? "/" : std::string(1, c)) + "\n";
+  EXPECT_EQ(play(CriteriaForCheckRecUsingClearedDate, "answer \"Already Started\" \"OK\"\n"
+                                                      "window \"" + title() + "\"\n"
+                                                      "expect ?MOD:ClearedCheckBal \"0.00\"\n"
+                                                      "row #3 1\n"
+                                                      "press \"Cleared &Date\"\n" +
+                                                          keys +
+                                                      "key #3 Enter\n"
+                                                      "expect ?MOD:ClearedCheckBal \"100.00\"\n"
+                                                      "type ?MOD:EndingBal \"900.00\"\n"
+                                                      "expect ?MOD:Difference \"0.00\"\n"
+                                                      "press \"&OK\"\n"
+                                                      "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+            "");
+  const std::string date = std::to_string(kPeriodEnd - 1);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C' AND ClearedDate = " + date), 1);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
+  EXPECT_EQ(count("CHECKREC2", "CHKNUM = 900 AND CLEAREDDATE = " + date), 1);
+}
+
+}  // namespace
+}  // namespace quindle
