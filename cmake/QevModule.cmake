@@ -43,7 +43,8 @@ function(qev_module target)
     # Tests find their fixtures through QEV_SOURCE_DIR and the built programs through QEV_BIN_DIR.
     target_compile_definitions(${target}_tests PRIVATE
       QEV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QEV_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
-    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
+    # Listing the tests can take several seconds under the sanitizers on a busy machine.
+    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()

@@ -6,13 +6,15 @@ namespace glo::dict {
 
 namespace {
 
-// GL01 and GL23 share one layout; only the file name and prefix differ.
+// GL01 and GL23 share one layout; only the file name and prefix differ. A system id names one
+// posting: every line of it carries the same id with rising entry numbers, so BYSYSID admits
+// duplicates.
 rt::FileSchema detail(const char* name, const char* prefix) {
   return {name, prefix,
           {ulng("SYSID"), str("ACCOUNT", 15), str("BATCH", 8), str("SOURCE", 3), date("DATE"),
            money("AMOUNT"), str("DESCRIPTION", 40), ushrt("POSTMONTH"), ulng("CHECKNO"),
            str("RECONCILED", 1), ushrt("ENTRYNO")},
-          {primary("BYSYSID", "+SYSID", true), key("BYACCOUNT", "+ACCOUNT", false, true),
+          {key("BYSYSID", "+SYSID"), key("BYACCOUNT", "+ACCOUNT", false, true),
            key("BYACCTPOSTDATE", "+ACCOUNT,+POSTMONTH,+DATE", false, true)}};
 }
 

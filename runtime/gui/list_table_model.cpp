@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "runtime/gui/qt_metrics.h"
+#include "runtime/ui/tag_marks.h"
 
 namespace rt::gui {
 
@@ -53,8 +54,15 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
   const int row = index.row(), col = index.column();
   const rt::ui::ListColumn* column =
       static_cast<size_t>(col) < format_.columns.size() ? &format_.columns[static_cast<size_t>(col)] : nullptr;
+  // A tagged list's mark column shows its marks as check boxes, without the mark's text.
+  const bool marks = control_.properties().get(rt::ui::kTagMarkColumnProperty).toInt() == col + 1;
+  if (marks && role == Qt::CheckStateRole) {
+    const std::string mark = control_.listSource() ? control_.listSource()->cellText(row + 1, col + 1) : "";
+    return mark.find_first_not_of(' ') == std::string::npos ? Qt::Unchecked : Qt::Checked;
+  }
   switch (role) {
     case Qt::DisplayRole: {
+      if (marks) return QString();
       // Pictures pad cells to their width; the blanks after the text are not shown.
       std::string text;
       if (auto* s = control_.listSource())

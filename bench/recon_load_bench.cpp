@@ -1,0 +1,155 @@
+// Reconciliation load benchmark: one bank account with 100,000 candidate items (60,000 ledger
+// deposits in GL01, 30,000 payables checks, 10,000 payroll checks, with their vendors and
+// employees), loaded into the work file CHECKREC1 by the reconciliation's pre-count and rebuild,
+// against a plain SQL copy of the same rows into the same table measured in the same run.
+// Run by hand on a Release build:
+//   recon_load_bench [folder]     (default: a new folder under /tmp, removed afterwards)
+// Target: the load under 2 seconds.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "globaldata/ap_records.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/gl_records.h"
+#include "globaldata/pa_records.h"
+#include "quindle/reconcile/recon_loader.h"
+#include "runtime/data/database.h"
+#include "runtime/data/transaction.h"
+
+namespace {
+
+constexpr const char* kAccount = "1010-00";
+constexpr rt::Date kPeriodEnd = 80000;
+constexpr int kLedger = 60000, kPayables = 30000, kPayroll = 10000;
+
+double seconds(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+void seed() {
+  rt::Transaction t;
+  auto& bank = glo::CHECKRECBANK;
+  bank.Access.Open();
+  bank.clear();
+  bank.ACCOUNT = kAccount;
+  bank.USEGL = "1";
+  bank.USEAP = "1";
+  bank.USEPAY = "1";
+  bank.Access.Insert();
+  auto& gl = glo::GL01;
+  gl.Access.Open();
+  for (int i = 1; i <= kLedger; ++i) {
+    gl.clear();
+    gl.SYSID = static_cast<uint32_t>(i);
+    gl.ACCOUNT = kAccount;
+    gl.SOURCE = "CR";
+    gl.DATE = kPeriodEnd - (i % 300);
+    gl.POSTMONTH = static_cast<uint16_t>(1 + i % 12);
+    gl.AMOUNT = rt::Decimal::fromUnits(1000 + i % 90000, 2);
+    gl.DESCRIPTION = "Deposit " + std::to_string(i);
+    gl.BATCH = "CR0101";
+    gl.Access.Insert();
+  }
+  auto& ven = glo::AP02VENDOR;
+  ven.Access.Open();
+  for (int v = 1; v <= 500; ++v) {
+    ven.clear();
+    ven.VendCode = "V" + std::to_string(v);
+    ven.VendName = "Vendor number " + std::to_string(v);
+    ven.Access.Insert();
+  }
+  auto& ap = glo::AP06CHECKHISTORY;
+  ap.Access.Open();
+  for (int i = 1; i <= kPayables; ++i) {
+    ap.clear();
+    ap.VendCode = "V" + std::to_string(1 + i % 500);
+    ap.BankAccount = kAccount;
+    ap.CheckNo = static_cast<uint32_t>(100000 + i);
+    ap.CheckType = "C";
+    ap.CheckDate = kPeriodEnd - (i % 200);
+    ap.NetAmount = rt::Decimal::fromUnits(5000 + i % 70000, 2);
+    ap.Access.Insert();
+  }
+  auto& emp = glo::PA02EMPLOYEE;
+  emp.Access.Open();
+  for (int e = 1; e <= 200; ++e) {
+    emp.clear();
+    emp.EmpID = "E" + std::to_string(e);
+    emp.LastName = "Last" + std::to_string(e);
+    emp.FirstName = "First";
+    emp.Access.Insert();
+  }
+  auto& pa = glo::PA05CHECKHIST;
+  pa.Access.Open();
+  for (int i = 1; i <= kPayroll; ++i) {
+    pa.clear();
+    pa.EmpID = "E" + std::to_string(1 + i % 200);
+    pa.CashAccount = kAccount;
+    pa.CheckNo = static_cast<uint32_t>(500000 + i);
+    pa.CheckIssueDate = kPeriodEnd - (i % 100);
+    pa.CheckStatus = "O";
+    pa.NetAmount = rt::Decimal::fromUnits(90000 + i % 50000, 2);
+    pa.Access.Insert();
+  }
+  t.commit();
+}
+
+// The same rows copied by SQL alone: the ledger rows and the checks with their payee names.
+double plainCopy() {
+  const auto start = std::chrono::steady_clock::now();
+  glo::CHECKREC1.Access.Recreate();
+  rt::Transaction t;
+  rt::Database::exec(
+      "INSERT INTO CHECKREC1 (TAGGINGFIELD, SYSID, CLEAR, ACCOUNT, OTHERDATE, OTHERCHECKNO, OTHERREFERENCE, "
+      "OTHERAMOUNT, BATCHID, PYFILE) SELECT row_number() OVER (ORDER BY DATE, qev_pos), qev_pos, 0, ACCOUNT, DATE, "
+      "CHECKNO, DESCRIPTION, AMOUNT, BATCH, 'N' FROM GL01 WHERE ACCOUNT = '1010-00' AND AMOUNT > 0 "
+      "AND SOURCE NOT IN ('CD','PY') AND RECONCILED <> 'X' AND DATE <= 80000");
+  rt::Database::exec(
+      "INSERT INTO CHECKREC1 (TAGGINGFIELD, ACCOUNT, APORPAY, CHKDATE, CHKNUM, CHKPAYEECODE, CHKPAYEENAME, "
+      "CHKAMOUNT, CHKTYPE) SELECT (SELECT MAX(TAGGINGFIELD) FROM CHECKREC1) + row_number() OVER (ORDER BY n, d), * "
+      "FROM (SELECT c.BankAccount, 'A', c.CheckDate AS d, c.CheckNo AS n, c.VendCode, substr(v.VendName, 1, 30), "
+      "c.NetAmount, 'Comp' FROM AP06CHECKHISTORY c LEFT JOIN AP02VENDOR v ON v.VendCode = c.VendCode "
+      "WHERE c.BankAccount = '1010-00' AND c.Status NOT IN ('C','V','H','X') AND c.CheckDate <= 80000 "
+      "UNION ALL SELECT p.CashAccount, 'P', p.CheckIssueDate, p.CheckNo, p.EmpID, "
+      "substr(e.LastName || ', ' || e.FirstName, 1, 30), p.NetAmount, 'Comp' FROM PA05CHECKHIST p "
+      "LEFT JOIN PA02EMPLOYEE e ON e.EmpID = p.EmpID WHERE p.CashAccount = '1010-00' "
+      "AND p.CheckStatus NOT IN ('C','V') AND p.CheckIssueDate <= 80000)");
+  t.commit();
+  return seconds(start);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool own = argc < 2;
+  std::string folder = own ? std::filesystem::temp_directory_path() / "recon_load_bench" : argv[1];
+  if (own) std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  rt::Database::setFolder(folder);
+  seed();
+  glo::CHECKREC1.Access.Open();
+
+  const quindle::LoadRequest request{kAccount, kPeriodEnd, false, "1", "1", "1"};
+  const auto start = std::chrono::steady_clock::now();
+  const quindle::CandidateCounts counts = quindle::countCandidates(request);
+  const quindle::LoadResult loaded = quindle::rebuildWorkFile(request, counts);
+  const double load = seconds(start);
+  const long rows = loaded.ledgerRows + loaded.checkRows;
+
+  const double copy = plainCopy();
+  const long copied = static_cast<long>(glo::CHECKREC1.Access.Records());
+
+  std::printf("candidates: %ld ledger, %ld payables, %ld payroll\n", counts.ledger, counts.payables,
+              counts.payroll);
+  std::printf("reconciliation load: %ld rows in %.3f s (%.0f rows/s)  target < 2 s: %s\n", rows, load, rows / load,
+              load < 2.0 ? "met" : "MISSED");
+  std::printf("plain SQL copy:      %ld rows in %.3f s\n", copied, copy);
+  std::printf("ratio load / copy:   %.1f\n", load / copy);
+  rt::Database::closeThreadConnection();
+  if (own) std::filesystem::remove_all(folder);
+  return 0;
+}

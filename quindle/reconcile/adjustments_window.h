@@ -1,0 +1,13 @@
+#pragma once
+// UpdateChkAdjFile ("Other Transactions To Be Added"): the adjustments of the reconciliation in
+// progress, edited in place in one list over CHECKRECADJ. Every refresh of the list totals the
+// increases and decreases into the recon module; closing checks every row (the first failing test
+// of the first failing row keeps the window open) and brings the work window's balances up to
+// date.
+// Thread-safety: one call on the caller's thread.
+
+namespace quindle {
+
+void UpdateChkAdjFile();
+
+}  // namespace quindle

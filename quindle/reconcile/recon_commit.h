@@ -1,0 +1,50 @@
+#pragma once
+// The commit of a reconciliation (the work windows' OK): the tagged checks are marked cleared in
+// their payables or payroll history, the tagged ledger details reconciled, every reconciled item
+// and adjustment written to the history files, the adjustments posted to the ledger and its
+// balances, the beginning balance recorded for the reconciliation date and the account's
+// balances rolled forward.
+//
+// All the writes are one database transaction: they all land, or a failed write (reported by its
+// file manager) rolls every one of them back and leaves the work files as they were, so the user
+// can try again. Before marking, QUINDLE1:CLEAR is cleared on every work row and set only on the
+// rows reconciled now. A ledger detail is marked only when the row at its recorded position still
+// has the account, date and amount the work row was loaded with.
+// Thread-safety: works on the calling thread's record buffers and connection; one caller.
+
+#include <cstdint>
+#include <vector>
+
+#include "quindle/reconcile/recon_module.h"
+#include "runtime/core/decimal.h"
+
+namespace quindle {
+
+// Which checks the commit reconciles: the tagged ones (the tagging window), or every check row
+// with a cleared date, which is then stored with the check and its history (the cleared-date
+// window).
+enum class CheckMarking { Tagged, ClearedDate };
+
+struct CommitRequest {
+  ReconModule module;                   // account, period, ending balance, adjustment totals
+  CheckMarking marking = CheckMarking::Tagged;
+  std::vector<uint32_t> taggedChecks;   // QUINDLE1:TAGGINGFIELD of the tagged checks
+  std::vector<uint32_t> taggedDeposits; // ... of the tagged deposits and other transactions
+};
+
+enum class CommitOutcome {
+  AccountMissing,  // the account is not in CHECKRECBANK: nothing written
+  Unbalanced,      // MOD:Difference is not 0: nothing written
+  Failed,          // a write failed and was reported: everything rolled back
+  Committed,
+};
+
+struct CommitResult {
+  CommitOutcome outcome = CommitOutcome::Failed;
+  rt::Decimal startingBalance;  // CRB:BEGINNINGBALANCE before the roll-forward
+  long checks = 0, deposits = 0, adjustments = 0, ledgerLines = 0;
+};
+
+CommitResult commitReconciliation(const CommitRequest& request);
+
+}  // namespace quindle

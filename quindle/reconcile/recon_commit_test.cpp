@@ -1,0 +1,281 @@
+#include "quindle/reconcile/recon_commit.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "quindle/reconcile/recon_loader.h"
+#include "quindle/reconcile/recon_test_fixture.h"
+
+namespace quindle {
+namespace {
+
+using testing::money;
+
+class ReconCommitTest : public testing::ReconFixture {
+ protected:
+  void SetUp() override {
+    ReconFixture::SetUp();
+    for (glo::FileObject* f : files()) ASSERT_EQ(f->Access.Open(), 0);
+  }
+  void TearDown() override {
+    for (glo::FileObject* f : files()) f->Access.Close();
+    ReconFixture::TearDown();
+  }
+  static std::vector<glo::FileObject*> files() {
+    return {&glo::CHECKRECBANK, &glo::CHECKREC1,         &glo::CHECKREC2,      &glo::CHECKRECADJ,
+            &glo::CHECKRECBEGBAL, &glo::ZKCHECKRECHIST,  &glo::GL01,           &glo::GL23,
+            &glo::GL13,         &glo::AP06CHECKHISTORY,  &glo::AP02VENDOR,     &glo::AP06NONAPCHECKHEADER,
+            &glo::PA05CHECKHIST, &glo::PA02EMPLOYEE};
+  }
+  static std::vector<std::string> tables() {
+    std::vector<std::string> names;
+    for (glo::FileObject* f : files()) names.push_back(f->name());
+    return names;
+  }
+
+  // Bank 1010-00 with a payables check and a payroll check numbered 900, a payables check 901,
+  // a deposit in GL01 and one in GL23; loaded into the work file.
+  // Rows: 1 GL23 deposit, 2 GL01 deposit, 3 P900 (the earlier date), 4 A900, 5 A901.
+  void loadAccount(const char* useGl = "1") {
+    addBank(kBank, useGl, "1", "1", "1000.00");
+    glPy_ = addDetail(glo::GL23, kBank, "CR", "40.00", kPeriodEnd - 30);
+    gl_ = addDetail(glo::GL01, kBank, "CR", "250.00", kPeriodEnd - 2);
+    addVendor("V1", "Coastal Paper");
+    addApCheck(900, "", kPeriodEnd - 5, "100.00");
+    addApCheck(901, "", kPeriodEnd - 4, "60.00");
+    addEmployee("E1", "Diaz", "Ana");
+    addPayCheck(900, "O", kPeriodEnd - 7, "75.00");
+    const LoadRequest r{kBank, kPeriodEnd, true, useGl, "1", "1"};
+    rebuildWorkFile(r, countCandidates(r));
+  }
+  CommitRequest request(const char* difference = "0") {
+    CommitRequest req;
+    req.module.AccountToRec = kBank;
+    req.module.PeriodEnd = kPeriodEnd;
+    req.module.StatementYear = "2024";
+    req.module.StatementPeriod = "03";
+    req.module.EndingBal = money("1115.00");
+    req.module.Difference = money(difference);
+    req.taggedChecks = {3, 4};
+    req.taggedDeposits = {2};
+    return req;
+  }
+  std::map<std::string, std::vector<std::string>> snapshot() {
+    std::map<std::string, std::vector<std::string>> all;
+    for (const std::string& t : tables()) all[t] = dump(t);
+    return all;
+  }
+  int64_t gl_ = 0, glPy_ = 0;
+};
+
+TEST_F(ReconCommitTest, RefusalsWriteNothing) {
+  loadAccount();
+  const auto before = snapshot();
+  EXPECT_EQ(commitReconciliation(request("0.01")).outcome, CommitOutcome::Unbalanced);
+  EXPECT_EQ(commitReconciliation(request("-0.01")).outcome, CommitOutcome::Unbalanced);
+  CommitRequest other = request();
+  other.module.AccountToRec = "9999-00";
+  EXPECT_EQ(commitReconciliation(other).outcome, CommitOutcome::AccountMissing);
+  other.module.AccountToRec = "";
+  EXPECT_EQ(commitReconciliation(other).outcome, CommitOutcome::AccountMissing);
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(commitReconciliation(request("0.00")).outcome, CommitOutcome::Committed);
+}
+
+TEST_F(ReconCommitTest, TaggedItemsAreMarkedAndWrittenToHistory) {
+  loadAccount();
+  // Row 5 was tagged when the tags were last saved and untagged since.
+  auto& w = glo::CHECKREC1;
+  w.TAGGINGFIELD = 5;
+  ASSERT_EQ(w.Access.TryFetch("BYTAGGINGKEY"), 0);
+  w.CLEAR = 1;
+  ASSERT_EQ(w.Access.TryUpdate(), 0);
+
+  const CommitResult r = commitReconciliation(request());
+  ASSERT_EQ(r.outcome, CommitOutcome::Committed);
+  EXPECT_EQ(r.startingBalance, money("1000.00"));
+  EXPECT_EQ(r.checks, 2);
+  EXPECT_EQ(r.deposits, 1);
+
+  // A payables and a payroll check with the same number, each marked in its own history.
+  EXPECT_EQ(count("AP06CHECKHISTORY", "Status = 'C'"), 1);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C'"), 1);
+  EXPECT_EQ(count("PA05CHECKHIST", "CheckNo = 900 AND CheckStatus = 'C'"), 1);
+  EXPECT_EQ(count("GL01", "qev_pos = " + std::to_string(gl_) + " AND RECONCILED = 'X'"), 1);
+  EXPECT_EQ(count("GL23", "RECONCILED = 'X'"), 0);
+  // Only what is tagged now is cleared in the work file.
+  EXPECT_EQ(count("CHECKREC1", "CLEAR = 1"), 3);
+  EXPECT_EQ(count("CHECKREC1", "TAGGINGFIELD = 5 AND CLEAR = 0"), 1);
+
+  EXPECT_EQ(count("CHECKREC2", "RECONDATE = " + std::to_string(kPeriodEnd) + " AND CLEAR = 1"), 3);
+  EXPECT_EQ(count("CHECKREC2", "CHKNUM = 900 AND CHKAMOUNT = 10000 AND CHKPAYEENAME = 'Coastal Paper'"), 1);
+  EXPECT_EQ(count("CHECKREC2", "SYSID = " + std::to_string(gl_) + " AND OTHERAMOUNT = 25000"), 1);
+  EXPECT_EQ(count("ZKCHECKRECHIST", "CLEAREDPERIOD = '202403'"), 3);
+  EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y'"), 0);
+
+  // Beginning balance recorded, balances rolled forward.
+  EXPECT_EQ(dump("CHECKRECBEGBAL"),
+            std::vector<std::string>{"1|1010-00|" + std::to_string(kPeriodEnd) + "|100000|"});
+  auto& bank = glo::CHECKRECBANK;
+  bank.ACCOUNT = kBank;
+  ASSERT_EQ(bank.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  EXPECT_EQ(bank.PREVBALANCE.get(), money("1000.00"));
+  EXPECT_EQ(bank.BEGINNINGBALANCE.get(), money("1115.00"));
+  EXPECT_EQ(bank.LASTRECONDATE.get(), kPeriodEnd);
+}
+
+TEST_F(ReconCommitTest, AdjustmentsPostOnePostingWithRisingEntryNumbers) {
+  loadAccount();
+  addBalance(kBank, 3, "500.00");  // the offset account has no balance row for month 3
+  addAdjustment("50.00", "0");
+  addAdjustment("0", "0");          // moves nothing in the ledger, still history
+  addAdjustment("0", "4.00", "4950-00", 4);
+  CommitRequest req = request();
+  req.module.IncreaseAdj = money("50.00");
+  req.module.DecreaseAdj = money("4.00");
+  const long ledgerBefore = count("GL01");
+  ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
+
+  EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y'"), 3);
+  EXPECT_EQ(count("ZKCHECKRECHIST", "ADJUSTMENTFLAG = 'Y' AND CLEAREDPERIOD = '202403'"), 3);
+  EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y' AND INCREASE = 5000 AND OFFSETACCT = '6500-00'"), 1);
+  // One system id after the ledger's highest (2), entry numbers 1 to 4.
+  EXPECT_EQ(count("GL01") - ledgerBefore, 4);
+  EXPECT_EQ(count("GL01", "SYSID = 3 AND SOURCE = 'CD' AND RECONCILED = 'C' AND BATCH LIKE 'AP%'"), 4);
+  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 1 AND ACCOUNT = '6500-00' AND AMOUNT = -5000"), 1);
+  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 2 AND ACCOUNT = '1010-00' AND AMOUNT = 5000"), 1);
+  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 3 AND ACCOUNT = '4950-00' AND AMOUNT = 400"), 1);
+  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 4 AND ACCOUNT = '1010-00' AND AMOUNT = -400"), 1);
+  // Balances: the bank's month 3 raised, the missing rows created with the change.
+  EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '1010-00' AND POSTMONTH = 3 AND AMOUNT = 55000"), 1);
+  EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '6500-00' AND POSTMONTH = 3 AND AMOUNT = -5000"), 1);
+  EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '1010-00' AND POSTMONTH = 4 AND AMOUNT = -400"), 1);
+  EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '4950-00' AND POSTMONTH = 4 AND AMOUNT = 400"), 1);
+}
+
+TEST_F(ReconCommitTest, AdjustmentsWithoutTheLedgerOrWithoutTotals) {
+  loadAccount("0");
+  addAdjustment("50.00", "0");
+  CommitRequest req = request();
+  req.module.IncreaseAdj = money("50.00");
+  ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y'"), 1);  // history, no ledger lines
+  EXPECT_EQ(count("GL01", "SOURCE = 'CD'"), 0);
+  EXPECT_EQ(count("GL13"), 0);
+
+  // Totals of 0 post nothing at all, not even history.
+  req.module.IncreaseAdj = rt::Decimal();
+  req.module.PeriodEnd = kPeriodEnd + 30;
+  ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y'"), 1);
+}
+
+TEST_F(ReconCommitTest, FirstPostingOfAnEmptyLedgerIsOne) {
+  addBank(kBank, "1", "1", "0");
+  addVendor("V1", "Coastal Paper");
+  addApCheck(900, "", kPeriodEnd - 5, "100.00");
+  const LoadRequest r{kBank, kPeriodEnd, false, "1", "1", "0"};
+  rebuildWorkFile(r, countCandidates(r));
+  addAdjustment("0", "2.50");
+  CommitRequest req = request();
+  req.taggedDeposits.clear();
+  req.module.DecreaseAdj = money("2.50");
+  ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(count("GL01", "SYSID = 1"), 2);
+}
+
+TEST_F(ReconCommitTest, BeginningBalanceRowKeptOrFilled) {
+  loadAccount();
+  auto& bb = glo::CHECKRECBEGBAL;
+  bb.clear();
+  bb.BANKACCOUNT = kBank;
+  bb.RECONDATE = kPeriodEnd;
+  bb.BALANCE = money("0");
+  ASSERT_EQ(bb.Access.TryInsert(), 0);
+  ASSERT_EQ(commitReconciliation(request()).outcome, CommitOutcome::Committed);
+  // The row holding 0 gets the starting balance; no second row with the same key.
+  EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
+  EXPECT_EQ(count("CHECKRECBEGBAL", "BALANCE = 100000"), 1);
+
+  // A second commit for the same date keeps the non-zero row.
+  CommitRequest again = request();
+  again.taggedChecks = {5};
+  again.taggedDeposits.clear();
+  ASSERT_EQ(commitReconciliation(again).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
+  EXPECT_EQ(count("CHECKRECBEGBAL", "BALANCE = 100000"), 1);
+}
+
+TEST_F(ReconCommitTest, LedgerDetailChangedSinceTheLoadIsNotMarked) {
+  loadAccount();
+  ASSERT_EQ(glo::GL01.Access.TryFetchPosition(gl_), 0);
+  glo::GL01.AMOUNT = money("251.00");
+  ASSERT_EQ(glo::GL01.Access.TryUpdate(), 0);
+  CommitRequest req = request();
+  req.taggedDeposits = {1, 2};  // the GL23 row is still the one loaded
+  ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
+  EXPECT_EQ(count("GL01", "RECONCILED = 'X'"), 0);
+  EXPECT_EQ(count("GL23", "qev_pos = " + std::to_string(glPy_) + " AND RECONCILED = 'X'"), 1);
+  EXPECT_EQ(count("CHECKREC2", "OTHERAMOUNT <> 0"), 2);
+}
+
+TEST_F(ReconCommitTest, ClearedDatesGoToTheChecksAndTheirHistory) {
+  loadAccount();
+  auto& w = glo::CHECKREC1;
+  for (uint32_t id : {3u, 4u}) {
+    w.TAGGINGFIELD = id;
+    ASSERT_EQ(w.Access.TryFetch("BYTAGGINGKEY"), 0);
+    w.CLEAREDDATE = kPeriodEnd - id;
+    ASSERT_EQ(w.Access.TryUpdate(), 0);
+  }
+  CommitRequest req = request();
+  req.marking = CheckMarking::ClearedDate;
+  req.taggedChecks = {5};  // tags of checks mean nothing to the cleared-date window
+  const CommitResult r = commitReconciliation(req);
+  ASSERT_EQ(r.outcome, CommitOutcome::Committed);
+  EXPECT_EQ(r.checks, 2);
+  const std::string d3 = std::to_string(kPeriodEnd - 3), d4 = std::to_string(kPeriodEnd - 4);
+  // Row 3 is the payroll check (the earlier of the two numbered 900), row 4 the payables one.
+  EXPECT_EQ(count("PA05CHECKHIST", "CheckNo = 900 AND CheckStatus = 'C' AND ClearedDate = " + d3), 1);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C' AND ClearedDate = " + d4), 1);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
+  EXPECT_EQ(count("CHECKREC2", "CLEAREDDATE = " + d3), 1);
+  EXPECT_EQ(count("CHECKREC2", "CLEAREDDATE = " + d4), 1);
+  EXPECT_EQ(count("CHECKREC1", "CLEAR = 1 AND CHKNUM <> 0"), 2);
+}
+
+// A write that fails at any step of the commit leaves every file exactly as it was.
+TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
+  const char* faults[][2] = {
+      {"CHECKREC1", "UPDATE"},       {"AP06CHECKHISTORY", "UPDATE"}, {"PA05CHECKHIST", "UPDATE"},
+      {"CHECKREC2", "INSERT"},       {"ZKCHECKRECHIST", "INSERT"},   {"GL01", "UPDATE"},
+      {"GL23", "UPDATE"},            {"GL01", "INSERT"},             {"GL13", "UPDATE"},
+      {"GL13", "INSERT"},            {"CHECKRECBEGBAL", "INSERT"},   {"CHECKRECBANK", "UPDATE"},
+  };
+  loadAccount();
+  addBalance(kBank, 3, "500.00");
+  addAdjustment("50.00", "0");
+  auto& w = glo::CHECKREC1;  // a stale saved tag, so clearing the tags writes too
+  w.TAGGINGFIELD = 5;
+  ASSERT_EQ(w.Access.TryFetch("BYTAGGINGKEY"), 0);
+  w.CLEAR = 1;
+  ASSERT_EQ(w.Access.TryUpdate(), 0);
+  CommitRequest req = request();
+  req.taggedDeposits = {1, 2};
+  req.module.IncreaseAdj = money("50.00");
+
+  for (auto& fault : faults) {
+    SCOPED_TRACE(std::string(fault[1]) + " " + fault[0]);
+    const auto before = snapshot();
+    rt::Database::exec("CREATE TEMP TRIGGER injected BEFORE " + std::string(fault[1]) + " ON " +
+                       rt::Database::quote(fault[0]) + " BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Failed);
+    rt::Database::exec("DROP TRIGGER temp.injected");
+    EXPECT_EQ(snapshot(), before);
+  }
+  EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
+}
+
+}  // namespace
+}  // namespace quindle

@@ -1,0 +1,309 @@
+#include "quindle/reconcile/recon_loader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "globaldata/ap_records.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/gl_records.h"
+#include "globaldata/pa_records.h"
+#include "quindle/reconcile/recon_rules.h"
+#include "runtime/core/strings.h"
+#include "runtime/data/transaction.h"
+
+namespace quindle {
+
+namespace {
+
+// A general-ledger item between reading and writing (the window's OTHQ).
+struct LedgerItem {
+  rt::Date date = 0;
+  uint32_t checkNo = 0;
+  std::string reference;
+  rt::Decimal amount;
+  std::string batch;
+  uint32_t position = 0;
+  bool previousYear = false;
+};
+
+// A check between reading and writing (the window's CHQ).
+struct CheckItem {
+  rt::Date date = 0;
+  uint32_t checkNo = 0;
+  std::string payeeCode;
+  std::string payeeName;
+  std::string type;
+  rt::Decimal amount;
+  char apOrPay = 'A';
+};
+
+bool sameAccount(const std::string& a, const std::string& b) { return rt::sameTextNoCase(a, b); }
+
+SourceFlags sourceFlags(const LoadRequest& r) {
+  return {rt::clip(r.useGl) == "1", flagNumber(r.useAp) == 0};
+}
+
+class Progress {
+ public:
+  explicit Progress(LoadProgress* p) : p_(p) {
+    if (p_) p_->phaseStarted();
+  }
+  ~Progress() {
+    if (p_) p_->phaseEnded();
+  }
+  void item() {
+    if (p_) p_->itemTaken();
+  }
+
+ private:
+  LoadProgress* p_;
+};
+
+// GL01 and GL23 share one layout; the scans read either through the same fields.
+template <class Detail>
+long countLedger(Detail& file, const std::string& account, SourceFlags flags) {
+  long n = 0;
+  file.Access.UseFile();
+  file.clear();
+  file.ACCOUNT = account;
+  file.Access.Set("BYACCOUNT");
+  while (file.Access.TryNext() == 0 && sameAccount(file.ACCOUNT, account)) {
+    if (ledgerCounted(file.AMOUNT, file.SOURCE.str(), file.RECONCILED.str(), flags)) ++n;
+  }
+  return n;
+}
+
+template <class Detail>
+void readLedger(Detail& file, bool previousYear, const LoadRequest& r, std::vector<LedgerItem>& out,
+                Progress& progress) {
+  const SourceFlags flags = sourceFlags(r);
+  file.Access.UseFile();
+  file.clear();
+  file.ACCOUNT = r.account;
+  file.Access.Set("BYACCTPOSTDATE");
+  while (file.Access.TryNext() == 0 && sameAccount(file.ACCOUNT, r.account)) {
+    progress.item();
+    if (!ledgerLoaded(file.AMOUNT, file.SOURCE.str(), file.RECONCILED.str(), file.DATE,
+                      file.POSTMONTH, previousYear, r.periodEnd, flags))
+      continue;
+    LedgerItem item;
+    item.date = file.DATE;
+    item.checkNo = file.CHECKNO;
+    item.reference = file.DESCRIPTION.str();
+    item.amount = file.AMOUNT;
+    item.batch = file.BATCH.str();
+    item.position = static_cast<uint32_t>(file.Access.Position());
+    item.previousYear = previousYear;
+    out.push_back(std::move(item));
+  }
+}
+
+long countPayables(const std::string& account) {
+  auto& chk = glo::AP06CHECKHISTORY;
+  long n = 0;
+  chk.Access.UseFile();
+  chk.clear();
+  chk.BankAccount = account;
+  chk.CheckNo = 999999999;
+  chk.Access.Set("AKBANKACCOUNTCHECKNO");
+  while (chk.Access.TryNext() == 0 && sameAccount(chk.BankAccount, account))
+    if (payablesCounted(chk.Status.str())) ++n;
+  return n;
+}
+
+long countPayroll(const std::string& account) {
+  auto& chk = glo::PA05CHECKHIST;
+  long n = 0;
+  chk.Access.UseFile();
+  chk.clear();
+  chk.CashAccount = account;
+  chk.CheckNo = 0;
+  chk.Access.Set("AKBANKACCTCHECKNUM");
+  while (chk.Access.TryNext() == 0 && sameAccount(chk.CashAccount, account))
+    if (payrollCounted(chk.CheckStatus.str())) ++n;
+  return n;
+}
+
+std::string first30(const std::string& s) { return rt::clip(rt::sub(s, 1, 30)); }
+
+// The payee of a payables check: the vendor's name; for checks written outside payables the
+// payee of their header, else the vendor code. A vendor that is not on file leaves the code.
+std::string payablesPayee() {
+  auto& chk = glo::AP06CHECKHISTORY;
+  const std::string code = chk.VendCode.clipped();
+  std::string name = code;
+  auto& ven = glo::AP02VENDOR;
+  ven.Access.UseFile();
+  ven.VendCode = code;
+  if (ven.Access.TryFetch("UKVENDCODE") == 0) name = first30(ven.VendName);
+  const std::string type = chk.CheckType.clipped();
+  if (type == "N" || type == "D") {
+    auto& hdr = glo::AP06NONAPCHECKHEADER;
+    hdr.Access.UseFile();
+    hdr.CheckAID = chk.CheckAID.get();
+    const bool found = hdr.Access.TryFetch("FKCHECKAID") == 0;
+    name = found && !hdr.PayeeName.clipped().empty() ? first30(hdr.PayeeName) : code;
+  }
+  return name;
+}
+
+void readPayables(const LoadRequest& r, std::vector<CheckItem>& out, Progress& progress) {
+  auto& chk = glo::AP06CHECKHISTORY;
+  chk.Access.UseFile();
+  chk.clear();
+  chk.BankAccount = r.account;
+  chk.CheckNo = 999999999;
+  chk.Access.Set("AKBANKACCOUNTCHECKNO");
+  while (chk.Access.TryNext() == 0 && sameAccount(chk.BankAccount, r.account)) {
+    progress.item();
+    if (!payablesLoaded(chk.Status.str(), chk.CheckDate, r.periodEnd)) continue;
+    CheckItem item;
+    item.date = chk.CheckDate;
+    item.checkNo = chk.CheckNo;
+    item.payeeCode = chk.VendCode.str();
+    item.type = payablesTypeText(chk.CheckType.str());
+    item.amount = chk.NetAmount;
+    item.apOrPay = 'A';
+    // The payee reads two other files; the scan goes on from its own position afterwards.
+    item.payeeName = payablesPayee();
+    out.push_back(std::move(item));
+  }
+}
+
+void readPayroll(const LoadRequest& r, std::vector<CheckItem>& out, Progress& progress) {
+  auto& chk = glo::PA05CHECKHIST;
+  auto& emp = glo::PA02EMPLOYEE;
+  emp.Access.UseFile();
+  chk.Access.UseFile();
+  chk.clear();
+  chk.CashAccount = r.account;
+  chk.CheckNo = 0;
+  chk.Access.Set("AKBANKACCTCHECKNUM");
+  while (chk.Access.TryNext() == 0 && sameAccount(chk.CashAccount, r.account)) {
+    progress.item();
+    if (!payrollLoaded(chk.CheckStatus.str(), chk.CheckIssueDate, r.periodEnd)) continue;
+    CheckItem item;
+    item.date = chk.CheckIssueDate;
+    item.checkNo = chk.CheckNo;
+    item.payeeCode = chk.EmpID.str();
+    item.type = payrollTypeText(chk.DirectDepositFlag.str(), chk.ManualCheckFlag.str());
+    item.amount = chk.NetAmount;
+    item.apOrPay = 'P';
+    emp.EmpID = chk.EmpID.str();
+    if (emp.Access.TryFetch("PKEMPLOYEEID") == 0)
+      item.payeeName = rt::sub(emp.LastName.clipped() + ", " + emp.FirstName.clipped(), 1, 30);
+    else
+      item.payeeName = rt::clip(item.payeeCode);
+    out.push_back(std::move(item));
+  }
+}
+
+void writeLedgerRows(std::vector<LedgerItem>& items, const std::string& account, LoadResult& result,
+                     Progress& progress) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const LedgerItem& a, const LedgerItem& b) { return a.date < b.date; });
+  auto& w = glo::CHECKREC1;
+  rt::Transaction writes;
+  for (const LedgerItem& item : items) {
+    w.clear();
+    w.ACCOUNT = account;
+    w.OTHERDATE = item.date;
+    w.OTHERCHECKNO = item.checkNo;
+    w.OTHERREFERENCE = item.reference;
+    w.OTHERAMOUNT = item.amount;
+    w.SYSID = item.position;
+    w.BATCHID = item.batch;
+    w.PYFILE = item.previousYear ? "Y" : "N";
+    if (w.Access.Insert() == 0) {
+      result.netTotal += item.amount;
+      ++result.ledgerRows;
+    }
+    progress.item();
+  }
+  writes.commit();
+}
+
+void writeCheckRows(std::vector<CheckItem>& items, const std::string& account, LoadResult& result,
+                    Progress& progress) {
+  std::stable_sort(items.begin(), items.end(), [](const CheckItem& a, const CheckItem& b) {
+    if (a.checkNo != b.checkNo) return a.checkNo < b.checkNo;
+    return a.date < b.date;
+  });
+  auto& w = glo::CHECKREC1;
+  rt::Transaction writes;
+  for (const CheckItem& item : items) {
+    w.clear();
+    w.ACCOUNT = account;
+    w.CHKDATE = item.date;
+    w.CHKNUM = item.checkNo;
+    w.CHKPAYEECODE = item.payeeCode;
+    w.CHKPAYEENAME = item.payeeName;
+    w.CHKTYPE = item.type;
+    w.CHKAMOUNT = item.amount;
+    w.APORPAY = std::string(1, item.apOrPay);
+    if (w.Access.Insert() == 0) {
+      result.netTotal -= item.amount;
+      ++result.checkRows;
+    }
+    progress.item();
+  }
+  writes.commit();
+}
+
+}  // namespace
+
+bool workFileNeedsRebuild(const std::string& account, const std::string& loadedAccount,
+                          bool listsEmpty) {
+  if (!sameAccount(account, loadedAccount)) return true;
+  return listsEmpty && !rt::clip(account).empty();
+}
+
+CandidateCounts countCandidates(const LoadRequest& r) {
+  CandidateCounts c;
+  if (rt::clip(r.useGl) == "1") {
+    c.ledger = countLedger(glo::GL01, r.account, sourceFlags(r));
+    if (c.ledger == 0) c.ledger = countLedger(glo::GL23, r.account, sourceFlags(r));
+  }
+  if (rt::clip(r.useAp) == "1") c.payables = countPayables(r.account);
+  if (rt::clip(r.usePay) == "1") c.payroll = countPayroll(r.account);
+  return c;
+}
+
+LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
+                           LoadProgress* progress) {
+  LoadResult result;
+  glo::CHECKREC1.Access.Recreate();
+  glo::CHECKREC1.Access.UseFile();
+
+  if (rt::clip(r.useGl) == "1" && counts.ledger > 0) {
+    Progress p(progress);
+    std::vector<LedgerItem> ledger;
+    readLedger(glo::GL01, false, r, ledger, p);
+    if (r.includePreviousYear) readLedger(glo::GL23, true, r, ledger, p);
+    writeLedgerRows(ledger, r.account, result, p);
+  }
+  std::vector<CheckItem> checks;
+  if (rt::clip(r.useAp) == "1" && counts.payables > 0) {
+    Progress p(progress);
+    readPayables(r, checks, p);
+  }
+  if (rt::clip(r.usePay) == "1" && counts.payroll > 0) {
+    Progress p(progress);
+    readPayroll(r, checks, p);
+  }
+  Progress p(progress);
+  writeCheckRows(checks, r.account, result, p);
+  return result;
+}
+
+rt::Decimal workFileNetTotal() {
+  auto& w = glo::CHECKREC1;
+  w.Access.UseFile();
+  rt::Decimal net;
+  w.Access.SetFirst("BYTAGGINGKEY");
+  while (w.Access.TryNext() == 0) net += w.OTHERAMOUNT.get() - w.CHKAMOUNT.get();
+  return net;
+}
+
+}  // namespace quindle

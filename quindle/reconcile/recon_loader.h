@@ -1,0 +1,62 @@
+#pragma once
+// Filling the reconciliation work file CHECKREC1: the pre-count of an account's candidates in
+// the general ledger (GL01, else GL23), payables checks and payroll checks, and the rebuild that
+// loads them. The ledger rows are written first, by date; the checks after them, by check number
+// and date, so the row numbers of a rebuilt file run through the ledger items and then the checks.
+// Every source is read through its key for the one account; the rows are collected and sorted in
+// memory and each phase is written in one transaction.
+// Thread-safety: works on the calling thread's record buffers; one caller (the work window).
+
+#include <string>
+
+#include "runtime/core/date_time.h"
+#include "runtime/core/decimal.h"
+
+namespace quindle {
+
+// What a load is for: the account and period, and the bank row's source flags.
+struct LoadRequest {
+  std::string account;  // MOD:AccountToRec
+  rt::Date periodEnd = 0;
+  bool includePreviousYear = false;  // MOD:InclPY "Y"
+  std::string useGl, useAp, usePay;  // CRB:USEGL, CRB:USEAP, CRB:USEPAY
+};
+
+struct CandidateCounts {
+  long ledger = 0, payables = 0, payroll = 0;
+  bool any() const { return ledger > 0 || payables > 0 || payroll > 0; }
+};
+
+struct LoadResult {
+  long ledgerRows = 0, checkRows = 0;
+  rt::Decimal netTotal;  // ledger amounts minus check amounts of the rows written
+};
+
+// Told about the work of each load phase, for the window's progress bar.
+class LoadProgress {
+ public:
+  virtual ~LoadProgress() = default;
+  virtual void phaseStarted() {}
+  virtual void itemTaken() {}
+  virtual void phaseEnded() {}
+};
+
+// Whether accepting `account` rebuilds the work file: for another account than the loaded one,
+// or for a non-blank account while both lists are empty.
+bool workFileNeedsRebuild(const std::string& account, const std::string& loadedAccount,
+                          bool listsEmpty);
+
+// The pre-count: each source only when its flag is "1"; the ledger count ignores the period end
+// and, when GL01 has none, counts GL23 the same way.
+CandidateCounts countCandidates(const LoadRequest& request);
+
+// Removes and creates CHECKREC1 anew (row numbers restart at 1) and loads the sources whose flag
+// is "1" and whose count is above 0.
+LoadResult rebuildWorkFile(const LoadRequest& request, const CandidateCounts& counts,
+                           LoadProgress* progress = nullptr);
+
+// The work file's ledger amounts minus its check amounts (the loaded net total of a resumed
+// reconciliation).
+rt::Decimal workFileNetTotal();
+
+}  // namespace quindle

@@ -1,0 +1,44 @@
+// The exported reconciliation procedures: the two work windows (one of either kind open at a
+// time) and the reconciliation report.
+#include "common/procedure_table.h"
+#include "globaldata/globals.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/reconcile/recon_module.h"
+#include "quindle/reconcile/recon_window.h"
+#include "quindle/reconcile/reconciliation_report.h"
+#include "runtime/core/message_box.h"
+
+namespace quindle {
+
+namespace {
+
+// The work file and the module's variables are one for the library: a second window of either
+// kind is refused before it touches them.
+void runReconciliation(ReconKind kind) {
+  if (!reconModule().tryClaimRunning()) {
+    rt::message("Cannot Run More Than One Reconciliation At A Time.", "Invalid", rt::Icon::Exclamation,
+                rt::Button::Ok);
+    glo::GLOBALRESPONSE = 2;
+    return;
+  }
+  struct Release {
+    ~Release() { reconModule().releaseRunning(); }
+  } release;
+  ReconciliationWindow window(kind);
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace
+
+void CriteriaForCheckReconciliation() { runReconciliation(ReconKind::Tagging); }
+void CriteriaForCheckRecUsingClearedDate() { runReconciliation(ReconKind::ClearedDate); }
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCHECKRECONCILIATION, "CriteriaForCheckReconciliation",
+                     quindle::CriteriaForCheckReconciliation, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCHECKRECUSINGCLEAREDDATE,
+                     "CriteriaForCheckRecUsingClearedDate", quindle::CriteriaForCheckRecUsingClearedDate,
+                     quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTRECONCILIATIONREPORT, "PrintReconciliationReport",
+                     quindle::PrintReconciliationReport, quindle::kBankArea, QEV_REPORT);

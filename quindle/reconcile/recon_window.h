@@ -1,0 +1,74 @@
+#pragma once
+// The reconciliation work windows: CriteriaForCheckReconciliation (checks and deposits tagged in
+// two lists) and CriteriaForCheckRecUsingClearedDate (checks cleared by a date entered in the
+// list, deposits tagged). One procedure class serves both; the kind decides the check list, the
+// account refusal's text, what saving and resuming keep, and how the commit picks the checks.
+//
+// The window works on its own copy of the recon module's variables, bound to its controls, and
+// hands the copy back before it calls another procedure and when it closes. The work file
+// CHECKREC1 and the adjustments CHECKRECADJ are the reconciliation in progress: closing with
+// "Save?" OK keeps them for the next call, a commit or a discard removes them.
+// Thread-safety: one object per call, used only on the thread that opened it; the running flag
+// (one reconciliation window at a time) is claimed by the exported entry before it exists.
+
+#include <memory>
+#include <string>
+
+#include "common/window_procedure.h"
+#include "quindle/reconcile/recon_module.h"
+#include "quindle/reconcile/recon_rules.h"
+#include "quindle/reconcile/recon_window_def.h"
+
+namespace quindle {
+
+class ReconciliationWindow : public cmn::WindowProcedure {
+ public:
+  explicit ReconciliationWindow(ReconKind kind);
+  ~ReconciliationWindow() override;
+
+  rt::ui::Level TakeEvent() override;
+  rt::ui::Level TakeAccepted() override;
+  rt::ui::Level TakeSelected() override;
+  rt::ui::Level TakeCloseEvent() override;
+  rt::ui::Level Kill() override;
+
+ protected:
+  const rt::ui::WindowDef& windowDef() const override { return reconWindowDef(kind_); }
+  rt::ui::Bindings bindings() override;
+  void InitAfterOpen() override;
+  void InitAfterRefresh() override;
+  void CallProcedure(int number) override;
+
+ private:
+  class WorkList;
+  friend class WorkList;
+
+  bool tagging() const { return kind_ == ReconKind::Tagging; }
+  void startReconciliation();
+  void setUpLists();
+  void restoreTags();
+  void takeAccount();
+  void takeLookup();
+  void takeAdjustments();
+  void takeOk();
+  void saveTags();
+  void sumTags(bool checks);
+  void sumClearedDates();
+  void recomputeBalances();
+  void publish();
+  void refreshLists();
+  std::string periodText() const;
+
+  ReconKind kind_;
+  ReconModule m_;
+  std::string periodText_;
+  rt::Decimal itemsInTransit_, adjBalance_;
+  rt::Decimal loadedNetTotal_;
+  std::string loadedAccount_;
+  char done_ = 'N';
+  char payrollRefused_ = 'N';
+  std::string checkStyle_ = "0", depositStyle_ = "0";
+  std::unique_ptr<WorkList> checks_, deposits_;
+};
+
+}  // namespace quindle

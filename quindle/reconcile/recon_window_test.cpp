@@ -1,0 +1,249 @@
+// The reconciliation work window under scripts: a resumed reconciliation tagged and committed,
+// save and resume of the tags, discard, the account and balance refusals, the adjustments window
+// and the report with its PDF copy.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "globaldata/globals.h"
+#include "quindle/reconcile/adjustments_window.h"
+#include "quindle/reconcile/recon_loader.h"
+#include "quindle/reconcile/recon_module.h"
+#include "quindle/reconcile/recon_test_fixture.h"
+#include "quindle/reconcile/recon_window.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/picture.h"
+#include "runtime/core/strings.h"
+#include "runtime/ui/script.h"
+#include "runtime/ui/script_message_boxes.h"
+#include "runtime/ui/script_runner.h"
+
+namespace quindle {
+
+void CriteriaForCheckReconciliation();
+void CriteriaForCheckRecUsingClearedDate();
+
+namespace {
+
+using testing::money;
+
+class ReconWindowTest : public testing::ReconFixture {
+ protected:
+  void SetUp() override {
+    ReconFixture::SetUp();
+    std::filesystem::create_directories(std::filesystem::path(folder_) / "REPORTS" / "CR");
+    std::filesystem::create_directories(std::filesystem::path(folder_) / "PROGRAM");
+    rt::Paths::setDataFolder(folder_);
+    rt::Paths::setSettingsFolder(folder_);
+    rt::Paths::setCurrentFolder(std::filesystem::path(folder_) / "PROGRAM");
+    glo::GLO_DATADRV.set(folder_);
+    glo::GLO_CURRENTCODE.set("01");
+    glo::GLO_LIMITCRPAYACCT.set("N");
+    rt::setFixedNow(kPeriodEnd + 3);
+    reconModule().assign(ReconModule{});
+  }
+  void TearDown() override {
+    reconModule().assign(ReconModule{});
+    rt::clearFixedNow();
+    glo::GLO_CURRENTCODE.clear();
+    glo::GLO_DATADRV.clear();
+    glo::GLO_LIMITCRPAYACCT.clear();
+    rt::Paths::reset();
+    ReconFixture::TearDown();
+  }
+
+  // A reconciliation of 1010-00 begun earlier: deposit 250.00 (row 1), check 900 of 100.00 (row 2)
+  // and check 901 of 60.00 (row 3); the period still known to the library.
+  void begun(const char* usePay = "0") {
+    for (glo::FileObject* f : {(glo::FileObject*)&glo::CHECKRECBANK, (glo::FileObject*)&glo::GL01,
+                               (glo::FileObject*)&glo::AP06CHECKHISTORY, (glo::FileObject*)&glo::AP02VENDOR})
+      f->Access.UseFile();
+    addBank(kBank, "1", "1", usePay, "1000.00");
+    addDetail(glo::GL01, kBank, "CR", "250.00", kPeriodEnd - 2, "", 1, "Deposit");
+    addVendor("V1", "Coastal Paper");
+    addApCheck(900, "", kPeriodEnd - 5, "100.00");
+    addApCheck(901, "", kPeriodEnd - 4, "60.00");
+    const LoadRequest r{kBank, kPeriodEnd, false, "1", "1", usePay};
+    rebuildWorkFile(r, countCandidates(r));
+    reconModule().update([](ReconModule& m) {
+      m.PeriodEnd = kPeriodEnd;
+      m.StatementYear = "2024";
+      m.StatementPeriod = "03";
+      m.InclPY = "N";
+    });
+  }
+  std::string title() {
+    return "Account Reconciliation For Period Ending " + rt::clip(rt::format(rt::Value(kPeriodEnd), "@D1"));
+  }
+  template <typename Procedure>
+  std::string play(Procedure procedure, const std::string& script) {
+    auto runner = rt::ui::ScriptRunner::fromString(script);
+    runner->setWaitTimeout(std::chrono::milliseconds(3000));
+    rt::ui::ScriptSession session(runner);
+    try {
+      procedure();
+      runner->expectFinished();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+  bool workFileExists() { return count("sqlite_master", "name = 'CHECKREC1'") == 1; }
+};
+
+TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
+  begun();
+  const std::string script = "answer \"Already Started\" \"OK\"\n"
+                             "window \"" + title() + "\"\n"
+                             "expect ?LOC:ItemsInTransit \"90.00\"\n"
+                             "row #3 1\n"
+                             "press #4\n"
+                             "tab \"Depo&sits and Other Transactions\"\n"
+                             "row #16 1\n"
+                             "press #17\n"
+                             "expect ?MOD:ClearedTransBal \"250.00\"\n"
+                             "expect ?MOD:ClearedCheckBal \"100.00\"\n"
+                             "expect ?MOD:ClearedAmt \"150.00\"\n"
+                             "type ?MOD:EndingBal \"1150.01\"\n"
+                             "press \"&OK\"\n"
+                             "answer \"Do Not Match\" \"OK\"\n"
+                             "type ?MOD:EndingBal \"1150.00\"\n"
+                             "expect ?MOD:Difference \"0.00\"\n"
+                             "expect ?LOC:ItemsInTransit \"-60.00\"\n"
+                             "press \"&OK\"\n"
+                             "answer \"Preview the Reconciliation Report\" \"Cancel\"\n";
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, script), "");
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C'"), 1);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
+  EXPECT_EQ(count("GL01", "RECONCILED = 'X'"), 1);
+  EXPECT_EQ(count("CHECKREC2"), 2);
+  EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = 115000 AND PREVBALANCE = 100000"), 1);
+  EXPECT_FALSE(workFileExists());
+  EXPECT_TRUE(reconModule().snapshot().AccountToRec.empty());
+  EXPECT_FALSE(reconModule().snapshot().running);
+}
+
+TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {
+  begun();
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Already Started\" \"OK\"\n"
+                                                 "window \"" + title() + "\"\n"
+                                                 "row #3 2\n"
+                                                 "key #3 Space\n"
+                                                 "expect ?MOD:ClearedCheckBal \"60.00\"\n"
+                                                 "close\n"
+                                                 "answer \"To Save This Reconciliation\" \"OK\"\n"),
+            "");
+  EXPECT_EQ(count("CHECKREC1", "CLEAR = 1 AND CHKNUM = 901"), 1);
+  EXPECT_EQ(count("CHECKREC1", "CLEAR = 1"), 1);
+
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Already Started\" \"OK\"\n"
+                                                 "window \"" + title() + "\"\n"
+                                                 "expect ?MOD:ClearedCheckBal \"60.00\"\n"
+                                                 "close\n"
+                                                 "answer \"To Save This Reconciliation\" \"Cancel\"\n"),
+            "");
+  EXPECT_FALSE(workFileExists());
+  EXPECT_EQ(count("AP06CHECKHISTORY", "Status = 'C'"), 0);
+}
+
+TEST_F(ReconWindowTest, AccountRefusalsAndOneWindowAtATime) {
+  begun();
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Already Started\" \"OK\"\n"
+                                                 "window \"" + title() + "\"\n"
+                                                 "type ?MOD:AccountToRec \"9999-00\"\n"
+                                                 "answer \"Not in Manage Bank Accounts\" \"OK\"\n"
+                                                 "expect ?MOD:AccountToRec \"\"\n"
+                                                 "type ?MOD:AccountToRec \"1010-00\"\n"
+                                                 "close\n"
+                                                 "answer \"To Save\" \"OK\"\n"),
+            "");
+  ASSERT_TRUE(reconModule().tryClaimRunning());
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"More Than One Reconciliation\" \"OK\"\n"), "");
+  reconModule().releaseRunning();
+}
+
+TEST_F(ReconWindowTest, PayrollAccountRefusedForABarredUser) {
+  begun("1");
+  glo::GLO_LIMITCRPAYACCT.set("Y");
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Security prevents you\" \"OK\"\n"), "");
+  EXPECT_TRUE(workFileExists());  // kept for a user who may reconcile it
+}
+
+TEST_F(ReconWindowTest, AdjustmentsCheckedOnCloseAndCommittedWithTheReportToPdf) {
+  begun();
+  addAdjustment("10.00", "-5.00");
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 "answer \"Already Started\" \"OK\"\n"
+                 "window \"" + title() + "\"\n"
+                 "expect ?MOD:TotalAdjust \"15.00\"\n"
+                 "press \"&Adjustments\"\n"
+                 "window \"Other Transactions To Be Added\"\n"
+                 "expect ?MOD:IncreaseAdj \"10.00\"\n"
+                 "press \"Cl&ose\"\n"
+                 "answer \"As A Positive Amount\" \"OK\"\n"
+                 "press \"&Delete\"\n"
+                 "answer \"\" \"Yes\"\n"
+                 "press \"Cl&ose\"\n"
+                 "window \"" + title() + "\"\n"
+                 "expect ?MOD:TotalAdjust \"0.00\"\n"
+                 "close\n"
+                 "answer \"To Save\" \"OK\"\n"),
+            "");
+  EXPECT_EQ(count("CHECKRECADJ"), 0);
+
+  addAdjustment("10.00", "0");
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 "answer \"Already Started\" \"OK\"\n"
+                 "window \"" + title() + "\"\n"
+                 "tab \"Depo&sits and Other Transactions\"\n"
+                 "row #16 1\n"
+                 "press #17\n"
+                 "type ?MOD:EndingBal \"1260.00\"\n"
+                 "expect ?MOD:Difference \"0.00\"\n"
+                 "press \"&OK\"\n"
+                 "answer \"Preview the Reconciliation Report\" \"Yes\"\n"
+                 "preview pdf\n"
+                 "answer \"PDF File Created\" \"OK\"\n"),
+            "");
+  EXPECT_EQ(count("GL01", "SOURCE = 'CD' AND RECONCILED = 'C'"), 2);
+  std::vector<std::filesystem::path> pdfs;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(folder_) / "REPORTS" / "CR"))
+    pdfs.push_back(e.path().filename());
+  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].string().substr(0, 11), "RECONCILIAT");
+}
+
+}  // namespace
+}  // namespace quindle
+
+namespace quindle {
+namespace {
+
+TEST_F(ReconWindowTest, ClearedDateWindowCommitsTheDatesEntered) {
+  begun();
+  const std::string cleared = rt::clip(rt::format(rt::Value(kPeriodEnd - 1), "@D1"));
+  std::string keys;
+  for (char c : cleared) keys += std::string("key #3 ") + (c == '/' ? "/" : std::string(1, c)) + "\n";
+  EXPECT_EQ(play(CriteriaForCheckRecUsingClearedDate, "answer \"Already Started\" \"OK\"\n"
+                                                      "window \"" + title() + "\"\n"
+                                                      "expect ?MOD:ClearedCheckBal \"0.00\"\n"
+                                                      "row #3 1\n"
+                                                      "press \"Cleared &Date\"\n" +
+                                                          keys +
+                                                      "key #3 Enter\n"
+                                                      "expect ?MOD:ClearedCheckBal \"100.00\"\n"
+                                                      "type ?MOD:EndingBal \"900.00\"\n"
+                                                      "expect ?MOD:Difference \"0.00\"\n"
+                                                      "press \"&OK\"\n"
+                                                      "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+            "");
+  const std::string date = std::to_string(kPeriodEnd - 1);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C' AND ClearedDate = " + date), 1);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
+  EXPECT_EQ(count("CHECKREC2", "CHKNUM = 900 AND CLEAREDDATE = " + date), 1);
+}
+
+}  // namespace
+}  // namespace quindle

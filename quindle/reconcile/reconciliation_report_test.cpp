@@ -1,0 +1,81 @@
+#include "quindle/reconcile/reconciliation_report.h"
+
+#include <gtest/gtest.h>
+
+#include "quindle/reconcile/recon_test_fixture.h"
+
+namespace quindle {
+namespace {
+
+using testing::money;
+
+class ReconReportTest : public testing::ReconFixture {
+ protected:
+  void SetUp() override {
+    ReconFixture::SetUp();
+    ASSERT_EQ(glo::CHECKREC1.Access.Open(), 0);
+    ASSERT_EQ(glo::CHECKRECADJ.Access.Open(), 0);
+  }
+  void TearDown() override {
+    glo::CHECKRECADJ.Access.Close();
+    glo::CHECKREC1.Access.Close();
+    ReconFixture::TearDown();
+  }
+  void row(bool cleared, rt::Date otherDate, const char* otherAmount, uint32_t check, const char* checkAmount,
+           rt::Date checkDate = 0) {
+    auto& w = glo::CHECKREC1;
+    w.clear();
+    w.ACCOUNT = kBank;
+    w.CLEAR = cleared ? 1 : 0;
+    w.OTHERDATE = otherDate;
+    w.OTHERAMOUNT = money(otherAmount);
+    w.OTHERREFERENCE = otherDate ? "Deposit" : "";
+    w.CHKNUM = check;
+    w.CHKDATE = checkDate;
+    w.CHKAMOUNT = money(checkAmount);
+    w.CHKPAYEECODE = check ? "V1" : "";
+    w.CHKPAYEENAME = check ? "Coastal Paper" : "";
+    ASSERT_EQ(w.Access.TryInsert(), 0) << w.Access.Error();
+  }
+};
+
+TEST_F(ReconReportTest, SectionsTotalsAndEndingBalance) {
+  row(true, 80005, "200.00", 0, "0");
+  row(true, 80001, "100.00", 0, "0");   // printed first: deposits by date
+  row(false, 80002, "999.00", 0, "0");  // not cleared: never printed
+  row(true, 0, "0", 902, "25.00", 79990);
+  row(true, 0, "0", 901, "100.00", 79991);
+  row(false, 0, "0", 903, "999.00");
+  addAdjustment("10.00", "0");
+  addAdjustment("0", "4.00");
+  addAdjustment("10.00", "4.00");  // both set: the decrease wins
+
+  const ReconReportBody b = collectReconciliationReport(kBank, money("1000.00"), money("20.00"), money("8.00"));
+  EXPECT_EQ(b.title, "Beginning Balance For Account 1010-00:");
+  ASSERT_EQ(b.deposits.size(), 2u);
+  EXPECT_EQ(b.deposits[0].date, 80001);
+  EXPECT_EQ(b.totalDeposits, money("300.00"));
+  ASSERT_EQ(b.checks.size(), 2u);
+  EXPECT_EQ(b.checks[0].number, 901u);
+  EXPECT_EQ(b.checks[0].payee, "V1 - Coastal Paper");
+  EXPECT_EQ(b.checks[0].amount, money("-100.00"));
+  EXPECT_EQ(b.totalChecks, money("-125.00"));
+  ASSERT_EQ(b.adjustments.size(), 3u);
+  EXPECT_EQ(b.adjustments[2].amount, money("-4.00"));
+  EXPECT_TRUE(b.adjustmentHeading);
+  EXPECT_EQ(b.totalAdjust, money("2.00"));
+  EXPECT_EQ(b.endingBalance, money("1177.00"));
+}
+
+TEST_F(ReconReportTest, AdjustmentHeadingOnlyWithTotalsButRowsAlways) {
+  addAdjustment("0", "0");
+  const ReconReportBody b = collectReconciliationReport(kBank, money("5.00"), money("0"), money("0"));
+  EXPECT_FALSE(b.adjustmentHeading);
+  EXPECT_EQ(b.adjustments.size(), 1u);
+  EXPECT_TRUE(b.deposits.empty());
+  EXPECT_EQ(b.totalDeposits, money("0"));
+  EXPECT_EQ(b.endingBalance, money("5.00"));
+}
+
+}  // namespace
+}  // namespace quindle

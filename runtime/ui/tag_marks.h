@@ -1,0 +1,11 @@
+#pragma once
+// How a tagged list tells a front end which rows are tagged: the list control's property that
+// names its mark column (1-based; 0 none), and the mark a tagged row holds there.
+// Thread-safety: constants.
+
+namespace rt::ui {
+
+inline constexpr const char* kTagMarkColumnProperty = "TagMarkColumn";
+inline constexpr const char* kTagMark = "*";
+
+}  // namespace rt::ui
