@@ -35,9 +35,11 @@ bool ReportPdfFile::write(const std::vector<std::string>& pages) {
     rt::report::writePdf(pages, path_.string(), rt::report::PdfWriter::Existing::Replace);
     written_ = true;
   } catch (const std::exception& e) {
+    failed_ = true;
     removeFile(path_);
-    rt::message("Unable to write the PDF file " + path_.string() + ": " + e.what(), "PDF Error", rt::Icon::Exclamation,
-                rt::Button::Ok);
+    const auto* writeError = dynamic_cast<const rt::report::PdfWriteError*>(&e);
+    rt::message("Unable to write the PDF file " + path_.string() + ": " + (writeError ? writeError->reason() : e.what()),
+                "PDF Error", rt::Icon::Exclamation, rt::Button::Ok);
     path_.clear();
   }
   return written_;

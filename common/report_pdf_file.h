@@ -21,11 +21,13 @@ class ReportPdfFile {
 
   bool reserved() const { return !path_.empty(); }
   bool written() const { return written_; }
+  bool failed() const { return failed_; }  // a write was tried and failed (and was reported)
   const std::filesystem::path& path() const { return path_; }
 
   // Writes the pages, in order, as one PDF at the first page's size. Writes nothing and returns
   // false without pages or a name, or when the first page has no size. A failed write shows
-  // "Unable to write the PDF file <path>: <reason>" (title "PDF Error") and leaves no file.
+  // "Unable to write the PDF file <path>: <reason>" (title "PDF Error") and leaves no file under
+  // the name: the document is written under a temporary name and renamed only when complete.
   bool write(const std::vector<std::string>& pages);
   // Removes the reserved file now unless a PDF was written into it.
   void discard();
@@ -33,6 +35,7 @@ class ReportPdfFile {
  private:
   std::filesystem::path path_;
   bool written_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace cmn

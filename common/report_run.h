@@ -104,6 +104,7 @@ struct ReportRunOutcome {
   bool printed = false;
   bool pdfCreatedOnExit = false; // the previewer's "Create PDF on Exit" was pressed
   std::optional<std::filesystem::path> pdfFile;  // the PDF written, if any
+  bool outputFailed = false;     // the print job or the PDF could not be written (and was reported)
   bool csvWritten = false;
   int64_t recordsRead = 0;
 };

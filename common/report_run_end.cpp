@@ -47,10 +47,14 @@ struct Delivery {
     job.copies = copies > 0 ? copies : 1;
     job.collate = config.collate;
     out.printed = rt::report::printerService().print(job).ok;
+    if (!out.printed) out.outputFailed = true;
   }
 
   void writePdf() {
-    if (pdf.write(pages())) out.pdfFile = pdf.path();
+    if (pdf.write(pages()))
+      out.pdfFile = pdf.path();
+    else if (pdf.failed())
+      out.outputFailed = true;
   }
 
   void preview() {

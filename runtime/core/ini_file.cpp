@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -117,31 +118,39 @@ std::string_view lineEnd(std::string_view line) {
 
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-bool writeAtomically(const fs::path& target, const std::string& content) {
+// Writes the whole file under a temporary name and renames it over the target; on failure returns
+// the reason (empty on success).
+std::string writeAtomically(const fs::path& target, const std::string& content) {
+  struct stat st{};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  // The rename would replace a read-only file whatever its mode: it is refused as a write would be.
+  if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return std::strerror(EACCES);
   std::string tmpl = (target.parent_path().empty() ? fs::path(".") : target.parent_path()).string() + "/." +
                      target.filename().string() + ".XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  struct stat st{};
-  if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  if (fd < 0) return std::strerror(errno);
+  if (exists) ::fchmod(fd, st.st_mode & 07777);
   else ::fchmod(fd, 0644);
   const char* data = content.data();
   size_t left = content.size();
-  bool ok = true;
+  int error = 0;
   while (left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) { ok = false; break; }
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
     data += n;
     left -= static_cast<size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(name.data(), target.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(name.data());
-  return ok;
+  if (!error && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!error && ::rename(name.data(), target.c_str()) != 0) error = errno;
+  if (error) ::unlink(name.data());
+  return error ? std::strerror(error) : std::string();
 }
 
 }  // namespace
@@ -165,10 +174,10 @@ std::string IniFile::get(std::string_view section, std::string_view key, std::st
   return cleanValue(keyValue((*lines)[*loc.key])->second);
 }
 
-long IniFile::getInt(std::string_view section, std::string_view key, long dflt) const {
-  static const std::string missing("\x01missing\x01");
-  std::string v = get(section, key, missing);
-  if (v == missing) return dflt;
+namespace {
+
+// GetPrivateProfileInt's reading: the leading (signed) digits; LONG_MAX or LONG_MIN beyond a long.
+long leadingInt(const std::string& v) {
   size_t i = 0;
   bool negative = false;
   if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
@@ -181,7 +190,26 @@ long IniFile::getInt(std::string_view section, std::string_view key, long dflt) 
   return negative ? -result : result;
 }
 
+const std::string kMissingValue("\x01missing\x01");
+
+}  // namespace
+
+long IniFile::getInt(std::string_view section, std::string_view key, long dflt) const {
+  std::string v = get(section, key, kMissingValue);
+  return v == kMissingValue ? dflt : leadingInt(v);
+}
+
+long IniFile::getInt(std::string_view section, std::string_view key, long dflt, long min, long max) const {
+  std::string text = get(section, key, kMissingValue);
+  if (text == kMissingValue) return dflt;
+  const long v = leadingInt(text);
+  // Values beyond a long come back as LONG_MAX or LONG_MIN: outside any narrower field.
+  if (v < min || v > max || v == LONG_MAX || v == LONG_MIN) return dflt;
+  return v;
+}
+
 bool IniFile::put(std::string_view section, std::string_view key, std::string_view value) {
+  putError_ = "the entry cannot be stored in an INI file";
   std::string_view sec = trim(section), k = trim(key);
   if (sec.empty() || k.empty() || hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value) ||
       sec.find(']') != std::string_view::npos || k.find('=') != std::string_view::npos || k.front() == '[' ||
@@ -190,7 +218,10 @@ bool IniFile::put(std::string_view section, std::string_view key, std::string_vi
 
   std::lock_guard lock(mutexFor(path_));
   std::error_code ec;
-  if (!path_.parent_path().empty() && !fs::is_directory(path_.parent_path(), ec)) return false;
+  if (!path_.parent_path().empty() && !fs::is_directory(path_.parent_path(), ec)) {
+    putError_ = std::strerror(ENOENT);
+    return false;
+  }
   std::vector<std::string> lines = readLines(path_).value_or(std::vector<std::string>{});
 
   std::string eol = "\r\n";
@@ -225,7 +256,8 @@ bool IniFile::put(std::string_view section, std::string_view key, std::string_vi
 
   std::string content;
   for (const auto& l : lines) content += l;
-  return writeAtomically(path_, content);
+  putError_ = writeAtomically(path_, content);
+  return putError_.empty();
 }
 
 }  // namespace rt

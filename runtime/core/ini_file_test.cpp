@@ -50,6 +50,21 @@ TEST_F(IniFileTest, ReadsLikeWindows) {
   EXPECT_EQ(ini.get("S", "K"), "v");
 }
 
+TEST_F(IniFileTest, ANumberOutsideItsFieldsRangeIsReadAsMissing) {
+  write("[S]\r\nWRAPS=4294967326\r\nHUGE=99999999999999999999\r\nLOW=-2147483649\r\nTOP=2147483647\r\n"
+        "OK=45\r\nNEG=-3\r\nTEXT=abc\r\n");
+  rt::IniFile ini(dir / "a.ini");
+  const long lo = -2147483648L, hi = 2147483647L;
+  struct Case {
+    const char* key;
+    long expected;
+  } cases[] = {
+      {"WRAPS", 30}, {"HUGE", 30}, {"LOW", 30}, {"TOP", hi}, {"OK", 45}, {"NEG", -3}, {"TEXT", 0}, {"NONE", 30},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ini.getInt("S", c.key, 30, lo, hi), c.expected) << c.key;
+  EXPECT_EQ(ini.getInt("S", "OK", 30, 0, 40), 30);
+}
+
 TEST_F(IniFileTest, PutChangesOnlyItsLineAndKeepsLineEnds) {
   struct Case {
     std::string before, section, key, value, after;

@@ -122,9 +122,28 @@ fs::path Paths::joinCaseInsensitive(const fs::path& base, std::string_view rel) 
   return out;
 }
 
+// A path of this machine is never read again as a Windows name: a backslash in a folder's own
+// name is part of that name. Only what follows one of the program's folders, joined to it as text
+// (the data folder + "\REPORTS\..."), is a name the procedures gave and is mapped.
+fs::path Paths::keepMachinePath(const std::string& p) {
+  std::optional<fs::path> base;
+  size_t baseLength = 0;
+  for (const fs::path& folder : {dataFolder(), programFolder(), settingsFolder(), currentFolder()}) {
+    std::string b = folder.string();
+    while (b.size() > 1 && b.back() == '/') b.pop_back();
+    if (b.size() <= baseLength || p.compare(0, b.size(), b) != 0) continue;
+    if (p.size() == b.size() || p[b.size()] == '/' || p[b.size()] == '\\') {
+      base = folder;
+      baseLength = b.size();
+    }
+  }
+  if (!base) return fs::path(p);
+  return joinCaseInsensitive(*base, std::string_view(p).substr(baseLength));
+}
+
 fs::path Paths::resolve(std::string_view windowsPath) {
   std::string p = trimRight(windowsPath);
-  if (!p.empty() && p[0] == '/') return joinCaseInsensitive("/", p);
+  if (!p.empty() && p[0] == '/') return keepMachinePath(p);
   if (p.size() >= 2 && p[1] == ':' &&
       ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'))) {
     char drive = static_cast<char>(p[0] | 0x20);

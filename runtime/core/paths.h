@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -11,7 +12,9 @@ namespace rt {
 //   "\NAME.INI"    root of the current drive: under settingsFolder()
 //   "NAME.INI"     bare name without a folder: under settingsFolder() (never a system folder)
 //   ".\x", "a\b"   relative: under currentFolder()
-//   "/abs/path"    already a path of this machine (a forward slash first): kept as it is
+//   "/abs/path"    already a path of this machine (a forward slash first): kept as it is, never
+//                  split at a backslash; only a Windows name joined as text after one of the
+//                  folders below ("<data folder>\REPORTS\AR\") is mapped, below that folder
 //
 // Backslashes become slashes and every component that already exists is matched case-insensitively
 // (rt::sameTextNoCase), so "REPORTS\RPTINI\ARRPTS.INI" finds "reports/rptini/ArRpts.ini";
@@ -45,6 +48,9 @@ class Paths {
 
   // Restores every folder to its default (tests).
   static void reset();
+
+ private:
+  static std::filesystem::path keepMachinePath(const std::string& path);
 };
 
 }  // namespace rt

@@ -58,4 +58,18 @@ TEST_F(PathsTest, ExistingComponentsMatchIgnoringCaseAndLongFoldersAreNeverCut) 
   EXPECT_EQ(rt::Paths::resolve(data.string() + "/REPORTS\\RPTINI\\ARRPTS.INI"), p);
 }
 
+TEST_F(PathsTest, ABackslashInAFolderOfThisMachineIsPartOfItsName) {
+  // A data folder named "d\..\escape" is one folder beside "escape", not a way into it.
+  const fs::path odd = root / "tr" / "d\\..\\escape";
+  fs::create_directories(odd);
+  fs::create_directories(root / "tr" / "escape" / "REPORTS");
+  rt::Paths::setDataFolder(odd);
+  const fs::path pdf = odd / "REPORTS" / "AR" / "X.PDF";
+  EXPECT_EQ(rt::Paths::underData("REPORTS\\AR\\X.PDF"), pdf);
+  EXPECT_EQ(rt::Paths::resolve(pdf.string()), pdf);  // a reserved name read back
+  EXPECT_EQ(rt::Paths::resolve(odd.string() + "\\REPORTS\\AR\\X.PDF"), pdf);
+  // Outside the program's folders a path of this machine is taken exactly as given.
+  EXPECT_EQ(rt::Paths::resolve("/srv/a\\..\\b/LOGO.BMP"), fs::path("/srv/a\\..\\b/LOGO.BMP"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "runtime/data/data_file.h"
 #include "runtime/data/database_connection.h"
+#include "runtime/data/database_identity.h"
 
 namespace rt {
 namespace {
@@ -146,6 +147,11 @@ ThreadConnection& ThreadConnection::current() {
     }
     sqlite3_busy_timeout(c->db, 5000);
     sqlite3_extended_result_codes(c->db, 0);
+    // A double-quoted name that is not a column must be an error, never the text of the name.
+    sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // Before anything is written: another program's file is refused and stays as it was.
+    checkDatabaseIdentity(c->db, file);
     threadConnection = std::move(c);
     Database::exec("PRAGMA journal_mode=WAL");
     Database::exec("PRAGMA synchronous=NORMAL");
@@ -208,10 +214,14 @@ std::string Database::quote(std::string_view id) {
 void Database::ensureTable(const DataFile& file) {
   ThreadConnection& c = ThreadConnection::current();
   if (c.ensured.count(file.id())) return;
-  std::string ddl = "CREATE TABLE IF NOT EXISTS " + quote(file.name()) +
-                    " (\"qev_pos\" INTEGER PRIMARY KEY AUTOINCREMENT";
-  for (const Column& col : file.columns()) ddl += ", " + quote(col.name) + " " + sqlType(col);
-  ddl += ");\n";
+  std::string table = "CREATE TABLE IF NOT EXISTS " + quote(file.name()) +
+                      " (\"qev_pos\" INTEGER PRIMARY KEY AUTOINCREMENT";
+  for (const Column& col : file.columns()) table += ", " + quote(col.name) + " " + sqlType(col);
+  exec(table + ")");
+  // A table that exists already may have been changed by another program: it is read only when it
+  // holds every field of the dictionary as the dictionary declares it.
+  checkTableColumns(c.db, file);
+  std::string ddl;
   for (const KeyDef& key : file.schema().keys) {
     ddl += std::string("CREATE ") + (key.unique ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
            quote(file.name() + "__" + key.name) + " ON " + quote(file.name()) + " (";

@@ -44,7 +44,7 @@ DataResult FileManager::report(int code, const std::string& text, bool quiet) co
   s.error = code;
   s.errorText = text.empty() ? textOf(code) : text;
   if (code == 0) ErrorStatusClass::current().Clear();
-  else if (quiet) ErrorStatusClass::current().SetError(code, s.errorText);
+  else if (quiet) setErrorStatus(code, s.errorText);
   if (code != 0 && !quiet) reportToErrorClass(errors_.load(), code, s.errorText, file_.name());
   return code;
 }

@@ -93,6 +93,9 @@ class RowIo {
   int recordWidth_ = 0;
 };
 
+// Sets the calling thread's error status: a SQLite failure (90) as the file-system error with the
+// driver's message and code, any other error with its text.
+void setErrorStatus(int code, const std::string& text);
 // Hands an error to the error class set on a file manager (nothing when none is set).
 void reportToErrorClass(ErrorClass* errors, int code, const std::string& text,
                         const std::string& fileName);

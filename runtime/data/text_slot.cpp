@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/core/utf8_text.h"
+
 namespace rt {
 namespace {
 
@@ -22,6 +24,12 @@ size_t prefixBytes(std::string_view s, size_t chars, size_t& counted) {
 }  // namespace
 
 void loadText(std::string& slot, std::string_view text, const Column& column) {
+  // Bytes another program wrote in its own code page are read as that code page's characters.
+  thread_local std::string repaired;
+  if (!isValidUtf8(text)) {
+    repaired = toValidUtf8(text);
+    text = repaired;
+  }
   size_t size = column.size > 0                       ? static_cast<size_t>(column.size)
                 : column.type == FieldType::String ? 0
                                                    : std::string_view::npos;

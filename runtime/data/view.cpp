@@ -271,11 +271,7 @@ int View::setOrder(std::string_view order) {
       part = trim(part.substr(6, part.size() - 7));
     }
     int f = -1, c = -1;
-    if (!m.resolveField(part, f, c)) {
-      errorCode_ = data_error::kBadExpression;
-      errorText_ = "unknown order field " + part;
-      return errorCode_;
-    }
+    if (!m.resolveField(part, f, c)) return fail(data_error::kBadExpression, "unknown order field " + part);
     fields.push_back({f, c, upper, descending, false});
   }
   m.orderFields = std::move(fields);
@@ -289,11 +285,7 @@ int View::setOrder(std::string_view order) {
 int View::setOrderKey(std::string_view keyName) {
   Impl& m = *impl_;
   const KeyDef* key = m.files[0]->key(keyName);
-  if (!key) {
-    errorCode_ = data_error::kBadExpression;
-    errorText_ = "unknown key " + std::string(keyName);
-    return errorCode_;
-  }
+  if (!key) return fail(data_error::kBadExpression, "unknown key " + std::string(keyName));
   m.orderFields.clear();
   for (const KeyPart& p : key->parts)
     m.orderFields.push_back({0, m.files[0]->columnOrThrow(p.field), false, p.descending, key->noCase});
@@ -318,22 +310,33 @@ int View::setFilter(std::string_view filter) {
     // A filter that cannot be used lets no row through rather than every row.
     m.filter = FilterExpression();
     m.filterBroken = true;
-    errorCode_ = data_error::kBadExpression;
-    errorText_ = e.what();
-    return errorCode_;
+    return fail(data_error::kBadExpression, e.what());
   }
 }
 
 int View::Open() {
+  Impl& m = *impl_;
+  if (m.filterBroken) return fail(errorCode_, errorText_);
   try {
-    for (DataFile* f : impl_->files) Database::ensureTable(*f);
+    for (DataFile* f : m.files) Database::ensureTable(*f);
+    // Prepared now, so that a view SQLite cannot read fails here, as a view that cannot be
+    // opened, rather than at its first record.
+    m.resetScan();
+    m.prepare(true);
   } catch (const SqlError& e) {
-    errorCode_ = data_error::kDriver;
-    errorText_ = e.what();
-    return errorCode_;
+    m.resetScan();
+    return fail(data_error::kDriver, e.what());
   }
-  impl_->resetScan();
-  return impl_->filterBroken ? errorCode_ : 0;
+  m.resetScan();
+  return 0;
+}
+
+int View::fail(int code, std::string text) {
+  errorCode_ = code;
+  errorText_ = std::move(text);
+  // The standard warnings read the thread's error status: it carries this error, not an older one.
+  setErrorStatus(errorCode_, errorText_);
+  return errorCode_;
 }
 
 void View::Close() {
@@ -370,7 +373,7 @@ int View::Previous() { return step(false); }
 
 int View::step(bool forward) {
   Impl& m = *impl_;
-  if (m.filterBroken) return errorCode_ = data_error::kBadExpression;
+  if (m.filterBroken) return fail(data_error::kBadExpression, errorText_);
   try {
     if (!m.started) SetFirst();
     ThreadConnection& conn = ThreadConnection::current();
@@ -400,9 +403,7 @@ int View::step(bool forward) {
     return errorCode_;
   } catch (const SqlError& e) {
     m.live = nullptr;
-    errorCode_ = data_error::kDriver;
-    errorText_ = e.what();
-    return errorCode_;
+    return fail(data_error::kDriver, e.what());
   }
 }
 

@@ -57,6 +57,8 @@ class View {
   void SetFirst();  // start of the order (Previous() then reads from the end)
   int Next();       // 0, or 33 at the end of the data
   int Previous();
+  // The last failure; it is also the thread's error status (rt::ErrorStatusClass::current()),
+  // a SQLite failure as the file-system error 90 with SQLite's message and code.
   int ErrorCode() const { return errorCode_; }
   const std::string& Error() const { return errorText_; }
   int64_t RecordsRead() const { return rowsRead_; }  // rows delivered since Set
@@ -64,6 +66,7 @@ class View {
  private:
   int step(bool forward);
   void rebindFilter();
+  int fail(int code, std::string text);  // keeps the error and sets the thread's error status
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -2,14 +2,20 @@
 
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_BMP
 #define STBI_ONLY_PNG
-#define STBI_NO_STDIO_WARNINGS
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -21,19 +27,59 @@ namespace rt::report {
 namespace {
 
 constexpr int kPixelsPerInch = 96;
+// Larger pictures are refused: a logo needs nothing near this, and a header claiming more is
+// damaged or hostile (its pixels alone would need gigabytes).
+constexpr int kMaxSide = 20000;
+constexpr int64_t kMaxPixels = 50'000'000;
 
-bool hasPngSignature(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+// Opens only a regular file: a FIFO or a device named as a picture would block the run or never
+// end. O_NONBLOCK keeps the open itself from waiting for a FIFO's writer.
+File openPicture(const std::string& path) {
+  if (path.empty()) return nullptr;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return File(f);
+}
+
+bool saneSize(int w, int h) {
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && static_cast<int64_t>(w) * h <= kMaxPixels;
+}
+
+// The picture's size from its header; false for an unreadable or refused picture.
+bool pictureSize(FILE* f, int& w, int& h) {
+  int channels = 0;
+  const bool ok = stbi_info_from_file(f, &w, &h, &channels) && saneSize(w, h);
+  std::rewind(f);
+  return ok;
+}
+
+bool hasPngSignature(FILE* f) {
   unsigned char sig[8] = {};
   size_t n = std::fread(sig, 1, sizeof sig, f);
-  std::fclose(f);
+  std::rewind(f);
   static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   return n == sizeof sig && std::memcmp(sig, png, sizeof sig) == 0;
 }
 
-cairo_surface_t* loadPng(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
+  return std::fread(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                             : CAIRO_STATUS_READ_ERROR;
+}
+
+cairo_surface_t* loadPng(FILE* f) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, f);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(s) <= 0 ||
       cairo_image_surface_get_height(s) <= 0) {
     cairo_surface_destroy(s);
@@ -43,9 +89,9 @@ cairo_surface_t* loadPng(const std::string& path) {
 }
 
 // Decodes with stb_image into cairo's premultiplied native-endian ARGB32.
-cairo_surface_t* loadWithStb(const std::string& path) {
+cairo_surface_t* loadWithStb(FILE* f) {
   int w = 0, h = 0, channels = 0;
-  unsigned char* px = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  unsigned char* px = stbi_load_from_file(f, &w, &h, &channels, 4);
   if (!px) return nullptr;
   if (w <= 0 || h <= 0) {
     stbi_image_free(px);
@@ -77,8 +123,9 @@ cairo_surface_t* loadWithStb(const std::string& path) {
 }  // namespace
 
 ImageSize imageNaturalSize(const std::string& path) {
-  int w = 0, h = 0, channels = 0;
-  if (path.empty() || !stbi_info(path.c_str(), &w, &h, &channels) || w <= 0 || h <= 0) return {};
+  File f = openPicture(path);
+  int w = 0, h = 0;
+  if (!f || !pictureSize(f.get(), w, h)) return {};
   return {w * 1000 / kPixelsPerInch, h * 1000 / kPixelsPerInch};
 }
 
@@ -92,7 +139,9 @@ cairo_surface_t* ImageCache::surface(const std::string& path) {
   auto it = surfaces_.find(path);
   if (it != surfaces_.end()) return it->second;
   cairo_surface_t* s = nullptr;
-  if (!path.empty()) s = hasPngSignature(path) ? loadPng(path) : loadWithStb(path);
+  int w = 0, h = 0;
+  if (File f = openPicture(path); f && pictureSize(f.get(), w, h))
+    s = hasPngSignature(f.get()) ? loadPng(f.get()) : loadWithStb(f.get());
   surfaces_.emplace(path, s);
   return s;
 }

@@ -15,7 +15,8 @@ struct ImageSize {
 };
 
 // Natural size of a picture file from its header alone; {0, 0} for a missing, unreadable or
-// empty file. Thread-safety: pure function.
+// empty file, for anything but a regular file (a FIFO is never opened for reading), and for a
+// picture larger than 20,000 pixels a side or 50 million pixels, which is refused. Thread-safety: pure function.
 ImageSize imageNaturalSize(const std::string& path);
 
 // Thread-safety: not shared; one cache per thread (each renderer owns one).
@@ -26,7 +27,8 @@ class ImageCache {
   ImageCache& operator=(const ImageCache&) = delete;
   ~ImageCache();
 
-  // The decoded picture, or nullptr when the file cannot be read or has no pixels. The cache
+  // The decoded picture, or nullptr when the file cannot be read, has no pixels or is refused as
+  // imageNaturalSize refuses it. The cache
   // keeps ownership.
   cairo_surface_t* surface(const std::string& path);
 

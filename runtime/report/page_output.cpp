@@ -3,16 +3,24 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
+
+#include "runtime/report/leftovers.h"
 
 namespace rt::report {
 namespace {
 
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                               : CAIRO_STATUS_WRITE_ERROR;
-}
+// Temporary documents: ".qev-pdf-<pid>-XXXXXX.part" beside the final name.
+constexpr const char* kTempPrefix = ".qev-pdf-";
 
 int toPoints(int thousandths) { return thousandths * 72 / 1000; }
 
@@ -34,28 +42,90 @@ void renderPng(const Page& page, double dpi, const std::string& pngPath) {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + pngPath);
 }
 
-PdfWriter::PdfWriter(const std::string& path, Existing existing) : path_(path) {
-  // Fail now rather than at the first page when the file cannot be created.
-  out_ = std::fopen(path.c_str(), existing == Existing::Refuse ? "wbx" : "wb");
-  if (!out_) throw std::runtime_error("cannot create " + path);
+PdfWriter::PdfWriter(const std::string& path, Existing existing) : path_(path), existing_(existing) {
+  const std::filesystem::path final(path);
+  if (existing == Existing::Refuse) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(final, ec))) {
+      throw PdfWriteError(path, std::strerror(EEXIST));
+    }
+  }
+  std::filesystem::path folder = final.parent_path();
+  if (folder.empty()) folder = ".";
+  removeLeftoversOfEndedProcesses(folder, kTempPrefix);
+  std::string pattern = (folder / (ownedTempPrefix(kTempPrefix) + "XXXXXX.part")).string();
+  const int fd = ::mkostemps(pattern.data(), 5, O_CLOEXEC);
+  if (fd < 0) throw PdfWriteError(path, std::strerror(errno));
+  tempPath_ = pattern;
+  ::fchmod(fd, 0644);  // mkstemp makes the file private; a report is read by others like any file
+  out_ = ::fdopen(fd, "wb");
+  if (!out_) {
+    const int error = errno;
+    ::close(fd);
+    std::remove(tempPath_.c_str());
+    throw PdfWriteError(path, std::strerror(error));
+  }
 }
 
 PdfWriter::PdfWriter(FILE* out) : out_(out) {}
 
-PdfWriter::~PdfWriter() {
-  try {
-    if (!finished_) finish();
-  } catch (...) {
-    // A destructor must not throw; finish() reports errors to callers that call it.
+PdfWriter::~PdfWriter() { abandon(); }
+
+// Drops the unfinished document: the temporary file goes, the final name is never touched.
+void PdfWriter::abandon() {
+  FILE* out = out_;
+  out_ = nullptr;  // nothing cairo still flushes reaches the file
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) {
+    cairo_surface_finish(surface_);
+    cairo_surface_destroy(surface_);
+  }
+  cr_ = nullptr;
+  surface_ = nullptr;
+  if (!tempPath_.empty()) {
+    if (out) std::fclose(out);
+    std::remove(tempPath_.c_str());
+    tempPath_.clear();
   }
 }
 
+// cairo's output callback: writes into the writer's file and remembers why a write failed.
+struct PdfStream {
+  static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length);
+};
+
+cairo_status_t PdfStream::write(void* closure, const unsigned char* data, unsigned int length) {
+  auto* self = static_cast<PdfWriter*>(closure);
+  if (!self->out_ || self->writeErrno_ != 0) return CAIRO_STATUS_WRITE_ERROR;
+  if (std::fwrite(data, 1, length, self->out_) == length) return CAIRO_STATUS_SUCCESS;
+  self->writeErrno_ = errno != 0 ? errno : EIO;
+  return CAIRO_STATUS_WRITE_ERROR;
+}
+
+void PdfWriter::fail(const std::string& why) {
+  const std::string name = path_.empty() ? std::string("the PDF") : path_;
+  abandon();
+  finished_ = true;
+  throw PdfWriteError(name, why);
+}
+
+// cairo stops drawing for good at its first error (text that is not UTF-8, a failed write) and
+// quietly ignores everything after it, so every page is checked before the next one is drawn.
+void PdfWriter::checkDrawing(const char* what) {
+  if (writeErrno_ != 0) fail(std::strerror(writeErrno_));
+  cairo_status_t status = cr_ ? cairo_status(cr_) : CAIRO_STATUS_SUCCESS;
+  if (status == CAIRO_STATUS_SUCCESS && surface_) status = cairo_surface_status(surface_);
+  if (status != CAIRO_STATUS_SUCCESS) fail(std::string(what) + ": " + cairo_status_to_string(status));
+}
+
 void PdfWriter::open(int widthPt, int heightPt) {
-  surface_ = cairo_pdf_surface_create_for_stream(writeToFile, out_, std::max(1, widthPt), std::max(1, heightPt));
+  surface_ = cairo_pdf_surface_create_for_stream(PdfStream::write, this, std::max(1, widthPt), std::max(1, heightPt));
   cr_ = cairo_create(surface_);
+  checkDrawing("the document cannot be started");
 }
 
 void PdfWriter::addPage(const Page& page) {
+  if (finished_) throw std::logic_error("page added to a finished PDF");
   if (!surface_) {
     width_ = page.width;
     height_ = page.height;
@@ -68,25 +138,39 @@ void PdfWriter::addPage(const Page& page) {
   painter_.paint(cr_, page);
   cairo_restore(cr_);
   cairo_show_page(cr_);
+  checkDrawing(("page " + std::to_string(pages_ + 1) + " cannot be drawn").c_str());
   ++pages_;
 }
 
 void PdfWriter::finish() {
   if (finished_) return;
-  finished_ = true;
   if (!surface_) open(612, 792);  // an empty document still gets its one blank page size
   cairo_destroy(cr_);
+  cr_ = nullptr;
   cairo_surface_finish(surface_);
-  cairo_status_t status = cairo_surface_status(surface_);
+  checkDrawing("the document cannot be completed");
   cairo_surface_destroy(surface_);
-  bool ok = status == CAIRO_STATUS_SUCCESS;
-  if (!path_.empty()) {
-    ok = (std::fclose(out_) == 0) && ok;
-  } else {
-    ok = (std::fflush(out_) == 0) && ok;
+  surface_ = nullptr;
+  if (std::fflush(out_) != 0) fail(std::strerror(errno));
+  if (tempPath_.empty()) {
+    finished_ = true;
+    out_ = nullptr;
+    return;
   }
+  // On the disk before it gets its name: a crash never leaves a short file under the final name.
+  if (::fsync(::fileno(out_)) != 0) fail(std::strerror(errno));
+  FILE* out = out_;
   out_ = nullptr;
-  if (!ok) throw std::runtime_error("cannot write the PDF " + path_);
+  if (std::fclose(out) != 0) fail(std::strerror(errno));
+  if (existing_ == Existing::Refuse) {
+    // link() never replaces: a file that took the name meanwhile is kept.
+    if (::link(tempPath_.c_str(), path_.c_str()) != 0) fail(std::strerror(errno));
+    std::remove(tempPath_.c_str());
+  } else if (std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+    fail(std::strerror(errno));
+  }
+  tempPath_.clear();
+  finished_ = true;
 }
 
 void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath, PdfWriter::Existing existing) {

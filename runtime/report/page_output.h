@@ -2,6 +2,7 @@
 // Page output: one page to a PNG picture, a page queue to one PDF document.
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,33 @@ namespace rt::report {
 // cannot be written.
 void renderPng(const Page& page, double dpi, const std::string& pngPath);
 
+// A PDF that could not be written: what() names the file and the reason, reason() the reason alone.
+class PdfWriteError : public std::runtime_error {
+ public:
+  PdfWriteError(const std::string& path, const std::string& reason)
+      : std::runtime_error("cannot write " + path + ": " + reason), reason_(reason) {}
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
+
 // A PDF document written page by page: each page is drawn and flushed before the next, so memory
 // stays flat however long the run. Every page gets the size of the first one added (points =
 // thousandths x 72 / 1000, truncated); a page of another size is scaled into it. Text stays real
 // text, with font subsets embedded. Thread-safety: one writer per thread.
+//
+// A document written to a path is complete or absent: it is written under a temporary name in the
+// same folder, flushed to the disk, checked, and only then renamed to its name. A page that cannot
+// be drawn, a full disk or any other failure throws PdfWriteError and leaves nothing under
+// the final name (an earlier file of that name is kept). A writer destroyed without finish()
+// abandons its document the same way.
 class PdfWriter {
  public:
   enum class Existing { Replace, Refuse };
-  // Writes to a file it creates; an existing file is replaced, or with Refuse left untouched (the
-  // writer then throws). Throws std::runtime_error when the file cannot be created.
+  // Writes to a file of its own; at finish() an existing file of the name is replaced, or with
+  // Refuse left untouched (the writer then throws). Throws PdfWriteError when the temporary file
+  // cannot be created, or with Refuse when the name is taken already.
   explicit PdfWriter(const std::string& path, Existing existing = Existing::Replace);
   // Writes to an open stream the caller owns and closes after finish().
   explicit PdfWriter(FILE* out);
@@ -33,22 +52,30 @@ class PdfWriter {
   PdfWriter(const PdfWriter&) = delete;
   PdfWriter& operator=(const PdfWriter&) = delete;
 
+  // Draws one page; throws PdfWriteError when it cannot be drawn or written.
   void addPage(const Page& page);
-  // Completes the document; throws std::runtime_error when writing failed. A document without
+  // Completes the document; throws PdfWriteError when writing failed. A document without
   // pages is still a valid, empty PDF.
   void finish();
   int pages() const { return pages_; }
 
  private:
+  friend struct PdfStream;
   void open(int widthPt, int heightPt);
+  void checkDrawing(const char* what);
+  [[noreturn]] void fail(const std::string& why);
+  void abandon();
 
-  std::string path_;
+  std::string path_;      // final name; empty when writing to a caller's stream
+  std::string tempPath_;  // where the document is written until it is complete
+  Existing existing_ = Existing::Replace;
   FILE* out_ = nullptr;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int width_ = 0, height_ = 0;  // thousandths of the first page
   int pages_ = 0;
   bool finished_ = false;
+  int writeErrno_ = 0;  // the first failed write's errno
   PagePainter painter_;
 };
 

@@ -2,8 +2,14 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +18,7 @@
 #include "runtime/report/band_layout.h"
 #include "runtime/report/cairo_fonts.h"
 #include "runtime/report/image_cache.h"
+#include "runtime/report/printer_service.h"
 #include "runtime/report/report.h"
 #include "runtime/report/run_folder.h"
 
@@ -298,6 +305,155 @@ TEST_F(PageOutput, TextWidthsAreTheRealFontsAndFacesAreMapped) {
   EXPECT_EQ(mapFontFace("MS Sans Serif"), "Liberation Sans");
   EXPECT_EQ(mapFontFace("fixedsys"), "DejaVu Sans Mono");
   EXPECT_EQ(mapFontFace("Times New Roman"), "Liberation Serif");
+}
+
+
+std::vector<std::string> entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Files larger than `bytes` cannot be written by this process while it lives: a disk that fills.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST_F(PageOutput, ADocumentIsCompleteOrAbsentUnderItsName) {
+  // Three pages of text; the middle one carries what cairo cannot draw.
+  auto pages = [&](const std::string& middle) {
+    std::vector<std::string> files;
+    for (const std::string& text : {std::string("first page"), middle, std::string("last page")}) {
+      Page p;
+      for (int line = 0; line < 40; ++line)
+        p.items.emplace_back(TextItem{500, 500 + line * 250, p.fontIndex(FontSpec{}), kBlack, text + " " + std::to_string(line)});
+      files.push_back((dir.path() / ("page" + std::to_string(files.size()))).string());
+      writePageFile(p, files.back());
+    }
+    return files;
+  };
+  const fs::path out = dir.path() / "out";
+  fs::create_directory(out);
+  const fs::path pdf = out / "REPORT.PDF";
+
+  // Text that is not UTF-8 stops cairo for good: the run fails at that page instead of ending the
+  // document there and calling it written.
+  try {
+    writePdf(pages("A\xE9 Ltd"), pdf.string());
+    ADD_FAILURE() << "a page that cannot be drawn was written";
+  } catch (const PdfWriteError& e) {
+    EXPECT_NE(e.reason().find("page 2"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(entries(out).empty());
+
+  // A full disk while the document is finished: nothing under the name, an earlier file kept.
+  { std::ofstream(pdf) << "earlier"; }
+  {
+    const FileSizeLimit full(4096);
+    EXPECT_THROW(writePdf(pages("middle page"), pdf.string()), PdfWriteError);
+    PrintJob job{"Statements", pages("middle page")};
+    const PrintResult spooled = spoolJob(job, out / "PRINTSPOOL");
+    EXPECT_FALSE(spooled.ok);
+    EXPECT_EQ(spooled.error.find("cannot write " + (out / "PRINTSPOOL" / "Statements.pdf").string() + ": "), 0u)
+        << spooled.error;
+  }
+  EXPECT_EQ(entries(out), (std::vector<std::string>{"PRINTSPOOL", "REPORT.PDF"}));
+  EXPECT_TRUE(entries(out / "PRINTSPOOL").empty());
+  std::ifstream kept(pdf);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
+
+  // With room the same document replaces it whole.
+  writePdf(pages("middle page"), pdf.string());
+  EXPECT_NE(run("pdftotext " + pdf.string() + " -").find("last page 39"), std::string::npos);
+  EXPECT_EQ(entries(out), (std::vector<std::string>{"PRINTSPOOL", "REPORT.PDF"}));
+}
+
+TEST_F(PageOutput, WhatAKilledRunLeavesIsRemovedByTheNextOne) {
+  const fs::path temp = dir.path() / "tmp";
+  const fs::path out = dir.path() / "out";
+  fs::create_directory(temp);
+  fs::create_directory(out);
+  Page page;
+  page.items.emplace_back(TextItem{500, 500, page.fontIndex(FontSpec{}), kBlack, "page"});
+  const std::string saved = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  setenv("TMPDIR", temp.c_str(), 1);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    // A run killed in the middle: its page folder holds a page, its document two pages.
+    RunFolder folder;
+    writePageFile(page, (folder.path() / "1").string());
+    PdfWriter pdf((out / "REPORT.PDF").string());
+    pdf.addPage(page);
+    pdf.addPage(page);
+    raise(SIGKILL);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string mark = "-" + std::to_string(child) + "-";
+  ASSERT_EQ(entries(temp).size(), 1u);
+  EXPECT_NE(entries(temp)[0].find(mark), std::string::npos);
+  ASSERT_EQ(entries(out).size(), 1u);  // no file under the final name, only the dead run's own
+  EXPECT_NE(entries(out)[0].find(mark), std::string::npos);
+
+  {
+    RunFolder next;
+    EXPECT_EQ(entries(temp), std::vector<std::string>{next.path().filename().string()});
+  }
+  writePdf({}, (out / "NEXT.PDF").string());
+  EXPECT_EQ(entries(out), std::vector<std::string>{"NEXT.PDF"});
+  if (saved.empty()) unsetenv("TMPDIR");
+  else setenv("TMPDIR", saved.c_str(), 1);
+}
+
+
+TEST_F(PageOutput, OnlyRegularFilesOfASaneSizeAreReadAsPictures) {
+  auto le = [](std::string& out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto be = [](std::string& out, uint32_t v) {
+    for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  // A BMP header claiming 2,147,484 x 1 pixels (its size in thousandths of an inch overflows an int).
+  std::string bmp = "BM";
+  le(bmp, 54 + 4, 4), le(bmp, 0, 4), le(bmp, 54, 4), le(bmp, 40, 4), le(bmp, 2147484, 4), le(bmp, 1, 4);
+  le(bmp, 1, 2), le(bmp, 24, 2);
+  for (int i = 0; i < 6; ++i) le(bmp, 0, 4);
+  bmp += std::string(4, '\0');
+  // A PNG header claiming 30,000 x 30,000 pixels (3.6 GB decoded).
+  std::string png = "\x89PNG\r\n\x1A\n";
+  be(png, 13), png += "IHDR", be(png, 30000), be(png, 30000), png += std::string("\x08\x06\0\0\0", 5), be(png, 0);
+  const fs::path big = dir.path() / "big.bmp", huge = dir.path() / "huge.png", fifo = dir.path() / "fifo.png";
+  std::ofstream(big, std::ios::binary) << bmp;
+  std::ofstream(huge, std::ios::binary) << png;
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // opened for reading, it would wait for a writer for ever
+
+  for (const fs::path& p : {big, huge, fifo, dir.path()}) {
+    const ImageSize size = imageNaturalSize(p.string());
+    EXPECT_EQ(size.width, 0) << p;
+    EXPECT_EQ(size.height, 0) << p;
+    ImageCache cache;
+    EXPECT_EQ(cache.surface(p.string()), nullptr) << p;
+  }
+  EXPECT_GT(imageNaturalSize(writeImage("bmp")).width, 0);  // a real picture still loads
 }
 
 }  // namespace

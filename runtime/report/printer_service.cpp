@@ -2,13 +2,18 @@
 
 #include <cups/cups.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "runtime/core/ini_file.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
-#include "runtime/report/csv_file.h"
+#include "runtime/report/leftovers.h"
 #include "runtime/report/page_output.h"
 #include "runtime/report/run_folder.h"
 
@@ -61,37 +66,37 @@ PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
   PrintResult result;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  std::string stem = spoolFileStem(job.name);
-  FileHandle file;
-  std::string path;
-  for (int n = 1; n <= 10000 && !file; ++n) {
-    path = (folder / (n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf")).string();
-    file = createExclusive(path);
-    if (!file && errno != EEXIST) break;
-  }
-  if (!file) {
-    result.error = "cannot create a file in " + folder.string();
-    return result;
-  }
-  FILE* out = fdopen(file.fd(), "wb");
-  if (!out) {
-    file.close();
-    std::remove(path.c_str());
-    result.error = "cannot write " + path;
-    return result;
-  }
-  file.release();
+  const std::string stem = spoolFileStem(job.name);
+  // The job is written completely under a name of this process first (a killed run leaves only a
+  // leftover the next writer removes); only a finished document is linked to a spooled name, and
+  // link() never takes a name that exists.
+  static std::atomic<unsigned> jobs{0};
+  const std::string written =
+      (folder / (ownedTempPrefix(".qev-pdf-") + "spool" + std::to_string(++jobs) + ".pdf")).string();
+  result.destination = (folder / (stem + ".pdf")).string();
   try {
-    writePdf(copiesInOrder(job), out);
-    result.ok = std::fclose(out) == 0;
-    if (!result.ok) result.error = "cannot write " + path;
+    writePdf(copiesInOrder(job), written);
+  } catch (const PdfWriteError& e) {
+    result.error = "cannot write " + result.destination + ": " + e.reason();
+    return result;
   } catch (const std::exception& e) {
-    std::fclose(out);
     result.error = e.what();
+    return result;
   }
-  // A job that was not written completely leaves no file that could pass for a printed one.
-  if (!result.ok) std::remove(path.c_str());
-  result.destination = path;
+  for (int n = 1; n <= 10000; ++n) {
+    const std::string path = (folder / (n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf")).string();
+    if (::link(written.c_str(), path.c_str()) == 0) {
+      result.ok = true;
+      result.destination = path;
+      break;
+    }
+    if (errno != EEXIST) {
+      result.error = "cannot write " + path + ": " + std::strerror(errno);
+      break;
+    }
+  }
+  if (!result.ok && result.error.empty()) result.error = "no free file name for " + result.destination;
+  std::remove(written.c_str());
   return result;
 }
 

@@ -6,16 +6,26 @@
 #include <string>
 #include <system_error>
 
+#include "runtime/report/leftovers.h"
+
 namespace rt::report {
+namespace {
+
+constexpr const char* kPrefix = "qev-report-";
+
+}  // namespace
 
 RunFolder::RunFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qev-report-XXXXXX").string();
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  // Page folders of runs whose process was killed would otherwise stay for ever.
+  removeLeftoversOfEndedProcesses(temp, kPrefix);
+  std::string pattern = (temp / (ownedTempPrefix(kPrefix) + "XXXXXX")).string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create the report's page folder");
   path_ = pattern;
 }
 
 RunFolder::~RunFolder() {
-  std::error_code ignored;  // a destructor must not throw; a leftover temp folder is harmless
+  std::error_code ignored;  // a destructor must not throw; the next run removes a leftover
   std::filesystem::remove_all(path_, ignored);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A private temporary folder for one report run's page files, removed with everything in it when
-// the run ends.
+// the run ends. Its name carries the process id, so the folders of killed runs are recognised and
+// removed when the next run makes its own.
 
 #include <filesystem>
 

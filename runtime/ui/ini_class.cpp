@@ -1,5 +1,7 @@
 #include "runtime/ui/ini_class.h"
 
+#include <limits>
+
 #include "runtime/core/paths.h"
 
 namespace rt::ui {
@@ -21,10 +23,12 @@ std::filesystem::path IniClass::path() const { return ini_ ? ini_->path() : std:
 std::optional<WindowPlacement> IniClass::FetchPlacement(std::string_view procedure) const {
   if (!ini_ || procedure.empty()) return std::nullopt;
   WindowPlacement p;
-  long x = ini_->getInt(procedure, "XPos", kMissing);
-  long y = ini_->getInt(procedure, "YPos", kMissing);
-  long w = ini_->getInt(procedure, "Width", kMissing);
-  long h = ini_->getInt(procedure, "Height", kMissing);
+  // A value outside an int is as good as missing: it would wrap into another position.
+  const long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  long x = ini_->getInt(procedure, "XPos", kMissing, lo, hi);
+  long y = ini_->getInt(procedure, "YPos", kMissing, lo, hi);
+  long w = ini_->getInt(procedure, "Width", kMissing, lo, hi);
+  long h = ini_->getInt(procedure, "Height", kMissing, lo, hi);
   // A half-written or hand-edited entry is ignored rather than shrinking the window to nothing.
   if (x == kMissing || y == kMissing || w == kMissing || h == kMissing || w <= 0 || h <= 0)
     return std::nullopt;

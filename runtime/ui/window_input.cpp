@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "runtime/core/picture.h"
+#include "runtime/core/utf8_text.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
@@ -225,7 +226,8 @@ void Window::userType(int feq, std::string_view text) {
     if (focus_ != feq) return;  // the control left was refused
   }
   if (!isTextEntry(c->type()) || c->readOnly()) return;
-  std::string typed(text);
+  // Typing delivers UTF-8; bytes of another code page are taken as their Windows characters.
+  std::string typed = rt::toValidUtf8(text);
   if (c->def().flags.upper || property(feq, prop::Upper).isTrue()) typed = upperText(typed);
   c->setContents(typed);
   c->setDirty(true);

@@ -22,7 +22,8 @@ std::filesystem::path formDIniPath();
 // CODE, DETAIL, TYPE, PER1 to PER4, ZERO, MIN and AMT into `m`, with their defaults.
 void readCriteria(std::string_view section, StatementModule& m);
 // The same keys from `m`. Creates the criteria folder when missing; false when a key could not
-// be written.
+// be written. Every save that fails says so ("The settings cannot be saved in <path>: <reason>",
+// title "Settings Error").
 bool saveCriteria(std::string_view section, const StatementModule& m);
 
 std::string readImageName();

@@ -7,7 +7,6 @@
 #include "common/warnings.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
-#include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/report.h"
 #include "zorpel/statements/statement_view_source.h"
@@ -64,6 +63,7 @@ void StatementReportPrinter::notice(const StatementNotice& n) {
       throwField(101, n.field, n.text);
       break;
     case Kind::CustomerReadFailed:
+      customerReadFailed_ = true;
       cmn::ShowWarningMessage(35, n.field);
       break;
     case Kind::CustomerViewFailed:
@@ -71,6 +71,7 @@ void StatementReportPrinter::notice(const StatementNotice& n) {
       customerViewFailed_ = true;
       break;
     case Kind::OpenItemViewFailed:
+      openItemViewFailed_ = true;
       if (reportsOpenItemProblem_) rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
       break;
   }
@@ -187,7 +188,8 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
     config.pdfFolderAndStem = request.pdfFolderAndStem;
     config.companyCode = rt::clip(glo::GLO_CURRENTCODE.value());
     const std::string pdfName = rt::clip(request.choices.PDFFileName);
-    if (!pdfName.empty()) config.reservedPdf = rt::Paths::resolve(pdfName);
+    // The name reserved by the window: a path of this machine, used as it is.
+    if (!pdfName.empty()) config.reservedPdf = std::filesystem::path(pdfName);
   }
   config.showPdfDone = request.offersPdf && request.showPdfDone;
   config.cancelledPrintKeepsPages = true;
@@ -208,6 +210,9 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
     std::string errorCode;
     companyRead = source.readCompany(company, errorCode);
   }
+  // A run whose files could not be read, or whose output could not be written, has not given the
+  // customers their statements: the last statement date stays.
+  if (printer.readFailed() || result.outcome.outputFailed) return result;
   const bool pdfMode = output == cmn::ReportOutput::Pdf;
   if (auto date = lastStatementDateToWrite(request.traits.companyUpdate, pdfMode,
                                            result.outcome.reportOpened ? 1 : 0, companyRead,

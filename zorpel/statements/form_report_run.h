@@ -31,6 +31,8 @@ class StatementReportPrinter : public StatementPrinter {
   void setReportsOpenItemProblem(bool on) { reportsOpenItemProblem_ = on; }
   bool customerViewFailed() const { return customerViewFailed_; }
   bool companyReadFailed() const { return companyReadFailed_; }
+  // A view could not be opened or a record could not be read: the statements are incomplete.
+  bool readFailed() const { return customerViewFailed_ || customerReadFailed_ || openItemViewFailed_; }
   long statementsPrinted() const { return statementsPrinted_; }
 
  protected:
@@ -44,6 +46,8 @@ class StatementReportPrinter : public StatementPrinter {
   bool reportsOpenItemProblem_ = true;
   bool customerViewFailed_ = false;
   bool companyReadFailed_ = false;
+  bool customerReadFailed_ = false;
+  bool openItemViewFailed_ = false;
   long statementsPrinted_ = 0;
 };
 
