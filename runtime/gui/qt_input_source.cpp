@@ -87,6 +87,7 @@ void showWaiting(WindowView& view) {
     view.show();
     view.raise();
     view.activateWindow();
+    view.refresh();  // what could not take the focus before the window was shown takes it now
   }
 }
 }  // namespace

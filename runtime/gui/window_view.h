@@ -73,6 +73,8 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   bool takeTyped(int feq, bool thenTab);
   QString widgetText(int feq) const;
   void showStatus(int feq);
+  // Gives the control that has the window model's focus Qt's focus, when it can be shown.
+  void showFocus();
   // Moves a control's widget where its position and size properties put it now.
   void followPlacement(int feq, QWidget* widget);
   // A left click on a region: where it landed, then the region's Accepted event.
