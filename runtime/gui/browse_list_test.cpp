@@ -2,12 +2,16 @@
 // picks, and what the locator control shows while the user types on the list.
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "runtime/gui/control_widgets.h"
 #include "runtime/gui/gui_test_support.h"
+#include "runtime/gui/list_view.h"
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/ui/browse.h"
@@ -23,24 +27,22 @@ using namespace rt::gui::testing;
 using rt::ui::ControlType;
 using rt::ui::testing::MemorySource;
 
-// Ten locations, L01 "name 10" ... L10 "name 01", kept in a by-name and a by-id key.
-void addLocations(MemorySource& source) {
+// Locations L01 "name <count>" ... L<count> "name 01", kept in a by-name and a by-id key.
+void addLocations(MemorySource& source, int count) {
   source.addKey("INLO:AKNAME", {"INLO:NAME"}, false);
   source.addKey("INLO:PKLOCATION", {"INLO:LOCATION"}, true);
-  for (int i = 1; i <= 10; ++i) {
-    const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
-    const std::string m = (11 - i < 10 ? "0" : "") + std::to_string(11 - i);
-    source.add({{"INLO:LOCATION", "L" + n}, {"INLO:NAME", "name " + m}});
-  }
+  auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  for (int i = 1; i <= count; ++i)
+    source.add({{"INLO:LOCATION", "L" + two(i)}, {"INLO:NAME", "name " + two(count + 1 - i)}});
 }
 
 // A window procedure around one list over the locations; the test's steps act on its widgets.
 class LocationList : public rt::ui::WindowManager {
  public:
-  LocationList(const rt::ui::WindowDef& def, rt::ui::Bindings bindings, int list)
+  LocationList(const rt::ui::WindowDef& def, rt::ui::Bindings bindings, int list, int rows = 10)
       : def_(def), bindings_(std::move(bindings)), listFeq_(list),
         queue_(rt::ui::parseListFormat("40L(2)|M~Loc~@s4@80L(2)|M~Name~@s30@"), {"INLO:LOCATION", "INLO:NAME"}) {
-    addLocations(source);
+    addLocations(source, rows);
   }
 
   int run(std::function<void(rt::ui::BrowseClass&, rt::ui::Window&)> setUp) {
@@ -160,6 +162,60 @@ TEST(BrowseList, TheLocatorControlShowsWhatWasTypedOnTheList) {
   EXPECT_EQ(shownInModel, "name 07");
   EXPECT_EQ(shownOnScreen, "name 07");
   EXPECT_EQ(selected, "L04");  // "name 07"
+}
+
+// A list that loads ten rows of twenty-five at a time: its thumb stands where the page lies in
+// the file, in whichever order the chosen tab gives, and moves with the page.
+TEST(BrowseList, ThePageBarsThumbStandsWhereThePageLiesInTheFile) {
+  testApp();
+  enum { kSheet = 1, kIdTab, kNameTab, kList };
+  rt::ui::WindowDef def;
+  def.title = "Locations";
+  def.w = 170;
+  def.h = 190;
+  rt::ui::addControl(def, kSheet, ControlType::Sheet, "", "", 2, 2, 166, 184);
+  rt::ui::addControl(def, kIdTab, ControlType::Tab, "", "Location &ID", 0, 0, 0, 0).parent = kSheet;
+  rt::ui::addControl(def, kNameTab, ControlType::Tab, "", "Location &Name", 0, 0, 0, 0).parent = kSheet;
+  rt::ui::addControl(def, kList, ControlType::List, "", "", 8, 24, 150, 150);
+  LocationList procedure(def, {}, kList, 25);
+  struct Thumb {
+    int value, maximum, pageStep;
+    bool operator==(const Thumb&) const = default;
+  };
+  std::vector<Thumb> seen;
+  auto thumb = [&](WindowView& v) {
+    QScrollBar* bar = static_cast<ListView*>(v.widgetOf(kList))->pageBar();
+    seen.push_back({bar->value(), bar->maximum(), bar->pageStep()});
+  };
+  std::vector<std::function<void(WindowView&)>> steps = {
+      [&](WindowView& v) {
+        thumb(v);
+        static_cast<ListView*>(v.widgetOf(kList))->pageBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      },
+      [&](WindowView& v) {
+        thumb(v);  // L11 to L20 shown, L11 selected
+        auto* tabs = static_cast<SheetWidget*>(v.widgetOf(kSheet))->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+      },
+      [&](WindowView& v) {
+        thumb(v);  // by name from L11 ("name 15"), fourteen names before it
+        static_cast<ListView*>(v.widgetOf(kList))->pageBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+      },
+      [&](WindowView& v) {
+        thumb(v);
+        QTest::keyClick(v.widgetOf(kList), Qt::Key_Escape);
+      },
+  };
+  size_t played = 0;
+  rt::ui::setThreadInput(playing(steps, played));
+  EXPECT_NO_THROW(procedure.run([](rt::ui::BrowseClass& list, rt::ui::Window&) {
+    list.SetItems(10);
+    list.AddSortOrder(nullptr, "INLO:AKNAME");
+    list.AddSortOrder(nullptr, "INLO:PKLOCATION");
+  }));
+  rt::ui::setThreadInput(nullptr);
+  EXPECT_EQ(played, steps.size());
+  EXPECT_EQ(seen, (std::vector<Thumb>{{0, 15, 10}, {10, 15, 10}, {14, 15, 10}, {15, 15, 10}}));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
   }
   auto* model = new ListTableModel(c, format, view);
   view->setModel(model);
-  view->setItemDelegate(new ListCellDelegate(view));
+  view->setItemDelegate(new ListCellDelegate(units, view));
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,6 +137,7 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
   view->horizontalHeader()->setVisible(headers);
   view->horizontalHeader()->setHighlightSections(false);
   view->horizontalHeader()->setStretchLastSection(true);  // the last column fills the list
+  view->horizontalHeader()->setMinimumSectionSize(1);     // widths are the format's, however narrow
   // Without colours of their own, lists with colour fields are shaded every second row.
   view->setAlternatingRowColors(colourFields && !dynamic_cast<const QueueColourSource*>(c.listSource()));
   for (size_t i = 0; i < format.columns.size(); ++i) {
@@ -147,7 +148,8 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
     if (col.width > 0) view->setColumnWidth(section, units.x(col.width));
     view->setColumnHidden(section, col.width <= 0);  // a column of width 0 is not shown
   }
-  if (!c.def().flags.hscroll) view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Columns wider than the list are cut at its edge unless the structure asks for a scroll bar.
+  view->setHorizontalScrollBarPolicy(c.def().flags.hscroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   view->verticalHeader()->setDefaultSectionSize(units.y(8) + 4);
   return view;
 }

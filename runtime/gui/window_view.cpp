@@ -527,7 +527,14 @@ void WindowView::refresh() {
   showFocus();
   for (auto& [feq, editor] : cellEditors_) {
     // A list that pages through its file itself (it listens for Up and Down) has a page bar.
-    if (auto* lv = qobject_cast<ListView*>(widgetOf(feq))) lv->setPaged(window_.isAlerted(feq, key::Down));
+    if (auto* lv = qobject_cast<ListView*>(widgetOf(feq))) {
+      lv->setPaged(window_.isAlerted(feq, key::Down));
+      const rt::Value before = window_.property(feq, prop::PageFirstRow);
+      const rt::Value total = window_.property(feq, prop::FileRows);
+      const rt::ui::Control* c = window_.control(feq);
+      lv->setPagePlace(before.isNull() ? 0 : before.toInt(), total.isNull() ? -1 : total.toInt(),
+                       c ? c->rowCount() : 0);
+    }
     editor->show(window_, window_.focus() == feq);
   }
   refreshing_ = false;

@@ -45,6 +45,13 @@ void BrowseClass::show() {
   if (!c) return;
   if (!c->listSource()) c->setListSource(std::make_shared<QueueListSource>(*queue_));
   c->setChoice(selected_);
+  if (place_) {
+    c->properties().set(prop::PageFirstRow, rt::Value(static_cast<long long>(place_->before)));
+    c->properties().set(prop::FileRows, rt::Value(static_cast<long long>(place_->total)));
+  } else {
+    c->properties().erase(prop::PageFirstRow);
+    c->properties().erase(prop::FileRows);
+  }
   if (SELECTCONTROL) {
     if (selectButtonVisible()) w.unhide(SELECTCONTROL);
     else w.hide(SELECTCONTROL);
