@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -449,12 +450,28 @@ void WindowView::closeEvent(QCloseEvent* event) {
 
 void WindowView::applyPlacement() {
   placed_ = true;
-  rt::Value x = window_.property(0, prop::Xpos), y = window_.property(0, prop::Ypos);
-  if (!x.isNull() && !y.isNull())
-    move(units_.x(static_cast<int>(x.toInt())), units_.y(static_cast<int>(y.toInt())));
   rt::Value w = window_.property(0, prop::Width), h = window_.property(0, prop::Height);
   if (window_.def().resizable && !w.isNull() && !h.isNull() && w.toInt() > 0 && h.toInt() > 0)
     resize(units_.x(static_cast<int>(w.toInt())), units_.y(static_cast<int>(h.toInt())));
+  if (window_.propertySet(0, prop::Xpos) && window_.propertySet(0, prop::Ypos)) {
+    move(units_.x(static_cast<int>(window_.property(0, prop::Xpos).toInt())),
+         units_.y(static_cast<int>(window_.property(0, prop::Ypos).toInt())));
+    return;
+  }
+  // No saved position: centred over the window it was opened from, kept on that screen.
+  adjustSize();
+  QScreen* screen = opener_ ? opener_->screen() : this->screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  const QRect over = opener_ && opener_->isVisible() ? opener_->frameGeometry() : area;
+  QRect r(QPoint(0, 0), size());
+  r.moveCenter(over.center());
+  if (area.isValid()) {
+    r.moveRight(std::min(r.right(), area.right()));
+    r.moveBottom(std::min(r.bottom(), area.bottom()));
+    r.moveLeft(std::max(r.left(), area.left()));
+    r.moveTop(std::max(r.top(), area.top()));
+  }
+  move(r.topLeft());
 }
 
 void WindowView::moveEvent(QMoveEvent* event) {
