@@ -22,6 +22,9 @@ struct QevProcedureInfo {
   const char* area;  // menu area, e.g. "Inventory tables"
   int kind;          // QevProcedureKind
   void (*entry)();   // parameterless entry; null when the procedure takes parameters
+  // What a user knows the procedure by: its window's title or what its report prints, e.g.
+  // "Enter/Modify Locations"; null when the library gives none (the name is shown instead).
+  const char* description;
 };
 
 typedef void (*QevInitFn)(void* errors, void* ini);

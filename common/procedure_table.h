@@ -4,9 +4,11 @@
 // exports its own procedures next to their definitions:
 //
 //   QEV_EXPORT_PROCEDURE(zorpelProcedures, PRINTSTATEMENTD, "PrintStatementD",
-//                        zorpel::PrintStatementD, "Statements", QEV_REPORT)
+//                        zorpel::PrintStatementD, "Statements", QEV_REPORT,
+//                        "Customer statements on form D")
 //
-// defines the C entry point QEV_PRINTSTATEMENTD() and lists it in the library's table.
+// defines the C entry point QEV_PRINTSTATEMENTD() and lists it in the library's table. The last
+// argument, the description a user knows the procedure by, may be left out.
 // Thread-safety: entries are added while the library loads (static construction); read after.
 #include <vector>
 
@@ -32,11 +34,18 @@ struct ProcedureRegistration {
 
 }  // namespace cmn
 
-#define QEV_EXPORT_PROCEDURE(tableFn, UPPER, name, function, area, kind)                  \
+namespace cmn {
+// The description given to an export macro, or null when it was left out.
+constexpr const char* procedureDescription() { return nullptr; }
+constexpr const char* procedureDescription(const char* description) { return description; }
+}  // namespace cmn
+
+#define QEV_EXPORT_PROCEDURE(tableFn, UPPER, name, function, area, kind, ...)            \
   extern "C" __attribute__((visibility("default"))) void QEV_##UPPER() { function(); } \
-  static const ::cmn::ProcedureRegistration qevExport_##UPPER(tableFn(),               \
-                                                                {name, area, kind, &QEV_##UPPER})
+  static const ::cmn::ProcedureRegistration qevExport_##UPPER(                         \
+      tableFn(), {name, area, kind, &QEV_##UPPER, ::cmn::procedureDescription(__VA_ARGS__)})
 
 // A procedure with parameters is listed without an entry; its C entry point is written by hand.
-#define QEV_LIST_PROCEDURE(tableFn, UPPER, name, area, kind) \
-  static const ::cmn::ProcedureRegistration qevExport_##UPPER(tableFn(), {name, area, kind, nullptr})
+#define QEV_LIST_PROCEDURE(tableFn, UPPER, name, area, kind, ...) \
+  static const ::cmn::ProcedureRegistration qevExport_##UPPER(    \
+      tableFn(), {name, area, kind, nullptr, ::cmn::procedureDescription(__VA_ARGS__)})

@@ -22,13 +22,15 @@ cmn::LibraryFrameConfig config() {
 // Built by the library's static initialisation (load), destroyed by its termination (unload).
 cmn::LibraryFrame theFrame(config());
 
+// Each described by its window's title.
 const QevProcedureInfo kProcedures[] = {
-    {"BrowseIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN03LOCATIONFILE},
-    {"UpdateIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_UPDATEIN03LOCATIONFILE},
-    {"SelectStatesinIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTSTATESININ},
-    {"BrowseIN05ClassFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN05CLASSFILE},
-    {"SelectGL02inIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTGL02ININ},
-    {nullptr, nullptr, 0, nullptr},
+    {"BrowseIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN03LOCATIONFILE, "Enter/Modify Locations"},
+    {"UpdateIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_UPDATEIN03LOCATIONFILE,
+     "Update Location Information"},
+    {"SelectStatesinIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTSTATESININ, "Select States"},
+    {"BrowseIN05ClassFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN05CLASSFILE, "Enter/Modify Classes"},
+    {"SelectGL02inIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTGL02ININ, "Select General Ledger Accounts"},
+    {nullptr, nullptr, 0, nullptr, nullptr},
 };
 
 }  // namespace

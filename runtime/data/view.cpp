@@ -51,6 +51,7 @@ struct View::Impl {
   std::vector<OrderTerm> terms;    // order terms plus one position term per file
   bool dirty = true;               // SQL to be built again
   std::string selectFrom;          // SELECT ... FROM ... JOIN ...
+  std::string from;                // FROM ... JOIN ... (the tail of selectFrom)
   int columnsPerRow = 0;
   std::vector<int> firstColumn;    // index of each file's position column in the row
   int termBase = 0;                // first column holding the term values
@@ -59,7 +60,7 @@ struct View::Impl {
   bool started = false;
   bool fromValues = false;
   size_t fromCount = 0;
-  std::vector<TermValue> from, last;
+  std::vector<TermValue> fromValues_, last;
   bool haveRow = false;
   Statement* live = nullptr;
   bool liveForward = true;
@@ -115,26 +116,43 @@ struct View::Impl {
     }
     termBase = col;
     for (const OrderTerm& t : terms) select += ", " + t.expr;
-    select += " FROM " + Database::quote(files[0]->name()) + " t0";
+    from = " FROM " + Database::quote(files[0]->name()) + " t0";
     for (size_t f = 1; f < files.size(); ++f) {
-      select += joins[f].kind == JoinKind::Outer ? " LEFT JOIN " : " JOIN ";
-      select += Database::quote(files[f]->name()) + " " + tableAlias(static_cast<int>(f)) + " ON ";
+      from += joins[f].kind == JoinKind::Outer ? " LEFT JOIN " : " JOIN ";
+      from += Database::quote(files[f]->name()) + " " + tableAlias(static_cast<int>(f)) + " ON ";
       for (size_t i = 0; i < joins[f].links.size(); ++i) {
         const Link& l = joins[f].links[i];
-        if (i) select += " AND ";
-        select += tableAlias(static_cast<int>(f)) + "." +
-                  Database::quote(files[f]->columns()[l.rightColumn].name) + " = " +
-                  tableAlias(l.leftFile) + "." +
-                  Database::quote(files[l.leftFile]->columns()[l.leftColumn].name);
+        if (i) from += " AND ";
+        from += tableAlias(static_cast<int>(f)) + "." + Database::quote(files[f]->columns()[l.rightColumn].name) +
+                " = " + tableAlias(l.leftFile) + "." +
+                Database::quote(files[l.leftFile]->columns()[l.leftColumn].name);
       }
     }
-    selectFrom = std::move(select);
+    selectFrom = select + from;
     dirty = false;
   }
 
   void resetScan() {
     haveRow = false;
     live = nullptr;
+  }
+
+  Statement& statement(const std::string& sql) {
+    auto it = statements.find(sql);
+    if (it == statements.end()) it = statements.emplace(sql, Statement(Database::connection(), sql)).first;
+    it->second.reset();
+    return it->second;
+  }
+
+  // Binds the filter's values from parameter 1; returns the next parameter's index.
+  int bindFilter(Statement& st) {
+    int index = 1;
+    for (const Value& v : filter.sqlParameters()) {
+      if (v.isString()) st.bind(index++, std::string_view(v.toString()));
+      else if (v.kind() == Value::Kind::Real) st.bind(index++, v.toReal());
+      else st.bind(index++, v.toInt());
+    }
+    return index;
   }
 
   // Prepares the statement reading from the scan's position in the given direction.
@@ -149,7 +167,7 @@ struct View::Impl {
       values = &last;
     } else if (fromValues) {
       seek = seekCondition(terms, fromCount, forward, true, binds);
-      values = &from;
+      values = &fromValues_;
     }
     std::string sql = selectFrom;
     if (!where.empty() || !seek.empty()) {
@@ -159,17 +177,8 @@ struct View::Impl {
       sql += seek;
     }
     sql += orderByClause(terms, forward);
-    auto it = statements.find(sql);
-    if (it == statements.end())
-      it = statements.emplace(sql, Statement(Database::connection(), sql)).first;
-    Statement& st = it->second;
-    st.reset();
-    int index = 1;
-    for (const Value& v : filter.sqlParameters()) {
-      if (v.isString()) st.bind(index++, std::string_view(v.toString()));
-      else if (v.kind() == Value::Kind::Real) st.bind(index++, v.toReal());
-      else st.bind(index++, v.toInt());
-    }
+    Statement& st = statement(sql);
+    int index = bindFilter(st);
     for (int b : binds) bindTerm(st, index++, terms[b], (*values)[b]);
     live = &st;
     liveForward = forward;
@@ -351,11 +360,11 @@ void View::Set(int parts) {
   m.fromValues = true;
   size_t n = m.orderFields.size();
   m.fromCount = (parts <= 0 || static_cast<size_t>(parts) > n) ? n : static_cast<size_t>(parts);
-  m.from.resize(m.fromCount);
+  m.fromValues_.resize(m.fromCount);
   for (size_t i = 0; i < m.fromCount; ++i) {
     const Impl::Term& t = m.orderFields[i];
     const DataFile& f = *m.files[t.file];
-    termFromSlot(m.from[i], f.buffer().slots[t.column], f.columns()[t.column], t.upper);
+    termFromSlot(m.fromValues_[i], f.buffer().slots[t.column], f.columns()[t.column], t.upper);
   }
   rowsRead_ = 0;
 }
@@ -366,6 +375,43 @@ void View::SetFirst() {
   m.started = true;
   m.fromValues = false;
   rowsRead_ = 0;
+}
+
+int64_t View::Count() { return count(false); }
+int64_t View::CountBefore() { return count(true); }
+
+int64_t View::count(bool beforeLastRow) {
+  Impl& m = *impl_;
+  if (m.filterBroken || !m.filter.fullyPushed() || (beforeLastRow && !m.haveRow)) return -1;
+  try {
+    for (DataFile* f : m.files) Database::ensureTable(*f);
+    ThreadConnection& conn = ThreadConnection::current();
+    if (m.serial != conn.serial) {  // statements of a closed connection are of no use
+      m.live = nullptr;
+      m.statements.clear();
+      m.serial = conn.serial;
+    }
+    if (m.dirty) m.build();
+    // A live scan keeps its statement: counting must not disturb it.
+    std::vector<int> binds;
+    std::string where = m.filter.sql();
+    std::string seek = beforeLastRow ? seekCondition(m.terms, m.terms.size(), false, false, binds) : "";
+    std::string sql = "SELECT COUNT(*)" + m.from;
+    if (!where.empty() || !seek.empty()) {
+      sql += " WHERE ";
+      if (!where.empty()) sql += "(" + where + ")";
+      if (!where.empty() && !seek.empty()) sql += " AND ";
+      sql += seek;
+    }
+    Statement& st = m.statement(sql);
+    int index = m.bindFilter(st);
+    for (int b : binds) bindTerm(st, index++, m.terms[b], m.last[b]);
+    const int64_t n = st.step() ? st.columnInt(0) : -1;
+    st.reset();
+    return n;
+  } catch (const SqlError&) {
+    return -1;
+  }
 }
 
 int View::Next() { return step(true); }

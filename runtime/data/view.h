@@ -63,8 +63,15 @@ class View {
   const std::string& Error() const { return errorText_; }
   int64_t RecordsRead() const { return rowsRead_; }  // rows delivered since Set
 
+  // Counts through the order's index, with the filter applied: the rows the view holds, and the
+  // rows before the row last read by Next or Previous. -1 when SQL cannot count them: the
+  // filter has a part checked row by row, or (CountBefore) no row was read.
+  int64_t Count();
+  int64_t CountBefore();
+
  private:
   int step(bool forward);
+  int64_t count(bool beforeLastRow);
   void rebindFilter();
   int fail(int code, std::string text);  // keeps the error and sets the thread's error status
 

@@ -78,9 +78,13 @@ QString imagePath(const std::string& name) {
   return {};
 }
 
+// A drawn stand-in face in one ink.
+QPixmap drawnFace(const std::string& stem, const QColor& ink);
+
 // The suite's own icon files are not installed here, and a button that shows only its icon
 // would be a blank face. It gets a stand-in: arrows for the calendar's month and year steps, a
-// small drawn calendar for date buttons, a magnifier for lookups, and "..." for any other.
+// small drawn calendar for date buttons, a magnifier for lookups, and "..." for any other. The
+// drawn faces of a disabled button take the disabled text colour, as a disabled caption does.
 QIcon standInIcon(const std::string& name, QWidget& button) {
   std::string stem = std::filesystem::path(name).stem().string();
   for (auto& ch : stem) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -89,10 +93,16 @@ QIcon standInIcon(const std::string& name, QWidget& button) {
   if (stem == "MONTHPLUS") return style->standardIcon(QStyle::SP_ArrowRight);
   if (stem == "YEARMINUS") return style->standardIcon(QStyle::SP_MediaSeekBackward);
   if (stem == "YEARPLUS") return style->standardIcon(QStyle::SP_MediaSeekForward);
+  const QPalette& palette = button.palette();
+  QIcon icon(drawnFace(stem, palette.color(QPalette::Active, QPalette::ButtonText)));
+  icon.addPixmap(drawnFace(stem, palette.color(QPalette::Disabled, QPalette::ButtonText)), QIcon::Disabled);
+  return icon;
+}
+
+QPixmap drawnFace(const std::string& stem, const QColor& ink) {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
-  const QColor ink = button.palette().color(QPalette::ButtonText);
   if (stem == "CALENDAR") {
     p.setPen(ink);
     p.drawRect(1, 2, 13, 12);
@@ -109,7 +119,8 @@ QIcon standInIcon(const std::string& name, QWidget& button) {
     p.setPen(ink);
     p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("..."));
   }
-  return QIcon(pixmap);
+  p.end();
+  return pixmap;
 }
 
 QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* parent) {
@@ -127,7 +138,7 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
   }
   auto* model = new ListTableModel(c, format, view);
   view->setModel(model);
-  view->setItemDelegate(new ListCellDelegate(view));
+  view->setItemDelegate(new ListCellDelegate(units, view));
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,6 +148,7 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
   view->horizontalHeader()->setVisible(headers);
   view->horizontalHeader()->setHighlightSections(false);
   view->horizontalHeader()->setStretchLastSection(true);  // the last column fills the list
+  view->horizontalHeader()->setMinimumSectionSize(1);     // widths are the format's, however narrow
   // Without colours of their own, lists with colour fields are shaded every second row.
   view->setAlternatingRowColors(colourFields && !dynamic_cast<const QueueColourSource*>(c.listSource()));
   for (size_t i = 0; i < format.columns.size(); ++i) {
@@ -147,7 +159,8 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
     if (col.width > 0) view->setColumnWidth(section, units.x(col.width));
     view->setColumnHidden(section, col.width <= 0);  // a column of width 0 is not shown
   }
-  if (!c.def().flags.hscroll) view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Columns wider than the list are cut at its edge unless the structure asks for a scroll bar.
+  view->setHorizontalScrollBarPolicy(c.def().flags.hscroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   view->verticalHeader()->setDefaultSectionSize(units.y(8) + 4);
   return view;
 }

@@ -11,6 +11,7 @@
 #include "runtime/gui/preview_window.h"
 #include "runtime/gui/qt_file_dialog.h"
 #include "runtime/gui/qt_message_boxes.h"
+#include "runtime/gui/window_view.h"
 #include "runtime/report/preview_service.h"
 
 namespace rt::gui {
@@ -47,7 +48,8 @@ bool displayOpens() {
 FrontEnd::FrontEnd() : input_(std::make_shared<QtInputSource>()) {
   rt::ui::setDefaultInput(input_);
   rt::ui::setThreadInput(input_);
-  rt::setMessageBoxService(std::make_shared<QtMessageBoxes>());
+  rt::setMessageBoxService(std::make_shared<QtMessageBoxes>(
+      [input = input_.get()](const rt::ui::Window& w) -> QWidget* { return input->viewOf(w); }));
   rt::report::setPreviewService(std::make_shared<QtPreviewService>());
   rt::ui::setFileDialogService(std::make_shared<QtFileDialogs>());
 }

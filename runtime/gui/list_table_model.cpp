@@ -1,5 +1,7 @@
 #include "runtime/gui/list_table_model.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QPalette>
 
 #include "runtime/gui/qt_metrics.h"
@@ -125,6 +127,35 @@ void ListTableModel::refresh() {
     return;
   }
   if (rows > 0 && columns > 0) emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+}
+
+void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem opt(option);
+  initStyleOption(&opt, index);
+  const QString text = opt.text;
+  opt.text.clear();  // the style paints the cell's background and selection, the text comes next
+  const QWidget* widget = opt.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+  if (text.isEmpty()) return;
+  int indent = 0;
+  Qt::Alignment align = opt.displayAlignment;
+  if (auto* m = qobject_cast<const ListTableModel*>(index.model());
+      m && static_cast<size_t>(index.column()) < m->format().columns.size())
+    indent = units_.x(m->format().columns[static_cast<size_t>(index.column())].indent);
+  QRect r = opt.rect;
+  if (align & Qt::AlignRight)
+    r.setRight(r.right() - indent);
+  else if (!(align & Qt::AlignHCenter))
+    r.setLeft(r.left() + indent);
+  const bool selected = opt.state & QStyle::State_Selected;
+  painter->save();
+  painter->setFont(opt.font);
+  painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                    selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->setClipRect(opt.rect);
+  painter->drawText(r, static_cast<int>(align | Qt::TextSingleLine), text);
+  painter->restore();
 }
 
 void ListCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

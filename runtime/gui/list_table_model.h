@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <memory>
 
+#include "runtime/gui/qt_metrics.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/list_format.h"
 #include "runtime/ui/list_queue.h"
@@ -43,14 +44,20 @@ class ListTableModel : public QAbstractTableModel {
   int columns_ = 0;
 };
 
-// Paints selected cells in their own selected colours when the rows give them.
+// Paints selected cells in their own selected colours when the rows give them, and each
+// cell's text at its column's indent (dialog units) from the cell's edge, without the style's
+// own text margins: a column as wide as the format makes it holds what the format meant it to.
 class ListCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  ListCellDelegate(const DialogUnits& units, QObject* parent) : QStyledItemDelegate(parent), units_(units) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+ private:
+  DialogUnits units_;
 };
 
 }  // namespace rt::gui

@@ -1,5 +1,9 @@
 #include "runtime/gui/list_view.h"
 
+#include <algorithm>
+#include <climits>
+
+#include <QHeaderView>
 #include <QMetaObject>
 #include <QScrollBar>
 
@@ -42,28 +46,63 @@ ListView::ListView(QWidget* parent) : QTableView(parent), pageBar_(new QScrollBa
   });
   // A thumb dragged to an end goes to that end of the file; dragged partway, a page that way.
   connect(pageBar_, &QScrollBar::sliderReleased, this, [this] {
-    const int v = pageBar_->value();
-    if (v <= pageBar_->minimum()) emit pageKey(key::Ctrl + key::Home);
-    else if (v >= pageBar_->maximum()) emit pageKey(key::Ctrl + key::End);
-    else if (v > kMiddle) emit pageKey(key::PgDn);
-    else if (v < kMiddle) emit pageKey(key::PgUp);
+    const int v = pageBar_->value(), from = restingValue();
+    if (v <= pageBar_->minimum() && from > pageBar_->minimum()) emit pageKey(key::Ctrl + key::Home);
+    else if (v >= pageBar_->maximum() && from < pageBar_->maximum()) emit pageKey(key::Ctrl + key::End);
+    else if (v > from) emit pageKey(key::PgDn);
+    else if (v < from) emit pageKey(key::PgUp);
     rest();
   });
 }
 
+int ListView::restingValue() const {
+  return placeKnown_ ? pageBar_->property("qevPlace").toInt() : kMiddle;
+}
+
 void ListView::rest() {
-  // After the slider has applied the move that reported the key.
+  // After the slider has applied the move that reported the key; the list places it again once
+  // the new page is loaded.
   QMetaObject::invokeMethod(
-      pageBar_, [bar = pageBar_] { if (!bar->isSliderDown()) bar->setValue(kMiddle); }, Qt::QueuedConnection);
+      pageBar_, [this] { if (!pageBar_->isSliderDown()) pageBar_->setValue(restingValue()); }, Qt::QueuedConnection);
+}
+
+void ListView::setPagePlace(long long before, long long total, int rows) {
+  if (pageBar_->isSliderDown()) return;  // the user holds the thumb
+  placeKnown_ = total >= 0;
+  if (!placeKnown_) {
+    pageBar_->setRange(0, 2 * kMiddle);
+    pageBar_->setPageStep(kMiddle / 5);
+    pageBar_->setValue(kMiddle);
+    return;
+  }
+  // One step of the bar is one row; the thumb is as long as the page is against the file.
+  const int clampedRows = std::max(1, rows);
+  const int last = static_cast<int>(std::clamp<long long>(total - clampedRows, 0, INT_MAX));
+  const int at = static_cast<int>(std::clamp<long long>(before, 0, last));
+  pageBar_->setRange(0, last);
+  pageBar_->setPageStep(clampedRows);
+  pageBar_->setProperty("qevPlace", at);
+  pageBar_->setValue(at);
 }
 
 void ListView::setPaged(bool paged) {
   if (paged == paged_) return;
   paged_ = paged;
   setVerticalScrollBarPolicy(paged ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-  const int width = paged ? pageBar_->sizeHint().width() : 0;
-  setViewportMargins(0, 0, width, 0);
   pageBar_->setVisible(paged);
+  updateGeometries();
+}
+
+void ListView::updateGeometries() {
+  QTableView::updateGeometries();
+  // The table sets the viewport's margins for its headers only; the page bar takes its own room
+  // on the right, and the column headers stop where the rows do.
+  const int bar = paged_ ? pageBar_->sizeHint().width() : 0;
+  const QMargins m = viewportMargins();
+  if (m.right() != bar) setViewportMargins(m.left(), m.top(), bar, m.bottom());
+  QHeaderView* header = horizontalHeader();
+  if (header->isVisible() && header->width() != viewport()->width())
+    header->setGeometry(viewport()->x(), header->y(), viewport()->width(), header->height());
   placePageBar();
 }
 

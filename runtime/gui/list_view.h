@@ -1,8 +1,9 @@
 #pragma once
 // The Qt widget of a list control. A list that loads one page of its file at a time shows only
 // that page, so Qt's own scroll bar has nothing to scroll; such a list gets a page bar instead:
-// a vertical scroll bar whose thumb rests in the middle and whose arrows, track and ends report
+// a vertical scroll bar beside the rows and their headers whose arrows, track and ends report
 // the key the list scrolls by (Up, Down, PgUp, PgDn, Ctrl+Home, Ctrl+End), as the wheel does.
+// Its thumb stands where the page lies in the file when the list knows that, else in the middle.
 // Thread-safety: GUI thread only.
 
 #include <QTableView>
@@ -18,6 +19,9 @@ class ListView : public QTableView {
 
   // Shows or hides the page bar.
   void setPaged(bool paged);
+  // Where the page of `rows` rows lies: `before` rows of `total` come before it. A negative
+  // total: not known, and the thumb rests in the middle.
+  void setPagePlace(long long before, long long total, int rows);
   bool paged() const { return paged_; }
   QScrollBar* pageBar() const { return pageBar_; }
 
@@ -27,13 +31,16 @@ class ListView : public QTableView {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void updateGeometries() override;
 
  private:
   void placePageBar();
-  void rest();  // the thumb back to the middle
+  void rest();  // the thumb back to where the page lies
+  int restingValue() const;
 
   QScrollBar* pageBar_;
   bool paged_ = false;
+  bool placeKnown_ = false;
 };
 
 }  // namespace rt::gui

@@ -1,5 +1,6 @@
 #include "runtime/gui/qt_input_source.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
@@ -46,6 +47,7 @@ WindowView& QtInputSource::ensureView(rt::ui::Window& w) {
   auto& view = views_[&w];
   if (!view) {
     view = std::make_unique<WindowView>(w);
+    view->setOpener(openerOf(w));
     if (w.thread() != std::this_thread::get_id()) {
       // A window of its own thread works beside the others, not modal over them.
       view->setThreaded(true);
@@ -58,6 +60,15 @@ WindowView& QtInputSource::ensureView(rt::ui::Window& w) {
     }
   }
   return *view;
+}
+
+QWidget* QtInputSource::openerOf(const rt::ui::Window& w) const {
+  // The window under it on this thread's stack, else the window the user is working in.
+  const std::vector<rt::ui::Window*> stack = rt::ui::threadWindows();
+  for (size_t i = stack.size(); i-- > 1;)
+    if (stack[i] == &w)
+      if (WindowView* below = viewOf(*stack[i - 1])) return below;
+  return QApplication::activeWindow();
 }
 
 WindowView* QtInputSource::viewOf(const rt::ui::Window& w) const {
@@ -87,6 +98,7 @@ void showWaiting(WindowView& view) {
     view.show();
     view.raise();
     view.activateWindow();
+    view.refresh();  // what could not take the focus before the window was shown takes it now
   }
 }
 }  // namespace

@@ -23,6 +23,8 @@ namespace rt::ui {
 class Window;
 }
 
+class QWidget;
+
 namespace rt::gui {
 
 class WindowView;
@@ -56,6 +58,7 @@ class QtInputSource : public rt::ui::InputSource {
 
   bool onGuiThread() const;
   WindowView& ensureView(rt::ui::Window& w);  // GUI thread
+  QWidget* openerOf(const rt::ui::Window& w) const;  // GUI thread
   void nextActionHere(rt::ui::Window& w);
   bool pendingHere(rt::ui::Window& w);
   Threaded& threaded(rt::ui::Window& w);

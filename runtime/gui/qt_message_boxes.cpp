@@ -1,6 +1,7 @@
 #include "runtime/gui/qt_message_boxes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -9,6 +10,7 @@
 #include <map>
 
 #include "runtime/gui/qt_metrics.h"
+#include "runtime/ui/window.h"
 
 namespace rt::gui {
 
@@ -56,8 +58,9 @@ std::vector<std::string> splitCaptions(const std::vector<std::string>& captions)
   return out;
 }
 
-int showOnThisThread(const rt::MessageRequest& r) {
-  QMessageBox box;
+int showOnThisThread(const rt::MessageRequest& r, QWidget* owner) {
+  // With its window as parent the box is centred over that window.
+  QMessageBox box(owner ? owner : QApplication::activeWindow());
   box.setWindowTitle(QString::fromStdString(r.title));
   box.setText(messageText(r.text));
   box.setIcon(qtIcon(r.icon));
@@ -107,10 +110,13 @@ std::vector<int> standardButtons(int buttons) {
 int QtMessageBoxes::show(const rt::MessageRequest& request) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return rt::defaultAnswer(request);
-  if (QThread::currentThread() == app->thread()) return showOnThisThread(request);
+  // The window that shows the box is the one its thread works on.
+  const rt::ui::Window* window = rt::ui::activeWindow();
+  auto owner = [&]() -> QWidget* { return window && ownerView_ ? ownerView_(*window) : nullptr; };
+  if (QThread::currentThread() == app->thread()) return showOnThisThread(request, owner());
   int answer = rt::defaultAnswer(request);
   QMetaObject::invokeMethod(
-      app, [&] { answer = showOnThisThread(request); }, Qt::BlockingQueuedConnection);
+      app, [&] { answer = showOnThisThread(request, owner()); }, Qt::BlockingQueuedConnection);
   return answer;
 }
 

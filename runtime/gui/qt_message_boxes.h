@@ -1,20 +1,34 @@
 #pragma once
 // Message boxes as Qt dialogs: the standard buttons (OK, Yes, No, Abort, Retry, Ignore, Cancel,
 // Help) or the box's own "|"-separated captions, its icon and default button; a "|" in the text
-// starts a new line.
+// starts a new line. A box opens over the window that shows it.
 // Thread-safety: show() may be called from any thread; boxes are shown on the GUI thread (a
 // caller on another thread waits for the answer, which needs the GUI thread's event loop).
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "runtime/core/message_box.h"
+
+class QWidget;
+
+namespace rt::ui {
+class Window;
+}
 
 namespace rt::gui {
 
 class QtMessageBoxes : public rt::MessageBoxService {
  public:
+  // The Qt window of an open window of the runtime (null when it has none), called on the GUI
+  // thread: a box opens centred over the window whose procedure shows it.
+  using OwnerView = std::function<QWidget*(const rt::ui::Window&)>;
+  explicit QtMessageBoxes(OwnerView ownerView = {}) : ownerView_(std::move(ownerView)) {}
   int show(const rt::MessageRequest& request) override;
+
+ private:
+  OwnerView ownerView_;
 };
 
 // The text a box shows: each "|" becomes a line break.

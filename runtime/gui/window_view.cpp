@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -37,6 +38,10 @@ namespace {
 
 bool takesTyping(ControlType t) {
   return t == ControlType::Entry || t == ControlType::Spin || t == ControlType::Text || t == ControlType::Combo;
+}
+
+bool takesClickFocus(ControlType t) {
+  return takesTyping(t) || t == ControlType::DropList || t == ControlType::List;
 }
 
 // Mouse-down zones of a list (prop::MouseDownZone): its header.
@@ -349,6 +354,11 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       clickRegion(feq, static_cast<QWidget*>(watched), me->position().toPoint());
       return true;
     }
+    // A click on a control the user types into or picks from gives it the window's focus, as a
+    // script's focus change does, so that what is typed next belongs to it. (Buttons, check
+    // boxes, radios and tabs take the focus through the action their click performs.)
+    if (c && me->button() == Qt::LeftButton && takesClickFocus(c->type()) && window_.canFocus(feq))
+      push([feq](Window& w) { focusOn(w, feq); });
     return false;
   }
   if (event->type() == QEvent::Wheel && feq) {
@@ -440,12 +450,28 @@ void WindowView::closeEvent(QCloseEvent* event) {
 
 void WindowView::applyPlacement() {
   placed_ = true;
-  rt::Value x = window_.property(0, prop::Xpos), y = window_.property(0, prop::Ypos);
-  if (!x.isNull() && !y.isNull())
-    move(units_.x(static_cast<int>(x.toInt())), units_.y(static_cast<int>(y.toInt())));
   rt::Value w = window_.property(0, prop::Width), h = window_.property(0, prop::Height);
   if (window_.def().resizable && !w.isNull() && !h.isNull() && w.toInt() > 0 && h.toInt() > 0)
     resize(units_.x(static_cast<int>(w.toInt())), units_.y(static_cast<int>(h.toInt())));
+  if (window_.propertySet(0, prop::Xpos) && window_.propertySet(0, prop::Ypos)) {
+    move(units_.x(static_cast<int>(window_.property(0, prop::Xpos).toInt())),
+         units_.y(static_cast<int>(window_.property(0, prop::Ypos).toInt())));
+    return;
+  }
+  // No saved position: centred over the window it was opened from, kept on that screen.
+  adjustSize();
+  QScreen* screen = opener_ ? opener_->screen() : this->screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  const QRect over = opener_ && opener_->isVisible() ? opener_->frameGeometry() : area;
+  QRect r(QPoint(0, 0), size());
+  r.moveCenter(over.center());
+  if (area.isValid()) {
+    r.moveRight(std::min(r.right(), area.right()));
+    r.moveBottom(std::min(r.bottom(), area.bottom()));
+    r.moveLeft(std::max(r.left(), area.left()));
+    r.moveTop(std::max(r.top(), area.top()));
+  }
+  move(r.topLeft());
 }
 
 void WindowView::moveEvent(QMoveEvent* event) {
@@ -476,6 +502,27 @@ void WindowView::showStatus(int feq) {
   status_->setText(QString::fromStdString(msg));
 }
 
+void WindowView::showFocus() {
+  const int f = window_.focus();
+  const bool moved = f != shownFocus_;
+  QWidget* w = widgetOf(f);
+  // A widget that is not shown yet cannot take the focus: it is given again once it is.
+  if (!w || !w->isVisible() || !w->isEnabled()) return;
+  shownFocus_ = f;
+  // Styles draw a focus frame only after the keyboard moved the focus; here the window model
+  // moves it, and the user must always see where typing goes.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  // The window's own focus widget, which keeps its place while another window is active.
+  QWidget* has = focusWidget();
+  if (!has || feqOf(has) != f) {
+    if (moved)
+      if (auto* c = window_.control(f); c && takesTyping(c->type()))
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    w->setFocus(Qt::OtherFocusReason);
+  }
+  if (moved) showStatus(f);
+}
+
 void WindowView::refresh() {
   if (!interactive() || window_.isClosed()) return;
   refreshing_ = true;
@@ -494,20 +541,18 @@ void WindowView::refresh() {
       showControlState(window_, *c, widget, units_, typed_.count(feq) > 0);
     }
   }
-  const int f = window_.focus();
-  if (f != shownFocus_) {
-    shownFocus_ = f;
-    if (QWidget* w = widgetOf(f); w && w->isVisible() && w->isEnabled()) {
-      if (auto* c = window_.control(f); c && takesTyping(c->type()))
-        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-      w->setFocus(Qt::OtherFocusReason);
-    }
-    showStatus(f);
-  }
+  showFocus();
   for (auto& [feq, editor] : cellEditors_) {
     // A list that pages through its file itself (it listens for Up and Down) has a page bar.
-    if (auto* lv = qobject_cast<ListView*>(widgetOf(feq))) lv->setPaged(window_.isAlerted(feq, key::Down));
-    editor->show(window_, f == feq);
+    if (auto* lv = qobject_cast<ListView*>(widgetOf(feq))) {
+      lv->setPaged(window_.isAlerted(feq, key::Down));
+      const rt::Value before = window_.property(feq, prop::PageFirstRow);
+      const rt::Value total = window_.property(feq, prop::FileRows);
+      const rt::ui::Control* c = window_.control(feq);
+      lv->setPagePlace(before.isNull() ? 0 : before.toInt(), total.isNull() ? -1 : total.toInt(),
+                       c ? c->rowCount() : 0);
+    }
+    editor->show(window_, window_.focus() == feq);
   }
   refreshing_ = false;
 }

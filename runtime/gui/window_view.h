@@ -6,6 +6,7 @@
 // loop asks for input (qt_input_source.h).
 // Thread-safety: GUI thread only; the window must be owned by the same thread.
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <deque>
@@ -41,8 +42,11 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   void refresh();
 
   // Moves the window where its properties say (position, and size when resizable, in dialog
-  // units, as the INI manager restores them); from then on moves are written back to them.
+  // units, as the INI manager restores them); a window whose position was not set opens centred
+  // over its opener (or the screen). From then on moves are written back to the properties.
   void applyPlacement();
+  // The window this one opens over: the one the user was working in when it opened.
+  void setOpener(QWidget* opener) { opener_ = opener; }
 
   bool hasAction() const { return !actions_.empty(); }
   Action takeAction();
@@ -73,6 +77,8 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   bool takeTyped(int feq, bool thenTab);
   QString widgetText(int feq) const;
   void showStatus(int feq);
+  // Gives the control that has the window model's focus Qt's focus, when it can be shown.
+  void showFocus();
   // Moves a control's widget where its position and size properties put it now.
   void followPlacement(int feq, QWidget* widget);
   // A left click on a region: where it landed, then the region's Accepted event.
@@ -80,6 +86,7 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
 
   rt::ui::Window& window_;
   DialogUnits units_;
+  QPointer<QWidget> opener_;
   QWidget* client_ = nullptr;
   QLabel* status_ = nullptr;
   std::map<int, QWidget*> widgets_;

@@ -188,6 +188,35 @@ TEST(WindowView, IconOnlyButtonsWithoutTheirIconFileGetAStandIn) {
   }
 }
 
+// A disabled lookup button looks disabled: its magnifier is drawn in the disabled text colour,
+// as a disabled button's caption is, while an enabled one keeps the text colour.
+TEST(WindowView, DisabledIconButtonsDrawTheirFaceGreyed) {
+  testApp();
+  rt::ui::WindowDef def;
+  def.title = "Lookups";
+  rt::ui::addControl(def, 1, rt::ui::ControlType::Button, "", "", 4, 4, 12, 10).icon = "LOOKUP.ICO";
+  rt::ui::addControl(def, 2, rt::ui::ControlType::Button, "", "", 20, 4, 12, 10).icon = "LOOKUP.ICO";
+  Window w(def);
+  w.disable(2);
+  WindowView view(w);
+  view.show();
+  view.refresh();
+  // The darkest grey drawn inside each button's frame.
+  auto darkest = [&](int feq) {
+    const QImage shot = view.widgetOf(feq)->grab().toImage();
+    int least = 255;
+    for (int y = 2; y < shot.height() - 2; ++y)
+      for (int x = 2; x < shot.width() - 2; ++x) least = std::min(least, qGray(shot.pixel(x, y)));
+    return least;
+  };
+  const QPalette& palette = view.widgetOf(2)->palette();
+  const int disabledInk = qGray(palette.color(QPalette::Disabled, QPalette::ButtonText).rgb());
+  const int enabledInk = qGray(palette.color(QPalette::Active, QPalette::ButtonText).rgb());
+  ASSERT_GT(disabledInk, enabledInk + 40);
+  EXPECT_LE(darkest(1), enabledInk + 40);
+  EXPECT_GE(darkest(2), disabledInk - 40) << "nothing on the disabled button is drawn darker than its text";
+}
+
 // An entry takes no more characters than its string picture holds, so what the user sees is
 // what is accepted ("L0999" in a four-character code is not cut to "L099" on Tab).
 TEST(WindowView, EntriesStopTypingAtTheirStringPicturesWidth) {

@@ -138,6 +138,7 @@ void BrowseClass::Fetch() {
         if (queue_->row(static_cast<std::size_t>(i)).viewPosition == pendingSelect_) sel = i + 1;
   }
   selected_ = sel;
+  place_ = queue_->empty() ? std::nullopt : source_->placeOf(queue_->row(0).viewPosition);
   show();
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,10 @@ class BrowseClass : public WindowComponent {
   // Reloads the page so that the row at `position` is shown and selected.
   void ResetFromPosition(const std::string& position);
 
+  // Where the page lies in the file: the rows before its first row and the rows in all, as the
+  // source counted them at the last page load; nullopt when it could not.
+  std::optional<BrowsePlace> pagePlace() const { return place_; }
+
   // The list's selected row, 1-based within the page; 0 when the list is empty.
   int selectedRow() const { return selected_; }
   void SelectRow(int row);
@@ -209,6 +214,7 @@ class BrowseClass : public WindowComponent {
   // The row SetQueueRecord builds from.
   ListRow buffer_;
   BrowseRow readRow_;
+  std::optional<BrowsePlace> place_;
 };
 
 }  // namespace rt::ui

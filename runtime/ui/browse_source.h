@@ -5,6 +5,7 @@
 // Thread-safety: as the implementation; every one in this system is owned by one window
 // procedure and used on its thread.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +41,12 @@ struct BrowseStart {
   static BrowseStart afterRow(std::string p) { return {Kind::After, {}, std::move(p)}; }
 };
 
+// Where a row lies in the list's order: the rows before it and the rows in all.
+struct BrowsePlace {
+  int64_t before = 0;
+  int64_t total = 0;
+};
+
 class BrowseSource {
  public:
   virtual ~BrowseSource() = default;
@@ -62,6 +69,13 @@ class BrowseSource {
                     const std::vector<std::pair<std::string, rt::Value>>& fields) = 0;
   // Deletes the record at `position` through the file's relation rules; 0 or the error code.
   virtual int remove(const std::string& position) = 0;
+
+  // Where the row at `position` lies in the current order, when the source can count that
+  // cheaply; nullopt otherwise. The file's record buffer is left as it was.
+  virtual std::optional<BrowsePlace> placeOf(const std::string& position) {
+    (void)position;
+    return std::nullopt;
+  }
 };
 
 }  // namespace rt::ui

@@ -109,6 +109,12 @@ class MemorySource : public BrowseSource {
     return 0;
   }
   bool refuseDelete = false;
+  std::optional<BrowsePlace> placeOf(const std::string& position) override {
+    std::vector<std::string> all = sorted();
+    auto it = std::find(all.begin(), all.end(), position);
+    if (it == all.end()) return std::nullopt;
+    return BrowsePlace{it - all.begin(), static_cast<int64_t>(all.size())};
+  }
 
  private:
   struct Key {

@@ -126,3 +126,23 @@ int ViewBrowseSource::remove(const std::string& p) {
 }
 
 }  // namespace rt::ui
+
+namespace rt::ui {
+
+std::optional<BrowsePlace> ViewBrowseSource::placeOf(const std::string& p) {
+  const rt::RecordSnapshot saved = file_.snapshot();
+  std::optional<BrowsePlace> place;
+  if (seekRow(p)) {
+    // Rows with the same key values come before it in record order: pass them.
+    while (view_.Next() == 0)
+      if (position() == p) {
+        const int64_t before = view_.CountBefore(), total = view_.Count();
+        if (before >= 0 && total >= 0) place = BrowsePlace{before, total};
+        break;
+      }
+  }
+  file_.restore(saved);
+  return place;
+}
+
+}  // namespace rt::ui

@@ -31,6 +31,9 @@ class ViewBrowseSource : public BrowseSource {
   int write(const std::string& position,
             const std::vector<std::pair<std::string, rt::Value>>& fields) override;
   int remove(const std::string& position) override;
+  // Counts through the order's index (two COUNT queries); nullopt when the view's filter has a
+  // part SQL cannot check.
+  std::optional<BrowsePlace> placeOf(const std::string& position) override;
 
  private:
   BrowseRow current() const;

@@ -89,6 +89,32 @@ TEST_F(ViewSourceTest, PagingThroughEqualKeysSeesEveryRowOnce) {
   EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).viewPosition, forward.back());
 }
 
+// Where a row lies in the order is counted through the key, equal keys told apart by record
+// position as the order reads them; the filter counts, and the record buffer is left alone.
+TEST_F(ViewSourceTest, EachRowsPlaceIsItsIndexInTheOrderRead) {
+  ViewBrowseSource source(ItemAccess);
+  source.setFields({"BVS:Code"});
+  ASSERT_TRUE(source.setOrder("BVS:BYKIND"));
+  const std::vector<BrowseRow> all = source.read(BrowseStart::edge(), true, 100);
+  ASSERT_EQ(all.size(), 23u);
+  ASSERT_TRUE(source.load(all[3].position));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    auto place = source.placeOf(all[i].position);
+    ASSERT_TRUE(place) << i;
+    EXPECT_EQ(place->before, static_cast<int64_t>(i));
+    EXPECT_EQ(place->total, 23);
+  }
+  EXPECT_EQ(source.bufferPosition(), all[3].position);
+
+  source.view().setFilter("BVS:Kind = 'C'");  // rows 2, 5, 8 ... : eight of them
+  const std::vector<BrowseRow> cs = source.read(BrowseStart::edge(), true, 100);
+  ASSERT_EQ(cs.size(), 8u);
+  auto place = source.placeOf(cs[5].position);
+  ASSERT_TRUE(place);
+  EXPECT_EQ(place->before, 5);
+  EXPECT_EQ(place->total, 8);
+}
+
 TEST_F(ViewSourceTest, WritesReportDuplicatesAndKeepTheFileIntact) {
   ViewBrowseSource source(ItemAccess);
   source.setOrder("BVS:PKCODE");

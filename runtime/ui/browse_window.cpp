@@ -45,6 +45,13 @@ void BrowseClass::show() {
   if (!c) return;
   if (!c->listSource()) c->setListSource(std::make_shared<QueueListSource>(*queue_));
   c->setChoice(selected_);
+  if (place_) {
+    c->properties().set(prop::PageFirstRow, rt::Value(static_cast<long long>(place_->before)));
+    c->properties().set(prop::FileRows, rt::Value(static_cast<long long>(place_->total)));
+  } else {
+    c->properties().erase(prop::PageFirstRow);
+    c->properties().erase(prop::FileRows);
+  }
   if (SELECTCONTROL) {
     if (selectButtonVisible()) w.unhide(SELECTCONTROL);
     else w.hide(SELECTCONTROL);
@@ -52,6 +59,10 @@ void BrowseClass::show() {
   for (int b : {INSERTCONTROL, CHANGECONTROL, DELETECONTROL})
     if (b && !canEdit()) w.disable(b);
   w.display(listControl_);
+  // The active order's locator control shows what was typed into the locator so far. An entry
+  // locator's control is the user's own entry and keeps what it holds.
+  if (LocatorClass* l = activeLocator(); l && l->control() && l->mode() != LocatorClass::Mode::Entry)
+    w.display(l->control());
 }
 
 namespace {
@@ -94,7 +105,9 @@ Level BrowseClass::TakeEvent(WindowManager& wm) {
   if (!wm.hasWindow()) return Level::Benign;
   Window& w = wm.window();
   const Event& e = w.current();
-  if (e.field == 1 && e.number == event::NewSelection) {  // a tab of the sheet: maybe a new order
+  // A tab of the sheet (control 1) may ask for another order. In a window without a sheet,
+  // control 1 can be the list itself, whose new selections are rows.
+  if (e.field == 1 && e.field != listControl_ && e.number == event::NewSelection) {
     ResetSort(false);
     show();
     return Level::Benign;

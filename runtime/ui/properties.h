@@ -81,6 +81,11 @@ inline constexpr std::string_view EditRow = "EditRow";
 inline constexpr std::string_view EditColumn = "EditColumn";
 inline constexpr std::string_view EditText = "EditText";
 inline constexpr std::string_view EditReplace = "EditReplace";
+// List that loads a page of its file at a time, set by its BROWSECLASS after each page load:
+// the rows of the file (in the list's order and filter) before the page's first row, and the
+// rows in all; both absent when the list cannot count them. Front ends place the thumb by them.
+inline constexpr std::string_view PageFirstRow = "PageFirstRow";
+inline constexpr std::string_view FileRows = "FileRows";
 // Character sets: 31289 of a list, 31290 of a string control.
 inline constexpr std::string_view ListCharSet = "ListCharSet";
 inline constexpr std::string_view CharSet = "CharSet";

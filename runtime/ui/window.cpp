@@ -301,6 +301,12 @@ void Window::disable(int feq) {
   setProperty(feq, prop::Disable, 1);
 }
 
+bool Window::propertySet(int feq, std::string_view name, int index) const {
+  if (feq == 0) return props_.has(name, index);
+  const Control* c = control(feq);
+  return c && c->properties().has(name, index);
+}
+
 rt::Value Window::property(int feq, std::string_view name, int index) const {
   if (feq == 0) {
     if (name == prop::Text) return rt::Value(title());

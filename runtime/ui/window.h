@@ -92,6 +92,9 @@ class Window {
   rt::Value property(int feq, std::string_view name, int index = 0) const;
   void setProperty(int feq, std::string_view name, const rt::Value& v, int index = 0);
   rt::Value property(int feq, int code, int index = 0) const;
+  // Whether the property was given a value since the window opened (a position the INI manager
+  // restored, say), rather than read from the structure.
+  bool propertySet(int feq, std::string_view name, int index = 0) const;
   void setProperty(int feq, int code, const rt::Value& v, int index = 0);
   void hide(int feq);
   void unhide(int feq);

@@ -156,4 +156,5 @@ void CriteriaForStatementAdjustments() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORSTATEMENTADJUSTMENTS, "CriteriaForStatementAdjustments",
-                     zorpel::CriteriaForStatementAdjustments, "Statements", QEV_WINDOW);
+                     zorpel::CriteriaForStatementAdjustments, "Statements", QEV_WINDOW,
+                     "Make Adjustments to Form Printing");

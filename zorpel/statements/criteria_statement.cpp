@@ -51,6 +51,8 @@ void CriteriaForPreliminaryStatement() { runCriteriaWindow(CriteriaKind::Prelimi
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORSTATEMENT, "CriteriaForStatement",
-                     zorpel::CriteriaForStatement, "Statements", QEV_WINDOW);
+                     zorpel::CriteriaForStatement, "Statements", QEV_WINDOW,
+                     "A/R Print Statements");
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORPRELIMINARYSTATEMENT, "CriteriaForPreliminaryStatement",
-                     zorpel::CriteriaForPreliminaryStatement, "Statements", QEV_WINDOW);
+                     zorpel::CriteriaForPreliminaryStatement, "Statements", QEV_WINDOW,
+                     "A/R Print Preliminary Statements");

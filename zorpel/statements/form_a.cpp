@@ -22,4 +22,5 @@ void PrintStatementA() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTA, "PrintStatementA",
-                     zorpel::PrintStatementA, "Statements", QEV_REPORT);
+                     zorpel::PrintStatementA, "Statements", QEV_REPORT,
+                     "Customer statements on form A");

@@ -22,4 +22,5 @@ void PrintStatementB() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTB, "PrintStatementB",
-                     zorpel::PrintStatementB, "Statements", QEV_REPORT);
+                     zorpel::PrintStatementB, "Statements", QEV_REPORT,
+                     "Customer statements on form B");

@@ -24,4 +24,5 @@ void PrintStatementC() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTC, "PrintStatementC",
-                     zorpel::PrintStatementC, "Statements", QEV_REPORT);
+                     zorpel::PrintStatementC, "Statements", QEV_REPORT,
+                     "Customer statements on form C");

@@ -59,4 +59,5 @@ void PrintStatementCMask() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTCMASK, "PrintStatementCMask",
-                     zorpel::PrintStatementCMask, "Statements", QEV_REPORT);
+                     zorpel::PrintStatementCMask, "Statements", QEV_REPORT,
+                     "Form C alignment mask");

@@ -22,4 +22,5 @@ void PrintStatementD() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTD, "PrintStatementD", zorpel::PrintStatementD,
-                     "Statements", QEV_REPORT);
+                     "Statements", QEV_REPORT,
+                     "Customer statements on form D");

@@ -22,4 +22,5 @@ void PrintPreliminaryStatement() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTPRELIMINARYSTATEMENT, "PrintPreliminaryStatement",
-                     zorpel::PrintPreliminaryStatement, "Statements", QEV_REPORT);
+                     zorpel::PrintPreliminaryStatement, "Statements", QEV_REPORT,
+                     "Preliminary statement report");

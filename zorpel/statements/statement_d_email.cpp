@@ -77,4 +77,5 @@ void PrintStatementDForEmail() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTDFOREMAIL, "PrintStatementDForEmail",
-                     zorpel::PrintStatementDForEmail, "Statements", QEV_REPORT);
+                     zorpel::PrintStatementDForEmail, "Statements", QEV_REPORT,
+                     "One customer's form D statement for e-mail");

@@ -1,0 +1,115 @@
+#ifdef QEV_HAVE_GUI
+#include "host/procedure_window.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "globaldata/globals.h"
+#include "host/company_name.h"
+
+namespace host {
+
+namespace {
+
+const char* kindName(int kind) {
+  switch (kind) {
+    case QEV_WINDOW: return "Window";
+    case QEV_REPORT: return "Report";
+    case QEV_PROCESS: return "Process";
+    default: return "";
+  }
+}
+
+constexpr int kProcedureRole = Qt::UserRole + 1;
+
+QString shownName(const QevProcedureInfo& p) {
+  return QString::fromUtf8(p.description && *p.description ? p.description : p.name);
+}
+
+}  // namespace
+
+bool CloseGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (running && event->type() == QEvent::Close) {
+    event->ignore();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+ProcedureWindow::ProcedureWindow(LibraryLoader& loader, const HostOptions& o) {
+  window_.setWindowTitle(QStringLiteral("QEV"));
+  auto* central = new QWidget(&window_);
+  auto* layout = new QVBoxLayout(central);
+  tree_ = new QTreeWidget(central);
+  tree_->setColumnCount(2);
+  tree_->setHeaderLabels({QStringLiteral("Procedure"), QStringLiteral("Kind")});
+  tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  tree_->header()->setStretchLastSection(false);
+  for (const auto& lib : loader.libraries()) {
+    auto* libItem = new QTreeWidgetItem(tree_, {QString::fromStdString(lib.name)});
+    std::map<std::string, QTreeWidgetItem*> areas;
+    for (const QevProcedureInfo* p = lib.procedures; p && p->name; ++p) {
+      auto& area = areas[p->area ? p->area : ""];
+      if (!area) area = new QTreeWidgetItem(libItem, {QString::fromUtf8(p->area ? p->area : "")});
+      auto* item = new QTreeWidgetItem(area, {shownName(*p), QString::fromUtf8(kindName(p->kind))});
+      item->setData(0, kProcedureRole, QVariant::fromValue(static_cast<void*>(const_cast<QevProcedureInfo*>(p))));
+      item->setToolTip(0, QString::fromUtf8(p->name));
+      if (!p->entry) {
+        item->setDisabled(true);
+        item->setToolTip(0, QStringLiteral("%1: takes parameters, started by other procedures").arg(p->name));
+      }
+    }
+  }
+  tree_->expandAll();  // every procedure in sight, as a menu shows them
+  layout->addWidget(tree_, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* run = new QPushButton(QStringLiteral("&Run"), central);
+  auto* close = new QPushButton(QStringLiteral("&Close"), central);
+  buttons->addStretch(1);
+  buttons->addWidget(run);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  window_.setCentralWidget(central);
+  window_.statusBar()->showMessage(
+      QStringLiteral("Data: %1   Company: %2")
+          .arg(QString::fromStdString(o.dataFolder),
+               QString::fromStdString(companyOfDataFolder(glo::GLO_CURRENTCODE.clipped()))));
+  window_.resize(560, 640);
+  window_.installEventFilter(&guard_);
+  QObject::connect(run, &QPushButton::clicked, &window_, [this] { runChosen(); });
+  QObject::connect(close, &QPushButton::clicked, &window_, [this] { window_.close(); });
+  QObject::connect(tree_, &QTreeWidget::itemActivated, &window_, [this](QTreeWidgetItem*, int) { runChosen(); });
+}
+
+void ProcedureWindow::runChosen() {
+  QTreeWidgetItem* item = tree_->currentItem();
+  if (!item || item->isDisabled()) return;
+  auto* p = static_cast<const QevProcedureInfo*>(item->data(0, kProcedureRole).value<void*>());
+  if (!p || !p->entry) return;
+  const QString shown = shownName(*p);
+  // The procedure's own windows are modal; the main window waits until it returns.
+  window_.setEnabled(false);
+  guard_.running = true;
+  window_.statusBar()->showMessage(QStringLiteral("Running %1...").arg(shown));
+  try {
+    p->entry();
+    window_.statusBar()->showMessage(QStringLiteral("%1 finished.").arg(shown));
+  } catch (const std::exception& e) {
+    window_.statusBar()->showMessage(QStringLiteral("%1 failed.").arg(shown));
+    QMessageBox::critical(&window_, QStringLiteral("QEV"),
+                          QStringLiteral("%1 (%2) ended with an error:\n%3")
+                              .arg(shown, QString::fromUtf8(p->name), QString::fromStdString(e.what())));
+  }
+  guard_.running = false;
+  window_.setEnabled(true);
+}
+
+}  // namespace host
+#endif
