@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "globaldata/demo_seed.h"
+#include "globaldata/demo/demo_seed.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "globaldata/demo_seed.h"
+#include "globaldata/demo/demo_seed.h"
 #include "globaldata/library_calls.h"
 #include "host/data_summary.h"
 #include "host/demo_job.h"

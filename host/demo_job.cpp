@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "globaldata/demo_seed.h"
+#include "globaldata/demo/demo_seed.h"
 #include "host/data_summary.h"
 #include "host/demo_scripts.h"
 #include "host/library_loader.h"

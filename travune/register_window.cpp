@@ -8,7 +8,7 @@
 #include "common/pdf_naming.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
-#include "globaldata/select_payroll.h"
+#include "globaldata/select_lists/select_payroll.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"

@@ -3,7 +3,7 @@
 #include "common/date_picker.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
-#include "globaldata/select_customers.h"
+#include "globaldata/select_lists/select_customers.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/strings.h"
 #include "zorpel/collections/transfer_module.h"

@@ -7,7 +7,7 @@
 #include "common/pdf_naming.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
-#include "globaldata/select_customers.h"
+#include "globaldata/select_lists/select_customers.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"

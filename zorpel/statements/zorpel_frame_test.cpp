@@ -49,12 +49,17 @@ TEST(ZorpelFrame, KitSettingsAreTheLibrarysOwnUntilTheHostHandsOneOver) {
   EXPECT_EQ(library.DllKitSettings(), &second);
 }
 
-TEST(ZorpelFrame, EntryPointsAndTheProcedureTableAreExported) {
+// The built module, loaded as the host loads it (a copy of its own beside the code this test
+// program links): its C entry points and table are there, and nothing of its C++ code is.
+TEST(ZorpelFrame, TheModuleExportsItsEntryPointsAndTheProcedureTableOnly) {
+  void* module = dlopen(QEV_BIN_DIR "/libzorpel.so", RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
   for (const char* entry : {"QEV_ZORPEL_INIT", "QEV_ZORPEL_KILL", "QEV_ZORPEL_INITHNDINI", "QEV_ZORPEL_PROCEDURES",
                             "QEV_PRINTSTATEMENTD", "QEV_PRINTPRELIMINARYSTATEMENT", "QEV_PRINTSTATEMENTDFOREMAIL"})
-    EXPECT_NE(dlsym(RTLD_DEFAULT, entry), nullptr) << entry;
+    EXPECT_NE(dlsym(module, entry), nullptr) << entry;
+  EXPECT_EQ(dlsym(module, "_ZN6zorpel16zorpelProceduresEv"), nullptr);  // zorpel::zorpelProcedures()
 
-  auto table = reinterpret_cast<QevProceduresFn>(dlsym(RTLD_DEFAULT, "QEV_ZORPEL_PROCEDURES"));
+  auto table = reinterpret_cast<QevProceduresFn>(dlsym(module, "QEV_ZORPEL_PROCEDURES"));
   ASSERT_NE(table, nullptr);
   std::set<std::string> reports;
   for (const QevProcedureInfo* p = table(); p->name; ++p) {
@@ -62,6 +67,7 @@ TEST(ZorpelFrame, EntryPointsAndTheProcedureTableAreExported) {
   }
   for (const char* name : {"PrintStatementD", "PrintPreliminaryStatement", "PrintStatementDForEmail"})
     EXPECT_EQ(reports.count(name), 1u) << name;
+  dlclose(module);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "globaldata/select_list.h"
+#include "globaldata/select_lists/select_list.h"
 
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"

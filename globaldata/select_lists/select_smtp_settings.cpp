@@ -1,6 +1,6 @@
-#include "globaldata/select_smtp_settings.h"
+#include "globaldata/select_lists/select_smtp_settings.h"
 
-#include "globaldata/select_list.h"
+#include "globaldata/select_lists/select_list.h"
 #include "globaldata/system_records.h"
 
 namespace glo {

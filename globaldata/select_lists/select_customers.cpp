@@ -1,7 +1,7 @@
-#include "globaldata/select_customers.h"
+#include "globaldata/select_lists/select_customers.h"
 
 #include "globaldata/ar_records.h"
-#include "globaldata/select_list.h"
+#include "globaldata/select_lists/select_list.h"
 
 namespace glo {
 

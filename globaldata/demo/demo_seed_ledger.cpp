@@ -1,6 +1,6 @@
 // Demo seeding of the general ledger and the bank accounts to reconcile.
 #include "globaldata/checkrec_records.h"
-#include "globaldata/demo_seed_parts.h"
+#include "globaldata/demo/demo_seed_parts.h"
 #include "globaldata/gl_records.h"
 
 namespace glo::demo {

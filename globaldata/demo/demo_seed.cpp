@@ -1,10 +1,10 @@
-#include "globaldata/demo_seed.h"
+#include "globaldata/demo/demo_seed.h"
 
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
-#include "globaldata/demo_seed_parts.h"
+#include "globaldata/demo/demo_seed_parts.h"
 #include "globaldata/library_calls.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
@@ -48,6 +48,12 @@ std::string numbered(std::string_view stem, int64_t number, int width) {
 }
 
 rt::Decimal money(int64_t cents) { return rt::Decimal::fromUnits(cents, 2); }
+
+const char* checkStatus(SeedRun& run, rt::Date date, rt::Date lastRecon) {
+  if (run.chance(3)) return "V";
+  if (date <= lastRecon && run.chance(95)) return "C";
+  return run.chance(50) ? "O" : "";
+}
 
 }  // namespace demo
 

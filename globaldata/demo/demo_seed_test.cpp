@@ -1,4 +1,4 @@
-#include "globaldata/demo_seed.h"
+#include "globaldata/demo/demo_seed.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
-#include "globaldata/select_payroll.h"
+#include "globaldata/select_lists/select_payroll.h"
 
 #include "globaldata/pa_records.h"
-#include "globaldata/select_list.h"
+#include "globaldata/select_lists/select_list.h"
 
 namespace glo {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "globaldata/demo_seed.h"
+#include "globaldata/demo/demo_seed.h"
 #include "globaldata/file_object.h"
 #include "runtime/core/decimal.h"
 
@@ -61,6 +61,8 @@ class LedgerWriter {
 std::string numbered(std::string_view stem, int64_t number, int width);
 rt::Decimal money(int64_t cents);
 
+// One seeding routine per area, each in its own demo_seed_<area>.cpp and called in turn by
+// seedDemoData (demo_seed.cpp); a new area adds its routine the same way.
 void seedTables(SeedRun& run);       // states, classes, locations, users, companies, periods
 // Chart of accounts, banks and the cash accounts' deposits, transfers, fees and interest.
 void seedLedger(SeedRun& run, LedgerWriter& ledger);
@@ -70,6 +72,10 @@ void seedStatementEmailHistory(SeedRun& run);  // last month's mailed statements
 void seedPayables(SeedRun& run, LedgerWriter& ledger);
 // Company, lists, employees, checks with their detail; each posted to the ledger ("PY").
 void seedPayroll(SeedRun& run, LedgerWriter& ledger);
+
+// A check's reconciliation status, drawn so most checks dated up to the last reconciliation are
+// cleared: blank or "O" outstanding, "C" cleared, "V" void.
+const char* checkStatus(SeedRun& run, rt::Date date, rt::Date lastRecon);
 
 // The general-ledger cash accounts of the three demo bank accounts.
 inline constexpr const char* kOperatingCash = "1010-00";

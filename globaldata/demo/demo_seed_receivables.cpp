@@ -5,7 +5,7 @@
 #include <string>
 
 #include "globaldata/ar_records.h"
-#include "globaldata/demo_seed_parts.h"
+#include "globaldata/demo/demo_seed_parts.h"
 
 namespace glo::demo {
 

@@ -1,7 +1,7 @@
 // Demo seeding of the suite-wide and inventory tables.
 #include "globaldata/ar_records.h"
 #include "globaldata/checkrec_records.h"
-#include "globaldata/demo_seed_parts.h"
+#include "globaldata/demo/demo_seed_parts.h"
 #include "globaldata/in_records.h"
 #include "globaldata/system_records.h"
 
