@@ -37,7 +37,7 @@ RegisterPrintout registerPrintout(const RegisterEntries& sorted, const RegisterC
   uint32_t previous = 0;
   for (size_t i = 0; i < sorted.size(); ++i) {
     const RegisterEntry& e = sorted[i];
-    RegisterLine line{&e, false, typeText(e.checkType), statusText(e.status)};
+    RegisterLine line{e, false, typeText(e.checkType), statusText(e.status)};
     if (e.status == 'V') voidTotal += e.netAmount;
     if (i > 0 && marking && e.checkNo != previous + 1) {
       line.missing = true;
@@ -57,7 +57,7 @@ std::string registerCsvHeader() {
 }
 
 std::string registerCsvLine(const RegisterLine& line) {
-  const RegisterEntry& e = *line.entry;
+  const RegisterEntry& e = line.entry;
   std::string fields[] = {quoted(formatted("@n09", rt::Value(static_cast<int64_t>(e.checkNo)))),
                           quoted(e.bankAccount),
                           quoted(formatted("@d2", rt::Value(e.checkDate))),

@@ -18,7 +18,7 @@
 namespace quindle {
 
 struct RegisterLine {
-  const RegisterEntry* entry = nullptr;
+  RegisterEntry entry;
   bool missing = false;
   std::string typeText;    // "Computer", "DirPay", "Manual"
   std::string statusText;  // "Void", "Outstand", "Cleared"
