@@ -41,7 +41,7 @@ rt::ui::WindowDef purgeWindowDef(PurgeKind kind) {
     return c;
   };
   add(kSheet, ControlType::Sheet, "", "", 4, 4, 272, 102, "", 0);
-  add(kTab, ControlType::Tab, "", "Purge", 0, 0, 0, 0, "", kSheet);
+  add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
   add(kBackup, ControlType::String, "", "Please make sure your data is backed up before performing a purge.", 10, 20,
       260, 10);
   add(kAccountPrompt, ControlType::Prompt, "",
