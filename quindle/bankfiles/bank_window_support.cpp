@@ -1,9 +1,9 @@
 #include "quindle/bankfiles/bank_window_support.h"
 
+#include "common/mail_launcher.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/paths.h"
-#include "runtime/mail/mail_client.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/properties.h"
 #include "runtime/ui/window.h"
@@ -83,20 +83,12 @@ void emailFile(const std::string& address, const std::string& subject, const std
   def.h = 30;
   def.closeBox = false;
   rt::ui::Window preparing(def);
-  rt::mail::MailMessage message;
-  if (!rt::clip(address).empty()) message.to.push_back(rt::clip(address));
-  message.subject = subject;
-  message.body = body;
-  try {
-    message.attachments.push_back(rt::mail::Attachment::fromFile(file));
-  } catch (const std::exception& e) {
-    rt::message(e.what(), "Send Error...", rt::Icon::Exclamation);
-    return;
-  }
-  const rt::mail::MailOutcome outcome = rt::mail::mailClient()->compose(message);
-  if (!outcome.handedOver)
-    rt::message("MAPI.SendMessage() failed:| Error (" + std::to_string(outcome.errorNumber) + ") " + outcome.errorText,
-                "Send Error...", rt::Icon::Exclamation);
+  cmn::MailLaunchArguments arguments;
+  arguments.to = address;
+  arguments.subject = subject;
+  arguments.body = body;
+  arguments.attachments = file.string();
+  cmn::LaunchMailMessage(arguments);  // the launcher tells the user when the mail program refuses
 }
 
 }  // namespace quindle::bankui
