@@ -99,6 +99,7 @@ DemoCounts seedDemoData(const std::filesystem::path& folder, const DemoSize& siz
     demo::seedStatementEmailHistory(run);
     demo::seedPayables(run, ledger);
     demo::seedPayroll(run, ledger);
+    demo::seedBankHistory(run);
     ledger.writeBalances();
     transaction.commit();
   }

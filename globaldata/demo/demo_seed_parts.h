@@ -72,6 +72,9 @@ void seedStatementEmailHistory(SeedRun& run);  // last month's mailed statements
 void seedPayables(SeedRun& run, LedgerWriter& ledger);
 // Company, lists, employees, checks with their detail; each posted to the ledger ("PY").
 void seedPayroll(SeedRun& run, LedgerWriter& ledger);
+// The reconciliation history of the cleared checks and deposits and the last reconciliation's
+// items in transit (after the ledger, payables and payroll).
+void seedBankHistory(SeedRun& run);
 
 // A check's reconciliation status, drawn so most checks dated up to the last reconciliation are
 // cleared: blank or "O" outstanding, "C" cleared, "V" void.

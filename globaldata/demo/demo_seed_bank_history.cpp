@@ -1,0 +1,111 @@
+// Demo seeding of the reconciliation history: the items the demo's committed reconciliations
+// cleared (checks and deposits dated up to the last reconciliation and marked cleared), stored
+// for the reprint under the last reconciliation date and, for the period add-on, by the month
+// that cleared them; and the items still in transit at the last reconciliation, saved as that
+// month's items in transit.
+#include <fmt/format.h>
+
+#include "globaldata/ap_records.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/demo/demo_seed_parts.h"
+#include "globaldata/gl_records.h"
+#include "runtime/core/strings.h"
+
+namespace glo::demo {
+
+namespace {
+
+std::string monthPeriod(rt::Date d) { return fmt::format("{:04}{:02}", rt::yearOf(d), rt::monthOf(d)); }
+
+struct Cleared {
+  bool check = false;
+  std::string account;
+  rt::Date date = 0;
+  uint32_t number = 0;
+  std::string payeeCode, payeeName, reference;
+  rt::Decimal amount;
+};
+
+}  // namespace
+
+void seedBankHistory(SeedRun& run) {
+  const rt::Date today = run.today();
+  const rt::Date lastRecon = rt::makeDate(rt::monthOf(today) - 1, 0, rt::yearOf(today));
+  std::vector<Cleared> cleared;
+  std::vector<Cleared> outstanding;
+
+  run.start(AP06CHECKHISTORY);
+  AP06CHECKHISTORY.Access.SetFirst("PKCHECKAID");
+  while (AP06CHECKHISTORY.Access.TryNext() == 0) {
+    if (AP06CHECKHISTORY.CheckDate > lastRecon) continue;
+    const std::string status = AP06CHECKHISTORY.Status.clipped();
+    Cleared c{true, AP06CHECKHISTORY.BankAccount.str(), AP06CHECKHISTORY.CheckDate, AP06CHECKHISTORY.CheckNo,
+              AP06CHECKHISTORY.VendCode.str(), "", "", AP06CHECKHISTORY.NetAmount};
+    if (status == "C") cleared.push_back(c);
+    else if (status.empty()) outstanding.push_back(c);
+  }
+  run.start(AP02VENDOR);
+  for (Cleared& c : cleared) {
+    AP02VENDOR.clear();
+    AP02VENDOR.VendCode = c.payeeCode;
+    c.payeeName = AP02VENDOR.Access.TryFetch("UKVENDCODE") == 0 ? AP02VENDOR.VendName.str() : "";
+  }
+  run.start(GL01);
+  GL01.Access.SetFirst("BYSYSID");
+  while (GL01.Access.TryNext() == 0)
+    if (GL01.RECONCILED.clipped() == "X" && GL01.SOURCE.clipped() == "CR" && GL01.DATE <= lastRecon)
+      cleared.push_back({false, GL01.ACCOUNT.str(), GL01.DATE, GL01.CHECKNO, "", "", GL01.DESCRIPTION.str(),
+                         GL01.AMOUNT});
+
+  for (const Cleared& c : cleared) {
+    // The reprint of the last reconciliation holds what cleared in its own month.
+    if (monthPeriod(c.date) == monthPeriod(lastRecon)) {
+      run.start(CHECKREC2);
+      CHECKREC2.CLEAR = 1;
+      CHECKREC2.ACCOUNT = c.account;
+      CHECKREC2.RECONDATE = lastRecon;
+      if (c.check) {
+        CHECKREC2.CHKDATE = c.date;
+        CHECKREC2.CHKNUM = c.number;
+        CHECKREC2.CHKPAYEECODE = c.payeeCode;
+        CHECKREC2.CHKPAYEENAME = c.payeeName;
+        CHECKREC2.CHKAMOUNT = c.amount;
+      } else {
+        CHECKREC2.OTHERDATE = c.date;
+        CHECKREC2.OTHERCHECKNO = c.number;
+        CHECKREC2.OTHERREFERENCE = c.reference;
+        CHECKREC2.OTHERAMOUNT = c.amount;
+      }
+      run.insert(CHECKREC2);
+    }
+    run.start(ZKCHECKRECHIST);
+    ZKCHECKRECHIST.ACCOUNT = c.account;
+    ZKCHECKRECHIST.CLEAREDPERIOD = monthPeriod(c.date);
+    if (c.check) {
+      ZKCHECKRECHIST.CHKDATE = c.date;
+      ZKCHECKRECHIST.CHKNUM = c.number;
+      ZKCHECKRECHIST.CHKPAYEECODE = c.payeeCode;
+      ZKCHECKRECHIST.CHKPAYEENAME = c.payeeName;
+      ZKCHECKRECHIST.CHKAMOUNT = c.amount;
+    } else {
+      ZKCHECKRECHIST.OTHERDATE = c.date;
+      ZKCHECKRECHIST.OTHERCHECKNO = c.number;
+      ZKCHECKRECHIST.OTHERREFERENCE = c.reference;
+      ZKCHECKRECHIST.OTHERAMOUNT = c.amount;
+    }
+    run.insert(ZKCHECKRECHIST);
+  }
+  for (const Cleared& c : outstanding) {
+    run.start(ZKCHECKRECINTRANSIT);
+    ZKCHECKRECINTRANSIT.ACCOUNT = c.account;
+    ZKCHECKRECINTRANSIT.PERIOD = monthPeriod(lastRecon);
+    ZKCHECKRECINTRANSIT.TYPE = "C";
+    ZKCHECKRECINTRANSIT.DATE = c.date;
+    ZKCHECKRECINTRANSIT.AMOUNT = c.amount;
+    ZKCHECKRECINTRANSIT.CHECKNO = static_cast<int32_t>(c.number);
+    ZKCHECKRECINTRANSIT.PAYEE = rt::clip(c.payeeCode);
+    run.insert(ZKCHECKRECINTRANSIT);
+  }
+}
+
+}  // namespace glo::demo
