@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "globaldata/demo_seed.h"
+#include "globaldata/demo/demo_seed.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
