@@ -1,0 +1,35 @@
+#include "travune/register_choices.h"
+
+#include "runtime/core/strings.h"
+
+namespace travune {
+
+RegisterOrder registerOrder(const std::string& text) {
+  const std::string t = rt::clip(text);
+  if (t == "Employee ID") return RegisterOrder::EmployeeId;
+  if (t == "Last Name") return RegisterOrder::LastName;
+  if (t == "Check Number") return RegisterOrder::CheckNumber;
+  if (t == "Dept/Check #") return RegisterOrder::DeptCheck;
+  if (t == "Dept/Last Name") return RegisterOrder::DeptLastName;
+  if (t == "Check Issue Date") return RegisterOrder::IssueDate;
+  return RegisterOrder::PayrollId;
+}
+
+RegisterOrder RegisterChoices::order() const { return registerOrder(ReportOrder); }
+
+RegisterChoices RegisterModule::snapshot() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return values_;
+}
+
+void RegisterModule::assign(const RegisterChoices& values) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  values_ = values;
+}
+
+RegisterModule& registerModule() {
+  static RegisterModule module;
+  return module;
+}
+
+}  // namespace travune
