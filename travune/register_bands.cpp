@@ -1,0 +1,139 @@
+#include "travune/register_bands.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/csv_quote.h"
+#include "runtime/core/picture.h"
+#include "runtime/core/strings.h"
+
+namespace travune::bands {
+
+using rt::report::ControlKind;
+using rt::report::Justify;
+
+namespace {
+
+// About the width of one digit of Arial 8, in thousandths of an inch.
+constexpr int kCharWidth = 62;
+
+std::string trimLeft(std::string s) {
+  const size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+}  // namespace
+
+Control caption(std::string text, int x, int y, int w, int h) {
+  Control c;
+  c.text = std::move(text);
+  c.at = {x, y, w, h};
+  return c;
+}
+
+Control field(std::string name, std::string picture, int x, int y, int w, int h) {
+  const rt::Picture p = rt::Picture::parse(picture);
+  Control c;
+  c.name = std::move(name);
+  c.picture = "@" + picture;
+  c.justify = p.kind() == rt::Picture::Kind::Number ? Justify::Right : Justify::Left;
+  c.at = {x, y, w > 0 ? w : std::max(1, p.width()) * kCharWidth, h};
+  return c;
+}
+
+Control rule(int x, int y, int w) {
+  Control c;
+  c.kind = ControlKind::Line;
+  c.at = {x, y, w, 0};
+  return c;
+}
+
+Control groupBox(std::string text, int x, int y, int w, int h) {
+  Control c;
+  c.kind = ControlKind::GroupBox;
+  c.text = std::move(text);
+  c.at = {x, y, w, h};
+  return c;
+}
+
+int rowY(int y0, int n) { return y0 + static_cast<int>(std::lround(145.8 * (n - 1))); }
+
+std::vector<Control> pageHeading(std::string title, int titleX, int titleY) {
+  Control date;
+  date.kind = ControlKind::RunDate;
+  date.picture = "@d1";
+  date.at = {438, 42, 800, 177};
+  Control time;
+  time.kind = ControlKind::RunTime;
+  time.picture = "@t3";
+  time.at = {438, 219, 800, 177};
+  Control page;
+  page.kind = ControlKind::PageNumber;
+  page.picture = "@n4";
+  page.justify = Justify::Right;
+  page.at = {7583, 42, 300, 177};
+  Control company = field("PACO:COMPANYNAME", "s36", 917, 42, 6260, 208);
+  company.justify = Justify::Center;
+  company.font = rt::FontSpec{.face = "Arial", .points = 10, .bold = true};
+  Control heading = caption(std::move(title), titleX, titleY, 6260, 208);
+  heading.justify = Justify::Center;
+  heading.font = rt::FontSpec{.face = "Arial", .points = 10, .bold = true};
+  return {caption("Date:", 73, 42),
+          date,
+          caption("Time:", 73, 219),
+          time,
+          company,
+          heading,
+          caption("Page:", 7219, 42),
+          page,
+          field("LOC:TITLE1", "s50", 73, 458, 3167),
+          field("LOC:DATETITLE", "s38", 5833, 458, 2100),
+          rule(21, 646, 7925)};
+}
+
+void BandWriter::text(std::string_view control, std::string_view value) {
+  bool found = false;
+  for (Control& c : report_.band(band_).controls)
+    if (c.name == control) {
+      c.text = rt::clip(value);
+      found = true;
+    }
+  if (!found) throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
+}
+
+void BandWriter::value(std::string_view control, const rt::Value& value) {
+  bool found = false;
+  for (Control& c : report_.band(band_).controls)
+    if (c.name == control) {
+      rt::report::setValue(c, value, c.picture);
+      found = true;
+    }
+  if (!found) throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
+}
+
+void CsvLine::add(std::string_view quotedContent) {
+  if (!line_.empty()) line_ += ',';
+  line_ += '"';
+  line_ += quotedContent;
+  line_ += '"';
+}
+
+CsvLine& CsvLine::text(std::string_view value) {
+  add(rt::clip(cmn::EscapeCSVQuotes(value)));
+  return *this;
+}
+
+CsvLine& CsvLine::number(const rt::Value& value, std::string_view picture) {
+  add(rt::clip(trimLeft(rt::Picture::parse(picture).format(value))));
+  return *this;
+}
+
+CsvLine& CsvLine::date(rt::Date value) { return number(rt::Value(value), "@d1"); }
+
+std::string csvHeader(const std::vector<std::string>& titles) {
+  CsvLine line;
+  for (const std::string& t : titles) line.text(t);
+  return line.str();
+}
+
+}  // namespace travune::bands

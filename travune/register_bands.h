@@ -1,0 +1,61 @@
+#pragma once
+// Small builders for the register layouts' bands (captions, fields, rules, boxes, table columns)
+// and the writers the layouts fill them with: band values through their display pictures, and
+// CSV lines whose fields are quoted, numbers formatted by picture and left-justified.
+// Builders are pure; a BandWriter and a CsvLine are used by one run on one thread.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/value.h"
+#include "runtime/report/report.h"
+#include "runtime/report/report_layout.h"
+
+namespace travune::bands {
+
+using rt::report::Control;
+
+// A fixed text at (x, y); width 0 is as wide as the text.
+Control caption(std::string text, int x, int y, int w = 0, int h = 177);
+// A value shown with a picture at (x, y): numbers right-aligned in the picture's width, texts
+// and dates left-aligned.
+Control field(std::string name, std::string picture, int x, int y, int w = 0, int h = 177);
+Control rule(int x, int y, int w);
+Control groupBox(std::string text, int x, int y, int w, int h);
+// The y of table row n (from 1) of a 24-row table starting at y0: evenly 145.8 apart.
+int rowY(int y0, int n);
+// The page heading the six layouts share: date, time, page, company, title, order and date titles.
+std::vector<Control> pageHeading(std::string title, int titleX, int titleY);
+
+// Fills the controls of one band of a running report (every control of that name in the band)
+// and prints it.
+class BandWriter {
+ public:
+  BandWriter(rt::report::Report& report, std::string band) : report_(report), band_(std::move(band)) {}
+  void text(std::string_view control, std::string_view value);
+  void value(std::string_view control, const rt::Value& value);  // with the control's picture
+  void print() { report_.print(band_); }
+
+ private:
+  rt::report::Report& report_;
+  std::string band_;
+};
+
+// One CSV line: every field in double quotes, separated by commas, never cut.
+class CsvLine {
+ public:
+  CsvLine& text(std::string_view value);  // clipped, embedded quotes doubled
+  CsvLine& number(const rt::Value& value, std::string_view picture);  // formatted, left-justified, clipped
+  CsvLine& date(rt::Date value);  // mm/dd/yy, blank for no date
+  const std::string& str() const { return line_; }
+
+ private:
+  void add(std::string_view quotedContent);
+  std::string line_;
+};
+
+// A header line of quoted column titles.
+std::string csvHeader(const std::vector<std::string>& titles);
+
+}  // namespace travune::bands

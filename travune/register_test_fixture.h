@@ -1,0 +1,256 @@
+#pragma once
+// A small payroll company for the register report tests: its own data folder, recorded message
+// boxes, a recording printer and a scripted previewer, and helpers that write checks with their
+// rows. Used by tests only.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "globaldata/globals.h"
+#include "globaldata/pa_records.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "runtime/data/database.h"
+#include "runtime/report/cairo_fonts.h"
+#include "runtime/report/preview_service.h"
+#include "runtime/report/printer_service.h"
+#include "travune/register_choices.h"
+
+namespace travune::testing {
+
+class RecordingPrinter : public rt::report::PrinterService {
+ public:
+  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
+    jobs.push_back(job);
+    return {true, "test", ""};
+  }
+  std::vector<rt::report::PrintJob> jobs;
+};
+
+inline std::string commandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+inline std::string pdfText(const std::filesystem::path& pdf) {
+  return commandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+}
+
+inline std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+
+class RegisterReportFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("register_report_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    rt::Database::setFolder((root / "data").string());
+    rt::Paths::setDataFolder(root / "data");
+    rt::Paths::setSettingsFolder(root);
+    rt::Paths::setCurrentFolder(root);
+    glo::GLO_CURRENTCODE.set("01");
+    rt::setTextMeasurer(std::make_shared<rt::report::CairoTextMeasurer>());
+    boxes = std::make_shared<rt::RecordingMessageBoxes>();
+    printer = std::make_shared<RecordingPrinter>();
+    previews.clear();
+    previewAnswer = {};
+    rt::setMessageBoxService(boxes);
+    rt::report::setPrinterService(printer);
+    rt::report::setPreviewAnswer([this](const rt::report::PreviewRequest& r) {
+      previews.push_back(r);
+      return previewAnswer;
+    });
+    for (glo::FileObject* f : {static_cast<glo::FileObject*>(&glo::PA01COMPANY), static_cast<glo::FileObject*>(&glo::PA02EMPLOYEE),
+                               static_cast<glo::FileObject*>(&glo::PA05CHECKHIST),
+                               static_cast<glo::FileObject*>(&glo::PA05CHECKHISTDEPT),
+                               static_cast<glo::FileObject*>(&glo::PA05CHECKHISTDEDUCT),
+                               static_cast<glo::FileObject*>(&glo::PA05CHECKHISTEARNING),
+                               static_cast<glo::FileObject*>(&glo::PA06EARNINGLIST),
+                               static_cast<glo::FileObject*>(&glo::PA06PAYROLLDEDUCT),
+                               static_cast<glo::FileObject*>(&glo::PA06PAYROLLEARNING),
+                               static_cast<glo::FileObject*>(&glo::PA02EMPEARNING)}) {
+      ASSERT_EQ(f->Access.Open(), 0);
+      f->Access.Close();
+    }
+    auto& co = glo::PA01COMPANY;
+    co.Access.Open();
+    co.clear();
+    co.CompAID = 1;
+    co.COMPANYNAME = "Harbor Point Supply Co.";
+    co.Access.Insert();
+    co.Access.Close();
+  }
+  void TearDown() override {
+    rt::report::setPreviewAnswer({});
+    rt::setTextMeasurer(nullptr);
+    rt::report::setPrinterService(nullptr);
+    rt::setMessageBoxService(nullptr);
+    rt::Database::closeThreadConnection();
+    rt::Paths::reset();
+    std::filesystem::remove_all(root);
+  }
+
+  void addEmployee(int aid, const char* id, const char* last, const char* first, const char* middle = "") {
+    auto& e = glo::PA02EMPLOYEE;
+    e.Access.Open();
+    e.clear();
+    e.EmpAID = aid;
+    e.EmpID = id;
+    e.LastName = last;
+    e.FirstName = first;
+    e.MiddleName = middle;
+    ASSERT_EQ(e.Access.TryInsert(), 0) << e.Access.Error();
+    e.Access.Close();
+  }
+
+  struct Check {
+    uint32_t id = 0;
+    uint32_t no = 0;
+    const char* emp = "E001";
+    int empAid = 1;
+    const char* payroll = "BW1";
+    const char* dept = "ADM";
+    rt::Date issue = rt::makeDate(6, 14, 2024);
+    rt::Date periodEnd = rt::makeDate(6, 11, 2024);
+    const char* voidFlag = "N";
+    const char* status = "O";
+    const char* directDeposit = "N";
+    const char* manual = "N";
+    const char* gross = "1000.00";
+    const char* net = "700.00";
+    const char* ss = "62.00";
+    const char* med = "14.50";
+    const char* extraMed = "0";
+    const char* fwt = "120.00";
+    const char* swt = "50.00";
+    const char* lwt = "0";
+    const char* eic = "0";
+    const char* local = "";
+  };
+  void addCheck(const Check& c) {
+    auto& h = glo::PA05CHECKHIST;
+    h.Access.Open();
+    h.clear();
+    h.CHECKHISTAID = c.id;
+    h.EMPAID = c.empAid;
+    h.CheckNo = c.no;
+    h.EmpID = c.emp;
+    h.PayrollID = c.payroll;
+    h.MainDeptID = c.dept;
+    h.CheckIssueDate = c.issue;
+    h.PeriodEndDate = c.periodEnd;
+    h.StateCode = "OR";
+    h.LocalCode = c.local;
+    h.CashAccount = "1020-00";
+    h.VoidCheckFlag = c.voidFlag;
+    h.CheckStatus = c.status;
+    h.DirectDepositFlag = c.directDeposit;
+    h.ManualCheckFlag = c.manual;
+    h.GrossAmount = money(c.gross);
+    h.NetAmount = money(c.net);
+    h.SSFICAAmount = money(c.ss);
+    h.MedFICAAmount = money(c.med);
+    h.ExtraMedFICAAmount = money(c.extraMed);
+    h.FWTAmount = money(c.fwt);
+    h.SWTAmount = money(c.swt);
+    h.LWTAmount = money(c.lwt);
+    h.EICAmount = money(c.eic);
+    ASSERT_EQ(h.Access.TryInsert(), 0) << h.Access.Error();
+    h.Access.Close();
+  }
+  void addEarning(uint32_t check, int id, const char* title, const char* hours, const char* rate, const char* amount) {
+    auto& f = glo::PA05CHECKHISTEARNING;
+    f.Access.Open();
+    f.clear();
+    f.CheckHistAID = check;
+    f.EarnAID = id;
+    f.EarnTitle = title;
+    f.Hours = money(hours);
+    f.Rate = money(rate);
+    f.Amount = money(amount);
+    ASSERT_EQ(f.Access.TryInsert(), 0) << f.Access.Error();
+    f.Access.Close();
+  }
+  void addDeduction(uint32_t check, int id, const char* title, const char* amount) {
+    auto& f = glo::PA05CHECKHISTDEDUCT;
+    f.Access.Open();
+    f.clear();
+    f.CheckHistAID = check;
+    f.DeductAID = id;
+    f.DeductTitle = title;
+    f.Amount = money(amount);
+    ASSERT_EQ(f.Access.TryInsert(), 0) << f.Access.Error();
+    f.Access.Close();
+  }
+  void addDepartment(uint32_t check, const char* dept, const char* percent) {
+    auto& f = glo::PA05CHECKHISTDEPT;
+    f.Access.Open();
+    f.clear();
+    f.CheckHistAID = check;
+    f.DeptID = dept;
+    f.Percent = money(percent);
+    ASSERT_EQ(f.Access.TryInsert(), 0) << f.Access.Error();
+    f.Access.Close();
+  }
+  void addEarningType(const char* title, const char* type) {
+    auto& f = glo::PA06EARNINGLIST;
+    f.Access.Open();
+    f.clear();
+    f.EarnTitle = title;
+    f.EarnType = type;
+    ASSERT_EQ(f.Access.TryInsert(), 0) << f.Access.Error();
+    f.Access.Close();
+  }
+
+  // Outstanding and cleared computer checks, printed.
+  static RegisterChoices choices(const char* order = "Payroll ID") {
+    RegisterChoices m;
+    m.ReportOrder = order;
+    m.ChkOut = m.ChkClear = m.ChkComp = m.ChkMan = m.ChkDirDep = 'Y';
+    return m;
+  }
+
+  std::vector<std::string> messageTexts() const {
+    std::vector<std::string> out;
+    for (const auto& r : boxes->requests()) out.push_back(r.text);
+    return out;
+  }
+  std::vector<std::filesystem::path> pdfFiles() const {
+    std::vector<std::filesystem::path> out;
+    const auto folder = root / "data" / "REPORTS" / "PAY";
+    if (!std::filesystem::exists(folder)) return out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path());
+    return out;
+  }
+  // The CSV file a run writes (a Windows path under the data folder).
+  std::string csvWindowsPath() const { return (root / "data").string() + "/register.csv"; }
+
+  std::filesystem::path root;
+  std::shared_ptr<rt::RecordingMessageBoxes> boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
+  rt::report::PreviewAnswer previewAnswer;
+  std::vector<rt::report::PreviewRequest> previews;
+};
+
+}  // namespace travune::testing

@@ -1,0 +1,60 @@
+#include "travune/travune_library.h"
+
+#include "common/date_picker.h"
+#include "globaldata/file_lists.h"
+#include "globaldata/library_calls.h"
+
+namespace travune {
+
+cmn::LibraryFrameConfig travuneFrameConfig() {
+  cmn::LibraryFrameConfig c;
+  c.name = "TRAVUNE";
+  c.iniFile = ".\\travune.INI";
+  c.files = glo::libraryFileList("TRAVUNE");
+  c.initChain = {glo::GLOBAL_INIT, glo::GORSITH_INIT, glo::FENWARD_INIT, glo::HALVERN_INIT};
+  c.killChain = {glo::GLOBAL_KILL, glo::GORSITH_KILL, glo::FENWARD_KILL, glo::HALVERN_KILL};
+  c.kitApplicationName = "travune";
+  return c;
+}
+
+cmn::LibraryFrame& frame() {
+  static cmn::LibraryFrame theFrame(travuneFrameConfig());
+  return theFrame;
+}
+
+cmn::ProcedureTable& travuneProcedures() {
+  static cmn::ProcedureTable table;
+  return table;
+}
+
+namespace {
+// Builds the frame while the library loads, before the host calls INIT.
+[[maybe_unused]] const cmn::LibraryFrame& loadedFrame = frame();
+}  // namespace
+
+}  // namespace travune
+
+extern "C" {
+
+__attribute__((visibility("default"))) void QEV_TRAVUNE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
+  travune::frame().Init(errors, ini);
+}
+
+__attribute__((visibility("default"))) void QEV_TRAVUNE_KILL() { travune::frame().Kill(); }
+
+__attribute__((visibility("default"))) void QEV_TRAVUNE_INITHNDINI(void* kitSettings) {
+  travune::frame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));
+}
+
+__attribute__((visibility("default"))) const QevProcedureInfo* QEV_TRAVUNE_PROCEDURES() {
+  return travune::travuneProcedures().entries();
+}
+
+// WQ::CalendarVorlind: the date picker under this library's name.
+__attribute__((visibility("default"))) int32_t QEV_CALENDARVORLIND(int32_t start) {
+  return WQ::CalendarVorlind(start);
+}
+
+}  // extern "C"
+
+QEV_LIST_PROCEDURE(travune::travuneProcedures, CALENDARVORLIND, "WQ::CalendarVorlind", "Payroll", QEV_WINDOW);
