@@ -137,3 +137,21 @@ std::string csvHeader(const std::vector<std::string>& titles) {
 }
 
 }  // namespace travune::bands
+
+namespace travune::bands {
+
+void addGridTable(std::vector<Control>& controls, const GridTable& g) {
+  for (int col = 0; col < 4; ++col) {
+    for (int line = 0; line < 6; ++line) {
+      const int i = col * 6 + line + 1;
+      const int y = g.y0 + line * g.yStep;
+      controls.push_back(field(g.titleStem + std::to_string(i), g.titlePicture, g.titleX[col], y));
+      if (g.hoursStem)
+        controls.push_back(field(g.hoursStem + std::to_string(i), col == 3 ? g.lastHoursPicture : g.hoursPicture,
+                                 g.hoursX[col], y, 400));
+      controls.push_back(field(g.amountStem + std::to_string(i), g.amountPicture, g.amountX[col], y, 750));
+    }
+  }
+}
+
+}  // namespace travune::bands

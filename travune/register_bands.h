@@ -59,3 +59,22 @@ class CsvLine {
 std::string csvHeader(const std::vector<std::string>& titles);
 
 }  // namespace travune::bands
+
+namespace travune::bands {
+
+// A table of 24 lines in four columns of six (entries 1-6, 7-12, 13-18, 19-24): for each column
+// its x of the title, hours (0: none) and amount cells, and the y of the six lines.
+struct GridTable {
+  const char* titleStem;   // "LOC:EARNING_"
+  const char* hoursStem;   // "LOC:HRS_" or nullptr
+  const char* amountStem;  // "LOC:EARNINGAMT_"
+  const char* titlePicture;
+  const char* hoursPicture;
+  const char* lastHoursPicture;  // the fourth column's hours
+  const char* amountPicture;
+  int titleX[4], hoursX[4], amountX[4];
+  int y0, yStep;
+};
+void addGridTable(std::vector<Control>& controls, const GridTable& grid);
+
+}  // namespace travune::bands

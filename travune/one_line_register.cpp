@@ -1,0 +1,144 @@
+// PrintCheckRegisterOneLineReport.
+#include "travune/one_line_register.h"
+
+#include "travune/register_selection.h"
+#include "travune/travune_library.h"
+
+namespace travune {
+
+using namespace bands;
+using rt::report::Band;
+using rt::report::BandKind;
+
+rt::report::ReportLayout oneLineRegisterLayout() {
+  rt::report::ReportLayout l;
+  l.jobName = "Check Register - One Line Per Check";
+  l.body = {260, 1698, 7969, 8802};
+  l.font = rt::FontSpec{.face = "Arial", .points = 8};
+  Band header{.name = "HEADER", .kind = BandKind::PageHeader, .at = {260, 500, 7969, 1198}};
+  header.controls = pageHeading("Check Register", 906, 198);
+  Control captions;
+  captions.kind = rt::report::ControlKind::Box;
+  captions.at = {21, 865, 7927, 313};
+  captions.fillColor = 0xD3D3D3;
+  header.controls.push_back(captions);
+  const struct {
+    int x;
+    const char* upper;
+    int lowerX;
+    const char* lower;
+  } columns[] = {{94, "", 94, "Check #"},       {750, "Issue", 771, "Date"},      {1177, "Pay End", 1271, "Date"},
+                 {1677, "", 1677, "Pay"},        {1958, "", 1958, "Dept"},         {2271, "", 2271, "Employee ID"},
+                 {3688, "", 3688, "Employee Name"}, {5479, "", 5479, "Type"},      {6188, "Gross", 6167, "Amount"},
+                 {6719, "", 6719, "Net Amount"}, {7510, "", 7510, "Status"}};
+  for (const auto& c : columns) {
+    if (*c.upper) header.controls.push_back(caption(c.upper, c.x, 865));
+    header.controls.push_back(caption(c.lower, c.lowerX, 1010));
+  }
+
+  Band line{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 167}};
+  line.controls = {field("PACH:CheckNo", "n09B", 10, 10),         field("PACH:CheckIssueDate", "D1", 615, 10),
+                   field("PACH:PeriodEndDate", "D1", 1083, 10),   field("PACH:PayrollID", "s3", 1646, 10),
+                   field("PACH:MainDeptID", "s4", 1938, 10),      field("PACH:EmpID", "s9", 2281, 10),
+                   field("LOC:LASTFIRST", "s44", 2927, 10, 2438), field("LOC:TYPE", "s8", 5417, 10),
+                   field("PACH:GrossAmount", "N-12.2", 5938, 10), field("PACH:NetAmount", "N-12.2", 6677, 10),
+                   field("LOC:STATUS", "s8", 7427, 10)};
+
+  Band subtotal{.name = "SUBTOTAL", .kind = BandKind::Detail, .at = {0, 0, 7969, 250}};
+  subtotal.controls = {rule(21, 10, 7925),
+                       caption("TOTAL CHECKS:", 198, 63),
+                       field("LOC:CHECKCNTSUB", "N6", 1052, 63),
+                       field("LOC:VOIDTITLE", "s20", 1490, 63),
+                       field("LOC:SUBTITLE", "s20", 4365, 63),
+                       field("LOC:GROSSSUB", "n-14.2", 5844, 63),
+                       field("LOC:NETSUB", "n-14.2", 6583, 63)};
+
+  Band totals{.name = "TOTALS", .kind = BandKind::Detail, .at = {0, 0, 7969, 260}};
+  totals.controls = {rule(21, 63, 7925),
+                     caption("TOTAL CHECKS:", 198, 125),
+                     field("LOC:CHECKCNT", "n6", 1052, 125),
+                     field("LOC:VOIDTITLE", "s20", 1490, 125),
+                     caption("REPORT TOTALS:", 4365, 125),
+                     field("LOC:GROSSTOTAL", "n-14.2", 5844, 125),
+                     field("LOC:NETTOTAL", "n-14.2", 6583, 125)};
+  l.bands = {header, line, subtotal, totals};
+  return l;
+}
+
+void OneLineRegisterPrinter::printCheck(const CheckFacts& f) {
+  const CheckRecord& c = *f.check;
+  BandWriter b = band("DETAIL");
+  b.value("PACH:CheckNo", c.CheckNo);
+  b.value("PACH:CheckIssueDate", c.CheckIssueDate);
+  b.value("PACH:PeriodEndDate", c.PeriodEndDate);
+  b.text("PACH:PayrollID", c.PayrollID);
+  b.text("PACH:MainDeptID", c.MainDeptID);
+  b.text("PACH:EmpID", c.EmpID);
+  b.text("LOC:LASTFIRST", lastFirst(c));
+  b.text("LOC:TYPE", oneLineTypeText(c));
+  b.value("PACH:GrossAmount", c.GrossAmount);
+  b.value("PACH:NetAmount", c.NetAmount);
+  b.text("LOC:STATUS", oneLineStatusText(c));
+  b.print();
+  addCsvRow(csvRow(c));
+}
+
+void OneLineRegisterPrinter::printSubtotal(const TotalsFacts& t) {
+  BandWriter b = band("SUBTOTAL");
+  b.value("LOC:CHECKCNTSUB", t.checks);
+  b.text("LOC:VOIDTITLE", voidTitle(t.voidChecks));
+  b.text("LOC:SUBTITLE", fixedSubtitle(order()));
+  b.value("LOC:GROSSSUB", t.amounts.gross);
+  b.value("LOC:NETSUB", t.amounts.net);
+  b.print();
+}
+
+void OneLineRegisterPrinter::printReportTotals(const TotalsFacts& t) {
+  BandWriter b = band("TOTALS");
+  b.value("LOC:CHECKCNT", t.checks);
+  b.text("LOC:VOIDTITLE", voidTitle(t.voidChecks));
+  b.value("LOC:GROSSTOTAL", t.amounts.gross);
+  b.value("LOC:NETTOTAL", t.amounts.net);
+  b.print();
+}
+
+std::string OneLineRegisterPrinter::csvHeader() const {
+  return bands::csvHeader({"Check #", "Issue Date", "Pay End Date", "Payroll", "Main Dept", "Employee ID",
+                           "Employee Name", "Type", "Gross Amount", "Net Amount", "Status"});
+}
+
+std::string OneLineRegisterPrinter::csvRow(const CheckRecord& c) {
+  CsvLine line;
+  line.number(c.CheckNo, "n09B")
+      .date(c.CheckIssueDate)
+      .date(c.PeriodEndDate)
+      .text(c.PayrollID)
+      .text(c.MainDeptID)
+      .text(c.EmpID)
+      .text(lastFirst(c))
+      .text(oneLineTypeText(c))
+      .number(c.GrossAmount, "N-12.2")
+      .number(c.NetAmount, "N-12.2")
+      .text(oneLineStatusText(c));
+  return line.str();
+}
+
+RegisterReportSpec oneLineRegisterSpec() {
+  RegisterReportSpec s;
+  s.procedureName = "PrintCheckRegisterOneLineReport";
+  s.layout = oneLineRegisterLayout();
+  s.pdfStem = "CHKREGONELN";
+  s.features.pageBreakBeforeRangeTotals = false;
+  return s;
+}
+
+void PrintCheckRegisterOneLineReport() {
+  const RegisterChoices choices = registerModule().snapshot();
+  OneLineRegisterPrinter printer(choices);
+  runRegisterReport(oneLineRegisterSpec(), printer, choices);
+}
+
+}  // namespace travune
+
+QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERONELINEREPORT, "PrintCheckRegisterOneLineReport",
+                     travune::PrintCheckRegisterOneLineReport, "Payroll", QEV_REPORT);
