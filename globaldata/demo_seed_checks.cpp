@@ -29,6 +29,47 @@ const char* const kFirstNames[] = {"Alice", "Brian", "Carmen", "David", "Elena",
 const char* const kDepartments[][2] = {
     {"ADM", "Administration"}, {"WHS", "Warehouse"}, {"SLS", "Sales"}, {"SVC", "Service"}};
 
+const char* const kPayrolls[][2] = {
+    {"BW1", "Biweekly Payroll"}, {"WK1", "Weekly Hourly Payroll"}, {"MGT", "Management Payroll"}};
+
+// A catch-up check's extra rows: 28 shift differentials (every seventh without hours or
+// amount) and 24 garnishments, beside the check's two regular earnings and deductions.
+struct LongLists {
+  int64_t earnings = 0;    // cents
+  int64_t deductions = 0;  // cents
+};
+constexpr int kShiftRows = 28, kGarnishRows = 24;
+bool emptyShift(int i) { return i % 7 == 0; }
+int64_t shiftCents(int i) { return emptyShift(i) ? 0 : 1'000 + 25 * i; }
+
+LongLists longLists() {
+  LongLists l;
+  for (int i = 1; i <= kShiftRows; ++i) l.earnings += shiftCents(i);
+  l.deductions = kGarnishRows * 500;
+  return l;
+}
+
+void insertLongLists(SeedRun& run, uint32_t checkId) {
+  for (int i = 1; i <= kShiftRows; ++i) {
+    run.start(PA05CHECKHISTEARNING);
+    PA05CHECKHISTEARNING.CheckHistAID = checkId;
+    PA05CHECKHISTEARNING.EarnAID = 100 + i;
+    PA05CHECKHISTEARNING.EarnTitle = numbered("SHIFT ", i, 2);
+    PA05CHECKHISTEARNING.Hours = money(emptyShift(i) ? 0 : 200);
+    PA05CHECKHISTEARNING.Rate = money(emptyShift(i) ? 0 : shiftCents(i) / 2);
+    PA05CHECKHISTEARNING.Amount = money(shiftCents(i));
+    run.insert(PA05CHECKHISTEARNING);
+  }
+  for (int i = 1; i <= kGarnishRows; ++i) {
+    run.start(PA05CHECKHISTDEDUCT);
+    PA05CHECKHISTDEDUCT.CheckHistAID = checkId;
+    PA05CHECKHISTDEDUCT.DeductAID = 100 + i;
+    PA05CHECKHISTDEDUCT.DeductTitle = numbered("GARNISH ", i, 2);
+    PA05CHECKHISTDEDUCT.Amount = money(500);
+    run.insert(PA05CHECKHISTDEDUCT);
+  }
+}
+
 // Status: blank or "O" outstanding, "C" cleared, "V" void.
 const char* status(SeedRun& run, rt::Date date, rt::Date lastRecon) {
   if (run.chance(3)) return "V";
@@ -124,17 +165,20 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
   PA01COMPANYBANK.BankName = "First Harbor Bank";
   run.insert(PA01COMPANYBANK);
 
-  run.start(PA06PAYROLLHDR);
-  PA06PAYROLLHDR.PayrollID = "BW1";
-  PA06PAYROLLHDR.Description = "Biweekly Payroll";
-  run.insert(PA06PAYROLLHDR);
+  for (const auto& payroll : kPayrolls) {
+    run.start(PA06PAYROLLHDR);
+    PA06PAYROLLHDR.PayrollID = payroll[0];
+    PA06PAYROLLHDR.Description = payroll[1];
+    run.insert(PA06PAYROLLHDR);
+  }
   for (const auto& d : kDepartments) {
     run.start(PA07DEPTLIST);
     PA07DEPTLIST.DeptID = d[0];
     PA07DEPTLIST.Description = d[1];
     run.insert(PA07DEPTLIST);
   }
-  const char* const earnings[][3] = {{"1", "REGULAR", "R"}, {"2", "OVERTIME", "O"}};
+  const char* const earnings[][3] = {{"1", "REGULAR", "R"}, {"2", "OVERTIME", "O"}, {"3", "HOLIDAY", "H"},
+                                     {"4", "VACATION", "V"},  {"5", "SICK", "S"},      {"6", "BONUS", "B"}};
   for (const auto& e : earnings) {
     run.start(PA06PAYROLLEARNING);
     PA06PAYROLLEARNING.EarnAID = std::stoi(e[0]);
@@ -145,8 +189,8 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
     PA06EARNINGLIST.EarnType = e[2];
     run.insert(PA06EARNINGLIST);
   }
-  const char* const deductions[] = {"401K", "MEDICAL"};
-  for (int d = 0; d < 2; ++d) {
+  const char* const deductions[] = {"401K", "MEDICAL", "DENTAL", "UNION DUES"};
+  for (int d = 0; d < 4; ++d) {
     run.start(PA06PAYROLLDEDUCT);
     PA06PAYROLLDEDUCT.DeductAID = d + 1;
     PA06PAYROLLDEDUCT.DeductTitle = deductions[d];
@@ -193,10 +237,20 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
       const int64_t overtime = run.chance(20) ? 100 + static_cast<int64_t>(run.next() % 800) : 0;
       const int64_t regular = emp.rateCents * hours / 100;
       const int64_t extra = emp.rateCents * 3 * overtime / 200;
-      const int64_t gross = regular + extra;
+      // Every fourth period the first employee gets a catch-up check with long lists of
+      // earnings and deductions, so the registers show their "24+" rows.
+      const bool catchUp = e == 0 && p % 4 == 3;
+      const LongLists lists = catchUp ? longLists() : LongLists{};
+      // A holiday in every sixth period; dental cover for every second employee.
+      const int64_t holidayHours = p % 6 == 2 ? 800 : 0;
+      const int64_t holiday = emp.rateCents * holidayHours / 100;
+      const int64_t dental = e % 2 == 0 ? 1'200 : 0;
+      const int64_t gross = regular + extra + holiday + lists.earnings;
       const int64_t fwt = gross * 12 / 100, ss = gross * 62 / 1000, med = gross * 145 / 10000;
       const int64_t swt = gross * 5 / 100, retirement = gross * 4 / 100, medical = 4'500;
-      const int64_t net = gross - fwt - ss - med - swt - retirement - medical;
+      const int64_t lwt = emp.dept == std::string("SVC") ? gross / 200 : 0;
+      const int64_t eic = e % 7 == 3 ? 1'500 : 0;
+      const int64_t net = gross - fwt - ss - med - swt - lwt - retirement - medical - dental - lists.deductions + eic;
 
       run.start(PA05CHECKHIST);
       PA05CHECKHIST.CHECKHISTAID = ++checkId;
@@ -204,7 +258,7 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
       PA05CHECKHIST.EMPAID = static_cast<int32_t>(e + 1);
       PA05CHECKHIST.CheckNo = ++checkNo;
       PA05CHECKHIST.EmpID = emp.id;
-      PA05CHECKHIST.PayrollID = "BW1";
+      PA05CHECKHIST.PayrollID = kPayrolls[e % 3][0];
       PA05CHECKHIST.MainDeptID = emp.dept;
       PA05CHECKHIST.CheckIssueDate = issue;
       PA05CHECKHIST.PeriodEndDate = periodEnd;
@@ -222,17 +276,29 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
       PA05CHECKHIST.SSFICAAmount = money(ss);
       PA05CHECKHIST.MedFICAAmount = money(med);
       PA05CHECKHIST.SWTAmount = money(swt);
+      PA05CHECKHIST.LWTAmount = money(lwt);
+      if (lwt != 0) PA05CHECKHIST.LocalCode = "PD";
+      PA05CHECKHIST.EICAmount = money(eic);
       run.insert(PA05CHECKHIST);
       if (st != "V")
         ledger.line(kPayrollCash, "PY", issue, -money(net), "Payroll check " + emp.id, checkNo,
                     st == "C" && issue <= lastRecon);
 
+      // Some employees split their time with the warehouse.
+      const bool split = e % 5 == 1 && emp.dept != std::string("WHS");
       run.start(PA05CHECKHISTDEPT);
       PA05CHECKHISTDEPT.CheckHistAID = checkId;
       PA05CHECKHISTDEPT.DeptID = emp.dept;
-      PA05CHECKHISTDEPT.Percent = 100;
+      PA05CHECKHISTDEPT.Percent = split ? 60 : 100;
       run.insert(PA05CHECKHISTDEPT);
-      const int64_t earningRows[][3] = {{1, hours, regular}, {2, overtime, extra}};
+      if (split) {
+        run.start(PA05CHECKHISTDEPT);
+        PA05CHECKHISTDEPT.CheckHistAID = checkId;
+        PA05CHECKHISTDEPT.DeptID = "WHS";
+        PA05CHECKHISTDEPT.Percent = 40;
+        run.insert(PA05CHECKHISTDEPT);
+      }
+      const int64_t earningRows[][3] = {{1, hours, regular}, {2, overtime, extra}, {3, holidayHours, holiday}};
       for (const auto& row : earningRows) {
         if (row[2] == 0) continue;
         run.start(PA05CHECKHISTEARNING);
@@ -240,12 +306,13 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
         PA05CHECKHISTEARNING.EarnAID = row[0];
         PA05CHECKHISTEARNING.EarnTitle = earnings[row[0] - 1][1];
         PA05CHECKHISTEARNING.Hours = money(row[1]);
-        PA05CHECKHISTEARNING.Rate = money(row[0] == 1 ? emp.rateCents : emp.rateCents * 3 / 2);
+        PA05CHECKHISTEARNING.Rate = money(row[0] == 2 ? emp.rateCents * 3 / 2 : emp.rateCents);
         PA05CHECKHISTEARNING.Amount = money(row[2]);
         run.insert(PA05CHECKHISTEARNING);
       }
-      const int64_t deductionRows[][2] = {{1, retirement}, {2, medical}};
+      const int64_t deductionRows[][2] = {{1, retirement}, {2, medical}, {3, dental}};
       for (const auto& row : deductionRows) {
+        if (row[1] == 0) continue;
         run.start(PA05CHECKHISTDEDUCT);
         PA05CHECKHISTDEDUCT.CheckHistAID = checkId;
         PA05CHECKHISTDEDUCT.DeductAID = row[0];
@@ -253,6 +320,7 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
         PA05CHECKHISTDEDUCT.Amount = money(row[1]);
         run.insert(PA05CHECKHISTDEDUCT);
       }
+      if (catchUp) insertLongLists(run, checkId);
     }
   }
 }

@@ -30,8 +30,8 @@ void deductionsBox(Band& b, int boxX, int y0, int totalY) {
   b.controls.push_back(field("LOC:DEDTOT", "n-12.2", 7021 + d, totalY, 750));
 }
 
-constexpr int kCaptionX[] = {73, 1750, 3450, 5000, 6450};
-constexpr int kValueX[] = {780, 2750, 4150, 5650, 6950};
+constexpr int kCaptionX[] = {73, 2250, 3700, 5100, 6600};
+constexpr int kValueX[] = {900, 3000, 4300, 5900, 7150};
 
 }  // namespace
 
@@ -52,21 +52,21 @@ rt::report::ReportLayout deductionsRegisterLayout() {
   detail.controls = {
       rule(42, 21, 7885),
       caption("Employee ID:", kCaptionX[0], 63), field("PACH:EmpID", "s9", kValueX[0], 63),
-      field("LOC:TYPE", "s16", kCaptionX[1], 63, 1000), field("PACH:CheckNo", "n09B", kValueX[1], 63),
-      caption("Total Hours:", kCaptionX[2], 63), field("LOC:HRSTOT", "N7.2", kValueX[2], 63, 600),
-      caption("Federal Tax:", kCaptionX[3], 63), field("PACH:FWTAmount", "n-14.2", kValueX[3], 63, 750),
-      caption("Social Sec:", kCaptionX[4], 63), field("PACH:SSFICAAmount", "N-12.2", kValueX[4], 63, 650),
-      field("LOC:SSPERCENT", "N-7.2~%~B", 7600, 63, 500),
-      caption("Name:", kCaptionX[0], 229), field("LOC:LASTFIRST", "s44", 450, 229, 2200),
-      caption("Pay Period:", kCaptionX[2] - 800, 229), field("PACH:PeriodEndDate", "D1", kValueX[2] - 600, 229),
-      caption("Gross Pay:", kCaptionX[2] + 600, 229), field("PACH:GrossAmount", "N13.2", kValueX[2] + 300, 229, 750),
-      field("LOC:STATETITLE", "s13", kCaptionX[3], 229), field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, 750),
-      caption("Medicare:", kCaptionX[4], 229), field("LOC:MEDICARE", "N-12.2", kValueX[4], 229, 650),
+      field("LOC:TYPE", "s16", kCaptionX[1], 63, 750), field("PACH:CheckNo", "n09B", kValueX[1], 63),
+      caption("Total Hours:", kCaptionX[2], 63), field("LOC:HRSTOT", "N7.2", kValueX[2], 63, 700),
+      caption("Federal Tax:", kCaptionX[3], 63), field("PACH:FWTAmount", "n-14.2", kValueX[3], 63, 650),
+      caption("Social Sec:", kCaptionX[4], 63), field("PACH:SSFICAAmount", "N-12.2", kValueX[4], 63, 500),
+      field("LOC:SSPERCENT", "N-7.2~%~B", 7650, 63, 450),
+      caption("Name:", kCaptionX[0], 229), field("LOC:LASTFIRST", "s44", 450, 229, 1750),
+      caption("Pay Period:", kCaptionX[1], 229), field("PACH:PeriodEndDate", "D1", kValueX[1], 229),
+      caption("Gross Pay:", kCaptionX[2], 229), field("PACH:GrossAmount", "N13.2", kValueX[2], 229, 700),
+      field("LOC:STATETITLE", "s13", kCaptionX[3], 229), field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, 650),
+      caption("Medicare:", kCaptionX[4], 229), field("LOC:MEDICARE", "N-12.2", kValueX[4], 229, 500),
       caption("Pay/Dept:", kCaptionX[0], 396), field("PACH:PayrollID", "s3", 650, 396), caption("/", 900, 396),
-      field("PACH:MainDeptID", "s4", 980, 396), caption("Issue Date:", kCaptionX[2] - 800, 396),
-      field("PACH:CheckIssueDate", "D1", kValueX[2] - 600, 396), caption("Net Pay:", kCaptionX[2] + 600, 396),
-      field("PACH:NetAmount", "N-12.2", kValueX[2] + 300, 396, 750), field("LOC:LOCALTITLE", "s13", kCaptionX[3], 396),
-      field("PACH:LWTAmount", "N-12.2", kValueX[3], 396, 750)};
+      field("PACH:MainDeptID", "s4", 980, 396), caption("Issue Date:", kCaptionX[1], 396),
+      field("PACH:CheckIssueDate", "D1", kValueX[1], 396), caption("Net Pay:", kCaptionX[2], 396),
+      field("PACH:NetAmount", "N-12.2", kValueX[2], 396, 700), field("LOC:LOCALTITLE", "s13", kCaptionX[3], 396),
+      field("PACH:LWTAmount", "N-12.2", kValueX[3], 396, 650)};
   deductionsBox(detail, 73, 760, 1625);
 
   auto totalsBand = [&](const char* name, bool report) {
@@ -75,18 +75,18 @@ rt::report::ReportLayout deductionsRegisterLayout() {
     auto v = [&](const char* stem) { return std::string("LOC:") + stem + s; };
     b.controls = {rule(21, report ? 0 : 21, 7925),
                   report ? caption("REPORT TOTALS", kCaptionX[0], 83) : field("LOC:SUBTITLE", "s25", kCaptionX[0], 83, 1550),
-                  caption("Total Hours:", kCaptionX[2], 83), field(v("HRS"), report ? "N-10.2" : "n-10.2", kValueX[2], 83, 650),
-                  caption("Federal Tax:", kCaptionX[3], 83), field(v("FWT"), "n-14.2", kValueX[3], 83, 750),
-                  caption("Social Sec:", kCaptionX[4], 83), field(v("SS"), "n-14.2", kValueX[4], 83, 750),
+                  caption("Total Hours:", kCaptionX[2], 83), field(v("HRS"), report ? "N-10.2" : "n-10.2", kValueX[2], 83, 700),
+                  caption("Federal Tax:", kCaptionX[3], 83), field(v("FWT"), "n-14.2", kValueX[3], 83, 650),
+                  caption("Social Sec:", kCaptionX[4], 83), field(v("SS"), "n-14.2", kValueX[4], 83, 700),
                   caption("TOTAL CHECKS:", kCaptionX[0], 250),
                   field(report ? "LOC:CHECKCNT" : "LOC:CHECKCNTSUB", report ? "n6" : "N6", 900, 250),
-                  caption("Gross Pay:", kCaptionX[2], 250), field(v("GROSS"), "n-14.2", kValueX[2], 250, 750),
-                  caption("State Tax:", kCaptionX[3], 250), field(v("SWT"), "n-14.2", kValueX[3], 250, 750),
-                  caption("Medicare:", kCaptionX[4], 250), field(v("MED"), "n-14.2", kValueX[4], 250, 750),
+                  caption("Gross Pay:", kCaptionX[2], 250), field(v("GROSS"), "n-14.2", kValueX[2], 250, 700),
+                  caption("State Tax:", kCaptionX[3], 250), field(v("SWT"), "n-14.2", kValueX[3], 250, 650),
+                  caption("Medicare:", kCaptionX[4], 250), field(v("MED"), "n-14.2", kValueX[4], 250, 700),
                   field("LOC:VOIDTITLE", "s20", kCaptionX[0], 417),
-                  caption("Net Pay:", kCaptionX[2], 417), field(v("NET"), "n-14.2", kValueX[2], 417, 750),
-                  caption("Local Tax:", kCaptionX[3], 417), field(v("LWT"), "n-14.2", kValueX[3], 417, 750),
-                  field("LOC:EICTITLE", "s9", kCaptionX[4], 417), field(v("EIC"), "n-14.2B", kValueX[4], 417, 750)};
+                  caption("Net Pay:", kCaptionX[2], 417), field(v("NET"), "n-14.2", kValueX[2], 417, 700),
+                  caption("Local Tax:", kCaptionX[3], 417), field(v("LWT"), "n-14.2", kValueX[3], 417, 650),
+                  field("LOC:EICTITLE", "s9", kCaptionX[4], 417), field(v("EIC"), "n-14.2B", kValueX[4], 417, 700)};
     deductionsBox(b, 125, report ? 740 : 760, 1646);
     return b;
   };

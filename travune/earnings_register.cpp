@@ -34,8 +34,8 @@ void earningsBox(Band& b, int boxX, int boxY, int boxH, int headY, int y0, const
 }
 
 // Three lines of amounts: captions and values at five column positions.
-constexpr int kCaptionX[] = {73, 1650, 3350, 4950, 6450};
-constexpr int kValueX[] = {780, 2650, 4000, 5650, 7100};
+constexpr int kCaptionX[] = {73, 2250, 3700, 5100, 6600};
+constexpr int kValueX[] = {900, 3000, 4300, 5900, 7150};
 
 }  // namespace
 
@@ -51,21 +51,21 @@ rt::report::ReportLayout earningsRegisterLayout() {
   detail.controls = {
       rule(42, 21, 7885),
       caption("Employee ID:", kCaptionX[0], 63), field("PACH:EmpID", "s9", kValueX[0], 63),
-      field("LOC:TYPE", "s16", kCaptionX[1], 63, 1000), field("PACH:CheckNo", "n09B", kValueX[1], 63),
-      caption("Deductions:", kCaptionX[2], 63), field("LOC:DEDTOT", "n-12.2", kValueX[2], 63, 800),
-      caption("Federal Tax:", kCaptionX[3], 63), field("PACH:FWTAmount", "n-15.2", kValueX[3], 63, 800),
-      caption("Social Sec:", kCaptionX[4], 63), field("PACH:SSFICAAmount", "n-15.2", kValueX[4], 63, 800),
-      caption("Name:", kCaptionX[0], 229), field("LOC:LASTFIRST", "s25", 450, 229, 1550),
-      caption("Issue Date:", kCaptionX[1] + 400, 229), field("PACH:CheckIssueDate", "D1", kValueX[1], 229),
-      caption("Gross Pay:", kCaptionX[2], 229), field("PACH:GrossAmount", "N-15.2", kValueX[2], 229, 800),
-      field("LOC:STATETITLE", "s13", kCaptionX[3], 229), field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, 800),
-      caption("Medicare:", kCaptionX[4], 229), field("LOC:MEDICARE", "n-15.2", kValueX[4], 229, 800),
+      field("LOC:TYPE", "s16", kCaptionX[1], 63, 750), field("PACH:CheckNo", "n09B", kValueX[1], 63),
+      caption("Deductions:", kCaptionX[2], 63), field("LOC:DEDTOT", "n-12.2", kValueX[2], 63, 700),
+      caption("Federal Tax:", kCaptionX[3], 63), field("PACH:FWTAmount", "n-15.2", kValueX[3], 63, 650),
+      caption("Social Sec:", kCaptionX[4], 63), field("PACH:SSFICAAmount", "n-15.2", kValueX[4], 63, 700),
+      caption("Name:", kCaptionX[0], 229), field("LOC:LASTFIRST", "s25", 450, 229, 1700),
+      caption("Issue Date:", kCaptionX[1], 229), field("PACH:CheckIssueDate", "D1", kValueX[1], 229),
+      caption("Gross Pay:", kCaptionX[2], 229), field("PACH:GrossAmount", "N-15.2", kValueX[2], 229, 700),
+      field("LOC:STATETITLE", "s13", kCaptionX[3], 229), field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, 650),
+      caption("Medicare:", kCaptionX[4], 229), field("LOC:MEDICARE", "n-15.2", kValueX[4], 229, 700),
       caption("Payroll:", kCaptionX[0], 406), field("PACH:PayrollID", "s3", 600, 406), caption("Dept:", 950, 406),
-      field("PACH:MainDeptID", "s4", 1250, 406), caption("Pay Period:", kCaptionX[1] + 400, 406),
+      field("PACH:MainDeptID", "s4", 1250, 406), caption("Pay Period:", kCaptionX[1], 406),
       field("PACH:PeriodEndDate", "D1", kValueX[1], 406), caption("Net Pay:", kCaptionX[2], 406),
-      field("PACH:NetAmount", "N-12.2", kValueX[2], 406, 800), field("LOC:LOCALTITLE", "s13", kCaptionX[3], 406),
-      field("PACH:LWTAmount", "N-12.2", kValueX[3], 406, 800), field("LOC:EICTITLE", "s9", kCaptionX[4], 406),
-      field("PACH:EICAmount", "N-12.2B", kValueX[4], 406, 800)};
+      field("PACH:NetAmount", "N-12.2", kValueX[2], 406, 700), field("LOC:LOCALTITLE", "s13", kCaptionX[3], 406),
+      field("PACH:LWTAmount", "N-12.2", kValueX[3], 406, 650), field("LOC:EICTITLE", "s9", kCaptionX[4], 406),
+      field("PACH:EICAmount", "N-12.2B", kValueX[4], 406, 700)};
   earningsBox(detail, 52, 552, 1208, 677, 813, "s12", "n7.2B", "n6.2B");
 
   auto totalsBand = [&](const char* name, bool report) {
@@ -74,18 +74,18 @@ rt::report::ReportLayout earningsRegisterLayout() {
     auto v = [&](const char* stem) { return std::string("LOC:") + stem + s; };
     b.controls = {rule(21, 21, 7925),
                   report ? caption("REPORT TOTALS", kCaptionX[0], 63) : field("LOC:SUBTITLE", "s25", kCaptionX[0], 83, 1550),
-                  caption("Deductions:", kCaptionX[2], 83), field(v("DED"), "n-14.2", kValueX[2], 83, 800),
-                  caption("Federal Tax:", kCaptionX[3], 83), field(v("FWT"), "n-14.2", kValueX[3], 83, 800),
-                  caption("Social Sec:", kCaptionX[4], 83), field(v("SS"), "n-14.2", kValueX[4], 83, 800),
+                  caption("Deductions:", kCaptionX[2], 83), field(v("DED"), "n-14.2", kValueX[2], 83, 700),
+                  caption("Federal Tax:", kCaptionX[3], 83), field(v("FWT"), "n-14.2", kValueX[3], 83, 650),
+                  caption("Social Sec:", kCaptionX[4], 83), field(v("SS"), "n-14.2", kValueX[4], 83, 700),
                   caption("TOTAL CHECKS:", kCaptionX[0], 240),
                   field(report ? "LOC:CHECKCNT" : "LOC:CHECKCNTSUB", report ? "n6" : "N6", 900, 240),
-                  caption("Gross Pay:", kCaptionX[2], 240), field(v("GROSS"), "n-14.2", kValueX[2], 240, 800),
-                  caption("State Tax:", kCaptionX[3], 240), field(v("SWT"), "n-14.2", kValueX[3], 240, 800),
-                  caption("Medicare:", kCaptionX[4], 240), field(v("MED"), "n-14.2", kValueX[4], 240, 800),
+                  caption("Gross Pay:", kCaptionX[2], 240), field(v("GROSS"), "n-14.2", kValueX[2], 240, 700),
+                  caption("State Tax:", kCaptionX[3], 240), field(v("SWT"), "n-14.2", kValueX[3], 240, 650),
+                  caption("Medicare:", kCaptionX[4], 240), field(v("MED"), "n-14.2", kValueX[4], 240, 700),
                   field("LOC:VOIDTITLE", "s20", kCaptionX[0], 406),
-                  caption("Net Pay:", kCaptionX[2], 406), field(v("NET"), "n-14.2", kValueX[2], 406, 800),
-                  caption("Local Tax:", kCaptionX[3], 406), field(v("LWT"), "n-14.2", kValueX[3], 406, 800),
-                  field("LOC:EICTITLE", "s9", kCaptionX[4], 406), field(v("EIC"), "n-14.2B", kValueX[4], 406, 800)};
+                  caption("Net Pay:", kCaptionX[2], 406), field(v("NET"), "n-14.2", kValueX[2], 406, 700),
+                  caption("Local Tax:", kCaptionX[3], 406), field(v("LWT"), "n-14.2", kValueX[3], 406, 650),
+                  field("LOC:EICTITLE", "s9", kCaptionX[4], 406), field(v("EIC"), "n-14.2B", kValueX[4], 406, 700)};
     earningsBox(b, 21, 604, 1188, 656, report ? 823 : 792, "s11", "n_8.2B", "n_8.2B");
     return b;
   };
