@@ -1,6 +1,9 @@
 #include "travune/register_report.h"
 
+#include <system_error>
+
 #include "globaldata/globals.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "travune/register_selection.h"
@@ -22,11 +25,12 @@ void LayoutPrinter::endPage() {
 bands::BandWriter LayoutPrinter::band(std::string name) { return bands::BandWriter(run_->report(), std::move(name)); }
 
 void LayoutPrinter::addCsvRow(const std::string& line) {
+  if (!csv_) return;
   if (!headerAdded_) {
-    run_->addCsvLine(csvHeader());
+    csv_->add(csvHeader());
     headerAdded_ = true;
   }
-  run_->addCsvLine(line);
+  csv_->add(line);
 }
 
 cmn::ReportOutput registerOutput(const RegisterChoices& m) {
@@ -42,6 +46,8 @@ RegisterReportResult runRegisterReport(const RegisterReportSpec& spec, LayoutPri
   CheckRecords records(choices);
   CheckLineReader lines(spec.lines);
   RegisterEngine engine(choices, spec.features, printer);
+  CsvSpool csv;
+  printer.setCsv(&csv);
 
   cmn::ReportRunConfig config;
   config.procedureName = spec.procedureName;
@@ -70,14 +76,27 @@ RegisterReportResult runRegisterReport(const RegisterReportSpec& spec, LayoutPri
   config.companyCode = rt::clip(glo::GLO_CURRENTCODE.value());
   const std::string pdfName = rt::clip(choices.PdfName);
   if (!pdfName.empty()) config.reservedPdf = rt::Paths::resolve(pdfName);
-  // The window e-mails the file itself when asked to.
-  config.showPdfDone = choices.EmailPdf != 'Y';
-  if (choices.CsvFile == 1) config.csvPath = choices.CsvPath;
+  // "PDF Done" and the CSV file follow the run below, once it is known to have completed.
+  config.showPdfDone = false;
 
   result.outcome = cmn::ReportRun(std::move(config)).run();
   printer.attach(nullptr);
+  printer.setCsv(nullptr);
   result.checksPrinted = engine.checksPrinted();
   result.readFailed = records.readFailed();
+  if (result.readFailed && result.outcome.pdfFile) {
+    // A register cut short by a read error is not handed on as a finished file.
+    std::error_code ec;
+    std::filesystem::remove(*result.outcome.pdfFile, ec);
+    result.outcome.pdfFile.reset();
+  }
+  const bool completed = result.outcome.dataCompleted && !result.readFailed;
+  if (choices.CsvFile == 1 && completed)
+    result.outcome.csvWritten = csv.deliver(choices.CsvPath);
+  // The window e-mails the file itself when asked to.
+  if (result.outcome.pdfFile && choices.EmailPdf != 'Y')
+    rt::message("PDF File Created in QEVR8DAT\\REPORTS\\PAY Folder.", "PDF Done", rt::Icon::Exclamation,
+                rt::Button::Ok);
 
   registerModule().update([&](RegisterChoices& m) {
     if (result.outcome.pdfFile) m.PdfName = result.outcome.pdfFile->string();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/report_run.h"
+#include "travune/csv_spool.h"
 #include "travune/register_bands.h"
 #include "travune/register_engine.h"
 #include "travune/register_records.h"
@@ -22,6 +23,7 @@ class LayoutPrinter : public RegisterPrinter {
  public:
   explicit LayoutPrinter(RegisterChoices choices) : choices_(std::move(choices)) {}
   void attach(cmn::ReportRun* run) { run_ = run; }
+  void setCsv(CsvSpool* csv) { csv_ = csv; }
   // Fills the page heading (company, order and date titles) once, when the report opens.
   void openReport();
   void endPage() override;
@@ -38,6 +40,7 @@ class LayoutPrinter : public RegisterPrinter {
  private:
   RegisterChoices choices_;
   cmn::ReportRun* run_ = nullptr;
+  CsvSpool* csv_ = nullptr;
   bool headerAdded_ = false;
 };
 
@@ -57,8 +60,10 @@ struct RegisterReportResult {
 };
 
 // Runs the report on the choices. The PDF goes to choices.PdfName when the window named one,
-// else to the first free name of the stem. Sets GLOBALRESPONSE, and the module's PdfOnExit when
-// the previewer created the PDF for an e-mail still to be sent.
+// else to the first free name of the stem. The CSV file is written only for a completed run. A
+// record that cannot be read ends the run after its warning: no CSV file, no PDF file and no
+// "PDF Done". Sets GLOBALRESPONSE, and the module's PdfOnExit when the previewer created the PDF
+// for an e-mail still to be sent.
 RegisterReportResult runRegisterReport(const RegisterReportSpec& spec, LayoutPrinter& printer,
                                        const RegisterChoices& choices);
 
