@@ -75,7 +75,8 @@ ListProcedure::ListProcedure(LibraryFrame& frame, ProcedureSettings settings, Li
       listSettings_(std::move(list)),
       source_(primary.Access, &primary.Relate),
       queue_(rt::ui::parseListFormat(listSettings_.format), listSettings_.columns, listSettings_.hidden),
-      list_(std::make_unique<List>(*this)) {
+      list_(std::make_unique<List>(*this)),
+      entryLocatorValues_(listSettings_.orders.size()) {
   for (const SortOrder& o : listSettings_.orders) {
     steps_.push_back(o.step ? std::make_unique<rt::ui::StepStringClass>() : nullptr);
     if (o.entryLocator)
@@ -106,9 +107,14 @@ rt::ui::Bindings ListProcedure::bindings() {
     const SortOrder& o = listSettings_.orders[i];
     if (!o.locatorControl) continue;
     rt::ui::LocatorClass* l = locators_[i].get();
-    for (const rt::ui::ControlDef& c : windowDef().controls)
-      if (c.feq == o.locatorControl && !c.use.empty())
+    for (const rt::ui::ControlDef& c : windowDef().controls) {
+      if (c.feq != o.locatorControl || c.use.empty()) continue;
+      // An entry locator keeps what was typed, read through its picture, until it is accepted.
+      if (o.entryLocator)
+        b.emplace_back(c.use, rt::ui::bindValue(entryLocatorValues_[i]));
+      else
         b.emplace_back(c.use, rt::ui::bindGetter([l] { return rt::Value(l->text()); }));
+    }
   }
   return b;
 }

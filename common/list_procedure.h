@@ -97,6 +97,7 @@ class ListProcedure : public WindowProcedure {
   ListColumnSizerClass sizer_;
   std::vector<std::unique_ptr<rt::ui::StepStringClass>> steps_;
   std::vector<std::unique_ptr<rt::ui::LocatorClass>> locators_;
+  std::vector<rt::Value> entryLocatorValues_;  // what each entry locator's control holds
   std::unique_ptr<Eip> eip_;
   std::vector<std::unique_ptr<Editor>> editors_;
 };
