@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "globaldata/demo_seed.h"
+#include "globaldata/demo/demo_seed.h"
 #include "globaldata/pa_records.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
