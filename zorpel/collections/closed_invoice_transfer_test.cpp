@@ -246,6 +246,21 @@ TEST_F(TransferTest, AFaultAnywhereInACreditApplicationUndoesAllOfIt) {
   }
 }
 
+TEST_F(TransferTest, AFaultGrowingAnEarlierSplitRowUndoesTheApplication) {
+  addCustomer("B1", "B");
+  addItem("B1", "D1", "1", kMar1, "100.00");
+  addItem("B1", "CR1", "2", kMar1 + 1, "-150.00");
+  run();  // D1 paid, CR1 split: history row P3524 of -100.00, open remainder -50.00
+  addItem("B1", "D2", "1", kMar1 + 2, "20.00");
+  rt::Database::exec("CREATE TRIGGER fault BEFORE UPDATE ON AR08CLOSEDINVOICEHIST "
+                     "BEGIN SELECT RAISE(ABORT, 'fault'); END");
+  const Lines before = everything();
+  const TransferResult r = run(TransferSelection{}, rt::makeDate(3, 6, 2024));
+  EXPECT_EQ(everything(), before);
+  EXPECT_EQ(events.lines, (Lines{"B1|PARTIAL  Error update hist: 40"}));
+  EXPECT_EQ(r.totals.errors, 1u);
+}
+
 TEST_F(TransferTest, AFailedDebitMoveStopsTheRun) {
   addCustomer("B1", "B");
   addItem("B1", "D1", "1", kMar1, "10.00");
