@@ -1,0 +1,79 @@
+#include "quindle/reconcile/history_purge.h"
+
+#include <map>
+
+#include "globaldata/checkrec_records.h"
+#include "quindle/reconcile/bank_account_flags.h"
+#include "runtime/core/strings.h"
+#include "runtime/data/transaction.h"
+
+namespace quindle {
+
+namespace {
+
+class PayrollAccounts {
+ public:
+  explicit PayrollAccounts(bool spare) : spare_(spare) {}
+  bool spared(const std::string& account) {
+    if (!spare_) return false;
+    auto it = known_.find(account);
+    if (it == known_.end()) it = known_.emplace(account, accountIncludesPayroll(account)).first;
+    return it->second;
+  }
+
+ private:
+  bool spare_;
+  std::map<std::string, bool> known_;
+};
+
+// Reads `file` from where it was set while `more` holds, deleting each row `selected` picks.
+// False when a delete failed.
+template <typename More, typename Selected>
+bool deleteRows(glo::FileObject& file, More more, Selected selected, const std::function<void()>& tick) {
+  while (file.Access.TryNext() == 0) {
+    if (!more()) break;
+    if (tick) tick();
+    if (selected() && file.Relate.Delete() != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool purgeReconciliationHistory(const PurgeRequest& r, const std::function<void()>& tick) {
+  auto& history = glo::CHECKREC2;
+  auto& balances = glo::CHECKRECBEGBAL;
+  const std::string account = rt::clip(r.account);
+  PayrollAccounts payroll(r.sparePayrollAccounts);
+  rt::Transaction transaction(30);
+
+  history.clear();
+  if (account.empty()) {
+    history.Access.SetFirst("BYACCOUNTRECONCILIATIONDATE");
+  } else {
+    history.ACCOUNT = account;
+    history.RECONDATE = 0;
+    history.Access.Set("BYACCOUNTRECONCILIATIONDATE");
+  }
+  const bool historyDone = deleteRows(
+      history, [&] { return account.empty() || history.ACCOUNT.clipped() == account; },
+      [&] { return history.RECONDATE.get() <= r.dateTo && !payroll.spared(history.ACCOUNT.clipped()); }, tick);
+  if (!historyDone) return false;
+
+  balances.clear();
+  if (account.empty()) {
+    balances.Access.SetFirst("AKRECONDATEBANKACCT");
+  } else {
+    balances.BANKACCOUNT = account;
+    balances.RECONDATE = 0;
+    balances.Access.Set("PKBANKACCTRECONDATE");
+  }
+  const bool balancesDone = deleteRows(
+      balances, [&] { return account.empty() || balances.BANKACCOUNT.clipped() == account; },
+      [&] { return balances.RECONDATE.get() <= r.dateTo && !payroll.spared(balances.BANKACCOUNT.clipped()); }, {});
+  if (!balancesDone) return false;
+  transaction.commit();
+  return true;
+}
+
+}  // namespace quindle

@@ -1,0 +1,28 @@
+#pragma once
+// The purge of old reconciliation history: every reconciled item and adjustment (CHECKREC2) and
+// every beginning-balance row (CHECKRECBEGBAL) dated on or before a date, for all bank accounts
+// or for one. It runs in one transaction: either every selected row goes or, when a delete
+// fails, none does.
+// Thread-safety: works on the calling thread's record buffers and connection.
+
+#include <functional>
+#include <string>
+
+#include "runtime/core/date_time.h"
+
+namespace quindle {
+
+struct PurgeRequest {
+  rt::Date dateTo = 0;   // rows dated on or before this date go
+  std::string account;   // blank: every account
+  // Accounts whose payroll flag is on keep their rows (a user barred from payroll purges the
+  // other accounts only).
+  bool sparePayrollAccounts = false;
+};
+
+// Runs the purge; `tick` is called once per history row read (for the progress bar). Returns
+// true when it committed, false when a delete failed (the file manager has reported it) and
+// everything was rolled back.
+bool purgeReconciliationHistory(const PurgeRequest& request, const std::function<void()>& tick = {});
+
+}  // namespace quindle

@@ -1,0 +1,247 @@
+// CriteriaForBankReconciliatonPurge: asks for the date (and optionally the account) of the
+// reconciliation history to purge, confirms, and purges behind a small progress window.
+#include <mutex>
+
+#include "common/procedure_table.h"
+#include "common/window_procedure.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/globals.h"
+#include "quindle/reconcile/bank_account_flags.h"
+#include "quindle/reconcile/bank_procedures.h"
+#include "quindle/reconcile/history_purge.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/reconcile/window_controls.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/picture.h"
+#include "runtime/core/strings.h"
+#include "runtime/ui/binding.h"
+#include "runtime/ui/update_form.h"
+
+namespace quindle {
+
+namespace {
+
+using rt::ui::ControlType;
+using rt::ui::Level;
+
+enum Field {
+  kDate = 4,
+  kDateLookup = 5,
+  kAccount = 8,
+  kAccountLookup = 9,
+  kOk = 11,
+  kCancel = 12,
+  kHelp = 13,
+};
+constexpr int kSelectReconciliation = 1;
+
+// The purge module's variables: kept while the library stays loaded, shared by all threads.
+struct PurgeModule {
+  std::mutex mutex;
+  rt::Date dateTo = 0;
+  std::string bankAccount;
+};
+PurgeModule& purgeModule() {
+  static PurgeModule m;
+  return m;
+}
+
+const rt::ui::WindowDef& purgeWindow() {
+  static const rt::ui::WindowDef def = [] {
+    rt::ui::WindowDef d;
+    d.title = "Purge Old Reconciliation Data";
+    d.help = "PurgeCRData.htm";
+    d.icon = kIcon;
+    d.wallpaper = kWallpaper;
+    d.w = 272;
+    d.h = 132;
+    d.controls = {
+        control({1, ControlType::Sheet, "", "", 0, "", "", 4, 4, 264, 104}),
+        control({2, ControlType::Tab, "Tab1", "", 1}),
+        control({3, ControlType::Prompt, "Purge all reconciliations done on or before this date:", "", 2, "", "", 10,
+                 24, 190, 10}),
+        control({kDate, ControlType::Entry, "", "MOD:DATETO", 2, "@d2", "", 202, 24, 46, 10}),
+        control({kDateLookup, ControlType::Button, "...", "", 2, "", "", 250, 23, 12, 12}),
+        control({6, ControlType::Prompt, "Optional Selection Criteria:", "", 2, "", "", 10, 46, 120, 10}),
+        control({7, ControlType::Prompt, "Bank's G/L Account Number:", "", 2, "", "", 20, 62, 100, 10}),
+        control({kAccount, ControlType::Entry, "", "MOD:BANKACCOUNT", 2, "@s15", "", 124, 62, 64, 10}),
+        control({kAccountLookup, ControlType::Button, "...", "", 2, "", "", 190, 61, 12, 12}),
+        control({10, ControlType::String, "(Leave account number blank to purge for ALL accounts.)", "", 2, "", "",
+                 20, 80, 230, 10}),
+        control({kOk, ControlType::Button, "&OK", "", 0, "", "", 128, 114, 42, 14}),
+        control({kCancel, ControlType::Button, "&Cancel", "", 0, "", "", 174, 114, 42, 14}),
+        control({kHelp, ControlType::Button, "&Help", "", 0, "", "See this window help", 220, 114, 42, 14}),
+    };
+    return d;
+  }();
+  return def;
+}
+
+rt::ui::WindowDef progressWindowDef() {
+  rt::ui::WindowDef d;
+  d.title = "Purging - Please Be Patient...";
+  d.w = 160;
+  d.h = 30;
+  d.closeBox = false;
+  rt::ui::ControlDef bar;
+  bar.feq = 1;
+  bar.type = ControlType::Progress;
+  bar.use = "?PURGE:PROGRESS";
+  bar.x = 10;
+  bar.y = 10;
+  bar.w = 140;
+  bar.h = 10;
+  bar.rangeLow = 0;
+  bar.rangeHigh = 100;
+  d.controls = {bar};
+  return d;
+}
+
+cmn::ProcedureSettings procedureSettings() {
+  cmn::ProcedureSettings s;
+  s.name = "CriteriaForBankReconciliatonPurge";
+  s.kind = cmn::kCriteriaKind;
+  s.firstField = 2;
+  s.tabExclusions = {kCancel, kHelp, kOk};
+  s.highlighter = false;
+  s.openWindowQueue = false;
+  s.helpButton = kHelp;
+  s.helpFile = kHelpFile;
+  s.files = {&glo::CHECKREC2, &glo::CHECKRECBEGBAL};
+  return s;
+}
+
+const rt::ui::FormLookup kDateLookupRule{kDate, kDateLookup, &glo::CHECKRECBEGBAL.Access, "AKRECONDATEBANKACCT",
+                                         "RECONDATE", kSelectReconciliation};
+const rt::ui::FormLookup kAccountLookupRule{kAccount, kAccountLookup, &glo::CHECKRECBEGBAL.Access,
+                                            "PKBANKACCTRECONDATE", "BANKACCOUNT", kSelectReconciliation};
+
+class PurgeWindow : public cmn::WindowProcedure {
+ public:
+  PurgeWindow() : WindowProcedure(quindleFrame(), procedureSettings()) {}
+
+  Level TakeAccepted() override {
+    const int f = win().accepted();
+    switch (f) {
+      case kDate:
+        if (dateTo() == 0) return Level::Benign;  // no date: nothing to look up
+        return rt::ui::acceptLookup(*this, kDateLookupRule);
+      case kAccount:
+        return rt::ui::acceptLookup(*this, kAccountLookupRule);
+      case kDateLookup:
+        rt::ui::pressLookupButton(*this, kDateLookupRule);
+        return Level::Benign;
+      case kAccountLookup:
+        rt::ui::pressLookupButton(*this, kAccountLookupRule);
+        return Level::Benign;
+      case kOk:
+        takeOk();
+        return Level::Benign;
+      case kCancel:
+        PostClose();
+        return Level::Benign;
+      default:
+        return WindowProcedure::TakeAccepted();
+    }
+  }
+
+ protected:
+  const rt::ui::WindowDef& windowDef() const override { return purgeWindow(); }
+  rt::ui::Bindings bindings() override {
+    PurgeModule& m = purgeModule();
+    return {
+        {"MOD:DATETO", {[&m] {
+                          std::lock_guard lock(m.mutex);
+                          return rt::Value(static_cast<int64_t>(m.dateTo));
+                        },
+                        [&m](const rt::Value& v) {
+                          std::lock_guard lock(m.mutex);
+                          m.dateTo = static_cast<rt::Date>(v.toInt());
+                        }}},
+        {"MOD:BANKACCOUNT", {[&m] {
+                               std::lock_guard lock(m.mutex);
+                               return rt::Value(m.bankAccount);
+                             },
+                             [&m](const rt::Value& v) {
+                               std::lock_guard lock(m.mutex);
+                               m.bankAccount = v.toString().substr(0, 15);
+                             }}},
+    };
+  }
+  void CallProcedure(int number) override {
+    if (number == kSelectReconciliation) BrowseBankReconciliations();
+  }
+
+ private:
+  static rt::Date dateTo() {
+    std::lock_guard lock(purgeModule().mutex);
+    return purgeModule().dateTo;
+  }
+  static std::string bankAccount() {
+    std::lock_guard lock(purgeModule().mutex);
+    return rt::clip(purgeModule().bankAccount);
+  }
+
+  void takeOk() {
+    rt::ui::Window& w = win();
+    Update();
+    if (dateTo() == 0) {
+      rt::message("You Must Enter A Date", "Warning", rt::Icon::Exclamation);
+      w.select(kDate);
+      return;
+    }
+    const std::string account = bankAccount();
+    // A user barred from payroll may not purge the history of an account that includes it.
+    if (!account.empty() && payrollRestricted() && accountIncludesPayroll(account)) {
+      rt::message(kPayrollRefusal, "Invalid Account", rt::Icon::Exclamation);
+      {
+        std::lock_guard lock(purgeModule().mutex);
+        purgeModule().bankAccount.clear();
+      }
+      w.display(kAccount);
+      w.select(kAccount);
+      return;
+    }
+    const std::string date = rt::format(rt::Value(static_cast<int64_t>(dateTo())), "@d1");
+    const std::string question =
+        account.empty() ? "All Reconciliations Done On or Before " + date + " Will Be Purged"
+                        : "Reconciliations Done On or Before " + date + " Will Be Purged For Account " + account;
+    if (rt::message(question, "Recon Purge", rt::Icon::Exclamation, rt::Button::Ok + rt::Button::Cancel,
+                    rt::Button::Cancel) != rt::Button::Ok)
+      return;
+    if (!runPurge(account)) {
+      rt::message("The purge was stopped by the error shown before: no reconciliation records were deleted.",
+                  "Recon Purge", rt::Icon::Exclamation);
+      return;
+    }
+    rt::message("Purge Complete", "Reconciliation Records Deleted", rt::Icon::Exclamation);
+    PostClose();
+  }
+
+  bool runPurge(const std::string& account) {
+    int progress = 0;
+    rt::ui::Window bar(progressWindowDef(), {{"PURGE:PROGRESS", rt::ui::bindInt(progress)}});
+    bar.display();
+    PurgeRequest request;
+    request.dateTo = dateTo();
+    request.account = account;
+    request.sparePayrollAccounts = payrollRestricted();
+    return purgeReconciliationHistory(request, [&] {
+      progress = progress >= 100 ? 0 : progress + 1;
+      bar.display(1);
+    });
+  }
+};
+
+}  // namespace
+
+void CriteriaForBankReconciliatonPurge() {
+  PurgeWindow procedure;
+  glo::GLOBALRESPONSE = procedure.Run();
+}
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORBANKRECONCILIATONPURGE,
+                     "CriteriaForBankReconciliatonPurge", quindle::CriteriaForBankReconciliatonPurge,
+                     quindle::kBankArea, QEV_WINDOW);
