@@ -31,6 +31,7 @@ class QEVUSERSFile : public FileObject {
   rt::StringField USERNAME{*this, "USERNAME"};
   rt::StringField EMAILADDRESS{*this, "EMAILADDRESS"};
   rt::StringField ACTIVEFLAG{*this, "ACTIVEFLAG"};
+  rt::StringField LIMITCRPAYACCT{*this, "LIMITCRPAYACCT"};
 };
 extern QEVUSERSFile QEVUSERS;
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "globaldata/globals.h"
+#include "globaldata/user_sign_in.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
@@ -29,7 +30,7 @@ void applySession(const HostOptions& options) {
   // The suite's paths are built as GLO:DATADRV + "\REPORTS\..."; the folder is kept whole.
   glo::GLO_DATADRV = data.string();
   if (!options.company.empty()) glo::GLO_CURRENTCODE = options.company;
-  if (!options.user.empty()) glo::GLO_SECUSERPASSWORD = options.user;
+  if (!options.user.empty()) glo::signInUser(options.user);
   if (options.today) rt::setFixedNow(*options.today);
   // Real font metrics, so that column sizing and right-aligned amounts match the printed pages.
   rt::setTextMeasurer(std::make_shared<rt::report::CairoTextMeasurer>());

@@ -1,0 +1,33 @@
+// Signing in sets the payroll restriction from the user's row.
+#include "globaldata/user_sign_in.h"
+
+#include <gtest/gtest.h>
+
+#include "globaldata/globals.h"
+#include "globaldata/system_records.h"
+#include "runtime/data/test_support.h"
+
+namespace glo {
+namespace {
+
+class SignIn : public rt::testing::DataFolderTest {};
+
+TEST_F(SignIn, ThePayrollRestrictionComesFromTheUsersRow) {
+  for (auto [code, flag] : {std::pair{"CLERK", "Y"}, {"OWNER", "N"}, {"TEMP", ""}, {"LOWER", "y"}}) {
+    QEVUSERS.clear();
+    QEVUSERS.USERCODE = code;
+    QEVUSERS.LIMITCRPAYACCT = flag;
+    ASSERT_EQ(QEVUSERS.Access.TryInsert(), 0);
+  }
+  const std::pair<const char*, const char*> cases[] = {
+      {"CLERK", "Y"}, {"OWNER", ""}, {"TEMP", ""}, {"LOWER", "Y"}, {"NOBODY", ""}, {"", ""}};
+  for (const auto& [user, limited] : cases) {
+    GLO_LIMITCRPAYACCT = "Y";  // left over from an earlier user
+    signInUser(user);
+    EXPECT_EQ(GLO_SECUSERPASSWORD.clipped(), user);
+    EXPECT_EQ(GLO_LIMITCRPAYACCT.clipped(), limited) << user;
+  }
+}
+
+}  // namespace
+}  // namespace glo
