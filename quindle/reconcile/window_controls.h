@@ -1,50 +1,14 @@
 #pragma once
-// Building blocks of QUINDLE's stored window structures.
-// Thread-safety: pure functions.
+// The shared window building blocks (common/window_controls.h), named as QUINDLE's windows use
+// them, and the suite's help file.
 
-#include <string>
-
-#include "runtime/data/data_file.h"
-#include "runtime/ui/binding.h"
-#include "runtime/ui/window_def.h"
+#include "common/window_controls.h"
 
 namespace quindle {
-
-struct Ctl {
-  int feq;
-  rt::ui::ControlType type;
-  std::string text = "";
-  std::string use = "";
-  int parent = 0;
-  std::string picture = "";
-  std::string tip = "";
-  int x = 0, y = 0, w = 0, h = 0;
-};
-
-inline rt::ui::ControlDef control(const Ctl& c) {
-  rt::ui::ControlDef d;
-  d.feq = c.feq;
-  d.type = c.type;
-  d.text = c.text;
-  d.use = c.use;
-  d.parent = c.parent;
-  d.picture = c.picture;
-  d.tip = c.tip;
-  d.msg = c.tip;
-  d.x = c.x;
-  d.y = c.y;
-  d.w = c.w;
-  d.h = c.h;
-  return d;
-}
-
-// A record field bound to a control: reads and writes the calling thread's record buffer.
-inline rt::ui::Binding fieldBinding(rt::DataFile& f, std::string field) {
-  return {[&f, field] { return f.get(field); }, [&f, field](const rt::Value& v) { f.set(field, v); }};
-}
-
-inline constexpr const char* kIcon = "TOLVEN9Q.ICO";
-inline constexpr const char* kWallpaper = "QEVWINDOWBACKGROUND.gif";
+using cmn::control;
+using cmn::Ctl;
+using cmn::fieldBinding;
+using cmn::kIcon;
+using cmn::kWallpaper;
 inline constexpr const char* kHelpFile = "qev.chm";
-
 }  // namespace quindle

@@ -1,0 +1,50 @@
+#pragma once
+// Building blocks of the libraries' stored window structures: a control from one line of its
+// structure, a record field bound to a control, and the suite's window icon and wallpaper.
+// Thread-safety: pure functions.
+
+#include <string>
+
+#include "runtime/data/data_file.h"
+#include "runtime/ui/binding.h"
+#include "runtime/ui/window_def.h"
+
+namespace cmn {
+
+struct Ctl {
+  int feq;
+  rt::ui::ControlType type;
+  std::string text = "";
+  std::string use = "";
+  int parent = 0;
+  std::string picture = "";
+  std::string tip = "";
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+inline rt::ui::ControlDef control(const Ctl& c) {
+  rt::ui::ControlDef d;
+  d.feq = c.feq;
+  d.type = c.type;
+  d.text = c.text;
+  d.use = c.use;
+  d.parent = c.parent;
+  d.picture = c.picture;
+  d.tip = c.tip;
+  d.msg = c.tip;
+  d.x = c.x;
+  d.y = c.y;
+  d.w = c.w;
+  d.h = c.h;
+  return d;
+}
+
+// A record field bound to a control: reads and writes the calling thread's record buffer.
+inline rt::ui::Binding fieldBinding(rt::DataFile& f, std::string field) {
+  return {[&f, field] { return f.get(field); }, [&f, field](const rt::Value& v) { f.set(field, v); }};
+}
+
+inline constexpr const char* kIcon = "TOLVEN9Q.ICO";
+inline constexpr const char* kWallpaper = "QEVWINDOWBACKGROUND.gif";
+
+}  // namespace cmn
