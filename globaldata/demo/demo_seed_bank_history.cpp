@@ -1,8 +1,13 @@
-// Demo seeding of the reconciliation history: the items the demo's committed reconciliations
-// cleared (checks and deposits dated up to the last reconciliation and marked cleared), stored
-// for the reprint under the last reconciliation date and, for the period add-on, by the month
-// that cleared them; and the items still in transit at the last reconciliation, saved as that
-// month's items in transit.
+// Demo seeding of the reconciliation history: the items the demo's committed monthly
+// reconciliations cleared (checks and deposits dated up to the last reconciliation and marked
+// cleared), stored under each month's reconciliation date with its beginning balance and, for the
+// period add-on, by the month that cleared them; and the items still in transit at the last
+// reconciliation, saved as that month's items in transit.
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "globaldata/ap_records.h"
@@ -16,6 +21,8 @@ namespace glo::demo {
 namespace {
 
 std::string monthPeriod(rt::Date d) { return fmt::format("{:04}{:02}", rt::yearOf(d), rt::monthOf(d)); }
+
+rt::Date monthEnd(rt::Date d) { return rt::makeDate(rt::monthOf(d) + 1, 0, rt::yearOf(d)); }
 
 struct Cleared {
   bool check = false;
@@ -58,12 +65,12 @@ void seedBankHistory(SeedRun& run) {
                          GL01.AMOUNT});
 
   for (const Cleared& c : cleared) {
-    // The reprint of the last reconciliation holds what cleared in its own month.
-    if (monthPeriod(c.date) == monthPeriod(lastRecon)) {
+    // Each month's reconciliation, dated at the month's end, holds what cleared in that month.
+    {
       run.start(CHECKREC2);
       CHECKREC2.CLEAR = 1;
       CHECKREC2.ACCOUNT = c.account;
-      CHECKREC2.RECONDATE = lastRecon;
+      CHECKREC2.RECONDATE = monthEnd(c.date);
       if (c.check) {
         CHECKREC2.CHKDATE = c.date;
         CHECKREC2.CHKNUM = c.number;
@@ -94,6 +101,32 @@ void seedBankHistory(SeedRun& run) {
       ZKCHECKRECHIST.OTHERAMOUNT = c.amount;
     }
     run.insert(ZKCHECKRECHIST);
+  }
+  // The earlier reconciliations' beginning balances: the last one's, less what each later month
+  // cleared (deposits add, checks take away).
+  std::map<std::pair<std::string, rt::Date>, rt::Decimal> monthNet;
+  std::set<std::string> accounts;
+  for (const Cleared& c : cleared) {
+    monthNet[{c.account, monthEnd(c.date)}] += c.check ? -c.amount : c.amount;
+    accounts.insert(c.account);
+  }
+  run.start(CHECKRECBEGBAL);
+  for (const std::string& account : accounts) {
+    CHECKRECBEGBAL.clear();
+    CHECKRECBEGBAL.BANKACCOUNT = account;
+    CHECKRECBEGBAL.RECONDATE = lastRecon;
+    if (CHECKRECBEGBAL.Access.TryFetch("PKBANKACCTRECONDATE") != 0) continue;
+    rt::Decimal balance = CHECKRECBEGBAL.BALANCE;
+    for (rt::Date end = monthEnd(lastRecon - rt::dayOf(lastRecon)); ; end = monthEnd(end - rt::dayOf(end))) {
+      auto net = monthNet.find({account, end});
+      if (net == monthNet.end()) break;
+      balance -= net->second;
+      run.start(CHECKRECBEGBAL);
+      CHECKRECBEGBAL.BANKACCOUNT = account;
+      CHECKRECBEGBAL.RECONDATE = end;
+      CHECKRECBEGBAL.BALANCE = balance;
+      run.insert(CHECKRECBEGBAL);
+    }
   }
   for (const Cleared& c : outstanding) {
     run.start(ZKCHECKRECINTRANSIT);

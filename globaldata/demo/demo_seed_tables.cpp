@@ -50,8 +50,9 @@ const Location kLocations[] = {
     {"CONS", "Consignment Stock", "9 Depot Lane", "Boise", "ID", "83702"},
 };
 
-const char* const kUsers[][2] = {
-    {"ADMIN", "System Administrator"}, {"JSMITH", "Janet Smith"}, {"MJONES", "Marcus Jones"},
+// The third column is the payroll restriction: MJONES may not work on accounts with payroll.
+const char* const kUsers[][3] = {
+    {"ADMIN", "System Administrator", ""}, {"JSMITH", "Janet Smith", ""}, {"MJONES", "Marcus Jones", "Y"},
 };
 
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -90,6 +91,7 @@ void seedTables(SeedRun& run) {
     run.start(QEVUSERS);
     QEVUSERS.USERCODE = u[0];
     QEVUSERS.USERNAME = u[1];
+    QEVUSERS.LIMITCRPAYACCT = u[2];
     QEVUSERS.ACTIVEFLAG = "Y";
     run.insert(QEVUSERS);
   }
