@@ -24,7 +24,7 @@ std::vector<rt::FileSchema> apFiles() {
         date("ClearedDate"), date("VoidDate")},
        {primary("PKCHECKAID", "+CheckAID", true),
         key("AKBANKACCOUNTCHECKNO", "+BankAccount,-CheckNo", false, true),
-        key("AKCHECKDATECHECKNO", "+CheckDate,+CheckNo"), key("AKCHECKNO", "+CheckNo"),
+        key("AKCHECKDATECHECKNO", "-CheckDate,+CheckNo"), key("AKCHECKNO", "-CheckNo"),
         key("FKVENDCODEBANKACCOUNTCHECKNO", "+VendCode,+BankAccount,+CheckNo", false, true)}},
       {"AP06NONAPCHECKHEADER", "APNCH",
        {lng("NonAPCheckAID"), lng("CheckAID"), str("PayeeName", 40), str("Address1", 30),

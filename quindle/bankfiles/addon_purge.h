@@ -1,0 +1,21 @@
+#pragma once
+// The period add-on's purges of one bank account through a period: the cleared items, whose net
+// is folded into the account's add-on beginning balance, and the saved items in transit. Each
+// purge is one transaction: every row through the period is deleted (and the balance updated)
+// or nothing is. Periods compare as six-character texts, year first.
+// Thread-safety: the calling thread's record buffers and connection.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quindle {
+
+// The number of rows deleted, or nullopt when a write failed and everything was rolled back.
+std::optional<uint32_t> purgeClearedTransactions(const std::string& account, const std::string& throughPeriod);
+std::optional<uint32_t> purgeItemsInTransit(const std::string& account, const std::string& throughPeriod);
+
+void CriteriaForClearedTransactionPurgeZK();
+void CriteriaForItemInTransitPurgeZK();
+
+}  // namespace quindle

@@ -1,0 +1,197 @@
+// CriteriaForClearedTransactionPurgeZK and CriteriaForItemInTransitPurgeZK: the account, period
+// and year through which the period add-on's cleared items or saved items in transit are
+// purged. Purge runs at once; the notices on the window are the only warning.
+#include "common/library_exports.h"
+#include "common/procedure_table.h"
+#include "common/window_procedure.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/globals.h"
+#include "quindle/bankfiles/addon_purge.h"
+#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "runtime/core/strings.h"
+#include "runtime/ui/control_def_builder.h"
+
+namespace quindle {
+
+void BrowseBankAccountsinQuindleForZKMod();
+void BrowsePeriodsinQuindleForZKMod();
+
+namespace {
+
+using rt::ui::ControlType;
+using rt::ui::Level;
+
+enum : int { kSheet = 1, kTab, kBackup, kAccountPrompt, kAccount, kAccountLookup, kPeriodPrompt, kPeriod,
+             kPeriodLookup, kYearPrompt, kYear, kNotice, kPurge, kCancel };
+
+enum class PurgeKind { Cleared, InTransit };
+
+rt::ui::WindowDef purgeWindowDef(PurgeKind kind) {
+  rt::ui::WindowDef d;
+  d.title = kind == PurgeKind::Cleared ? "Purge Cleared Transactions" : "Purge Saved Items In Transit";
+  d.icon = "TOLVEN9Q.ICO";
+  d.w = 280;
+  d.h = 130;
+  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
+                 std::string picture = "", int parent = kTab) -> rt::ui::ControlDef& {
+    rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
+    c.picture = std::move(picture);
+    c.parent = parent;
+    return c;
+  };
+  add(kSheet, ControlType::Sheet, "", "", 4, 4, 272, 102, "", 0);
+  add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
+  add(kBackup, ControlType::String, "", "Please make sure your data is backed up before performing a purge.", 10, 20,
+      260, 10);
+  add(kAccountPrompt, ControlType::Prompt, "",
+      kind == PurgeKind::Cleared ? "Bank Account to Purge:" : "Account to Purge:", 10, 38, 140, 10);
+  add(kAccount, ControlType::Entry, "?LOC:ACCOUNT", "", 155, 38, 70, 10, "@s15");
+  add(kAccountLookup, ControlType::Button, "?LookupAccount", "...", 227, 38, 12, 10);
+  add(kPeriodPrompt, ControlType::Prompt, "", "Purge all records through Period:", 10, 52, 140, 10);
+  add(kPeriod, ControlType::Entry, "?LOC:PERIOD", "", 155, 52, 20, 10, "@s2");
+  add(kPeriodLookup, ControlType::Button, "?LookupPeriod", "...", 177, 52, 12, 10);
+  add(kYearPrompt, ControlType::Prompt, "", "Enter the Year to Purge (4 digit year):", 10, 66, 140, 10);
+  add(kYear, ControlType::Entry, "?LOC:YEAR", "", 155, 66, 30, 10, "@s4");
+  add(kNotice, ControlType::String, "", "All records through the Period and Year entered above will be deleted.", 10,
+      84, 260, 10);
+  add(kPurge, ControlType::Button, "", "&Purge", 170, 110, 50, 14, "", 0);
+  add(kCancel, ControlType::Button, "", "&Cancel", 224, 110, 50, 14, "", 0);
+  return d;
+}
+
+cmn::ProcedureSettings purgeSettings(PurgeKind kind) {
+  cmn::ProcedureSettings s;
+  s.name = kind == PurgeKind::Cleared ? "CriteriaForClearedTransactionPurgeZK" : "CriteriaForItemInTransitPurgeZK";
+  s.kind = cmn::kCriteriaKind;
+  s.firstField = kAccount;
+  s.tabExclusions = {kPurge, kCancel};
+  s.files = {kind == PurgeKind::Cleared ? static_cast<glo::FileObject*>(&glo::ZKCHECKRECHIST)
+                                        : static_cast<glo::FileObject*>(&glo::ZKCHECKRECINTRANSIT),
+             &glo::ZKQUINDLEBANK, &glo::ZKQUINDLEPERIODS, &glo::CHECKRECBANK};
+  return s;
+}
+
+class PurgeWindow : public cmn::WindowProcedure {
+ public:
+  explicit PurgeWindow(PurgeKind kind)
+      : cmn::WindowProcedure(quindleFrame(), purgeSettings(kind)), kind_(kind), def_(purgeWindowDef(kind)) {}
+
+  Level TakeAccepted() override {
+    Level level = WindowProcedure::TakeAccepted();
+    switch (win().accepted()) {
+      case kAccount: return lookupField(account_, kAccount, true);
+      case kAccountLookup:
+        Update();
+        lookup(account_, true);
+        win().display();
+        break;
+      case kPeriod: return lookupField(period_, kPeriod, false);
+      case kPeriodLookup:
+        Update();
+        lookup(period_, false);
+        win().display();
+        break;
+      case kPurge: purge(); break;
+      default: break;
+    }
+    return level;
+  }
+
+ protected:
+  const rt::ui::WindowDef& windowDef() const override { return def_; }
+  rt::ui::Bindings bindings() override {
+    return {{"LOC:ACCOUNT", rt::ui::bindString(account_)},
+            {"LOC:PERIOD", rt::ui::bindString(period_)},
+            {"LOC:YEAR", rt::ui::bindString(year_)}};
+  }
+  void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
+
+ private:
+  // A value on file, or chosen from the file's select list.
+  bool exists(const std::string& value, bool account) {
+    if (account) {
+      glo::ZKQUINDLEBANK.clear();
+      glo::ZKQUINDLEBANK.ACCOUNT = value;
+      return glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0;
+    }
+    glo::ZKQUINDLEPERIODS.clear();
+    glo::ZKQUINDLEPERIODS.Period = value;
+    return glo::ZKQUINDLEPERIODS.Access.TryFetch("PKPERIOD") == 0;
+  }
+  bool lookup(std::string& value, bool account) {
+    glo::GLOBALREQUEST = rt::ui::request::SelectRecord;
+    if (account) {
+      glo::ZKQUINDLEBANK.clear();
+      glo::ZKQUINDLEBANK.ACCOUNT = value;
+      BrowseBankAccountsinQuindleForZKMod();
+    } else {
+      glo::ZKQUINDLEPERIODS.clear();
+      glo::ZKQUINDLEPERIODS.Period = value;
+      BrowsePeriodsinQuindleForZKMod();
+    }
+    if (glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted) return false;
+    value = account ? glo::ZKQUINDLEBANK.ACCOUNT.clipped() : glo::ZKQUINDLEPERIODS.Period.clipped();
+    return true;
+  }
+  Level lookupField(std::string& value, int control, bool account) {
+    if (!rt::clip(value).empty() && !exists(value, account) && !lookup(value, account)) {
+      win().select(control);
+      return Level::Notify;
+    }
+    win().display();
+    return Level::Benign;
+  }
+
+  void purge() {
+    Update();
+    auto refuse = [&](const char* text, int focus) {
+      bankui::refuse(text, "Missing Data");
+      win().select(focus);
+    };
+    if (rt::clip(period_).empty()) return refuse("Please enter the period to purge.", kPeriod);
+    if (rt::clip(year_).empty()) return refuse("Please enter the year to purge.", kYear);
+    // The payroll restriction holds here as in every reconciliation window.
+    if (bankui::payrollRestricted(account_)) {
+      bankui::refuse(bankui::kPayrollRestricted, "Invalid Account");
+      account_.clear();
+      win().display(kAccount);
+      win().select(kAccount);
+      return;
+    }
+    const std::string through = rt::fit(year_, 4) + rt::fit(period_, 2);
+    const std::optional<uint32_t> count = kind_ == PurgeKind::Cleared ? purgeClearedTransactions(account_, through)
+                                                                      : purgeItemsInTransit(account_, through);
+    if (!count) {
+      rt::message("The purge could not be completed; no records were deleted.", "Purge Error", rt::Icon::Exclamation);
+      return;
+    }
+    rt::message(std::to_string(*count) + " Records Deleted.", "Complete", rt::Icon::Information);
+    RESPONSE = rt::ui::response::RequestCompleted;
+    PostClose();
+  }
+
+  PurgeKind kind_;
+  rt::ui::WindowDef def_;
+  std::string account_, period_, year_;
+};
+
+}  // namespace
+
+void CriteriaForClearedTransactionPurgeZK() {
+  PurgeWindow window(PurgeKind::Cleared);
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+void CriteriaForItemInTransitPurgeZK() {
+  PurgeWindow window(PurgeKind::InTransit);
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCLEAREDTRANSACTIONPURGEZK,
+                     "CriteriaForClearedTransactionPurgeZK", quindle::CriteriaForClearedTransactionPurgeZK,
+                     quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORITEMINTRANSITPURGEZK, "CriteriaForItemInTransitPurgeZK",
+                     quindle::CriteriaForItemInTransitPurgeZK, quindle::kBankArea, QEV_WINDOW);

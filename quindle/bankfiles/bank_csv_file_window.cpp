@@ -1,0 +1,214 @@
+// CriteriaForBankCSVFile: the bank's CSV check file. OK checks the criteria, selects the checks
+// of the account issued within the dates (and check numbers), replaces <data folder>/<name> with
+// one row per check carrying the routing and account numbers of the chosen direct-pay or
+// direct-deposit record, e-mails it when asked and saves the settings; Preview shows the checks.
+#include <charconv>
+
+#include "common/library_exports.h"
+#include "common/procedure_table.h"
+#include "globaldata/ap_records.h"
+#include "globaldata/globals.h"
+#include "globaldata/pa_records.h"
+#include "quindle/bankfiles/bank_csv_row.h"
+#include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/bankfiles/bank_file_output.h"
+#include "quindle/bankfiles/bank_file_window.h"
+#include "quindle/bankfiles/bank_file_window_def.h"
+#include "quindle/bankfiles/bank_preview_report.h"
+#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "runtime/core/ini_file.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+
+namespace quindle {
+
+using namespace bankwin;
+
+namespace {
+
+constexpr const char* kSection = "CKBNK";
+
+// A check number typed as text: its digits as a number; blank (or not a number) counts as 0.
+uint32_t typedNumber(const std::string& text) {
+  const std::string t = rt::clip(rt::leftJustify(text));
+  uint32_t n = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  return ec == std::errc() && end == t.data() + t.size() ? n : 0;
+}
+
+class BankCsvFileWindow : public BankFileWindow {
+ public:
+  BankCsvFileWindow()
+      : BankFileWindow("CriteriaForBankCSVFile", bankCsvFileWindowDef(), bankCsvFileModule().BANKACCOUNT,
+                       bankCsvFileModule().DATEFROM, bankCsvFileModule().DATETO),
+        m_(bankCsvFileModule()) {}
+
+ protected:
+  rt::ui::Bindings bindings() override {
+    rt::ui::Bindings b = BankFileWindow::bindings();
+    b.push_back({"MOD:BANKRECTOUSE", rt::ui::bindString(m_.BANKRECTOUSE)});
+    b.push_back({"MOD:CHKNOFROM", rt::ui::bindString(m_.CHKNOFROM)});
+    b.push_back({"MOD:CHKNOTO", rt::ui::bindString(m_.CHKNOTO)});
+    b.push_back({"MOD:TRANSTYPE", rt::ui::bindString(m_.TRANSTYPE)});
+    b.push_back({"MOD:WHATTOWRITE", rt::ui::bindString(m_.WHATTOWRITE)});
+    b.push_back({"LOC:INCLVOIDS", rt::ui::bindString(includeVoids_)});
+    return b;
+  }
+
+  void InitAfterPosition() override {
+    rt::IniFile ini(bankui::quindleReportSettings());
+    fileName_ = ini.get(kSection, "FNAMECSV", "");
+    if (rt::clip(fileName_).empty()) fileName_ = "BANK";
+    exclude_ = ini.get(kSection, "EXCL", "Y");
+    m_.WHATTOWRITE = ini.get(kSection, "WHAT", "AP and PAY");
+    total_ = ini.get(kSection, "TOTAL", "Y");
+    m_.BANKRECTOUSE = ini.get(kSection, "RECTOUSE", "Accts Payable");
+    m_.TRANSTYPE = "320";
+    includeVoids_ = "N";
+    emailFile_ = "N";
+    emailAddress_ = ini.get(kSection, "EMAIL", "");
+    emailBoxChanged();
+    win().display();
+    win().select(kAccount);
+  }
+
+  void takeOk() override {
+    if (!commonChecks(true)) return;
+    const RecordsToWrite what = recordsToWriteFrom(m_.WHATTOWRITE);
+    const std::string routing = rt::clip(m_.BANKRECTOUSE);
+    if (routing == "Accts Payable" && what == RecordsToWrite::PayOnly && !confirm("Accts Payable", "Payroll"))
+      return;
+    if (routing == "Payroll" && what == RecordsToWrite::ApOnly && !confirm("Payroll", "Accts Payable")) return;
+    if (!bankRecordFound()) return;
+    const std::filesystem::path path = rt::Paths::dataFolder() / rt::clip(fileName_);
+    glo::GLO_CRCSVFILE = path.string();
+    m_.queue = selectBehindProgress(criteria());
+    sortByDateAndNumber(m_.queue);
+    BankFileOutput out(path, BankFileOutput::Mode::Replace);
+    const BankCsvRecord bank{m_.ROUTINGFORRPT, m_.BANKFORRPT, m_.TRANSTYPE};
+    for (const IssuedCheck& check : m_.queue) {
+      step();
+      // A void check has no marker in a row: it would reach the bank as a live check.
+      if (check.isVoid) continue;
+      out.addLine(bankCsvRow(bank, check));
+    }
+    if (!out.commit()) {
+      rt::message("Unable to write the file " + path.string() + ": " + out.error(), "File Error",
+                  rt::Icon::Exclamation);
+      return;
+    }
+    showWritten(static_cast<int64_t>(out.lineCount()));
+    if (emailFile_ == "Y") bankui::emailFile(emailAddress_, "Bank File", "Bank File Attached", path);
+    saveSettings();
+    RESPONSE = rt::ui::response::RequestCompleted;
+    PostClose();
+  }
+
+  void takePreview() override {
+    if (!commonChecks(false) || !bankRecordFound()) return;
+    m_.queue = selectBehindProgress(criteria());
+    m_.PDFNAME = reservePreviewPdf("REPORTS\\CR\\CSVCHKSFILE");
+    if (m_.PDFNAME.empty()) return;
+    runBankFilePreview(BankFileKind::Csv);
+    saveSettings();
+  }
+
+ private:
+  IssuedCheckCriteria criteria() const {
+    IssuedCheckCriteria c;
+    c.account = m_.BANKACCOUNT;
+    c.from = m_.DATEFROM;
+    c.to = m_.DATETO;
+    c.what = recordsToWriteFrom(m_.WHATTOWRITE);
+    c.excludeDirectPay = exclude_ == "Y";
+    c.csvRules = true;
+    c.includeVoids = includeVoids_ == "Y";
+    c.checkFrom = typedNumber(m_.CHKNOFROM);
+    c.checkTo = typedNumber(m_.CHKNOTO);
+    return c;
+  }
+
+  bool commonChecks(bool withFileName) {
+    if (!payrollAllowed(recordsToWriteFrom(m_.WHATTOWRITE))) return false;
+    if (!datesAndAccountGiven()) return false;
+    if (withFileName && !fileNameGiven()) return false;
+    if (rt::clip(m_.BANKRECTOUSE).empty()) {
+      bankui::refuse("Choose which Account to use for Routing/Transit", "Missing Data");
+      win().select(kRouting);
+      return false;
+    }
+    return true;
+  }
+
+  bool confirm(const char* source, const char* records) {
+    const std::string text = std::string("Are you sure you want to use the ") + source +
+                             " Routing/Transit number to write only " + records +
+                             " records?||Select 'Yes' to continue with the file creation. Select 'No' to exit.";
+    return rt::message(text, "Discrepancy Found", rt::Icon::Question, rt::Button::Yes | rt::Button::No) ==
+           rt::Button::Yes;
+  }
+
+  // The company's direct-pay (payables) or direct-deposit (payroll) record of the account.
+  bool bankRecordFound() {
+    const bool payables = rt::clip(m_.BANKRECTOUSE) != "Payroll";
+    int32_t company = 0;
+    if (payables) {
+      glo::AP01COMPANY.Access.SetFirst("PKCompAID");
+      if (glo::AP01COMPANY.Access.TryNext() == 0) company = glo::AP01COMPANY.CompAID;
+    } else {
+      glo::PA01COMPANY.Access.SetFirst("PKCompAID");
+      if (glo::PA01COMPANY.Access.TryNext() == 0) company = glo::PA01COMPANY.CompAID;
+    }
+    bool found = false;
+    auto read = [&](auto& file) {
+      file.clear();
+      file.CompAID = company;
+      file.CashGLAccount = m_.BANKACCOUNT;
+      file.BankAccount = "";
+      file.Access.Set("PKCOAIDCASHGLBANKACCOUNT");
+      if (file.Access.TryNext() == 0 && file.CompAID == company && rt::sameText(file.CashGLAccount.str(), m_.BANKACCOUNT)) {
+        found = true;
+        m_.ROUTINGFORRPT = rt::clip(file.RoutingNo.str());
+        m_.BANKFORRPT = rt::clip(file.BankAccount.str());
+      }
+    };
+    if (payables)
+      read(glo::AP01CODIRECTPAY);
+    else
+      read(glo::PA01CODIRECTDEPOSIT);
+    if (!found)
+      bankui::refuse(payables ? "G/L Bank Account Number not found in Accounts Payable Bank file."
+                              : "G/L Bank Account Number not found in Payroll Bank file.",
+                     "Invalid Entry");
+    return found;
+  }
+
+  void saveSettings() {
+    rt::IniFile ini(bankui::quindleReportSettings());
+    std::error_code ec;
+    std::filesystem::create_directories(ini.path().parent_path(), ec);
+    ini.put(kSection, "FNAMECSV", rt::clip(fileName_));
+    ini.put(kSection, "EXCL", rt::clip(exclude_));
+    ini.put(kSection, "WHAT", rt::clip(m_.WHATTOWRITE));
+    ini.put(kSection, "TOTAL", rt::clip(total_));
+    ini.put(kSection, "EMAIL", rt::clip(emailAddress_));
+    ini.put(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE));
+  }
+
+  BankCsvFileModule& m_;
+  std::string includeVoids_ = "N";
+  std::string total_ = "Y";
+};
+
+}  // namespace
+
+void CriteriaForBankCSVFile() {
+  BankCsvFileWindow window;
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORBANKCSVFILE, "CriteriaForBankCSVFile",
+                     quindle::CriteriaForBankCSVFile, quindle::kBankArea, QEV_WINDOW);

@@ -1,0 +1,207 @@
+#include "quindle/bankfiles/bank_file_window.h"
+
+#include <fmt/format.h>
+
+#include "common/pdf_naming.h"
+#include "globaldata/ap_records.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/globals.h"
+#include "globaldata/pa_records.h"
+#include "quindle/bankfiles/bank_file_output.h"
+#include "quindle/bankfiles/bank_file_window_def.h"
+#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/strings.h"
+#include "runtime/ui/calendar.h"
+#include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/properties.h"
+
+namespace quindle {
+
+using rt::ui::Level;
+using namespace bankwin;
+
+namespace {
+
+cmn::ProcedureSettings bankFileSettings(std::string name) {
+  cmn::ProcedureSettings s;
+  s.name = std::move(name);
+  s.kind = cmn::kCriteriaKind;
+  s.firstField = kAccount;
+  s.tabExclusions = {kOk, kCancel, kPreview, kHelp};
+  s.helpButton = kHelp;
+  s.files = {&glo::AP02VENDOR,       &glo::PA02EMPLOYEE,  &glo::CHECKRECBANK,    &glo::AP06CHECKHISTORY,
+             &glo::PA05CHECKHIST,     &glo::AP06NONAPCHECKHEADER, &glo::AP01COMPANY, &glo::PA01COMPANY,
+             &glo::AP01CODIRECTPAY,   &glo::PA01CODIRECTDEPOSIT};
+  return s;
+}
+
+rt::ui::WindowDef progressWindowDef() {
+  rt::ui::WindowDef d;
+  d.title = "Writing Checks - Please Be Patient...";
+  d.w = 180;
+  d.h = 30;
+  d.closeBox = false;
+  rt::ui::addControl(d, 1, rt::ui::ControlType::Progress, "?LOC:PROGRESS", "", 10, 10, 160, 10).rangeHigh = 200;
+  return d;
+}
+
+}  // namespace
+
+BankFileWindow::BankFileWindow(std::string procedureName, rt::ui::WindowDef def, std::string& account,
+                               rt::Date& dateFrom, rt::Date& dateTo)
+    : cmn::WindowProcedure(quindleFrame(), bankFileSettings(std::move(procedureName))),
+      account_(account),
+      dateFrom_(dateFrom),
+      dateTo_(dateTo),
+      def_(std::move(def)) {}
+
+rt::ui::Bindings BankFileWindow::bindings() {
+  using rt::ui::bindString;
+  return {
+      {"MOD:BANKACCOUNT", bindString(account_)},
+      {"MOD:DATEFROM", bankui::bindDate(dateFrom_)},
+      {"MOD:DATETO", bankui::bindDate(dateTo_)},
+      {"LOC:FILENAME", bindString(fileName_)},
+      {"LOC:EXCLDDDP", bindString(exclude_)},
+      {"LOC:EMAILFILE", bindString(emailFile_)},
+      {"LOC:EMAILADDRESS", bindString(emailAddress_)},
+  };
+}
+
+void BankFileWindow::InitResponses() { AddItem(kCancel, rt::ui::response::RequestCancelled); }
+
+Level BankFileWindow::TakeAccepted() {
+  Level level = WindowProcedure::TakeAccepted();
+  const int control = win().accepted();
+  switch (control) {
+    case kAccount: return takeAccount();
+    case kAccountLookup:
+      Update();
+      bankui::chooseBankAccount(account_);
+      win().display(kAccount);
+      win().select(kAccount);
+      break;
+    case kDateFrom:
+    case kDateTo: return takeDate(control);
+    case kDateFromCalendar: takeCalendar(kDateFrom); break;
+    case kDateToCalendar: takeCalendar(kDateTo); break;
+    case kEmailFile: emailBoxChanged(); break;
+    case kOk:
+      Update();
+      takeOk();
+      break;
+    case kPreview:
+      Update();
+      takePreview();
+      break;
+    default: break;
+  }
+  return level;
+}
+
+Level BankFileWindow::takeAccount() {
+  if (!rt::clip(account_).empty() && !bankui::bankAccountExists(account_)) {
+    if (!bankui::chooseBankAccount(account_)) {
+      win().select(kAccount);
+      return Level::Notify;
+    }
+  }
+  win().display(kAccount);
+  return Level::Benign;
+}
+
+Level BankFileWindow::takeDate(int control) {
+  rt::Date& date = control == kDateFrom ? dateFrom_ : dateTo_;
+  if (date != 0) return Level::Benign;
+  bankui::refuse("Period Ending Date Is Required.", "Invalid");
+  date = rt::today();
+  win().display(control);
+  win().select(control);
+  return Level::Notify;
+}
+
+void BankFileWindow::takeCalendar(int entry) {
+  Update();
+  rt::Date& date = entry == kDateFrom ? dateFrom_ : dateTo_;
+  rt::ui::CalendarClass calendar;
+  if (calendar.Ask("Select a Date", date) == rt::ui::response::RequestCompleted) date = calendar.SelectedDate;
+  win().display(entry);
+  win().select(entry);
+}
+
+void BankFileWindow::emailBoxChanged() { bankui::enableEntry(win(), kEmailAddress, emailFile_ == "Y"); }
+
+bool BankFileWindow::payrollAllowed(RecordsToWrite what) {
+  if (!includesPayroll(what) || !bankui::payrollRestricted(account_)) return true;
+  rt::message(bankui::kPayrollRestricted, "Invalid Account", rt::Icon::Information);
+  account_.clear();
+  win().display(kAccount);
+  win().select(kAccount);
+  return false;
+}
+
+bool BankFileWindow::datesAndAccountGiven() {
+  auto refuse = [&](const char* text, const char* title, int focus) {
+    bankui::refuse(text, title);
+    win().select(focus);
+    return false;
+  };
+  if (dateFrom_ == 0) return refuse("You Must Enter A Beginning Date", "Warning", kDateFrom);
+  if (dateTo_ == 0) return refuse("You Must Enter An Ending Date", "Warning", kDateTo);
+  if (dateTo_ < dateFrom_) return refuse("Invalid Date Range", "Warning", kDateFrom);
+  if (rt::clip(account_).empty()) return refuse("G/L Account Number for Bank must be entered", "Invalid Entry", kAccount);
+  return true;
+}
+
+bool BankFileWindow::fileNameGiven() {
+  if (rt::clip(fileName_).empty()) {
+    bankui::refuse("Please enter filename.", "Warning");
+    win().select(kFileName);
+    return false;
+  }
+  // The file goes into the data folder: a folder in the name, or the name of one of the
+  // system's own files, would write somewhere else or replace data the system needs.
+  if (!isAcceptableBankFileName(fileName_)) {
+    bankui::refuse("The file name may not contain a folder or name a file of the system. Please Re-enter.",
+                   "Invalid Entry");
+    win().select(kFileName);
+    return false;
+  }
+  return true;
+}
+
+IssuedChecks BankFileWindow::selectBehindProgress(const IssuedCheckCriteria& criteria) {
+  progressValue_ = 0;
+  rt::ui::Window progress(progressWindowDef(), {{"LOC:PROGRESS", rt::ui::bindInt(progressValue_)}});
+  progress_ = &progress;
+  IssuedChecks checks = selectIssuedChecks(criteria, [this] { step(); });
+  progress_ = nullptr;
+  return checks;
+}
+
+void BankFileWindow::step() {
+  if (!progress_) return;
+  if (++progressValue_ >= 200) progressValue_ = 0;
+  progress_->display(1);
+}
+
+void BankFileWindow::showWritten(int64_t count) {
+  const std::string shown = fmt::format("{:>6}", [&] {
+    std::string digits = std::to_string(count), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+      out += digits[i];
+    }
+    return out;
+  }());
+  rt::message(shown + " Checks Selected and Written to the File.", "", rt::Icon::None, rt::Button::Ok);
+}
+
+std::string BankFileWindow::reservePreviewPdf(const char* folderAndStem) {
+  auto name = cmn::ReservePdfFileName(folderAndStem, glo::GLO_CURRENTCODE.clipped(), rt::today());
+  return name ? name->string() : std::string();
+}
+
+}  // namespace quindle

@@ -1,0 +1,158 @@
+// The bank file windows under scripts: the text file appended run after run, the CSV file
+// replaced, each refusal in its order, the routing question, the preview and the e-mail.
+#include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/bankfiles/bank_windows_test_support.h"
+
+namespace quindle {
+void CriteriaForBankASCIIFile();
+void CriteriaForBankCSVFile();
+
+namespace {
+
+class BankFileWindows : public testing::BankWindows {
+ protected:
+  void SetUp() override {
+    BankWindows::SetUp();
+    addBank("1010", "004417829931", "1");
+    addPayables(500, day(1), "1234.56");
+    addPayables(501, day(10), "200.00", "V00002", "C", "V");
+    addPayroll({900, day(1), "800.00"});
+    addPayroll({901, day(31), "700.00", "E002", "O", "Y"});
+    auto& company = glo::AP01COMPANY;
+    company.Access.Open();
+    company.clear();
+    company.CompAID = 7;
+    ASSERT_EQ(company.Access.TryInsert(), 0);
+    company.Access.Close();
+    auto& direct = glo::AP01CODIRECTPAY;
+    direct.Access.Open();
+    direct.clear();
+    direct.CompAID = 7;
+    direct.CashGLAccount = "1010";
+    direct.BankAccount = "004417829931";
+    direct.RoutingNo = "123006800";
+    ASSERT_EQ(direct.Access.TryInsert(), 0);
+    direct.Access.Close();
+  }
+  static std::string criteria(const char* title) {
+    return std::string("window \"") + title + "\"\n" +
+           "type ?MOD:BANKACCOUNT \"1010\"\n"
+           "type ?MOD:DATEFROM \"03/01/2024\"\n"
+           "type ?MOD:DATETO \"03/31/2024\"\n";
+  }
+};
+
+TEST_F(BankFileWindows, TextFileGetsOneRecordPerCheckAndATotalAndTwoRunsAppend) {
+  const std::string script = criteria("Criteria For Bank ASCII File") +
+                             "press \"&OK\"\n"
+                             "answer \"     4 Checks Selected and Written to the File.\" \"OK\"\n";
+  ASSERT_EQ(play(script, CriteriaForBankASCIIFile), "");
+  const auto file = data / "BANK033124.TXT";
+  const std::string text = read(file);
+  ASSERT_EQ(text.size(), 5u * 147);
+  auto line = [&](int i) { return text.substr(i * 147, 145); };
+  EXPECT_EQ(line(0).substr(0, 45), "01004417829931       500      12345603012024 ");
+  EXPECT_EQ(line(1).substr(14, 10), "       900");
+  EXPECT_EQ(line(2).substr(14, 31), "       501       2000003102024V");
+  EXPECT_EQ(line(3).substr(44, 46), "VBob                                     Jones");
+  EXPECT_EQ(line(4).substr(0, 36), "02004417829931         4      293456");
+  EXPECT_EQ(text.substr(145, 2), "\r\n");
+  EXPECT_EQ(glo::GLO_QUINDLEASCII.clipped(), file.string());
+  EXPECT_EQ(ini("CKBNK", "FNAMEASCII"), "BANK");
+
+  ASSERT_EQ(play(script, CriteriaForBankASCIIFile), "");  // the account and dates are kept
+  EXPECT_EQ(read(file).size(), 10u * 147);
+}
+
+TEST_F(BankFileWindows, TextFileLeavesVoidsOutWhenAskedAndMailsTheFile) {
+  const std::string script = criteria("Criteria For Bank ASCII File") +
+                             "choose ?MOD:INCLUDEVOIDS \"N\"\n"
+                             "choose ?MOD:WRITETOTAL \"N\"\n"
+                             "check ?LOC:EMAILFILE on\n"
+                             "type ?LOC:EMAILADDRESS \"bank@example.com\"\n"
+                             "press \"&OK\"\n"
+                             "answer \"2 Checks Selected\" \"OK\"\n";
+  ASSERT_EQ(play(script, CriteriaForBankASCIIFile), "");
+  EXPECT_EQ(read(data / "BANK033124.TXT").size(), 2u * 147);
+  const auto calls = mail->calls();
+  ASSERT_EQ(calls.size(), 1u);
+  const auto& message = calls[0].message;
+  EXPECT_EQ(message.to, std::vector<std::string>{"bank@example.com"});
+  EXPECT_EQ(message.subject, "Bank File");
+  EXPECT_EQ(message.attachments.at(0).fileName, "BANK033124.TXT");
+  EXPECT_EQ(ini("CKBNK", "VOIDS"), "N");
+}
+
+TEST_F(BankFileWindows, EachCheckRefusesInItsOrderAndWritesNothing) {
+  struct Case {
+    std::string steps;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"type ?MOD:BANKACCOUNT \"1010\"\n", "You Must Enter A Beginning Date"},
+      {"type ?MOD:BANKACCOUNT \"1010\"\ntype ?MOD:DATEFROM \"03/01/2024\"\n", "You Must Enter An Ending Date"},
+      {"type ?MOD:BANKACCOUNT \"1010\"\ntype ?MOD:DATEFROM \"03/31/2024\"\ntype ?MOD:DATETO \"03/01/2024\"\n",
+       "Invalid Date Range"},
+      {"type ?MOD:DATEFROM \"03/01/2024\"\ntype ?MOD:DATETO \"03/31/2024\"\n",
+       "G/L Account Number for Bank must be entered"},
+      {criteria("Criteria For Bank ASCII File").substr(37) + "type ?LOC:FILENAME \"\"\n", "Please enter filename."},
+      {criteria("Criteria For Bank ASCII File").substr(37) + "type ?LOC:FILENAME \"../x\"\n",
+       "may not contain a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    bankTextFileModule() = {};
+    const std::string script = "window \"Criteria For Bank ASCII File\"\n" + c.steps + "press \"&OK\"\nanswer \"" +
+                               c.message + "\" \"OK\"\npress \"&Cancel\"\n";
+    EXPECT_EQ(play(script, CriteriaForBankASCIIFile), "");
+  }
+  glo::GLO_LIMITCRPAYACCT = "Y";  // the account includes payroll
+  EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") +
+                     "press \"&OK\"\nanswer \"security prevents you\" \"OK\"\nexpect ?MOD:BANKACCOUNT \"\"\n"
+                     "choose ?MOD:WHATTOWRITE \"AP Only\"\ntype ?MOD:BANKACCOUNT \"1010\"\npress \"&OK\"\n"
+                     "answer \"2 Checks Selected\" \"OK\"\n",
+                 CriteriaForBankASCIIFile),
+            "");
+  EXPECT_FALSE(std::filesystem::exists(data / "x"));
+}
+
+TEST_F(BankFileWindows, CsvFileIsReplacedWithTheRoutingNumbersAndNoVoids) {
+  std::ofstream(data / "BANK") << "old contents\r\n";
+  const std::string script = criteria("Criteria For Bank CSV File") +
+                             "choose ?LOC:INCLVOIDS \"Y\"\n"
+                             "choose ?MOD:TRANSTYPE \"430\"\n"
+                             "press \"&OK\"\n"
+                             "answer \"     2 Checks Selected and Written to the File.\" \"OK\"\n";
+  ASSERT_EQ(play(script, CriteriaForBankCSVFile), "");
+  EXPECT_EQ(read(data / "BANK"),
+            "\"123006800\",\"004417829931\",\"500\",\"03-01-2024\",\"1234.56\",\"430\",\"Acme Office Supply\"\r\n"
+            "\"123006800\",\"004417829931\",\"900\",\"03-01-2024\",\"800.00\",\"430\",\"Anna Marie Smith\"\r\n");
+  EXPECT_EQ(ini("CKBNK", "RECTOUSE"), "Accts Payable");
+}
+
+TEST_F(BankFileWindows, CsvFileAsksBeforeUsingTheOtherSidesRoutingAndNeedsItsBankRecord) {
+  std::ofstream(data / "BANK") << "kept\r\n";
+  EXPECT_EQ(play(criteria("Criteria For Bank CSV File") +
+                     "choose ?MOD:WHATTOWRITE \"PAY Only\"\npress \"&OK\"\n"
+                     "answer \"Accts Payable Routing/Transit number to write only Payroll\" \"No\"\n"
+                     "choose ?MOD:BANKRECTOUSE \"Payroll\"\npress \"&OK\"\n"
+                     "answer \"not found in Payroll Bank file\" \"OK\"\npress \"&Cancel\"\n",
+                 CriteriaForBankCSVFile),
+            "");
+  EXPECT_EQ(read(data / "BANK"), "kept\r\n");
+}
+
+TEST_F(BankFileWindows, PreviewShowsTheChecksAndCanLeaveAPdf) {
+  EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") + "press \"P&review\"\npreview pdf\n"
+                                                            "answer \"PDF File Created\" \"OK\"\npress \"&Cancel\"\n",
+                 CriteriaForBankASCIIFile),
+            "");
+  int pdfs = 0;
+  for (const auto& e : std::filesystem::directory_iterator(data / "REPORTS" / "CR"))
+    pdfs += e.path().filename().string().rfind("ASCIICHKFLE24040200101", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(pdfs, 1);
+  EXPECT_FALSE(std::filesystem::exists(data / "BANK033124.TXT"));
+}
+
+}  // namespace
+}  // namespace quindle

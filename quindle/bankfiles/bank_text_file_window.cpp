@@ -1,0 +1,176 @@
+// CriteriaForBankASCIIFile: the bank's issued-check text file. OK checks the criteria, selects
+// the checks of the account issued within the dates, appends one 145-character record per check
+// (and a total record) to <data folder>/<name><MMDDYY>.TXT, e-mails it when asked and saves the
+// settings; Preview shows the checks without writing anything.
+#include <fmt/format.h>
+
+#include "common/library_exports.h"
+#include "common/procedure_table.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/globals.h"
+#include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/bankfiles/bank_file_output.h"
+#include "quindle/bankfiles/bank_file_window.h"
+#include "quindle/bankfiles/bank_file_window_def.h"
+#include "quindle/bankfiles/bank_preview_report.h"
+#include "quindle/bankfiles/bank_text_record.h"
+#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "runtime/core/ini_file.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+
+namespace quindle {
+
+using namespace bankwin;
+
+namespace {
+
+constexpr const char* kSection = "CKBNK";
+
+class BankTextFileWindow : public BankFileWindow {
+ public:
+  BankTextFileWindow()
+      : BankFileWindow("CriteriaForBankASCIIFile", bankTextFileWindowDef(), bankTextFileModule().BANKACCOUNT,
+                       bankTextFileModule().DATEFROM, bankTextFileModule().DATETO),
+        m_(bankTextFileModule()) {}
+
+ protected:
+  rt::ui::Bindings bindings() override {
+    rt::ui::Bindings b = BankFileWindow::bindings();
+    b.push_back({"MOD:WHATTOWRITE", rt::ui::bindString(m_.WHATTOWRITE)});
+    b.push_back({"MOD:WRITETOTAL", rt::ui::bindString(m_.WRITETOTAL)});
+    b.push_back({"MOD:INCLUDEVOIDS", rt::ui::bindString(m_.INCLUDEVOIDS)});
+    return b;
+  }
+
+  void InitAfterPosition() override {
+    rt::IniFile ini(bankui::quindleReportSettings());
+    fileName_ = ini.get(kSection, "FNAMEASCII", "");
+    if (rt::clip(fileName_).empty()) fileName_ = "BANK";
+    exclude_ = ini.get(kSection, "EXCL", "Y");
+    m_.WHATTOWRITE = ini.get(kSection, "WHAT", "AP and PAY");
+    m_.WRITETOTAL = ini.get(kSection, "TOTAL", "Y");
+    m_.INCLUDEVOIDS = ini.get(kSection, "VOIDS", "Y");
+    if (rt::clip(m_.INCLUDEVOIDS).empty()) m_.INCLUDEVOIDS = "Y";
+    emailFile_ = "N";
+    emailAddress_ = ini.get(kSection, "EMAIL", "");
+    emailBoxChanged();
+    win().display();
+    win().select(kAccount);
+  }
+
+  void takeOk() override {
+    if (!accountChecks(true)) return;
+    const std::string mmddyy = fmt::format("{:02}{:02}{:02}", rt::monthOf(m_.DATETO), rt::dayOf(m_.DATETO),
+                                           rt::yearOf(m_.DATETO) % 100);
+    const std::filesystem::path path = rt::Paths::dataFolder() / (rt::clip(fileName_) + mmddyy + ".TXT");
+    glo::GLO_QUINDLEASCII = path.string();
+    const std::string bankAccount = glo::CHECKRECBANK.BANKACCOUNT.str();
+    m_.queue = selectBehindProgress(criteria());
+    BankFileOutput out(path, BankFileOutput::Mode::Append);
+    sortByDateAndNumber(m_.queue);
+    int64_t count = 0;
+    rt::Decimal total;
+    for (const IssuedCheck& check : m_.queue) {
+      step();
+      if (check.isVoid && m_.INCLUDEVOIDS != "Y") continue;
+      auto line = bankDetailRecord(bankAccount, check);
+      if (!line) return refuseAmount(check);
+      out.addLine(*line);
+      total += check.amount;
+      ++count;
+    }
+    if (m_.WRITETOTAL != "N" && count > 0) {
+      auto line = bankTotalRecord(bankAccount, count, total);
+      if (!line) return refuseAmount({});
+      out.addLine(*line);
+    }
+    if (count > 0 && !out.commit()) {
+      rt::message("Unable to write the file " + path.string() + ": " + out.error(), "File Error",
+                  rt::Icon::Exclamation);
+      return;
+    }
+    showWritten(count);
+    if (emailFile_ == "Y" && std::filesystem::exists(path)) bankui::emailFile(emailAddress_, "Bank File", "Bank File Attached", path);
+    saveSettings();
+    RESPONSE = rt::ui::response::RequestCompleted;
+    PostClose();
+  }
+
+  void takePreview() override {
+    if (!accountChecks(false)) return;
+    m_.queue = selectBehindProgress(criteria());
+    m_.PDFNAME = reservePreviewPdf("REPORTS\\CR\\ASCIICHKFLE");
+    if (m_.PDFNAME.empty()) return;
+    runBankFilePreview(BankFileKind::Text);
+  }
+
+ private:
+  IssuedCheckCriteria criteria() const {
+    IssuedCheckCriteria c;
+    c.account = m_.BANKACCOUNT;
+    c.from = m_.DATEFROM;
+    c.to = m_.DATETO;
+    c.what = recordsToWriteFrom(m_.WHATTOWRITE);
+    c.excludeDirectPay = exclude_ == "Y";
+    return c;
+  }
+
+  // The checks of OK (with the file name) or of Preview (without it), in their order.
+  bool accountChecks(bool withFileName) {
+    if (!payrollAllowed(recordsToWriteFrom(m_.WHATTOWRITE))) return false;
+    if (!datesAndAccountGiven()) return false;
+    if (withFileName && !fileNameGiven()) return false;
+    if (!bankui::bankAccountExists(m_.BANKACCOUNT)) {
+      bankui::refuse("G/L Bank Account Number not found in Check Rec Bank file.", "Invalid Entry");
+      return false;
+    }
+    const std::string bankAccount = rt::clip(glo::CHECKRECBANK.BANKACCOUNT.str());
+    if (bankAccount.empty()) {
+      bankui::refuse("Bank Account Number is missing.|Exit and go to Manage Bank Accounts to enter it.",
+                     "Invalid Entry");
+      return false;
+    }
+    // The file's account field holds 12 characters: a longer number would reach the bank cut.
+    if (!bankAccountField(bankAccount)) {
+      bankui::refuse("Bank Account Number " + bankAccount + " is longer than the bank file's 12 characters.",
+                     "Invalid Entry");
+      return false;
+    }
+    return true;
+  }
+
+  void refuseAmount(const IssuedCheck& check) {
+    bankui::refuse(check.checkNo ? "The amount of check " + std::to_string(check.checkNo) +
+                                       " does not fit the bank file. Nothing was written."
+                                 : std::string("The total does not fit the bank file. Nothing was written."),
+                   "Invalid Entry");
+  }
+
+  void saveSettings() {
+    rt::IniFile ini(bankui::quindleReportSettings());
+    std::error_code ec;
+    std::filesystem::create_directories(ini.path().parent_path(), ec);
+    ini.put(kSection, "FNAMEASCII", rt::clip(fileName_));
+    ini.put(kSection, "EXCL", rt::clip(exclude_));
+    ini.put(kSection, "WHAT", rt::clip(m_.WHATTOWRITE));
+    ini.put(kSection, "TOTAL", rt::clip(m_.WRITETOTAL));
+    ini.put(kSection, "EMAIL", rt::clip(emailAddress_));
+    ini.put(kSection, "VOIDS", rt::clip(m_.INCLUDEVOIDS));
+  }
+
+  BankTextFileModule& m_;
+};
+
+}  // namespace
+
+void CriteriaForBankASCIIFile() {
+  BankTextFileWindow window;
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORBANKASCIIFILE, "CriteriaForBankASCIIFile",
+                     quindle::CriteriaForBankASCIIFile, quindle::kBankArea, QEV_WINDOW);

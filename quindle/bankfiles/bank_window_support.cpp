@@ -1,0 +1,94 @@
+#include "quindle/bankfiles/bank_window_support.h"
+
+#include "common/mail_launcher.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/globals.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/ui/properties.h"
+#include "runtime/ui/window.h"
+#include "runtime/ui/window_manager.h"
+
+namespace quindle {
+void SelectBankAccountinQuindle();
+}
+
+namespace quindle::bankui {
+
+rt::ui::Binding bindDate(rt::Date& d) {
+  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
+}
+
+rt::ui::Binding bindNumber(uint32_t& n) {
+  return {[&n] { return rt::Value(static_cast<int64_t>(n)); },
+          [&n](const rt::Value& v) {
+            const int64_t i = v.toInt();
+            n = i < 0 ? 0u : static_cast<uint32_t>(std::min<int64_t>(i, UINT32_MAX));
+          }};
+}
+
+void enableEntry(rt::ui::Window& w, int feq, bool on) {
+  if (on)
+    w.enable(feq);
+  else
+    w.disable(feq);
+  w.setProperty(feq, rt::ui::prop::Background, on ? kWhite : kNoColour);
+}
+
+void refuse(const std::string& text, const std::string& title) {
+  rt::message(text, title, rt::Icon::Information, rt::Button::Ok);
+}
+
+std::filesystem::path quindleReportSettings() { return rt::Paths::underData("REPORTS\\RPTINI\\QUINDLE.INI"); }
+
+std::filesystem::path csvSettings() { return rt::Paths::underProgram("CSVCR.INI"); }
+
+std::string companyKey(const std::string& key) {
+  const std::string company = glo::GLO_CURRENTCODE.value();
+  return rt::clip(company).empty() ? key : key + company;
+}
+
+bool bankAccountExists(const std::string& account) {
+  auto& bank = glo::CHECKRECBANK;
+  bank.clear();
+  bank.ACCOUNT = account;
+  return bank.Access.TryFetch("BYACCOUNTNUMBER") == 0;
+}
+
+bool chooseBankAccount(std::string& account) {
+  auto& bank = glo::CHECKRECBANK;
+  bank.clear();
+  bank.ACCOUNT = account;
+  glo::GLOBALREQUEST = rt::ui::request::SelectRecord;
+  SelectBankAccountinQuindle();
+  if (glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted) return false;
+  account = rt::clip(bank.ACCOUNT.str());
+  return true;
+}
+
+bool payrollRestricted(const std::string& account) {
+  if (glo::GLO_LIMITCRPAYACCT.clipped() != "Y") return false;
+  return bankAccountExists(account) && glo::CHECKRECBANK.USEPAY.clipped() == "1";
+}
+
+}  // namespace quindle::bankui
+
+namespace quindle::bankui {
+
+void emailFile(const std::string& address, const std::string& subject, const std::string& body,
+               const std::filesystem::path& file) {
+  rt::ui::WindowDef def;
+  def.title = "Preparing Email...Please be patient";
+  def.w = 180;
+  def.h = 30;
+  def.closeBox = false;
+  rt::ui::Window preparing(def);
+  cmn::MailLaunchArguments arguments;
+  arguments.to = address;
+  arguments.subject = subject;
+  arguments.body = body;
+  arguments.attachments = file.string();
+  cmn::LaunchMailMessage(arguments);  // the launcher tells the user when the mail program refuses
+}
+
+}  // namespace quindle::bankui

@@ -1,0 +1,244 @@
+// CriteriaForClearedTransactionsReport: the reporting period, year and bank account of the
+// cleared-transactions report, and its CSV file; Print, Preview and PDF check them, run the
+// report once, save the CSV settings and close the window.
+#include "common/library_exports.h"
+#include "common/pdf_naming.h"
+#include "common/procedure_table.h"
+#include "common/window_procedure.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/globals.h"
+#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankfiles/cleared_report.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/ini_file.h"
+#include "runtime/core/strings.h"
+#include "runtime/report/printer_service.h"
+#include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/window_manager.h"
+
+namespace quindle {
+
+void BrowseBankAccountsinQuindleForZKMod();
+void BrowsePeriodsinQuindleForZKMod();
+
+namespace {
+
+using rt::ui::ControlType;
+using rt::ui::Level;
+
+enum : int { kSheet = 1, kTab, kPeriodPrompt, kPeriod, kPeriodLookup, kYearPrompt, kYear, kAccountPrompt, kAccount,
+             kAccountLookup, kCsvFile, kCsvFolder, kCsvFolderButton, kCsvFolderNote, kCsvName, kCsvNameNote,
+             kPrinterBox, kPrinterName, kPrint, kPreview, kPdf, kCancel };
+
+constexpr const char* kCsvSection = "CRCSV";
+
+rt::ui::WindowDef clearedWindowDef() {
+  rt::ui::WindowDef d;
+  d.title = "Cleared Transactions Report";
+  d.icon = "TOLVEN9Q.ICO";
+  d.w = 290;
+  d.h = 190;
+  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
+                 std::string picture = "", int parent = kTab) -> rt::ui::ControlDef& {
+    rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
+    c.picture = std::move(picture);
+    c.parent = parent;
+    return c;
+  };
+  add(kSheet, ControlType::Sheet, "", "", 4, 4, 282, 138, "", 0);
+  add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
+  add(kPeriodPrompt, ControlType::Prompt, "", "Reporting Period:", 12, 22, 80, 10);
+  add(kPeriod, ControlType::Entry, "?MOD:RPTPERIOD", "", 95, 22, 20, 10, "@s2");
+  add(kPeriodLookup, ControlType::Button, "?LookupPeriod", "...", 117, 22, 12, 10);
+  add(kYearPrompt, ControlType::Prompt, "", "Reporting Year:", 12, 36, 80, 10);
+  add(kYear, ControlType::Entry, "?MOD:RPTYEAR", "", 95, 36, 30, 10, "@s4");
+  add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 50, 80, 10);
+  add(kAccount, ControlType::Entry, "?MOD:BANKACCOUNT", "", 95, 50, 70, 10, "@s15");
+  add(kAccountLookup, ControlType::Button, "?LookupAccount", "...", 167, 50, 12, 10);
+  rt::ui::ControlDef& csv = add(kCsvFile, ControlType::Check, "?MOD:CSVFILE", "Create CSV File:", 12, 70, 80, 10);
+  csv.value = "1";
+  csv.offValue = "0";
+  add(kCsvFolder, ControlType::Entry, "?MOD:CSVFOLDER", "", 95, 70, 170, 10, "@s80").tip =
+      "Folder for this CSV file.  Up to 80 characters.";
+  add(kCsvFolderButton, ControlType::Button, "?CSVFolder", "...", 267, 70, 12, 10);
+  add(kCsvFolderNote, ControlType::String, "", "(E.G. C:\\DOCS\\QEVCSV)", 95, 81, 150, 9);
+  add(kCsvName, ControlType::Entry, "?MOD:FILEFORCSV", "", 95, 94, 100, 10, "@s20").tip =
+      "File name for this CSV file. Up to 20 characters.";
+  add(kCsvNameNote, ControlType::String, "", "(E.G. FILENAME.CSV)", 95, 105, 150, 9);
+  add(kPrinterBox, ControlType::Box, "", "", 8, 122, 274, 14);
+  add(kPrinterName, ControlType::String, "?LOC:PRINTERNAME", "", 12, 124, 260, 10, "@s60");
+  add(kPrint, ControlType::Button, "", "  &Print", 10, 150, 50, 16, "", 0);
+  add(kPreview, ControlType::Button, "", "P&review", 66, 150, 50, 16, "", 0);
+  add(kPdf, ControlType::Button, "", " P&DF", 122, 150, 50, 16, "", 0);
+  add(kCancel, ControlType::Button, "", "&Cancel", 230, 150, 50, 16, "", 0);
+  return d;
+}
+
+cmn::ProcedureSettings clearedSettings() {
+  cmn::ProcedureSettings s;
+  s.name = "CriteriaForClearedTransactionsReport";
+  s.kind = cmn::kCriteriaKind;
+  s.firstField = kPeriod;
+  s.tabExclusions = {kPrint, kPreview, kPdf, kCancel};
+  s.files = {&glo::ZKQUINDLEBANK, &glo::ZKQUINDLEPERIODS, &glo::CHECKRECBANK};
+  return s;
+}
+
+class ClearedWindow : public cmn::WindowProcedure {
+ public:
+  ClearedWindow()
+      : cmn::WindowProcedure(quindleFrame(), clearedSettings()), def_(clearedWindowDef()), m_(clearedModule()) {}
+
+  Level TakeAccepted() override {
+    Level level = WindowProcedure::TakeAccepted();
+    switch (win().accepted()) {
+      case kPeriod: return lookupField(m_.RPTPERIOD, kPeriod, false);
+      case kPeriodLookup:
+        Update();
+        lookup(m_.RPTPERIOD, false);
+        win().display();
+        break;
+      case kAccount: return lookupField(m_.BANKACCOUNT, kAccount, true);
+      case kAccountLookup:
+        Update();
+        lookup(m_.BANKACCOUNT, true);
+        win().display();
+        break;
+      case kCsvFile: csvBoxChanged(); break;
+      case kPrint:
+      case kPreview:
+      case kPdf: takeRun(win().accepted()); break;
+      default: break;
+    }
+    return level;
+  }
+
+  Level TakeSelected() override {
+    // The year fills itself with this year when it gets the focus blank.
+    if (win().field() == kYear && rt::clip(m_.RPTYEAR).empty()) {
+      m_.RPTYEAR = std::to_string(rt::yearOf(rt::today()));
+      win().display(kYear);
+    }
+    return WindowProcedure::TakeSelected();
+  }
+
+ protected:
+  const rt::ui::WindowDef& windowDef() const override { return def_; }
+  rt::ui::Bindings bindings() override {
+    using rt::ui::bindString;
+    return {{"MOD:RPTPERIOD", bindString(m_.RPTPERIOD)},     {"MOD:RPTYEAR", bindString(m_.RPTYEAR)},
+            {"MOD:BANKACCOUNT", bindString(m_.BANKACCOUNT)}, {"MOD:CSVFILE", rt::ui::bindInt(m_.CSVFILE)},
+            {"MOD:CSVFOLDER", bindString(m_.CSVFOLDER)},     {"MOD:FILEFORCSV", bindString(m_.FILEFORCSV)},
+            {"LOC:PRINTERNAME", bindString(printerName_)}};
+  }
+  void InitResponses() override {
+    printerName_ = "Selected Printer: " + rt::report::DefaultPrinterService::configuredPrinter();
+    AddItem(kCancel, rt::ui::response::RequestCancelled);
+  }
+  void InitAfterPosition() override {
+    m_.CSVFILE = 0;
+    rt::IniFile csv(bankui::csvSettings());
+    m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), "");
+    m_.FILEFORCSV = csv.get(kCsvSection, bankui::companyKey("CLEARTRANFILE"), "");
+    if (rt::clip(m_.CSVFOLDER).empty())
+      m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
+    if (rt::clip(m_.FILEFORCSV).empty()) m_.FILEFORCSV = "CRCT" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
+    csvBoxChanged();
+    win().display();
+  }
+
+ private:
+  void csvBoxChanged() {
+    for (int f : {kCsvFolder, kCsvFolderButton, kCsvName}) m_.CSVFILE == 1 ? win().enable(f) : win().disable(f);
+  }
+
+  bool lookup(std::string& value, bool account) {
+    glo::GLOBALREQUEST = rt::ui::request::SelectRecord;
+    if (account) {
+      glo::ZKQUINDLEBANK.clear();
+      glo::ZKQUINDLEBANK.ACCOUNT = value;
+      BrowseBankAccountsinQuindleForZKMod();
+    } else {
+      glo::ZKQUINDLEPERIODS.clear();
+      glo::ZKQUINDLEPERIODS.Period = value;
+      BrowsePeriodsinQuindleForZKMod();
+    }
+    if (glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted) return false;
+    value = account ? glo::ZKQUINDLEBANK.ACCOUNT.clipped() : glo::ZKQUINDLEPERIODS.Period.clipped();
+    return true;
+  }
+
+  Level lookupField(std::string& value, int control, bool account) {
+    if (!rt::clip(value).empty()) {
+      bool found;
+      if (account) {
+        glo::ZKQUINDLEBANK.clear();
+        glo::ZKQUINDLEBANK.ACCOUNT = value;
+        found = glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0;
+      } else {
+        glo::ZKQUINDLEPERIODS.clear();
+        glo::ZKQUINDLEPERIODS.Period = value;
+        found = glo::ZKQUINDLEPERIODS.Access.TryFetch("PKPERIOD") == 0;
+      }
+      if (!found && !lookup(value, account)) {
+        win().select(control);
+        return Level::Notify;
+      }
+    }
+    win().display();
+    return Level::Benign;
+  }
+
+  void takeRun(int button) {
+    Update();
+    if (!rt::clip(m_.BANKACCOUNT).empty() && bankui::payrollRestricted(m_.BANKACCOUNT)) {
+      bankui::refuse(bankui::kPayrollRestricted, "Invalid Account");
+      m_.BANKACCOUNT.clear();
+      win().display(kAccount);
+      win().select(kAccount);
+      return;
+    }
+    m_.CSVPATH = rt::clip(m_.CSVFOLDER) + "\\" + rt::clip(m_.FILEFORCSV);
+    auto missing = [&](const char* text, int focus) {
+      bankui::refuse(text, "Missing Data");
+      win().select(focus);
+    };
+    if (rt::clip(m_.RPTPERIOD).empty()) return missing("Reporting Period is Required.", kPeriod);
+    if (rt::clip(m_.RPTYEAR).empty()) return missing("Reporting Year is Required.", kYear);
+    if (rt::clip(m_.BANKACCOUNT).empty()) return missing("Enter Bank Account for Report.", kAccount);
+    m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
+    m_.PDFFLAG = button == kPdf ? "Y" : "N";
+    m_.PDFNAME.clear();
+    if (button != kPrint) {
+      auto name = cmn::ReservePdfFileName("REPORTS\\CR\\CLEARDTRANS", glo::GLO_CURRENTCODE.clipped(), rt::today());
+      if (!name) return;
+      m_.PDFNAME = name->string();
+    }
+    runClearedTransactionsReport();
+    rt::IniFile csv(bankui::csvSettings());
+    std::error_code ec;
+    std::filesystem::create_directories(csv.path().parent_path(), ec);
+    csv.put(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER));
+    csv.put(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV));
+    RESPONSE = rt::ui::response::RequestCompleted;
+    PostClose();
+  }
+
+  rt::ui::WindowDef def_;
+  ClearedModule& m_;
+  std::string printerName_;
+};
+
+}  // namespace
+
+void CriteriaForClearedTransactionsReport() {
+  ClearedWindow window;
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCLEAREDTRANSACTIONSREPORT,
+                     "CriteriaForClearedTransactionsReport", quindle::CriteriaForClearedTransactionsReport,
+                     quindle::kBankArea, QEV_WINDOW);

@@ -1,0 +1,50 @@
+#pragma once
+// The items in transit of one bank account on a period ending date: the ledger deposits and
+// other transactions the bank has not cleared, and the payables and payroll checks still
+// outstanding, from the balance the account master carries to the resulting ending balance.
+// An end-of-period run saves them as the month's items in transit, replacing the month's rows
+// of that account in one transaction.
+// Thread-safety: reads and writes the calling thread's record buffers (files open).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/core/date_time.h"
+#include "runtime/core/decimal.h"
+
+namespace quindle {
+
+struct TransitDeposit {
+  rt::Date date = 0;
+  std::string description;
+  rt::Decimal amount;
+  uint32_t reference = 0;  // the ledger line's check or reference number
+};
+
+struct TransitCheck {
+  uint32_t checkNo = 0;
+  rt::Date date = 0;
+  std::string payee;  // up to 42 characters
+  rt::Decimal amount;
+};
+
+struct OutstandingItems {
+  std::string description;  // the account's
+  rt::Decimal carried;      // the balance the account master carries
+  std::vector<TransitDeposit> deposits;
+  std::vector<TransitCheck> checks;  // by check number
+  rt::Decimal totalDeposits, totalChecks;
+  rt::Decimal ending() const { return carried + totalDeposits - totalChecks; }
+};
+
+OutstandingItems gatherOutstandingItems(const std::string& account, rt::Date periodEnd);
+
+// "YYYYMM" of a period ending date.
+std::string transitPeriod(rt::Date periodEnd);
+
+// Replaces the account's saved items in transit of the period with `items`, all or nothing;
+// false (with the data unchanged) when a write failed.
+bool saveItemsInTransit(const std::string& account, const std::string& period, const OutstandingItems& items);
+
+}  // namespace quindle

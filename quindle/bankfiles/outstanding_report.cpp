@@ -1,0 +1,190 @@
+#include "quindle/bankfiles/outstanding_report.h"
+
+#include "common/library_exports.h"
+#include "common/procedure_table.h"
+#include "common/report_record_source.h"
+#include "globaldata/ap_records.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/gl_records.h"
+#include "globaldata/globals.h"
+#include "globaldata/pa_records.h"
+#include "globaldata/system_records.h"
+#include "quindle/bankfiles/outstanding_items.h"
+#include "quindle/bankfiles/register_module.h"
+#include "quindle/bankfiles/report_controls.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/picture.h"
+#include "runtime/core/strings.h"
+#include "runtime/data/view.h"
+#include "runtime/report/report.h"
+
+namespace quindle {
+
+namespace {
+
+using namespace rt::report;
+using namespace quindle::layout;
+
+constexpr int kLine = 170;
+constexpr int kAmountX = 5400, kAmountW = 1500;
+
+ReportLayout outstandingLayout() {
+  ReportLayout l;
+  l.jobName = "Bank Rec Outstanding Items Report";
+  l.body = {500, 1167, 7500, 9083};
+  l.font = arial(9);
+  Band header{.name = "header", .kind = BandKind::PageHeader, .at = {500, 300, 7500, 850}};
+  addRunStamp(header);
+  header.controls.push_back(field("MUL:DESCRIP", {1500, 0, 4500, 170}, Justify::Center));
+  Control title = caption("Bank Reconciliation Outstanding Items Report", {0, 360, 7500, 220}, Justify::Center);
+  title.font = arial(11, true);
+  header.controls.push_back(title);
+  header.controls.push_back(field("LOC:DESCRIPTION", {0, 600, 7500, 170}, Justify::Center));
+  header.controls.push_back(rule({0, 820, 7500, 0}));
+
+  Band account{.name = "account", .kind = BandKind::Detail, .at = {0, 0, 7500, 700}};
+  account.controls = {field("LOC:TITLE1", {0, 40, 4500, 170}),
+                      field("MOD:ENDINGBAL", {kAmountX, 40, kAmountW, 170}, Justify::Right),
+                      caption("Deposits In Transit and Other Outstanding Transactions Through", {0, 260, 0, 170}),
+                      field("MOD:PERIODEND", {4700, 260, 800, 170}),
+                      caption("Date", {0, 480, 0, 170}), caption("Description", {1100, 480, 0, 170}),
+                      caption("Amount", {kAmountX, 480, kAmountW, 170}, Justify::Right)};
+  Band deposit{.name = "deposit", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
+  deposit.controls = {field("LOC:CHECKDATE", {0, 0, 1000, kLine}), field("LOC:OTHERREFERENCE", {1100, 0, 4000, kLine}),
+                      field("LOC:OTHERAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
+  Band depositTotal{.name = "depositTotal", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
+  depositTotal.controls = {rule({kAmountX + 300, 50, kAmountW - 300, 0}),
+                           caption("Total Deposits and Other Transactions:", {2500, 120, 2800, 170}, Justify::Right),
+                           field("LOC:TOTALDEPOSITS", {kAmountX, 120, kAmountW, 170}, Justify::Right)};
+  Band checksHeading{.name = "checksHeading", .kind = BandKind::Detail, .at = {0, 0, 7500, 480}};
+  checksHeading.controls = {caption("Outstanding Checks:", {0, 60, 0, 170}), caption("Check No", {0, 270, 0, 170}),
+                            caption("Date", {1100, 270, 0, 170}), caption("Name", {2200, 270, 0, 170}),
+                            caption("Amount", {kAmountX, 270, kAmountW, 170}, Justify::Right)};
+  Band check{.name = "check", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
+  check.controls = {field("LOC:CHKNUM", {0, 0, 1000, kLine}), field("LOC:CHKDATE", {1100, 0, 1000, kLine}),
+                    field("LOC:CHKPAYEENAME", {2200, 0, 3100, kLine}),
+                    field("LOC:CHKAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
+  Band checkTotal{.name = "checkTotal", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
+  checkTotal.controls = {rule({kAmountX + 300, 50, kAmountW - 300, 0}),
+                         caption("Total Checks:", {2500, 120, 2800, 170}, Justify::Right),
+                         field("LOC:TOTALCHECKS", {kAmountX, 120, kAmountW, 170}, Justify::Right)};
+  Band ending{.name = "ending", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
+  ending.controls = {rule({0, 60, 7500, 0}), caption("Ending Balance", {2500, 150, 2800, 170}, Justify::Right),
+                     field("LOC:ENDINGBALANCE", {kAmountX, 150, kAmountW, 170}, Justify::Right)};
+  l.bands = {header, account, deposit, depositTotal, checksHeading, check, checkTotal, ending};
+  return l;
+}
+
+std::string shown(const char* picture, const rt::Value& v) {
+  return rt::clip(rt::leftJustify(rt::Picture::parse(picture).format(v)));
+}
+
+void setText(cmn::ReportRun& run, const char* control, const std::string& text) {
+  run.report().control(control).text = text;
+}
+
+class OutstandingFilesOpen {
+ public:
+  OutstandingFilesOpen() {
+    for (glo::FileObject* f : files()) f->Relate.Open();
+  }
+  ~OutstandingFilesOpen() {
+    for (glo::FileObject* f : files()) f->Relate.Close();
+  }
+  OutstandingFilesOpen(const OutstandingFilesOpen&) = delete;
+  OutstandingFilesOpen& operator=(const OutstandingFilesOpen&) = delete;
+
+ private:
+  static std::vector<glo::FileObject*> files() {
+    return {&glo::CHECKRECBANK, &glo::AP02VENDOR,    &glo::GL01,         &glo::ZKCHECKRECINTRANSIT,
+            &glo::MULCO,        &glo::PA05CHECKHIST, &glo::AP06CHECKHISTORY, &glo::AP06NONAPCHECKHEADER,
+            &glo::PA02EMPLOYEE};
+  }
+};
+
+void printItems(cmn::ReportRun& run, const OutstandingModule& m, const OutstandingItems& items) {
+  Report& r = run.report();
+  setText(run, "LOC:TITLE1", "Bank Account Balance " + rt::clip(m.ACCOUNTTOPRINT) + ":");
+  setText(run, "MOD:ENDINGBAL", shown("@n-18.2", items.carried));
+  setText(run, "MOD:PERIODEND", shown("@d1", m.PERIODEND));
+  r.print("account");
+  for (const TransitDeposit& d : items.deposits) {
+    setText(run, "LOC:CHECKDATE", shown("@d2", d.date));
+    setText(run, "LOC:OTHERREFERENCE", rt::clip(d.description));
+    setText(run, "LOC:OTHERAMOUNT", shown("@n-17.2", d.amount));
+    r.print("deposit");
+  }
+  if (!items.totalDeposits.isZero()) {
+    setText(run, "LOC:TOTALDEPOSITS", shown("@n-17.2", items.totalDeposits));
+    r.print("depositTotal");
+  }
+  r.print("checksHeading");
+  for (const TransitCheck& c : items.checks) {
+    setText(run, "LOC:CHKNUM", shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
+    setText(run, "LOC:CHKDATE", shown("@d2", c.date));
+    setText(run, "LOC:CHKPAYEENAME", rt::clip(rt::fit(c.payee, 40)));
+    setText(run, "LOC:CHKAMOUNT", shown("@n-17.2", c.amount));
+    r.print("check");
+  }
+  if (!items.totalChecks.isZero()) {
+    setText(run, "LOC:TOTALCHECKS", shown("@n-17.2", items.totalChecks));
+    r.print("checkTotal");
+  }
+  setText(run, "LOC:ENDINGBALANCE", shown("@n-18.2", items.ending()));
+  r.print("ending");
+}
+
+}  // namespace
+
+OutstandingModule& outstandingModule() {
+  static OutstandingModule module;
+  return module;
+}
+
+cmn::ReportRunOutcome runOutstandingReport() {
+  OutstandingModule& m = outstandingModule();
+  OutstandingFilesOpen files;
+  glo::MULCO.clear();
+  glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
+  const std::string company = glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? glo::MULCO.DESCRIP.clipped() : "";
+
+  rt::View banks(glo::CHECKRECBANK);
+  cmn::ViewRecordSource records(banks, glo::CHECKRECBANK.Access, "CheckRecBank", {"", "+CRB:ACCOUNT", {}, {}});
+  bool produced = false;
+
+  cmn::ReportRunConfig config;
+  config.procedureName = "PrintOutstandingReport";
+  config.layout = outstandingLayout();
+  config.source = &records;
+  config.printRecord = [&](cmn::ReportRun& run) {
+    if (produced) return;  // the whole report comes with the first record
+    produced = true;
+    const OutstandingItems items = gatherOutstandingItems(m.ACCOUNTTOPRINT, m.PERIODEND);
+    m.ENDINGBAL = items.carried;
+    setText(run, "MUL:DESCRIP", company);
+    setText(run, "LOC:DESCRIPTION", rt::clip(items.description));
+    if (m.ENDOFPERIOD == "Y" && !saveItemsInTransit(m.ACCOUNTTOPRINT, transitPeriod(m.PERIODEND), items))
+      rt::message("The items in transit of " + transitPeriod(m.PERIODEND) +
+                      " could not be saved; the saved items of that month are unchanged.",
+                  "Save Error", rt::Icon::Exclamation);
+    printItems(run, m, items);
+  };
+  config.errors = quindleErrors();
+  config.output = cmn::ReportOutput::Preview;
+  config.previewOffersPdf = true;
+  config.textSaveName = "~CheckRec.TXT";
+  config.pdfFolderAndStem = "REPORTS\\CR\\ITEMINTRANS";
+  config.companyCode = glo::GLO_CURRENTCODE.clipped();
+  if (!m.PDFNAME.empty()) config.reservedPdf = m.PDFNAME;
+  cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
+  pdfOnExit() = 0;
+  return outcome;
+}
+
+void PrintOutstandingReport() { runOutstandingReport(); }
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTOUTSTANDINGREPORT, "PrintOutstandingReport",
+                     quindle::PrintOutstandingReport, quindle::kBankArea, QEV_REPORT);

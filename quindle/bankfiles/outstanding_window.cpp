@@ -1,0 +1,171 @@
+// CriteriaForOutstandingItemsReport: the account, the period ending date and the end-of-period
+// choice of the items-in-transit report; OK checks them, names the PDF copy, runs the report and
+// closes the window.
+#include "common/date_picker.h"
+#include "common/library_exports.h"
+#include "common/pdf_naming.h"
+#include "common/procedure_table.h"
+#include "common/window_procedure.h"
+#include "globaldata/ap_records.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/gl_records.h"
+#include "globaldata/globals.h"
+#include "globaldata/pa_records.h"
+#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankfiles/outstanding_report.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/strings.h"
+#include "runtime/ui/control_def_builder.h"
+
+namespace quindle {
+
+namespace {
+
+using rt::ui::ControlType;
+using rt::ui::Level;
+
+enum : int {
+  kSheet = 1, kTab, kAccountPrompt, kAccount, kAccountLookup, kDatePrompt, kDate, kDateLookup,
+  kOptionalText, kEndPrompt, kEnd, kVersion, kOk, kCancel, kHelp,
+};
+
+rt::ui::WindowDef outstandingWindowDef() {
+  rt::ui::WindowDef d;
+  d.title = "Items in Transit Report";
+  d.w = 240;
+  d.h = 120;
+  d.icon = "TOLVEN9Q.ICO";
+  d.help = "ItemsInTransitRpt.htm";
+  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
+                 std::string picture = "", int parent = kTab) -> rt::ui::ControlDef& {
+    rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
+    c.picture = std::move(picture);
+    c.parent = parent;
+    return c;
+  };
+  add(kSheet, ControlType::Sheet, "", "", 4, 4, 232, 90, "", 0);
+  add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
+  add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 22, 80, 10);
+  add(kAccount, ControlType::Entry, "?MOD:ACCOUNTTOPRINT", "", 95, 22, 70, 10, "@s15");
+  add(kAccountLookup, ControlType::Button, "?LookupAccount", "", 167, 21, 12, 12).icon = "Lookup.ico";
+  add(kDatePrompt, ControlType::Prompt, "", "Period Ending Date:", 12, 38, 80, 10);
+  add(kDate, ControlType::Entry, "?MOD:PERIODEND", "", 95, 38, 55, 10, "@d2");
+  add(kDateLookup, ControlType::Button, "?LookupDate", "", 152, 37, 12, 12).icon = "CALENDAR.ICO";
+  add(kOptionalText, ControlType::String, "", "Optional for Period Reconciliation Users:", 12, 56, 160, 10);
+  add(kEndPrompt, ControlType::Prompt, "", "End of Period:", 12, 70, 80, 10);
+  add(kEnd, ControlType::DropList, "?MOD:ENDOFPERIOD", "", 95, 70, 30, 12).items = {"Y", "N"};
+  add(kVersion, ControlType::String, "", "6/4/20", 205, 82, 28, 8);
+  add(kOk, ControlType::Button, "", "&OK", 70, 100, 50, 14, "", 0);
+  add(kCancel, ControlType::Button, "", "&Cancel", 125, 100, 50, 14, "", 0);
+  add(kHelp, ControlType::Button, "", "&Help", 180, 100, 50, 14, "", 0);
+  return d;
+}
+
+cmn::ProcedureSettings outstandingSettings() {
+  cmn::ProcedureSettings s;
+  s.name = "CriteriaForOutstandingItemsReport";
+  s.kind = cmn::kCriteriaKind;
+  s.firstField = kAccount;
+  s.tabExclusions = {kOk, kCancel, kHelp};
+  s.helpButton = kHelp;
+  s.files = {&glo::AP06CHECKHISTORY, &glo::CHECKRECBANK, &glo::GL01, &glo::PA05CHECKHIST};
+  return s;
+}
+
+class OutstandingWindow : public cmn::WindowProcedure {
+ public:
+  OutstandingWindow()
+      : cmn::WindowProcedure(quindleFrame(), outstandingSettings()), def_(outstandingWindowDef()),
+        m_(outstandingModule()) {}
+
+  Level TakeAccepted() override {
+    Level level = WindowProcedure::TakeAccepted();
+    switch (win().accepted()) {
+      case kAccount:
+        if (!rt::clip(m_.ACCOUNTTOPRINT).empty() && !bankui::bankAccountExists(m_.ACCOUNTTOPRINT) &&
+            !bankui::chooseBankAccount(m_.ACCOUNTTOPRINT)) {
+          win().select(kAccount);
+          return Level::Notify;
+        }
+        win().display();
+        break;
+      case kAccountLookup:
+        Update();
+        bankui::chooseBankAccount(m_.ACCOUNTTOPRINT);
+        win().display();
+        break;
+      case kDate:
+        if (m_.PERIODEND == 0) {
+          bankui::refuse("Period Ending Date Is Required.", "Invalid");
+          m_.PERIODEND = rt::today();
+          win().display(kDate);
+          win().select(kDate);
+          return Level::Notify;
+        }
+        break;
+      case kDateLookup: {
+        Update();
+        const rt::Date chosen = WQ::CalendarQuindle(m_.PERIODEND ? m_.PERIODEND : rt::today());
+        if (chosen != 0) m_.PERIODEND = chosen;
+        win().display(kDate);
+        win().select(kDate);
+        break;
+      }
+      case kOk: takeOk(); break;
+      default: break;
+    }
+    return level;
+  }
+
+ protected:
+  const rt::ui::WindowDef& windowDef() const override { return def_; }
+  rt::ui::Bindings bindings() override {
+    return {{"MOD:ACCOUNTTOPRINT", rt::ui::bindString(m_.ACCOUNTTOPRINT)},
+            {"MOD:PERIODEND", bankui::bindDate(m_.PERIODEND)},
+            {"MOD:ENDOFPERIOD", rt::ui::bindString(m_.ENDOFPERIOD)}};
+  }
+  void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
+  void InitAfterPosition() override {
+    m_.ENDOFPERIOD = "N";
+    win().display();
+  }
+
+ private:
+  void takeOk() {
+    Update();
+    if (m_.PERIODEND == 0) {
+      bankui::refuse("You Must Enter A Period Ending Date", "Warning");
+      win().select(kDate);
+      return;
+    }
+    if (bankui::payrollRestricted(m_.ACCOUNTTOPRINT)) {
+      bankui::refuse(bankui::kPayrollRestricted, "Invalid Account");
+      m_.ACCOUNTTOPRINT.clear();
+      win().display(kAccount);
+      win().select(kAccount);
+      return;
+    }
+    auto name = cmn::ReservePdfFileName("REPORTS\\CR\\ITEMINTRANS", glo::GLO_CURRENTCODE.clipped(), rt::today());
+    if (!name) return;
+    m_.PDFNAME = name->string();
+    runOutstandingReport();
+    RESPONSE = rt::ui::response::RequestCompleted;
+    PostClose();
+  }
+
+  rt::ui::WindowDef def_;
+  OutstandingModule& m_;
+};
+
+}  // namespace
+
+void CriteriaForOutstandingItemsReport() {
+  OutstandingWindow window;
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFOROUTSTANDINGITEMSREPORT, "CriteriaForOutstandingItemsReport",
+                     quindle::CriteriaForOutstandingItemsReport, quindle::kBankArea, QEV_WINDOW);

@@ -1,0 +1,33 @@
+#include "quindle/bankfiles/register_module.h"
+
+namespace quindle {
+
+RegisterCriteria CombinedRegisterModule::criteria() const {
+  RegisterCriteria c;
+  c.order = registerOrderFrom(REPORTORDER);
+  c.bank = BANK;
+  c.vendCodeFrom = VENDCODEFROM;
+  c.vendCodeTo = VENDCODETO;
+  c.checkFrom = CHECKFROM;
+  c.checkTo = CHECKTO;
+  c.dateFrom = DATEFROM;
+  c.dateTo = DATETO;
+  c.voidChecks = VOIDCHECK == "Y";
+  c.clearedChecks = CLEARCHECK == "Y";
+  c.outstandingChecks = OUTSTCHECK == "Y";
+  c.computerChecks = COMPUTERCHECK == "Y";
+  c.manualChecks = MANUALCHECK == "Y";
+  return c;
+}
+
+CombinedRegisterModule& combinedRegisterModule() {
+  static CombinedRegisterModule module;
+  return module;
+}
+
+int& pdfOnExit() {
+  static int flag = 0;
+  return flag;
+}
+
+}  // namespace quindle

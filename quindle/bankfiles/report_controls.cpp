@@ -1,0 +1,53 @@
+#include "quindle/bankfiles/report_controls.h"
+
+namespace quindle::layout {
+
+using namespace rt::report;
+
+rt::FontSpec arial(double points, bool bold) {
+  rt::FontSpec f;
+  f.face = "Arial";
+  f.points = points;
+  f.bold = bold;
+  return f;
+}
+
+Control field(std::string name, Rect at, Justify justify, ControlKind kind) {
+  Control c;
+  c.name = std::move(name);
+  c.kind = kind;
+  c.at = at;
+  c.justify = justify;
+  return c;
+}
+
+Control caption(std::string shown, Rect at, Justify justify) {
+  Control c;
+  c.at = at;
+  c.text = std::move(shown);
+  c.justify = justify;
+  return c;
+}
+
+Control rule(Rect at, int pen) {
+  Control c;
+  c.kind = ControlKind::Line;
+  c.at = at;
+  c.penWidth = pen;
+  return c;
+}
+
+void addRunStamp(Band& band) {
+  band.controls.push_back(caption("Date:", {0, 0, 0, 170}));
+  Control date = field("?RunDate", {400, 0, 800, 170}, Justify::Left, ControlKind::RunDate);
+  date.picture = "@d1";
+  band.controls.push_back(date);
+  band.controls.push_back(caption("Time:", {0, 170, 0, 170}));
+  Control time = field("?RunTime", {400, 170, 800, 170}, Justify::Left, ControlKind::RunTime);
+  time.picture = "@t3";
+  band.controls.push_back(time);
+  band.controls.push_back(caption("Page:", {6600, 0, 0, 170}));
+  band.controls.push_back(field("?PageNumber", {7000, 0, 500, 170}, Justify::Right, ControlKind::PageNumber));
+}
+
+}  // namespace quindle::layout
