@@ -20,10 +20,10 @@ namespace {
 
 using testing::money;
 
-class AddOnWindows : public testing::BankWindows {
+class AddOnWindows : public testing::CheckFileWindows {
  protected:
   void SetUp() override {
-    BankWindows::SetUp();
+    CheckFileWindows::SetUp();
     addBank("1010", "004417829931");
     for (rt::FileManager* f : {&glo::ZKCHECKRECHIST.Access, &glo::ZKQUINDLEBANK.Access,
                                &glo::ZKCHECKRECINTRANSIT.Access, &glo::ZKQUINDLEPERIODS.Access, &glo::GL02.Access,

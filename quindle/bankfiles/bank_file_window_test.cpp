@@ -9,10 +9,10 @@ void CriteriaForBankCSVFile();
 
 namespace {
 
-class BankFileWindows : public testing::BankWindows {
+class BankFileWindows : public testing::CheckFileWindows {
  protected:
   void SetUp() override {
-    BankWindows::SetUp();
+    CheckFileWindows::SetUp();
     addBank("1010", "004417829931", "1");
     addPayables(500, day(1), "1234.56");
     addPayables(501, day(10), "200.00", "V00002", "C", "V");

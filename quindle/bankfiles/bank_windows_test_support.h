@@ -23,7 +23,7 @@
 
 namespace quindle::testing {
 
-class BankWindows : public CheckFiles {
+class CheckFileWindows : public CheckFiles {
  protected:
   void SetUp() override {
     CheckFiles::SetUp();

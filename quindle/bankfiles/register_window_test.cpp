@@ -20,10 +20,10 @@ std::string pdfText(const std::filesystem::path& pdf) {
   return out;
 }
 
-class RegisterWindow : public testing::BankWindows {
+class RegisterWindow : public testing::CheckFileWindows {
  protected:
   void SetUp() override {
-    BankWindows::SetUp();
+    CheckFileWindows::SetUp();
     addBank("1010", "004417829931");
     addPayables(100, day(2), "100.00");
     addPayables(101, day(3), "200.00", "V00002", "C", "V");
