@@ -16,7 +16,8 @@ void SampleProcedure() { ++calls; }
 
 }  // namespace
 
-QEV_EXPORT_PROCEDURE(testTable, SAMPLEPROCEDURE, "SampleProcedure", SampleProcedure, "Tests", QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(testTable, SAMPLEPROCEDURE, "SampleProcedure", SampleProcedure, "Tests", QEV_WINDOW,
+                     "Sample Window");
 QEV_LIST_PROCEDURE(testTable, SAMPLEWITHPARAMETERS, "SampleWithParameters", "Tests", QEV_PROCESS);
 
 TEST(ProcedureTable, ListsExportsAndCallsThroughTheCEntryPoint) {
@@ -28,9 +29,12 @@ TEST(ProcedureTable, ListsExportsAndCallsThroughTheCEntryPoint) {
   EXPECT_EQ(calls, 2);
   EXPECT_STREQ(e[1].name, "SampleWithParameters");
   EXPECT_EQ(e[1].entry, nullptr);
+  // The description a user knows a procedure by, when its export gives one.
+  EXPECT_STREQ(e[0].description, "Sample Window");
+  EXPECT_EQ(e[1].description, nullptr);
   EXPECT_EQ(e[2].name, nullptr);  // terminated
   // Adding after the table was handed out keeps it terminated and complete.
-  testTable().add({"Late", "Tests", QEV_REPORT, nullptr});
+  testTable().add({"Late", "Tests", QEV_REPORT, nullptr, nullptr});
   EXPECT_STREQ(testTable().entries()[2].name, "Late");
   EXPECT_EQ(testTable().entries()[3].name, nullptr);
 }
