@@ -166,5 +166,32 @@ TEST_F(RegisterWindowTest, AnEmptyPdfRunSendsNothing) {
   EXPECT_TRUE(mail->calls().empty());
 }
 
+
+TEST_F(RegisterWindowTest, EveryReportTypePrintsAndPreviews) {
+  struct Case {
+    const char* type;
+    const char* job;
+  };
+  const Case cases[] = {
+      {"Detailed earnings & detailed deductions", "Check Register Detail Report"},
+      {"Summary earnings & summary deductions", "Check Register Summary Report"},
+      {"Summary earnings & detailed deductions", "Check Register Detailed Deductions/Summary Earnings"},
+      {"Detailed earnings & summary deductions", "Check Register Detailed Earnings/Summary Deductions"},
+      {"No earnings or deductions", "Check Register - One Line Per Check"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    printer->jobs.clear();
+    previews.clear();
+    EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportType \"" + c.type + "\"\n"
+                                    "press \" &Print\"\n"
+                                    "press \"P&review\"\n"
+                                    "preview close\n"),
+              "");
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].name, c.job);
+  }
+}
+
 }  // namespace
 }  // namespace travune
