@@ -1,6 +1,10 @@
 #include "zorpel/statements/criteria_statement.h"
 
+#include <optional>
+
 #include "globaldata/globals.h"
+#include "runtime/core/file_lock.h"
+#include "runtime/core/paths.h"
 #include "runtime/ui/window_manager.h"
 #include "zorpel/statements/criteria_validation.h"
 #include "zorpel/statements/criteria_window.h"
@@ -11,11 +15,23 @@ namespace zorpel {
 
 namespace {
 
-// Holds the running flag for one window; a refused claim shows message 106.
+// Holds the running flag for one window; a refused claim shows message 106. The flag holds within
+// this process; the lock file in the data folder holds it for every process on that data folder,
+// so two runs can never write the company's last statement date in turn. A data folder where the
+// lock cannot be made (read-only) keeps the rule within the process.
 class RunningClaim {
  public:
-  RunningClaim() : held_(statementModule().tryClaimRunning()) {}
+  RunningClaim() : held_(statementModule().tryClaimRunning()) {
+    if (!held_) return;
+    lock_.emplace(rt::Paths::underData(kStatementLockFile));
+    if (lock_->state() == rt::FileLock::State::Busy) {
+      lock_.reset();
+      statementModule().releaseRunning();
+      held_ = false;
+    }
+  }
   ~RunningClaim() {
+    lock_.reset();
     if (held_) statementModule().releaseRunning();
   }
   RunningClaim(const RunningClaim&) = delete;
@@ -24,6 +40,7 @@ class RunningClaim {
 
  private:
   bool held_;
+  std::optional<rt::FileLock> lock_;
 };
 
 void refuse() {

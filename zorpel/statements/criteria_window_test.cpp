@@ -3,6 +3,8 @@
 // window.
 #include <gtest/gtest.h>
 
+#include "runtime/core/file_lock.h"
+#include "runtime/core/paths.h"
 #include "zorpel/statements/criteria_adjustments.h"
 #include "zorpel/statements/criteria_controls.h"
 #include "zorpel/statements/criteria_statement.h"
@@ -298,6 +300,20 @@ TEST_F(CriteriaWindowTest, OneStatementWindowAtATime) {
   onRun = {};
   EXPECT_EQ(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "close\n"), "");
   EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+}
+
+// A window open in another process on the same data folder holds the folder's lock (taken here
+// by a holder of its own, which the lock refuses exactly as it refuses another process).
+TEST_F(CriteriaWindowTest, OneStatementWindowAtATimeOnADataFolder) {
+  addCompany('D');
+  {
+    const rt::FileLock otherProcess(rt::Paths::underData(kStatementLockFile));
+    ASSERT_EQ(otherProcess.state(), rt::FileLock::State::Held);
+    EXPECT_EQ(run(CriteriaForStatement, "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n"), "");
+    EXPECT_EQ(glo::GLOBALRESPONSE, 2);
+    EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+  }
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "close\n"), "");
 }
 
 TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
