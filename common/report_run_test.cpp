@@ -340,6 +340,22 @@ answer "PDF File Created in QEVR8DAT\\REPORTS\\AR Folder." "Ok"
   EXPECT_EQ(glo::GLOBALRESPONSE, 2);  // the previewer was closed without printing
 }
 
+// Naming the progress window and then answering the previewer: the progress window goes on by its
+// timer until the run reaches the previewer.
+TEST_F(ReportRunTest, AScriptThatNamesTheProgressWindowWaitsForTheRun) {
+  auto script = rt::ui::ScriptRunner::fromString("window \"Generating Report\"\npreview close\n");
+  VectorSource source(25);
+  auto cfg = config(source, ReportOutput::Preview);
+  ReportRunOutcome out;
+  {
+    rt::ui::ScriptSession session(script);
+    out = ReportRun(cfg).run();
+  }
+  EXPECT_NO_THROW(script->expectFinished());
+  EXPECT_TRUE(out.dataCompleted);
+  EXPECT_TRUE(out.previewed);
+}
+
 TEST(ReportProgressPercent, WholePercentHeldTo100AndZeroWithoutATotal) {
   struct Case {
     int64_t done, total;

@@ -104,6 +104,10 @@ std::string ScriptRunner::describe(Window& w) const {
 
 bool ScriptRunner::pending(Window& w) {
   std::lock_guard lock(mutex_);
+  return pendingLocked(w);
+}
+
+bool ScriptRunner::pendingLocked(Window& w) const {
   if (failure_) return true;
   if (next_ >= steps_.size()) return false;
   const auto& s = steps_[next_];
@@ -131,6 +135,9 @@ void ScriptRunner::nextAction(Window& w) {
         context_ = title;
         ++next_;
         turn_.notify_all();
+        // A window with a timer (a progress window) named by the script goes on running by its
+        // timer until the script has a step for it: a previewer or a message box may come next.
+        if (w.timer() > 0 && !pendingLocked(w)) return;
         continue;
       }
       if (isOpenElsewhere(s.args[0].text) || runningStartedProcedures() > 0)

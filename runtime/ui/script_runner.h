@@ -50,6 +50,7 @@ class ScriptRunner : public InputSource {
   void setWaitTimeout(std::chrono::milliseconds t);
 
  private:
+  bool pendingLocked(Window& w) const;  // pending() with the mutex held
   [[noreturn]] void failLocked(const ScriptStep* step, const std::string& what);
   // Plays a control step on the window; true when it was a user action.
   bool play(Window& w, const ScriptStep& step);
