@@ -16,7 +16,11 @@ void applySession(const HostOptions& options) {
   namespace fs = std::filesystem;
   if (options.dataFolder.empty()) throw std::invalid_argument("--data DIR is required");
   fs::path data = fs::absolute(options.dataFolder);
-  if (!fs::is_directory(data))
+  std::error_code ec;
+  const fs::file_status status = fs::status(data, ec);
+  if (fs::exists(status) && !fs::is_directory(status))
+    throw std::invalid_argument("data folder " + data.string() + " is a file, not a folder");
+  if (!fs::is_directory(status))
     throw std::invalid_argument("data folder " + data.string() + " does not exist (create it with: qev seed DIR)");
   fs::create_directories(data / "PROGRAM");
   fs::create_directories(data / "SETTINGS");
