@@ -152,13 +152,7 @@ class PurgeWindow : public cmn::WindowProcedure {
     if (rt::clip(period_).empty()) return refuse("Please enter the period to purge.", kPeriod);
     if (rt::clip(year_).empty()) return refuse("Please enter the year to purge.", kYear);
     // The payroll restriction holds here as in every reconciliation window.
-    if (bankui::payrollRestricted(account_)) {
-      bankui::refuse(bankui::kPayrollRestricted, "Invalid Account");
-      account_.clear();
-      win().display(kAccount);
-      win().select(kAccount);
-      return;
-    }
+    if (bankui::refusedForPayroll(win(), kAccount, account_)) return;
     const std::string through = rt::fit(year_, 4) + rt::fit(period_, 2);
     const std::optional<uint32_t> count = kind_ == PurgeKind::Cleared ? purgeClearedTransactions(account_, through)
                                                                       : purgeItemsInTransit(account_, through);

@@ -134,12 +134,7 @@ void BankFileWindow::takeCalendar(int entry) {
 void BankFileWindow::emailBoxChanged() { bankui::enableEntry(win(), kEmailAddress, emailFile_ == "Y"); }
 
 bool BankFileWindow::payrollAllowed(RecordsToWrite what) {
-  if (!includesPayroll(what) || !bankui::payrollRestricted(account_)) return true;
-  rt::message(bankui::kPayrollRestricted, "Invalid Account", rt::Icon::Information);
-  account_.clear();
-  win().display(kAccount);
-  win().select(kAccount);
-  return false;
+  return !includesPayroll(what) || !bankui::refusedForPayroll(win(), kAccount, account_);
 }
 
 bool BankFileWindow::datesAndAccountGiven() {

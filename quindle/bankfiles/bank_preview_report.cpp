@@ -2,6 +2,7 @@
 
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
+#include "common/related_files_open.h"
 #include "common/report_record_source.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
@@ -56,25 +57,12 @@ ReportLayout previewLayout(const char* title) {
   return l;
 }
 
-std::string shown(const char* picture, const rt::Value& v) { return rt::Picture::parse(picture).format(v); }
+std::string padded(const char* picture, const rt::Value& v) { return rt::Picture::parse(picture).format(v); }
 
 void setText(cmn::ReportRun& run, const char* control, const std::string& text) {
   run.report().control(control).text = text;
 }
 
-class PreviewFilesOpen {
- public:
-  PreviewFilesOpen() {
-    glo::CHECKRECBANK.Relate.Open();
-    glo::MULCO.Relate.Open();
-  }
-  ~PreviewFilesOpen() {
-    glo::MULCO.Relate.Close();
-    glo::CHECKRECBANK.Relate.Close();
-  }
-  PreviewFilesOpen(const PreviewFilesOpen&) = delete;
-  PreviewFilesOpen& operator=(const PreviewFilesOpen&) = delete;
-};
 
 }  // namespace
 
@@ -86,7 +74,7 @@ cmn::ReportRunOutcome runBankFilePreview(BankFileKind kind) {
   IssuedChecks checks = text ? textModule.queue : csvModule.queue;
   sortByDateAndNumber(checks);
 
-  PreviewFilesOpen files;
+  cmn::RelatedFilesOpen files{&glo::CHECKRECBANK, &glo::MULCO};
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = account;
   const bool found = glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0;
@@ -112,8 +100,8 @@ cmn::ReportRunOutcome runBankFilePreview(BankFileKind kind) {
     if (!rt::sameText(glo::CHECKRECBANK.ACCOUNT.str(), account)) return;
     if (text) {
       setText(run, "LOC:HEADING1", "Selected Checks for Bank Account: " + bankAccount);
-      setText(run, "LOC:HEADING2", "For Date Range: " + shown("@d1", textModule.DATEFROM) + " Through " +
-                                       shown("@d1", textModule.DATETO));
+      setText(run, "LOC:HEADING2", "For Date Range: " + padded("@d1", textModule.DATEFROM) + " Through " +
+                                       padded("@d1", textModule.DATETO));
     } else {
       setText(run, "LOC:HEADING1", "Selected Checks:");
       setText(run, "LOC:HEADING2", "Bank Acct: " + rt::clip(csvModule.BANKFORRPT) +
@@ -123,14 +111,14 @@ cmn::ReportRunOutcome runBankFilePreview(BankFileKind kind) {
     rt::Decimal total;
     for (const IssuedCheck& c : checks) {
       if (c.isVoid && !(text && textModule.INCLUDEVOIDS == "Y")) continue;
-      setText(run, "LOC:CHKNUM", shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
-      setText(run, "LOC:CHKDATE", shown("@d2", c.issueDate));
+      setText(run, "LOC:CHKNUM", padded("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
+      setText(run, "LOC:CHKDATE", padded("@d2", c.issueDate));
       setText(run, "LOC:CHKPAYEENAME", rt::fit(payeeText(c), 42));
-      setText(run, "LOC:CHKAMOUNT", rt::clip(rt::leftJustify(shown("@n-17.2", c.amount))));
+      setText(run, "LOC:CHKAMOUNT", layout::shown("@n-17.2", c.amount));
       total += c.amount;
       run.report().print("check");
     }
-    setText(run, "LOC:TOTAL", rt::clip(rt::leftJustify(shown("@n-17.2", total))));
+    setText(run, "LOC:TOTAL", layout::shown("@n-17.2", total));
     run.report().print("total");
   };
   config.errors = quindleErrors();

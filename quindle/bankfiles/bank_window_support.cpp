@@ -71,6 +71,15 @@ bool payrollRestricted(const std::string& account) {
   return bankAccountExists(account) && glo::CHECKRECBANK.USEPAY.clipped() == "1";
 }
 
+bool refusedForPayroll(rt::ui::Window& w, int feq, std::string& account, rt::Icon icon) {
+  if (!payrollRestricted(account)) return false;
+  rt::message(kPayrollRestricted, "Invalid Account", icon, rt::Button::Ok);
+  account.clear();
+  w.display(feq);
+  w.select(feq);
+  return true;
+}
+
 }  // namespace quindle::bankui
 
 namespace quindle::bankui {

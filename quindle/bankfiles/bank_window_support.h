@@ -45,6 +45,10 @@ bool chooseBankAccount(std::string& account);
 bool payrollRestricted(const std::string& account);
 inline constexpr const char* kPayrollRestricted =
     "This account includes Payroll, and security prevents you from reconciling Payroll.";
+// The payroll restriction on an account entry: when `account` is refused it says so ("Invalid
+// Account"), blanks the account and puts the typing back on entry `feq`. True when refused.
+bool refusedForPayroll(rt::ui::Window& w, int feq, std::string& account,
+                       rt::Icon icon = rt::Icon::Information);
 
 // Hands `file` to the mail launcher while "Preparing Email...Please be patient" is open.
 void emailFile(const std::string& address, const std::string& subject, const std::string& body,

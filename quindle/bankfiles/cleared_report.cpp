@@ -3,6 +3,7 @@
 #include "common/csv_quote.h"
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
+#include "common/related_files_open.h"
 #include "common/report_record_source.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -26,9 +27,6 @@ using namespace quindle::layout;
 constexpr int kLine = 170;
 constexpr int kAmountX = 5600, kAmountW = 1400;
 
-std::string shown(const char* picture, const rt::Value& v) {
-  return rt::clip(rt::leftJustify(rt::Picture::parse(picture).format(v)));
-}
 std::string quoted(const std::string& field) { return "\"" + field + "\""; }
 std::string textField(const std::string& text) { return quoted(cmn::EscapeCSVQuotes(text)); }
 std::string line(std::initializer_list<std::string> fields) {
@@ -175,23 +173,6 @@ void printPeriod(Report& r, const std::string& account, const ClearedPeriod& p) 
   r.print("final");
 }
 
-class ClearedFilesOpen {
- public:
-  ClearedFilesOpen() {
-    for (glo::FileObject* f : files()) f->Relate.Open();
-  }
-  ~ClearedFilesOpen() {
-    for (glo::FileObject* f : files()) f->Relate.Close();
-  }
-  ClearedFilesOpen(const ClearedFilesOpen&) = delete;
-  ClearedFilesOpen& operator=(const ClearedFilesOpen&) = delete;
-
- private:
-  static std::vector<glo::FileObject*> files() {
-    return {&glo::AP01COMPANY,     &glo::CHECKRECBANK,        &glo::ZKCHECKRECHIST,
-            &glo::ZKCHECKRECINTRANSIT, &glo::ZKQUINDLEBANK, &glo::MULCO};
-  }
-};
 
 }  // namespace
 
@@ -247,7 +228,7 @@ std::vector<std::string> clearedCsvLines(const ClearedPeriod& p) {
 
 cmn::ReportRunOutcome runClearedTransactionsReport() {
   ClearedModule& m = clearedModule();
-  ClearedFilesOpen files;
+  cmn::RelatedFilesOpen files{&glo::AP01COMPANY, &glo::CHECKRECBANK, &glo::ZKCHECKRECHIST, &glo::ZKCHECKRECINTRANSIT, &glo::ZKQUINDLEBANK, &glo::MULCO};
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = m.BANKACCOUNT;
   const std::string description =

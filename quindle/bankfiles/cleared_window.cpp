@@ -192,13 +192,7 @@ class ClearedWindow : public cmn::WindowProcedure {
 
   void takeRun(int button) {
     Update();
-    if (!rt::clip(m_.BANKACCOUNT).empty() && bankui::payrollRestricted(m_.BANKACCOUNT)) {
-      bankui::refuse(bankui::kPayrollRestricted, "Invalid Account");
-      m_.BANKACCOUNT.clear();
-      win().display(kAccount);
-      win().select(kAccount);
-      return;
-    }
+    if (!rt::clip(m_.BANKACCOUNT).empty() && bankui::refusedForPayroll(win(), kAccount, m_.BANKACCOUNT)) return;
     m_.CSVPATH = rt::clip(m_.CSVFOLDER) + "\\" + rt::clip(m_.FILEFORCSV);
     auto missing = [&](const char* text, int focus) {
       bankui::refuse(text, "Missing Data");

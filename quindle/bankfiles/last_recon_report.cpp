@@ -2,6 +2,7 @@
 
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
+#include "common/related_files_open.h"
 #include "common/report_record_source.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
@@ -24,9 +25,6 @@ using namespace quindle::layout;
 constexpr int kLine = 170;
 constexpr int kAmountX = 5600, kAmountW = 1400;
 
-std::string shown(const char* picture, const rt::Value& v) {
-  return rt::clip(rt::leftJustify(rt::Picture::parse(picture).format(v)));
-}
 
 Band rows(const char* name, std::vector<std::pair<std::string, int>> fields) {
   Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
@@ -128,22 +126,6 @@ void printHistory(Report& r, const std::string& account, const ReconHistory& h) 
   r.print("ending");
 }
 
-class ReconFilesOpen {
- public:
-  ReconFilesOpen() {
-    for (glo::FileObject* f : files()) f->Relate.Open();
-  }
-  ~ReconFilesOpen() {
-    for (glo::FileObject* f : files()) f->Relate.Close();
-  }
-  ReconFilesOpen(const ReconFilesOpen&) = delete;
-  ReconFilesOpen& operator=(const ReconFilesOpen&) = delete;
-
- private:
-  static std::vector<glo::FileObject*> files() {
-    return {&glo::CHECKREC1, &glo::CHECKREC2, &glo::CHECKRECADJ, &glo::CHECKRECBANK, &glo::CHECKRECBEGBAL, &glo::MULCO};
-  }
-};
 
 }  // namespace
 
@@ -192,7 +174,7 @@ ReconHistory readReconHistory(const std::string& account, rt::Date reconDate) {
 
 cmn::ReportRunOutcome runLastReconciliationReport() {
   LastReconModule& m = lastReconModule();
-  ReconFilesOpen files;
+  cmn::RelatedFilesOpen files{&glo::CHECKREC1, &glo::CHECKREC2, &glo::CHECKRECADJ, &glo::CHECKRECBANK, &glo::CHECKRECBEGBAL, &glo::MULCO};
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = m.ACCOUNTTOPRINT;
   const std::string description =

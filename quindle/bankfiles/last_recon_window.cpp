@@ -144,13 +144,9 @@ class LastReconWindow : public cmn::WindowProcedure {
 
   void takeOk() {
     Update();
-    if (!rt::clip(m_.ACCOUNTTOPRINT).empty() && bankui::payrollRestricted(m_.ACCOUNTTOPRINT)) {
-      rt::message(bankui::kPayrollRestricted, "Invalid Account", rt::Icon::Exclamation);
-      m_.ACCOUNTTOPRINT.clear();
-      win().display(kAccount);
-      win().select(kAccount);
+    if (!rt::clip(m_.ACCOUNTTOPRINT).empty() &&
+        bankui::refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT, rt::Icon::Exclamation))
       return;
-    }
     if (m_.PERIODENDTOPRINT == 0) {
       rt::message("You Must Enter A Period Ending Date", "Warning", rt::Icon::Exclamation);
       win().select(kDate);

@@ -2,6 +2,7 @@
 
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
+#include "common/related_files_open.h"
 #include "common/report_record_source.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -76,32 +77,11 @@ ReportLayout outstandingLayout() {
   return l;
 }
 
-std::string shown(const char* picture, const rt::Value& v) {
-  return rt::clip(rt::leftJustify(rt::Picture::parse(picture).format(v)));
-}
 
 void setText(cmn::ReportRun& run, const char* control, const std::string& text) {
   run.report().control(control).text = text;
 }
 
-class OutstandingFilesOpen {
- public:
-  OutstandingFilesOpen() {
-    for (glo::FileObject* f : files()) f->Relate.Open();
-  }
-  ~OutstandingFilesOpen() {
-    for (glo::FileObject* f : files()) f->Relate.Close();
-  }
-  OutstandingFilesOpen(const OutstandingFilesOpen&) = delete;
-  OutstandingFilesOpen& operator=(const OutstandingFilesOpen&) = delete;
-
- private:
-  static std::vector<glo::FileObject*> files() {
-    return {&glo::CHECKRECBANK, &glo::AP02VENDOR,    &glo::GL01,         &glo::ZKCHECKRECINTRANSIT,
-            &glo::MULCO,        &glo::PA05CHECKHIST, &glo::AP06CHECKHISTORY, &glo::AP06NONAPCHECKHEADER,
-            &glo::PA02EMPLOYEE};
-  }
-};
 
 void printItems(cmn::ReportRun& run, const OutstandingModule& m, const OutstandingItems& items) {
   Report& r = run.report();
@@ -144,7 +124,7 @@ OutstandingModule& outstandingModule() {
 
 cmn::ReportRunOutcome runOutstandingReport() {
   OutstandingModule& m = outstandingModule();
-  OutstandingFilesOpen files;
+  cmn::RelatedFilesOpen files{&glo::CHECKRECBANK, &glo::AP02VENDOR, &glo::GL01, &glo::ZKCHECKRECINTRANSIT, &glo::MULCO, &glo::PA05CHECKHIST, &glo::AP06CHECKHISTORY, &glo::AP06NONAPCHECKHEADER, &glo::PA02EMPLOYEE};
   glo::MULCO.clear();
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
   const std::string company = glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? glo::MULCO.DESCRIP.clipped() : "";

@@ -139,13 +139,7 @@ class OutstandingWindow : public cmn::WindowProcedure {
       win().select(kDate);
       return;
     }
-    if (bankui::payrollRestricted(m_.ACCOUNTTOPRINT)) {
-      bankui::refuse(bankui::kPayrollRestricted, "Invalid Account");
-      m_.ACCOUNTTOPRINT.clear();
-      win().display(kAccount);
-      win().select(kAccount);
-      return;
-    }
+    if (bankui::refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT)) return;
     auto name = cmn::ReservePdfFileName("REPORTS\\CR\\ITEMINTRANS", glo::GLO_CURRENTCODE.clipped(), rt::today());
     if (!name) return;
     m_.PDFNAME = name->string();

@@ -236,13 +236,7 @@ class RegisterWindow : public cmn::WindowProcedure {
   void takeRun(int button) {
     Update();
     m_.CSVPATH = rt::clip(m_.CSVFOLDER) + "\\" + rt::clip(m_.FILEFORCSV);
-    if (!blank(m_.BANK) && bankui::payrollRestricted(m_.BANK)) {
-      bankui::refuse(bankui::kPayrollRestricted, "Invalid Account");
-      m_.BANK.clear();
-      win().display(kBank);
-      win().select(kBank);
-      return;
-    }
+    if (!blank(m_.BANK) && bankui::refusedForPayroll(win(), kBank, m_.BANK)) return;
     m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
     m_.PDFFLAG = button == kPdf ? "Y" : "N";
     if (checksFail()) return;

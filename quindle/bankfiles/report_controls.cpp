@@ -1,5 +1,8 @@
 #include "quindle/bankfiles/report_controls.h"
 
+#include "runtime/core/picture.h"
+#include "runtime/core/strings.h"
+
 namespace quindle::layout {
 
 using namespace rt::report;
@@ -48,6 +51,10 @@ void addRunStamp(Band& band) {
   band.controls.push_back(time);
   band.controls.push_back(caption("Page:", {6600, 0, 0, 170}));
   band.controls.push_back(field("?PageNumber", {7000, 0, 500, 170}, Justify::Right, ControlKind::PageNumber));
+}
+
+std::string shown(const char* picture, const rt::Value& v) {
+  return rt::clip(rt::leftJustify(rt::Picture::parse(picture).format(v)));
 }
 
 }  // namespace quindle::layout

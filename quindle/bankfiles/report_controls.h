@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "runtime/core/value.h"
 #include "runtime/report/report_layout.h"
 
 namespace quindle::layout {
@@ -16,6 +17,8 @@ rt::report::Control field(std::string name, rt::report::Rect at,
 rt::report::Control caption(std::string shown, rt::report::Rect at,
                             rt::report::Justify justify = rt::report::Justify::Left);
 rt::report::Control rule(rt::report::Rect at, int pen = 10);
+// A value in its picture, without the blanks the picture pads it with.
+std::string shown(const char* picture, const rt::Value& v);
 // "Date:" and the run date, "Time:" and the run time, "Page:" and the page number, on one line.
 void addRunStamp(rt::report::Band& band);
 
