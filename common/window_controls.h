@@ -3,10 +3,12 @@
 // structure, a record field bound to a control, and the suite's window icon and wallpaper.
 // Thread-safety: pure functions.
 
+#include <optional>
 #include <string>
 
 #include "runtime/data/data_file.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/window_def.h"
 
 namespace cmn {
@@ -39,6 +41,24 @@ inline rt::ui::ControlDef control(const Ctl& c) {
   return d;
 }
 
+// Adds controls to a window structure, each with its picture, on the sheet tab `tab` unless
+// another parent is named (0: the window itself).
+class TabControls {
+ public:
+  TabControls(rt::ui::WindowDef& d, int tab) : d_(d), tab_(tab) {}
+  rt::ui::ControlDef& operator()(int feq, rt::ui::ControlType type, std::string use, std::string text, int x,
+                                 int y, int w, int h, std::string picture = "",
+                                 std::optional<int> parent = std::nullopt) {
+    rt::ui::ControlDef& c = rt::ui::addControl(d_, feq, type, std::move(use), std::move(text), x, y, w, h);
+    c.picture = std::move(picture);
+    c.parent = parent.value_or(tab_);
+    return c;
+  }
+
+ private:
+  rt::ui::WindowDef& d_;
+  int tab_;
+};
 // A record field bound to a control: reads and writes the calling thread's record buffer.
 inline rt::ui::Binding fieldBinding(rt::DataFile& f, std::string field) {
   return {[&f, field] { return f.get(field); }, [&f, field](const rt::Value& v) { f.set(field, v); }};

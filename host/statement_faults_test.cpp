@@ -156,7 +156,9 @@ TEST_F(StatementFaultsTest, FilesThatCannotBeReadSayWhyAndKeepTheLastStatementDa
     // The first step answered the file error; what the window does after it does not matter here.
     EXPECT_EQ(failure.find("run.script:1:"), std::string::npos) << c.name << ": " << failure;
     EXPECT_EQ(lastStatementDate(), seededDate_) << c.name;
-    if (c.noPdf) EXPECT_TRUE(pdf().empty()) << c.name;
+    if (c.noPdf) {
+      EXPECT_TRUE(pdf().empty()) << c.name;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // purged. Purge runs at once; the notices on the window are the only warning.
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
+#include "common/window_controls.h"
 #include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
@@ -33,13 +34,7 @@ rt::ui::WindowDef purgeWindowDef(PurgeKind kind) {
   d.icon = "TOLVEN9Q.ICO";
   d.w = 280;
   d.h = 130;
-  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
-                 std::string picture = "", int parent = kTab) -> rt::ui::ControlDef& {
-    rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
-    c.picture = std::move(picture);
-    c.parent = parent;
-    return c;
-  };
+  cmn::TabControls add(d, kTab);
   add(kSheet, ControlType::Sheet, "", "", 4, 4, 272, 102, "", 0);
   add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
   add(kBackup, ControlType::String, "", "Please make sure your data is backed up before performing a purge.", 10, 20,

@@ -4,6 +4,7 @@
 #include "common/library_exports.h"
 #include "common/pdf_naming.h"
 #include "common/procedure_table.h"
+#include "common/window_controls.h"
 #include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
@@ -39,13 +40,7 @@ rt::ui::WindowDef clearedWindowDef() {
   d.icon = "TOLVEN9Q.ICO";
   d.w = 290;
   d.h = 190;
-  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
-                 std::string picture = "", int parent = kTab) -> rt::ui::ControlDef& {
-    rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
-    c.picture = std::move(picture);
-    c.parent = parent;
-    return c;
-  };
+  cmn::TabControls add(d, kTab);
   add(kSheet, ControlType::Sheet, "", "", 4, 4, 282, 138, "", 0);
   add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
   add(kPeriodPrompt, ControlType::Prompt, "", "Reporting Period:", 12, 22, 80, 10);

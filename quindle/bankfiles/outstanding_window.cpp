@@ -5,6 +5,7 @@
 #include "common/library_exports.h"
 #include "common/pdf_naming.h"
 #include "common/procedure_table.h"
+#include "common/window_controls.h"
 #include "common/window_procedure.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -37,13 +38,7 @@ rt::ui::WindowDef outstandingWindowDef() {
   d.h = 120;
   d.icon = "TOLVEN9Q.ICO";
   d.help = "ItemsInTransitRpt.htm";
-  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
-                 std::string picture = "", int parent = kTab) -> rt::ui::ControlDef& {
-    rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
-    c.picture = std::move(picture);
-    c.parent = parent;
-    return c;
-  };
+  cmn::TabControls add(d, kTab);
   add(kSheet, ControlType::Sheet, "", "", 4, 4, 232, 90, "", 0);
   add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
   add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 22, 80, 10);

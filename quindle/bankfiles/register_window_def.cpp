@@ -1,5 +1,6 @@
 #include "quindle/bankfiles/register_window_def.h"
 
+#include "common/window_controls.h"
 #include "runtime/ui/control_def_builder.h"
 
 namespace quindle::regwin {
@@ -14,13 +15,7 @@ rt::ui::WindowDef registerWindowDef() {
   d.h = 288;
   d.icon = "TOLVEN9Q.ICO";
   d.help = "ComboChkReg.htm";
-  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
-                 std::string picture = "", int parent = kTab) -> ControlDef& {
-    ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
-    c.picture = std::move(picture);
-    c.parent = parent;
-    return c;
-  };
+  cmn::TabControls add(d, kTab);
   auto check = [&](int feq, std::string use, std::string text, int x, int y, int w, int parent, const char* on,
                    const char* off) {
     ControlDef& c = add(feq, ControlType::Check, std::move(use), std::move(text), x, y, w, 10, "", parent);
