@@ -60,7 +60,9 @@ void seedPayables(SeedRun& run, LedgerWriter& ledger) {
     const rt::Date date = today - 120 + (i * 120) / run.size().apChecks;
     run.start(AP06CHECKHISTORY);
     AP06CHECKHISTORY.CheckAID = i;
-    if (!nonPayables) AP06CHECKHISTORY.VendCode = numbered("V", run.between(1, run.size().vendors), 5);
+    // A check written outside payables carries the code "NON-AP"; its payee is in the header.
+    AP06CHECKHISTORY.VendCode =
+        nonPayables ? std::string("NON-AP") : numbered("V", run.between(1, run.size().vendors), 5);
     AP06CHECKHISTORY.BankAccount = kOperatingCash;
     AP06CHECKHISTORY.CheckNo = ++checkNo;
     AP06CHECKHISTORY.CheckType = std::string(1, type);

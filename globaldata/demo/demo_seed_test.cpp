@@ -106,6 +106,15 @@ TEST_F(DemoSeed, SameSeedGivesIdenticalDataAndCountsMatchTheSize) {
               0)
         << method;
   EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM AR19COLLECTLETTER WHERE Text LIKE '%\%1\%%' ESCAPE '\\'"), 1);
+  // Checks written outside payables carry the code "NON-AP" (what the check register looks their
+  // payee up by) and a header naming the payee; payables checks carry a vendor's code.
+  EXPECT_GT(count(root_ / "a", "SELECT COUNT(*) FROM AP06CHECKHISTORY WHERE VendCode='NON-AP'"), 0);
+  EXPECT_EQ(count(root_ / "a",
+                  "SELECT COUNT(*) FROM AP06CHECKHISTORY h WHERE (h.VendCode='NON-AP') <> (h.CheckType IN ('N','D')) "
+                  "OR (h.VendCode='NON-AP' AND NOT EXISTS (SELECT 1 FROM AP06NONAPCHECKHEADER n WHERE "
+                  "n.CheckAID=h.CheckAID AND n.PayeeName<>'')) OR (h.VendCode<>'NON-AP' AND NOT EXISTS "
+                  "(SELECT 1 FROM AP02VENDOR v WHERE v.VendCode=h.VendCode))"),
+            0);
   // A customer's total due is the sum of its open items.
   EXPECT_EQ(count(root_ / "a",
                   "SELECT COUNT(*) FROM AR02CUSTOMER c WHERE c.TotalDue <> "

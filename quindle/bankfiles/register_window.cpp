@@ -122,9 +122,9 @@ class RegisterWindow : public cmn::WindowProcedure {
     rt::ui::Window& w = win();
     enableEntry(w, kEmailAddress, false);
     csvBoxChanged();
-    enableEntry(w, kCheckFrom, !blank(m_.BANK));
-    enableEntry(w, kCheckTo, !blank(m_.BANK));
-    w.display();
+    // Only the ranges of the chosen order bound the selection: the others open closed, as
+    // choosing the order closes them.
+    orderChanged();
     w.select(kOrder);
   }
 

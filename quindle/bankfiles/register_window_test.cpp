@@ -51,6 +51,19 @@ TEST_F(RegisterWindow, RefusesBadRangesAndAMissingBank) {
             "");
 }
 
+// The check dates bound only the check-date order, so the window opens (in payee-code order) with
+// them closed as the order choice closes them: a date range typed there would be printed in the
+// heading over checks of every date.
+TEST_F(RegisterWindow, OpensWithOnlyTheRangesOfItsOrderOpen) {
+  const std::string open = "window \"Check Register Report\"\n";
+  EXPECT_NE(play(open + "type ?MOD:DATEFROM \"06/01/2024\"\n", CriteriaForCombinedCheckRegister).find("disabled"),
+            std::string::npos);
+  EXPECT_EQ(play(open + "type ?MOD:VENDCODEFROM \"V1\"\nchoose ?MOD:REPORTORDER \"Check Date\"\n"
+                        "type ?MOD:DATEFROM \"06/01/2024\"\npress \"&Cancel\"\n",
+                 CriteriaForCombinedCheckRegister),
+            "");
+}
+
 TEST_F(RegisterWindow, PdfRunWritesTheRegisterItsCsvCopyAndMailsThePdf) {
   rt::IniFile(data / "PROGRAM" / "CSVCR.INI").put("CRCSV", "COMBOCHKFOLDER01", (data / "csv").string());
   std::filesystem::create_directories(data / "csv");

@@ -339,6 +339,12 @@ void applyStyle(rt::ui::Window& w, const rt::ui::Control& c, QWidget* widget) {
   }
 }
 
+QString withoutTrailingBlanks(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == QLatin1Char(' ')) --end;
+  return text.left(end);
+}
+
 }  // namespace
 
 void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, const DialogUnits& units,
@@ -367,7 +373,10 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
       auto* e = spin ? spin->edit() : static_cast<QLineEdit*>(widget);
       if (spin) spin->setReadOnly(c.readOnly());
       e->setReadOnly(c.readOnly());
-      if (!keepTyped && e->text() != contents) e->setText(contents);
+      // A string picture pads the value to its width; shown padded, the blanks would fill the
+      // entry (it takes no more than the width) and leave no room to type after a click.
+      const QString shown = spin ? contents : withoutTrailingBlanks(contents);
+      if (!keepTyped && e->text() != shown) e->setText(shown);
       break;
     }
     case ControlType::Text: {

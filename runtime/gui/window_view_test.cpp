@@ -240,6 +240,38 @@ TEST(WindowView, EntriesStopTypingAtTheirStringPicturesWidth) {
   }
 }
 
+// A bound string entry shows its value without the picture's trailing blanks, so a click after
+// the text (which puts the cursor at the end) leaves room to type: an empty "@s15" account entry
+// is not fifteen blanks that already fill it.
+TEST(WindowView, BoundStringEntriesShowNoTrailingBlanksAndTakeTypingAfterAClick) {
+  testApp();
+  std::string empty, code = "AB", lead = "  X";
+  rt::ui::WindowDef def;
+  def.title = "Entries";
+  const struct {
+    const char* use;
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"?LOC:Empty", "1010-00", "1010-00"}, {"?LOC:Code", "C", "ABC"}, {"?LOC:Lead", "Y", "  XY"}};
+  int feq = 0;
+  for (const auto& c : cases) {
+    ++feq;
+    rt::ui::addControl(def, feq, rt::ui::ControlType::Entry, c.use, "", 4, 14 * feq, 60, 10).picture = "@s15";
+  }
+  Window w(def, {{"LOC:Empty", rt::ui::bindString(empty)},
+                 {"LOC:Code", rt::ui::bindString(code)},
+                 {"LOC:Lead", rt::ui::bindString(lead)}});
+  w.display();
+  WindowView view(w);
+  view.refresh();
+  for (int i = 0; i < feq; ++i) {
+    auto* e = static_cast<QLineEdit*>(view.widgetOf(i + 1));
+    e->end(false);  // where a click past the text leaves the cursor
+    QTest::keyClicks(e, cases[i].typed);
+    EXPECT_EQ(e->text().toStdString(), cases[i].shown) << cases[i].use;
+  }
+}
+
 // A double-click tells the list where it landed: a row's in the data area (1) on the column
 // clicked, a divider's in the header (2) on the column left of it, as a column sizer reads them.
 TEST(QtInputSource, DoubleClicksReportTheirZoneAndColumn) {
