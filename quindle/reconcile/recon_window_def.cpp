@@ -56,7 +56,7 @@ const rt::ui::WindowDef& reconWindowDef(ReconKind kind) {
     const bool tagging = k == ReconKind::Tagging;
     Builder b;
     b.d.title = "Account Reconciliation";
-    b.d.w = 581;
+    b.d.w = 641;
     b.d.h = 340;
     b.d.icon = "TOLVEN9Q.ICO";
     b.d.help = tagging ? "PerformReconcile.htm" : "RecWithClearDate.htm";
@@ -95,40 +95,40 @@ const rt::ui::WindowDef& reconWindowDef(ReconKind kind) {
           "", kDepositsTab)
         .flags.hide = true;
 
-    b.add(kBalanceGroup, ControlType::Group, "", "", 412, 36, 164, 150);
-    const int x = 416, v = 500;
-    b.add(kBeginningPrompt, ControlType::Prompt, "", "Statement Beginning Balance:", x, 42, 84, 10, "", kBalanceGroup);
-    b.add(kBeginning, ControlType::String, "?CRB:BEGINNINGBALANCE", "", v, 42, 70, 10, "@n-14.2", kBalanceGroup);
-    b.add(kNetClearedPrompt, ControlType::Prompt, "", "Net Cleared:", x, 56, 84, 10, "", kBalanceGroup);
-    b.add(kNetCleared, ControlType::String, "?MOD:ClearedAmt", "", v, 56, 70, 10, "@n-14.2", kBalanceGroup);
-    b.add(kClearedBalPrompt, ControlType::Prompt, "", "Cleared Balance:", x, 70, 84, 10, "", kBalanceGroup);
-    b.add(kClearedBal, ControlType::String, "?MOD:ClearedBal", "", v, 70, 70, 10, "@n-14.2", kBalanceGroup);
-    b.add(kEndingPrompt, ControlType::Prompt, "", "Statement Ending Balance:", x, 86, 84, 10, "", kBalanceGroup);
+    b.add(kBalanceGroup, ControlType::Group, "", "", 412, 36, 224, 150);
+    const int x = 416, v = 530;
+    b.add(kBeginningPrompt, ControlType::Prompt, "", "Statement Beginning Balance:", x, 42, 112, 10, "", kBalanceGroup);
+    b.add(kBeginning, ControlType::String, "?CRB:BEGINNINGBALANCE", "", v, 42, 100, 10, "@n-14.2", kBalanceGroup);
+    b.add(kNetClearedPrompt, ControlType::Prompt, "", "Net Cleared:", x, 56, 112, 10, "", kBalanceGroup);
+    b.add(kNetCleared, ControlType::String, "?MOD:ClearedAmt", "", v, 56, 100, 10, "@n-14.2", kBalanceGroup);
+    b.add(kClearedBalPrompt, ControlType::Prompt, "", "Cleared Balance:", x, 70, 112, 10, "", kBalanceGroup);
+    b.add(kClearedBal, ControlType::String, "?MOD:ClearedBal", "", v, 70, 100, 10, "@n-14.2", kBalanceGroup);
+    b.add(kEndingPrompt, ControlType::Prompt, "", "Statement Ending Balance:", x, 86, 112, 10, "", kBalanceGroup);
     ControlDef& ending =
-        b.add(kEnding, ControlType::Entry, "?MOD:EndingBal", "", v, 86, 70, 10, "@n-18.2", kBalanceGroup);
+        b.add(kEnding, ControlType::Entry, "?MOD:EndingBal", "", v, 86, 100, 10, "@n-18.2", kBalanceGroup);
     ending.tip = "Enter Bank Statement Ending Balance";
-    b.add(kDifferencePrompt, ControlType::Prompt, "", "Difference:", x, 102, 84, 10, "", kBalanceGroup);
-    b.add(kDifference, ControlType::String, "?MOD:Difference", "", v, 102, 70, 10, "@n-14.2", kBalanceGroup);
-    b.add(kNote1, ControlType::String, "", "NOTE: The 'Statement Ending Balance' that you enter", x, 120, 158, 10,
+    b.add(kDifferencePrompt, ControlType::Prompt, "", "Difference:", x, 102, 112, 10, "", kBalanceGroup);
+    b.add(kDifference, ControlType::String, "?MOD:Difference", "", v, 102, 100, 10, "@n-14.2", kBalanceGroup);
+    b.add(kNote1, ControlType::String, "", "NOTE: The 'Statement Ending Balance' that you enter", x, 120, 216, 10,
           "", kBalanceGroup);
-    b.add(kNote2, ControlType::String, "", "must equal the calculated 'Cleared Balance' above to", x, 130, 158,
+    b.add(kNote2, ControlType::String, "", "must equal the calculated 'Cleared Balance' above to", x, 130, 216,
           10, "", kBalanceGroup);
-    b.add(kNote3, ControlType::String, "", "continue with the reconciliation.", x, 140, 158, 10, "", kBalanceGroup);
+    b.add(kNote3, ControlType::String, "", "continue with the reconciliation.", x, 140, 216, 10, "", kBalanceGroup);
 
     b.add(kInTransitPrompt, ControlType::Prompt, "", "Items In Transit:", x, 192, 70, 10);
-    b.add(kInTransit, ControlType::String, "?LOC:ItemsInTransit", "", 486, 192, 70, 10, "@n-14.2");
+    b.add(kInTransit, ControlType::String, "?LOC:ItemsInTransit", "", 530, 192, 100, 10, "@n-14.2");
     b.add(kInTransitNote, ControlType::String, "", "(Items Not Cleared)", x, 202, 100, 10);
     b.add(kAdjBalancePrompt, ControlType::Prompt, "", "Adjusted Balance:", x, 216, 70, 10);
-    b.add(kAdjBalance, ControlType::String, "?LOC:AdjBalance", "", 486, 216, 70, 10, "@n-14.2");
+    b.add(kAdjBalance, ControlType::String, "?LOC:AdjBalance", "", 530, 216, 100, 10, "@n-14.2");
     b.add(kAdjBalanceNote1, ControlType::String, "", "(Ending Balance +", x, 226, 100, 10);
     b.add(kAdjBalanceNote2, ControlType::String, "", "Items In Transit)", x, 236, 100, 10);
 
     b.add(kAdjustments, ControlType::Button, "", "&Adjustments", 8, 260, 60, 16);
     b.add(kTotalAdjustPrompt, ControlType::Prompt, "", "Total Adjustments:", 76, 263, 70, 10);
     b.add(kTotalAdjust, ControlType::String, "?MOD:TotalAdjust", "", 146, 263, 76, 10, "@n-16.2");
-    b.add(kOk, ControlType::Button, "", "&OK", 400, 316, 50, 16);
-    b.add(kCancel, ControlType::Button, "", "&Cancel", 456, 316, 50, 16);
-    b.add(kHelp, ControlType::Button, "", "&Help", 512, 316, 50, 16);
+    b.add(kOk, ControlType::Button, "", "&OK", 460, 316, 50, 16);
+    b.add(kCancel, ControlType::Button, "", "&Cancel", 516, 316, 50, 16);
+    b.add(kHelp, ControlType::Button, "", "&Help", 572, 316, 50, 16);
     return b.d;
   };
   static const rt::ui::WindowDef tagging = make(ReconKind::Tagging);
