@@ -46,7 +46,8 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
   rt::setMessageBoxService(std::make_shared<QtMessageBoxes>(
       [&](const Window& w) -> QWidget* { return input->viewOf(w); }));
   QRect main, list, saved, box;
-  int savedX = 0;
+  int savedX = 0, listX = 0;
+  rt::Value listXpos;
   // The box is answered by a person: its place is noted and OK pressed.
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -66,6 +67,7 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
     ++turn;
     *note = v.frameGeometry();
     if (note == &saved) savedX = v.x();
+    if (note == &list) listX = v.x();
     QTest::mouseClick(v.widgetOf(1), Qt::LeftButton);
     return true;
   });
@@ -77,6 +79,7 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
       Window inner(windowOf("Enter/Modify Locations", 160, 100));
       while (inner.accept()) {
         if (inner.accepted() != 1) continue;
+        listXpos = inner.property(0, rt::ui::prop::Xpos);
         rt::message("Record Will Be Changed", "Update", rt::Icon::Exclamation);
         inner.close();
       }
@@ -93,6 +96,9 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE(apart(main, screen), 8) << "the first window, opened from nothing, centred on the screen";
   EXPECT_LE(apart(list, main), 8) << "a window centred over the one it was opened from";
+  // Its position is where it was centred, so the INI manager saves that place, not 0,0.
+  ASSERT_FALSE(listXpos.isNull());
+  EXPECT_NEAR(DialogUnits(qtFont(rt::ui::WindowFont{})).x(static_cast<int>(listXpos.toInt())), listX, 4);
   ASSERT_TRUE(box.isValid());
   EXPECT_LE(apart(box, list), 8) << "a message box over its own window";
   EXPECT_EQ(savedX, DialogUnits(qtFont(rt::ui::WindowFont{})).x(10)) << "a saved position is kept";

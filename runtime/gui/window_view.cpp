@@ -472,6 +472,9 @@ void WindowView::applyPlacement() {
     r.moveTop(std::max(r.top(), area.top()));
   }
   move(r.topLeft());
+  // The place it was given is its position from now on, so what is saved is where it stood.
+  window_.setProperty(0, prop::Xpos, units_.toDuX(r.x()));
+  window_.setProperty(0, prop::Ypos, units_.toDuY(r.y()));
 }
 
 void WindowView::moveEvent(QMoveEvent* event) {

@@ -57,6 +57,7 @@ void IniClass::Fetch(std::string_view procedure, Window& window) const {
 }
 
 void IniClass::Update(std::string_view procedure, const Window& window) {
+  if (!window.propertySet(0, prop::Xpos) && !window.propertySet(0, prop::Ypos)) return;  // never placed
   WindowPlacement p;
   p.x = static_cast<int>(window.property(0, prop::Xpos).toInt());
   p.y = static_cast<int>(window.property(0, prop::Ypos).toInt());

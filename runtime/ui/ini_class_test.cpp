@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "runtime/core/paths.h"
+#include "runtime/ui/properties.h"
+#include "runtime/ui/window.h"
 
 namespace rt::ui {
 namespace {
@@ -40,6 +42,25 @@ TEST_F(IniClassTest, WindowPositionSurvivesAReload) {
   EXPECT_EQ(again.path(), dir_ / "moskard.INI");
   EXPECT_EQ(again.FetchPlacement("BrowseIN03LocationFile"), (WindowPlacement{40, 50, 420, 310}));
   EXPECT_EQ(again.FetchPlacement("SelectGL02inIN"), std::nullopt);
+}
+
+// A window that was never placed (run under a script) saves nothing: 0,0 would be restored as the
+// screen's corner; once placed, its position is saved.
+TEST_F(IniClassTest, OnlyAPlacedWindowSavesItsPosition) {
+  IniClass ini;
+  ini.Init(".\\lib.INI", 0, 0);
+  WindowDef d;
+  d.w = 120;
+  d.h = 80;
+  Window w(d);
+  w.setProperty(0, prop::Width, 120);
+  w.setProperty(0, prop::Height, 80);
+  ini.Update("P", w);
+  EXPECT_EQ(ini.FetchPlacement("P"), std::nullopt);
+  w.setProperty(0, prop::Xpos, 30);
+  w.setProperty(0, prop::Ypos, 20);
+  ini.Update("P", w);
+  EXPECT_EQ(ini.FetchPlacement("P"), (WindowPlacement{30, 20, 120, 80}));
 }
 
 TEST_F(IniClassTest, IgnoresBrokenEntriesAndKeepsPlainValues) {
