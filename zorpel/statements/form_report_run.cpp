@@ -1,8 +1,6 @@
 #include "zorpel/statements/form_report_run.h"
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 #include "common/warnings.h"
 #include "globaldata/globals.h"
@@ -91,10 +89,10 @@ void StatementReportPrinter::setValue(std::string_view control, const rt::Value&
   rt::report::setValue(report().control(control), value, picture);
 }
 
-cmn::ReportOutput statementOutput(const StatementModule& choices, bool offersPdf) {
-  if (choices.PreviewFlag == 1) return cmn::ReportOutput::Preview;
-  if (offersPdf && choices.PDFFlag == 'Y') return cmn::ReportOutput::Pdf;
-  return cmn::ReportOutput::Print;
+cmn::OutputChoice statementOutput(const StatementModule& choices, bool offersPdf) {
+  if (choices.PreviewFlag == 1) return cmn::OutputChoice::Preview;
+  if (offersPdf && choices.PDFFlag == 'Y') return cmn::OutputChoice::Pdf;
+  return cmn::OutputChoice::Print;
 }
 
 namespace {
@@ -126,40 +124,10 @@ class CustomerRecords : public cmn::ReportRecordSource {
   StatementReportPrinter& printer_;
 };
 
-// A PDF file the caller named that already holds a document: the report run removes a named
-// file it did not write into (a preview closed without "Create PDF on Exit", a cancelled run),
-// which is right for the empty file a criteria window reserved but would lose an earlier
-// document. It is set aside for the run and put back unless a new PDF replaced it.
-// Thread-safety: owned by one run on one thread.
-class EarlierPdf {
- public:
-  explicit EarlierPdf(std::filesystem::path path) {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0)
-      return;
-    aside_ = path;
-    aside_ += ".previous";
-    std::filesystem::rename(path, aside_, ec);
-    if (ec) aside_.clear();
-    else path_ = std::move(path);
-  }
-  ~EarlierPdf() {
-    if (path_.empty()) return;
-    std::error_code ec;
-    if (std::filesystem::exists(path_, ec)) std::filesystem::remove(aside_, ec);
-    else std::filesystem::rename(aside_, path_, ec);
-  }
-  EarlierPdf(const EarlierPdf&) = delete;
-  EarlierPdf& operator=(const EarlierPdf&) = delete;
-
- private:
-  std::filesystem::path path_, aside_;
-};
-
 }  // namespace
 
-StatementReportResult runStatementReport(const StatementReportRequest& request,
-                                         StatementReportPrinter& printer, StatementSource& source) {
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer,
+                                         StatementSource& source) {
   StatementReportResult result;
   StatementRun statements(request.choices, source, printer, request.traits);
   CustomerRecords records(statements, source, printer);
@@ -180,24 +148,21 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
   config.errorBlock = &statementErrorBlock();
-  const cmn::ReportOutput output = statementOutput(request.choices, request.offersPdf);
-  config.output = output;
-  config.textSaveName = request.textSaveName;
-  config.previewOffersPdf = request.offersPdf;
-  if (request.offersPdf) {
-    config.pdfFolderAndStem = request.pdfFolderAndStem;
-    config.companyCode = rt::clip(glo::GLO_CURRENTCODE.value());
-    const std::string pdfName = rt::clip(request.choices.PDFFileName);
+  const cmn::OutputChoice choice = statementOutput(request.choices, request.offersPdf);
+  cmn::OutputSetup output;
+  output.preview.textSaveName = request.textSaveName;
+  output.print.cancelledKeepsPages = true;
+  if (request.offersPdf && choice != cmn::OutputChoice::Print) {
+    cmn::PdfTarget pdf = cmn::CompanyPdfTarget(request.pdfFolderAndStem);
+    pdf.showDone = request.showPdfDone;
     // The name reserved by the window: a path of this machine, used as it is.
-    if (!pdfName.empty()) config.reservedPdf = std::filesystem::path(pdfName);
+    const std::string named = rt::clip(request.choices.PDFFileName);
+    if (!named.empty()) pdf.file = cmn::ReservedPdf::adopt(named);
+    output.pdf = std::move(pdf);
   }
-  config.showPdfDone = request.offersPdf && request.showPdfDone;
-  config.cancelledPrintKeepsPages = true;
+  config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
 
-  {
-    const EarlierPdf earlier(config.reservedPdf.value_or(std::filesystem::path()));
-    result.outcome = cmn::ReportRun(std::move(config)).run();
-  }
+  result.outcome = cmn::ReportRun(std::move(config)).run();
   printer.attach(nullptr);
   result.statementsPrinted = printer.statementsPrinted();
   if (result.outcome.maxReached) return result;
@@ -213,7 +178,7 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   // A run whose files could not be read, or whose output could not be written, has not given the
   // customers their statements: the last statement date stays.
   if (printer.readFailed() || result.outcome.outputFailed) return result;
-  const bool pdfMode = output == cmn::ReportOutput::Pdf;
+  const bool pdfMode = choice == cmn::OutputChoice::Pdf;
   if (auto date = lastStatementDateToWrite(request.traits.companyUpdate, pdfMode,
                                            result.outcome.reportOpened ? 1 : 0, companyRead,
                                            request.choices.StatementDate)) {
@@ -222,10 +187,9 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   return result;
 }
 
-StatementReportResult runStatementReport(const StatementReportRequest& request,
-                                         StatementReportPrinter& printer) {
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer) {
   ViewStatementSource source;
-  return runStatementReport(request, printer, source);
+  return runStatementReport(std::move(request), printer, source);
 }
 
 }  // namespace zorpel

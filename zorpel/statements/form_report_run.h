@@ -2,8 +2,9 @@
 // The statement routines of every statement report (forms A to D, the one-customer e-mail
 // statement and the preliminary report) driven by the shared report run: the customer view is
 // the run's record source, each customer is one record, and the form's printer prints into the
-// run's report. After the output the company's last statement date is written when the form's
-// rule says so, never onto a company record that could not be read, never as a blank date.
+// run's report, and the finished report goes to the output the choices ask for. After the output
+// the company's last statement date is written when the form's rule says so, never onto a company
+// record that could not be read, never as a blank date.
 
 #include <string>
 
@@ -51,9 +52,9 @@ class StatementReportPrinter : public StatementPrinter {
   long statementsPrinted_ = 0;
 };
 
-// Output mode from the module's flags: preview when PreviewFlag is 1, else PDF when PDFFlag is
-// 'Y' and the report can write one, else print.
-cmn::ReportOutput statementOutput(const StatementModule& choices, bool offersPdf = true);
+// Output from the module's flags: preview when PreviewFlag is 1, else PDF when PDFFlag is 'Y' and
+// the report can write one, else print.
+cmn::OutputChoice statementOutput(const StatementModule& choices, bool offersPdf = true);
 
 struct StatementReportRequest {
   std::string procedureName;
@@ -77,12 +78,12 @@ struct StatementReportResult {
 };
 
 // Runs the report over the receivables files. The PDF goes to choices.PDFFileName when it is
-// given (the caller reserved it), else to a name reserved by the stem rule.
-StatementReportResult runStatementReport(const StatementReportRequest& request,
-                                         StatementReportPrinter& printer);
+// given (the caller reserved it; an earlier document there is kept unless replaced), else to a
+// name reserved by the stem rule.
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer);
 
 // The same, over any statement source (tests use their own).
-StatementReportResult runStatementReport(const StatementReportRequest& request,
-                                         StatementReportPrinter& printer, StatementSource& source);
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer,
+                                         StatementSource& source);
 
 }  // namespace zorpel

@@ -61,7 +61,7 @@ void PrintStatementDForEmail() {
 
   // A PDF run for a customer who gets no statement ends quietly: the e-mail run loops over many
   // customers and reads the skipped mark instead of a message. No file is written for him.
-  if (statementOutput(request.choices) == cmn::ReportOutput::Pdf) {
+  if (statementOutput(request.choices) == cmn::OutputChoice::Pdf) {
     const Probe probe = probeCustomer(request.choices, request.traits);
     if (probe.customersRead > 0 && probe.statementsPrinted == 0) {
       emailStatementModule().markSkipped();
