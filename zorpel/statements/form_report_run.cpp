@@ -1,6 +1,7 @@
 #include "zorpel/statements/form_report_run.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "common/warnings.h"
 #include "globaldata/globals.h"
@@ -155,17 +156,20 @@ StatementReportResult runStatementReport(StatementReportRequest request, Stateme
   if (request.offersPdf && choice != cmn::OutputChoice::Print) {
     cmn::PdfTarget pdf = cmn::CompanyPdfTarget(request.pdfFolderAndStem);
     pdf.showDone = request.showPdfDone;
-    // The name reserved by the window: a path of this machine, used as it is.
     const std::string named = rt::clip(request.choices.PDFFileName);
-    if (!named.empty()) pdf.file = cmn::ReservedPdf::adopt(named);
+    if (request.pdf)
+      pdf.file = std::move(request.pdf);
+    else if (!named.empty())
+      pdf.file = cmn::ReservedPdf::adopt(named);  // a path of this machine, used as it is
     output.pdf = std::move(pdf);
   }
+  request.pdf.reset();  // a name reserved for a run that writes no PDF is given up
   config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
 
   result.outcome = cmn::ReportRun(std::move(config)).run();
   printer.attach(nullptr);
   result.statementsPrinted = printer.statementsPrinted();
-  if (result.outcome.maxReached) return result;
+  if (result.outcome.maxReached || request.callerWritesDate) return result;
 
   // The report's own end work: the company's last statement date. A run that selected nothing
   // never read the company record; it is read now so that a missing record is never written.

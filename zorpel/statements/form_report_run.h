@@ -6,9 +6,11 @@
 // the company's last statement date is written when the form's rule says so, never onto a company
 // record that could not be read, never as a blank date.
 
+#include <optional>
 #include <string>
 
 #include "common/report_run.h"
+#include "common/reserved_pdf.h"
 #include "runtime/core/error_manager.h"
 #include "zorpel/statements/statement_printer.h"
 #include "zorpel/statements/statement_run.h"
@@ -68,6 +70,11 @@ struct StatementReportRequest {
   bool offersPdf = true;
   std::string pdfFolderAndStem;   // "REPORTS\\AR\\PRTSTATEMNT"; empty: only the given file name
   bool showPdfDone = true;
+  // The PDF file the caller reserved. Without one, a name in choices.PDFFileName is taken in
+  // charge (an earlier document there is kept unless replaced), else one is reserved by the stem.
+  std::optional<cmn::ReservedPdf> pdf;
+  // The caller writes the company's last statement date itself: the report leaves it.
+  bool callerWritesDate = false;
 };
 
 struct StatementReportResult {
@@ -77,9 +84,7 @@ struct StatementReportResult {
   bool companyWritten = false;
 };
 
-// Runs the report over the receivables files. The PDF goes to choices.PDFFileName when it is
-// given (the caller reserved it; an earlier document there is kept unless replaced), else to a
-// name reserved by the stem rule.
+// Runs the report over the receivables files.
 StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer);
 
 // The same, over any statement source (tests use their own).

@@ -71,7 +71,7 @@ void PrintStatementDForEmail() {
     }
   }
   EmailFormDPrinter printer(request.choices);
-  runStatementReport(request, printer);
+  runStatementReport(std::move(request), printer);
 }
 
 }  // namespace zorpel
