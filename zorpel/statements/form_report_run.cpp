@@ -48,6 +48,31 @@ void throwField(int id, std::string_view field, std::string_view message) {
 void StatementReportPrinter::notice(const StatementNotice& n) {
   using Kind = StatementNotice::Kind;
   switch (n.kind) {
+    case Kind::CompanyReadFailed: companyReadFailed_ = true; break;
+    case Kind::CustomerReadFailed: customerReadFailed_ = true; break;
+    case Kind::CustomerViewFailed: customerViewFailed_ = true; break;
+    case Kind::OpenItemViewFailed: openItemViewFailed_ = true; break;
+    default: break;
+  }
+  if (holding_)
+    held_.push_back(n);
+  else
+    show(n);
+}
+
+void StatementReportPrinter::showHeldNotices() {
+  holding_ = false;
+  for (const StatementNotice& n : std::exchange(held_, {})) show(n);
+}
+
+void StatementReportPrinter::dropHeldNotices() {
+  holding_ = false;
+  held_.clear();
+}
+
+void StatementReportPrinter::show(const StatementNotice& n) {
+  using Kind = StatementNotice::Kind;
+  switch (n.kind) {
     case Kind::UnknownType:
       rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
       break;
@@ -55,22 +80,15 @@ void StatementReportPrinter::notice(const StatementNotice& n) {
       rt::message(n.text);
       break;
     case Kind::InvalidForm:
-      throwField(101, n.field, n.text);
-      break;
     case Kind::CompanyReadFailed:
-      companyReadFailed_ = true;
       throwField(101, n.field, n.text);
       break;
     case Kind::CustomerReadFailed:
-      customerReadFailed_ = true;
       cmn::ShowWarningMessage(35, n.field);
       break;
     case Kind::CustomerViewFailed:
-      // The report run shows warning 36 when the record source does not open.
-      customerViewFailed_ = true;
-      break;
+      break;  // the report run shows warning 36 when the record source does not open
     case Kind::OpenItemViewFailed:
-      openItemViewFailed_ = true;
       if (reportsOpenItemProblem_) rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
       break;
   }
@@ -125,6 +143,29 @@ class CustomerRecords : public cmn::ReportRecordSource {
   StatementReportPrinter& printer_;
 };
 
+// The PDF output of a run that ends quietly when its customers were read but none was given a
+// statement: the run's notices were held and are dropped, no file is written, and nothing says
+// "Nothing to Print.". Otherwise the held notices are shown and the PDF is written as usual.
+// Thread-safety: used by one run on one thread.
+class QuietPdfOutput : public cmn::PdfOutput {
+ public:
+  QuietPdfOutput(cmn::PdfTarget target, const long& customersRead, StatementReportPrinter& printer)
+      : cmn::PdfOutput(std::move(target)), customersRead_(customersRead), printer_(printer) {}
+  void deliver(cmn::FinishedReport& report, cmn::ReportRunOutcome& out) override {
+    if (customersRead_ > 0 && printer_.statementsPrinted() == 0) {
+      printer_.dropHeldNotices();
+      out.response = 1;
+      return;
+    }
+    printer_.showHeldNotices();
+    cmn::PdfOutput::deliver(report, out);
+  }
+
+ private:
+  const long& customersRead_;
+  StatementReportPrinter& printer_;
+};
+
 }  // namespace
 
 StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer,
@@ -164,7 +205,12 @@ StatementReportResult runStatementReport(StatementReportRequest request, Stateme
     output.pdf = std::move(pdf);
   }
   request.pdf.reset();  // a name reserved for a run that writes no PDF is given up
-  config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
+  if (choice == cmn::OutputChoice::Pdf && request.quietWithoutStatements) {
+    printer.holdNotices();  // until it is known whether the customers got a statement
+    config.outputs.push_back(std::make_unique<QuietPdfOutput>(std::move(*output.pdf), result.customersRead, printer));
+  } else {
+    config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
+  }
 
   result.outcome = cmn::ReportRun(std::move(config)).run();
   printer.attach(nullptr);

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/report_run.h"
 #include "common/reserved_pdf.h"
@@ -28,6 +29,11 @@ class StatementReportPrinter : public StatementPrinter {
  public:
   void attach(cmn::ReportRun* run) { run_ = run; }
   void notice(const StatementNotice& notice) override;
+  // While held, the notices' messages wait until shown or dropped (what they record about the
+  // run is recorded at once).
+  void holdNotices() { holding_ = true; }
+  void showHeldNotices();
+  void dropHeldNotices();
   void printTotals(const CustomerStatement&) override { ++statementsPrinted_; }
 
   // The open-item view problem is reported by message unless switched off.
@@ -45,7 +51,11 @@ class StatementReportPrinter : public StatementPrinter {
   void setValue(std::string_view control, const rt::Value& value, std::string_view picture);
 
  private:
+  void show(const StatementNotice& notice);
+
   cmn::ReportRun* run_ = nullptr;
+  bool holding_ = false;
+  std::vector<StatementNotice> held_;
   bool reportsOpenItemProblem_ = true;
   bool customerViewFailed_ = false;
   bool companyReadFailed_ = false;
@@ -73,6 +83,10 @@ struct StatementReportRequest {
   // The PDF file the caller reserved. Without one, a name in choices.PDFFileName is taken in
   // charge (an earlier document there is kept unless replaced), else one is reserved by the stem.
   std::optional<cmn::ReservedPdf> pdf;
+  // A PDF run whose customers were read but given no statement ends quietly: no file, no
+  // "Nothing to Print.", none of the run's notices, response completed (the one-customer e-mail
+  // statement: the e-mail run reads the skipped mark instead).
+  bool quietWithoutStatements = false;
   // The caller writes the company's last statement date itself: the report leaves it.
   bool callerWritesDate = false;
 };
