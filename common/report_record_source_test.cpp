@@ -78,7 +78,7 @@ TEST_F(ViewRecordSourceTest, ReadsTheFilteredViewAndMeasuresAgainstTheWholeFile)
       return RecordTest::Take;
     };
     ViewRecordSource source(view, CheckAccess, "TstRunChk", setup);
-    auto cfg = config(source, ReportOutput::Print);
+    auto cfg = config(source, OutputChoice::Print);
     std::vector<int> seen;
     int percent = -1;
     cfg.printRecord = [&](ReportRun& run) {
@@ -86,7 +86,7 @@ TEST_F(ViewRecordSourceTest, ReadsTheFilteredViewAndMeasuresAgainstTheWholeFile)
       run.report().print("detail");
       percent = run.percent();
     };
-    const ReportRunOutcome out = ReportRun(cfg).run();
+    const ReportRunOutcome out = ReportRun(std::move(cfg)).run();
 
     EXPECT_EQ(seen, c.numbers);
     if (!c.numbers.empty()) {

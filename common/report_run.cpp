@@ -2,16 +2,10 @@
 
 #include <stdexcept>
 
-#include "common/pdf_naming.h"
-#include "common/report_pdf_file.h"
-#include "common/report_run_end.h"
 #include "common/report_run_loop.h"
 #include "globaldata/globals.h"
-#include "runtime/core/clock.h"
 #include "runtime/core/error_manager.h"
-#include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
-#include "runtime/report/csv_file.h"
 
 namespace cmn {
 namespace {
@@ -55,20 +49,11 @@ class RunSurroundings {
   bool blockRemoved_ = false;
 };
 
-bool mayWritePdf(const ReportRunConfig& c) {
-  return c.output == ReportOutput::Pdf || (c.output == ReportOutput::Preview && c.previewOffersPdf);
-}
-
-// "REPORTS\\AR\\PRTSTATEMNT" -> "REPORTS\\AR".
-std::string folderOf(const std::string& folderAndStem) {
-  const auto cut = folderAndStem.find_last_of("\\/");
-  return cut == std::string::npos ? std::string() : folderAndStem.substr(0, cut);
-}
-
 }  // namespace
 
 ReportRun::ReportRun(ReportRunConfig config) : config_(std::move(config)), texts_(&ownTexts_) {
   if (!config_.source) throw std::invalid_argument("a report run needs a record source");
+  if (config_.outputs.empty()) throw std::invalid_argument("a report run needs an output");
   if (config_.displayStrings) texts_ = config_.displayStrings;
   if (config_.layout.jobName.empty()) config_.layout.jobName = config_.procedureName;
   // A page without a size could not be measured for the PDF: such a layout prints on letter paper.
@@ -84,6 +69,12 @@ rt::report::Report& ReportRun::report() {
 
 int ReportRun::percent() const { return percent_; }
 
+bool ReportRun::previews() const {
+  for (const auto& o : config_.outputs)
+    if (o->previews()) return true;
+  return false;
+}
+
 ReportRunOutcome ReportRun::run() {
   ReportRunOutcome out;
   glo::GLOBALREQUEST = 0;
@@ -94,21 +85,11 @@ ReportRunOutcome ReportRun::run() {
   csvLines_.clear();
   percent_ = 0;
 
-  std::filesystem::path pdfName;
-  if (mayWritePdf(config_)) {
-    if (config_.reservedPdf) {
-      pdfName = *config_.reservedPdf;
-    } else if (!config_.pdfFolderAndStem.empty()) {
-      auto name = ReservePdfFileName(config_.pdfFolderAndStem, config_.companyCode, config_.runDate.value_or(rt::today()));
-      if (!name) {  // "Max Reached" (or the name could not be created): the report does not start
-        out.maxReached = true;
-        glo::GLOBALRESPONSE = out.response;
-        return out;
-      }
-      pdfName = *name;
+  for (const auto& o : config_.outputs)
+    if (!o->start(out)) {  // no PDF name was free: the report does not start
+      glo::GLOBALRESPONSE = out.response;
+      return out;
     }
-  }
-  ReportPdfFile pdf(pdfName);
 
   // Page files live in the report's own folder: dropping the report removes them on every path.
   struct DropReport {
@@ -123,17 +104,16 @@ ReportRunOutcome ReportRun::run() {
   out.reportOpened = loop.reportOpened;
   out.recordsRead = loop.recordsRead;
 
-  DeliverReportPages(config_, *texts_, report_.get(), loop, pdf, out);
+  out.response = loop.response;
+  {
+    FinishedReport finished(report_.get(), loop, *texts_, config_.layout.jobName, config_.settingsFile, csvLines_);
+    for (const auto& o : config_.outputs) o->deliver(finished, out);
+  }
   surroundings.removeErrorBlock();
-
   surroundings.closeSource();
-  if (config_.csvPath && loop.dataEnded) out.csvWritten = rt::report::writeCsvFile(*config_.csvPath, csvLines_);
   csvLines_.clear();
   if (report_) report_->clearPages();
-
-  if (out.pdfFile && config_.showPdfDone)
-    rt::message("PDF File Created in QEVR8DAT\\" + folderOf(config_.pdfFolderAndStem) + " Folder.", "PDF Done",
-                rt::Icon::Exclamation, rt::Button::Ok);
+  for (const auto& o : config_.outputs) o->finish(out);
   glo::GLOBALRESPONSE = out.response == 0 ? 2 : out.response;
   out.response = glo::GLOBALRESPONSE;
   return out;

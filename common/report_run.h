@@ -1,15 +1,15 @@
 #pragma once
 // The report run every report procedure is built on: records read in timer-driven cycles of 25
 // behind the progress window (Esc or Cancel asks whether to stop), bands printed into page files
-// by the per-record work, and at the end the pages previewed, printed or written as a PDF file;
-// CSV lines collected during a completed run are written at its end. A report procedure fills a
-// ReportRunConfig and calls ReportRun::run(); the run answers GLOBALRESPONSE and returns what
-// happened.
+// by the per-record work, and at the end the finished report handed to the run's output objects
+// (report_output.h: preview, print, PDF file, CSV copy). A report procedure fills a
+// ReportRunConfig, gives it its outputs and calls ReportRun::run(); the run answers GLOBALRESPONSE
+// and returns what happened.
 //
 // Every path (nothing selected, cancelled, previewed, printed, PDF, an exception from the
 // per-record work) ends the same way: the record source closed, the progress window closed, the
 // page files removed, the error block removed, the procedure name and the current folder
-// restored, and an unused reserved PDF name deleted.
+// restored, and a reserved PDF name nothing was written into given up.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/display_strings.h"
+#include "common/report_output.h"
 #include "common/report_record_source.h"
 #include "runtime/core/date_time.h"
 #include "runtime/report/report.h"
@@ -34,13 +35,7 @@ namespace cmn {
 
 class ReportRun;
 
-enum class ReportOutput {
-  Preview,  // the previewer shows the pages; it may print them or create the PDF on exit
-  Print,    // the pages go to the printer
-  Pdf,      // the pages are written as a PDF file; nothing is shown
-};
-
-// What a report procedure puts into the run. Thread-safety: a plain value, used by one run.
+// What a report procedure puts into the run. Thread-safety: a move-only value, used by one run.
 struct ReportRunConfig {
   // Named to the error manager during the run; the report's job name when the layout has none.
   std::string procedureName;
@@ -63,32 +58,8 @@ struct ReportRunConfig {
   rt::ErrorClass* errors = nullptr;
   const rt::ErrorBlock* errorBlock = nullptr;
 
-  ReportOutput output = ReportOutput::Preview;
-  int copies = 1;
-  bool collate = true;
-  std::string textSaveName;        // "~" + the report's text file name, for the previewer
-  bool previewOffersPdf = false;   // the previewer shows "Create PDF on Exit"
-
-  // The PDF file, for the Pdf output and for a previewer that offers a PDF: reserved at the start
-  // from folder and stem ("REPORTS\\PAY\\CHKREGDTAIL"), the company code and the run date by the
-  // 999-name rule, unless the caller already reserved one (reservedPdf; the run then owns it).
-  // When no name is free the "Max Reached" message ends the run before it starts. The folder
-  // part of pdfFolderAndStem also names the folder in the "PDF Done" notice.
-  std::string pdfFolderAndStem;
-  std::string companyCode;
-  std::optional<rt::Date> runDate;  // today when unset
-  std::optional<std::filesystem::path> reservedPdf;
-  // "PDF File Created in QEVR8DAT\<folder> Folder." after a PDF was written; a caller that
-  // e-mails the file itself switches it off.
-  bool showPdfDone = true;
-
-  // A print run cancelled with the Cancel button still prints the pages made before the cancel
-  // (the statement reports); otherwise a cancelled print run prints nothing. A cancel by Esc
-  // always drops the pages, and a cancelled PDF run never writes a file.
-  bool cancelledPrintKeepsPages = false;
-
-  // The CSV file (Windows path) the collected lines go to when the run completes; none if unset.
-  std::optional<std::string> csvPath;
+  // Where the finished report goes, in this order (report_output.h); at least one.
+  std::vector<std::unique_ptr<ReportOutput>> outputs;
 };
 
 // What the run did. Thread-safety: a plain value.
@@ -128,6 +99,8 @@ class ReportRun {
   const ReportRunConfig& config() const { return config_; }
   // The progress percentage shown (0 to 100).
   int percent() const;
+  // Whether an output previews the pages (the progress window's title, the partial preview).
+  bool previews() const;
 
  private:
   friend class ReportRunLoop;

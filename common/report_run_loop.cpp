@@ -14,7 +14,7 @@ constexpr int kYes = 1, kNo = 2;  // caption positions of "&Yes|&No" and "&Yes|&
 
 }  // namespace
 
-bool ReportRunLoop::previewing() const { return run_.config_.output == ReportOutput::Preview; }
+bool ReportRunLoop::previewing() const { return run_.previews(); }
 
 ReportLoopResult ReportRunLoop::run() {
   const ReportDisplayStrings& t = run_.texts();

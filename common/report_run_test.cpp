@@ -42,7 +42,7 @@ class ReportRunTest : public ReportRunFixture {};
 TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
   struct Case {
     const char* name;
-    ReportOutput output;
+    OutputChoice output;
     bool offersPdf;
     rt::report::PreviewAnswer answer;
     int response;
@@ -50,23 +50,21 @@ TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
     bool pdf;
     std::vector<std::string> messages;
   } cases[] = {
-      {"preview closed", ReportOutput::Preview, true, {}, 2, 1, 0, false, {}},
-      {"preview printed", ReportOutput::Preview, false, {.print = true, .copies = 2}, 1, 1, 1, false, {}},
-      {"preview creates PDF on exit", ReportOutput::Preview, true, {.createPdf = true}, 2, 1, 0, true, {kPdfDone}},
-      {"preview prints and creates PDF", ReportOutput::Preview, true, {.print = true, .createPdf = true}, 1, 1, 1, true,
+      {"preview closed", OutputChoice::Preview, true, {}, 2, 1, 0, false, {}},
+      {"preview printed", OutputChoice::Preview, false, {.print = true, .copies = 2}, 1, 1, 1, false, {}},
+      {"preview creates PDF on exit", OutputChoice::Preview, true, {.createPdf = true}, 2, 1, 0, true, {kPdfDone}},
+      {"preview prints and creates PDF", OutputChoice::Preview, true, {.print = true, .createPdf = true}, 1, 1, 1, true,
        {kPdfDone}},
-      {"print", ReportOutput::Print, false, {}, 1, 0, 1, false, {}},
-      {"PDF", ReportOutput::Pdf, false, {}, 1, 0, 0, true, {kPdfDone}},
+      {"print", OutputChoice::Print, false, {}, 1, 0, 1, false, {}},
+      {"PDF", OutputChoice::Pdf, false, {}, 1, 0, 0, true, {kPdfDone}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     VectorSource source(25);
-    auto cfg = config(source, c.output);
-    cfg.previewOffersPdf = c.offersPdf;
-    cfg.copies = 3;
+    auto cfg = config(source, c.output, {.offersPdf = c.offersPdf, .copies = 3});
     previewAnswer = c.answer;
-    const ReportRunOutcome out = ReportRun(cfg).run();
+    const ReportRunOutcome out = ReportRun(std::move(cfg)).run();
 
     EXPECT_EQ(out.response, c.response);
     EXPECT_EQ(glo::GLOBALRESPONSE, c.response);
@@ -96,27 +94,26 @@ TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
 TEST_F(ReportRunTest, NothingToShowSaysSoOnceAndLeavesNoPdfFile) {
   struct Case {
     const char* name;
-    ReportOutput output;
+    OutputChoice output;
     int records;     // 0: the filter selected nothing
     bool skipAll;    // records selected, but none printed a band
     const char* message;
   } cases[] = {
-      {"preview, nothing selected", ReportOutput::Preview, 0, false, "Nothing to Preview."},
-      {"print, nothing selected", ReportOutput::Print, 0, false, "Nothing to Print."},
-      {"PDF, nothing selected", ReportOutput::Pdf, 0, false, "Nothing to Print."},
-      {"preview, no page", ReportOutput::Preview, 7, true, "Nothing to Preview."},
-      {"print, no page", ReportOutput::Print, 7, true, "Nothing to Print."},
-      {"PDF, no page", ReportOutput::Pdf, 7, true, "Nothing to Print."},
+      {"preview, nothing selected", OutputChoice::Preview, 0, false, "Nothing to Preview."},
+      {"print, nothing selected", OutputChoice::Print, 0, false, "Nothing to Print."},
+      {"PDF, nothing selected", OutputChoice::Pdf, 0, false, "Nothing to Print."},
+      {"preview, no page", OutputChoice::Preview, 7, true, "Nothing to Preview."},
+      {"print, no page", OutputChoice::Print, 7, true, "Nothing to Print."},
+      {"PDF, no page", OutputChoice::Pdf, 7, true, "Nothing to Print."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     skipAll = c.skipAll;
     VectorSource source(c.records);
-    auto cfg = config(source, c.output);
-    cfg.previewOffersPdf = true;
+    auto cfg = config(source, c.output, {.offersPdf = true});
     cfg.endOfData = nullptr;
-    const ReportRunOutcome out = ReportRun(cfg).run();
+    const ReportRunOutcome out = ReportRun(std::move(cfg)).run();
 
     EXPECT_EQ(out.reportOpened, c.records > 0);
     EXPECT_EQ(out.pages, 0);
@@ -129,7 +126,7 @@ TEST_F(ReportRunTest, NothingToShowSaysSoOnceAndLeavesNoPdfFile) {
     EXPECT_EQ(boxes->requests()[0].title, "NOTE...");
     EXPECT_EQ(boxes->requests()[0].icon, rt::Icon::Exclamation);
     EXPECT_EQ(boxes->requests()[0].captions, std::vector<std::string>{"&Ok"});
-    if (c.output == ReportOutput::Preview || c.records == 0) {
+    if (c.output == OutputChoice::Preview || c.records == 0) {
       EXPECT_EQ(glo::GLOBALRESPONSE, 2);
     }
     expectCleanedUp();
@@ -143,7 +140,7 @@ TEST_F(ReportRunTest, NothingToShowSaysSoOnceAndLeavesNoPdfFile) {
 TEST_F(ReportRunTest, CancelQuestionsAndWhatEachAnswerLeaves) {
   struct Case {
     const char* name;
-    ReportOutput output;
+    OutputChoice output;
     bool esc;
     bool keepsPages;
     int lineHeight;  // of the detail band: 900 gives ten lines a page, 250 gives 36
@@ -153,23 +150,21 @@ TEST_F(ReportRunTest, CancelQuestionsAndWhatEachAnswerLeaves) {
     int printedPages;    // -1: no print job
     bool pdf, csv;
   } cases[] = {
-      {"preview, No goes on", ReportOutput::Preview, false, false, 900, {"No"}, 30, 4, -1, false, true},
-      {"preview, Yes then preview so far", ReportOutput::Preview, false, false, 900, {"Yes", "Yes"}, 25, 3, -1, false, false},
-      {"preview, Yes then No", ReportOutput::Preview, true, false, 900, {"Yes", "No"}, 25, -1, -1, false, false},
-      {"preview, Yes then Ignore goes on", ReportOutput::Preview, false, false, 900, {"Yes", "Ignore"}, 30, 4, -1, false, true},
-      {"preview, Yes while the first page is under way", ReportOutput::Preview, false, false, 250, {"Yes"}, 25, -1, -1, false, false},
-      {"print, Yes prints nothing", ReportOutput::Print, false, false, 900, {"Yes"}, 25, -1, -1, false, false},
-      {"print keeping pages, Yes prints them", ReportOutput::Print, false, true, 900, {"Yes"}, 25, -1, 3, false, false},
-      {"print keeping pages, Esc drops them", ReportOutput::Print, true, true, 900, {"Yes"}, 25, -1, -1, false, false},
-      {"PDF, Yes writes nothing", ReportOutput::Pdf, true, false, 900, {"Yes"}, 25, -1, -1, false, false},
+      {"preview, No goes on", OutputChoice::Preview, false, false, 900, {"No"}, 30, 4, -1, false, true},
+      {"preview, Yes then preview so far", OutputChoice::Preview, false, false, 900, {"Yes", "Yes"}, 25, 3, -1, false, false},
+      {"preview, Yes then No", OutputChoice::Preview, true, false, 900, {"Yes", "No"}, 25, -1, -1, false, false},
+      {"preview, Yes then Ignore goes on", OutputChoice::Preview, false, false, 900, {"Yes", "Ignore"}, 30, 4, -1, false, true},
+      {"preview, Yes while the first page is under way", OutputChoice::Preview, false, false, 250, {"Yes"}, 25, -1, -1, false, false},
+      {"print, Yes prints nothing", OutputChoice::Print, false, false, 900, {"Yes"}, 25, -1, -1, false, false},
+      {"print keeping pages, Yes prints them", OutputChoice::Print, false, true, 900, {"Yes"}, 25, -1, 3, false, false},
+      {"print keeping pages, Esc drops them", OutputChoice::Print, true, true, 900, {"Yes"}, 25, -1, -1, false, false},
+      {"PDF, Yes writes nothing", OutputChoice::Pdf, true, false, 900, {"Yes"}, 25, -1, -1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     VectorSource source(30);
-    auto cfg = config(source, c.output);
-    cfg.cancelledPrintKeepsPages = c.keepsPages;
-    cfg.csvPath = (root / "TEST.CSV").string();
+    auto cfg = config(source, c.output, {.keepsPages = c.keepsPages, .csvPath = (root / "TEST.CSV").string()});
     cfg.layout.bands[1].at.h = c.lineHeight;
     afterRecord = [esc = c.esc](int n) {
       if (n != 15) return;
@@ -180,7 +175,7 @@ TEST_F(ReportRunTest, CancelQuestionsAndWhatEachAnswerLeaves) {
         w->userPress(ReportProgressWindow::kCancel);
     };
     for (const char* a : c.answers) boxes->answerCaption(a);
-    const ReportRunOutcome out = ReportRun(cfg).run();
+    const ReportRunOutcome out = ReportRun(std::move(cfg)).run();
 
     EXPECT_EQ(printed, c.recordsPrinted);
     const std::vector<rt::MessageRequest> shown = boxes->requests();
@@ -224,7 +219,7 @@ TEST_F(ReportRunTest, MaxReachedEndsTheRunBeforeItStartsAndChangesNoFile) {
     std::ofstream(folder / name) << "old";
   }
   VectorSource source(5);
-  const ReportRunOutcome out = ReportRun(config(source, ReportOutput::Pdf)).run();
+  const ReportRunOutcome out = ReportRun(config(source, OutputChoice::Pdf)).run();
 
   EXPECT_TRUE(out.maxReached);
   EXPECT_EQ(glo::GLOBALRESPONSE, 2);
@@ -244,9 +239,9 @@ TEST_F(ReportRunTest, PdfHoldsEveryPageAndTheirText) {
     SCOPED_TRACE(paper.w);
     SetUp();
     VectorSource source(25);
-    auto cfg = config(source, ReportOutput::Pdf);
+    auto cfg = config(source, OutputChoice::Pdf);
     cfg.layout.page = paper;
-    const ReportRunOutcome out = ReportRun(cfg).run();
+    const ReportRunOutcome out = ReportRun(std::move(cfg)).run();
     ASSERT_TRUE(out.pdfFile);
     EXPECT_EQ(out.pdfFile->filename().string(), kPdfName);
     const std::string file = out.pdfFile->string();
@@ -262,13 +257,13 @@ TEST_F(ReportRunTest, PdfHoldsEveryPageAndTheirText) {
 
 TEST_F(ReportRunTest, APdfThatCannotBeWrittenIsReportedAndNeverCalledDone) {
   VectorSource source(5);
-  auto cfg = config(source, ReportOutput::Pdf);
-  cfg.reservedPdf = root / "no such folder" / "TESTREPORT.PDF";
-  const ReportRunOutcome out = ReportRun(cfg).run();
+  const std::filesystem::path name = root / "no such folder" / "TESTREPORT.PDF";
+  const ReportRunOutcome out = ReportRun(config(source, OutputChoice::Pdf, {.pdfFile = name})).run();
   EXPECT_FALSE(out.pdfFile);
+  EXPECT_TRUE(out.outputFailed);
   const auto shown = messageTexts();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].rfind("Unable to write the PDF file " + cfg.reservedPdf->string(), 0), 0u) << shown[0];
+  EXPECT_EQ(shown[0].rfind("Unable to write the PDF file " + name.string(), 0), 0u) << shown[0];
   expectCleanedUp();
 }
 
@@ -288,7 +283,7 @@ TEST_F(ReportRunTest, FailedReadsAreReportedAndEndTheDataLikeTheEnd) {
     SetUp();
     VectorSource source(10, c.failAt);
     source.openSucceeds = !c.openFails;
-    const ReportRunOutcome out = ReportRun(config(source, ReportOutput::Print)).run();
+    const ReportRunOutcome out = ReportRun(config(source, OutputChoice::Print)).run();
     EXPECT_EQ(printed, c.recordsPrinted);
     ASSERT_GE(boxes->requests().size(), 1u);
     EXPECT_EQ(boxes->requests()[0].title, c.warningTitle);
@@ -304,9 +299,7 @@ TEST_F(ReportRunTest, AnExceptionInTheReportsWorkStillClosesEverything) {
   afterRecord = [](int n) {
     if (n == 12) throw std::runtime_error("report fault");
   };
-  auto cfg = config(source, ReportOutput::Pdf);
-  std::filesystem::path pages;
-  EXPECT_THROW(ReportRun(cfg).run(), std::runtime_error);
+  EXPECT_THROW(ReportRun(config(source, OutputChoice::Pdf)).run(), std::runtime_error);
   EXPECT_EQ(source.closes, 1);
   EXPECT_TRUE(pdfFolderFiles().empty());
   expectCleanedUp();
@@ -324,12 +317,10 @@ preview pdf
 answer "PDF File Created in QEVR8DAT\\REPORTS\\AR Folder." "Ok"
 )");
   VectorSource source(25);
-  auto cfg = config(source, ReportOutput::Preview);
-  cfg.previewOffersPdf = true;
   ReportRunOutcome out;
   {
     rt::ui::ScriptSession session(script);
-    out = ReportRun(cfg).run();
+    out = ReportRun(config(source, OutputChoice::Preview, {.offersPdf = true})).run();
   }
   EXPECT_NO_THROW(script->expectFinished());
   EXPECT_TRUE(out.dataCompleted);
@@ -345,11 +336,10 @@ answer "PDF File Created in QEVR8DAT\\REPORTS\\AR Folder." "Ok"
 TEST_F(ReportRunTest, AScriptThatNamesTheProgressWindowWaitsForTheRun) {
   auto script = rt::ui::ScriptRunner::fromString("window \"Generating Report\"\npreview close\n");
   VectorSource source(25);
-  auto cfg = config(source, ReportOutput::Preview);
   ReportRunOutcome out;
   {
     rt::ui::ScriptSession session(script);
-    out = ReportRun(cfg).run();
+    out = ReportRun(config(source, OutputChoice::Preview)).run();
   }
   EXPECT_NO_THROW(script->expectFinished());
   EXPECT_TRUE(out.dataCompleted);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,16 @@ class RecordingPrinter : public rt::report::PrinterService {
   std::vector<rt::report::PrintJob> jobs;
 };
 
+// How the test report's output is set up: the PDF folder and stem "REPORTS\\AR\\TESTREPORT",
+// company 01, run date 5 March 2024, unless a PDF file is given.
+struct TestOutput {
+  bool offersPdf = false;  // the previewer offers "Create PDF on Exit"
+  int copies = 1;
+  bool keepsPages = false;  // a print run cancelled with Cancel prints its pages
+  std::optional<std::filesystem::path> pdfFile = std::nullopt;
+  std::optional<std::string> csvPath = std::nullopt;
+};
+
 class ReportRunFixture : public ::testing::Test {
  protected:
   // Also called between the cases of a table: every recorder starts empty.
@@ -131,7 +142,7 @@ class ReportRunFixture : public ::testing::Test {
 
   // A run of the test report over `source`: each record prints one detail line and one CSV line;
   // the end of the data prints the totals line.
-  ReportRunConfig config(ReportRecordSource& source, ReportOutput output) {
+  ReportRunConfig config(ReportRecordSource& source, OutputChoice choice, TestOutput o = {}) {
     ReportRunConfig c;
     c.procedureName = "PrintTestReport";
     c.layout = testReportLayout();
@@ -150,10 +161,20 @@ class ReportRunFixture : public ::testing::Test {
     };
     c.errors = &errors;
     c.errorBlock = &block;
-    c.output = output;
-    c.pdfFolderAndStem = "REPORTS\\AR\\TESTREPORT";
-    c.companyCode = "01";
-    c.runDate = rt::makeDate(3, 5, 2024);
+    OutputSetup setup;
+    setup.preview.copies = o.copies;
+    setup.print.copies = o.copies;
+    setup.print.cancelledKeepsPages = o.keepsPages;
+    if (choice == OutputChoice::Pdf || o.offersPdf) {
+      PdfTarget pdf;
+      pdf.folderAndStem = "REPORTS\\AR\\TESTREPORT";
+      pdf.companyCode = "01";
+      pdf.runDate = rt::makeDate(3, 5, 2024);
+      if (o.pdfFile) pdf.file = ReservedPdf::adopt(*o.pdfFile);
+      setup.pdf = std::move(pdf);
+    }
+    c.outputs.push_back(MakeReportOutput(choice, std::move(setup)));
+    if (o.csvPath) c.outputs.push_back(std::make_unique<CsvCopy>(*o.csvPath));
     return c;
   }
 

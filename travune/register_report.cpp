@@ -33,10 +33,10 @@ void LayoutPrinter::addCsvRow(const std::string& line) {
   csv_->add(line);
 }
 
-cmn::ReportOutput registerOutput(const RegisterChoices& m) {
-  if (m.PreviewFlag == 1) return cmn::ReportOutput::Preview;
-  if (m.PdfFlag == 'Y') return cmn::ReportOutput::Pdf;
-  return cmn::ReportOutput::Print;
+cmn::OutputChoice registerOutput(const RegisterChoices& m) {
+  if (m.PreviewFlag == 1) return cmn::OutputChoice::Preview;
+  if (m.PdfFlag == 'Y') return cmn::OutputChoice::Pdf;
+  return cmn::OutputChoice::Print;
 }
 
 RegisterReportResult runRegisterReport(const RegisterReportSpec& spec, LayoutPrinter& printer,
@@ -69,15 +69,14 @@ RegisterReportResult runRegisterReport(const RegisterReportSpec& spec, LayoutPri
   };
   config.settingsFile = "RIROVEDU.INI";
   config.errors = frame().LibraryErrors();
-  config.output = registerOutput(choices);
-  config.textSaveName = "~TRAVUNE.TXT";
-  config.previewOffersPdf = true;
-  config.pdfFolderAndStem = "REPORTS\\PAY\\" + spec.pdfStem;
-  config.companyCode = rt::clip(glo::GLO_CURRENTCODE.value());
+  cmn::OutputSetup output;
+  output.preview.textSaveName = "~TRAVUNE.TXT";
+  output.pdf = cmn::CompanyPdfTarget("REPORTS\\PAY\\" + spec.pdfStem);
   const std::string pdfName = rt::clip(choices.PdfName);
-  if (!pdfName.empty()) config.reservedPdf = rt::Paths::resolve(pdfName);
+  if (!pdfName.empty()) output.pdf->file = cmn::ReservedPdf::adopt(rt::Paths::resolve(pdfName));
   // "PDF Done" and the CSV file follow the run below, once it is known to have completed.
-  config.showPdfDone = false;
+  output.pdf->showDone = false;
+  config.outputs.push_back(cmn::MakeReportOutput(registerOutput(choices), std::move(output)));
 
   result.outcome = cmn::ReportRun(std::move(config)).run();
   printer.attach(nullptr);

@@ -68,6 +68,6 @@ RegisterReportResult runRegisterReport(const RegisterReportSpec& spec, LayoutPri
                                        const RegisterChoices& choices);
 
 // The output a run's flags ask for: preview, PDF or print.
-cmn::ReportOutput registerOutput(const RegisterChoices& choices);
+cmn::OutputChoice registerOutput(const RegisterChoices& choices);
 
 }  // namespace travune

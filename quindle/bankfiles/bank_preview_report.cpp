@@ -122,13 +122,10 @@ cmn::ReportRunOutcome runBankFilePreview(BankFileKind kind) {
     run.report().print("total");
   };
   config.errors = quindleErrors();
-  config.output = cmn::ReportOutput::Preview;
-  config.previewOffersPdf = true;
-  config.textSaveName = "~CheckRec.TXT";
-  config.pdfFolderAndStem = text ? "REPORTS\\CR\\ASCIICHKFLE" : "REPORTS\\CR\\CSVCHKSFILE";
-  config.companyCode = glo::GLO_CURRENTCODE.clipped();
-  const std::string& pdf = text ? textModule.PDFNAME : csvModule.PDFNAME;
-  if (!pdf.empty()) config.reservedPdf = pdf;
+  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(
+      cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"},
+      cmn::CompanyPdfTarget(text ? "REPORTS\\CR\\ASCIICHKFLE" : "REPORTS\\CR\\CSVCHKSFILE",
+                            text ? textModule.PDFNAME : csvModule.PDFNAME)));
   cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
   pdfOnExit() = 0;
   return outcome;

@@ -251,19 +251,12 @@ cmn::ReportRunOutcome runClearedTransactionsReport() {
     for (std::string& l : clearedCsvLines(period)) run.addCsvLine(std::move(l));
   };
   config.errors = quindleErrors();
-  config.textSaveName = "~ZKCleared.TXT";
-  config.pdfFolderAndStem = "REPORTS\\CR\\CLEARDTRANS";
-  config.companyCode = glo::GLO_CURRENTCODE.clipped();
-  if (m.PDFFLAG == "Y") {
-    config.output = cmn::ReportOutput::Pdf;
-  } else if (m.PREVIEWFLAG != 0) {
-    config.output = cmn::ReportOutput::Preview;
-    config.previewOffersPdf = true;
-  } else {
-    config.output = cmn::ReportOutput::Print;
-  }
-  if (config.output != cmn::ReportOutput::Print && !m.PDFNAME.empty()) config.reservedPdf = m.PDFNAME;
-  if (m.CSVFILE == 1) config.csvPath = m.CSVPATH;
+  const cmn::OutputChoice choice = cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0);
+  cmn::OutputSetup output;
+  output.preview.textSaveName = "~ZKCleared.TXT";
+  if (choice != cmn::OutputChoice::Print) output.pdf = cmn::CompanyPdfTarget("REPORTS\\CR\\CLEARDTRANS", m.PDFNAME);
+  config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
+  if (m.CSVFILE == 1) config.outputs.push_back(std::make_unique<cmn::CsvCopy>(m.CSVPATH));
   cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
   pdfOnExit() = 0;
   return outcome;

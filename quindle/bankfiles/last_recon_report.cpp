@@ -200,12 +200,8 @@ cmn::ReportRunOutcome runLastReconciliationReport() {
     printHistory(run.report(), m.ACCOUNTTOPRINT, history);
   };
   config.errors = quindleErrors();
-  config.output = cmn::ReportOutput::Preview;
-  config.previewOffersPdf = true;
-  config.textSaveName = "~CheckRec.TXT";
-  config.pdfFolderAndStem = "REPORTS\\CR\\RECONCILIAT";
-  config.companyCode = glo::GLO_CURRENTCODE.clipped();
-  if (!m.PDFNAME.empty()) config.reservedPdf = m.PDFNAME;
+  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(
+      cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"}, cmn::CompanyPdfTarget("REPORTS\\CR\\RECONCILIAT", m.PDFNAME)));
   cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
   pdfOnExit() = 0;
   return outcome;

@@ -151,12 +151,8 @@ cmn::ReportRunOutcome runOutstandingReport() {
     printItems(run, m, items);
   };
   config.errors = quindleErrors();
-  config.output = cmn::ReportOutput::Preview;
-  config.previewOffersPdf = true;
-  config.textSaveName = "~CheckRec.TXT";
-  config.pdfFolderAndStem = "REPORTS\\CR\\ITEMINTRANS";
-  config.companyCode = glo::GLO_CURRENTCODE.clipped();
-  if (!m.PDFNAME.empty()) config.reservedPdf = m.PDFNAME;
+  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(
+      cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"}, cmn::CompanyPdfTarget("REPORTS\\CR\\ITEMINTRANS", m.PDFNAME)));
   cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
   pdfOnExit() = 0;
   return outcome;

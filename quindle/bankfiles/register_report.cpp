@@ -103,20 +103,13 @@ cmn::ReportRunOutcome runCombinedCheckRegister() {
   };
   config.printRecord = [&](cmn::ReportRun& run) { printRegister(run, m); };
   config.errors = quindleErrors();
-  config.textSaveName = "~APCHKREG.TXT";
-  config.pdfFolderAndStem = "REPORTS\\CR\\CRCOMBCKREG";
-  config.companyCode = glo::GLO_CURRENTCODE.clipped();
-  config.showPdfDone = m.EMAILPDF != "Y";
-  if (m.PDFFLAG == "Y") {
-    config.output = cmn::ReportOutput::Pdf;
-  } else if (m.PREVIEWFLAG != 0) {
-    config.output = cmn::ReportOutput::Preview;
-    config.previewOffersPdf = true;
-  } else {
-    config.output = cmn::ReportOutput::Print;
-  }
-  if (config.output != cmn::ReportOutput::Print && !m.PDFNAME.empty()) config.reservedPdf = m.PDFNAME;
-  if (m.CSVFILE == 1) config.csvPath = m.CSVPATH;
+  const cmn::OutputChoice choice = cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0);
+  cmn::OutputSetup output;
+  output.preview.textSaveName = "~APCHKREG.TXT";
+  if (choice != cmn::OutputChoice::Print) output.pdf = cmn::CompanyPdfTarget("REPORTS\\CR\\CRCOMBCKREG", m.PDFNAME);
+  if (output.pdf) output.pdf->showDone = m.EMAILPDF != "Y";
+  config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
+  if (m.CSVFILE == 1) config.outputs.push_back(std::make_unique<cmn::CsvCopy>(m.CSVPATH));
 
   cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
   if (outcome.pdfCreatedOnExit) pdfOnExit() = 1;

@@ -117,11 +117,8 @@ void runReport(std::optional<rt::Decimal> startingBalance) {
   config.layout = reconciliationReportLayout();
   config.source = &source;
   config.errors = quindleErrors();
-  config.output = cmn::ReportOutput::Preview;
-  config.textSaveName = "~CheckRec.TXT";
-  config.previewOffersPdf = true;
-  config.pdfFolderAndStem = "REPORTS\\CR\\RECONCILIAT";
-  config.companyCode = glo::GLO_CURRENTCODE.clipped();
+  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"},
+                                                                 cmn::CompanyPdfTarget("REPORTS\\CR\\RECONCILIAT")));
   config.openReport = [&](cmn::ReportRun& run) {
     glo::MULCO.clear();
     glo::MULCO.COCODE = glo::GLO_CURRENTCODE.clipped();
@@ -139,7 +136,7 @@ void runReport(std::optional<rt::Decimal> startingBalance) {
     printed = true;
     printBody(run.report(), body);
   };
-  cmn::ReportRun run(config);
+  cmn::ReportRun run(std::move(config));
   const cmn::ReportRunOutcome outcome = run.run();
   if (outcome.pdfFile) reconModule().update([&](ReconModule& v) { v.PDFFileName = outcome.pdfFile->string(); });
 }

@@ -244,17 +244,12 @@ cmn::ReportRunOutcome runCollectionLetters() {
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
   config.errorBlock = &letterErrorBlock();
-  config.companyCode = glo::GLO_CURRENTCODE.clipped();
-  config.pdfFolderAndStem = "REPORTS\\AR\\COLLECTLTTR";
-  if (!m.PdfFileName.empty()) config.reservedPdf = std::filesystem::path(m.PdfFileName);
-  if (m.PdfFlag == 'Y') {
-    config.output = cmn::ReportOutput::Pdf;
-  } else if (m.PrintPreviewInd != 0) {
-    config.output = cmn::ReportOutput::Preview;
-    config.previewOffersPdf = !m.PdfFileName.empty();
-  } else {
-    config.output = cmn::ReportOutput::Print;
-  }
+  const cmn::OutputChoice choice = cmn::PdfPreviewOrPrint(m.PdfFlag == 'Y', m.PrintPreviewInd != 0);
+  cmn::OutputSetup output;
+  // A preview offers the PDF only under the name the window reserved.
+  if (choice == cmn::OutputChoice::Pdf || (choice == cmn::OutputChoice::Preview && !m.PdfFileName.empty()))
+    output.pdf = cmn::CompanyPdfTarget("REPORTS\\AR\\COLLECTLTTR", m.PdfFileName);
+  config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
   return cmn::ReportRun(std::move(config)).run();
 }
 

@@ -116,7 +116,7 @@ cmn::ReportRunOutcome runTransferStatusReport() {
   };
   config.settingsFile = "RIROVEDU.INI";
   config.errors = zorpelErrors();
-  config.output = cmn::ReportOutput::Print;
+  config.outputs.push_back(std::make_unique<cmn::PrintOutput>());
   return cmn::ReportRun(std::move(config)).run();
 }
 

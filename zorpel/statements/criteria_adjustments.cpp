@@ -75,7 +75,7 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
       case kPrintMask:
         takeOffsets();
         publishOffsets();
-        runCriteriaProcedure("PrintStatementCMask");
+        runCriteriaReport({CriteriaReport::StatementCMask, {statementModule().snapshot()}});
         break;
       default: break;
     }
@@ -135,7 +135,7 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
       v.PreviewFlag = 0;
     });
     publishOffsets();
-    runCriteriaProcedure("PrintStatementC");
+    runCriteriaReport({CriteriaReport::StatementC, {statementModule().snapshot()}});
     saveOffsets(static_cast<short>(left_), static_cast<short>(up_));
     RESPONSE = rt::ui::response::RequestCompleted;
     PostClose();

@@ -1,56 +1,66 @@
 #include "zorpel/statements/criteria_reports.h"
 
-#include <cctype>
 #include <mutex>
-#include <string>
 
-#include "runtime/core/message_box.h"
-#include "runtime/core/strings.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/statements/form_c_mask.h"
 
 namespace zorpel {
 
 namespace {
 
 std::mutex hookMutex;
-std::function<void(std::string_view)>& hook() {
-  static std::function<void(std::string_view)> h;
+std::function<void(const CriteriaReportRequest&)>& hook() {
+  static std::function<void(const CriteriaReportRequest&)> h;
   return h;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 }  // namespace
 
-void setCriteriaProcedureHook(std::function<void(std::string_view)> h) {
+CriteriaReport statementReportForForm(char form) {
+  switch (form) {
+    case 'A': return CriteriaReport::StatementA;
+    case 'B': return CriteriaReport::StatementB;
+    case 'C': return CriteriaReport::StatementC;
+    default: return CriteriaReport::StatementD;
+  }
+}
+
+std::string_view criteriaReportName(CriteriaReport report) {
+  switch (report) {
+    case CriteriaReport::StatementA: return "PrintStatementA";
+    case CriteriaReport::StatementB: return "PrintStatementB";
+    case CriteriaReport::StatementC: return "PrintStatementC";
+    case CriteriaReport::StatementD: return "PrintStatementD";
+    case CriteriaReport::Preliminary: return "PrintPreliminaryStatement";
+    case CriteriaReport::StatementCMask: return "PrintStatementCMask";
+  }
+  return "";
+}
+
+void setCriteriaReportHook(std::function<void(const CriteriaReportRequest&)> h) {
   std::lock_guard<std::mutex> lock(hookMutex);
   hook() = std::move(h);
 }
 
-bool runCriteriaProcedure(std::string_view name) {
-  std::function<void(std::string_view)> h;
+void runCriteriaReport(CriteriaReportRequest request) {
+  std::function<void(const CriteriaReportRequest&)> h;
   {
     std::lock_guard<std::mutex> lock(hookMutex);
     h = hook();
   }
   if (h) {
-    h(name);
-    return true;
+    h(request);
+    return;
   }
-  for (const QevProcedureInfo* p = zorpelProcedures().entries(); p && p->name; ++p)
-    if (sameName(p->name, name) && p->entry) {
-      p->entry();
-      return true;
-    }
-  rt::message("The procedure " + std::string(name) + " is not part of this library.", "QEV Accounts Receivable",
-              rt::Icon::Exclamation);
-  return false;
+  StatementReportCall& call = request.call;
+  switch (request.report) {
+    case CriteriaReport::StatementA: printStatementA(std::move(call)); break;
+    case CriteriaReport::StatementB: printStatementB(std::move(call)); break;
+    case CriteriaReport::StatementC: printStatementC(std::move(call)); break;
+    case CriteriaReport::StatementD: printStatementD(std::move(call)); break;
+    case CriteriaReport::Preliminary: printPreliminaryStatement(std::move(call)); break;
+    case CriteriaReport::StatementCMask: runFormCMask(call.choices.ColLeft, call.choices.LineUp); break;
+  }
 }
 
 }  // namespace zorpel

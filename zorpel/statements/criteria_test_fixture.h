@@ -28,7 +28,7 @@ namespace zorpel::testing {
 
 struct ReportRun {
   std::string name;
-  StatementModule seen;  // the module variables when it started
+  StatementModule seen;  // the choices it was given
 };
 
 class CriteriaFixture : public ::testing::Test {
@@ -49,14 +49,15 @@ class CriteriaFixture : public ::testing::Test {
     rt::setFixedNow(today);
     statementModule().assign(StatementModule{});
     runs.clear();
-    setCriteriaProcedureHook([this](std::string_view name) {
-      runs.push_back({std::string(name), statementModule().snapshot()});
+    setCriteriaReportHook([this](const CriteriaReportRequest& request) {
+      const std::string_view name = criteriaReportName(request.report);
+      runs.push_back({std::string(name), request.call.choices});
       if (onRun) onRun(name);
     });
   }
 
   void TearDown() override {
-    setCriteriaProcedureHook({});
+    setCriteriaReportHook({});
     rt::clearFixedNow();
     glo::GLO_CURRENTCODE.clear();
     rt::Database::closeThreadConnection();

@@ -1,16 +1,16 @@
 #include "zorpel/statements/criteria_window.h"
 
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 #include "common/date_picker.h"
-#include "common/pdf_naming.h"
+#include "common/reserved_pdf.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
+#include "zorpel/statements/company_statement_date.h"
 #include "zorpel/statements/criteria_adjustments.h"
 #include "zorpel/statements/criteria_reports.h"
 #include "zorpel/statements/criteria_settings.h"
@@ -407,13 +407,6 @@ Level StatementCriteriaWindow::TakeAccepted() {
   return level;
 }
 
-bool StatementCriteriaWindow::choosePdfName(const char* folderAndStem) {
-  auto name = cmn::ReservePdfFileName(folderAndStem, glo::GLO_CURRENTCODE.clipped(), rt::today());
-  if (!name) return false;
-  m_.PDFFileName = name->string();
-  return true;
-}
-
 void StatementCriteriaWindow::takeRun(int button) {
   Update();
   m_.PreviewFlag = button == kPreview ? 1 : 0;
@@ -428,45 +421,35 @@ void StatementCriteriaWindow::takeRun(int button) {
     win().select(failure->focus);
     return;
   }
-  if (statement()) {
-    if (form_ < 'A' || form_ > 'D') {
-      saveCriteria(kStatementSection, m_);  // no report for this form: nothing runs
-      return;
-    }
-    m_.PDFFileName.clear();
-    if ((button == kPreview && form_ == 'D') || button == kPdf)
-      if (!choosePdfName("REPORTS\\AR\\PRTSTATEMNT")) return;
-  } else {
-    m_.PDFFileName.clear();
-    if (button != kPrint && !choosePdfName("REPORTS\\AR\\PRELIMSTATE")) return;
+  if (statement() && (form_ < 'A' || form_ > 'D')) {
+    saveCriteria(kStatementSection, m_);  // no report for this form: nothing runs
+    return;
   }
-  runReport();
+  // The PDF file is reserved here, before the run, and handed to the report, which owns it.
+  m_.PDFFileName.clear();
+  const char* pdfStem = nullptr;
+  if (statement() && ((button == kPreview && form_ == 'D') || button == kPdf)) pdfStem = "REPORTS\\AR\\PRTSTATEMNT";
+  if (!statement() && button != kPrint) pdfStem = "REPORTS\\AR\\PRELIMSTATE";
+  std::optional<cmn::ReservedPdf> pdf;
+  if (pdfStem) {
+    pdf = cmn::ReservedPdf::reserve(pdfStem, glo::GLO_CURRENTCODE.clipped(), rt::today());
+    if (!pdf) return;  // "Max Reached" was shown: nothing runs
+    m_.PDFFileName = pdf->path().string();
+  }
+  CriteriaReportRequest request;
+  request.report = statement() ? statementReportForForm(form_) : CriteriaReport::Preliminary;
+  request.call.choices = publish();
+  request.call.pdf = std::move(pdf);
+  request.call.callerWritesDate = statement();  // afterRun writes it
+  runCriteriaReport(std::move(request));
   afterRun();
-}
-
-void StatementCriteriaWindow::runReport() {
-  publish();
-  if (statement())
-    runCriteriaProcedure(std::string("PrintStatement") + form_);
-  else
-    runCriteriaProcedure("PrintPreliminaryStatement");
-  // A reserved PDF name that the run did not write leaves no empty file behind.
-  if (!m_.PDFFileName.empty()) {
-    std::error_code ec;
-    if (std::filesystem::exists(m_.PDFFileName, ec) && std::filesystem::file_size(m_.PDFFileName, ec) == 0 && !ec)
-      std::filesystem::remove(m_.PDFFileName, ec);
-  }
 }
 
 void StatementCriteriaWindow::afterRun() {
   saveCriteria(statement() ? kStatementSection : kPreliminarySection, m_);
   if (!statement()) return;
-  // The report may have written the company row: fetch it again before setting the date.
-  auto& company = glo::AR01COMPANY;
-  company.Access.SetFirst("PKCompAID");
-  if (company.Access.TryNext() != 0) return;
-  company.LastStatementDate = m_.StatementDate;
-  company.Access.Update();
+  // The report may have written the company row: it is fetched again before the date is set.
+  writeCompanyLastStatementDate(m_.StatementDate, 0, CompanyWriteFailure::Reported);
 }
 
 void StatementCriteriaWindow::takeAlign() {
@@ -483,15 +466,18 @@ void StatementCriteriaWindow::takeAlign() {
   PostClose();
 }
 
-void StatementCriteriaWindow::publish() {
-  statementModule().update([this](StatementModule& v) {
+StatementModule StatementCriteriaWindow::publish() {
+  StatementModule published;
+  statementModule().update([this, &published](StatementModule& v) {
     const char running = v.StatementRunning;
     const short left = v.ColLeft, up = v.LineUp;
     v = m_;
     v.StatementRunning = running;
     v.ColLeft = left;  // the offsets belong to the alignment window
     v.LineUp = up;
+    published = v;
   });
+  return published;
 }
 
 Level StatementCriteriaWindow::Kill() {

@@ -49,10 +49,10 @@ class StatementCriteriaWindow : public cmn::WindowProcedure {
   void takeCalendarButton(int control);
   void takeRun(int button);
   void takeAlign();
-  bool choosePdfName(const char* stem);
-  void runReport();
   void afterRun();
-  void publish();  // the window's copy back into the module (the running flag stays)
+  // The window's copy back into the module (the running flag and the alignment offsets stay);
+  // returns the choices as published, which the window's reports run on.
+  StatementModule publish();
 
   CriteriaKind kind_;
   rt::ui::WindowDef def_;

@@ -7,17 +7,21 @@
 
 namespace zorpel {
 
-void PrintStatementA() {
+void printStatementA(StatementReportCall call) {
   StatementReportRequest request;
   request.procedureName = "PrintStatementA";
   request.layout = formALayout();
-  request.choices = statementModule().snapshot();
+  request.choices = std::move(call.choices);
+  request.pdf = std::move(call.pdf);
+  request.callerWritesDate = call.callerWritesDate;
   request.traits = formATraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPELM.TXT";
   FormAPrinter printer(request.choices);
-  runStatementReport(request, printer);
+  runStatementReport(std::move(request), printer);
 }
+
+void PrintStatementA() { printStatementA({statementModule().snapshot()}); }
 
 }  // namespace zorpel
 

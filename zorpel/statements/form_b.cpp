@@ -7,17 +7,21 @@
 
 namespace zorpel {
 
-void PrintStatementB() {
+void printStatementB(StatementReportCall call) {
   StatementReportRequest request;
   request.procedureName = "PrintStatementB";
   request.layout = formBLayout();
-  request.choices = statementModule().snapshot();
+  request.choices = std::move(call.choices);
+  request.pdf = std::move(call.pdf);
+  request.callerWritesDate = call.callerWritesDate;
   request.traits = formBTraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPEL.TXT";
   StatementFormPrinter printer(request.choices);
-  runStatementReport(request, printer);
+  runStatementReport(std::move(request), printer);
 }
+
+void PrintStatementB() { printStatementB({statementModule().snapshot()}); }
 
 }  // namespace zorpel
 

@@ -8,18 +8,22 @@
 
 namespace zorpel {
 
-void PrintStatementC() {
+void printStatementC(StatementReportCall call) {
   StatementReportRequest request;
   request.procedureName = "PrintStatementC";
-  request.choices = statementModule().snapshot();
+  request.choices = std::move(call.choices);
+  request.pdf = std::move(call.pdf);
+  request.callerWritesDate = call.callerWritesDate;
   request.layout = formCLayout();
   alignFormC(request.layout, request.choices.ColLeft, request.choices.LineUp);
   request.traits = formCTraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPEL.TXT";
   StatementFormPrinter printer(request.choices);
-  runStatementReport(request, printer);
+  runStatementReport(std::move(request), printer);
 }
+
+void PrintStatementC() { printStatementC({statementModule().snapshot()}); }
 
 }  // namespace zorpel
 

@@ -46,8 +46,7 @@ cmn::ReportRunOutcome runFormCMask(int colLeft, int lineUp) {
   };
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
-  config.output = cmn::ReportOutput::Preview;
-  config.textSaveName = "~ZORPEL.TXT";
+  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(cmn::PreviewSettings{.textSaveName = "~ZORPEL.TXT"}));
   return cmn::ReportRun(std::move(config)).run();
 }
 

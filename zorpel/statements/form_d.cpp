@@ -7,17 +7,21 @@
 
 namespace zorpel {
 
-void PrintStatementD() {
+void printStatementD(StatementReportCall call) {
   StatementReportRequest request;
   request.procedureName = "PrintStatementD";
   request.layout = formDLayout();
-  request.choices = statementModule().snapshot();
+  request.choices = std::move(call.choices);
+  request.pdf = std::move(call.pdf);
+  request.callerWritesDate = call.callerWritesDate;
   request.traits = formDTraits();
   request.textSaveName = "~ZORPEL.TXT";
   request.pdfFolderAndStem = "REPORTS\\AR\\PRTSTATEMNT";
   FormDPrinter printer(request.choices);
-  runStatementReport(request, printer);
+  runStatementReport(std::move(request), printer);
 }
+
+void PrintStatementD() { printStatementD({statementModule().snapshot()}); }
 
 }  // namespace zorpel
 

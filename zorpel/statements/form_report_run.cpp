@@ -1,8 +1,7 @@
 #include "zorpel/statements/form_report_run.h"
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
+#include <utility>
 
 #include "common/warnings.h"
 #include "globaldata/globals.h"
@@ -49,6 +48,31 @@ void throwField(int id, std::string_view field, std::string_view message) {
 void StatementReportPrinter::notice(const StatementNotice& n) {
   using Kind = StatementNotice::Kind;
   switch (n.kind) {
+    case Kind::CompanyReadFailed: companyReadFailed_ = true; break;
+    case Kind::CustomerReadFailed: customerReadFailed_ = true; break;
+    case Kind::CustomerViewFailed: customerViewFailed_ = true; break;
+    case Kind::OpenItemViewFailed: openItemViewFailed_ = true; break;
+    default: break;
+  }
+  if (holding_)
+    held_.push_back(n);
+  else
+    show(n);
+}
+
+void StatementReportPrinter::showHeldNotices() {
+  holding_ = false;
+  for (const StatementNotice& n : std::exchange(held_, {})) show(n);
+}
+
+void StatementReportPrinter::dropHeldNotices() {
+  holding_ = false;
+  held_.clear();
+}
+
+void StatementReportPrinter::show(const StatementNotice& n) {
+  using Kind = StatementNotice::Kind;
+  switch (n.kind) {
     case Kind::UnknownType:
       rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
       break;
@@ -56,22 +80,15 @@ void StatementReportPrinter::notice(const StatementNotice& n) {
       rt::message(n.text);
       break;
     case Kind::InvalidForm:
-      throwField(101, n.field, n.text);
-      break;
     case Kind::CompanyReadFailed:
-      companyReadFailed_ = true;
       throwField(101, n.field, n.text);
       break;
     case Kind::CustomerReadFailed:
-      customerReadFailed_ = true;
       cmn::ShowWarningMessage(35, n.field);
       break;
     case Kind::CustomerViewFailed:
-      // The report run shows warning 36 when the record source does not open.
-      customerViewFailed_ = true;
-      break;
+      break;  // the report run shows warning 36 when the record source does not open
     case Kind::OpenItemViewFailed:
-      openItemViewFailed_ = true;
       if (reportsOpenItemProblem_) rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
       break;
   }
@@ -91,10 +108,10 @@ void StatementReportPrinter::setValue(std::string_view control, const rt::Value&
   rt::report::setValue(report().control(control), value, picture);
 }
 
-cmn::ReportOutput statementOutput(const StatementModule& choices, bool offersPdf) {
-  if (choices.PreviewFlag == 1) return cmn::ReportOutput::Preview;
-  if (offersPdf && choices.PDFFlag == 'Y') return cmn::ReportOutput::Pdf;
-  return cmn::ReportOutput::Print;
+cmn::OutputChoice statementOutput(const StatementModule& choices, bool offersPdf) {
+  if (choices.PreviewFlag == 1) return cmn::OutputChoice::Preview;
+  if (offersPdf && choices.PDFFlag == 'Y') return cmn::OutputChoice::Pdf;
+  return cmn::OutputChoice::Print;
 }
 
 namespace {
@@ -126,40 +143,33 @@ class CustomerRecords : public cmn::ReportRecordSource {
   StatementReportPrinter& printer_;
 };
 
-// A PDF file the caller named that already holds a document: the report run removes a named
-// file it did not write into (a preview closed without "Create PDF on Exit", a cancelled run),
-// which is right for the empty file a criteria window reserved but would lose an earlier
-// document. It is set aside for the run and put back unless a new PDF replaced it.
-// Thread-safety: owned by one run on one thread.
-class EarlierPdf {
+// The PDF output of a run that ends quietly when its customers were read but none was given a
+// statement: the run's notices were held and are dropped, no file is written, and nothing says
+// "Nothing to Print.". Otherwise the held notices are shown and the PDF is written as usual.
+// Thread-safety: used by one run on one thread.
+class QuietPdfOutput : public cmn::PdfOutput {
  public:
-  explicit EarlierPdf(std::filesystem::path path) {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0)
+  QuietPdfOutput(cmn::PdfTarget target, const long& customersRead, StatementReportPrinter& printer)
+      : cmn::PdfOutput(std::move(target)), customersRead_(customersRead), printer_(printer) {}
+  void deliver(cmn::FinishedReport& report, cmn::ReportRunOutcome& out) override {
+    if (customersRead_ > 0 && printer_.statementsPrinted() == 0) {
+      printer_.dropHeldNotices();
+      out.response = 1;
       return;
-    aside_ = path;
-    aside_ += ".previous";
-    std::filesystem::rename(path, aside_, ec);
-    if (ec) aside_.clear();
-    else path_ = std::move(path);
+    }
+    printer_.showHeldNotices();
+    cmn::PdfOutput::deliver(report, out);
   }
-  ~EarlierPdf() {
-    if (path_.empty()) return;
-    std::error_code ec;
-    if (std::filesystem::exists(path_, ec)) std::filesystem::remove(aside_, ec);
-    else std::filesystem::rename(aside_, path_, ec);
-  }
-  EarlierPdf(const EarlierPdf&) = delete;
-  EarlierPdf& operator=(const EarlierPdf&) = delete;
 
  private:
-  std::filesystem::path path_, aside_;
+  const long& customersRead_;
+  StatementReportPrinter& printer_;
 };
 
 }  // namespace
 
-StatementReportResult runStatementReport(const StatementReportRequest& request,
-                                         StatementReportPrinter& printer, StatementSource& source) {
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer,
+                                         StatementSource& source) {
   StatementReportResult result;
   StatementRun statements(request.choices, source, printer, request.traits);
   CustomerRecords records(statements, source, printer);
@@ -180,27 +190,32 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
   config.errorBlock = &statementErrorBlock();
-  const cmn::ReportOutput output = statementOutput(request.choices, request.offersPdf);
-  config.output = output;
-  config.textSaveName = request.textSaveName;
-  config.previewOffersPdf = request.offersPdf;
-  if (request.offersPdf) {
-    config.pdfFolderAndStem = request.pdfFolderAndStem;
-    config.companyCode = rt::clip(glo::GLO_CURRENTCODE.value());
-    const std::string pdfName = rt::clip(request.choices.PDFFileName);
-    // The name reserved by the window: a path of this machine, used as it is.
-    if (!pdfName.empty()) config.reservedPdf = std::filesystem::path(pdfName);
+  const cmn::OutputChoice choice = statementOutput(request.choices, request.offersPdf);
+  cmn::OutputSetup output;
+  output.preview.textSaveName = request.textSaveName;
+  output.print.cancelledKeepsPages = true;
+  if (request.offersPdf && choice != cmn::OutputChoice::Print) {
+    cmn::PdfTarget pdf = cmn::CompanyPdfTarget(request.pdfFolderAndStem);
+    pdf.showDone = request.showPdfDone;
+    const std::string named = rt::clip(request.choices.PDFFileName);
+    if (request.pdf)
+      pdf.file = std::move(request.pdf);
+    else if (!named.empty())
+      pdf.file = cmn::ReservedPdf::adopt(named);  // a path of this machine, used as it is
+    output.pdf = std::move(pdf);
   }
-  config.showPdfDone = request.offersPdf && request.showPdfDone;
-  config.cancelledPrintKeepsPages = true;
+  request.pdf.reset();  // a name reserved for a run that writes no PDF is given up
+  if (choice == cmn::OutputChoice::Pdf && request.quietWithoutStatements) {
+    printer.holdNotices();  // until it is known whether the customers got a statement
+    config.outputs.push_back(std::make_unique<QuietPdfOutput>(std::move(*output.pdf), result.customersRead, printer));
+  } else {
+    config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
+  }
 
-  {
-    const EarlierPdf earlier(config.reservedPdf.value_or(std::filesystem::path()));
-    result.outcome = cmn::ReportRun(std::move(config)).run();
-  }
+  result.outcome = cmn::ReportRun(std::move(config)).run();
   printer.attach(nullptr);
   result.statementsPrinted = printer.statementsPrinted();
-  if (result.outcome.maxReached) return result;
+  if (result.outcome.maxReached || request.callerWritesDate) return result;
 
   // The report's own end work: the company's last statement date. A run that selected nothing
   // never read the company record; it is read now so that a missing record is never written.
@@ -213,7 +228,7 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   // A run whose files could not be read, or whose output could not be written, has not given the
   // customers their statements: the last statement date stays.
   if (printer.readFailed() || result.outcome.outputFailed) return result;
-  const bool pdfMode = output == cmn::ReportOutput::Pdf;
+  const bool pdfMode = choice == cmn::OutputChoice::Pdf;
   if (auto date = lastStatementDateToWrite(request.traits.companyUpdate, pdfMode,
                                            result.outcome.reportOpened ? 1 : 0, companyRead,
                                            request.choices.StatementDate)) {
@@ -222,10 +237,9 @@ StatementReportResult runStatementReport(const StatementReportRequest& request,
   return result;
 }
 
-StatementReportResult runStatementReport(const StatementReportRequest& request,
-                                         StatementReportPrinter& printer) {
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer) {
   ViewStatementSource source;
-  return runStatementReport(request, printer, source);
+  return runStatementReport(std::move(request), printer, source);
 }
 
 }  // namespace zorpel

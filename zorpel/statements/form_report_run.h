@@ -2,12 +2,16 @@
 // The statement routines of every statement report (forms A to D, the one-customer e-mail
 // statement and the preliminary report) driven by the shared report run: the customer view is
 // the run's record source, each customer is one record, and the form's printer prints into the
-// run's report. After the output the company's last statement date is written when the form's
-// rule says so, never onto a company record that could not be read, never as a blank date.
+// run's report, and the finished report goes to the output the choices ask for. After the output
+// the company's last statement date is written when the form's rule says so, never onto a company
+// record that could not be read, never as a blank date.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/report_run.h"
+#include "common/reserved_pdf.h"
 #include "runtime/core/error_manager.h"
 #include "zorpel/statements/statement_printer.h"
 #include "zorpel/statements/statement_run.h"
@@ -25,6 +29,11 @@ class StatementReportPrinter : public StatementPrinter {
  public:
   void attach(cmn::ReportRun* run) { run_ = run; }
   void notice(const StatementNotice& notice) override;
+  // While held, the notices' messages wait until shown or dropped (what they record about the
+  // run is recorded at once).
+  void holdNotices() { holding_ = true; }
+  void showHeldNotices();
+  void dropHeldNotices();
   void printTotals(const CustomerStatement&) override { ++statementsPrinted_; }
 
   // The open-item view problem is reported by message unless switched off.
@@ -42,7 +51,11 @@ class StatementReportPrinter : public StatementPrinter {
   void setValue(std::string_view control, const rt::Value& value, std::string_view picture);
 
  private:
+  void show(const StatementNotice& notice);
+
   cmn::ReportRun* run_ = nullptr;
+  bool holding_ = false;
+  std::vector<StatementNotice> held_;
   bool reportsOpenItemProblem_ = true;
   bool customerViewFailed_ = false;
   bool companyReadFailed_ = false;
@@ -51,9 +64,9 @@ class StatementReportPrinter : public StatementPrinter {
   long statementsPrinted_ = 0;
 };
 
-// Output mode from the module's flags: preview when PreviewFlag is 1, else PDF when PDFFlag is
-// 'Y' and the report can write one, else print.
-cmn::ReportOutput statementOutput(const StatementModule& choices, bool offersPdf = true);
+// Output from the module's flags: preview when PreviewFlag is 1, else PDF when PDFFlag is 'Y' and
+// the report can write one, else print.
+cmn::OutputChoice statementOutput(const StatementModule& choices, bool offersPdf = true);
 
 struct StatementReportRequest {
   std::string procedureName;
@@ -67,6 +80,15 @@ struct StatementReportRequest {
   bool offersPdf = true;
   std::string pdfFolderAndStem;   // "REPORTS\\AR\\PRTSTATEMNT"; empty: only the given file name
   bool showPdfDone = true;
+  // The PDF file the caller reserved. Without one, a name in choices.PDFFileName is taken in
+  // charge (an earlier document there is kept unless replaced), else one is reserved by the stem.
+  std::optional<cmn::ReservedPdf> pdf;
+  // A PDF run whose customers were read but given no statement ends quietly: no file, no
+  // "Nothing to Print.", none of the run's notices, response completed (the one-customer e-mail
+  // statement: the e-mail run reads the skipped mark instead).
+  bool quietWithoutStatements = false;
+  // The caller writes the company's last statement date itself: the report leaves it.
+  bool callerWritesDate = false;
 };
 
 struct StatementReportResult {
@@ -76,13 +98,11 @@ struct StatementReportResult {
   bool companyWritten = false;
 };
 
-// Runs the report over the receivables files. The PDF goes to choices.PDFFileName when it is
-// given (the caller reserved it), else to a name reserved by the stem rule.
-StatementReportResult runStatementReport(const StatementReportRequest& request,
-                                         StatementReportPrinter& printer);
+// Runs the report over the receivables files.
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer);
 
 // The same, over any statement source (tests use their own).
-StatementReportResult runStatementReport(const StatementReportRequest& request,
-                                         StatementReportPrinter& printer, StatementSource& source);
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer,
+                                         StatementSource& source);
 
 }  // namespace zorpel

@@ -7,17 +7,21 @@
 
 namespace zorpel {
 
-void PrintPreliminaryStatement() {
+void printPreliminaryStatement(StatementReportCall call) {
   StatementReportRequest request;
   request.procedureName = "PrintPreliminaryStatement";
   request.layout = preliminaryStatementLayout();
-  request.choices = statementModule().snapshot();
+  request.choices = std::move(call.choices);
+  request.pdf = std::move(call.pdf);
+  request.callerWritesDate = call.callerWritesDate;
   request.traits = preliminaryTraits();
   request.textSaveName = "~ARPRESTM.TXT";
   request.pdfFolderAndStem = "REPORTS\\AR\\PRELIMSTATE";
   PreliminaryStatementPrinter printer(request.choices);
-  runStatementReport(request, printer);
+  runStatementReport(std::move(request), printer);
 }
+
+void PrintPreliminaryStatement() { printPreliminaryStatement({statementModule().snapshot()}); }
 
 }  // namespace zorpel
 

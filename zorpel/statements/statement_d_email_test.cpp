@@ -18,6 +18,7 @@ class EmailStatementTest : public testing::StatementReportFixture {
     EmailStatementModule vars;
     vars.statement = choices();
     vars.statement.ApqType = apqType;
+    if (orderCode) vars.statement.ReportOrderCode = orderCode;
     vars.statement.PreviewFlag = pdfMode ? 0 : 1;
     vars.statement.PDFFlag = pdfMode ? 'Y' : 'N';
     vars.statement.PDFFileName = fileFor(cust).string();
@@ -28,6 +29,7 @@ class EmailStatementTest : public testing::StatementReportFixture {
     return emailStatementModule().queueBuffer().Skipped;
   }
   std::filesystem::path fileFor(const std::string& cust) const { return root / ("STMT_" + cust + ".PDF"); }
+  char orderCode = 0;  // the choices' own when 0
 };
 
 TEST_F(EmailStatementTest, ConsecutivePdfCallsGiveEachFileOnlyItsOwnCustomer) {
@@ -73,6 +75,26 @@ TEST_F(EmailStatementTest, CustomerWithoutStatementIsMarkedSkipped) {
     EXPECT_EQ(messageTexts(), c.messages);
     EXPECT_EQ(std::filesystem::exists(fileFor(c.cust)), c.skipped == 'N' && c.messages.empty());
     EXPECT_EQ(storedLastStatementDate(), c.dateMoves ? statementDate : kOldLastDate);
+    TearDown();
+  }
+}
+
+// The statement is decided in the one run: the run's notices reach the user only when the
+// customer gets his statement, before it is written; a skipped customer's run says nothing.
+TEST_F(EmailStatementTest, TheRunsNoticesAreShownOnlyForACustomerWhoGetsAStatement) {
+  struct Case {
+    const char* cust;
+    char skipped;
+  } cases[] = {{"C300", 'Y'}, {"C100", 'N'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cust);
+    SetUp();
+    addSmallCompany();
+    orderCode = 'Q';
+    EXPECT_EQ(call(c.cust, true), c.skipped);
+    EXPECT_EQ(messageTexts(), c.skipped == 'Y' ? std::vector<std::string>{}
+                                               : std::vector<std::string>{"Unknown Report Order(Q). Using Customer Code"});
+    EXPECT_EQ(std::filesystem::exists(fileFor(c.cust)), c.skipped == 'N');
     TearDown();
   }
 }

@@ -3,6 +3,7 @@
 #include "globaldata/ar_records.h"
 #include "runtime/data/data_errors.h"
 #include "runtime/data/view.h"
+#include "zorpel/statements/company_statement_date.h"
 
 namespace zorpel {
 
@@ -148,11 +149,7 @@ std::vector<OpenItem> ViewStatementSource::itemsFor(const StatementCustomer& cus
 }
 
 bool ViewStatementSource::writeLastStatementDate(rt::Date date) {
-  if (companyPosition_ == 0 || date < 4) return false;
-  auto& f = glo::AR01COMPANY;
-  if (f.Access.TryFetchPosition(companyPosition_) != 0) return false;
-  f.LastStatementDate = date;
-  return f.Access.TryUpdate() == 0;
+  return companyPosition_ != 0 && writeCompanyLastStatementDate(date, companyPosition_);
 }
 
 void ViewStatementSource::close() {
