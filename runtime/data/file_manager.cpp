@@ -7,6 +7,7 @@
 #include "runtime/data/database_connection.h"
 #include "runtime/data/file_manager_state.h"
 #include "runtime/data/row_io.h"
+#include "runtime/data/transaction.h"
 
 namespace rt {
 namespace {
@@ -264,14 +265,14 @@ DataResult FileManager::TryInsert() {
   RowIo& io = RowIo::of(file_);
   try {
     Database::ensureTable(file_);
-    WriteScope scope;
+    Transaction transaction;
     io.fillAutoNumbers();
     Statement& st = Database::cached(io.insertSql());
     StatementReset guard(st);
     io.bindRow(st);
     st.step();
     file_.buffer().position = sqlite3_last_insert_rowid(Database::connection());
-    scope.commit();
+    transaction.commit();
     noteWrite();
   } catch (const SqlError& e) {
     noteWrite();

@@ -2,6 +2,7 @@
 
 #include "runtime/data/dictionary.h"
 #include "runtime/data/row_io.h"
+#include "runtime/data/transaction.h"
 
 namespace rt {
 namespace {
@@ -174,10 +175,10 @@ DataResult RelationManager::Delete(bool quiet) {
   if (pos == 0) return primary_.report(data_error::kNoRecord, "", quiet);
   try {
     Database::ensureTable(file);
-    WriteScope scope;
+    Transaction transaction;
     beforeDelete(file, rowFromBuffer(file));
     if (DataResult r = primary_.TryDelete()) return primary_.report(r, primary_.Error(), quiet);
-    scope.commit();
+    transaction.commit();
   } catch (const Refused& r) {
     return primary_.report(data_error::kRestricted, r.text, quiet);
   } catch (const SqlError& e) {
@@ -192,7 +193,7 @@ DataResult RelationManager::Update(bool quiet) {
   if (pos == 0) return primary_.report(data_error::kNoRecord, "", quiet);
   try {
     Database::ensureTable(file);
-    WriteScope scope;
+    Transaction transaction;
     Statement st(Database::connection(), RowIo::of(file).positionSql());
     st.bind(1, pos);
     if (!st.step()) return primary_.report(data_error::kNoRecord, "", quiet);
@@ -200,7 +201,7 @@ DataResult RelationManager::Update(bool quiet) {
     st.reset();
     beforeUpdate(file, oldRow, rowFromBuffer(file));
     if (DataResult r = primary_.TryUpdate()) return primary_.report(r, primary_.Error(), quiet);
-    scope.commit();
+    transaction.commit();
   } catch (const Refused& r) {
     return primary_.report(data_error::kRestricted, r.text, quiet);
   } catch (const SqlError& e) {
