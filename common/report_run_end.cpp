@@ -46,7 +46,7 @@ struct Delivery {
     job.pages = pages();
     job.copies = copies > 0 ? copies : 1;
     job.collate = config.collate;
-    out.printed = rt::report::printerService().print(job).ok;
+    out.printed = rt::report::printerService()->print(job).ok;
     if (!out.printed) out.outputFailed = true;
   }
 
