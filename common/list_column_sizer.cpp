@@ -113,7 +113,8 @@ void ListColumnSizerClass::giveListFont(int list) {
 
 int ListColumnSizerClass::measuredWidth() const {
   if (measure_.text.empty()) return 0;
-  rt::TextMeasurer& m = rt::textMeasurer();
+  const auto held = rt::textMeasurer();
+  rt::TextMeasurer& m = *held;
   const rt::ui::Window& w = *window_;
   // One dialog unit is a quarter of the window font's average character width.
   rt::FontSpec base = fontOf(w.property(0, prop::FontName).toString(),

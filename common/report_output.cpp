@@ -27,7 +27,7 @@ void printPages(const FinishedReport& report, int copies, bool collate, ReportRu
   job.pages = report.pages();
   job.copies = copies > 0 ? copies : 1;
   job.collate = collate;
-  out.printed = rt::report::printerService().print(job).ok;
+  out.printed = rt::report::printerService()->print(job).ok;
   if (!out.printed) out.outputFailed = true;
 }
 

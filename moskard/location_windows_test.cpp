@@ -151,6 +151,56 @@ press "Cl&ose"
   EXPECT_EQ(glo::IN03LOCATION.Access.Records(), 2);
 }
 
+TEST_F(MoskardWindows, ADuplicateKeyIsReportedAndTheFormKeepsWhatWasTyped) {
+  EXPECT_EQ(play(R"(window "Enter/Modify Locations"
+press "&Insert"
+window "Update Location Information"
+type ?INLO:LOCATION "L02"
+type ?INLO:NAME "Second Annex"
+type ?INLO:STATE "CA"
+type ?INLO:INVENTORYMASTERACCT "1000"
+press "&OK"
+answer "Duplicate Key" "OK"
+window "Update Location Information"
+expect ?INLO:NAME "Second Annex"
+type ?INLO:LOCATION "L04"
+press "&OK"
+window "Enter/Modify Locations"
+press "Cl&ose"
+)",
+                 QEV_BROWSEIN03LOCATIONFILE),
+            "");
+  EXPECT_EQ(location("L02"), "Annex");
+  EXPECT_EQ(location("L04"), "Second Annex");
+}
+
+// Next and Prior save the record shown and open the form again on the list's neighbour.
+TEST_F(MoskardWindows, PriorAndNextSaveTheRecordAndWalkTheList) {
+  EXPECT_EQ(play(R"(window "Enter/Modify Locations"
+row #6 1
+press "Ch&ange"
+window "Update Location Information"
+expect ?INLO:LOCATION "L01"
+press "&Next"
+window "Update Location Information"
+expect ?INLO:LOCATION "L02"
+type ?INLO:NAME "Annex Two"
+press "&Next"
+window "Update Location Information"
+expect ?INLO:LOCATION "L03"
+press "&Prior"
+window "Update Location Information"
+expect ?INLO:LOCATION "L02"
+expect ?INLO:NAME "Annex Two"
+press "&Cancel"
+window "Enter/Modify Locations"
+press "Cl&ose"
+)",
+                 QEV_BROWSEIN03LOCATIONFILE),
+            "");
+  EXPECT_EQ(location("L02"), "Annex Two");
+}
+
 TEST_F(MoskardWindows, ViewModeOnlyClosesAndOpensNoLookup) {
   glo::IN03LOCATION.clear();
   glo::IN03LOCATION.set("LOCATION", "L02");

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "runtime/core/service_registry.h"
+
 namespace rt {
 
 namespace {
@@ -18,21 +20,12 @@ class HeadlessMessageBoxes : public MessageBoxService {
   std::mutex mutex_;
 };
 
-std::mutex& serviceMutex() {
-  static std::mutex m;
-  return m;
+ServiceRegistry<MessageBoxService>& services() {
+  static ServiceRegistry<MessageBoxService> registry(sharedFallback<MessageBoxService, HeadlessMessageBoxes>());
+  return registry;
 }
 
-std::shared_ptr<MessageBoxService>& installedService() {
-  static std::shared_ptr<MessageBoxService> s;
-  return s;
-}
-
-std::shared_ptr<MessageBoxService> currentService() {
-  std::lock_guard lock(serviceMutex());
-  if (!installedService()) installedService() = std::make_shared<HeadlessMessageBoxes>();
-  return installedService();
-}
+std::shared_ptr<MessageBoxService> currentService() { return services().get(); }
 
 std::string withoutAmpersands(std::string_view s) {
   std::string out;
@@ -63,10 +56,7 @@ constexpr std::pair<int, const char*> kButtonNames[] = {
 
 MessageBoxService::~MessageBoxService() = default;
 
-void setMessageBoxService(std::shared_ptr<MessageBoxService> service) {
-  std::lock_guard lock(serviceMutex());
-  installedService() = std::move(service);
-}
+void setMessageBoxService(std::shared_ptr<MessageBoxService> service) { services().set(std::move(service)); }
 
 int defaultAnswer(const MessageRequest& request) {
   if (!request.captions.empty()) {

@@ -1,6 +1,6 @@
 #include "runtime/core/text_measure.h"
 
-#include <mutex>
+#include "runtime/core/service_registry.h"
 
 namespace rt {
 namespace {
@@ -17,8 +17,10 @@ size_t charCount(std::string_view text) {
   return n;
 }
 
-std::mutex gMutex;
-std::shared_ptr<TextMeasurer> gCurrent;
+ServiceRegistry<TextMeasurer>& measurers() {
+  static ServiceRegistry<TextMeasurer> registry(sharedFallback<TextMeasurer, FixedTextMeasurer>());
+  return registry;
+}
 
 }  // namespace
 
@@ -29,15 +31,8 @@ double FixedTextMeasurer::ascent(const FontSpec& font) { return 0.8 * emOf(font)
 double FixedTextMeasurer::descent(const FontSpec& font) { return 0.2 * emOf(font); }
 double FixedTextMeasurer::height(const FontSpec& font) { return 1.15 * emOf(font); }
 
-TextMeasurer& textMeasurer() {
-  static FixedTextMeasurer fixed;
-  std::lock_guard lock(gMutex);
-  return gCurrent ? *gCurrent : fixed;
-}
+std::shared_ptr<TextMeasurer> textMeasurer() { return measurers().get(); }
 
-void setTextMeasurer(std::shared_ptr<TextMeasurer> measurer) {
-  std::lock_guard lock(gMutex);
-  gCurrent = std::move(measurer);
-}
+void setTextMeasurer(std::shared_ptr<TextMeasurer> measurer) { measurers().set(std::move(measurer)); }
 
 }  // namespace rt

@@ -39,10 +39,10 @@ class FixedTextMeasurer : public TextMeasurer {
   double height(const FontSpec& font) override;
 };
 
-// The process-wide measurer: the fixed one until someone installs real metrics.
-TextMeasurer& textMeasurer();
-// Installs a measurer (nullptr restores the fixed default). Call it at start-up, before any
-// report runs; the previous measurer is released.
+// The process-wide measurer: the fixed one until someone installs real metrics. Hold the
+// pointer for as long as the measuring goes on: a measurer replaced meanwhile lives until then.
+std::shared_ptr<TextMeasurer> textMeasurer();
+// Installs a measurer (nullptr restores the fixed default), from any thread.
 void setTextMeasurer(std::shared_ptr<TextMeasurer> measurer);
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include "runtime/data/database_connection.h"
 #include "runtime/data/file_manager_state.h"
 #include "runtime/data/row_io.h"
+#include "runtime/data/transaction.h"
 
 namespace rt {
 namespace {
@@ -49,6 +50,17 @@ DataResult FileManager::report(int code, const std::string& text, bool quiet) co
   return code;
 }
 
+DataResult FileManager::writeFailed(const SqlError& e, bool quiet, bool rowWrite) const {
+  noteWrite();
+  if (rowWrite && e.code() == SQLITE_CONSTRAINT) return report(data_error::kDuplicateKey, "", quiet);
+  return report(data_error::kDriver, e.what(), quiet);
+}
+
+DataResult FileManager::loud(DataResult r) const {
+  if (r) report(r, Error(), false);
+  return r;
+}
+
 int FileManager::ErrorCode() const { return state().error; }
 std::string FileManager::Error() const { return state().errorText; }
 
@@ -64,11 +76,7 @@ DataResult FileManager::TryOpen() {
   return report(0, "", true);
 }
 
-DataResult FileManager::Open() {
-  DataResult r = TryOpen();
-  if (r) report(r, Error(), false);
-  return r;
-}
+DataResult FileManager::Open() { return loud(TryOpen()); }
 
 DataResult FileManager::Close() {
   ThreadState& s = state();
@@ -129,11 +137,7 @@ DataResult FileManager::doFetch(std::string_view keyName, int parts) {
 
 DataResult FileManager::TryFetch(std::string_view key, int parts) { return doFetch(key, parts); }
 
-DataResult FileManager::Fetch(std::string_view key, int parts) {
-  DataResult r = doFetch(key, parts);
-  if (r) report(r, Error(), false);
-  return r;
-}
+DataResult FileManager::Fetch(std::string_view key, int parts) { return loud(doFetch(key, parts)); }
 
 DataResult FileManager::TryFetchPosition(int64_t position) {
   RowIo& io = RowIo::of(file_);
@@ -153,11 +157,7 @@ DataResult FileManager::TryFetchPosition(int64_t position) {
   return report(data_error::kNotFound, "", true);
 }
 
-DataResult FileManager::FetchPosition(int64_t position) {
-  DataResult r = TryFetchPosition(position);
-  if (r) report(r, Error(), false);
-  return r;
-}
+DataResult FileManager::FetchPosition(int64_t position) { return loud(TryFetchPosition(position)); }
 
 // ---- key scans ----
 
@@ -247,16 +247,8 @@ DataResult FileManager::step(bool forward) {
 
 DataResult FileManager::TryNext() { return step(true); }
 DataResult FileManager::TryPrevious() { return step(false); }
-DataResult FileManager::Next() {
-  DataResult r = step(true);
-  if (r) report(r, Error(), false);
-  return r;
-}
-DataResult FileManager::Previous() {
-  DataResult r = step(false);
-  if (r) report(r, Error(), false);
-  return r;
-}
+DataResult FileManager::Next() { return loud(step(true)); }
+DataResult FileManager::Previous() { return loud(step(false)); }
 
 // ---- writes ----
 
@@ -264,28 +256,22 @@ DataResult FileManager::TryInsert() {
   RowIo& io = RowIo::of(file_);
   try {
     Database::ensureTable(file_);
-    WriteScope scope;
+    Transaction transaction;
     io.fillAutoNumbers();
     Statement& st = Database::cached(io.insertSql());
     StatementReset guard(st);
     io.bindRow(st);
     st.step();
     file_.buffer().position = sqlite3_last_insert_rowid(Database::connection());
-    scope.commit();
+    transaction.commit();
     noteWrite();
   } catch (const SqlError& e) {
-    noteWrite();
-    if (e.code() == SQLITE_CONSTRAINT) return report(data_error::kDuplicateKey, "", true);
-    return report(data_error::kDriver, e.what(), true);
+    return writeFailed(e, true, true);
   }
   return report(0, "", true);
 }
 
-DataResult FileManager::Insert() {
-  DataResult r = TryInsert();
-  if (r) report(r, Error(), false);
-  return r;
-}
+DataResult FileManager::Insert() { return loud(TryInsert()); }
 
 DataResult FileManager::TryUpdate() {
   RowIo& io = RowIo::of(file_);
@@ -303,18 +289,12 @@ DataResult FileManager::TryUpdate() {
     if (sqlite3_changes(Database::connection()) == 0)
       return report(data_error::kNoRecord, "", true);
   } catch (const SqlError& e) {
-    noteWrite();
-    if (e.code() == SQLITE_CONSTRAINT) return report(data_error::kDuplicateKey, "", true);
-    return report(data_error::kDriver, e.what(), true);
+    return writeFailed(e, true, true);
   }
   return report(0, "", true);
 }
 
-DataResult FileManager::Update() {
-  DataResult r = TryUpdate();
-  if (r) report(r, Error(), false);
-  return r;
-}
+DataResult FileManager::Update() { return loud(TryUpdate()); }
 
 DataResult FileManager::TryDelete() {
   RowIo& io = RowIo::of(file_);
@@ -331,18 +311,13 @@ DataResult FileManager::TryDelete() {
     if (sqlite3_changes(Database::connection()) == 0)
       return report(data_error::kNoRecord, "", true);
   } catch (const SqlError& e) {
-    noteWrite();
-    return report(data_error::kDriver, e.what(), true);
+    return writeFailed(e, true);
   }
   file_.buffer().position = 0;
   return report(0, "", true);
 }
 
-DataResult FileManager::Delete() {
-  DataResult r = TryDelete();
-  if (r) report(r, Error(), false);
-  return r;
-}
+DataResult FileManager::Delete() { return loud(TryDelete()); }
 
 int64_t FileManager::Records() const {
   try {
@@ -365,7 +340,7 @@ DataResult FileManager::Create() {
   try {
     Database::ensureTable(file_);
   } catch (const SqlError& e) {
-    return report(data_error::kDriver, e.what(), false);
+    return writeFailed(e, false);
   }
   return report(0, "", true);
 }
@@ -377,7 +352,7 @@ DataResult FileManager::Remove() {
     Database::dropTable(file_);
     noteWrite();
   } catch (const SqlError& e) {
-    return report(data_error::kDriver, e.what(), false);
+    return writeFailed(e, false);
   }
   return report(0, "", true);
 }

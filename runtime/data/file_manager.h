@@ -9,6 +9,7 @@
 
 #include "runtime/data/data_errors.h"
 #include "runtime/data/data_file.h"
+#include "runtime/data/database.h"
 
 namespace rt {
 
@@ -87,6 +88,10 @@ class FileManager {
 
   // Used by views and relation managers to report through the file's error class.
   DataResult report(int code, const std::string& text, bool quiet) const;
+  // Reports a write SQLite refused, after which the thread's key scans re-seek: 40 (creates
+  // duplicate key) when `rowWrite` says the statement wrote this file's row and broke a
+  // constraint, otherwise 90 with the driver's message.
+  DataResult writeFailed(const SqlError& e, bool quiet, bool rowWrite = false) const;
   struct ThreadState;
   ThreadState& state() const;
 
@@ -94,6 +99,8 @@ class FileManager {
   DataResult doFetch(std::string_view key, int parts);
   DataResult step(bool forward);
   void noteWrite() const;
+  // Reports a failure of a quiet operation through the error class too; returns it.
+  DataResult loud(DataResult r) const;
 
   DataFile& file_;
   std::atomic<ErrorClass*> errors_{nullptr};

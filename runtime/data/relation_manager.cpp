@@ -2,6 +2,7 @@
 
 #include "runtime/data/dictionary.h"
 #include "runtime/data/row_io.h"
+#include "runtime/data/transaction.h"
 
 namespace rt {
 namespace {
@@ -169,42 +170,36 @@ DataResult RelationManager::Open() {
 DataResult RelationManager::Close() { return primary_.Close(); }
 
 DataResult RelationManager::Delete(bool quiet) {
-  const DataFile& file = primary_.file();
-  int64_t pos = file.buffer().position;
-  if (pos == 0) return primary_.report(data_error::kNoRecord, "", quiet);
-  try {
-    Database::ensureTable(file);
-    WriteScope scope;
+  return write(quiet, [&](const DataFile& file) {
     beforeDelete(file, rowFromBuffer(file));
-    if (DataResult r = primary_.TryDelete()) return primary_.report(r, primary_.Error(), quiet);
-    scope.commit();
-  } catch (const Refused& r) {
-    return primary_.report(data_error::kRestricted, r.text, quiet);
-  } catch (const SqlError& e) {
-    return primary_.report(data_error::kDriver, e.what(), quiet);
-  }
-  return 0;
+    return primary_.TryDelete();
+  });
 }
 
 DataResult RelationManager::Update(bool quiet) {
-  const DataFile& file = primary_.file();
-  int64_t pos = file.buffer().position;
-  if (pos == 0) return primary_.report(data_error::kNoRecord, "", quiet);
-  try {
-    Database::ensureTable(file);
-    WriteScope scope;
+  return write(quiet, [&](const DataFile& file) {
     Statement st(Database::connection(), RowIo::of(file).positionSql());
-    st.bind(1, pos);
-    if (!st.step()) return primary_.report(data_error::kNoRecord, "", quiet);
+    st.bind(1, file.buffer().position);
+    if (!st.step()) return primary_.report(data_error::kNoRecord, "", true);
     Row oldRow = rowFromStatement(file, st, 1);
     st.reset();
     beforeUpdate(file, oldRow, rowFromBuffer(file));
-    if (DataResult r = primary_.TryUpdate()) return primary_.report(r, primary_.Error(), quiet);
-    scope.commit();
+    return primary_.TryUpdate();
+  });
+}
+
+DataResult RelationManager::write(bool quiet, const std::function<DataResult(const DataFile&)>& change) {
+  const DataFile& file = primary_.file();
+  if (file.buffer().position == 0) return primary_.report(data_error::kNoRecord, "", quiet);
+  try {
+    Database::ensureTable(file);
+    Transaction transaction;
+    if (DataResult r = change(file)) return primary_.report(r, primary_.Error(), quiet);
+    transaction.commit();
   } catch (const Refused& r) {
     return primary_.report(data_error::kRestricted, r.text, quiet);
   } catch (const SqlError& e) {
-    return primary_.report(data_error::kDriver, e.what(), quiet);
+    return primary_.writeFailed(e, quiet);
   }
   return 0;
 }

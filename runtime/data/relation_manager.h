@@ -2,6 +2,7 @@
 // Relation manager of a file: opens it with its related files and applies the delete and update
 // rules of the dictionary's relations, each change in one transaction.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ class RelationManager {
   DataResult Update(bool quiet = false);
 
  private:
+  // Runs `change` (which writes the current record after its rules) in one transaction and
+  // reports how it ended: a refusal of a restrict rule as 48, a SQLite failure as a write error.
+  DataResult write(bool quiet, const std::function<DataResult(const DataFile&)>& change);
+
   FileManager& primary_;
 };
 

@@ -4,7 +4,6 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "runtime/data/database_connection.h"
 #include "runtime/data/text_slot.h"
 
 namespace rt {
@@ -38,37 +37,6 @@ int storedBytes(const Column& c) {
 }
 
 }  // namespace
-
-// ---- WriteScope ----
-
-WriteScope::WriteScope() {
-  ThreadConnection& c = ThreadConnection::current();
-  Database::endOpenReads();
-  if (c.transactionDepth > 0) {
-    Database::exec("SAVEPOINT qev_write");
-    savepoint_ = true;
-  } else {
-    Database::exec("BEGIN IMMEDIATE");
-  }
-  ++c.transactionDepth;
-}
-
-void WriteScope::commit() {
-  Database::exec(savepoint_ ? "RELEASE qev_write" : "COMMIT");
-  done_ = true;
-  if (ThreadConnection* c = ThreadConnection::existing()) --c->transactionDepth;
-}
-
-WriteScope::~WriteScope() {
-  if (done_) return;
-  try {
-    if (savepoint_) Database::exec("ROLLBACK TO qev_write; RELEASE qev_write");
-    else Database::exec("ROLLBACK");
-  } catch (...) {
-    // The connection rolls back by itself when a statement fails that way.
-  }
-  if (ThreadConnection* c = ThreadConnection::existing()) --c->transactionDepth;
-}
 
 // ---- RowIo ----
 

@@ -28,21 +28,6 @@ class StatementReset {
   Statement& st_;
 };
 
-// A write made atomic: its own immediate transaction, or a savepoint inside the thread's open
-// transaction. Rolled back when the scope ends without commit(). Thread-safety: one thread.
-class WriteScope {
- public:
-  WriteScope();
-  ~WriteScope();
-  WriteScope(const WriteScope&) = delete;
-  WriteScope& operator=(const WriteScope&) = delete;
-  void commit();
-
- private:
-  bool savepoint_ = false;
-  bool done_ = false;
-};
-
 // Immutable once built; one per file, shared by every thread.
 class RowIo {
  public:

@@ -19,6 +19,24 @@ int failed(const SqlError& e) {
 // After a rollback the thread's key scans re-seek: their statements were aborted.
 void rolledBack(ThreadConnection& c) { ++c.writeCount; }
 
+// Waits this long for other writers when a statement meets a locked database.
+constexpr int kBusyMilliseconds = 5000;
+
+// BEGIN IMMEDIATE on the thread's connection, waiting up to timeoutSeconds for other writers.
+void begin(ThreadConnection& c, int timeoutSeconds) {
+  sqlite3_busy_timeout(c.db, timeoutSeconds > 0 ? timeoutSeconds * 1000 : 0);
+  try {
+    Database::exec("BEGIN IMMEDIATE");
+  } catch (...) {
+    sqlite3_busy_timeout(c.db, kBusyMilliseconds);
+    throw;
+  }
+  sqlite3_busy_timeout(c.db, kBusyMilliseconds);
+  c.transactionDepth = 1;
+}
+
+std::string savepointName(int id) { return "qev_tx" + std::to_string(id); }
+
 }  // namespace
 
 int Logout(int timeoutSeconds, std::initializer_list<DataFile*>) {
@@ -27,15 +45,7 @@ int Logout(int timeoutSeconds, std::initializer_list<DataFile*>) {
     if (c.transactionDepth > 0)
       return failed(SqlError(SQLITE_ERROR, "a transaction is already open on this thread"));
     Database::endOpenReads();  // begin on a fresh snapshot, not one a pending read holds
-    sqlite3_busy_timeout(c.db, timeoutSeconds > 0 ? timeoutSeconds * 1000 : 0);
-    try {
-      Database::exec("BEGIN IMMEDIATE");
-    } catch (...) {
-      sqlite3_busy_timeout(c.db, 5000);
-      throw;
-    }
-    sqlite3_busy_timeout(c.db, 5000);
-    c.transactionDepth = 1;
+    begin(c, timeoutSeconds);
     ErrorStatusClass::current().Clear();
     return 0;
   } catch (const SqlError& e) {
@@ -77,45 +87,42 @@ bool InTransaction() {
 
 Transaction::Transaction(int timeoutSeconds) {
   ThreadConnection& c = ThreadConnection::current();
+  Database::endOpenReads();
   if (c.transactionDepth > 0) {
     id_ = c.transactionDepth;
-    Database::exec("SAVEPOINT qev_tx" + std::to_string(id_));
+    Database::exec("SAVEPOINT " + savepointName(id_));
     ++c.transactionDepth;
     savepoint_ = true;
   } else {
-    if (Logout(timeoutSeconds) != 0)
-      throw SqlError(SQLITE_BUSY, ErrorStatusClass::current().FileError());
+    begin(c, timeoutSeconds);
   }
   active_ = true;
 }
 
 void Transaction::commit() {
   if (!active_) throw std::logic_error("transaction already ended");
-  if (savepoint_) {
-    Database::exec("RELEASE qev_tx" + std::to_string(id_));
-    --ThreadConnection::current().transactionDepth;
-  } else if (Commit() != 0) {
-    throw SqlError(SQLITE_ERROR, ErrorStatusClass::current().FileError());
-  }
+  ThreadConnection& c = ThreadConnection::current();
+  Database::exec(savepoint_ ? "RELEASE " + savepointName(id_) : std::string("COMMIT"));
+  c.transactionDepth = savepoint_ ? id_ : 0;
   active_ = false;
 }
 
 void Transaction::rollback() {
   if (!active_) return;
   active_ = false;
-  if (savepoint_) {
-    ThreadConnection* c = ThreadConnection::existing();
-    if (!c) return;
-    --c->transactionDepth;
-    rolledBack(*c);
-    std::string name = "qev_tx" + std::to_string(id_);
-    try {
-      Database::exec("ROLLBACK TO " + name + "; RELEASE " + name);
-    } catch (const SqlError&) {
-      // The outer transaction was ended by SQLite itself; nothing left to undo here.
-    }
-  } else {
+  if (!savepoint_) {
     Rollback();
+    return;
+  }
+  ThreadConnection* c = ThreadConnection::existing();
+  if (!c || c->transactionDepth <= id_) return;  // the enclosing transaction ended already
+  c->transactionDepth = id_;
+  rolledBack(*c);
+  const std::string name = savepointName(id_);
+  try {
+    Database::exec("ROLLBACK TO " + name + "; RELEASE " + name);
+  } catch (const SqlError&) {
+    // The outer transaction was ended by SQLite itself; nothing left to undo here.
   }
 }
 

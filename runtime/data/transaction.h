@@ -1,5 +1,6 @@
 #pragma once
-// Transactions on the thread's connection: LOGOUT/COMMIT/ROLLBACK and an RAII guard.
+// Transactions on the thread's connection: the LOGOUT/COMMIT/ROLLBACK statements and the scoped
+// guard every write goes through.
 
 #include <initializer_list>
 
@@ -10,15 +11,18 @@ class DataFile;
 // LOGOUT: begins an immediate transaction, waiting up to timeoutSeconds for other writers.
 // Returns 0, or 90 (driver error) when the transaction could not begin (Logout(...) nested in
 // an open transaction also fails). The files are those the transaction covers; every file is
-// in the one database, so all of them take part.
+// in the one database, so all of them take part. These three set the thread's error status.
 int Logout(int timeoutSeconds, std::initializer_list<DataFile*> files = {});
 int Commit();
 int Rollback();
 bool InTransaction();  // this thread has a transaction open
 
-// Opens a transaction for its scope and rolls it back in the destructor unless committed.
-// Inside an open transaction it becomes a savepoint of it. The destructor never throws;
-// a failed begin or commit throws SqlError, a second commit throws std::logic_error.
+// A write made atomic: an immediate transaction for its scope, or a savepoint of the thread's
+// open transaction (LOGOUT or an enclosing Transaction), rolled back in the destructor unless
+// committed. Reads the thread left positioned are ended first, so the write never runs on an
+// old snapshot. A failed begin or commit throws SqlError with SQLite's code and message and
+// leaves the thread's error status to the caller; a second commit throws std::logic_error; the
+// destructor never throws.
 // Thread-safety: used by the thread that created it.
 class Transaction {
  public:

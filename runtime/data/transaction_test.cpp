@@ -71,15 +71,52 @@ TEST_F(TransactionTest, RollsBackAtEndOfScopeAndOnException) {
   EXPECT_EQ(ParentAccess.Records(), 2);
 }
 
+// A write inside an open transaction is a savepoint of it: a refused write undoes only itself,
+// and a savepoint left behind by a ROLLBACK statement ends quietly.
+TEST_F(TransactionTest, WritesInsideATransactionAreUndoneAlone) {
+  add(TSTPARENT, ParentAccess, "FIRST");
+  Database::exec("CREATE TRIGGER refuse BEFORE INSERT ON TSTPARENT WHEN NEW.Code = 'BAD' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  {
+    Transaction tx;
+    add(TSTPARENT, ParentAccess, "KEEP");
+    TSTPARENT.set("Code", "BAD");
+    EXPECT_NE(ParentAccess.TryInsert(), 0);
+    EXPECT_TRUE(InTransaction());
+    add(TSTPARENT, ParentAccess, "KEEP2");
+    tx.commit();
+  }
+  EXPECT_FALSE(InTransaction());
+  EXPECT_EQ(ParentAccess.Records(), 3);
+
+  ASSERT_EQ(Logout(1), 0);
+  {
+    Transaction inner;
+    add(TSTPARENT, ParentAccess, "GONE");
+    EXPECT_EQ(Rollback(), 0);
+  }
+  EXPECT_FALSE(InTransaction());
+  EXPECT_EQ(Logout(1), 0);  // the thread's depth was not left below zero
+  EXPECT_EQ(Commit(), 0);
+  EXPECT_EQ(ParentAccess.Records(), 3);
+}
+
 TEST_F(TransactionTest, FailedBeginIsReported) {
   ASSERT_EQ(Logout(1), 0);
   int other = -1;
+  int guardCode = 0;
   std::thread t([&] {
     other = Logout(0);  // the main thread holds the write lock
+    try {
+      Transaction tx(0);
+    } catch (const SqlError& e) {
+      guardCode = e.code();
+    }
     Database::closeThreadConnection();
   });
   t.join();
   EXPECT_EQ(other, data_error::kDriver);
+  EXPECT_EQ(guardCode, SQLITE_BUSY);
   EXPECT_EQ(Commit(), 0);
   EXPECT_EQ(Logout(1), 0);
   EXPECT_EQ(Logout(1), data_error::kDriver);  // nested begin

@@ -1,5 +1,6 @@
 #include "runtime/mail/mail_client.h"
 
+#include "runtime/core/service_registry.h"
 #include "runtime/mail/desktop_mail_client.h"
 
 namespace rt::mail {
@@ -7,24 +8,18 @@ namespace rt::mail {
 MailClient::~MailClient() = default;
 
 namespace {
-std::mutex serviceMutex;
-std::shared_ptr<MailClient>& installed() {
-  static std::shared_ptr<MailClient> client;
-  return client;
+// Without an installed client each call gets a new desktop client, so that it reads the
+// settings of the data folder in use now.
+ServiceRegistry<MailClient>& clients() {
+  static ServiceRegistry<MailClient> registry(
+      [] { return std::make_shared<DesktopMailClient>(DesktopMailSettings::load()); });
+  return registry;
 }
 }  // namespace
 
-void setMailClient(std::shared_ptr<MailClient> client) {
-  std::lock_guard lock(serviceMutex);
-  installed() = std::move(client);
-}
+void setMailClient(std::shared_ptr<MailClient> client) { clients().set(std::move(client)); }
 
-std::shared_ptr<MailClient> mailClient() {
-  std::lock_guard lock(serviceMutex);
-  if (installed()) return installed();
-  // Built per call so that it reads the settings of the data folder in use now.
-  return std::make_shared<DesktopMailClient>(DesktopMailSettings::load());
-}
+std::shared_ptr<MailClient> mailClient() { return clients().get(); }
 
 RecordingMailClient::RecordingMailClient(std::string defaultAddress)
     : defaultAddress_(std::move(defaultAddress)) {}

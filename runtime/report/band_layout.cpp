@@ -20,7 +20,7 @@ double emOf(const FontSpec& font) { return font.points * 1000.0 / 72.0; }
 // Arrow letters are drawn one em apart (see addTextLine), whatever a fallback font would measure.
 double measure(std::string_view text, const FontSpec& font) {
   if (isArrowFont(font)) return emOf(font) * static_cast<double>(text.size());
-  return textMeasurer().width(text, font);
+  return textMeasurer()->width(text, font);
 }
 
 // Left edge of one line of text inside a control, by the control's justification.
@@ -46,7 +46,8 @@ double textLeft(const Control& c, const std::string& text, const FontSpec& font,
 void addTextLine(const Control& c, const std::string& text, const FontSpec& font, double left, double top,
                  Page& page) {
   if (text.empty()) return;
-  TextMeasurer& m = textMeasurer();
+  const auto held = textMeasurer();
+  TextMeasurer& m = *held;
   if (isArrowFont(font)) {
     // Only the arrow letter is used; each one becomes an arrowhead one em square.
     double em = emOf(font);
@@ -80,7 +81,8 @@ void layImage(const Control& c, int x, int y, Page& page) {
 }
 
 void layGroupBox(const Control& c, const FontSpec& font, int x, int y, Page& page) {
-  TextMeasurer& m = textMeasurer();
+  const auto held = textMeasurer();
+  TextMeasurer& m = *held;
   int frameTop = y + toInt(m.ascent(font) / 2);
   int right = x + c.at.w, bottom = y + c.at.h;
   auto line = [&](int x1, int y1, int x2, int y2) {
@@ -130,7 +132,8 @@ void layBand(const Band& band, int x, int y, const LayoutContext& ctx, Page& pag
         break;
       }
       case ControlKind::TextBlock: {
-        TextMeasurer& m = textMeasurer();
+        const auto held = textMeasurer();
+        TextMeasurer& m = *held;
         double lineHeight = m.height(font);
         double top = cy;
         for (const std::string& line : wrapText(c.text, c.at.w, font, m)) {

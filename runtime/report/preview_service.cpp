@@ -3,12 +3,17 @@
 #include <mutex>
 
 #include "runtime/core/paths.h"
+#include "runtime/core/service_registry.h"
 
 namespace rt::report {
 namespace {
 
-std::mutex gMutex;
-std::shared_ptr<PreviewService> gService;
+ServiceRegistry<PreviewService>& previewers() {
+  static ServiceRegistry<PreviewService> registry(sharedFallback<PreviewService, HeadlessPreviewService>());
+  return registry;
+}
+
+std::mutex gAnswerMutex;
 std::function<PreviewAnswer(const PreviewRequest&)> gAnswer;
 
 }  // namespace
@@ -16,31 +21,24 @@ std::function<PreviewAnswer(const PreviewRequest&)> gAnswer;
 PreviewAnswer HeadlessPreviewService::show(const PreviewRequest& request) {
   std::function<PreviewAnswer(const PreviewRequest&)> answer;
   {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gAnswerMutex);
     answer = gAnswer;
   }
   return answer ? answer(request) : PreviewAnswer{};
 }
 
-PreviewService& previewService() {
-  static HeadlessPreviewService headless;
-  std::lock_guard lock(gMutex);
-  return gService ? *gService : headless;
-}
+std::shared_ptr<PreviewService> previewService() { return previewers().get(); }
 
-void setPreviewService(std::shared_ptr<PreviewService> service) {
-  std::lock_guard lock(gMutex);
-  gService = std::move(service);
-}
+void setPreviewService(std::shared_ptr<PreviewService> service) { previewers().set(std::move(service)); }
 
 void setPreviewAnswer(std::function<PreviewAnswer(const PreviewRequest&)> answer) {
-  std::lock_guard lock(gMutex);
+  std::lock_guard lock(gAnswerMutex);
   gAnswer = std::move(answer);
 }
 
 PreviewResult preview(PreviewRequest request) {
   if (!request.settingsFile.empty()) request.settingsPath = Paths::resolve(request.settingsFile);
-  PreviewAnswer answer = previewService().show(request);
+  PreviewAnswer answer = previewService()->show(request);
   PreviewResult result;
   result.result = answer.print ? 1 : 0;
   result.pdfOnExit = request.offersPdf && answer.createPdf;

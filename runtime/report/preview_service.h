@@ -55,7 +55,8 @@ class HeadlessPreviewService : public PreviewService {
 };
 
 // The process-wide previewer (headless until a front end installs its own); nullptr restores it.
-PreviewService& previewService();
+// A caller holds the pointer while it shows pages: a previewer replaced meanwhile lives on.
+std::shared_ptr<PreviewService> previewService();
 void setPreviewService(std::shared_ptr<PreviewService> service);
 // The answer function of the headless previewer; an empty function restores "closed".
 void setPreviewAnswer(std::function<PreviewAnswer(const PreviewRequest&)> answer);

@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "runtime/core/ini_file.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/service_registry.h"
 #include "runtime/report/leftovers.h"
 #include "runtime/report/page_output.h"
 #include "runtime/report/run_folder.h"
@@ -20,8 +20,10 @@
 namespace rt::report {
 namespace {
 
-std::mutex gMutex;
-std::shared_ptr<PrinterService> gService;
+ServiceRegistry<PrinterService>& printers() {
+  static ServiceRegistry<PrinterService> registry(sharedFallback<PrinterService, DefaultPrinterService>());
+  return registry;
+}
 
 // The page files in print order for the copies asked.
 std::vector<std::string> copiesInOrder(const PrintJob& job) {
@@ -37,16 +39,9 @@ std::vector<std::string> copiesInOrder(const PrintJob& job) {
 
 }  // namespace
 
-PrinterService& printerService() {
-  static DefaultPrinterService fallback;
-  std::lock_guard lock(gMutex);
-  return gService ? *gService : fallback;
-}
+std::shared_ptr<PrinterService> printerService() { return printers().get(); }
 
-void setPrinterService(std::shared_ptr<PrinterService> service) {
-  std::lock_guard lock(gMutex);
-  gService = std::move(service);
-}
+void setPrinterService(std::shared_ptr<PrinterService> service) { printers().set(std::move(service)); }
 
 std::string spoolFileStem(const std::string& jobName) {
   std::string out;

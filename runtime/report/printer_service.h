@@ -29,8 +29,9 @@ class PrinterService {
   virtual PrintResult print(const PrintJob& job) = 0;
 };
 
-// The process-wide printer; the default one until another is installed.
-PrinterService& printerService();
+// The process-wide printer; the default one until another is installed. A caller holds the
+// pointer while it prints: a printer replaced meanwhile lives on.
+std::shared_ptr<PrinterService> printerService();
 // nullptr restores the default.
 void setPrinterService(std::shared_ptr<PrinterService> service);
 

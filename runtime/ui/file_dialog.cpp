@@ -2,34 +2,37 @@
 
 #include <mutex>
 
+#include "runtime/core/service_registry.h"
+
 namespace rt::ui {
 
 FileDialogService::~FileDialogService() = default;
 
 namespace {
 
-std::mutex gMutex;
-std::shared_ptr<FileDialogService> gService;
+// No fallback service: without one the headless answer function answers.
+ServiceRegistry<FileDialogService>& dialogs() {
+  static ServiceRegistry<FileDialogService> registry;
+  return registry;
+}
+
+std::mutex gAnswerMutex;
 std::function<FileDialogAnswer(const FileDialogRequest&)> gAnswer;
 
 }  // namespace
 
-void setFileDialogService(std::shared_ptr<FileDialogService> service) {
-  std::lock_guard lock(gMutex);
-  gService = std::move(service);
-}
+void setFileDialogService(std::shared_ptr<FileDialogService> service) { dialogs().set(std::move(service)); }
 
 void setFileDialogAnswer(std::function<FileDialogAnswer(const FileDialogRequest&)> answer) {
-  std::lock_guard lock(gMutex);
+  std::lock_guard lock(gAnswerMutex);
   gAnswer = std::move(answer);
 }
 
 FileDialogAnswer chooseFiles(const FileDialogRequest& request) {
-  std::shared_ptr<FileDialogService> service;
+  const std::shared_ptr<FileDialogService> service = dialogs().get();
   std::function<FileDialogAnswer(const FileDialogRequest&)> answerFn;
   {
-    std::lock_guard lock(gMutex);
-    service = gService;
+    std::lock_guard lock(gAnswerMutex);
     answerFn = gAnswer;
   }
   FileDialogAnswer answer;

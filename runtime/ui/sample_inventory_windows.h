@@ -1,7 +1,9 @@
 #pragma once
-// Test support: sample windows built on the list and form classes the way the suite's window
-// procedures are: a location browse with two sort tabs, its update form with a state lookup and
-// field history, and a state select list that edits in place. Each procedure takes its request
+// Test support: sample windows built on the list classes the way the suite's window procedures
+// are: a location browse with two sort tabs and a state select list that edits in place. The
+// samples carry no update form: forms are the libraries' (cmn::FormProcedure, tested with
+// MOSKARD's location form), and the runtime may not depend on them, so the browse counts each
+// form it asks for and takes it as cancelled. Each procedure takes its request
 // from GlobalRequest and leaves its response in GlobalResponse.
 // Thread-safety: record buffers and the request globals are per thread; the files, managers,
 // INI manager and error manager are shared as the suite's are.
@@ -136,9 +138,6 @@ class SampleManager : public WindowManager {
   HtmlHelp help_;
 };
 
-void SelectStates();
-void UpdateLocation();
-
 inline void BrowseLocations() {
   WindowDef d;
   d.title = "Enter/Modify Locations";
@@ -215,7 +214,7 @@ inline void BrowseLocations() {
       WindowManager::Run(number, request);
       if (REQUEST == request::ViewRecord) return response::RequestCancelled;
       ++library->formsRun;
-      return callWithRequest(UpdateLocation, request, GlobalRequest, GlobalResponse);
+      return response::RequestCancelled;
     }
     Level TakeAccepted() override {
       Level l = WindowManager::TakeAccepted();
@@ -239,81 +238,6 @@ inline void BrowseLocations() {
   m.nameLocator = &nameLocator;
   m.idLocator = &idLocator;
   m.toolbar = &toolbar;
-  GlobalResponse = m.Run();
-}
-
-inline FileHistory& locationHistory() {
-  static FileHistory history(SMPLOC, "UpdateLocation");
-  return history;
-}
-
-inline void UpdateLocation() {
-  WindowDef d;
-  d.title = "Update Location Information";
-  d.help = "EntModLocations.htm";
-  d.controls = {
-      control(1, ControlType::Sheet, "", ""),
-      control(2, ControlType::Tab, "", "Tab1", 1),
-      control(4, ControlType::Button, "", "...", 2),
-      control(5, ControlType::Prompt, "", "Location:", 2),
-      control(6, ControlType::Entry, "SLO:Location", "", 2, "@s4"),
-      control(7, ControlType::Prompt, "", "Name:", 2),
-      control(8, ControlType::Entry, "SLO:Name", "", 2, "@s30"),
-      control(15, ControlType::Entry, "SLO:State", "", 2, "@s2"),
-      control(31, ControlType::Button, "", "&OK"),
-      control(32, ControlType::Button, "", "&Cancel"),
-      control(33, ControlType::Button, "", "&Help"),
-      control(34, ControlType::Button, "", "&Prior"),
-      control(35, ControlType::Button, "", "&Next"),
-  };
-  d.controls[4].flags.required = true;
-  Window w(d, {{"SLO:Location", fieldBinding(SMPLOC, "Location")},
-               {"SLO:Name", fieldBinding(SMPLOC, "Name")},
-               {"SLO:State", fieldBinding(SMPLOC, "State")}});
-
-  struct Manager : UpdateFormManager {
-    Manager() : UpdateFormManager(LocationAccess, &LocationRelate, &VcrRequest) {}
-    Window* win;
-    HtmlHelp help;
-    Level Init() override {
-      library->errors.SetProcedureName("UpdateLocation");
-      REQUEST = GlobalRequest;
-      if (Level l = WindowManager::Init(); l != Level::Benign) return l;
-      FIRSTFIELD = 4;
-      ERRORS = &library->errors;
-      GlobalRequest = 0;
-      GlobalResponse = 0;
-      AddItem(32, response::RequestCancelled);
-      AddHistoryFile(locationHistory());
-      for (auto [c, f] : {std::pair{6, 1}, {8, 2}, {15, 3}}) AddHistoryField(c, f);
-      StateRelate.Open();
-      LocationRelate.Open();
-      FILESOPENED = true;
-      Open(*win);
-      AddLookup(15, 4, StateAccess, "SST:PKSTATECODE", "SST:StateCode", 1);
-      SetProcedure(1, SelectStates, &GlobalRequest, &GlobalResponse);
-      if (InitForm(31, 34, 35, 33) != Level::Benign) return Level::Notify;
-      library->ini.Fetch("UpdateLocation", *win);
-      thisMakeover().WindowOpen(2);
-      help.Init("qev.chm", 123);
-      help.SetTopic(win->def().help);
-      SetAlerts();
-      return Level::Benign;
-    }
-    int Run() override { return UpdateFormManager::Run(); }
-    Level Kill() override {
-      if (Level l = WindowManager::Kill(); l != Level::Benign) return l;
-      if (FILESOPENED) {
-        StateRelate.Close();
-        LocationRelate.Close();
-      }
-      if (OPENED && hasWindow()) library->ini.Update("UpdateLocation", window());
-      library->errors.SetProcedureName();
-      help.Kill();
-      return Level::Benign;
-    }
-  } m;
-  m.win = &w;
   GlobalResponse = m.Run();
 }
 

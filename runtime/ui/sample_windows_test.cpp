@@ -1,5 +1,5 @@
 // The sample inventory windows driven by scripts as a user would: a browse with two sort tabs
-// and its update form, a select list called by a lookup field, and a list edited in place.
+// that asks for its update form, and a select list edited in place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,99 +89,20 @@ class SampleWindows : public rt::testing::DataFolderTest {
   rt::ErrorBlock block;
 };
 
-TEST_F(SampleWindows, InsertChangeAndDeleteThroughTheForm) {
+TEST_F(SampleWindows, EachUpdateButtonAsksForTheFormAndACancelledOneChangesNothing) {
   EXPECT_EQ(play(R"(window "Enter/Modify Locations"
 press "&Insert"
-window "Update Location Information"
-type ?SLO:Location "L30"
-type ?SLO:Name "Harbor"
-type ?SLO:State "NV"
-press "&OK"
-window "Enter/Modify Locations"
 row #6 1
 press "Ch&ange"
-window "Update Location Information"
-expect ?SLO:Location "L01"
-type ?SLO:Name "Main Warehouse"
-press "&OK"
-window "Enter/Modify Locations"
-row #6 2
 press "&Delete"
-answer "delete the highlighted record" "Yes"
+dblclick #6 2
 press "Cl&ose"
 )"),
             "");
-  EXPECT_EQ(locationRecord("L30"), "Harbor|NV");
-  EXPECT_EQ(locationRecord("L01"), "Main Warehouse|NV");
-  EXPECT_EQ(locationRecord("L02"), "");
+  EXPECT_EQ(lib->formsRun, 4);
   EXPECT_EQ(LocationAccess.Records(), 3);
   EXPECT_EQ(GlobalResponse, response::RequestCompleted);  // opened by the host: Close gives 1
   EXPECT_EQ(WindowOpenQueue::instance().Records(), 0u);
-}
-
-TEST_F(SampleWindows, DuplicateKeyIsReportedAndTheFormKeepsTheRecord) {
-  EXPECT_EQ(play(R"(press "&Insert"
-window "Update Location Information"
-type ?SLO:Location "L02"
-type ?SLO:Name "Second Annex"
-press "&OK"
-answer "duplicate key" "OK"
-expect ?SLO:Name "Second Annex"
-type ?SLO:Location "L04"
-press "&OK"
-window "Enter/Modify Locations"
-close
-)"),
-            "");
-  EXPECT_EQ(locationRecord("L02"), "Annex|CA");
-  EXPECT_EQ(locationRecord("L04"), "Second Annex|");
-}
-
-TEST_F(SampleWindows, LookupFieldAcceptsKnownValuesAndOpensTheListOtherwise) {
-  EXPECT_EQ(play(R"(press "&Insert"
-window "Update Location Information"
-type ?SLO:Location "L05"
-type ?SLO:Name "Yard"
-type ?SLO:State "ZZ"
-window "Select States"
-close
-window "Update Location Information"
-expect ?SLO:State "ZZ"
-type ?SLO:State "XX"
-window "Select States"
-row #9 3
-press "&Select"
-window "Update Location Information"
-expect ?SLO:State "NV"
-press "&OK"
-window "Enter/Modify Locations"
-close
-)"),
-            "");
-  // The state list is in name order (its first tab is the code tab: order 2, by code).
-  EXPECT_EQ(locationRecord("L05"), "Yard|NV");
-}
-
-TEST_F(SampleWindows, OkChecksALookupFieldBeforeSaving) {
-  // A record whose state is not on file: OK checks the state even though the user never
-  // touched it, and the cancelled list keeps the form open with nothing saved.
-  location("L09", "Old Shed", "QQ");
-  EXPECT_EQ(play(R"(key #6 End
-key #6 Ctrl+End
-press "Ch&ange"
-window "Update Location Information"
-expect ?SLO:Location "L09"
-type ?SLO:Name "New Shed"
-press "&OK"
-window "Select States"
-press "Cl&ose"
-window "Update Location Information"
-press "&Cancel"
-window "Enter/Modify Locations"
-close
-)"),
-            "");
-  EXPECT_EQ(locationRecord("L09"), "Old Shed|QQ");
 }
 
 TEST_F(SampleWindows, ViewModeChangesNothing) {
@@ -194,21 +115,6 @@ close
             "");
   EXPECT_EQ(lib->formsRun, 0);
   EXPECT_EQ(LocationAccess.Records(), 3);
-}
-
-TEST_F(SampleWindows, ViewFormOpensNoLookupAndOkOnlyCloses) {
-  ASSERT_EQ(locationRecord("L03"), "Depot|AZ");  // leaves L03 in the record buffer
-  GlobalRequest = request::ViewRecord;
-  EXPECT_EQ(play(R"(window "Update Location Information"
-expect ?SLO:Location "L03"
-press "..."
-type ?SLO:State "ZZ"
-press "&OK"
-)",
-                 UpdateLocation),
-            "");
-  EXPECT_EQ(GlobalResponse, response::RequestCancelled);
-  EXPECT_EQ(locationRecord("L03"), "Depot|AZ");
 }
 
 TEST_F(SampleWindows, SortTabsAndLocatorPositionTheList) {
@@ -227,24 +133,6 @@ close
 )"),
             "");
   EXPECT_EQ(rt::clip(lib->closingSelection), "L02");  // by id: "L02"
-}
-
-TEST_F(SampleWindows, HistoryKeyRecallsTheLastSavedValue) {
-  EXPECT_EQ(play(R"(press "&Insert"
-window "Update Location Information"
-type ?SLO:Location "L07"
-type ?SLO:Name "Harbor"
-press "&OK"
-window "Enter/Modify Locations"
-press "&Insert"
-window "Update Location Information"
-key ?SLO:Name History
-expect ?SLO:Name "Harbor"
-press "&Cancel"
-window "Enter/Modify Locations"
-close
-)"),
-            "");
 }
 
 TEST_F(SampleWindows, FieldHistoryIsKeptPerThreadAndFormName) {
@@ -270,38 +158,6 @@ TEST_F(SampleWindows, FieldHistoryIsKeptPerThreadAndFormName) {
     else read();
     EXPECT_EQ(seen, c.name);
   }
-}
-
-TEST_F(SampleWindows, PriorAndNextWalkTheListFromTheForm) {
-  EXPECT_EQ(play(R"(row #6 1
-press "Ch&ange"
-window "Update Location Information"
-expect ?SLO:Location "L01"
-press "&Next"
-window "Update Location Information"
-expect ?SLO:Location "L02"
-type ?SLO:Name "Annex Two"
-press "&Next"
-window "Update Location Information"
-expect ?SLO:Location "L03"
-press "&Prior"
-window "Update Location Information"
-expect ?SLO:Location "L02"
-press "&Cancel"
-window "Enter/Modify Locations"
-close
-)"),
-            "");
-  EXPECT_EQ(locationRecord("L02"), "Annex Two|CA");
-  EXPECT_EQ(lib->formsRun, 4);
-}
-
-TEST_F(SampleWindows, InsertFormDisablesPrior) {
-  std::string error = play(R"(press "&Insert"
-window "Update Location Information"
-press "&Prior"
-)");
-  EXPECT_NE(error.find("disabled"), std::string::npos) << error;
 }
 
 TEST_F(SampleWindows, EditInPlaceWritesRowsAndRefusesBadValues) {

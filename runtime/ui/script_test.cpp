@@ -225,7 +225,7 @@ TEST(ScriptRun, PreviewStepsAnswerTheHeadlessPreviewer) {
     std::string error;
     rt::report::PreviewAnswer answer;
     try {
-      answer = rt::report::previewService().show(request);
+      answer = rt::report::previewService()->show(request);
     } catch (const ScriptError& e) {
       error = e.what();
     }

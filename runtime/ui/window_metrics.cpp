@@ -12,7 +12,8 @@ int Window::textWidth(int feq, std::string_view text) const {
   font.points = static_cast<double>(property(feq, prop::FontSize).toInt());
   font.bold = property(feq, prop::FontStyle).toInt() >= 700;
   if (font.points <= 0) font.points = 8;
-  auto& m = rt::textMeasurer();
+  const auto held = rt::textMeasurer();
+  rt::TextMeasurer& m = *held;
   static constexpr std::string_view kAlphabet =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   double average = m.width(kAlphabet, font) / static_cast<double>(kAlphabet.size());

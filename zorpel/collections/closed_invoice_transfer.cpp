@@ -1,9 +1,12 @@
 #include "zorpel/collections/closed_invoice_transfer.h"
 
 #include <map>
+#include <optional>
 
 #include "globaldata/ar_records.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/data_errors.h"
+#include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
 #include "zorpel/collections/transfer_moves.h"
 
@@ -23,30 +26,24 @@ int compareNoCase(const std::string& a, const std::string& b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-// A transaction begun for one move; rolled back unless committed.
-class MoveTransaction {
- public:
-  MoveTransaction() : result_(rt::Logout(5)) {}
-  ~MoveTransaction() {
-    if (open()) rt::Rollback();
+// A move's transaction, rolled back unless committed; none when it cannot begin.
+std::optional<rt::Transaction> beginMove() {
+  try {
+    return std::optional<rt::Transaction>(std::in_place, 5);
+  } catch (const rt::SqlError&) {
+    return std::nullopt;
   }
-  MoveTransaction(const MoveTransaction&) = delete;
-  MoveTransaction& operator=(const MoveTransaction&) = delete;
-  bool open() const { return result_ == 0 && !ended_; }
-  int beginResult() const { return result_; }
-  int commit() {
-    ended_ = true;
-    return rt::Commit();
-  }
-  void rollback() {
-    ended_ = true;
-    rt::Rollback();
-  }
+}
 
- private:
-  int result_;
-  bool ended_ = false;
-};
+// Commits a move: 0, or the driver error (90) when the commit failed and the move rolls back.
+int commitMove(rt::Transaction& tx) {
+  try {
+    tx.commit();
+    return 0;
+  } catch (const rt::SqlError&) {
+    return rt::data_error::kDriver;
+  }
+}
 
 }  // namespace
 
@@ -174,9 +171,9 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveZeroInvoices(Customer& c,
 }
 
 ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c, const std::string& invoice, bool remit) {
-  MoveTransaction tx;
-  if (!tx.open()) {
-    failed(rt::fit(invoice, 8) + " Begin Error: " + std::to_string(tx.beginResult()));
+  std::optional<rt::Transaction> tx = beginMove();
+  if (!tx) {
+    failed(rt::fit(invoice, 8) + " Begin Error: " + std::to_string(rt::data_error::kDriver));
     return Step::StopCustomer;
   }
   // Read again inside the transaction: what moves is what the file holds now.
@@ -191,7 +188,7 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c, cons
     dates.note(i);
     const transfer::MoveOutcome m = transfer::moveToHistory(i, today_);
     if (!m) {
-      tx.rollback();
+      tx->rollback();
       failed(*m.error);
       return Step::Next;
     }
@@ -199,11 +196,11 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c, cons
     moved += m.historyAmount;
   }
   if (!moved.isZero()) {
-    tx.rollback();
+    tx->rollback();
     failed(rt::fit(invoice, 8) + " Total Not Zero");
     return Step::Next;
   }
-  if (int r = tx.commit()) {
+  if (int r = commitMove(*tx)) {
     failed(rt::fit(invoice, 8) + " Commit Error: " + std::to_string(r));
     return Step::Next;
   }
@@ -221,9 +218,9 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
   if (transfer::planCreditApplication(transfer::customerItemsOldestFirst(c.code, lastDate)).empty())
     return Step::Next;
 
-  MoveTransaction tx;
-  if (!tx.open()) {
-    failed("Credits Begin Error: " + std::to_string(tx.beginResult()));
+  std::optional<rt::Transaction> tx = beginMove();
+  if (!tx) {
+    failed("Credits Begin Error: " + std::to_string(rt::data_error::kDriver));
     return Step::StopCustomer;
   }
   const std::vector<ItemRow> items = transfer::customerItemsOldestFirst(c.code, lastDate);
@@ -268,9 +265,9 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
   }
   if (!error && !moved.isZero()) error = rt::fit(items.back().invoice, 8) + " Error: Total Not Zero";
   if (!error)
-    if (int r = tx.commit()) error = "Credits Commit Error: " + std::to_string(r);
+    if (int r = commitMove(*tx)) error = "Credits Commit Error: " + std::to_string(r);
   if (error) {
-    if (tx.open()) tx.rollback();
+    tx->rollback();
     failed(*error);
     return debitFailed ? Step::StopRun : Step::Next;
   }

@@ -80,7 +80,7 @@ bool letterFileEmpty() {
 
 class LetterForm : public cmn::FormProcedure {
  public:
-  LetterForm() : FormProcedure(zorpelLibrary().frame(), formProcedureSettings(), letterFormSettings()) {}
+  LetterForm() : FormProcedure(zorpelFrame(), formProcedureSettings(), letterFormSettings()) {}
 
   rt::ui::Level TakeAccepted() override {
     if (win().accepted() == kPreview) {

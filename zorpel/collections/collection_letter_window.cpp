@@ -83,7 +83,7 @@ rt::ui::Binding bindChar(char& c) {
 
 }  // namespace
 
-CollectionLetterWindow::CollectionLetterWindow() : cmn::WindowProcedure(zorpelLibrary().frame(), letterSettings()) {}
+CollectionLetterWindow::CollectionLetterWindow() : cmn::WindowProcedure(zorpelFrame(), letterSettings()) {}
 
 CollectionLetterWindow::~CollectionLetterWindow() {
   if (blockAdded_)

@@ -62,7 +62,7 @@ cmn::ProcedureSettings confirmationSettings() {
 
 class ConfirmationWindow : public cmn::WindowProcedure {
  public:
-  ConfirmationWindow() : WindowProcedure(zorpelLibrary().frame(), confirmationSettings()), lines_(confirmationLines()) {}
+  ConfirmationWindow() : WindowProcedure(zorpelFrame(), confirmationSettings()), lines_(confirmationLines()) {}
 
   rt::ui::Level TakeAccepted() override {
     const rt::ui::Level level = WindowProcedure::TakeAccepted();

@@ -92,7 +92,7 @@ cmn::ProcedureSettings emailWindowSettings() {
 }  // namespace
 
 EmailCriteriaWindow::EmailCriteriaWindow()
-    : cmn::WindowProcedure(zorpelLibrary().frame(), emailWindowSettings()),
+    : cmn::WindowProcedure(zorpelFrame(), emailWindowSettings()),
       m_(emailStatementModule().snapshot().statement),
       body_(emailRun().snapshot().Body) {}
 

@@ -88,7 +88,7 @@ cmn::ListSettings listSettings() {
 class EmailHistoryBrowse : public cmn::ListProcedure {
  public:
   EmailHistoryBrowse()
-      : ListProcedure(zorpelLibrary().frame(), procedureSettings(), listSettings(), glo::AR45STATEEMAILHST) {}
+      : ListProcedure(zorpelFrame(), procedureSettings(), listSettings(), glo::AR45STATEEMAILHST) {}
 
  protected:
   const rt::ui::WindowDef& windowDef() const override { return zorpel::windowDef(); }

@@ -56,7 +56,7 @@ bool complete(const SmtpSettingsRow& row, const std::string& password, const std
       {row.fromAddress.empty(), "SmtpFromAddr", "FromAddr"},
       {to.empty(), "SmtpToAddr", "ToAddr"},
   };
-  rt::ui::IniClass* ini = zorpelLibrary().frame().LibraryIniManager();
+  rt::ui::IniClass* ini = zorpelFrame().LibraryIniManager();
   bool ok = true;
   for (const Item& i : items) {
     if (!i.missing) continue;

@@ -39,7 +39,7 @@ class EmailRunFixture : public StatementReportFixture {
   void SetUp() override {
     StatementReportFixture::SetUp();
     rt::setFixedNow(statementDate, rt::makeTime(9, 30, 0));
-    zorpelLibrary().frame().DllIniManager().Init(".\\zorpel.INI");
+    zorpelFrame().DllIniManager().Init(".\\zorpel.INI");
     addSmallCompany();
     addCustomer("C400", "Refused Mailbox Ltd");
     addItem("C400", "4001", "1", 10, 12000, "Paint");

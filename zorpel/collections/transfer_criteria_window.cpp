@@ -52,7 +52,7 @@ int checkRange(const std::string& start, std::string& end) {
 }  // namespace
 
 TransferCriteriaWindow::TransferCriteriaWindow()
-    : cmn::WindowProcedure(zorpelLibrary().frame(), criteriaSettings()), typeDescription_(kTypes[0].description) {}
+    : cmn::WindowProcedure(zorpelFrame(), criteriaSettings()), typeDescription_(kTypes[0].description) {}
 
 TransferCriteriaWindow::~TransferCriteriaWindow() {
   if (blockAdded_)

@@ -56,7 +56,7 @@ class TransferWindow::ListEvents : public TransferEvents {
 };
 
 TransferWindow::TransferWindow()
-    : cmn::WindowProcedure(zorpelLibrary().frame(), transferWindowSettings()),
+    : cmn::WindowProcedure(zorpelFrame(), transferWindowSettings()),
       lines_(rt::ui::parseListFormat(transferStatusListFormat()), {"TQ:CUSTCODE", "TQ:STATUSMESSAGE"}) {}
 
 TransferWindow::~TransferWindow() {

@@ -64,7 +64,7 @@ cmn::ProcedureSettings adjustmentSettings() {
 
 class AdjustmentsWindow : public cmn::WindowProcedure {
  public:
-  AdjustmentsWindow() : cmn::WindowProcedure(zorpelLibrary().frame(), adjustmentSettings()), def_(adjustmentsWindow()) {}
+  AdjustmentsWindow() : cmn::WindowProcedure(zorpelFrame(), adjustmentSettings()), def_(adjustmentsWindow()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();

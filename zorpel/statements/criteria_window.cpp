@@ -129,7 +129,7 @@ const rt::ErrorBlock& criteriaErrorBlock() {
 }
 
 StatementCriteriaWindow::StatementCriteriaWindow(CriteriaKind kind)
-    : cmn::WindowProcedure(zorpelLibrary().frame(), settingsFor(kind)),
+    : cmn::WindowProcedure(zorpelFrame(), settingsFor(kind)),
       kind_(kind),
       def_(criteriaWindowDef(kind)),
       m_(statementModule().snapshot()) {}

@@ -61,7 +61,8 @@ struct PlacedText {
 
 inline std::vector<PlacedText> textsOf(const rt::report::Page& page) {
   std::vector<PlacedText> out;
-  rt::TextMeasurer& m = rt::textMeasurer();
+  const auto held = rt::textMeasurer();
+  rt::TextMeasurer& m = *held;
   for (const auto& item : page.items) {
     const auto* t = std::get_if<rt::report::TextItem>(&item);
     if (!t) continue;

@@ -167,7 +167,8 @@ TEST_F(FormDTest, MessageLinesStandClearOfTheColumnLines) {
     if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "Thank you for your business") note = t;
   ASSERT_NE(note, nullptr);
   const rt::FontSpec& font = noted.fonts.at(note->font);
-  rt::TextMeasurer& measure = rt::textMeasurer();
+  const auto held = rt::textMeasurer();
+  rt::TextMeasurer& measure = *held;
   const double top = note->baseline - measure.ascent(font), bottom = note->baseline + measure.descent(font);
   const double right = note->x + measure.width(note->text, font);
   // Every column line running through the note is covered, where the note stands, by a white

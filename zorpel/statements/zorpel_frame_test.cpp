@@ -14,39 +14,32 @@ namespace zorpel {
 namespace {
 
 TEST(ZorpelFrame, InitAndKillChainTheSiblingsOnceInOrder) {
-  ZorpelLibrary library;  // a library as it stands after load
+  cmn::LibraryFrame frame(zorpelFrameConfig());  // a library as it stands after load
   glo::LibraryCallLog::instance().clear();
   rt::ErrorClass hostErrors;
-  library.Init(&hostErrors, nullptr);
-  library.Init(nullptr, nullptr);  // only the first call has an effect
-  EXPECT_EQ(library.frame().LibraryErrors(), &hostErrors);
-  EXPECT_EQ(library.frame().LibraryIniManager(), &library.frame().DllIniManager());
-  library.Kill();
-  library.Kill();
+  frame.Init(&hostErrors, nullptr);
+  frame.Init(nullptr, nullptr);  // only the first call has an effect
+  EXPECT_EQ(frame.LibraryErrors(), &hostErrors);
+  EXPECT_EQ(frame.LibraryIniManager(), &frame.DllIniManager());
+  frame.Kill();
+  frame.Kill();
   EXPECT_EQ(glo::LibraryCallLog::instance().calls(),
             (std::vector<std::string>{"GLOBAL:INIT", "BELMORT:INIT", "CASPIRE:INIT", "DRULLEN:INIT", "GLOBAL:KILL",
                                       "BELMORT:KILL", "CASPIRE:KILL", "DRULLEN:KILL"}));
-  EXPECT_EQ(library.frame().config().files.size(), 104u);
-  EXPECT_EQ(library.frame().config().iniFile, ".\\zorpel.INI");
+  EXPECT_EQ(frame.config().files.size(), 104u);
+  EXPECT_EQ(frame.config().iniFile, ".\\zorpel.INI");
 }
 
 TEST(ZorpelFrame, KitSettingsAreTheLibrarysOwnUntilTheHostHandsOneOver) {
-  ZorpelLibrary library;
-  KitSettings* own = library.DllKitSettings();
-  ASSERT_EQ(own, &library.ownKitSettings());
-  EXPECT_EQ(own->appName(), "zorpel");
-  EXPECT_EQ(own->ini(), &library.frame().DllIniManager());
-  EXPECT_EQ(own->options(), 0x80000000u);
-  EXPECT_TRUE(own->settled());
-
-  library.InitKitSettings(nullptr);
-  EXPECT_EQ(library.DllKitSettings(), own);
-  KitSettings first, second;
-  library.InitKitSettings(&first);
-  library.InitKitSettings(&second);
-  EXPECT_EQ(library.DllKitSettings(), &second);
-  library.InitKitSettings(nullptr);
-  EXPECT_EQ(library.DllKitSettings(), &second);
+  cmn::LibraryFrame frame(zorpelFrameConfig());
+  cmn::KitSettings* own = frame.DllKitSettings();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->applicationName, "zorpel");
+  EXPECT_EQ(own->ini, &frame.DllIniManager());
+  cmn::KitSettings host;
+  frame.InitHndIni(&host);
+  frame.InitHndIni(nullptr);
+  EXPECT_EQ(frame.DllKitSettings(), &host);
 }
 
 // The built module, loaded as the host loads it (a copy of its own beside the code this test
