@@ -1,6 +1,9 @@
 // PrintCheckRegisterDetDedReport.
 #include "travune/deductions_register.h"
 
+#include "travune/amount_lines_bands.h"
+#include "travune/register_cells.h"
+#include "travune/register_report.h"
 #include "travune/register_selection.h"
 #include "travune/travune_library.h"
 
@@ -11,13 +14,6 @@ using rt::report::Band;
 using rt::report::BandKind;
 
 namespace {
-
-std::string n(const char* stem, int i) { return std::string(stem) + std::to_string(i); }
-std::string eicTitle(const rt::Decimal& eic) { return eic.isZero() ? "" : "Adv EIC"; }
-
-const PayLine* row(const LineTable& t, int i) {
-  return i <= static_cast<int>(t.rows.size()) ? &t.rows[static_cast<size_t>(i - 1)] : nullptr;
-}
 
 // The deductions box: four columns of six lines and the total under them.
 void deductionsBox(Band& b, int boxX, int y0, int totalY) {
@@ -30,19 +26,8 @@ void deductionsBox(Band& b, int boxX, int y0, int totalY) {
   b.controls.push_back(field("LOC:DEDTOT", "n-12.2", 7021 + d, totalY, 750));
 }
 
-constexpr int kCaptionX[] = {73, 2250, 3700, 5100, 6600};
-constexpr int kValueX[] = {900, 3000, 4300, 5900, 7150};
-
-}  // namespace
-
 rt::report::ReportLayout deductionsRegisterLayout() {
-  rt::report::ReportLayout l;
-  l.jobName = "Check Register Detailed Deductions/Summary Earnings";
-  l.page = {0, 0, 8500, 11000};
-  l.body = {250, 1156, 8146, 9677};
-  l.font = rt::FontSpec{.face = "Arial", .points = 8};
-  Band header{.name = "HEADER", .kind = BandKind::PageHeader, .at = {250, 500, 8146, 719}};
-  header.controls = pageHeading("Check Register - Summary Earnings/Detailed Deductions", 958, 198);
+  Band header = pageHeader({250, 500, 8146, 719}, "Check Register - Summary Earnings/Detailed Deductions", 958, 198);
   for (auto& c : header.controls)
     if (c.kind == rt::report::ControlKind::Line) c.at.y = 583;
   for (auto& c : header.controls)
@@ -71,119 +56,43 @@ rt::report::ReportLayout deductionsRegisterLayout() {
 
   auto totalsBand = [&](const char* name, bool report) {
     Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 8150, 1875}};
-    const char* s = report ? "TOTAL" : "SUB";
-    auto v = [&](const char* stem) { return std::string("LOC:") + stem + s; };
-    b.controls = {rule(21, report ? 0 : 21, 7925),
-                  report ? caption("REPORT TOTALS", kCaptionX[0], 83) : field("LOC:SUBTITLE", "s25", kCaptionX[0], 83, 1550),
-                  caption("Total Hours:", kCaptionX[2], 83), field(v("HRS"), report ? "N-10.2" : "n-10.2", kValueX[2], 83, 700),
-                  caption("Federal Tax:", kCaptionX[3], 83), field(v("FWT"), "n-14.2", kValueX[3], 83, 650),
-                  caption("Social Sec:", kCaptionX[4], 83), field(v("SS"), "n-14.2", kValueX[4], 83, 700),
-                  caption("TOTAL CHECKS:", kCaptionX[0], 250),
-                  field(report ? "LOC:CHECKCNT" : "LOC:CHECKCNTSUB", report ? "n6" : "N6", 900, 250),
-                  caption("Gross Pay:", kCaptionX[2], 250), field(v("GROSS"), "n-14.2", kValueX[2], 250, 700),
-                  caption("State Tax:", kCaptionX[3], 250), field(v("SWT"), "n-14.2", kValueX[3], 250, 650),
-                  caption("Medicare:", kCaptionX[4], 250), field(v("MED"), "n-14.2", kValueX[4], 250, 700),
-                  field("LOC:VOIDTITLE", "s20", kCaptionX[0], 417),
-                  caption("Net Pay:", kCaptionX[2], 417), field(v("NET"), "n-14.2", kValueX[2], 417, 700),
-                  caption("Local Tax:", kCaptionX[3], 417), field(v("LWT"), "n-14.2", kValueX[3], 417, 650),
-                  field("LOC:EICTITLE", "s9", kCaptionX[4], 417), field(v("EIC"), "n-14.2B", kValueX[4], 417, 700)};
+    b.controls = amountLinesTotals(report, {.ruleY = report ? 0 : 21, .reportTitleY = 83, .lineY = {83, 250, 417},
+                                            .firstCaption = "Total Hours:", .firstStem = "HRS",
+                                            .firstPicture = report ? "N-10.2" : "n-10.2"});
     deductionsBox(b, 125, report ? 740 : 760, 1646);
     return b;
   };
-  l.bands = {header, detail, totalsBand("SUBTOTAL", false), totalsBand("TOTALS", true)};
-  return l;
+  return registerLayout("Check Register Detailed Deductions/Summary Earnings", {250, 1156, 8146, 9677},
+                        {header, detail, totalsBand("SUBTOTAL", false), totalsBand("TOTALS", true)});
 }
 
-namespace {
-
-void deductionCells(BandWriter& b, const LineTable& t) {
-  for (int i = 1; i <= kTableRows; ++i) {
-    const PayLine* l = row(t, i);
-    b.text(n("LOC:DEDUCT_", i), l ? l->title : "");
-    b.value(n("LOC:DEDUCTAMT_", i), l ? l->amount : rt::Decimal());
-  }
-  b.value("LOC:DEDTOT", t.amount);
-}
-
-}  // namespace
-
-void DeductionsRegisterPrinter::printCheck(const CheckFacts& f) {
+void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices& choices) {
   const CheckRecord& c = *f.check;
-  BandWriter b = band("DETAIL");
-  b.text("PACH:EmpID", c.EmpID);
-  b.text("LOC:TYPE", checkNumberCaption(c));
-  b.value("PACH:CheckNo", c.CheckNo);
+  writeCheckFields(b, c, checkNumberCaption(c), {.taxes = true, .fica = true});
   b.value("LOC:HRSTOT", f.earnings.hours);
-  b.value("PACH:FWTAmount", c.FWTAmount);
-  b.value("PACH:SSFICAAmount", c.SSFICAAmount);
   const rt::Decimal percent =
-      choices().SsPc == 'Y' ? socialSecurityPercent(c.SSFICAAmount, f.socialSecurityBase) : rt::Decimal();
+      choices.SsPc == 'Y' ? socialSecurityPercent(c.SSFICAAmount, f.socialSecurityBase) : rt::Decimal();
   b.value("LOC:SSPERCENT", percent);
-  b.text("LOC:LASTFIRST", lastFirst(c));
-  b.value("PACH:PeriodEndDate", c.PeriodEndDate);
-  b.value("PACH:GrossAmount", c.GrossAmount);
-  b.text("LOC:STATETITLE", stateTaxTitle(c));
-  b.value("PACH:SWTAmount", c.SWTAmount);
-  b.value("LOC:MEDICARE", c.medicare());
-  b.text("PACH:PayrollID", c.PayrollID);
-  b.text("PACH:MainDeptID", c.MainDeptID);
-  b.value("PACH:CheckIssueDate", c.CheckIssueDate);
-  b.value("PACH:NetAmount", c.NetAmount);
-  b.text("LOC:LOCALTITLE", localTaxTitle(c));
-  b.value("PACH:LWTAmount", c.LWTAmount);
-  deductionCells(b, f.deductions);
-  b.print();
-  addCsvRow(csvRow(f));
+  writeDeductionRows(b, f.deductions);
 }
 
-void DeductionsRegisterPrinter::totalsBand(const char* name, const TotalsFacts& t, bool report) {
-  BandWriter b = band(name);
-  const char* s = report ? "TOTAL" : "SUB";
-  auto v = [&](const char* stem, const rt::Decimal& d) { b.value(std::string("LOC:") + stem + s, d); };
-  if (!report) b.text("LOC:SUBTITLE", namedSubtitle(order(), t.payrollId, t.deptId, t.empId));
-  b.value(report ? "LOC:CHECKCNT" : "LOC:CHECKCNTSUB", t.checks);
-  b.text("LOC:VOIDTITLE", voidTitle(t.voidChecks));
-  v("HRS", t.amounts.hours);
-  v("FWT", t.amounts.federal);
-  v("SS", t.amounts.socialSecurity);
-  v("GROSS", t.amounts.gross);
-  v("SWT", t.amounts.state);
-  v("MED", t.amounts.medicare);
-  v("NET", t.amounts.net);
-  v("LWT", t.amounts.local);
-  b.text("LOC:EICTITLE", eicTitle(t.amounts.eic));
-  v("EIC", t.amounts.eic);
-  deductionCells(b, t.deductions);
-  b.print();
-}
+void totalsTables(BandWriter& b, const TotalsFacts& t) { writeDeductionRows(b, t.deductions); }
 
-void DeductionsRegisterPrinter::printSubtotal(const TotalsFacts& t) { totalsBand("SUBTOTAL", t, false); }
-void DeductionsRegisterPrinter::printReportTotals(const TotalsFacts& t) { totalsBand("TOTALS", t, true); }
-
-std::string DeductionsRegisterPrinter::csvHeader() const {
-  std::vector<std::string> titles = {"Check #",     "Special Type",    "Employee ID", "Name",      "Payroll",
-                                     "Main Dept",   "Pay Period",      "Issue Date",  "Total Hours", "Gross Pay",
-                                     "Federal W/H", "Social Security", "Medicare",    "State W/H", "State Code",
-                                     "Local Tax",   "Local Code",      " Adv EIC"};
+std::string csvTitles() {
+  std::vector<std::string> titles =
+      checkCsvTitles({"Total Hours", "Gross Pay", "Federal W/H", "Social Security", "Medicare", "State W/H",
+                      "State Code", "Local Tax", "Local Code", " Adv EIC"});
   for (int i = 1; i <= kTableRows; ++i) {
-    titles.push_back(n("Deduct", i) + " Name");
-    titles.push_back(n("Deduct", i) + " Amount");
+    titles.push_back(numbered("Deduct", i) + " Name");
+    titles.push_back(numbered("Deduct", i) + " Amount");
   }
   return bands::csvHeader(titles);
 }
 
-std::string DeductionsRegisterPrinter::csvRow(const CheckFacts& f) {
+std::string csvRow(const CheckFacts& f) {
   const CheckRecord& c = *f.check;
-  CsvLine line;
-  line.number(c.CheckNo, "n09B")
-      .text(checkNumberCaption(c))
-      .text(c.EmpID)
-      .text(lastFirst(c))
-      .text(c.PayrollID)
-      .text(c.MainDeptID)
-      .date(c.PeriodEndDate)
-      .date(c.CheckIssueDate)
-      .number(f.earnings.hours, "N7.2")
+  CsvLine line = checkCsvLine(c, checkNumberCaption(c));
+  line.number(f.earnings.hours, "N7.2")
       .number(c.GrossAmount, "N-15.2")
       .number(c.FWTAmount, "n-15.2")
       .number(c.SSFICAAmount, "n-15.2")
@@ -193,27 +102,30 @@ std::string DeductionsRegisterPrinter::csvRow(const CheckFacts& f) {
       .number(c.LWTAmount, "N-12.2")
       .text(c.LocalCode)
       .number(c.EICAmount, "N-12.2");
-  for (int i = 1; i <= kTableRows; ++i) {
-    const PayLine* l = row(f.deductions, i);
-    line.text(l ? l->title : "").number(l ? l->amount : rt::Decimal(), "n-12.2B");
-  }
+  addDeductionColumns(line, f.deductions);
   return line.str();
 }
 
 RegisterReportSpec deductionsRegisterSpec(const RegisterChoices& choices) {
-  RegisterReportSpec s;
-  s.procedureName = "PrintCheckRegisterDetDedReport";
-  s.layout = deductionsRegisterLayout();
-  s.pdfStem = "CHKREGDTDED";
-  s.lines = {.deductions = true, .earnings = true, .ssBase = choices.SsPc == 'Y'};
-  s.features = {.deductions = true};
-  return s;
+  using enum TotalAmount;
+  return {.procedureName = "PrintCheckRegisterDetDedReport",
+          .layout = deductionsRegisterLayout(),
+          .pdfStem = "CHKREGDTDED",
+          .lines = {.deductions = true, .earnings = true, .ssBase = choices.SsPc == 'Y'},
+          .features = {.deductions = true},
+          .cells = {.check = checkCells,
+                    .namedSubtitle = true,
+                    .totals = {Hours, Federal, SocialSecurity, Gross, State, Medicare, Net, Local, Eic},
+                    .totalsTables = totalsTables,
+                    .csvHeader = csvTitles,
+                    .csvRow = csvRow}};
 }
+
+}  // namespace
 
 void PrintCheckRegisterDetDedReport() {
   const RegisterChoices choices = registerModule().snapshot();
-  DeductionsRegisterPrinter printer(choices);
-  runRegisterReport(deductionsRegisterSpec(choices), printer, choices);
+  printRegister(deductionsRegisterSpec(choices), choices);
 }
 
 }  // namespace travune

@@ -4,27 +4,11 @@
 // a percent of its Social Security base; the subtotal and report totals bands carry deductions
 // tables of the same shape and the hours; one CSV line of 66 columns per check.
 
-#include "travune/register_report.h"
+#include "travune/register_choices.h"
 
 namespace travune {
 
-// Thread-safety: used by one run.
-class DeductionsRegisterPrinter : public LayoutPrinter {
- public:
-  using LayoutPrinter::LayoutPrinter;
-  void printCheck(const CheckFacts& facts) override;
-  void printSubtotal(const TotalsFacts& facts) override;
-  void printReportTotals(const TotalsFacts& facts) override;
-  std::string csvHeader() const override;
-  static std::string csvRow(const CheckFacts& facts);
-
- private:
-  void totalsBand(const char* band, const TotalsFacts& facts, bool report);
-};
-
-rt::report::ReportLayout deductionsRegisterLayout();
-RegisterReportSpec deductionsRegisterSpec(const RegisterChoices& choices);
-
+// Prints the register on registerModule()'s choices.
 void PrintCheckRegisterDetDedReport();
 
 }  // namespace travune

@@ -13,8 +13,6 @@ using rt::report::BandKind;
 
 namespace {
 
-std::string n(const char* stem, int i) { return std::string(stem) + std::to_string(i); }
-
 // One check's amounts down the left of its block.
 void checkColumn(Band& b) {
   b.controls.insert(b.controls.end(),
@@ -54,10 +52,10 @@ void earnings(Band& b, const EarningsBox& e) {
   if (e.rateX) b.controls.push_back(caption("Rate", e.rateHeadX, e.headY, 312));
   for (int i = 1; i <= kTableRows; ++i) {
     const int y = rowY(e.rowY0, i);
-    b.controls.push_back(field(n("LOC:EARNING_", i), "s12", e.titleX, y));
-    b.controls.push_back(field(n("LOC:HRS_", i), e.hoursPicture, e.hoursX, y));
-    if (e.rateX) b.controls.push_back(field(n("LOC:EARNRATE_", i), "N14.5B", e.rateX, y, 760));
-    b.controls.push_back(field(n("LOC:EARNINGAMT_", i), "n-13.2B", e.amountX, y));
+    b.controls.push_back(field(numbered("LOC:EARNING_", i), "s12", e.titleX, y));
+    b.controls.push_back(field(numbered("LOC:HRS_", i), e.hoursPicture, e.hoursX, y));
+    if (e.rateX) b.controls.push_back(field(numbered("LOC:EARNRATE_", i), "N14.5B", e.rateX, y, 760));
+    b.controls.push_back(field(numbered("LOC:EARNINGAMT_", i), "n-13.2B", e.amountX, y));
   }
   b.controls.push_back(rule(e.ruleX, e.totalsY - 32, e.ruleW));
   b.controls.push_back(caption("Totals:", e.totalsCaptionX, e.totalsY));
@@ -77,8 +75,8 @@ void deductions(Band& b, const DeductionsBox& d) {
   b.controls.push_back(caption("Amount", d.amountHeadX, d.headY));
   for (int i = 1; i <= kTableRows; ++i) {
     const int y = rowY(d.rowY0, i);
-    b.controls.push_back(field(n("LOC:DEDUCT_", i), "s12", d.titleX, y));
-    b.controls.push_back(field(n("LOC:DEDUCTAMT_", i), "n-12.2B", d.amountX, y));
+    b.controls.push_back(field(numbered("LOC:DEDUCT_", i), "s12", d.titleX, y));
+    b.controls.push_back(field(numbered("LOC:DEDUCTAMT_", i), "n-12.2B", d.amountX, y));
   }
   b.controls.push_back(rule(d.amountX + 21, d.totalY - 42, 719));
   b.controls.push_back(caption("Total:", d.totalCaptionX, d.totalY));
@@ -90,8 +88,8 @@ void departments(Band& b, int x, int y, int headX, int headY, int rowY0, int dep
   b.controls.push_back(caption("PerCent", headX, headY));
   for (int i = 1; i <= kDepartmentRows; ++i) {
     const int ry = rowY(rowY0, i);
-    b.controls.push_back(field(n("LOC:DEPT_", i), "s4", deptX, ry));
-    b.controls.push_back(field(n("LOC:DEPTPC_", i), "n-8.3B", pctX, ry));
+    b.controls.push_back(field(numbered("LOC:DEPT_", i), "s4", deptX, ry));
+    b.controls.push_back(field(numbered("LOC:DEPTPC_", i), "n-8.3B", pctX, ry));
   }
 }
 
@@ -117,14 +115,9 @@ void totalsColumn(Band& b, bool report) {
 }  // namespace
 
 rt::report::ReportLayout detailRegisterLayout(bool withRates) {
-  rt::report::ReportLayout l;
-  l.jobName = "Check Register Detail Report";
-  l.body = {260, 1281, 7969, 9219};
-  l.font = rt::FontSpec{.face = "Arial", .points = 8};
-
-  Band header{.name = "HEADER", .kind = BandKind::PageHeader, .at = {260, 500, 7969, 781}};
-  header.controls = pageHeading(withRates ? "Detail Check Register With Earnings Rates" : "Detail Check Register",
-                                906, 229);
+  const Band header = pageHeader({260, 500, 7969, 781},
+                                 withRates ? "Detail Check Register With Earnings Rates" : "Detail Check Register",
+                                 906, 229);
 
   Band detail{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 4500}};
   detail.controls.push_back(rule(42, 42, 7885));
@@ -165,8 +158,7 @@ rt::report::ReportLayout detailRegisterLayout(bool withRates) {
                     3385, "n10.2"});
   deductions(totals, {4927, 240, 1771, 6104, 344, 510, 4990, 5854, 5479, 4083});
 
-  l.bands = {header, detail, subtotal, totals};
-  return l;
+  return registerLayout("Check Register Detail Report", {260, 1281, 7969, 9219}, {header, detail, subtotal, totals});
 }
 
 }  // namespace travune

@@ -1,6 +1,9 @@
 // PrintCheckRegisterDetEarnReport.
 #include "travune/earnings_register.h"
 
+#include "travune/amount_lines_bands.h"
+#include "travune/register_cells.h"
+#include "travune/register_report.h"
 #include "travune/register_selection.h"
 #include "travune/travune_library.h"
 
@@ -11,13 +14,6 @@ using rt::report::Band;
 using rt::report::BandKind;
 
 namespace {
-
-std::string n(const char* stem, int i) { return std::string(stem) + std::to_string(i); }
-std::string eicTitle(const rt::Decimal& eic) { return eic.isZero() ? "" : "Adv EIC"; }
-
-const PayLine* row(const LineTable& t, int i) {
-  return i <= static_cast<int>(t.rows.size()) ? &t.rows[static_cast<size_t>(i - 1)] : nullptr;
-}
 
 // The earnings box of a band: four columns of six lines under "Hours" and "Amount" headings.
 void earningsBox(Band& b, int boxX, int boxY, int boxH, int headY, int y0, const char* titlePicture,
@@ -33,19 +29,9 @@ void earningsBox(Band& b, int boxX, int boxY, int boxH, int headY, int y0, const
                             {1240, 3198, 5146, 7115}, y0, 146});
 }
 
-// Three lines of amounts: captions and values at five column positions.
-constexpr int kCaptionX[] = {73, 2250, 3700, 5100, 6600};
-constexpr int kValueX[] = {900, 3000, 4300, 5900, 7150};
-
-}  // namespace
-
 rt::report::ReportLayout earningsRegisterLayout() {
-  rt::report::ReportLayout l;
-  l.jobName = "Check Register Detailed Earnings/Summary Deductions";
-  l.body = {260, 1302, 7969, 9198};
-  l.font = rt::FontSpec{.face = "Arial", .points = 8};
-  Band header{.name = "HEADER", .kind = BandKind::PageHeader, .at = {260, 500, 7969, 823}};
-  header.controls = pageHeading("Check Register - Detailed Earnings/Summary Deductions", 906, 198);
+  const Band header =
+      pageHeader({260, 500, 7969, 823}, "Check Register - Detailed Earnings/Summary Deductions", 906, 198);
 
   Band detail{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 1844}};
   detail.controls = {
@@ -70,119 +56,41 @@ rt::report::ReportLayout earningsRegisterLayout() {
 
   auto totalsBand = [&](const char* name, bool report) {
     Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7969, 1844}};
-    const char* s = report ? "TOTAL" : "SUB";
-    auto v = [&](const char* stem) { return std::string("LOC:") + stem + s; };
-    b.controls = {rule(21, 21, 7925),
-                  report ? caption("REPORT TOTALS", kCaptionX[0], 63) : field("LOC:SUBTITLE", "s25", kCaptionX[0], 83, 1550),
-                  caption("Deductions:", kCaptionX[2], 83), field(v("DED"), "n-14.2", kValueX[2], 83, 700),
-                  caption("Federal Tax:", kCaptionX[3], 83), field(v("FWT"), "n-14.2", kValueX[3], 83, 650),
-                  caption("Social Sec:", kCaptionX[4], 83), field(v("SS"), "n-14.2", kValueX[4], 83, 700),
-                  caption("TOTAL CHECKS:", kCaptionX[0], 240),
-                  field(report ? "LOC:CHECKCNT" : "LOC:CHECKCNTSUB", report ? "n6" : "N6", 900, 240),
-                  caption("Gross Pay:", kCaptionX[2], 240), field(v("GROSS"), "n-14.2", kValueX[2], 240, 700),
-                  caption("State Tax:", kCaptionX[3], 240), field(v("SWT"), "n-14.2", kValueX[3], 240, 650),
-                  caption("Medicare:", kCaptionX[4], 240), field(v("MED"), "n-14.2", kValueX[4], 240, 700),
-                  field("LOC:VOIDTITLE", "s20", kCaptionX[0], 406),
-                  caption("Net Pay:", kCaptionX[2], 406), field(v("NET"), "n-14.2", kValueX[2], 406, 700),
-                  caption("Local Tax:", kCaptionX[3], 406), field(v("LWT"), "n-14.2", kValueX[3], 406, 650),
-                  field("LOC:EICTITLE", "s9", kCaptionX[4], 406), field(v("EIC"), "n-14.2B", kValueX[4], 406, 700)};
+    b.controls = amountLinesTotals(report, {.ruleY = 21, .reportTitleY = 63, .lineY = {83, 240, 406},
+                                            .firstCaption = "Deductions:", .firstStem = "DED",
+                                            .firstPicture = "n-14.2"});
     earningsBox(b, 21, 604, 1188, 656, report ? 823 : 792, "s11", "n_8.2B", "n_8.2B");
     return b;
   };
-  l.bands = {header, detail, totalsBand("SUBTOTAL", false), totalsBand("TOTALS", true)};
-  return l;
+  return registerLayout("Check Register Detailed Earnings/Summary Deductions", {260, 1302, 7969, 9198},
+                        {header, detail, totalsBand("SUBTOTAL", false), totalsBand("TOTALS", true)});
 }
 
-namespace {
-
-void earningsCells(BandWriter& b, const LineTable& t) {
-  for (int i = 1; i <= kTableRows; ++i) {
-    const PayLine* l = row(t, i);
-    b.text(n("LOC:EARNING_", i), l ? l->title : "");
-    b.value(n("LOC:HRS_", i), l ? l->hours : rt::Decimal());
-    b.value(n("LOC:EARNINGAMT_", i), l ? l->amount : rt::Decimal());
-  }
-}
-
-}  // namespace
-
-void EarningsRegisterPrinter::printCheck(const CheckFacts& f) {
+void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices&) {
   const CheckRecord& c = *f.check;
-  BandWriter b = band("DETAIL");
-  b.text("PACH:EmpID", c.EmpID);
-  b.text("LOC:TYPE", checkNumberCaption(c));
-  b.value("PACH:CheckNo", c.CheckNo);
+  writeCheckFields(b, c, checkNumberCaption(c), {.taxes = true, .fica = true, .eic = true});
   b.value("LOC:DEDTOT", f.deductions.amount);
-  b.value("PACH:FWTAmount", c.FWTAmount);
-  b.value("PACH:SSFICAAmount", c.SSFICAAmount);
-  b.text("LOC:LASTFIRST", lastFirst(c));
-  b.value("PACH:CheckIssueDate", c.CheckIssueDate);
-  b.value("PACH:GrossAmount", c.GrossAmount);
-  b.text("LOC:STATETITLE", stateTaxTitle(c));
-  b.value("PACH:SWTAmount", c.SWTAmount);
-  b.value("LOC:MEDICARE", c.medicare());
-  b.text("PACH:PayrollID", c.PayrollID);
-  b.text("PACH:MainDeptID", c.MainDeptID);
-  b.value("PACH:PeriodEndDate", c.PeriodEndDate);
-  b.value("PACH:NetAmount", c.NetAmount);
-  b.text("LOC:LOCALTITLE", localTaxTitle(c));
-  b.value("PACH:LWTAmount", c.LWTAmount);
-  b.text("LOC:EICTITLE", eicTitle(c.EICAmount));
-  b.value("PACH:EICAmount", c.EICAmount);
-  earningsCells(b, f.earnings);
-  b.print();
-  addCsvRow(csvRow(f));
+  writeEarningRows(b, f.earnings, false);
 }
 
-void EarningsRegisterPrinter::totalsBand(const char* name, const TotalsFacts& t, bool report) {
-  BandWriter b = band(name);
-  const char* s = report ? "TOTAL" : "SUB";
-  auto v = [&](const char* stem, const rt::Decimal& d) { b.value(std::string("LOC:") + stem + s, d); };
-  if (!report) b.text("LOC:SUBTITLE", namedSubtitle(order(), t.payrollId, t.deptId, t.empId));
-  b.value(report ? "LOC:CHECKCNT" : "LOC:CHECKCNTSUB", t.checks);
-  b.text("LOC:VOIDTITLE", voidTitle(t.voidChecks));
-  v("DED", t.amounts.deductions);
-  v("FWT", t.amounts.federal);
-  v("SS", t.amounts.socialSecurity);
-  v("GROSS", t.amounts.gross);
-  v("SWT", t.amounts.state);
-  v("MED", t.amounts.medicare);
-  v("NET", t.amounts.net);
-  v("LWT", t.amounts.local);
-  b.text("LOC:EICTITLE", eicTitle(t.amounts.eic));
-  v("EIC", t.amounts.eic);
-  earningsCells(b, t.earnings);
-  b.print();
-}
+void totalsTables(BandWriter& b, const TotalsFacts& t) { writeEarningRows(b, t.earnings, false); }
 
-void EarningsRegisterPrinter::printSubtotal(const TotalsFacts& t) { totalsBand("SUBTOTAL", t, false); }
-void EarningsRegisterPrinter::printReportTotals(const TotalsFacts& t) { totalsBand("TOTALS", t, true); }
-
-std::string EarningsRegisterPrinter::csvHeader() const {
-  std::vector<std::string> titles = {"Check #",     "Special Type", "Employee ID",  "Name",        "Payroll",
-                                     "Main Dept",   "Pay Period",   "Issue Date",   "Gross Pay",   "Federal W/H",
-                                     "State W/H",   "State Code",   "Local W/H",    "Local Code",  "Social Security",
-                                     "Medicare",    "Adv EIC",      "Total Deductions", "Net Pay"};
+std::string csvTitles() {
+  std::vector<std::string> titles =
+      checkCsvTitles({"Gross Pay", "Federal W/H", "State W/H", "State Code", "Local W/H", "Local Code",
+                      "Social Security", "Medicare", "Adv EIC", "Total Deductions", "Net Pay"});
   for (int i = 1; i <= kTableRows; ++i) {
-    titles.push_back(n("Earn", i) + " Name");
-    titles.push_back(n("Hours", i));
-    titles.push_back(n("Earn", i) + " Amount");
+    titles.push_back(numbered("Earn", i) + " Name");
+    titles.push_back(numbered("Hours", i));
+    titles.push_back(numbered("Earn", i) + " Amount");
   }
   return bands::csvHeader(titles);
 }
 
-std::string EarningsRegisterPrinter::csvRow(const CheckFacts& f) {
+std::string csvRow(const CheckFacts& f) {
   const CheckRecord& c = *f.check;
-  CsvLine line;
-  line.number(c.CheckNo, "n09B")
-      .text(checkNumberCaption(c))
-      .text(c.EmpID)
-      .text(lastFirst(c))
-      .text(c.PayrollID)
-      .text(c.MainDeptID)
-      .date(c.PeriodEndDate)
-      .date(c.CheckIssueDate)
-      .number(c.GrossAmount, "N-15.2")
+  CsvLine line = checkCsvLine(c, checkNumberCaption(c));
+  line.number(c.GrossAmount, "N-15.2")
       .number(c.FWTAmount, "n-15.2")
       .number(c.SWTAmount, "N-12.2")
       .text(c.StateCode)
@@ -193,28 +101,30 @@ std::string EarningsRegisterPrinter::csvRow(const CheckFacts& f) {
       .number(c.EICAmount, "N-12.2")
       .number(f.deductions.amount, "n-12.2")
       .number(c.NetAmount, "N-12.2");
-  for (int i = 1; i <= kTableRows; ++i) {
-    const PayLine* l = row(f.earnings, i);
-    line.text(l ? l->title : "").number(l ? l->hours : rt::Decimal(), "n6.2B");
-    line.number(l ? l->amount : rt::Decimal(), "n-13.2B");
-  }
+  addEarningColumns(line, f.earnings);
   return line.str();
 }
 
 RegisterReportSpec earningsRegisterSpec() {
-  RegisterReportSpec s;
-  s.procedureName = "PrintCheckRegisterDetEarnReport";
-  s.layout = earningsRegisterLayout();
-  s.pdfStem = "CHKREGDTERN";
-  s.lines = {.deductions = true, .earnings = true};
-  s.features = {.earnings = true};
-  return s;
+  using enum TotalAmount;
+  return {.procedureName = "PrintCheckRegisterDetEarnReport",
+          .layout = earningsRegisterLayout(),
+          .pdfStem = "CHKREGDTERN",
+          .lines = {.deductions = true, .earnings = true},
+          .features = {.earnings = true},
+          .cells = {.check = checkCells,
+                    .namedSubtitle = true,
+                    .totals = {Deductions, Federal, SocialSecurity, Gross, State, Medicare, Net, Local, Eic},
+                    .totalsTables = totalsTables,
+                    .csvHeader = csvTitles,
+                    .csvRow = csvRow}};
 }
+
+}  // namespace
 
 void PrintCheckRegisterDetEarnReport() {
   const RegisterChoices choices = registerModule().snapshot();
-  EarningsRegisterPrinter printer(choices);
-  runRegisterReport(earningsRegisterSpec(), printer, choices);
+  printRegister(earningsRegisterSpec(), choices);
 }
 
 }  // namespace travune

@@ -1,6 +1,8 @@
 // PrintCheckRegisterOneLineReport.
 #include "travune/one_line_register.h"
 
+#include "travune/register_cells.h"
+#include "travune/register_report.h"
 #include "travune/register_selection.h"
 #include "travune/travune_library.h"
 
@@ -10,13 +12,10 @@ using namespace bands;
 using rt::report::Band;
 using rt::report::BandKind;
 
+namespace {
+
 rt::report::ReportLayout oneLineRegisterLayout() {
-  rt::report::ReportLayout l;
-  l.jobName = "Check Register - One Line Per Check";
-  l.body = {260, 1698, 7969, 8802};
-  l.font = rt::FontSpec{.face = "Arial", .points = 8};
-  Band header{.name = "HEADER", .kind = BandKind::PageHeader, .at = {260, 500, 7969, 1198}};
-  header.controls = pageHeading("Check Register", 906, 198);
+  Band header = pageHeader({260, 500, 7969, 1198}, "Check Register", 906, 198);
   Control captions;
   captions.kind = rt::report::ControlKind::Box;
   captions.at = {21, 865, 7927, 313};
@@ -61,53 +60,23 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                      caption("REPORT TOTALS:", 4365, 125),
                      field("LOC:GROSSTOTAL", "n-14.2", 5844, 125),
                      field("LOC:NETTOTAL", "n-14.2", 6583, 125)};
-  l.bands = {header, line, subtotal, totals};
-  return l;
+  return registerLayout("Check Register - One Line Per Check", {260, 1698, 7969, 8802},
+                        {header, line, subtotal, totals});
 }
 
-void OneLineRegisterPrinter::printCheck(const CheckFacts& f) {
+void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices&) {
   const CheckRecord& c = *f.check;
-  BandWriter b = band("DETAIL");
-  b.value("PACH:CheckNo", c.CheckNo);
-  b.value("PACH:CheckIssueDate", c.CheckIssueDate);
-  b.value("PACH:PeriodEndDate", c.PeriodEndDate);
-  b.text("PACH:PayrollID", c.PayrollID);
-  b.text("PACH:MainDeptID", c.MainDeptID);
-  b.text("PACH:EmpID", c.EmpID);
-  b.text("LOC:LASTFIRST", lastFirst(c));
-  b.text("LOC:TYPE", oneLineTypeText(c));
-  b.value("PACH:GrossAmount", c.GrossAmount);
-  b.value("PACH:NetAmount", c.NetAmount);
+  writeCheckFields(b, c, oneLineTypeText(c), {});
   b.text("LOC:STATUS", oneLineStatusText(c));
-  b.print();
-  addCsvRow(csvRow(c));
 }
 
-void OneLineRegisterPrinter::printSubtotal(const TotalsFacts& t) {
-  BandWriter b = band("SUBTOTAL");
-  b.value("LOC:CHECKCNTSUB", t.checks);
-  b.text("LOC:VOIDTITLE", voidTitle(t.voidChecks));
-  b.text("LOC:SUBTITLE", fixedSubtitle(order()));
-  b.value("LOC:GROSSSUB", t.amounts.gross);
-  b.value("LOC:NETSUB", t.amounts.net);
-  b.print();
-}
-
-void OneLineRegisterPrinter::printReportTotals(const TotalsFacts& t) {
-  BandWriter b = band("TOTALS");
-  b.value("LOC:CHECKCNT", t.checks);
-  b.text("LOC:VOIDTITLE", voidTitle(t.voidChecks));
-  b.value("LOC:GROSSTOTAL", t.amounts.gross);
-  b.value("LOC:NETTOTAL", t.amounts.net);
-  b.print();
-}
-
-std::string OneLineRegisterPrinter::csvHeader() const {
+std::string csvTitles() {
   return bands::csvHeader({"Check #", "Issue Date", "Pay End Date", "Payroll", "Main Dept", "Employee ID",
                            "Employee Name", "Type", "Gross Amount", "Net Amount", "Status"});
 }
 
-std::string OneLineRegisterPrinter::csvRow(const CheckRecord& c) {
+std::string csvRow(const CheckFacts& f) {
+  const CheckRecord& c = *f.check;
   CsvLine line;
   line.number(c.CheckNo, "n09B")
       .date(c.CheckIssueDate)
@@ -124,18 +93,21 @@ std::string OneLineRegisterPrinter::csvRow(const CheckRecord& c) {
 }
 
 RegisterReportSpec oneLineRegisterSpec() {
-  RegisterReportSpec s;
-  s.procedureName = "PrintCheckRegisterOneLineReport";
-  s.layout = oneLineRegisterLayout();
-  s.pdfStem = "CHKREGONELN";
-  s.features.pageBreakBeforeRangeTotals = false;
-  return s;
+  return {.procedureName = "PrintCheckRegisterOneLineReport",
+          .layout = oneLineRegisterLayout(),
+          .pdfStem = "CHKREGONELN",
+          .features = {.pageBreakBeforeRangeTotals = false},
+          .cells = {.check = checkCells,
+                    .totals = {TotalAmount::Gross, TotalAmount::Net},
+                    .csvHeader = csvTitles,
+                    .csvRow = csvRow}};
 }
+
+}  // namespace
 
 void PrintCheckRegisterOneLineReport() {
   const RegisterChoices choices = registerModule().snapshot();
-  OneLineRegisterPrinter printer(choices);
-  runRegisterReport(oneLineRegisterSpec(), printer, choices);
+  printRegister(oneLineRegisterSpec(), choices);
 }
 
 }  // namespace travune

@@ -56,9 +56,11 @@ Control groupBox(std::string text, int x, int y, int w, int h) {
   return c;
 }
 
+std::string numbered(std::string_view stem, int i) { return std::string(stem) + std::to_string(i); }
+
 int rowY(int y0, int n) { return y0 + static_cast<int>(std::lround(145.8 * (n - 1))); }
 
-std::vector<Control> pageHeading(std::string title, int titleX, int titleY) {
+rt::report::Band pageHeader(rt::report::Rect at, std::string title, int titleX, int titleY) {
   Control date;
   date.kind = ControlKind::RunDate;
   date.picture = "@d1";
@@ -78,17 +80,29 @@ std::vector<Control> pageHeading(std::string title, int titleX, int titleY) {
   Control heading = caption(std::move(title), titleX, titleY, 6260, 208);
   heading.justify = Justify::Center;
   heading.font = rt::FontSpec{.face = "Arial", .points = 10, .bold = true};
-  return {caption("Date:", 73, 42),
-          date,
-          caption("Time:", 73, 219),
-          time,
-          company,
-          heading,
-          caption("Page:", 7219, 42),
-          page,
-          field("LOC:TITLE1", "s50", 73, 458, 3167),
-          field("LOC:DATETITLE", "s38", 5833, 458, 2100),
-          rule(21, 646, 7925)};
+  rt::report::Band header{.name = "HEADER", .kind = rt::report::BandKind::PageHeader, .at = at};
+  header.controls = {caption("Date:", 73, 42),
+                     date,
+                     caption("Time:", 73, 219),
+                     time,
+                     company,
+                     heading,
+                     caption("Page:", 7219, 42),
+                     page,
+                     field("LOC:TITLE1", "s50", 73, 458, 3167),
+                     field("LOC:DATETITLE", "s38", 5833, 458, 2100),
+                     rule(21, 646, 7925)};
+  return header;
+}
+
+rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect body,
+                                        std::vector<rt::report::Band> bands) {
+  rt::report::ReportLayout l;
+  l.jobName = std::move(jobName);
+  l.body = body;
+  l.font = rt::FontSpec{.face = "Arial", .points = 8};
+  l.bands = std::move(bands);
+  return l;
 }
 
 void BandWriter::text(std::string_view control, std::string_view value) {

@@ -23,10 +23,16 @@ Control caption(std::string text, int x, int y, int w = 0, int h = 177);
 Control field(std::string name, std::string picture, int x, int y, int w = 0, int h = 177);
 Control rule(int x, int y, int w);
 Control groupBox(std::string text, int x, int y, int w, int h);
+// A control name with its row number: numbered("LOC:DEPT_", 3) is "LOC:DEPT_3".
+std::string numbered(std::string_view stem, int i);
 // The y of table row n (from 1) of a 24-row table starting at y0: evenly 145.8 apart.
 int rowY(int y0, int n);
-// The page heading the six layouts share: date, time, page, company, title, order and date titles.
-std::vector<Control> pageHeading(std::string title, int titleX, int titleY);
+// The page header band (HEADER at `at`) the six layouts share: date, time, page, company, the
+// layout's title at (titleX, titleY), order and date titles, and a rule under them.
+rt::report::Band pageHeader(rt::report::Rect at, std::string title, int titleX, int titleY);
+// A register layout in Arial 8 whose detail bands flow in `body`.
+rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect body,
+                                        std::vector<rt::report::Band> bands);
 
 // Fills the controls of one band of a running report (every control of that name in the band)
 // and prints it.

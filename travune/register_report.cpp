@@ -11,28 +11,6 @@
 
 namespace travune {
 
-void LayoutPrinter::openReport() {
-  bands::BandWriter heading = band("HEADER");
-  heading.text("PACO:COMPANYNAME", payrollCompanyName());
-  heading.text("LOC:TITLE1", orderTitle(choices_));
-  heading.text("LOC:DATETITLE", dateTitle(choices_));
-}
-
-void LayoutPrinter::endPage() {
-  if (run_) run_->report().endPage();
-}
-
-bands::BandWriter LayoutPrinter::band(std::string name) { return bands::BandWriter(run_->report(), std::move(name)); }
-
-void LayoutPrinter::addCsvRow(const std::string& line) {
-  if (!csv_) return;
-  if (!headerAdded_) {
-    csv_->add(csvHeader());
-    headerAdded_ = true;
-  }
-  csv_->add(line);
-}
-
 cmn::OutputChoice registerOutput(const RegisterChoices& m) {
   if (m.PreviewFlag == 1) return cmn::OutputChoice::Preview;
   if (m.PdfFlag == 'Y') return cmn::OutputChoice::Pdf;
@@ -102,6 +80,11 @@ RegisterReportResult runRegisterReport(const RegisterReportSpec& spec, LayoutPri
     m.PdfOnExit = result.outcome.pdfCreatedOnExit && choices.EmailPdf == 'Y' ? 1 : 0;
   });
   return result;
+}
+
+RegisterReportResult printRegister(const RegisterReportSpec& spec, const RegisterChoices& choices) {
+  LayoutPrinter printer(choices, spec.cells);
+  return runRegisterReport(spec, printer, choices);
 }
 
 }  // namespace travune

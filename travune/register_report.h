@@ -11,46 +11,19 @@
 #include <string>
 
 #include "common/report_run.h"
-#include "travune/csv_spool.h"
-#include "travune/register_bands.h"
-#include "travune/register_engine.h"
+#include "travune/layout_printer.h"
 #include "travune/register_records.h"
 
 namespace travune {
-
-// A layout's bands and CSV lines. The run attaches the running report before the first check.
-class LayoutPrinter : public RegisterPrinter {
- public:
-  explicit LayoutPrinter(RegisterChoices choices) : choices_(std::move(choices)) {}
-  void attach(cmn::ReportRun* run) { run_ = run; }
-  void setCsv(CsvSpool* csv) { csv_ = csv; }
-  // Fills the page heading (company, order and date titles) once, when the report opens.
-  void openReport();
-  void endPage() override;
-
-  virtual std::string csvHeader() const = 0;
-
- protected:
-  bands::BandWriter band(std::string name);
-  // Adds a check's CSV line, after the header line before the first one.
-  void addCsvRow(const std::string& line);
-  const RegisterChoices& choices() const { return choices_; }
-  RegisterOrder order() const { return choices_.order(); }
-
- private:
-  RegisterChoices choices_;
-  cmn::ReportRun* run_ = nullptr;
-  CsvSpool* csv_ = nullptr;
-  bool headerAdded_ = false;
-};
 
 // What a report fixes beyond its layout.
 struct RegisterReportSpec {
   std::string procedureName;  // "PrintCheckRegisterDetailReport"
   rt::report::ReportLayout layout;
   std::string pdfStem;        // "CHKREGDTAIL": the file is REPORTS\PAY\<stem>YYMMDDnnn<company>.PDF
-  LinesWanted lines;
-  RegisterFeatures features;
+  LinesWanted lines{};
+  RegisterFeatures features{};
+  LayoutCells cells{};
 };
 
 struct RegisterReportResult {
@@ -66,6 +39,9 @@ struct RegisterReportResult {
 // for an e-mail still to be sent.
 RegisterReportResult runRegisterReport(const RegisterReportSpec& spec, LayoutPrinter& printer,
                                        const RegisterChoices& choices);
+
+// Runs the report with the layout's own printer.
+RegisterReportResult printRegister(const RegisterReportSpec& spec, const RegisterChoices& choices);
 
 // The output a run's flags ask for: preview, PDF or print.
 cmn::OutputChoice registerOutput(const RegisterChoices& choices);

@@ -4,83 +4,31 @@
 // rows. Used by tests only.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
-#include "runtime/core/message_box.h"
-#include "runtime/core/paths.h"
-#include "runtime/data/database.h"
-#include "runtime/report/cairo_fonts.h"
-#include "runtime/report/preview_service.h"
-#include "runtime/report/printer_service.h"
+#include "testing/report_test_fixture.h"
 #include "travune/register_choices.h"
 
 namespace travune::testing {
 
-class RecordingPrinter : public rt::report::PrinterService {
- public:
-  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
-    jobs.push_back(job);
-    return {true, "test", ""};
-  }
-  std::vector<rt::report::PrintJob> jobs;
-};
-
-inline std::string commandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
-}
-
-inline std::string pdfText(const std::filesystem::path& pdf) {
-  return commandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-}
-
-inline std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using qev_testing::commandOutput;
+using qev_testing::fileBytes;
+using qev_testing::pdfText;
+using qev_testing::RecordingPrinter;
 
 inline rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
 
-class RegisterReportFixture : public ::testing::Test {
+// Company 1, "Harbor Point Supply Co.", and the payroll files opened once (created) empty.
+class RegisterReportFixture : public qev_testing::ReportTestFixture {
  protected:
+  RegisterReportFixture() : ReportTestFixture("register_report_test", "REPORTS/PAY") {}
+
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("register_report_test_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-    rt::Database::setFolder((root / "data").string());
-    rt::Paths::setDataFolder(root / "data");
-    rt::Paths::setSettingsFolder(root);
-    rt::Paths::setCurrentFolder(root);
-    glo::GLO_CURRENTCODE.set("01");
-    rt::setTextMeasurer(std::make_shared<rt::report::CairoTextMeasurer>());
-    boxes = std::make_shared<rt::RecordingMessageBoxes>();
-    printer = std::make_shared<RecordingPrinter>();
-    previews.clear();
-    previewAnswer = {};
-    rt::setMessageBoxService(boxes);
-    rt::report::setPrinterService(printer);
-    rt::report::setPreviewAnswer([this](const rt::report::PreviewRequest& r) {
-      previews.push_back(r);
-      return previewAnswer;
-    });
+    ReportTestFixture::SetUp();
     for (glo::FileObject* f : {static_cast<glo::FileObject*>(&glo::PA01COMPANY), static_cast<glo::FileObject*>(&glo::PA02EMPLOYEE),
                                static_cast<glo::FileObject*>(&glo::PA05CHECKHIST),
                                static_cast<glo::FileObject*>(&glo::PA05CHECKHISTDEPT),
@@ -100,15 +48,6 @@ class RegisterReportFixture : public ::testing::Test {
     co.COMPANYNAME = "Harbor Point Supply Co.";
     co.Access.Insert();
     co.Access.Close();
-  }
-  void TearDown() override {
-    rt::report::setPreviewAnswer({});
-    rt::setTextMeasurer(nullptr);
-    rt::report::setPrinterService(nullptr);
-    rt::setMessageBoxService(nullptr);
-    rt::Database::closeThreadConnection();
-    rt::Paths::reset();
-    std::filesystem::remove_all(root);
   }
 
   void addEmployee(int aid, const char* id, const char* last, const char* first, const char* middle = "") {
@@ -231,26 +170,8 @@ class RegisterReportFixture : public ::testing::Test {
     return m;
   }
 
-  std::vector<std::string> messageTexts() const {
-    std::vector<std::string> out;
-    for (const auto& r : boxes->requests()) out.push_back(r.text);
-    return out;
-  }
-  std::vector<std::filesystem::path> pdfFiles() const {
-    std::vector<std::filesystem::path> out;
-    const auto folder = root / "data" / "REPORTS" / "PAY";
-    if (!std::filesystem::exists(folder)) return out;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path());
-    return out;
-  }
   // The CSV file a run writes (a Windows path under the data folder).
   std::string csvWindowsPath() const { return (root / "data").string() + "/register.csv"; }
-
-  std::filesystem::path root;
-  std::shared_ptr<rt::RecordingMessageBoxes> boxes = std::make_shared<rt::RecordingMessageBoxes>();
-  std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
-  rt::report::PreviewAnswer previewAnswer;
-  std::vector<rt::report::PreviewRequest> previews;
 };
 
 }  // namespace travune::testing

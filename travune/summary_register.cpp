@@ -1,6 +1,8 @@
 // PrintCheckRegisterSummaryReport.
 #include "travune/summary_register.h"
 
+#include "travune/register_cells.h"
+#include "travune/register_report.h"
 #include "travune/register_selection.h"
 #include "travune/travune_library.h"
 
@@ -13,17 +15,9 @@ using rt::report::BandKind;
 namespace {
 
 rt::Decimal ssAndMedicare(const CheckRecord& c) { return c.SSFICAAmount + c.medicare(); }
-std::string eicTitle(const rt::Decimal& eic) { return eic.isZero() ? "" : "Adv EIC"; }
-
-}  // namespace
 
 rt::report::ReportLayout summaryRegisterLayout() {
-  rt::report::ReportLayout l;
-  l.jobName = "Check Register Summary Report";
-  l.body = {260, 1250, 7969, 9250};
-  l.font = rt::FontSpec{.face = "Arial", .points = 8};
-  Band header{.name = "HEADER", .kind = BandKind::PageHeader, .at = {260, 500, 7969, 792}};
-  header.controls = pageHeading("Summary Check Register", 917, 177);
+  const Band header = pageHeader({260, 500, 7969, 792}, "Summary Check Register", 917, 177);
 
   Band detail{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 802}};
   detail.controls = {
@@ -73,78 +67,27 @@ rt::report::ReportLayout summaryRegisterLayout() {
       field("LOC:VOIDTITLE", "s20", 177, 583), caption("Net Pay:", 3135, 510), field("LOC:NETTOTAL", "n-14.2", 3760, 510),
       caption("Local Taxes:", 4771, 510), field("LOC:LWTTOTAL", "n-12.2", 5635, 510), field("LOC:EICTITLE", "s9", 6573, 510),
       field("LOC:EICTOTAL", "n-12.2B", 7167, 510)};
-  l.bands = {header, detail, subtotal, totals};
-  return l;
+  return registerLayout("Check Register Summary Report", {260, 1250, 7969, 9250}, {header, detail, subtotal, totals});
 }
 
-void SummaryRegisterPrinter::printCheck(const CheckFacts& f) {
+void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices&) {
   const CheckRecord& c = *f.check;
-  BandWriter b = band("DETAIL");
-  b.text("PACH:EmpID", c.EmpID);
-  b.text("LOC:TYPE", checkNumberCaption(c));
-  b.value("PACH:CheckNo", c.CheckNo);
+  writeCheckFields(b, c, checkNumberCaption(c), {.taxes = true, .eic = true});
   b.value("LOC:HRSTOT", f.earnings.hours);
-  b.value("PACH:FWTAmount", c.FWTAmount);
   b.value("LOC:SSANDMED", ssAndMedicare(c));
-  b.text("LOC:LASTFIRST", lastFirst(c));
-  b.value("PACH:PeriodEndDate", c.PeriodEndDate);
-  b.value("PACH:GrossAmount", c.GrossAmount);
-  b.text("LOC:STATETITLE", stateTaxTitle(c));
-  b.value("PACH:SWTAmount", c.SWTAmount);
   b.value("LOC:DEDTOT", f.deductions.amount);
-  b.text("PACH:PayrollID", c.PayrollID);
-  b.text("PACH:MainDeptID", c.MainDeptID);
-  b.value("PACH:CheckIssueDate", c.CheckIssueDate);
-  b.value("PACH:NetAmount", c.NetAmount);
-  b.text("LOC:LOCALTITLE", localTaxTitle(c));
-  b.value("PACH:LWTAmount", c.LWTAmount);
-  b.text("LOC:EICTITLE", eicTitle(c.EICAmount));
-  b.value("PACH:EICAmount", c.EICAmount);
-  b.print();
-  addCsvRow(csvRow(f));
 }
 
-void SummaryRegisterPrinter::totalsBand(const char* name, const TotalsFacts& t, bool report) {
-  BandWriter b = band(name);
-  const char* s = report ? "TOTAL" : "SUB";
-  auto v = [&](const char* stem, const rt::Decimal& d) { b.value(std::string("LOC:") + stem + s, d); };
-  if (!report) b.text("LOC:SUBTITLE", fixedSubtitle(order()));
-  b.value(report ? "LOC:CHECKCNT" : "LOC:CHECKCNTSUB", t.checks);
-  b.text("LOC:VOIDTITLE", voidTitle(t.voidChecks));
-  v("HRS", t.amounts.hours);
-  v("FWT", t.amounts.federal);
-  v("SSMED", t.amounts.socialSecurity + t.amounts.medicare);
-  v("GROSS", t.amounts.gross);
-  v("SWT", t.amounts.state);
-  v("DED", t.amounts.deductions);
-  v("NET", t.amounts.net);
-  v("LWT", t.amounts.local);
-  b.text("LOC:EICTITLE", eicTitle(t.amounts.eic));
-  v("EIC", t.amounts.eic);
-  b.print();
+std::string csvTitles() {
+  return bands::csvHeader(checkCsvTitles({"Total Hours", "Gross Pay", "Federal W/H", "State W/H", "State Code",
+                                          "Local W/H", "Local Code", "SocSec/Medicare", "Total Deductions",
+                                          "Adv EIC", "Net Pay"}));
 }
 
-void SummaryRegisterPrinter::printSubtotal(const TotalsFacts& t) { totalsBand("SUBTOTAL", t, false); }
-void SummaryRegisterPrinter::printReportTotals(const TotalsFacts& t) { totalsBand("TOTALS", t, true); }
-
-std::string SummaryRegisterPrinter::csvHeader() const {
-  return bands::csvHeader({"Check #", "Special Type", "Employee ID", "Name", "Payroll", "Main Dept", "Pay Period",
-                    "Issue Date", "Total Hours", "Gross Pay", "Federal W/H", "State W/H", "State Code", "Local W/H",
-                    "Local Code", "SocSec/Medicare", "Total Deductions", "Adv EIC", "Net Pay"});
-}
-
-std::string SummaryRegisterPrinter::csvRow(const CheckFacts& f) {
+std::string csvRow(const CheckFacts& f) {
   const CheckRecord& c = *f.check;
-  CsvLine line;
-  line.number(c.CheckNo, "n09B")
-      .text(checkNumberCaption(c))
-      .text(c.EmpID)
-      .text(lastFirst(c))
-      .text(c.PayrollID)
-      .text(c.MainDeptID)
-      .date(c.PeriodEndDate)
-      .date(c.CheckIssueDate)
-      .number(f.earnings.hours, "N-10.2")
+  CsvLine line = checkCsvLine(c, checkNumberCaption(c));
+  line.number(f.earnings.hours, "N-10.2")
       .number(c.GrossAmount, "N-14.2")
       .number(c.FWTAmount, "n-14.2")
       .number(c.SWTAmount, "N-12.2")
@@ -159,18 +102,22 @@ std::string SummaryRegisterPrinter::csvRow(const CheckFacts& f) {
 }
 
 RegisterReportSpec summaryRegisterSpec() {
-  RegisterReportSpec s;
-  s.procedureName = "PrintCheckRegisterSummaryReport";
-  s.layout = summaryRegisterLayout();
-  s.pdfStem = "CHKREGSUMRY";
-  s.lines = {.deductions = true, .earnings = true};
-  return s;
+  using enum TotalAmount;
+  return {.procedureName = "PrintCheckRegisterSummaryReport",
+          .layout = summaryRegisterLayout(),
+          .pdfStem = "CHKREGSUMRY",
+          .lines = {.deductions = true, .earnings = true},
+          .cells = {.check = checkCells,
+                    .totals = {Hours, Federal, SsAndMedicare, Gross, State, Deductions, Net, Local, Eic},
+                    .csvHeader = csvTitles,
+                    .csvRow = csvRow}};
 }
+
+}  // namespace
 
 void PrintCheckRegisterSummaryReport() {
   const RegisterChoices choices = registerModule().snapshot();
-  SummaryRegisterPrinter printer(choices);
-  runRegisterReport(summaryRegisterSpec(), printer, choices);
+  printRegister(summaryRegisterSpec(), choices);
 }
 
 }  // namespace travune

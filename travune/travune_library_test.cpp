@@ -44,14 +44,28 @@ TEST(TravuneFrame, KitSettingsAreTheLibrarysOwnUntilTheHostHandsOneOver) {
   EXPECT_EQ(library.DllKitSettings(), &host);
 }
 
-TEST(TravuneFrame, EntryPointsAreExported) {
+// The built module, loaded as the host loads it (a copy of its own beside the code this test
+// program links): its C entry points and table are there, and nothing of its C++ code is.
+TEST(TravuneFrame, TheModuleExportsItsEntryPointsAndTheProcedureTableOnly) {
+  void* module = dlopen(QEV_BIN_DIR "/libtravune.so", RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
   for (const char* entry : {"QEV_TRAVUNE_INIT", "QEV_TRAVUNE_KILL", "QEV_TRAVUNE_INITHNDINI", "QEV_TRAVUNE_PROCEDURES",
                             "QEV_CALENDARVORLIND", "QEV_JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORLIND",
                             "QEV_CRITERIAFORCHECKREGISTERREPORTPAY", "QEV_PRINTCHECKREGISTERDETAILREPORT",
                             "QEV_PRINTPAYCHECKREGDTLWITHRATESREPORT", "QEV_PRINTCHECKREGISTERDETEARNREPORT",
                             "QEV_PRINTCHECKREGISTERDETDEDREPORT", "QEV_PRINTCHECKREGISTERSUMMARYREPORT",
                             "QEV_PRINTCHECKREGISTERONELINEREPORT", "QEV_BROWSEPA05CHECKHISTORY2"})
-    EXPECT_NE(dlsym(RTLD_DEFAULT, entry), nullptr) << entry;
+    EXPECT_NE(dlsym(module, entry), nullptr) << entry;
+  EXPECT_EQ(dlsym(module, "_ZN7travune17travuneProceduresEv"), nullptr);  // travune::travuneProcedures()
+
+  auto table = reinterpret_cast<QevProceduresFn>(dlsym(module, "QEV_TRAVUNE_PROCEDURES"));
+  ASSERT_NE(table, nullptr);
+  std::set<std::string> names;
+  for (const QevProcedureInfo* p = table(); p->name; ++p) names.insert(p->name);
+  for (const char* name : {"WQ::CalendarVorlind", "JumpStartMAPIInsertMessageWithClientInterfaceVorlind",
+                           "CriteriaForCheckRegisterReportPAY", "BrowsePA05CheckHistory2"})
+    EXPECT_EQ(names.count(name), 1u) << name;
+  dlclose(module);
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 // message boxes, a recording printer and a scripted previewer. Used by tests only.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,83 +12,34 @@
 
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
-#include "runtime/core/message_box.h"
-#include "runtime/core/paths.h"
-#include "runtime/data/database.h"
-#include "runtime/report/cairo_fonts.h"
 #include "runtime/report/page.h"
 #include "runtime/report/page_output.h"
-#include "runtime/report/preview_service.h"
-#include "runtime/report/printer_service.h"
+#include "testing/report_test_fixture.h"
 #include "zorpel/statements/statement_module.h"
 
 namespace zorpel::testing {
 
-class RecordingPrinter : public rt::report::PrinterService {
- public:
-  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
-    jobs.push_back(job);
-    return {true, "test", ""};
-  }
-  std::vector<rt::report::PrintJob> jobs;
-};
-
-inline std::string commandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
-}
-
-// The text of a PDF file, laid out as on the page.
-inline std::string pdfText(const std::filesystem::path& pdf) {
-  return commandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-}
+using qev_testing::commandOutput;
+using qev_testing::pdfText;
+using qev_testing::RecordingPrinter;
 
 // Statement date 1 March 2024; three customers:
 //   C100 Baker Hardware, open item: invoice 1001 of 1,234.56 dated 45 days back, part paid
 //        (-200.00), invoice 1002 of 50.25 dated 5 days back;
 //   C200 Delta Farms, open item: invoice 2001 of 980.00 dated 100 days back;
 //   C300 Idle Account, open item without items (skipped).
-class StatementReportFixture : public ::testing::Test {
+class StatementReportFixture : public qev_testing::ReportTestFixture {
  protected:
   static constexpr rt::Date kOldLastDate = 80000;
 
+  StatementReportFixture() : ReportTestFixture("statement_report_test", "REPORTS/AR") {}
+
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("statement_report_test_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-    rt::Database::setFolder((root / "data").string());
-    rt::Paths::setDataFolder(root / "data");
-    rt::Paths::setSettingsFolder(root);
-    rt::Paths::setCurrentFolder(root);
-    glo::GLO_CURRENTCODE.set("01");
-    rt::setTextMeasurer(std::make_shared<rt::report::CairoTextMeasurer>());
-    boxes = std::make_shared<rt::RecordingMessageBoxes>();
-    printer = std::make_shared<RecordingPrinter>();
-    previews.clear();
-    previewAnswer = {};
-    rt::setMessageBoxService(boxes);
-    rt::report::setPrinterService(printer);
-    rt::report::setPreviewAnswer([this](const rt::report::PreviewRequest& r) {
-      previews.push_back(r);
-      if (!r.pages.empty()) keepPng(r.pages.front());
-      return previewAnswer;
-    });
+    ReportTestFixture::SetUp();
     statementDate = rt::makeDate(3, 1, 2024);
   }
-  void TearDown() override {
-    rt::report::setPreviewAnswer({});
-    rt::setTextMeasurer(nullptr);
-    rt::report::setPrinterService(nullptr);
-    rt::setMessageBoxService(nullptr);
-    rt::Database::closeThreadConnection();
-    rt::Paths::reset();
-    std::filesystem::remove_all(root);
+  void onPreview(const rt::report::PreviewRequest& r) override {
+    if (!r.pages.empty()) keepPng(r.pages.front());
   }
 
   void addCompany(char form = 'D') {
@@ -172,18 +121,6 @@ class StatementReportFixture : public ::testing::Test {
     f.Access.Close();
     return d;
   }
-  std::vector<std::string> messageTexts() const {
-    std::vector<std::string> out;
-    for (const auto& r : boxes->requests()) out.push_back(r.text);
-    return out;
-  }
-  std::vector<std::filesystem::path> pdfFiles() const {
-    std::vector<std::filesystem::path> out;
-    const auto folder = root / "data" / "REPORTS" / "AR";
-    if (!std::filesystem::exists(folder)) return out;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path());
-    return out;
-  }
   // QEV_KEEP_REPORT_OUTPUT=<folder> keeps a PNG of the first previewed page for a look by eye.
   void keepPng(const std::string& pageFile) {
     const char* keep = std::getenv("QEV_KEEP_REPORT_OUTPUT");
@@ -192,12 +129,7 @@ class StatementReportFixture : public ::testing::Test {
                           (std::filesystem::path(keep) / pngName).string());
   }
 
-  std::filesystem::path root;
   rt::Date statementDate = 0;
-  std::shared_ptr<rt::RecordingMessageBoxes> boxes = std::make_shared<rt::RecordingMessageBoxes>();
-  std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
-  rt::report::PreviewAnswer previewAnswer;
-  std::vector<rt::report::PreviewRequest> previews;
   std::string pngName;
 };
 

@@ -1,0 +1,43 @@
+#include "travune/layout_printer.h"
+
+#include "travune/register_records.h"
+#include "travune/register_selection.h"
+
+namespace travune {
+
+void LayoutPrinter::openReport() {
+  bands::BandWriter heading = band("HEADER");
+  heading.text("PACO:COMPANYNAME", payrollCompanyName());
+  heading.text("LOC:TITLE1", orderTitle(choices_));
+  heading.text("LOC:DATETITLE", dateTitle(choices_));
+}
+
+void LayoutPrinter::printCheck(const CheckFacts& facts) {
+  bands::BandWriter b = band("DETAIL");
+  cells_.check(b, facts, choices_);
+  b.print();
+  if (!csv_) return;
+  if (!headerAdded_) {
+    csv_->add(cells_.csvHeader());
+    headerAdded_ = true;
+  }
+  csv_->add(cells_.csvRow(facts));
+}
+
+void LayoutPrinter::printTotals(const TotalsFacts& t, bool report) {
+  bands::BandWriter b = band(report ? "TOTALS" : "SUBTOTAL");
+  if (!report)
+    b.text("LOC:SUBTITLE", cells_.namedSubtitle ? namedSubtitle(choices_.order(), t.payrollId, t.deptId, t.empId)
+                                                : fixedSubtitle(choices_.order()));
+  writeTotals(b, t, report, cells_.totals);
+  if (cells_.totalsTables) cells_.totalsTables(b, t);
+  b.print();
+}
+
+void LayoutPrinter::endPage() {
+  if (run_) run_->report().endPage();
+}
+
+bands::BandWriter LayoutPrinter::band(std::string name) { return bands::BandWriter(run_->report(), std::move(name)); }
+
+}  // namespace travune
