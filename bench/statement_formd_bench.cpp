@@ -17,8 +17,8 @@
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
 #include "runtime/report/cairo_fonts.h"
-#include "zorpel/statements/statement_module.h"
-#include "zorpel/statements/statement_reports.h"
+#include "zorpel/statements/engine/statement_module.h"
+#include "zorpel/statements/forms/statement_reports.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "runtime/ui/control_def_builder.h"
 #include "zorpel/collections/collection_letter_module.h"
 #include "zorpel/collections/collection_letter_print.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

@@ -1,7 +1,7 @@
 #include "zorpel/collections/collection_letter_module.h"
 
 #include "runtime/core/clock.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

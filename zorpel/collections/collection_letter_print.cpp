@@ -9,7 +9,7 @@
 #include "runtime/data/view.h"
 #include "zorpel/collections/collection_letter_module.h"
 #include "zorpel/collections/collection_letter_rules.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

@@ -11,7 +11,7 @@
 #include "runtime/core/strings.h"
 #include "zorpel/collections/collection_letter_print.h"
 #include "zorpel/collections/collection_letter_window_def.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

@@ -5,8 +5,8 @@
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"
 #include "zorpel/collections/email_run_state.h"
-#include "zorpel/statements/statement_d_email_module.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/statements/forms/statement_d_email_module.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

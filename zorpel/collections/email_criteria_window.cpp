@@ -16,12 +16,12 @@
 #include "zorpel/collections/email_history_browse.h"
 #include "zorpel/collections/email_run_state.h"
 #include "zorpel/collections/email_statement_run.h"
-#include "zorpel/statements/criteria_settings.h"
-#include "zorpel/statements/criteria_validation.h"
-#include "zorpel/statements/criteria_window.h"
-#include "zorpel/statements/criteria_window_def.h"
-#include "zorpel/statements/statement_d_email_module.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/statements/criteria/criteria_settings.h"
+#include "zorpel/statements/criteria/criteria_validation.h"
+#include "zorpel/statements/criteria/criteria_window.h"
+#include "zorpel/statements/criteria/criteria_window_def.h"
+#include "zorpel/statements/forms/statement_d_email_module.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

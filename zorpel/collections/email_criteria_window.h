@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/window_procedure.h"
-#include "zorpel/statements/statement_module.h"
+#include "zorpel/statements/engine/statement_module.h"
 
 namespace zorpel {
 

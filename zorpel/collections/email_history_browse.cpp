@@ -5,7 +5,7 @@
 #include "globaldata/globals.h"
 #include "runtime/ui/accept_loop.h"
 #include "runtime/ui/control_def_builder.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

@@ -13,7 +13,7 @@
 #include "runtime/mail/mime_writer.h"
 #include "runtime/ui/ini_class.h"
 #include "zorpel/collections/email_run_state.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

@@ -7,7 +7,7 @@
 #include "zorpel/collections/email_confirmation.h"
 #include "zorpel/collections/email_smtp_sender.h"
 #include "zorpel/collections/email_statement_run.h"
-#include "zorpel/statements/statement_d_email_module.h"
+#include "zorpel/statements/forms/statement_d_email_module.h"
 
 namespace zorpel {
 namespace {

@@ -19,8 +19,8 @@
 #include "zorpel/collections/email_run_state.h"
 #include "zorpel/collections/email_smtp_sender.h"
 #include "zorpel/collections/email_system_sender.h"
-#include "zorpel/statements/statement_d_email_module.h"
-#include "zorpel/statements/statement_reports.h"
+#include "zorpel/statements/forms/statement_d_email_module.h"
+#include "zorpel/statements/forms/statement_reports.h"
 
 namespace zorpel {
 

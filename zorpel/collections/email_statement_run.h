@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "zorpel/statements/criteria_validation.h"
-#include "zorpel/statements/statement_module.h"
+#include "zorpel/statements/criteria/criteria_validation.h"
+#include "zorpel/statements/engine/statement_module.h"
 
 namespace zorpel {
 

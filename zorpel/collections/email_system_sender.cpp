@@ -10,7 +10,7 @@
 #include "runtime/mail/mail_client.h"
 #include "runtime/ui/file_dialog.h"
 #include "zorpel/collections/email_run_state.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/paths.h"
 #include "runtime/mail/mail_client.h"
 #include "runtime/mail/mail_test_support.h"
-#include "runtime/core/paths.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "zorpel/collections/email_run_state.h"

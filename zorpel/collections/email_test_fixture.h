@@ -22,10 +22,10 @@
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "zorpel/collections/email_run_state.h"
-#include "zorpel/statements/criteria_settings.h"
-#include "zorpel/statements/form_d_test_fixture.h"
-#include "zorpel/statements/statement_d_email_module.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/statements/criteria/criteria_settings.h"
+#include "zorpel/statements/forms/form_d_test_fixture.h"
+#include "zorpel/statements/forms/statement_d_email_module.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel::testing {
 

@@ -10,7 +10,7 @@
 #include "zorpel/collections/transfer_user_action.h"
 #include "zorpel/collections/transfer_window.h"
 #include "zorpel/collections/transfer_window_def.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

@@ -4,7 +4,7 @@
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
 #include "zorpel/collections/transfer_module.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

@@ -9,7 +9,7 @@
 #include "zorpel/collections/transfer_module.h"
 #include "zorpel/collections/transfer_status_report.h"
 #include "zorpel/collections/transfer_window_def.h"
-#include "zorpel/statements/zorpel_frame.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 

@@ -1,0 +1,11 @@
+// The date picker as ZORPEL exports it: a C entry taking and returning a date (0: none chosen).
+#include "common/date_picker.h"
+#include "common/procedure_table.h"
+#include "zorpel/zorpel_frame.h"
+
+extern "C" __attribute__((visibility("default"))) int32_t QEV_CALENDARZORPEL(int32_t start) {
+  return WQ::CalendarZorpel(start);
+}
+
+QEV_LIST_PROCEDURE(zorpel::zorpelProcedures, CALENDARZORPEL, "WQ::CalendarZorpel", "Statements", QEV_WINDOW,
+                     "Calendar");

@@ -1,0 +1,38 @@
+#pragma once
+// Where the statement criteria windows keep their choices: the report criteria file
+// "REPORTS\RPTINI\ARRPTS.INI" under the data folder (section "ZORPEL" for statements, "ARPRE"
+// for the preliminary report, and the form C offsets LEFT and UP in "ZORPEL"), and the form D
+// image name in ".\FORMD.INI", section "FORMD", key "IMAGENAME". Paths are kept whole.
+// Thread-safety: every function may be called from any thread (rt::IniFile serialises each file).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "zorpel/statements/engine/statement_module.h"
+
+namespace zorpel {
+
+inline constexpr std::string_view kStatementSection = "ZORPEL";
+inline constexpr std::string_view kPreliminarySection = "ARPRE";
+
+std::filesystem::path criteriaIniPath();
+std::filesystem::path formDIniPath();
+
+// CODE, DETAIL, TYPE, PER1 to PER4, ZERO, MIN and AMT into `m`, with their defaults.
+void readCriteria(std::string_view section, StatementModule& m);
+// The same keys from `m`. Creates the criteria folder when missing; false when a key could not
+// be written. Every save that fails says so ("The settings cannot be saved in <path>: <reason>",
+// title "Settings Error").
+bool saveCriteria(std::string_view section, const StatementModule& m);
+
+std::string readImageName();
+bool saveImageName(const std::string& name);
+
+// The form C offsets: LEFT (characters) and UP (half lines), each from -kOffsetLimit to
+// kOffsetLimit; a missing key reads as 0, a value beyond the limits as the nearer limit.
+inline constexpr int kOffsetLimit = 10;
+void readOffsets(short& left, short& up);
+bool saveOffsets(short left, short up);
+
+}  // namespace zorpel

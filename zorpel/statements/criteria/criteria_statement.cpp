@@ -1,0 +1,75 @@
+#include "zorpel/statements/criteria/criteria_statement.h"
+
+#include <optional>
+
+#include "globaldata/globals.h"
+#include "runtime/core/file_lock.h"
+#include "runtime/core/paths.h"
+#include "runtime/ui/window_manager.h"
+#include "zorpel/statements/criteria/criteria_validation.h"
+#include "zorpel/statements/criteria/criteria_window.h"
+#include "zorpel/statements/engine/statement_module.h"
+#include "zorpel/zorpel_frame.h"
+
+namespace zorpel {
+
+namespace {
+
+// Holds the running flag for one window; a refused claim shows message 106. The flag holds within
+// this process; the lock file in the data folder holds it for every process on that data folder,
+// so two runs can never write the company's last statement date in turn. A data folder where the
+// lock cannot be made (read-only) keeps the rule within the process.
+class RunningClaim {
+ public:
+  RunningClaim() : held_(statementModule().tryClaimRunning()) {
+    if (!held_) return;
+    lock_.emplace(rt::Paths::underData(kStatementLockFile));
+    if (lock_->state() == rt::FileLock::State::Busy) {
+      lock_.reset();
+      statementModule().releaseRunning();
+      held_ = false;
+    }
+  }
+  ~RunningClaim() {
+    lock_.reset();
+    if (held_) statementModule().releaseRunning();
+  }
+  RunningClaim(const RunningClaim&) = delete;
+  RunningClaim& operator=(const RunningClaim&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  bool held_;
+  std::optional<rt::FileLock> lock_;
+};
+
+void refuse() {
+  if (rt::ErrorClass* e = zorpelErrors()) {
+    e->AddErrors(criteriaErrorBlock());
+    e->Throw(criteria_error::kAlreadyRunning);
+    e->RemoveErrors(criteriaErrorBlock());
+  }
+  glo::GLOBALREQUEST = 0;
+  glo::GLOBALRESPONSE = rt::ui::response::RequestCancelled;
+}
+
+void runCriteriaWindow(CriteriaKind kind) {
+  RunningClaim claim;
+  if (!claim.held()) return refuse();
+  StatementCriteriaWindow window(kind);
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace
+
+void CriteriaForStatement() { runCriteriaWindow(CriteriaKind::Statement); }
+void CriteriaForPreliminaryStatement() { runCriteriaWindow(CriteriaKind::Preliminary); }
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORSTATEMENT, "CriteriaForStatement",
+                     zorpel::CriteriaForStatement, "Statements", QEV_WINDOW,
+                     "A/R Print Statements");
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORPRELIMINARYSTATEMENT, "CriteriaForPreliminaryStatement",
+                     zorpel::CriteriaForPreliminaryStatement, "Statements", QEV_WINDOW,
+                     "A/R Print Preliminary Statements");

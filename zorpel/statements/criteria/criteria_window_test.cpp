@@ -1,0 +1,475 @@
+// The statement criteria windows driven by scripts: validation messages in their order, the
+// settings they read and save, the run buttons, the running flag, lookups and the alignment
+// window.
+#include <gtest/gtest.h>
+
+#include "runtime/core/file_lock.h"
+#include "runtime/core/paths.h"
+#include "zorpel/statements/criteria/criteria_adjustments.h"
+#include "zorpel/statements/criteria/criteria_controls.h"
+#include "zorpel/statements/criteria/criteria_statement.h"
+#include "zorpel/statements/criteria/criteria_test_fixture.h"
+
+namespace zorpel {
+namespace {
+
+using testing::CriteriaFixture;
+
+const std::string kStatementWindow = "window \"A/R Print Statements\"\n";
+const std::string kPreliminaryWindow = "window \"A/R Print Preliminary Statements\"\n";
+
+class CriteriaWindowTest : public CriteriaFixture {
+ protected:
+  void SetUp() override {
+    CriteriaFixture::SetUp();
+    addType("RET", "Retail");
+    addType("WHL", "Wholesale");
+    addCustomer("C100", "Baker Hardware", "BAKER", "61602", "RET");
+    addCustomer("C200", "Delta Farms", "DELTA", "62701", "WHL");
+  }
+};
+
+TEST_F(CriteriaWindowTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
+  struct Case {
+    const char* name;
+    CriteriaKind kind;
+    std::string steps;
+    std::string message;
+  };
+  const std::string clearStatementDate =
+      "type ?MOD:StatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R Print Statements\"\n";
+  const std::string clearLastDate =
+      "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R Print Statements\"\n";
+  const Case cases[] = {
+      {"code end without start", CriteriaKind::Statement, "type ?MOD:EndCustCode \"C200\"\n",
+       "Please Enter Complete Range for Customer Code."},
+      {"code end before start", CriteriaKind::Statement,
+       "type ?MOD:StartCustCode \"C200\"\ntype ?MOD:EndCustCode \"C100\"\n",
+       "Ending Customer Code Is less Than Starting Customer Code. Please Re-enter."},
+      {"sort names under order S", CriteriaKind::Statement,
+       "choose ?SOQ:ORDERDESCRIPTION \"Sort Name\"\ntype ?MOD:StartSortName \"DELTA\"\n"
+       "type ?MOD:EndSortName \"BAKER\"\n",
+       "Ending Sort Name Is less Than Starting Sort Name."},
+      {"zip end without start under order Z", CriteriaKind::Statement,
+       "choose ?SOQ:ORDERDESCRIPTION \"Zip Code\"\ntype ?MOD:EndZipCode \"62701\"\n",
+       "Please Enter Complete Range for Zip Code."},
+      {"billing cycle end without start", CriteriaKind::Statement, "type ?MOD:EndBillingCycle \"02\"\n",
+       "Please Enter Complete Range for Billing Cycle."},
+      {"customer type end without start", CriteriaKind::Statement, "type ?MOD:EndCustType \"WHL\"\n",
+       "Please Enter Complete Range for Customer Type."},
+      {"a range fails before the dates", CriteriaKind::Statement,
+       clearStatementDate + "type ?MOD:EndBillingCycle \"02\"\n", "Please Enter Complete Range for Billing Cycle."},
+      {"statement date cleared", CriteriaKind::Statement, clearStatementDate,
+       "Statement Date is Required. Please Enter."},
+      {"both dates cleared name the last date first", CriteriaKind::Statement, clearStatementDate + clearLastDate,
+       "Last Statement Date is Required. Please Enter."},
+      {"statement date equal to the last", CriteriaKind::Statement, "type ?MOD:StatementDate \"05/31/2024\"\n",
+       "Current Statement Date Is Not Later Than Last Statement Date. Please Correct."},
+      {"periods out of order", CriteriaKind::Statement, "type ?MOD:AgingPeriod3 \"60\"\n",
+       "Invalid Aging Periods. Aging Period 2 Must Be Less Than Following Aging Period. Please Correct."},
+      {"zeros before order", CriteriaKind::Statement,
+       "type ?MOD:AgingPeriod2 \"0\"\ntype ?MOD:AgingPeriod3 \"20\"\ntype ?MOD:AgingPeriod4 \"10\"\n",
+       "Aging Period 2 is invalid. Please Re-enter."},
+      {"preliminary: name end before start", CriteriaKind::Preliminary,
+       "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\ntype ?MOD:StartCustName \"Delta Farms\"\n"
+       "type ?MOD:EndCustName \"Baker Hardware\"\n",
+       "Ending Cust Name Is less Than Starting Cust Name. Please Re-enter."},
+      {"preliminary: name end without start", CriteriaKind::Preliminary,
+       "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n",
+       "Please Enter Complete Range for Customer Name."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    addCompany('D');
+    const bool statement = c.kind == CriteriaKind::Statement;
+    std::string script = (statement ? kStatementWindow : kPreliminaryWindow);
+    if (!statement) {
+      std::string steps = c.steps;
+      for (size_t p; (p = steps.find(kStatementWindow)) != std::string::npos;)
+        steps.replace(p, kStatementWindow.size(), kPreliminaryWindow);
+      script += steps;
+    } else {
+      script += c.steps;
+    }
+    script += "press \"&Print\"\nanswer \"" + c.message + "\" \"OK\"\nclose\n";
+    EXPECT_EQ(run(statement ? CriteriaForStatement : CriteriaForPreliminaryStatement, script), "");
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(ini(statement ? kStatementSection : kPreliminarySection, "CODE"), "<missing>") << "nothing saved";
+    EXPECT_EQ(companyLastDate(), lastDate);
+  }
+}
+
+TEST_F(CriteriaWindowTest, StartValueFillsAnEmptyEndAndTheStatementWindowLeavesTheNameRangeUnchecked) {
+  addCompany('B');
+  const std::string script = kStatementWindow +
+                             "type ?MOD:StartCustCode \"C100\"\nexpect ?MOD:EndCustCode \"C100\"\n"
+                             "type ?MOD:StartCustName \"Delta Farms\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n"
+                             "press \"&Print\"\nclose\n";
+  // The name entries are disabled under order C: typing there fails the script.
+  EXPECT_NE(run(CriteriaForStatement, script), "");
+  runs.clear();
+  const std::string byName = kStatementWindow +
+                             "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\n"
+                             "type ?MOD:StartCustName \"Delta Farms\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n"
+                             "press \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, byName), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].name, "PrintStatementB");
+  EXPECT_EQ(runs[0].seen.ReportOrderCode, 'N');
+}
+
+TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
+  addCompany('B');
+  putIni("ZORPEL", "CODE", "S");
+  putIni("ZORPEL", "DETAIL", "D");
+  putIni("ZORPEL", "TYPE", "Aging Period 2");
+  putIni("ZORPEL", "PER1", "10");
+  putIni("ZORPEL", "PER2", "20");
+  putIni("ZORPEL", "PER3", "40");
+  putIni("ZORPEL", "PER4", "80");
+  putIni("ZORPEL", "ZERO", "Y");
+  putIni("ZORPEL", "MIN", "Y");
+  putIni("ZORPEL", "AMT", "125.50");
+  const std::string logo = "C:\\QEV\\LOGOS\\HARBOR POINT SUPPLY LOGO.BMP";  // longer than the entry
+  rt::IniFile(formDIniPath()).put("FORMD", "IMAGENAME", logo);
+  const std::string script = kStatementWindow +
+                             "expect ?SOQ:ORDERDESCRIPTION \"Sort Name\"\n"
+                             "expect ?DOQ:ORDERDESCRIPTION \"Date Order\"\n"
+                             "expect ?MOD:AgingPeriod3 \"40\"\nexpect ?MOD:MinBalanceAmount \"125.50\"\n"
+                             "press \"&Print\"\n"
+                             "choose ?SOQ:ORDERDESCRIPTION \"Zip Code\"\nchoose ?DOQ:ORDERDESCRIPTION \"Invoice Number Order\"\n"
+                             "type ?MOD:AgingPeriod4 \"150\"\ncheck ?MOD:ZeroBalanceFlag off\n"
+                             "check ?MOD:MinBalanceFlag off\npress \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 2u);
+  const StatementModule& first = runs[0].seen;
+  EXPECT_EQ(first.ReportOrderCode, 'S');
+  EXPECT_EQ(first.DetailOrderCode, 'D');
+  EXPECT_EQ(first.ApqType, "Aging Period 2");
+  EXPECT_EQ(first.AgingPeriod1, 10);
+  EXPECT_EQ(first.AgingPeriod4, 80);
+  EXPECT_EQ(first.ZeroBalanceFlag, 'Y');
+  EXPECT_EQ(first.MinBalanceFlag, 'Y');
+  EXPECT_EQ(first.MinBalanceAmount.toString(), "125.50");
+  EXPECT_EQ(first.StatementDate, today);
+  EXPECT_EQ(first.LastStatementDate, lastDate);
+  // The second run's choices are what the section holds now.
+  const std::pair<const char*, const char*> saved[] = {{"CODE", "Z"},   {"DETAIL", "I"}, {"TYPE", "Aging Period 2"},
+                                                       {"PER1", "10"},  {"PER4", "150"}, {"ZERO", "N"},
+                                                       {"MIN", "N"},    {"AMT", "125.50"}};
+  for (const auto& [key, value] : saved) EXPECT_EQ(ini("ZORPEL", key), value) << key;
+  EXPECT_EQ(ini("ARPRE", "CODE"), "<missing>");
+  EXPECT_EQ(companyLastDate(), today);
+  EXPECT_EQ(rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME"), logo) << "written back whole";
+  EXPECT_EQ(runs[0].seen.ImageName, logo);
+}
+
+TEST_F(CriteriaWindowTest, PreliminaryWindowSavesItsOwnSectionAndKeepsTheCompanyDate) {
+  addCompany('D');
+  putIni("ARPRE", "PER1", "15");
+  const std::string script = kPreliminaryWindow +
+                             "expect ?MOD:AgingPeriod1 \"15\"\ntype ?MOD:StartCustCode \"C100\"\n"
+                             "press \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForPreliminaryStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].name, "PrintPreliminaryStatement");
+  EXPECT_EQ(ini("ARPRE", "PER1"), "15");
+  EXPECT_EQ(ini("ARPRE", "CODE"), "C");
+  EXPECT_EQ(ini("ZORPEL", "CODE"), "<missing>");
+  EXPECT_EQ(companyLastDate(), lastDate);
+  // The preliminary window keeps the ranges the last window left; the statement window clears them.
+  EXPECT_EQ(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "expect ?MOD:EndCustCode \"C100\"\nclose\n"),
+            "");
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:StartCustCode \"\"\nclose\n"), "");
+}
+
+TEST_F(CriteriaWindowTest, CompanyStatementMessageReplacesTheLastOneTyped) {
+  addCompany('D', "Pay by the 10th and save 2%.");
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:Message \"Pay by the 10th and save 2%.\"\n"
+                                                         "type ?MOD:Message \"Closed on Friday.\"\nclose\n"),
+            "");
+  // Typed text lasts only until the next opening when the company has a message of its own.
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:Message \"Pay by the 10th and save 2%.\"\nclose\n"),
+            "");
+}
+
+TEST_F(CriteriaWindowTest, RunButtonsPickTheReportFlagsAndPdfName) {
+  struct Case {
+    char form;
+    CriteriaKind kind;
+    const char* button;
+    const char* report;  // "" when nothing runs
+    short preview;
+    char pdf;
+    const char* pdfStem;  // "" when no name is chosen
+  };
+  const Case cases[] = {
+      {'A', CriteriaKind::Statement, "&Print", "PrintStatementA", 0, 'N', ""},
+      {'B', CriteriaKind::Statement, "P&review", "PrintStatementB", 1, 'N', ""},
+      {'C', CriteriaKind::Statement, "&Print", "PrintStatementC", 0, 'N', ""},
+      {'D', CriteriaKind::Statement, "&Print", "PrintStatementD", 0, 'N', ""},
+      {'D', CriteriaKind::Statement, "P&review", "PrintStatementD", 1, 'N', "PRTSTATEMNT240628001"},
+      {'D', CriteriaKind::Statement, " P&DF", "PrintStatementD", 0, 'Y', "PRTSTATEMNT240628001"},
+      {'X', CriteriaKind::Statement, "&Print", "", 0, 'N', ""},
+      {'A', CriteriaKind::Preliminary, "&Print", "PrintPreliminaryStatement", 0, 'N', ""},
+      {'B', CriteriaKind::Preliminary, "P&review", "PrintPreliminaryStatement", 1, 'N', "PRELIMSTATE240628001"},
+      {'C', CriteriaKind::Preliminary, " P&DF", "PrintPreliminaryStatement", 0, 'Y', "PRELIMSTATE240628001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.form) + " " + c.button);
+    TearDown();
+    SetUp();
+    addCompany(c.form);
+    const bool statement = c.kind == CriteriaKind::Statement;
+    const std::string script = (statement ? kStatementWindow : kPreliminaryWindow) + "press \"" + c.button + "\"\nclose\n";
+    EXPECT_EQ(run(statement ? CriteriaForStatement : CriteriaForPreliminaryStatement, script), "");
+    if (!*c.report) {
+      EXPECT_TRUE(runs.empty());
+      EXPECT_EQ(ini("ZORPEL", "CODE"), "C") << "criteria saved";
+      EXPECT_EQ(companyLastDate(), lastDate) << "company not written";
+      continue;
+    }
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].name, c.report);
+    EXPECT_EQ(runs[0].seen.PreviewFlag, c.preview);
+    EXPECT_EQ(runs[0].seen.PDFFlag, c.pdf);
+    const std::string expected =
+        *c.pdfStem ? (root / "data" / "REPORTS" / "AR" / (std::string(c.pdfStem) + "01.PDF")).string() : "";
+    EXPECT_EQ(runs[0].seen.PDFFileName, expected);
+    EXPECT_TRUE(arFiles().empty()) << "a reserved name the run did not write leaves no empty file";
+    EXPECT_EQ(companyLastDate(), statement ? today : lastDate);
+  }
+}
+
+TEST_F(CriteriaWindowTest, FormDependentControls) {
+  struct Case {
+    char form;
+    bool pdf, image, aging, align;
+    const char* firstBucket;
+  };
+  const Case cases[] = {{'A', false, false, false, false, "30 Days"},
+                        {'C', false, false, true, true, "Aging Period 1"},
+                        {'D', true, true, true, false, "Aging Period 1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    TearDown();
+    SetUp();
+    addCompany(c.form);
+    // Preliminary statements offer PDF whatever the form.
+    EXPECT_TRUE(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "press \" P&DF\"\nclose\n").empty());
+    // A hidden control cannot be pressed or typed into: the script fails on it.
+    auto playsThrough = [&](const std::string& steps) { return run(CriteriaForStatement, kStatementWindow + steps).empty(); };
+    EXPECT_EQ(playsThrough("type ?MOD:ImageName \"X.BMP\"\nclose\n"), c.image);
+    EXPECT_EQ(playsThrough("type ?MOD:AgingPeriod1 \"30\"\nclose\n"), c.aging);
+    EXPECT_EQ(playsThrough("press \" P&DF\"\nclose\n"), c.pdf);
+    EXPECT_EQ(playsThrough("press \"&Align\"\nwindow \"Make Adjustments to Form Printing\"\npress \"&Cancel\"\n"),
+              c.align);
+    EXPECT_TRUE(playsThrough("choose ?APQ:TYPE \"" + std::string(c.firstBucket) + "\"\nclose\n"));
+  }
+}
+
+TEST_F(CriteriaWindowTest, OneStatementWindowAtATime) {
+  addCompany('D');
+  StatementModule before, after;
+  bool settingsUntouched = false;
+  onRun = [&](std::string_view) {
+    before = statementModule().snapshot();
+    CriteriaForPreliminaryStatement();
+    EXPECT_EQ(glo::GLOBALRESPONSE, 2);
+    CriteriaForStatement();
+    after = statementModule().snapshot();
+    settingsUntouched = !std::filesystem::exists(criteriaIniPath()) && !std::filesystem::exists(formDIniPath());
+  };
+  const std::string refused = "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n";
+  const std::string script = kStatementWindow + "type ?MOD:StartCustCode \"C100\"\npress \"&Print\"\n" + refused +
+                             refused + "close\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  // The refused windows touched neither the module variables nor a settings file, and the open
+  // window kept the flag.
+  EXPECT_EQ(before.StatementRunning, 'Y');
+  EXPECT_EQ(after.StatementRunning, 'Y');
+  EXPECT_EQ(after.StartCustCode, "C100");
+  EXPECT_EQ(after.StatementDate, before.StatementDate);
+  EXPECT_EQ(after.ApqType, before.ApqType);
+  EXPECT_TRUE(settingsUntouched);
+  EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+  // Once the first window closed, the next one opens.
+  onRun = {};
+  EXPECT_EQ(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "close\n"), "");
+  EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+}
+
+// A window open in another process on the same data folder holds the folder's lock (taken here
+// by a holder of its own, which the lock refuses exactly as it refuses another process).
+TEST_F(CriteriaWindowTest, OneStatementWindowAtATimeOnADataFolder) {
+  addCompany('D');
+  {
+    const rt::FileLock otherProcess(rt::Paths::underData(kStatementLockFile));
+    ASSERT_EQ(otherProcess.state(), rt::FileLock::State::Held);
+    EXPECT_EQ(run(CriteriaForStatement, "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n"), "");
+    EXPECT_EQ(glo::GLOBALRESPONSE, 2);
+    EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+  }
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "close\n"), "");
+}
+
+TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
+  addCompany('D');
+  const std::string script = kStatementWindow +
+                             "type ?MOD:StartCustCode \"C150\"\nwindow \"Select a Customer\"\nrow #1 2\n"
+                             "press \"&Select\"\nwindow \"A/R Print Statements\"\n"
+                             "expect ?MOD:StartCustCode \"C200\"\nexpect ?MOD:EndCustCode \"C200\"\n"
+                             "type ?MOD:StartCustType \"ZZZ\"\nwindow \"Select a Customer Type\"\npress \"Cl&ose\"\n"
+                             "window \"A/R Print Statements\"\nexpect ?MOD:StartCustType \"ZZZ\"\n"
+                             "expect ?MOD:EndCustType \"\"\n"
+                             "press ?LookupEndCustType\nwindow \"Select a Customer Type\"\nrow #1 1\npress \"&Select\"\n"
+                             "window \"A/R Print Statements\"\nexpect ?MOD:EndCustType \"RET\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+}
+
+// Each looked-up range fetches by its own key: a value on file is taken as typed and fills the
+// empty end; a value not on file opens that range's select list, and leaving the list without a
+// pick keeps what was typed and goes no further.
+TEST_F(CriteriaWindowTest, EachLookupFetchesByItsKeyAndOpensItsList) {
+  addCompany('D');
+  struct Case {
+    const char* order;  // the statement order that enables the range
+    const char* start;
+    const char* end;
+    const char* onFile;
+    const char* notOnFile;
+    const char* list;
+  };
+  const Case cases[] = {
+      {"Customer Code", "?MOD:StartCustType", "?MOD:EndCustType", "WHL", "ZZZ", "Select a Customer Type"},
+      {"Customer Code", "?MOD:StartCustCode", "?MOD:EndCustCode", "C200", "C150", "Select a Customer"},
+      {"Customer Name", "?MOD:StartCustName", "?MOD:EndCustName", "Delta Farms", "Carter", "Select a Customer by Name"},
+      {"Sort Name", "?MOD:StartSortName", "?MOD:EndSortName", "DELTA", "CARTER", "Select a Customer by Sort Name"},
+      {"Zip Code", "?MOD:StartZipCode", "?MOD:EndZipCode", "62701", "62000", "Select a Customer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    const std::string choose = kStatementWindow + "choose ?SOQ:ORDERDESCRIPTION \"" + c.order + "\"\n";
+    EXPECT_EQ(run(CriteriaForStatement, choose + "type " + c.start + " \"" + c.onFile + "\"\nexpect " + c.end +
+                                             " \"" + c.onFile + "\"\nclose\n"),
+              "");
+    EXPECT_EQ(run(CriteriaForStatement, choose + "type " + c.start + " \"" + c.notOnFile + "\"\nwindow \"" + c.list +
+                                             "\"\npress \"Cl&ose\"\n" + kStatementWindow + "expect " + c.start +
+                                             " \"" + c.notOnFile + "\"\nexpect " + c.end + " \"\"\nclose\n"),
+              "");
+  }
+}
+
+TEST_F(CriteriaWindowTest, DateEntriesAndCalendarButtons) {
+  addCompany('D');
+  const std::string script = kStatementWindow +
+                             "press ?CallCalendarStatementDate\nwindow \"Calendar\"\nexpect ?WORKINGDATE \"June 28, 2024\"\n"
+                             "key \"&OK\" Right\npress \"&OK\"\nwindow \"A/R Print Statements\"\n"
+                             "expect ?MOD:StatementDate \"06/29/2024\"\n"
+                             "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\nkey \"&OK\" PgUp\npress \"&OK\"\n"
+                             "window \"A/R Print Statements\"\nexpect ?MOD:LastStatementDate \"05/28/2024\"\n"
+                             "press \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].seen.StatementDate, rt::makeDate(6, 29, 2024));
+  EXPECT_EQ(runs[0].seen.LastStatementDate, rt::makeDate(5, 28, 2024));
+}
+
+TEST_F(CriteriaWindowTest, AlignmentWindowButtons) {
+  struct Case {
+    const char* name;
+    const char* steps;
+    std::vector<std::string> reports;
+    std::string left, up;  // INI keys afterwards
+  };
+  const std::string adjust = "window \"Make Adjustments to Form Printing\"\n";
+  const Case cases[] = {
+      {"cancel keeps the keys", "type ?MOD:ColLeft \"5\"\npress \"&Cancel\"\n", {}, "-2", "3"},
+      {"the mask runs with the shown offsets and saves nothing",
+       "type ?MOD:ColLeft \"4\"\npress \"Print &Mask\"\npress \"&Cancel\"\n", {"PrintStatementCMask"}, "-2", "3"},
+      {"statements print and the offsets are saved", "type ?MOD:LineUp \"-1\"\npress \"&Prt Statemnt\"\n",
+       {"PrintStatementC"}, "-2", "-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    addCompany('C');
+    putIni("ZORPEL", "LEFT", "-2");
+    putIni("ZORPEL", "UP", "3");
+    const std::string script = kStatementWindow + "press \"&Align\"\n" + adjust +
+                               "expect ?MOD:ColLeft \"-2\"\nexpect ?MOD:LineUp \"3\"\n" + c.steps;
+    // The criteria window closes itself when the alignment window returns.
+    EXPECT_EQ(run(CriteriaForStatement, script), "");
+    std::vector<std::string> names;
+    for (const auto& r : runs) names.push_back(r.name);
+    EXPECT_EQ(names, c.reports);
+    if (!runs.empty()) {
+      const bool mask = runs[0].name == "PrintStatementCMask";
+      EXPECT_EQ(runs[0].seen.ColLeft, mask ? 4 : -2);
+      EXPECT_EQ(runs[0].seen.LineUp, mask ? 3 : -1);
+      if (!mask) {
+        EXPECT_EQ(runs[0].seen.PreviewFlag, 0);
+      }
+    }
+    EXPECT_EQ(ini("ZORPEL", "LEFT"), c.left);
+    EXPECT_EQ(ini("ZORPEL", "UP"), c.up);
+    EXPECT_EQ(statementModule().snapshot().ColLeft, 0);
+    EXPECT_EQ(statementModule().snapshot().LineUp, 0);
+  }
+}
+
+TEST_F(CriteriaWindowTest, AlignmentWindowRefusesCriteriaTheStatementWindowWouldRefuse) {
+  addCompany('C');
+  const std::string script = kStatementWindow + "type ?MOD:StatementDate \"05/31/2024\"\npress \"&Align\"\n" +
+                             "window \"Make Adjustments to Form Printing\"\npress \"&Prt Statemnt\"\n"
+                             "answer \"Current Statement Date Is Not Later\" \"OK\"\npress \"&Cancel\"\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  EXPECT_TRUE(runs.empty());
+  EXPECT_EQ(companyLastDate(), lastDate);
+}
+
+// Offsets beyond the spin boxes' range, from the settings file or typed, are taken as the nearer
+// end of the range: the printout never runs off the form, and the saved keys stay in range.
+TEST_F(CriteriaWindowTest, AlignmentOffsetsStayWithinTheSpinRange) {
+  addCompany('C');
+  putIni("ZORPEL", "LEFT", "40000");
+  putIni("ZORPEL", "UP", "-12");
+  const std::string script = kStatementWindow + "press \"&Align\"\nwindow \"Make Adjustments to Form Printing\"\n" +
+                             "expect ?MOD:ColLeft \"10\"\nexpect ?MOD:LineUp \"-10\"\n" +
+                             "type ?MOD:LineUp \"25\"\nexpect ?MOD:LineUp \"10\"\npress \"Print &Mask\"\n" +
+                             "type ?MOD:ColLeft \"-30\"\npress \"&Prt Statemnt\"\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].seen.ColLeft, 10);
+  EXPECT_EQ(runs[0].seen.LineUp, 10);
+  EXPECT_EQ(runs[1].seen.ColLeft, -10);
+  EXPECT_EQ(runs[1].seen.LineUp, 10);
+  EXPECT_EQ(ini("ZORPEL", "LEFT"), "-10");
+  EXPECT_EQ(ini("ZORPEL", "UP"), "10");
+}
+
+// A range given by its start alone runs from that start to the same value on this path too, as
+// the run buttons of the criteria window make it; the billing cycle end is filled only here.
+TEST_F(CriteriaWindowTest, AlignmentRunTakesARangeStartAsItsEnd) {
+  addCompany('C');
+  const std::string script = kStatementWindow + "type ?MOD:StartBillingCycle \"02\"\npress \"&Align\"\n" +
+                             "window \"Make Adjustments to Form Printing\"\npress \"&Prt Statemnt\"\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].seen.StartBillingCycle, "02");
+  EXPECT_EQ(runs[0].seen.EndBillingCycle, "02");
+}
+
+TEST_F(CriteriaWindowTest, NoCompanyRowIsReportedAndNothingRuns) {
+  const std::string script = "answer \"INTERNAL ERROR: Retrieval of Company (33)\" \"OK\"\n" + kStatementWindow +
+                             "press \"&Print\"\nanswer \"Last Statement Date is Required\" \"OK\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  EXPECT_TRUE(runs.empty());
+}
+
+}  // namespace
+}  // namespace zorpel

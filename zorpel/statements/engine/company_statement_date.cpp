@@ -1,0 +1,20 @@
+#include "zorpel/statements/engine/company_statement_date.h"
+
+#include "globaldata/ar_records.h"
+
+namespace zorpel {
+
+bool writeCompanyLastStatementDate(rt::Date date, int64_t position, CompanyWriteFailure failure) {
+  if (date < 4) return false;
+  auto& company = glo::AR01COMPANY;
+  if (position != 0) {
+    if (company.Access.TryFetchPosition(position) != 0) return false;
+  } else {
+    company.Access.SetFirst("PKCompAID");
+    if (company.Access.TryNext() != 0) return false;
+  }
+  company.LastStatementDate = date;
+  return (failure == CompanyWriteFailure::Reported ? company.Access.Update() : company.Access.TryUpdate()) == 0;
+}
+
+}  // namespace zorpel

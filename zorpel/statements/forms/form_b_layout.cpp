@@ -1,0 +1,88 @@
+#include "zorpel/statements/forms/form_b_layout.h"
+
+#include "zorpel/statements/forms/form_abc_fields.h"
+#include "zorpel/statements/forms/form_printer.h"
+
+namespace zorpel {
+
+using namespace rt::report;
+
+namespace {
+
+Band pageHeader() {
+  Band b = pageHeaderBand(kStatementHeader, 490, 500, 7500, 3667);
+  b.controls = {
+      textField("LOC:CONAME", 156, 52, "@s40", 2979, 188),
+      textField("LOC:COADDR1", 156, 208, "@s30", 2260, 188),
+      textField("LOC:COADDR2", 156, 375, "@s30", 2250, 188),
+      textField("LOC:CITYSTATEZIP", 156, 542, "@s50"),
+      textField("LOC:PHONES", 156, 708, "@s40"),
+      textField("LOC:WEBSITE", 156, 865, "@s49"),
+      textField("MOD:StatementDate", 5979, 813, "@d1"),
+      textField("ARCUS:CustCode", 5969, 1281, "@s9", 900),
+      textField("LOC:CONTACT", 583, 1844, "@s30"),
+      textField("ARCUS:CustName", 583, 1979, "@s30", 3510, 208),
+      textField("ARCUS:BillAddress1", 583, 2125, "@s30", 3510, 208),
+      textField("LOC:CUSTBILL2", 583, 2271, "@s30", 3510, 208),
+      textField("LOC:CUSTBILLCITYST", 583, 2417, "@s30", 3510, 208),
+  };
+  return b;
+}
+
+Band itemLine() {
+  Band b = flowBand(kStatementLine, 8135, 167);
+  b.controls = {
+      textField("DQ:INVOICE", 108, 8, "@s8"),
+      textField("DQ:TRANSDATE", 969, 10, "@d1"),
+      textField("LOC:ALPHATRANSTYPE", 1896, 10, "@s1", 292, 175),
+      textField("DQ:REFERENCE", 2313, 10, "@s20", 1542, 192),
+      numberField("DQ:TRANSACTIONAMOUNT", 4927, 10, "@n-17.2", 1300, 192),
+      numberField("DQ:INVOICEBALANCE", 6594, 10, "@N-17.2"),
+  };
+  return b;
+}
+
+Band message() {
+  Band b = flowBand(kStatementMessage, 8135, 563);
+  b.controls = {
+      textField("NAMEADDRPRT2LINE1", 135, 83, "@s50", 4150, 200),
+      textField("NAMEADDRPRT2LINE2", 135, 219, "@s50", 4092, 200),
+      textField("NAMEADDRPRT2LINE3", 135, 365, "@s50", 4167, 208),
+  };
+  return b;
+}
+
+Band totals() {
+  Band b = pinnedBand(kStatementTotals, 0, 9802, 8135, 1052);
+  b.controls = {
+      numberField("LOC:CUSTDUETOTAL", 6667, 146, "@n-17.2"),
+      fixedText(kStatementAgingHeadings[0], "Over 30 Days", 344, 469, 1108, 192),
+      fixedText(kStatementAgingHeadings[1], "Over 60 Days", 2281, 469, 1108, 192),
+      fixedText(kStatementAgingHeadings[2], "Over 90 Days", 4229, 479, 1108, 192),
+      fixedText(kStatementAgingHeadings[3], "Over 120 Days", 6240, 490, 1108, 192),
+      numberField("LOC:AGINGAMOUNT_1", 281, 792, "@n-17.2B"),
+      numberField("LOC:AGINGAMOUNT_2", 2229, 792, "@n-17.2B"),
+      numberField("LOC:AGINGAMOUNT_3", 4156, 802, "@n-17.2B"),
+      numberField("LOC:AGINGAMOUNT_4", 6188, 813, "@n-17.2B"),
+  };
+  return b;
+}
+
+}  // namespace
+
+ReportLayout formBLayout() {
+  ReportLayout l;
+  l.jobName = "A/R Statements Form B";
+  l.page = {0, 0, 8500, 11000};
+  l.body = {240, 4188, 7760, 5833};
+  l.font = rt::FontSpec{.face = "Arial", .points = 10};
+  l.bands = {pageHeader(),
+             flowBand(kStatementCustomerBefore, 8135, 52),
+             itemLine(),
+             flowBand(kStatementCustomerAfter, 8135, 52),
+             message(),
+             totals()};
+  return l;
+}
+
+}  // namespace zorpel

@@ -1,0 +1,32 @@
+// PrintStatementC: the form C statements of the run the statement criteria window (or, as a test
+// print, the form C alignment window) set up in the statement module, previewed or printed onto
+// pre-printed paper and shifted by the module's alignment offsets.
+#include "zorpel/statements/forms/form_c_layout.h"
+#include "zorpel/statements/forms/form_printer.h"
+#include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_frame.h"
+
+namespace zorpel {
+
+void printStatementC(StatementReportCall call) {
+  StatementReportRequest request;
+  request.procedureName = "PrintStatementC";
+  request.choices = std::move(call.choices);
+  request.pdf = std::move(call.pdf);
+  request.callerWritesDate = call.callerWritesDate;
+  request.layout = formCLayout();
+  alignFormC(request.layout, request.choices.ColLeft, request.choices.LineUp);
+  request.traits = formCTraits();
+  request.offersPdf = false;
+  request.textSaveName = "~ZORPEL.TXT";
+  StatementFormPrinter printer(request.choices);
+  runStatementReport(std::move(request), printer);
+}
+
+void PrintStatementC() { printStatementC({statementModule().snapshot()}); }
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTC, "PrintStatementC",
+                     zorpel::PrintStatementC, "Statements", QEV_REPORT,
+                     "Customer statements on form C");

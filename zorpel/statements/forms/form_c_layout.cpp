@@ -1,0 +1,178 @@
+#include "zorpel/statements/forms/form_c_layout.h"
+
+#include <string>
+
+#include "zorpel/statements/forms/form_abc_fields.h"
+#include "zorpel/statements/forms/form_printer.h"
+
+namespace zorpel {
+
+using namespace rt::report;
+
+namespace {
+
+constexpr int kHeaderX = 490, kHeaderY = 500, kHeaderW = 7500, kHeaderH = 3667;
+constexpr int kLineW = 8135, kLineH = 177;
+constexpr int kTotalsY = 9198, kTotalsH = 1000;
+constexpr Rect kBody{240, 4188, 7760, 4604};
+constexpr std::array<int, 4> kHeadingX{344, 2281, 4229, 6240};
+constexpr int kHeadingY = 438;
+constexpr const char* kAmountMask = "9,999,999.99";
+constexpr const char* kDateMask = "99/99/99";
+
+std::string xs(size_t n) { return std::string(n, 'X'); }
+
+ReportLayout baseLayout() {
+  ReportLayout l;
+  l.jobName = "A/R Statements Form C";
+  l.page = {0, 0, 8500, 11000};
+  l.body = kBody;
+  l.font = rt::FontSpec{.face = "Arial", .points = 10};
+  return l;
+}
+
+Band formHeader() {
+  Band b = pageHeaderBand(kStatementHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
+  b.controls = {
+      textField("LOC:CONAME", 156, 52, "@s40", 2979, 188),
+      textField("LOC:COADDR1", 156, 208, "@s30", 2260, 188),
+      textField("LOC:COADDR2", 156, 375, "@s30", 2250, 188),
+      textField("LOC:CITYSTATEZIP", 156, 542, "@s50"),
+      textField("LOC:PHONES", 156, 698, "@s40"),
+      textField("LOC:WEBSITE", 156, 854, "@s49"),
+      textField("MOD:StatementDate", 5979, 760, "@d1"),
+      textField("ARCUS:CustCode", 5969, 1292, "@s9", 900),
+      textField("LOC:CONTACT", 583, 1833, "@s30"),
+      textField("ARCUS:CustName", 583, 1979, "@s30", 3333, 208),
+      textField("ARCUS:BillAddress1", 583, 2125, "@s30", 3333, 208),
+      textField("LOC:CUSTBILL2", 583, 2271, "@s30", 3333, 208),
+      textField("LOC:CUSTBILLCITYST", 583, 2417, "@s30", 3333, 208),
+  };
+  return b;
+}
+
+Band formLine() {
+  Band b = flowBand(kStatementLine, kLineW, kLineH);
+  b.controls = {
+      textField("DQ:INVOICE", 104, 0, "@s8", 0, 132),
+      textField("DQ:TRANSDATE", 969, 0, "@d1", 0, 132),
+      textField("LOC:ALPHATRANSTYPE", 1938, 0, "@s1", 292, 132),
+      textField("DQ:REFERENCE", 2313, 0, "@s20", 1542, 132),
+      numberField("DQ:TRANSACTIONAMOUNT", 4927, 0, "@n-17.2", 1300, 132),
+      numberField("DQ:INVOICEBALANCE", 6594, 0, "@N-17.2", 0, 132),
+  };
+  return b;
+}
+
+Band formMessage() {
+  Band b = flowBand(kStatementMessage, kLineW, 563);
+  b.controls = {
+      textField("NAMEADDRPRT2LINE1", 135, 83, "@s50", 4150, 200),
+      textField("NAMEADDRPRT2LINE2", 135, 219, "@s50", 4092, 200),
+      textField("NAMEADDRPRT2LINE3", 135, 365, "@s50", 4167, 208),
+  };
+  return b;
+}
+
+Band formTotals() {
+  Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
+  b.controls.push_back(numberField("LOC:CUSTDUETOTAL", 6667, 146, "@n-17.2"));
+  const char* presets[] = {"Over 30 Days", "Over 60 Days", "Over 90 Days", "Over 120 Days"};
+  for (size_t i = 0; i < 4; ++i)
+    b.controls.push_back(
+        fixedText(kStatementAgingHeadings[i], presets[i], kHeadingX[i], kHeadingY, 1108, 192));
+  const std::array<int, 4> amountX{281, 2229, 4156, 6188};
+  for (size_t i = 0; i < 4; ++i)
+    b.controls.push_back(
+        numberField("LOC:AGINGAMOUNT_" + std::to_string(i + 1), amountX[i], 771, "@n-17.2B"));
+  return b;
+}
+
+Band maskHeader() {
+  Band b = pageHeaderBand(kStatementHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
+  b.controls = {
+      fixedText("?CompanyName", xs(39), 156, 52, 2979, 188),
+      fixedText("?CompanyAddress1", xs(30), 156, 208),
+      fixedText("?CompanyAddress2", xs(30), 156, 375),
+      fixedText("?CompanyCity", xs(36), 156, 542),
+      fixedText("?StatementDate", kDateMask, 6042, 760),
+      fixedText("?CustCode", xs(7), 5969, 1292, 900),
+      fixedText("?CustName", xs(27), 583, 1885, 2396, 208),
+      fixedText("?BillAddress1", xs(27), 583, 2063, 2250, 208),
+      fixedText("?BillAddress2", xs(27), 583, 2240, 2250, 208),
+      fixedText("?BillCity", xs(27), 583, 2417),
+  };
+  return b;
+}
+
+Band maskLine() {
+  Band b = flowBand(kStatementLine, kLineW, kLineH);
+  b.controls = {
+      fixedText("?Invoice", xs(8), 104, 0),
+      fixedText("?TransDate", kDateMask, 1000, 0),
+      fixedText("?Type", xs(1), 1938, 0, 292, 132),
+      fixedText("?Reference", xs(19), 2313, 0, 1542, 132),
+      // The amount column's digits end where the amount's do.
+      fixedText("?Amount", kAmountMask, 4927, 0, 1300, 132, Justify::Right),
+      fixedText("?Balance", kAmountMask, 7010, 0),
+  };
+  return b;
+}
+
+Band maskTotals() {
+  Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
+  b.controls.push_back(fixedText("?CustDueTotal", kAmountMask, 7073, 146));
+  const char* headings[] = {"Over 30 Days", "Over 60 Days", "Over 90 Days", "Over 120 Days"};
+  for (size_t i = 0; i < 4; ++i)
+    b.controls.push_back(
+        fixedText(kStatementAgingHeadings[i], headings[i], kHeadingX[i], kHeadingY, 1108, 192));
+  const std::array<int, 4> amountX{469, 2396, 4365, 6417};
+  for (size_t i = 0; i < 4; ++i)
+    b.controls.push_back(
+        fixedText("?AgingAmount" + std::to_string(i + 1), kAmountMask, amountX[i], 771));
+  return b;
+}
+
+}  // namespace
+
+ReportLayout formCLayout() {
+  ReportLayout l = baseLayout();
+  l.bands = {formHeader(),
+             flowBand(kStatementCustomerBefore, kLineW, 52),
+             formLine(),
+             flowBand(kStatementCustomerAfter, kLineW, 52),
+             formMessage(),
+             formTotals()};
+  return l;
+}
+
+ReportLayout formCMaskLayout() {
+  ReportLayout l = baseLayout();
+  l.bands = {maskHeader(), maskLine(), maskTotals()};
+  return l;
+}
+
+void alignFormC(ReportLayout& layout, int colLeft, int lineUp) {
+  if (colLeft == 0 && lineUp == 0) return;
+  const int dx = kAlignColumn * colLeft;
+  const int dy = kAlignHalfLine * lineUp;
+  for (Band& b : layout.bands) {
+    if (b.name == kStatementHeader) {
+      b.at.x += dx;
+      b.at.y += dy;
+    } else if (b.name == kStatementLine) {
+      b.at.x += dx;
+      b.at.h = kShiftedLineHeight;
+    } else if (b.name == kStatementMessage) {
+      b.at.x += dx;
+    } else if (b.fixedAt) {
+      b.fixedAt->x += dx;
+      b.fixedAt->y += dy;
+    }
+  }
+  // Bands flowing in the detail area stand where the flow puts them: moving the area moves each
+  // of them down (or up) by the same offset.
+  layout.body.y += dy;
+}
+
+}  // namespace zorpel

@@ -1,0 +1,62 @@
+// PrintStatementCMask: the form C alignment mask, previewed with the statement module's
+// alignment offsets.
+#include "zorpel/statements/forms/form_c_mask.h"
+
+#include "common/report_record_source.h"
+#include "globaldata/ar_records.h"
+#include "runtime/data/view.h"
+#include "zorpel/statements/engine/statement_module.h"
+#include "zorpel/statements/forms/form_c_layout.h"
+#include "zorpel/statements/forms/form_printer.h"
+#include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_frame.h"
+
+namespace zorpel {
+
+namespace {
+
+// The company file open for the run, closed on every way out.
+// Thread-safety: the calling thread's file; one run.
+class CompanyFileOpen {
+ public:
+  CompanyFileOpen() { glo::AR01COMPANY.Relate.Open(); }
+  ~CompanyFileOpen() { glo::AR01COMPANY.Relate.Close(); }
+  CompanyFileOpen(const CompanyFileOpen&) = delete;
+  CompanyFileOpen& operator=(const CompanyFileOpen&) = delete;
+};
+
+}  // namespace
+
+cmn::ReportRunOutcome runFormCMask(int colLeft, int lineUp) {
+  CompanyFileOpen files;
+  rt::View companies(glo::AR01COMPANY);
+  // The company records in file order. The progress counts records against the file's record
+  // count, which is its size in bytes over the record size.
+  cmn::ViewRecordSource records(companies, glo::AR01COMPANY.Access, "AR01Company", {});
+
+  cmn::ReportRunConfig config;
+  config.procedureName = "PrintStatementCMask";
+  config.layout = formCMaskLayout();
+  alignFormC(config.layout, colLeft, lineUp);
+  config.source = &records;
+  // Nothing prints per company record: the page is the same however many there are.
+  config.endOfData = [](cmn::ReportRun& run) {
+    for (int i = 0; i < kMaskLines; ++i) run.report().print(kStatementLine);
+    run.report().print(kStatementTotals);
+  };
+  config.settingsFile = "ZORIZIZ.INI";
+  config.errors = zorpelErrors();
+  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(cmn::PreviewSettings{.textSaveName = "~ZORPEL.TXT"}));
+  return cmn::ReportRun(std::move(config)).run();
+}
+
+void PrintStatementCMask() {
+  const StatementModule offsets = statementModule().snapshot();
+  runFormCMask(offsets.ColLeft, offsets.LineUp);
+}
+
+}  // namespace zorpel
+
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTCMASK, "PrintStatementCMask",
+                     zorpel::PrintStatementCMask, "Statements", QEV_REPORT,
+                     "Form C alignment mask");

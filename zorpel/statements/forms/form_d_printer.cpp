@@ -1,0 +1,53 @@
+#include "zorpel/statements/forms/form_d_printer.h"
+
+#include "runtime/core/ini_file.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/report/image_cache.h"
+#include "runtime/report/report.h"
+#include "zorpel/statements/forms/form_d_layout.h"
+
+namespace zorpel {
+
+std::filesystem::path formDLogoPath(std::string_view imageName) {
+  const std::string name = rt::clip(imageName);
+  if (name.empty()) return {};
+  // A bare name is a file of the current folder, not of the settings folder.
+  if (name.find_first_of("\\/:") == std::string::npos) return rt::Paths::resolve(".\\" + name);
+  return rt::Paths::resolve(name);
+}
+
+std::string formDImageName() {
+  return rt::IniFile(rt::Paths::resolve(".\\FORMD.INI")).get("FORMD", "IMAGENAME");
+}
+
+FormDPrinter::FormDPrinter(const StatementModule& choices)
+    : StatementFormPrinter(choices), imageName_(rt::clip(choices.ImageName)) {}
+
+void FormDPrinter::openReport(const StatementCompany& company) {
+  StatementFormPrinter::openReport(company);
+  // A named logo moves the company lines right, whether or not its file can be read.
+  if (!imageName_.empty())
+    for (const char* line : kFormDCompanyLines) report().control(line).at.x = kFormDCompanyLogoX;
+
+  rt::report::Control& logo = report().control(kFormDLogo);
+  logo.hidden = true;
+  if (imageName_.empty()) return;
+  const std::filesystem::path path = formDLogoPath(imageName_);
+  const rt::report::ImageSize natural = rt::report::imageNaturalSize(path.string());
+  const LogoSize size = fitLogo(natural.width, natural.height);
+  if (size.width <= 0 || size.height <= 0) return;  // unreadable: no logo, no message
+  logo.imagePath = path.string();
+  logo.at.w = size.width;
+  logo.at.h = size.height;
+  logo.fit = rt::report::ImageFit::Stretch;
+  logo.hidden = false;
+}
+
+void FormDPrinter::fillMessage(const TextBlock& block) {
+  StatementFormPrinter::fillMessage(block);
+  for (size_t i = 0; i < kFormDMessageBacks.size(); ++i)
+    report().control(kFormDMessageBacks[i]).hidden = rt::clip(block[i]).empty();
+}
+
+}  // namespace zorpel

@@ -1,0 +1,34 @@
+#pragma once
+// Prints form D statements into the running report: the bands every statement form has
+// (form_printer.h), with the company block beside the logo the module names, and the message
+// lines on white strips across the form's column lines.
+
+#include <filesystem>
+#include <string>
+
+#include "zorpel/statements/forms/form_printer.h"
+
+namespace zorpel {
+
+// The logo file named by MOD:ImageName: a name without a folder is looked for in the current
+// folder. Empty when the name is blank.
+std::filesystem::path formDLogoPath(std::string_view imageName);
+
+// The image name kept in "FORMD.INI" of the current folder (section "FORMD", key "IMAGENAME").
+std::string formDImageName();
+
+// Thread-safety: used by one run on one thread.
+class FormDPrinter : public StatementFormPrinter {
+ public:
+  explicit FormDPrinter(const StatementModule& choices);
+
+  void openReport(const StatementCompany& company) override;
+
+ protected:
+  void fillMessage(const TextBlock& block) override;
+
+ private:
+  std::string imageName_;
+};
+
+}  // namespace zorpel

@@ -1,0 +1,245 @@
+#include "zorpel/statements/forms/form_report_run.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "common/warnings.h"
+#include "globaldata/globals.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/strings.h"
+#include "runtime/report/report.h"
+#include "zorpel/statements/engine/statement_view_source.h"
+#include "zorpel/zorpel_frame.h"
+
+namespace zorpel {
+
+const rt::ErrorBlock& statementErrorBlock() {
+  static const rt::ErrorBlock block = [] {
+    const char* title = "QEV Accounts Receivable";
+    rt::ErrorBlock b;
+    b.entries = {
+        {99, title, "%Field is invalid. Please Re-enter."},
+        {100, title, "%Field is Required. Please Enter."},
+        {101, title, "INTERNAL ERROR: %Message (%Field)"},
+        {102, title, "Please Enter Complete Range for %Field."},
+        {103, title, "Ending %Field Is less Than Starting %Field. Please Re-enter."},
+        {104, title, "Current Statement Date Is Not Later Than Last Statement Date. Please Correct."},
+        {105, title,
+         "Invalid Aging Periods. %Field Must Be Less Than Following Aging Period. Please Correct."},
+        {106, title, "Cannot Run More Than One Statement At A Time."},
+    };
+    return b;
+  }();
+  return block;
+}
+
+namespace {
+
+
+void throwField(int id, std::string_view field, std::string_view message) {
+  rt::ErrorClass* errors = zorpelErrors();
+  if (!errors) return;
+  errors->SetField(field);
+  errors->ThrowMessage(id, message);
+}
+
+}  // namespace
+
+void StatementReportPrinter::notice(const StatementNotice& n) {
+  using Kind = StatementNotice::Kind;
+  switch (n.kind) {
+    case Kind::CompanyReadFailed: companyReadFailed_ = true; break;
+    case Kind::CustomerReadFailed: customerReadFailed_ = true; break;
+    case Kind::CustomerViewFailed: customerViewFailed_ = true; break;
+    case Kind::OpenItemViewFailed: openItemViewFailed_ = true; break;
+    default: break;
+  }
+  if (holding_)
+    held_.push_back(n);
+  else
+    show(n);
+}
+
+void StatementReportPrinter::showHeldNotices() {
+  holding_ = false;
+  for (const StatementNotice& n : std::exchange(held_, {})) show(n);
+}
+
+void StatementReportPrinter::dropHeldNotices() {
+  holding_ = false;
+  held_.clear();
+}
+
+void StatementReportPrinter::show(const StatementNotice& n) {
+  using Kind = StatementNotice::Kind;
+  switch (n.kind) {
+    case Kind::UnknownType:
+      rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
+      break;
+    case Kind::UnknownOrder:
+      rt::message(n.text);
+      break;
+    case Kind::InvalidForm:
+    case Kind::CompanyReadFailed:
+      throwField(101, n.field, n.text);
+      break;
+    case Kind::CustomerReadFailed:
+      cmn::ShowWarningMessage(35, n.field);
+      break;
+    case Kind::CustomerViewFailed:
+      break;  // the report run shows warning 36 when the record source does not open
+    case Kind::OpenItemViewFailed:
+      if (reportsOpenItemProblem_) rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
+      break;
+  }
+}
+
+rt::report::Report& StatementReportPrinter::report() {
+  if (!run_) throw std::logic_error("the statement report is not open");
+  return run_->report();
+}
+
+void StatementReportPrinter::setText(std::string_view control, std::string_view text) {
+  report().control(control).text = rt::clip(text);
+}
+
+void StatementReportPrinter::setValue(std::string_view control, const rt::Value& value,
+                                      std::string_view picture) {
+  rt::report::setValue(report().control(control), value, picture);
+}
+
+cmn::OutputChoice statementOutput(const StatementModule& choices, bool offersPdf) {
+  if (choices.PreviewFlag == 1) return cmn::OutputChoice::Preview;
+  if (offersPdf && choices.PDFFlag == 'Y') return cmn::OutputChoice::Pdf;
+  return cmn::OutputChoice::Print;
+}
+
+namespace {
+
+// The customer view as the report run's records: one customer per record.
+// Thread-safety: used by one run on one thread.
+class CustomerRecords : public cmn::ReportRecordSource {
+ public:
+  CustomerRecords(StatementRun& run, StatementSource& source, StatementReportPrinter& printer)
+      : run_(run), source_(source), printer_(printer) {}
+  bool open() override {
+    run_.buildRunTexts();
+    run_.bindNames();
+    run_.buildFilterAndOrder();
+    return !printer_.customerViewFailed();
+  }
+  cmn::RecordFetch next() override {
+    // A failed read was reported as warning 35 and ends the data.
+    return run_.nextCustomer() == FetchStatus::Record ? cmn::RecordFetch::Record
+                                                      : cmn::RecordFetch::End;
+  }
+  int64_t progressTotal() override { return source_.customerCountHint(); }
+  std::string fileText() const override { return "AR02Customer"; }
+  void close() override {}  // the statement run closes its views at its close-down
+
+ private:
+  StatementRun& run_;
+  StatementSource& source_;
+  StatementReportPrinter& printer_;
+};
+
+// The PDF output of a run that ends quietly when its customers were read but none was given a
+// statement: the run's notices were held and are dropped, no file is written, and nothing says
+// "Nothing to Print.". Otherwise the held notices are shown and the PDF is written as usual.
+// Thread-safety: used by one run on one thread.
+class QuietPdfOutput : public cmn::PdfOutput {
+ public:
+  QuietPdfOutput(cmn::PdfTarget target, const long& customersRead, StatementReportPrinter& printer)
+      : cmn::PdfOutput(std::move(target)), customersRead_(customersRead), printer_(printer) {}
+  void deliver(cmn::FinishedReport& report, cmn::ReportRunOutcome& out) override {
+    if (customersRead_ > 0 && printer_.statementsPrinted() == 0) {
+      printer_.dropHeldNotices();
+      out.response = 1;
+      return;
+    }
+    printer_.showHeldNotices();
+    cmn::PdfOutput::deliver(report, out);
+  }
+
+ private:
+  const long& customersRead_;
+  StatementReportPrinter& printer_;
+};
+
+}  // namespace
+
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer,
+                                         StatementSource& source) {
+  StatementReportResult result;
+  StatementRun statements(request.choices, source, printer, request.traits);
+  CustomerRecords records(statements, source, printer);
+
+  cmn::ReportRunConfig config;
+  config.procedureName = request.procedureName;
+  config.layout = request.layout;
+  config.source = &records;
+  config.openReport = [&](cmn::ReportRun& run) {
+    printer.attach(&run);
+    statements.openReport();
+  };
+  config.printRecord = [&](cmn::ReportRun& run) {
+    printer.attach(&run);
+    ++result.customersRead;
+    statements.workCustomer();
+  };
+  config.settingsFile = "ZORIZIZ.INI";
+  config.errors = zorpelErrors();
+  config.errorBlock = &statementErrorBlock();
+  const cmn::OutputChoice choice = statementOutput(request.choices, request.offersPdf);
+  cmn::OutputSetup output;
+  output.preview.textSaveName = request.textSaveName;
+  output.print.cancelledKeepsPages = true;
+  if (request.offersPdf && choice != cmn::OutputChoice::Print) {
+    cmn::PdfTarget pdf = cmn::CompanyPdfTarget(request.pdfFolderAndStem);
+    pdf.showDone = request.showPdfDone;
+    const std::string named = rt::clip(request.choices.PDFFileName);
+    if (request.pdf)
+      pdf.file = std::move(request.pdf);
+    else if (!named.empty())
+      pdf.file = cmn::ReservedPdf::adopt(named);  // a path of this machine, used as it is
+    output.pdf = std::move(pdf);
+  }
+  request.pdf.reset();  // a name reserved for a run that writes no PDF is given up
+  if (choice == cmn::OutputChoice::Pdf && request.quietWithoutStatements) {
+    printer.holdNotices();  // until it is known whether the customers got a statement
+    config.outputs.push_back(std::make_unique<QuietPdfOutput>(std::move(*output.pdf), result.customersRead, printer));
+  } else {
+    config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
+  }
+
+  result.outcome = cmn::ReportRun(std::move(config)).run();
+  printer.attach(nullptr);
+  result.statementsPrinted = printer.statementsPrinted();
+  if (result.outcome.maxReached || request.callerWritesDate) return result;
+
+  // The report's own end work: the company's last statement date. A run that selected nothing
+  // never read the company record; it is read now so that a missing record is never written.
+  bool companyRead = result.outcome.reportOpened && !printer.companyReadFailed();
+  if (!result.outcome.reportOpened) {
+    StatementCompany company;
+    std::string errorCode;
+    companyRead = source.readCompany(company, errorCode);
+  }
+  // A run whose files could not be read, or whose output could not be written, has not given the
+  // customers their statements: the last statement date stays.
+  if (printer.readFailed() || result.outcome.outputFailed) return result;
+  const bool pdfMode = choice == cmn::OutputChoice::Pdf;
+  if (auto date = lastStatementDateToWrite(request.traits.companyUpdate, pdfMode,
+                                           result.outcome.reportOpened ? 1 : 0, companyRead,
+                                           request.choices.StatementDate)) {
+    result.companyWritten = source.writeLastStatementDate(*date);
+  }
+  return result;
+}
+
+StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer) {
+  ViewStatementSource source;
+  return runStatementReport(std::move(request), printer, source);
+}
+
+}  // namespace zorpel

@@ -1,0 +1,55 @@
+#include "zorpel/zorpel_frame.h"
+
+#include "globaldata/file_lists.h"
+#include "globaldata/library_calls.h"
+
+namespace zorpel {
+
+cmn::LibraryFrameConfig zorpelFrameConfig() {
+  cmn::LibraryFrameConfig c;
+  c.name = "ZORPEL";
+  c.iniFile = ".\\zorpel.INI";
+  c.files = glo::libraryFileList("ZORPEL");
+  c.initChain = {glo::GLOBAL_INIT, glo::BELMORT_INIT, glo::CASPIRE_INIT, glo::DRULLEN_INIT};
+  c.killChain = {glo::GLOBAL_KILL, glo::BELMORT_KILL, glo::CASPIRE_KILL, glo::DRULLEN_KILL};
+  c.kitApplicationName = "zorpel";
+  return c;
+}
+
+cmn::LibraryFrame& zorpelFrame() {
+  static cmn::LibraryFrame frame(zorpelFrameConfig());
+  return frame;
+}
+
+rt::ErrorClass* zorpelErrors() { return zorpelFrame().LibraryErrors(); }
+
+cmn::ProcedureTable& zorpelProcedures() {
+  static cmn::ProcedureTable table;
+  return table;
+}
+
+namespace {
+// Builds the library's objects while it loads, before the host calls INIT.
+[[maybe_unused]] const cmn::LibraryFrame& loadedFrame = zorpelFrame();
+}  // namespace
+
+}  // namespace zorpel
+
+extern "C" {
+
+__attribute__((visibility("default"))) void QEV_ZORPEL_INIT(rt::ErrorClass* errors,
+                                                            rt::ui::IniClass* ini) {
+  zorpel::zorpelFrame().Init(errors, ini);
+}
+
+__attribute__((visibility("default"))) void QEV_ZORPEL_KILL() { zorpel::zorpelFrame().Kill(); }
+
+__attribute__((visibility("default"))) void QEV_ZORPEL_INITHNDINI(void* kitSettings) {
+  zorpel::zorpelFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));
+}
+
+__attribute__((visibility("default"))) const QevProcedureInfo* QEV_ZORPEL_PROCEDURES() {
+  return zorpel::zorpelProcedures().entries();
+}
+
+}  // extern "C"
