@@ -1,6 +1,7 @@
 #include "runtime/data/file_manager.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "runtime/core/error_manager.h"
@@ -256,14 +257,22 @@ DataResult FileManager::TryInsert() {
   RowIo& io = RowIo::of(file_);
   try {
     Database::ensureTable(file_);
-    Transaction transaction;
+    // Alone, the autonumber lookup and the insert take a transaction of their own, so no other
+    // writer takes the number between them. Inside the thread's open transaction the write lock
+    // is already held and a refused INSERT undoes only itself, so no savepoint is needed: a
+    // reconciliation's 100,000-row load spent a third of its time opening and releasing them.
+    std::optional<Transaction> own;
+    if (InTransaction())
+      Database::endOpenReads();
+    else
+      own.emplace();
     io.fillAutoNumbers();
     Statement& st = Database::cached(io.insertSql());
     StatementReset guard(st);
     io.bindRow(st);
     st.step();
     file_.buffer().position = sqlite3_last_insert_rowid(Database::connection());
-    transaction.commit();
+    if (own) own->commit();
     noteWrite();
   } catch (const SqlError& e) {
     return writeFailed(e, true, true);

@@ -71,7 +71,7 @@ TEST_F(TransactionTest, RollsBackAtEndOfScopeAndOnException) {
   EXPECT_EQ(ParentAccess.Records(), 2);
 }
 
-// A write inside an open transaction is a savepoint of it: a refused write undoes only itself,
+// A write inside an open transaction: a refused write undoes only itself,
 // and a savepoint left behind by a ROLLBACK statement ends quietly.
 TEST_F(TransactionTest, WritesInsideATransactionAreUndoneAlone) {
   add(TSTPARENT, ParentAccess, "FIRST");
