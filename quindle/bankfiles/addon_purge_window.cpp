@@ -7,6 +7,7 @@
 #include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
+#include "quindle/bankfiles/addon_lookups.h"
 #include "quindle/bankfiles/addon_purge.h"
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/reconcile/quindle_frame.h"
@@ -14,9 +15,6 @@
 #include "runtime/ui/control_def_builder.h"
 
 namespace quindle {
-
-void BrowseBankAccountsinQuindleForZKMod();
-void BrowsePeriodsinQuindleForZKMod();
 
 namespace {
 
@@ -75,16 +73,16 @@ class PurgeWindow : public cmn::WindowProcedure {
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
     switch (win().accepted()) {
-      case kAccount: return lookupField(account_, kAccount, true);
+      case kAccount: return bankui::acceptAddOnEntry(win(), account_, kAccount, true);
       case kAccountLookup:
         Update();
-        lookup(account_, true);
+        bankui::chooseAddOnValue(account_, true);
         win().display();
         break;
-      case kPeriod: return lookupField(period_, kPeriod, false);
+      case kPeriod: return bankui::acceptAddOnEntry(win(), period_, kPeriod, false);
       case kPeriodLookup:
         Update();
-        lookup(period_, false);
+        bankui::chooseAddOnValue(period_, false);
         win().display();
         break;
       case kPurge: purge(); break;
@@ -103,40 +101,6 @@ class PurgeWindow : public cmn::WindowProcedure {
   void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
 
  private:
-  // A value on file, or chosen from the file's select list.
-  bool exists(const std::string& value, bool account) {
-    if (account) {
-      glo::ZKQUINDLEBANK.clear();
-      glo::ZKQUINDLEBANK.ACCOUNT = value;
-      return glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0;
-    }
-    glo::ZKQUINDLEPERIODS.clear();
-    glo::ZKQUINDLEPERIODS.Period = value;
-    return glo::ZKQUINDLEPERIODS.Access.TryFetch("PKPERIOD") == 0;
-  }
-  bool lookup(std::string& value, bool account) {
-    glo::GLOBALREQUEST = rt::ui::request::SelectRecord;
-    if (account) {
-      glo::ZKQUINDLEBANK.clear();
-      glo::ZKQUINDLEBANK.ACCOUNT = value;
-      BrowseBankAccountsinQuindleForZKMod();
-    } else {
-      glo::ZKQUINDLEPERIODS.clear();
-      glo::ZKQUINDLEPERIODS.Period = value;
-      BrowsePeriodsinQuindleForZKMod();
-    }
-    if (glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted) return false;
-    value = account ? glo::ZKQUINDLEBANK.ACCOUNT.clipped() : glo::ZKQUINDLEPERIODS.Period.clipped();
-    return true;
-  }
-  Level lookupField(std::string& value, int control, bool account) {
-    if (!rt::clip(value).empty() && !exists(value, account) && !lookup(value, account)) {
-      win().select(control);
-      return Level::Notify;
-    }
-    win().display();
-    return Level::Benign;
-  }
 
   void purge() {
     Update();

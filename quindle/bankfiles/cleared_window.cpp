@@ -8,6 +8,7 @@
 #include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
+#include "quindle/bankfiles/addon_lookups.h"
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/bankfiles/cleared_report.h"
 #include "quindle/reconcile/quindle_frame.h"
@@ -19,9 +20,6 @@
 #include "runtime/ui/window_manager.h"
 
 namespace quindle {
-
-void BrowseBankAccountsinQuindleForZKMod();
-void BrowsePeriodsinQuindleForZKMod();
 
 namespace {
 
@@ -88,16 +86,16 @@ class ClearedWindow : public cmn::WindowProcedure {
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
     switch (win().accepted()) {
-      case kPeriod: return lookupField(m_.RPTPERIOD, kPeriod, false);
+      case kPeriod: return bankui::acceptAddOnEntry(win(), m_.RPTPERIOD, kPeriod, false);
       case kPeriodLookup:
         Update();
-        lookup(m_.RPTPERIOD, false);
+        bankui::chooseAddOnValue(m_.RPTPERIOD, false);
         win().display();
         break;
-      case kAccount: return lookupField(m_.BANKACCOUNT, kAccount, true);
+      case kAccount: return bankui::acceptAddOnEntry(win(), m_.BANKACCOUNT, kAccount, true);
       case kAccountLookup:
         Update();
-        lookup(m_.BANKACCOUNT, true);
+        bankui::chooseAddOnValue(m_.BANKACCOUNT, true);
         win().display();
         break;
       case kCsvFile: csvBoxChanged(); break;
@@ -146,43 +144,6 @@ class ClearedWindow : public cmn::WindowProcedure {
  private:
   void csvBoxChanged() {
     for (int f : {kCsvFolder, kCsvFolderButton, kCsvName}) m_.CSVFILE == 1 ? win().enable(f) : win().disable(f);
-  }
-
-  bool lookup(std::string& value, bool account) {
-    glo::GLOBALREQUEST = rt::ui::request::SelectRecord;
-    if (account) {
-      glo::ZKQUINDLEBANK.clear();
-      glo::ZKQUINDLEBANK.ACCOUNT = value;
-      BrowseBankAccountsinQuindleForZKMod();
-    } else {
-      glo::ZKQUINDLEPERIODS.clear();
-      glo::ZKQUINDLEPERIODS.Period = value;
-      BrowsePeriodsinQuindleForZKMod();
-    }
-    if (glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted) return false;
-    value = account ? glo::ZKQUINDLEBANK.ACCOUNT.clipped() : glo::ZKQUINDLEPERIODS.Period.clipped();
-    return true;
-  }
-
-  Level lookupField(std::string& value, int control, bool account) {
-    if (!rt::clip(value).empty()) {
-      bool found;
-      if (account) {
-        glo::ZKQUINDLEBANK.clear();
-        glo::ZKQUINDLEBANK.ACCOUNT = value;
-        found = glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0;
-      } else {
-        glo::ZKQUINDLEPERIODS.clear();
-        glo::ZKQUINDLEPERIODS.Period = value;
-        found = glo::ZKQUINDLEPERIODS.Access.TryFetch("PKPERIOD") == 0;
-      }
-      if (!found && !lookup(value, account)) {
-        win().select(control);
-        return Level::Notify;
-      }
-    }
-    win().display();
-    return Level::Benign;
   }
 
   void takeRun(int button) {
