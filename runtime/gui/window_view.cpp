@@ -483,6 +483,12 @@ void WindowView::applyPlacement() {
     r.moveTop(std::max(r.top(), area.top()));
   }
   move(r.topLeft());
+  // The place it was given is the window's position, which the INI manager saves when it closes:
+  // the window opens there again (the move of a window not yet shown reports no position).
+  if (interactive()) {
+    window_.setProperty(0, prop::Xpos, units_.toDuX(r.left()));
+    window_.setProperty(0, prop::Ypos, units_.toDuY(r.top()));
+  }
 }
 
 void WindowView::moveEvent(QMoveEvent* event) {
