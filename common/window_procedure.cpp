@@ -91,9 +91,10 @@ void WindowProcedure::restorePosition() {
 void WindowProcedure::savePosition() {
   rt::ui::IniClass* ini = frame_.LibraryIniManager();
   if (!ini || !hasWindow()) return;
-  // A window never placed (run under a script) has no position to keep: saving 0,0 would open it
-  // in the screen's corner next time.
-  if (!win().propertySet(0, rt::ui::prop::Xpos) && !win().propertySet(0, rt::ui::prop::Ypos)) return;
+  // A window that was never placed (no front end showed it, no entry restored it) has no
+  // position to keep: saving its structure's 0,0 would open it in the screen's corner next time.
+  if (!win().propertySet(0, rt::ui::prop::Xpos) && !win().propertySet(0, rt::ui::prop::Ypos))
+    return;
   rt::ui::WindowPlacement p;
   p.x = static_cast<int>(win().property(0, rt::ui::prop::Xpos).toInt());
   p.y = static_cast<int>(win().property(0, rt::ui::prop::Ypos).toInt());

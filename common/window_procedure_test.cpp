@@ -173,6 +173,28 @@ TEST_F(WindowProcedureTest, HelpAndProcedureNameFollowTheWindow) {
                                       "tagHTMLHelp.ShowTopic(States.htm)", "tagHTMLHelp.Kill()"}));
 }
 
+// A window's place is saved when it closes, but only a place it had: one no front end placed
+// leaves no entry (so a front end centres it next time), one placed keeps where it was.
+TEST_F(WindowProcedureTest, OnlyAPlaceTheWindowHadIsSaved) {
+  states(1);
+  ProbedList unplaced(*frame, [](ProbedList& self) {
+    self.window().setProperty(0, rt::ui::prop::Width, 200);  // sized, never placed
+    self.window().setProperty(0, rt::ui::prop::Height, 120);
+  });
+  run(unplaced, 0);
+  EXPECT_EQ(frame->LibraryIniManager()->FetchPlacement("ProbedList"), std::nullopt);
+  ProbedList placed(*frame, [](ProbedList& self) {
+    self.window().setProperty(0, rt::ui::prop::Xpos, 30);
+    self.window().setProperty(0, rt::ui::prop::Ypos, 40);
+    self.window().setProperty(0, rt::ui::prop::Width, 200);
+    self.window().setProperty(0, rt::ui::prop::Height, 120);
+  });
+  run(placed, 0);
+  const auto saved = frame->LibraryIniManager()->FetchPlacement("ProbedList");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(std::pair(saved->x, saved->y), std::pair(30, 40));
+}
+
 TEST_F(WindowProcedureTest, DoubleClickOnARowSizesItsColumnOnlyWhereTheSizerKeepsItsAlert) {
   // The navigator's Left on a list takes the sizer's double-click slot: there a double-click
   // opens the row; in a list whose navigator is never switched on the sizer hears it and the

@@ -82,4 +82,5 @@ void BrowsePA05CheckHistory2() {
 }  // namespace travune
 
 QEV_EXPORT_PROCEDURE(travune::travuneProcedures, BROWSEPA05CHECKHISTORY2, "BrowsePA05CheckHistory2",
-                     travune::BrowsePA05CheckHistory2, "Payroll", QEV_WINDOW);
+                     travune::BrowsePA05CheckHistory2, "Payroll", QEV_WINDOW,
+                     "Browse Check History");

@@ -130,5 +130,6 @@ void PrintCheckRegisterDetDedReport() {
 
 }  // namespace travune
 
-QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERDETDEDREPORT, "PrintCheckRegisterDetDedReport",
-                     travune::PrintCheckRegisterDetDedReport, "Payroll", QEV_REPORT);
+QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERDETDEDREPORT,
+                     "PrintCheckRegisterDetDedReport", travune::PrintCheckRegisterDetDedReport,
+                     "Payroll", QEV_REPORT, "Check register with each check's deductions");

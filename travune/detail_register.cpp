@@ -113,8 +113,10 @@ void PrintPAYCheckRegDtlWithRatesReport() {
 
 }  // namespace travune
 
-QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERDETAILREPORT, "PrintCheckRegisterDetailReport",
-                     travune::PrintCheckRegisterDetailReport, "Payroll", QEV_REPORT);
+QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERDETAILREPORT,
+                     "PrintCheckRegisterDetailReport", travune::PrintCheckRegisterDetailReport,
+                     "Payroll", QEV_REPORT, "Detail Check Register");
 QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTPAYCHECKREGDTLWITHRATESREPORT,
-                     "PrintPAYCheckRegDtlWithRatesReport", travune::PrintPAYCheckRegDtlWithRatesReport, "Payroll",
-                     QEV_REPORT);
+                     "PrintPAYCheckRegDtlWithRatesReport",
+                     travune::PrintPAYCheckRegDtlWithRatesReport, "Payroll", QEV_REPORT,
+                     "Detail Check Register With Earnings Rates");

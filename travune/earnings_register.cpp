@@ -129,5 +129,6 @@ void PrintCheckRegisterDetEarnReport() {
 
 }  // namespace travune
 
-QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERDETEARNREPORT, "PrintCheckRegisterDetEarnReport",
-                     travune::PrintCheckRegisterDetEarnReport, "Payroll", QEV_REPORT);
+QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERDETEARNREPORT,
+                     "PrintCheckRegisterDetEarnReport", travune::PrintCheckRegisterDetEarnReport,
+                     "Payroll", QEV_REPORT, "Check register with each check's earnings");

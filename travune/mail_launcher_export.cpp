@@ -6,4 +6,5 @@
 QEV_EXPORT_MAIL_LAUNCHER(JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORLIND)
 
 QEV_LIST_PROCEDURE(travune::travuneProcedures, JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORLIND,
-                   "JumpStartMAPIInsertMessageWithClientInterfaceVorlind", "Payroll", QEV_PROCESS);
+                   "JumpStartMAPIInsertMessageWithClientInterfaceVorlind", "Payroll", QEV_PROCESS,
+                   "Compose an e-mail with a file attached");

@@ -112,5 +112,6 @@ void PrintCheckRegisterOneLineReport() {
 
 }  // namespace travune
 
-QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERONELINEREPORT, "PrintCheckRegisterOneLineReport",
-                     travune::PrintCheckRegisterOneLineReport, "Payroll", QEV_REPORT);
+QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERONELINEREPORT,
+                     "PrintCheckRegisterOneLineReport", travune::PrintCheckRegisterOneLineReport,
+                     "Payroll", QEV_REPORT, "Check Register, one line per check");

@@ -521,5 +521,6 @@ void CriteriaForCheckRegisterReportPAY() {
 }  // namespace travune
 
 QEV_EXPORT_PROCEDURE(travune::travuneProcedures, CRITERIAFORCHECKREGISTERREPORTPAY,
-                     "CriteriaForCheckRegisterReportPAY", travune::CriteriaForCheckRegisterReportPAY, "Payroll",
-                     QEV_WINDOW);
+                     "CriteriaForCheckRegisterReportPAY",
+                     travune::CriteriaForCheckRegisterReportPAY, "Payroll", QEV_WINDOW,
+                     "Check Register Report");

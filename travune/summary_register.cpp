@@ -122,5 +122,6 @@ void PrintCheckRegisterSummaryReport() {
 
 }  // namespace travune
 
-QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERSUMMARYREPORT, "PrintCheckRegisterSummaryReport",
-                     travune::PrintCheckRegisterSummaryReport, "Payroll", QEV_REPORT);
+QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERSUMMARYREPORT,
+                     "PrintCheckRegisterSummaryReport", travune::PrintCheckRegisterSummaryReport,
+                     "Payroll", QEV_REPORT, "Summary Check Register");

@@ -57,4 +57,5 @@ __attribute__((visibility("default"))) int32_t QEV_CALENDARVORLIND(int32_t start
 
 }  // extern "C"
 
-QEV_LIST_PROCEDURE(travune::travuneProcedures, CALENDARVORLIND, "WQ::CalendarVorlind", "Payroll", QEV_WINDOW);
+QEV_LIST_PROCEDURE(travune::travuneProcedures, CALENDARVORLIND, "WQ::CalendarVorlind", "Payroll",
+                   QEV_WINDOW, "Calendar");

@@ -31,7 +31,24 @@ struct Cleared {
   uint32_t number = 0;
   std::string payeeCode, payeeName, reference;
   rt::Decimal amount;
+  std::string checkType;  // a payables check's type: "N" and "D" were written outside payables
+  int32_t checkAid = 0;
 };
+
+// The payee a reconciliation stores for a payables check: the vendor's name, or for a check
+// written outside payables the payee its header names.
+std::string payeeOf(const Cleared& c) {
+  if (c.checkType == "N" || c.checkType == "D") {
+    AP06NONAPCHECKHEADER.clear();
+    AP06NONAPCHECKHEADER.CheckAID = c.checkAid;
+    return AP06NONAPCHECKHEADER.Access.TryFetch("FKCHECKAID") == 0
+               ? AP06NONAPCHECKHEADER.PayeeName.str()
+               : "";
+  }
+  AP02VENDOR.clear();
+  AP02VENDOR.VendCode = c.payeeCode;
+  return AP02VENDOR.Access.TryFetch("UKVENDCODE") == 0 ? AP02VENDOR.VendName.str() : "";
+}
 
 }  // namespace
 
@@ -46,23 +63,28 @@ void seedBankHistory(SeedRun& run) {
   while (AP06CHECKHISTORY.Access.TryNext() == 0) {
     if (AP06CHECKHISTORY.CheckDate > lastRecon) continue;
     const std::string status = AP06CHECKHISTORY.Status.clipped();
-    Cleared c{true, AP06CHECKHISTORY.BankAccount.str(), AP06CHECKHISTORY.CheckDate, AP06CHECKHISTORY.CheckNo,
-              AP06CHECKHISTORY.VendCode.str(), "", "", AP06CHECKHISTORY.NetAmount};
+    Cleared c{true,
+              AP06CHECKHISTORY.BankAccount.str(),
+              AP06CHECKHISTORY.CheckDate,
+              AP06CHECKHISTORY.CheckNo,
+              AP06CHECKHISTORY.VendCode.str(),
+              "",
+              "",
+              AP06CHECKHISTORY.NetAmount,
+              AP06CHECKHISTORY.CheckType.clipped(),
+              AP06CHECKHISTORY.CheckAID.get()};
     if (status == "C") cleared.push_back(c);
     else if (status.empty()) outstanding.push_back(c);
   }
   run.start(AP02VENDOR);
-  for (Cleared& c : cleared) {
-    AP02VENDOR.clear();
-    AP02VENDOR.VendCode = c.payeeCode;
-    c.payeeName = AP02VENDOR.Access.TryFetch("UKVENDCODE") == 0 ? AP02VENDOR.VendName.str() : "";
-  }
+  run.start(AP06NONAPCHECKHEADER);
+  for (Cleared& c : cleared) c.payeeName = payeeOf(c);
   run.start(GL01);
   GL01.Access.SetFirst("BYSYSID");
   while (GL01.Access.TryNext() == 0)
     if (GL01.RECONCILED.clipped() == "X" && GL01.SOURCE.clipped() == "CR" && GL01.DATE <= lastRecon)
-      cleared.push_back({false, GL01.ACCOUNT.str(), GL01.DATE, GL01.CHECKNO, "", "", GL01.DESCRIPTION.str(),
-                         GL01.AMOUNT});
+      cleared.push_back({false, GL01.ACCOUNT.str(), GL01.DATE, GL01.CHECKNO, "", "",
+                         GL01.DESCRIPTION.str(), GL01.AMOUNT, "", 0});
 
   for (const Cleared& c : cleared) {
     // Each month's reconciliation, dated at the month's end, holds what cleared in that month.

@@ -115,6 +115,18 @@ TEST_F(DemoSeed, SameSeedGivesIdenticalDataAndCountsMatchTheSize) {
                   "n.CheckAID=h.CheckAID AND n.PayeeName<>'')) OR (h.VendCode<>'NON-AP' AND NOT EXISTS "
                   "(SELECT 1 FROM AP02VENDOR v WHERE v.VendCode=h.VendCode))"),
             0);
+  // The committed reconciliations name every check they cleared by its payee, as a reconciliation
+  // stores it: a payables check its vendor, one written outside payables its header's payee.
+  for (const char* history : {"CHECKREC2", "ZKCHECKRECHIST"}) {
+    EXPECT_GT(count(root_ / "a", std::string("SELECT COUNT(*) FROM ") + history +
+                                     " WHERE CHKPAYEECODE='NON-AP'"),
+              0)
+        << history;
+    EXPECT_EQ(count(root_ / "a", std::string("SELECT COUNT(*) FROM ") + history +
+                                     " WHERE CHKNUM<>0 AND TRIM(CHKPAYEENAME)=''"),
+              0)
+        << history;
+  }
   // A customer's total due is the sum of its open items.
   EXPECT_EQ(count(root_ / "a",
                   "SELECT COUNT(*) FROM AR02CUSTOMER c WHERE c.TotalDue <> "

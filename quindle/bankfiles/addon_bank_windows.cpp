@@ -211,7 +211,9 @@ void UpdateBankAccountsinQuindleForZK() {
 }  // namespace quindle
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, BROWSEBANKACCOUNTSINQUINDLEFORZKMOD,
-                     "BrowseBankAccountsinQuindleForZKMod", quindle::BrowseBankAccountsinQuindleForZKMod,
-                     quindle::kBankArea, QEV_WINDOW);
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLEFORZK, "UpdateBankAccountsinQuindleForZK",
-                     quindle::UpdateBankAccountsinQuindleForZK, quindle::kBankArea, QEV_WINDOW);
+                     "BrowseBankAccountsinQuindleForZKMod",
+                     quindle::BrowseBankAccountsinQuindleForZKMod, quindle::kBankArea, QEV_WINDOW,
+                     "Enter/Modify Bank Account Balances");
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLEFORZK,
+                     "UpdateBankAccountsinQuindleForZK", quindle::UpdateBankAccountsinQuindleForZK,
+                     quindle::kBankArea, QEV_WINDOW, "Update the Zandrel Bank Account Balances");

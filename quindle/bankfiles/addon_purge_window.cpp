@@ -144,7 +144,9 @@ void CriteriaForItemInTransitPurgeZK() {
 }  // namespace quindle
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCLEAREDTRANSACTIONPURGEZK,
-                     "CriteriaForClearedTransactionPurgeZK", quindle::CriteriaForClearedTransactionPurgeZK,
-                     quindle::kBankArea, QEV_WINDOW);
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORITEMINTRANSITPURGEZK, "CriteriaForItemInTransitPurgeZK",
-                     quindle::CriteriaForItemInTransitPurgeZK, quindle::kBankArea, QEV_WINDOW);
+                     "CriteriaForClearedTransactionPurgeZK",
+                     quindle::CriteriaForClearedTransactionPurgeZK, quindle::kBankArea, QEV_WINDOW,
+                     "Purge Cleared Transactions");
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORITEMINTRANSITPURGEZK,
+                     "CriteriaForItemInTransitPurgeZK", quindle::CriteriaForItemInTransitPurgeZK,
+                     quindle::kBankArea, QEV_WINDOW, "Purge Saved Items In Transit");

@@ -211,4 +211,5 @@ void CriteriaForBankCSVFile() {
 }  // namespace quindle
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORBANKCSVFILE, "CriteriaForBankCSVFile",
-                     quindle::CriteriaForBankCSVFile, quindle::kBankArea, QEV_WINDOW);
+                     quindle::CriteriaForBankCSVFile, quindle::kBankArea, QEV_WINDOW,
+                     "Criteria For Bank CSV File");

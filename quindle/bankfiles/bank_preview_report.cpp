@@ -136,7 +136,9 @@ void PrintCSVFilePreviewReport() { runBankFilePreview(BankFileKind::Csv); }
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTBANKASCIIFILEPREVIEWREPORT, "PrintBankASCIIFilePreviewReport",
-                     quindle::PrintBankASCIIFilePreviewReport, quindle::kBankArea, QEV_REPORT);
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTCSVFILEPREVIEWREPORT, "PrintCSVFilePreviewReport",
-                     quindle::PrintCSVFilePreviewReport, quindle::kBankArea, QEV_REPORT);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTBANKASCIIFILEPREVIEWREPORT,
+                     "PrintBankASCIIFilePreviewReport", quindle::PrintBankASCIIFilePreviewReport,
+                     quindle::kBankArea, QEV_REPORT, "Checks the bank ASCII file would hold");
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTCSVFILEPREVIEWREPORT,
+                     "PrintCSVFilePreviewReport", quindle::PrintCSVFilePreviewReport,
+                     quindle::kBankArea, QEV_REPORT, "Checks the bank CSV file would hold");

@@ -172,5 +172,6 @@ void CriteriaForBankASCIIFile() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORBANKASCIIFILE, "CriteriaForBankASCIIFile",
-                     quindle::CriteriaForBankASCIIFile, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORBANKASCIIFILE,
+                     "CriteriaForBankASCIIFile", quindle::CriteriaForBankASCIIFile,
+                     quindle::kBankArea, QEV_WINDOW, "Criteria For Bank ASCII File");

@@ -266,5 +266,6 @@ void PrintClearedTransactionsReportZK() { runClearedTransactionsReport(); }
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTCLEAREDTRANSACTIONSREPORTZK, "PrintClearedTransactionsReportZK",
-                     quindle::PrintClearedTransactionsReportZK, quindle::kBankArea, QEV_REPORT);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTCLEAREDTRANSACTIONSREPORTZK,
+                     "PrintClearedTransactionsReportZK", quindle::PrintClearedTransactionsReportZK,
+                     quindle::kBankArea, QEV_REPORT, "Transactions cleared in a statement period");

@@ -190,5 +190,6 @@ void CriteriaForClearedTransactionsReport() {
 }  // namespace quindle
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCLEAREDTRANSACTIONSREPORT,
-                     "CriteriaForClearedTransactionsReport", quindle::CriteriaForClearedTransactionsReport,
-                     quindle::kBankArea, QEV_WINDOW);
+                     "CriteriaForClearedTransactionsReport",
+                     quindle::CriteriaForClearedTransactionsReport, quindle::kBankArea, QEV_WINDOW,
+                     "Cleared Transactions Report");

@@ -211,5 +211,7 @@ void PrintLastReconciliationReport() { runLastReconciliationReport(); }
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTLASTRECONCILIATIONREPORT, "PrintLastReconciliationReport",
-                     quindle::PrintLastReconciliationReport, quindle::kBankArea, QEV_REPORT);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTLASTRECONCILIATIONREPORT,
+                     "PrintLastReconciliationReport", quindle::PrintLastReconciliationReport,
+                     quindle::kBankArea, QEV_REPORT,
+                     "A committed reconciliation reprinted from its history");

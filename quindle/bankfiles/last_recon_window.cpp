@@ -169,5 +169,6 @@ void CriteriaForLastReconciliationReport() {
 }  // namespace quindle
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORLASTRECONCILIATIONREPORT,
-                     "CriteriaForLastReconciliationReport", quindle::CriteriaForLastReconciliationReport,
-                     quindle::kBankArea, QEV_WINDOW);
+                     "CriteriaForLastReconciliationReport",
+                     quindle::CriteriaForLastReconciliationReport, quindle::kBankArea, QEV_WINDOW,
+                     "Criteria For Previous Reconciliation Report");

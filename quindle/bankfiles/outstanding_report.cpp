@@ -163,4 +163,5 @@ void PrintOutstandingReport() { runOutstandingReport(); }
 }  // namespace quindle
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTOUTSTANDINGREPORT, "PrintOutstandingReport",
-                     quindle::PrintOutstandingReport, quindle::kBankArea, QEV_REPORT);
+                     quindle::PrintOutstandingReport, quindle::kBankArea, QEV_REPORT,
+                     "Bank items in transit (outstanding items)");

@@ -156,5 +156,7 @@ void CriteriaForOutstandingItemsReport() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFOROUTSTANDINGITEMSREPORT, "CriteriaForOutstandingItemsReport",
-                     quindle::CriteriaForOutstandingItemsReport, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFOROUTSTANDINGITEMSREPORT,
+                     "CriteriaForOutstandingItemsReport",
+                     quindle::CriteriaForOutstandingItemsReport, quindle::kBankArea, QEV_WINDOW,
+                     "Items in Transit Report");

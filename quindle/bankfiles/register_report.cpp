@@ -120,5 +120,7 @@ void PrintCombinedCheckRegisterReport() { runCombinedCheckRegister(); }
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTCOMBINEDCHECKREGISTERREPORT, "PrintCombinedCheckRegisterReport",
-                     quindle::PrintCombinedCheckRegisterReport, quindle::kBankArea, QEV_REPORT);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTCOMBINEDCHECKREGISTERREPORT,
+                     "PrintCombinedCheckRegisterReport", quindle::PrintCombinedCheckRegisterReport,
+                     quindle::kBankArea, QEV_REPORT,
+                     "Accounts payable and payroll checks of a bank account");

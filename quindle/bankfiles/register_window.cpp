@@ -280,5 +280,6 @@ void CriteriaForCombinedCheckRegister() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCOMBINEDCHECKREGISTER, "CriteriaForCombinedCheckRegister",
-                     quindle::CriteriaForCombinedCheckRegister, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCOMBINEDCHECKREGISTER,
+                     "CriteriaForCombinedCheckRegister", quindle::CriteriaForCombinedCheckRegister,
+                     quindle::kBankArea, QEV_WINDOW, "Check Register Report");

@@ -96,4 +96,5 @@ void SelectGL02inCheckRec() {
 }  // namespace quindle
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, SELECTGL02INCHECKREC, "SelectGL02inCheckRec",
-                     quindle::SelectGL02inCheckRec, quindle::kBankArea, QEV_WINDOW);
+                     quindle::SelectGL02inCheckRec, quindle::kBankArea, QEV_WINDOW,
+                     "Select General Ledger  Accounts");

@@ -294,5 +294,6 @@ void UpdateChkAdjFile() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATECHKADJFILE, "UpdateChkAdjFile", quindle::UpdateChkAdjFile,
-                     quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATECHKADJFILE, "UpdateChkAdjFile",
+                     quindle::UpdateChkAdjFile, quindle::kBankArea, QEV_WINDOW,
+                     "Other Transactions To Be Added");

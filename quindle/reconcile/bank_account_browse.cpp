@@ -110,5 +110,6 @@ void BrowseBankAccountsinQuindle() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, BROWSEBANKACCOUNTSINQUINDLE, "BrowseBankAccountsinQuindle",
-                     quindle::BrowseBankAccountsinQuindle, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, BROWSEBANKACCOUNTSINQUINDLE,
+                     "BrowseBankAccountsinQuindle", quindle::BrowseBankAccountsinQuindle,
+                     quindle::kBankArea, QEV_WINDOW, "Update Bank Accounts");

@@ -181,5 +181,6 @@ void UpdateBankAccountsinQuindle() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLE, "UpdateBankAccountsinQuindle",
-                     quindle::UpdateBankAccountsinQuindle, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLE,
+                     "UpdateBankAccountsinQuindle", quindle::UpdateBankAccountsinQuindle,
+                     quindle::kBankArea, QEV_WINDOW, "Update the Bank Accounts");

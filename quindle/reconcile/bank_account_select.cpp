@@ -128,5 +128,6 @@ void SelectBankAccountinQuindle() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, SELECTBANKACCOUNTINQUINDLE, "SelectBankAccountinQuindle",
-                     quindle::SelectBankAccountinQuindle, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, SELECTBANKACCOUNTINQUINDLE,
+                     "SelectBankAccountinQuindle", quindle::SelectBankAccountinQuindle,
+                     quindle::kBankArea, QEV_WINDOW, "Select Bank Account");

@@ -6,4 +6,5 @@
 QEV_EXPORT_MAIL_LAUNCHER(JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEQUINDLE)
 
 QEV_LIST_PROCEDURE(quindle::quindleProcedures, JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEQUINDLE,
-                   "JumpStartMAPIInsertMessageWithClientInterfaceQuindle", quindle::kBankArea, QEV_PROCESS);
+                   "JumpStartMAPIInsertMessageWithClientInterfaceQuindle", quindle::kBankArea,
+                   QEV_PROCESS, "Compose an e-mail with a file attached");

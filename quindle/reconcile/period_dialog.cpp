@@ -201,4 +201,5 @@ void GetReconciliationDate() {
 }  // namespace quindle
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, GETRECONCILIATIONDATE, "GetReconciliationDate",
-                     quindle::GetReconciliationDate, quindle::kBankArea, QEV_WINDOW);
+                     quindle::GetReconciliationDate, quindle::kBankArea, QEV_WINDOW,
+                     "Check Reconciliation");

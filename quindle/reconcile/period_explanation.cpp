@@ -110,5 +110,6 @@ void ExplainPeriodReconciliation() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, EXPLAINPERIODRECONCILIATION, "ExplainPeriodReconciliation",
-                     quindle::ExplainPeriodReconciliation, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, EXPLAINPERIODRECONCILIATION,
+                     "ExplainPeriodReconciliation", quindle::ExplainPeriodReconciliation,
+                     quindle::kBankArea, QEV_WINDOW, "Period Reconciliation Description");

@@ -83,5 +83,6 @@ void BrowsePeriodsinQuindleForZKMod() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, BROWSEPERIODSINQUINDLEFORZKMOD, "BrowsePeriodsinQuindleForZKMod",
-                     quindle::BrowsePeriodsinQuindleForZKMod, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, BROWSEPERIODSINQUINDLEFORZKMOD,
+                     "BrowsePeriodsinQuindleForZKMod", quindle::BrowsePeriodsinQuindleForZKMod,
+                     quindle::kBankArea, QEV_WINDOW, "Browse Statement Periods");

@@ -243,5 +243,6 @@ void CriteriaForBankReconciliatonPurge() {
 }  // namespace quindle
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORBANKRECONCILIATONPURGE,
-                     "CriteriaForBankReconciliatonPurge", quindle::CriteriaForBankReconciliatonPurge,
-                     quindle::kBankArea, QEV_WINDOW);
+                     "CriteriaForBankReconciliatonPurge",
+                     quindle::CriteriaForBankReconciliatonPurge, quindle::kBankArea, QEV_WINDOW,
+                     "Purge Old Reconciliation Data");

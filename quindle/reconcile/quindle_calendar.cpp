@@ -7,5 +7,5 @@ extern "C" __attribute__((visibility("default"))) int32_t QEV_CALENDARQUINDLE(in
   return WQ::CalendarQuindle(start);
 }
 
-QEV_LIST_PROCEDURE(quindle::quindleProcedures, CALENDARQUINDLE, "WQ::CalendarQuindle", quindle::kBankArea,
-                   QEV_WINDOW);
+QEV_LIST_PROCEDURE(quindle::quindleProcedures, CALENDARQUINDLE, "WQ::CalendarQuindle",
+                   quindle::kBankArea, QEV_WINDOW, "Calendar");

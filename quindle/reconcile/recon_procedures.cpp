@@ -35,10 +35,14 @@ void CriteriaForCheckRecUsingClearedDate() { runReconciliation(ReconKind::Cleare
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCHECKRECONCILIATION, "CriteriaForCheckReconciliation",
-                     quindle::CriteriaForCheckReconciliation, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCHECKRECONCILIATION,
+                     "CriteriaForCheckReconciliation", quindle::CriteriaForCheckReconciliation,
+                     quindle::kBankArea, QEV_WINDOW, "Account Reconciliation");
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCHECKRECUSINGCLEAREDDATE,
-                     "CriteriaForCheckRecUsingClearedDate", quindle::CriteriaForCheckRecUsingClearedDate,
-                     quindle::kBankArea, QEV_WINDOW);
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTRECONCILIATIONREPORT, "PrintReconciliationReport",
-                     quindle::PrintReconciliationReport, quindle::kBankArea, QEV_REPORT);
+                     "CriteriaForCheckRecUsingClearedDate",
+                     quindle::CriteriaForCheckRecUsingClearedDate, quindle::kBankArea, QEV_WINDOW,
+                     "Account Reconciliation Using Cleared Dates");
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTRECONCILIATIONREPORT,
+                     "PrintReconciliationReport", quindle::PrintReconciliationReport,
+                     quindle::kBankArea, QEV_REPORT,
+                     "The reconciliation just made, with its balances");

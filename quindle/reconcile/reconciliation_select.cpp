@@ -104,5 +104,6 @@ void BrowseBankReconciliations() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, BROWSEBANKRECONCILIATIONS, "BrowseBankReconciliations",
-                     quindle::BrowseBankReconciliations, quindle::kBankArea, QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, BROWSEBANKRECONCILIATIONS,
+                     "BrowseBankReconciliations", quindle::BrowseBankReconciliations,
+                     quindle::kBankArea, QEV_WINDOW, "Bank Reconciliations");

@@ -1,13 +1,16 @@
 // Lists over a file in Qt windows, driven by the mouse and the keyboard: what a double-click
 // picks, and what the locator control shows while the user types on the list.
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/gui_test_support.h"
@@ -164,9 +167,11 @@ TEST(BrowseList, TheLocatorControlShowsWhatWasTypedOnTheList) {
   EXPECT_EQ(selected, "L04");  // "name 07"
 }
 
-// A list that loads ten rows of twenty-five at a time: its thumb stands where the page lies in
-// the file, in whichever order the chosen tab gives, and moves with the page.
-TEST(BrowseList, ThePageBarsThumbStandsWhereThePageLiesInTheFile) {
+// A list over forty locations loads a page of as many rows as it shows, whatever number
+// its procedure set: every row of the page in sight and no room left for another. Its thumb stands
+// where the page lies in the file, in whichever order the chosen tab gives, and moves with the
+// page.
+TEST(BrowseList, APageFillsTheListAndThePageBarsThumbStandsWhereItLies) {
   testApp();
   enum { kSheet = 1, kIdTab, kNameTab, kList };
   rt::ui::WindowDef def;
@@ -177,28 +182,36 @@ TEST(BrowseList, ThePageBarsThumbStandsWhereThePageLiesInTheFile) {
   rt::ui::addControl(def, kIdTab, ControlType::Tab, "", "Location &ID", 0, 0, 0, 0).parent = kSheet;
   rt::ui::addControl(def, kNameTab, ControlType::Tab, "", "Location &Name", 0, 0, 0, 0).parent = kSheet;
   rt::ui::addControl(def, kList, ControlType::List, "", "", 8, 24, 150, 150);
-  LocationList procedure(def, {}, kList, 25);
+  constexpr int kRows = 40;
+  LocationList procedure(def, {}, kList, kRows);
   struct Thumb {
     int value, maximum, pageStep;
     bool operator==(const Thumb&) const = default;
   };
   std::vector<Thumb> seen;
+  int shown = 0, loaded = 0, roomBelow = 0, rowHeight = 0;
   auto thumb = [&](WindowView& v) {
     QScrollBar* bar = static_cast<ListView*>(v.widgetOf(kList))->pageBar();
     seen.push_back({bar->value(), bar->maximum(), bar->pageStep()});
   };
   std::vector<std::function<void(WindowView&)>> steps = {
       [&](WindowView& v) {
+        auto* lv = static_cast<ListView*>(v.widgetOf(kList));
+        shown = lv->rowsShown();
+        loaded = lv->model()->rowCount();
+        roomBelow = lv->viewport()->height() -
+                    lv->visualRect(lv->model()->index(loaded - 1, 0)).bottom() - 1;
+        rowHeight = lv->verticalHeader()->defaultSectionSize();
         thumb(v);
-        static_cast<ListView*>(v.widgetOf(kList))->pageBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        lv->pageBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
       },
       [&](WindowView& v) {
-        thumb(v);  // L11 to L20 shown, L11 selected
+        thumb(v);  // the second page shown, its first row selected
         auto* tabs = static_cast<SheetWidget*>(v.widgetOf(kSheet))->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
       },
       [&](WindowView& v) {
-        thumb(v);  // by name from L11 ("name 15"), fourteen names before it
+        thumb(v);  // by name from that row
         static_cast<ListView*>(v.widgetOf(kList))->pageBar()->triggerAction(QAbstractSlider::SliderToMaximum);
       },
       [&](WindowView& v) {
@@ -215,7 +228,18 @@ TEST(BrowseList, ThePageBarsThumbStandsWhereThePageLiesInTheFile) {
   }));
   rt::ui::setThreadInput(nullptr);
   EXPECT_EQ(played, steps.size());
-  EXPECT_EQ(seen, (std::vector<Thumb>{{0, 15, 10}, {10, 15, 10}, {14, 15, 10}, {15, 15, 10}}));
+  ASSERT_GT(shown, 10);
+  ASSERT_LT(shown, kRows / 2);
+  EXPECT_EQ(loaded, shown);
+  EXPECT_GE(roomBelow, 0) << "the last row loaded is cut";
+  EXPECT_LT(roomBelow, rowHeight) << "room for another row stays empty";
+  // The second page starts at L(shown + 1), named "name (kRows - shown)": the names before it
+  // come before it by name.
+  const int last = kRows - shown, namesBefore = kRows - shown - 1;
+  EXPECT_EQ(seen, (std::vector<Thumb>{{0, last, shown},
+                                      {shown, last, shown},
+                                      {namesBefore, last, shown},
+                                      {last, last, shown}}));
 }
 
 }  // namespace

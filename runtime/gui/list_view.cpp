@@ -85,6 +85,13 @@ void ListView::setPagePlace(long long before, long long total, int rows) {
   pageBar_->setValue(at);
 }
 
+int ListView::rowsShown() const {
+  const QHeaderView* header = horizontalHeader();
+  const int headers = header->isVisibleTo(this) ? header->sizeHint().height() : 0;
+  const int room = height() - 2 * frameWidth() - headers;
+  return std::max(1, room / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
 void ListView::setPaged(bool paged) {
   if (paged == paged_) return;
   paged_ = paged;

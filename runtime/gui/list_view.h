@@ -23,6 +23,9 @@ class ListView : public QTableView {
   // total: not known, and the thumb rests in the middle.
   void setPagePlace(long long before, long long total, int rows);
   bool paged() const { return paged_; }
+  // Whole rows the list shows at its present size: its height less its frame and column
+  // headers, in rows of its row height (at least one).
+  int rowsShown() const;
   QScrollBar* pageBar() const { return pageBar_; }
 
  signals:

@@ -1,13 +1,15 @@
 // Where Qt windows open: a window without a saved position centred over the window it was
 // opened from, one with a saved position there, and a message box over its own window.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "runtime/core/message_box.h"
 #include "runtime/gui/gui_test_support.h"
@@ -46,8 +48,9 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
   rt::setMessageBoxService(std::make_shared<QtMessageBoxes>(
       [&](const Window& w) -> QWidget* { return input->viewOf(w); }));
   QRect main, list, saved, box;
-  int savedX = 0, listX = 0;
-  rt::Value listXpos;
+  int savedX = 0;
+  QPoint listAt;
+  rt::Value listXpos, listYpos;
   // The box is answered by a person: its place is noted and OK pressed.
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -67,7 +70,7 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
     ++turn;
     *note = v.frameGeometry();
     if (note == &saved) savedX = v.x();
-    if (note == &list) listX = v.x();
+    if (note == &list) listAt = v.pos();
     QTest::mouseClick(v.widgetOf(1), Qt::LeftButton);
     return true;
   });
@@ -79,8 +82,9 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
       Window inner(windowOf("Enter/Modify Locations", 160, 100));
       while (inner.accept()) {
         if (inner.accepted() != 1) continue;
-        listXpos = inner.property(0, rt::ui::prop::Xpos);
         rt::message("Record Will Be Changed", "Update", rt::Icon::Exclamation);
+        listXpos = inner.property(0, rt::ui::prop::Xpos);  // what the INI manager saves
+        listYpos = inner.property(0, rt::ui::prop::Ypos);
         inner.close();
       }
       Window restored(windowOf("Select States", 120, 80));
@@ -96,12 +100,14 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE(apart(main, screen), 8) << "the first window, opened from nothing, centred on the screen";
   EXPECT_LE(apart(list, main), 8) << "a window centred over the one it was opened from";
-  // Its position is where it was centred, so the INI manager saves that place, not 0,0.
-  ASSERT_FALSE(listXpos.isNull());
-  EXPECT_NEAR(DialogUnits(qtFont(rt::ui::WindowFont{})).x(static_cast<int>(listXpos.toInt())), listX, 4);
   ASSERT_TRUE(box.isValid());
   EXPECT_LE(apart(box, list), 8) << "a message box over its own window";
-  EXPECT_EQ(savedX, DialogUnits(qtFont(rt::ui::WindowFont{})).x(10)) << "a saved position is kept";
+  const DialogUnits units(qtFont(rt::ui::WindowFont{}));
+  EXPECT_EQ(savedX, units.x(10)) << "a saved position is kept";
+  // A centred window's position is where it was centred, to be saved and opened there again.
+  EXPECT_LE(std::abs(units.x(static_cast<int>(listXpos.toInt())) - listAt.x()), units.x(1));
+  EXPECT_LE(std::abs(units.y(static_cast<int>(listYpos.toInt())) - listAt.y()), units.y(1));
+  EXPECT_GT(listAt.x() + listAt.y(), 0);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QMoveEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <thread>
 
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/list_cell_editor.h"
@@ -89,6 +90,7 @@ void WindowView::build() {
       if (d.h <= 0) r.setHeight(s.height());
     }
     widget->setGeometry(r);
+    measureRows(*c, widget);
     placedDu_[c->feq()] = {d.x, d.y, d.w, d.h};
     bounds |= r;
     widgets_[c->feq()] = widget;
@@ -428,6 +430,14 @@ void WindowView::clickRegion(int feq, QWidget* region, QPoint at) {
   });
 }
 
+void WindowView::measureRows(rt::ui::Control& c, QWidget* widget) {
+  // A list that pages through its file loads as many rows as it shows. The control of a window
+  // of another thread is that thread's to set; its pages keep the number its procedure set.
+  auto* lv = qobject_cast<ListView*>(widget);
+  if (lv && window_.thread() == std::this_thread::get_id())
+    c.properties().set(prop::VisibleRows, rt::Value(static_cast<long long>(lv->rowsShown())));
+}
+
 void WindowView::followPlacement(int feq, QWidget* widget) {
   auto du = [&](std::string_view name) { return static_cast<int>(window_.property(feq, name).toInt()); };
   const std::array<int, 4> now{du(prop::Xpos), du(prop::Ypos), du(prop::Width), du(prop::Height)};
@@ -440,6 +450,7 @@ void WindowView::followPlacement(int feq, QWidget* widget) {
   if (now[2] > 0) r.setWidth(units_.x(now[2]));
   if (now[3] > 0) r.setHeight(units_.y(now[3]));
   widget->setGeometry(r);
+  if (rt::ui::Control* c = window_.control(feq)) measureRows(*c, widget);
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {
@@ -472,9 +483,12 @@ void WindowView::applyPlacement() {
     r.moveTop(std::max(r.top(), area.top()));
   }
   move(r.topLeft());
-  // The place it was given is its position from now on, so what is saved is where it stood.
-  window_.setProperty(0, prop::Xpos, units_.toDuX(r.x()));
-  window_.setProperty(0, prop::Ypos, units_.toDuY(r.y()));
+  // The place it was given is the window's position, which the INI manager saves when it closes:
+  // the window opens there again (the move of a window not yet shown reports no position).
+  if (interactive()) {
+    window_.setProperty(0, prop::Xpos, units_.toDuX(r.left()));
+    window_.setProperty(0, prop::Ypos, units_.toDuY(r.top()));
+  }
 }
 
 void WindowView::moveEvent(QMoveEvent* event) {

@@ -81,6 +81,7 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   void showFocus();
   // Moves a control's widget where its position and size properties put it now.
   void followPlacement(int feq, QWidget* widget);
+  void measureRows(rt::ui::Control& c, QWidget* widget);  // prop::VisibleRows of a list
   // A left click on a region: where it landed, then the region's Accepted event.
   void clickRegion(int feq, QWidget* region, QPoint at);
 

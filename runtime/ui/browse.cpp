@@ -96,29 +96,39 @@ void BrowseClass::loadPage(const BrowseStart& start, bool forward, const std::st
   UpdateWindow();
 }
 
+int BrowseClass::items() const {
+  if (wm_ && wm_->hasWindow())
+    if (const Control* c = wm_->window().control(listControl_)) {
+      const rt::Value shown = c->properties().get(prop::VisibleRows);
+      if (!shown.isNull() && shown.toInt() > 0) return static_cast<int>(shown.toInt());
+    }
+  return items_;
+}
+
 void BrowseClass::Fetch() {
   if (waitCursor) ++waitCursors_;
   std::vector<BrowseRow> rows;
-  const std::size_t want = static_cast<std::size_t>(items_);
+  const int items = this->items();
+  const std::size_t want = static_cast<std::size_t>(items);
   if (pendingForward_) {
-    rows = source_->read(pendingStart_, true, items_);
+    rows = source_->read(pendingStart_, true, items);
     if (rows.size() < want && pendingStart_.kind != BrowseStart::Kind::Edge) {
       // Near the end: fill the page from the rows before, so it is as full as the file allows.
       BrowseStart back = rows.empty() ? pendingStart_ : BrowseStart::atRow(rows.front().position);
       std::vector<BrowseRow> before =
-          source_->read(back, false, items_ - static_cast<int>(rows.size()));
+          source_->read(back, false, items - static_cast<int>(rows.size()));
       std::reverse(before.begin(), before.end());
       if (!rows.empty() && pendingSelect_.empty() && pendingIndex_ > 0)
         pendingIndex_ += static_cast<int>(before.size());  // keep the asked-for row selected
       rows.insert(rows.begin(), before.begin(), before.end());
     }
   } else {
-    rows = source_->read(pendingStart_, false, items_);
+    rows = source_->read(pendingStart_, false, items);
     std::reverse(rows.begin(), rows.end());
     if (rows.size() < want && pendingStart_.kind != BrowseStart::Kind::Edge) {
       BrowseStart fwd = rows.empty() ? pendingStart_ : BrowseStart::afterRow(rows.back().position);
       std::vector<BrowseRow> after =
-          source_->read(fwd, true, items_ - static_cast<int>(rows.size()));
+          source_->read(fwd, true, items - static_cast<int>(rows.size()));
       rows.insert(rows.end(), after.begin(), after.end());
     }
   }

@@ -109,9 +109,10 @@ class BrowseClass : public WindowComponent {
   LocatorClass* activeLocator() const;
   StepClass* activeStep() const;
 
-  // Rows shown at once (the list's height in rows).
+  // Rows a page holds: the rows the list control shows at once when its front end has measured
+  // them (prop::VisibleRows), else the number set here (10 unless set).
   void SetItems(int n) { items_ = n < 1 ? 1 : n; }
-  int items() const { return items_; }
+  int items() const;
 
   // Navigation; each ends with one Fetch of the page it moved to.
   void ScrollTop();

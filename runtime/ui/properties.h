@@ -86,6 +86,9 @@ inline constexpr std::string_view EditReplace = "EditReplace";
 // rows in all; both absent when the list cannot count them. Front ends place the thumb by them.
 inline constexpr std::string_view PageFirstRow = "PageFirstRow";
 inline constexpr std::string_view FileRows = "FileRows";
+// Rows a list control shows at once, as its front end draws them (its height less its headers,
+// in rows); absent where no front end has measured the list. A BROWSECLASS loads pages of it.
+inline constexpr std::string_view VisibleRows = "VisibleRows";
 // Character sets: 31289 of a list, 31290 of a string control.
 inline constexpr std::string_view ListCharSet = "ListCharSet";
 inline constexpr std::string_view CharSet = "CharSet";

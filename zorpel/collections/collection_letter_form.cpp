@@ -141,6 +141,8 @@ void LinkAR19CollectLetter() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, LINKAR19COLLECTLETTER, "LinkAR19CollectLetter",
-                     zorpel::LinkAR19CollectLetter, "Collection letters", QEV_WINDOW);
+                     zorpel::LinkAR19CollectLetter, "Collection letters", QEV_WINDOW,
+                     "Modify Collection Letter");
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, UPDATEAR19COLLECTLETTER, "UpdateAR19CollectLetter",
-                     zorpel::UpdateAR19CollectLetter, "Collection letters", QEV_WINDOW);
+                     zorpel::UpdateAR19CollectLetter, "Collection letters", QEV_WINDOW,
+                     "Modify Collection Letter (form for the request given)");

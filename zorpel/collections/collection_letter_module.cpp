@@ -70,4 +70,5 @@ const rt::ErrorBlock& letterErrorBlock() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, INITCOLLECTMODULEDATA, "InitCollectModuleData",
-                     zorpel::InitCollectModuleData, "Collection letters", QEV_PROCESS);
+                     zorpel::InitCollectModuleData, "Collection letters", QEV_PROCESS,
+                     "Reset the collection letter choices");

@@ -258,4 +258,5 @@ void PrintCollectionLetter() { runCollectionLetters(); }
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTCOLLECTIONLETTER, "PrintCollectionLetter",
-                     zorpel::PrintCollectionLetter, "Collection letters", QEV_REPORT);
+                     zorpel::PrintCollectionLetter, "Collection letters", QEV_REPORT,
+                     "Collection letters to overdue customers");

@@ -384,5 +384,6 @@ void CriteriaForCollectionLetter() {
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORCOLLECTIONLETTER, "CriteriaForCollectionLetter",
-                     zorpel::CriteriaForCollectionLetter, "Collection letters", QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORCOLLECTIONLETTER,
+                     "CriteriaForCollectionLetter", zorpel::CriteriaForCollectionLetter,
+                     "Collection letters", QEV_WINDOW, "Print A/R Collection Letter");

@@ -106,5 +106,6 @@ void EmailZorpelConfirmationsWindow() {
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, EMAILZORPELCONFIRMATIONSWINDOW, "EmailZorpelConfirmationsWindow",
-                     zorpel::EmailZorpelConfirmationsWindow, "Statement e-mail", QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, EMAILZORPELCONFIRMATIONSWINDOW,
+                     "EmailZorpelConfirmationsWindow", zorpel::EmailZorpelConfirmationsWindow,
+                     "Statement e-mail", QEV_WINDOW, "Email Statement Confirmation");

@@ -435,5 +435,6 @@ void CriteriaForEmailStatement() {
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFOREMAILSTATEMENT, "CriteriaForEmailStatement",
-                     zorpel::CriteriaForEmailStatement, "Statement e-mail", QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFOREMAILSTATEMENT,
+                     "CriteriaForEmailStatement", zorpel::CriteriaForEmailStatement,
+                     "Statement e-mail", QEV_WINDOW, "A/R Email Statements");

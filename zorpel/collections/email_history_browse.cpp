@@ -105,5 +105,6 @@ void startEmailHistoryBrowse() { rt::ui::START(BrowseAR45StatementEmailHistory, 
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, BROWSEAR45STATEMENTEMAILHISTORY, "BrowseAR45StatementEmailHistory",
-                     zorpel::BrowseAR45StatementEmailHistory, "Statement e-mail", QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, BROWSEAR45STATEMENTEMAILHISTORY,
+                     "BrowseAR45StatementEmailHistory", zorpel::BrowseAR45StatementEmailHistory,
+                     "Statement e-mail", QEV_WINDOW, "Browse A/R Statement Email History");

@@ -119,4 +119,5 @@ void SendSMTPEmailZorpel() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, SENDSMTPEMAILZORPEL, "SendSMTPEmailZorpel",
-                     zorpel::SendSMTPEmailZorpel, "Statement e-mail", QEV_PROCESS);
+                     zorpel::SendSMTPEmailZorpel, "Statement e-mail", QEV_PROCESS,
+                     "Send one e-mailed statement by SMTP");

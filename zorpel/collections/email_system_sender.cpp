@@ -86,5 +86,7 @@ QEV_JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILZORPELMENT(const char* to, c
       arg(to), arg(subject), arg(body), arg(cc), arg(bcc), arg(attachment), zip));
 }
 
-QEV_LIST_PROCEDURE(zorpel::zorpelProcedures, JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILZORPELMENT,
-                   "JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment", "Statement e-mail", QEV_PROCESS);
+QEV_LIST_PROCEDURE(zorpel::zorpelProcedures,
+                   JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILZORPELMENT,
+                   "JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment", "Statement e-mail",
+                   QEV_PROCESS, "Send one e-mailed statement through the mail client");

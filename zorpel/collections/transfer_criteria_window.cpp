@@ -238,5 +238,6 @@ void CriteriaForTransferClosedInvoiceToHistory() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORTRANSFERCLOSEDINVOICETOHISTORY,
-                     "CriteriaForTransferClosedInvoiceToHistory", zorpel::CriteriaForTransferClosedInvoiceToHistory,
-                     "Invoice history", QEV_WINDOW);
+                     "CriteriaForTransferClosedInvoiceToHistory",
+                     zorpel::CriteriaForTransferClosedInvoiceToHistory, "Invoice history",
+                     QEV_WINDOW, "Transfer A/R Closed Invoices to History");

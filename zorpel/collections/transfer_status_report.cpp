@@ -124,5 +124,7 @@ void PrintTransferStatusReport() { runTransferStatusReport(); }
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTTRANSFERSTATUSREPORT, "PrintTransferStatusReport",
-                     zorpel::PrintTransferStatusReport, "Invoice history", QEV_REPORT);
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTTRANSFERSTATUSREPORT,
+                     "PrintTransferStatusReport", zorpel::PrintTransferStatusReport,
+                     "Invoice history", QEV_REPORT,
+                     "Status lines of the last closed-invoice transfer");

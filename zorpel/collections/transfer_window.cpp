@@ -159,5 +159,6 @@ void TransferClosedInvoicesToHistory() {
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, TRANSFERCLOSEDINVOICESTOHISTORY, "TransferClosedInvoicesToHistory",
-                     zorpel::TransferClosedInvoicesToHistory, "Invoice history", QEV_WINDOW);
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, TRANSFERCLOSEDINVOICESTOHISTORY,
+                     "TransferClosedInvoicesToHistory", zorpel::TransferClosedInvoicesToHistory,
+                     "Invoice history", QEV_WINDOW, "A/R Transfer Closed Invoices to History");
