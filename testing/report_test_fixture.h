@@ -1,5 +1,6 @@
 #pragma once
-// What the report tests of the libraries share: a recording printer, the text of a PDF file and
+// What the report tests of the libraries share: a recording printer, a printer that keeps each
+// page's text, the text of a PDF file and
 // the bytes of a file, and a fixture that gives a test its own data folder (company 01, real
 // font metrics) with recorded message boxes, the recording printer and a previewer that records
 // each request and gives the answer the test set. Header-only; used by tests only.
@@ -19,8 +20,10 @@
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
 #include "runtime/data/database.h"
 #include "runtime/report/cairo_fonts.h"
+#include "runtime/report/page.h"
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
 
@@ -33,6 +36,22 @@ class RecordingPrinter : public rt::report::PrinterService {
     return {true, "test", ""};
   }
   std::vector<rt::report::PrintJob> jobs;
+};
+
+// Keeps the text lines of every printed page (clipped), and counts the jobs.
+class PageTextPrinter : public rt::report::PrinterService {
+ public:
+  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
+    ++jobs;
+    for (const std::string& file : job.pages) {
+      pages.emplace_back();
+      for (const auto& item : rt::report::readPageFile(file).items)
+        if (const auto* t = std::get_if<rt::report::TextItem>(&item)) pages.back().push_back(rt::clip(t->text));
+    }
+    return {true, "test", ""};
+  }
+  int jobs = 0;
+  std::vector<std::vector<std::string>> pages;
 };
 
 inline std::string commandOutput(const std::string& command) {

@@ -1,8 +1,6 @@
 #include "travune/register_user_action.h"
 
-#include "globaldata/globals.h"
-#include "globaldata/system_records.h"
-#include "runtime/core/clock.h"
+#include "common/user_action.h"
 #include "runtime/core/strings.h"
 
 namespace travune {
@@ -15,22 +13,7 @@ std::string registerActionText(const RegisterChoices& m) {
 }
 
 void writeRegisterUserAction(const RegisterChoices& m) {
-  const std::string signedIn = glo::signedInUserCode();
-  if (signedIn.empty()) return;
-  auto& users = glo::QEVUSERS;
-  users.clear();
-  users.USERCODE = signedIn;
-  const std::string userCode = users.Access.TryFetch("PKUSERCODE") == 0 ? users.USERCODE.clipped() : "";
-  auto& a = glo::QEVUSERACTIONS;
-  a.clear();
-  a.COMPANYCODE = glo::GLO_CURRENTCODE.clipped();
-  a.USERCODE = userCode;
-  a.MODULE = "PA";
-  a.ACTION = "PRINT CHK REGISTER";
-  a.DETAIL = registerActionText(m);
-  a.ACTIONTIME = rt::clockNow();
-  a.ACTIONDATE = rt::today();
-  a.Access.TryInsert();
+  cmn::writeUserAction("PA", "PRINT CHK REGISTER", registerActionText(m));
 }
 
 }  // namespace travune

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/core/date_time.h"
 #include "runtime/core/value.h"
 
 namespace rt::ui {
@@ -38,6 +39,20 @@ inline Binding bindInt(int& i) {
 inline Binding bindLong(long& i) {
   return {[&i] { return rt::Value(i); },
           [&i](const rt::Value& n) { i = static_cast<long>(n.toInt()); }};
+}
+// A one-letter flag ('Y' / 'N'): shown as a one-character string; an empty entry stores a blank.
+inline Binding bindChar(char& c) {
+  return {[&c] { return rt::Value(std::string(1, c)); },
+          [&c](const rt::Value& n) {
+            const std::string s = n.toString();
+            c = s.empty() ? ' ' : s.front();
+          }};
+}
+inline Binding bindDate(rt::Date& d) {
+  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& n) { d = static_cast<rt::Date>(n.toInt()); }};
+}
+inline Binding bindDecimal(rt::Decimal& d) {
+  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& n) { d = n.toDecimal(); }};
 }
 // A data-file field handle (value() / setValue(Value), reading the calling thread's record
 // buffer at each call), or anything else with get() -> Value and set(Value).

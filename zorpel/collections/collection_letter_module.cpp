@@ -1,5 +1,6 @@
 #include "zorpel/collections/collection_letter_module.h"
 
+#include "common/criteria_messages.h"
 #include "runtime/core/clock.h"
 #include "zorpel/zorpel_frame.h"
 
@@ -42,28 +43,11 @@ void InitCollectModuleData() {
 }
 
 const rt::ErrorBlock& letterErrorBlock() {
-  static const rt::ErrorBlock block = [] {
-    rt::ErrorBlock b;
-    const std::pair<int, const char*> texts[] = {
-        {letter_error::kInvalid, "%Field is invalid. Please Re-enter."},
-        {letter_error::kRequired, "%Field is Required. Please Enter."},
-        {letter_error::kInternal, "INTERNAL ERROR: %Message (%Field)"},
-        {letter_error::kIncompleteRange, "Please Enter Complete Range for %Field."},
-        {letter_error::kEndBeforeStart, "Ending %Field Is less Than Starting %Field. Please Re-enter."},
-        {letter_error::kNoLetter,
-         "Collection Letter Must Be Created Before Printing. Use 'Modify Collection Letter'."},
-        {letter_error::kNoCompany, "Company Data Not Found. Please Enter It Before Printing Letters."},
-        {letter_error::kAlreadyRunning, "Cannot Run More Than One Collection Letter At A Time."},
-    };
-    for (const auto& [id, text] : texts) {
-      rt::ErrorEntry e;
-      e.id = id;
-      e.title = "QEV Accounts Receivable";
-      e.text = text;
-      b.entries.push_back(e);
-    }
-    return b;
-  }();
+  static const rt::ErrorBlock block = cmn::criteriaMessages(
+      "QEV Accounts Receivable", letter_error::kInvalid,
+      {"Collection Letter Must Be Created Before Printing. Use 'Modify Collection Letter'.",
+       "Company Data Not Found. Please Enter It Before Printing Letters.",
+       "Cannot Run More Than One Collection Letter At A Time."});
   return block;
 }
 

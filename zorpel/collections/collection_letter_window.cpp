@@ -73,26 +73,15 @@ cmn::ProcedureSettings letterSettings() {
   return s;
 }
 
-rt::ui::Binding bindChar(char& c) {
-  return {[&c] { return rt::Value(std::string(1, c)); },
-          [&c](const rt::Value& v) {
-            const std::string s = v.toString();
-            c = s.empty() ? ' ' : s.front();
-          }};
-}
-
 }  // namespace
 
-CollectionLetterWindow::CollectionLetterWindow() : cmn::WindowProcedure(zorpelFrame(), letterSettings()) {}
-
-CollectionLetterWindow::~CollectionLetterWindow() {
-  if (blockAdded_)
-    if (rt::ErrorClass* e = errors()) e->RemoveErrors(letterErrorBlock());
-}
+CollectionLetterWindow::CollectionLetterWindow()
+    : cmn::CriteriaWindowProcedure(zorpelFrame(), letterSettings(), letterErrorBlock(), kCancel) {}
 
 const rt::ui::WindowDef& CollectionLetterWindow::windowDef() const { return collectionLetterWindowDef(); }
 
 rt::ui::Bindings CollectionLetterWindow::bindings() {
+  using rt::ui::bindChar;
   using rt::ui::bindInt;
   using rt::ui::bindString;
   return {
@@ -100,8 +89,7 @@ rt::ui::Bindings CollectionLetterWindow::bindings() {
       {"SOQ:ORDERDESCRIPTION", bindString(orderDescription_)},
       {"OQ:OVERDUEDESCRIPTION", bindString(classDescription_)},
       {"MOD:MinBalanceFlag", bindString(minFlag_)},
-      {"MOD:MinBalanceAmount",
-       {[this] { return rt::Value(m_.MinBalanceAmount); }, [this](const rt::Value& v) { m_.MinBalanceAmount = v.toDecimal(); }}},
+      {"MOD:MinBalanceAmount", rt::ui::bindDecimal(m_.MinBalanceAmount)},
       {"MOD:PrintNameAddressFlag", bindString(nameFlag_)},
       {"MOD:StartBillingCycle", bindString(m_.StartBillingCycle)},
       {"MOD:EndBillingCycle", bindString(m_.EndBillingCycle)},
@@ -120,11 +108,7 @@ rt::ui::Bindings CollectionLetterWindow::bindings() {
 void CollectionLetterWindow::InitResponses() {
   InitCollectModuleData();
   m_ = collectModule().snapshot();
-  if (rt::ErrorClass* e = errors()) {
-    e->AddErrors(letterErrorBlock());
-    blockAdded_ = true;
-  }
-  AddItem(kCancel, rt::ui::response::RequestCancelled);
+  CriteriaWindowProcedure::InitResponses();
 }
 
 void CollectionLetterWindow::InitAfterPosition() {
@@ -356,12 +340,7 @@ Level CollectionLetterWindow::TakeAccepted() {
 
 Level CollectionLetterWindow::Kill() {
   if (hasWindow()) collectModule().assign(m_);
-  Level level = WindowProcedure::Kill();
-  if (blockAdded_) {
-    if (rt::ErrorClass* e = errors()) e->RemoveErrors(letterErrorBlock());
-    blockAdded_ = false;
-  }
-  return level;
+  return CriteriaWindowProcedure::Kill();
 }
 
 void CriteriaForCollectionLetter() {

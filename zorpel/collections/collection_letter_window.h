@@ -7,15 +7,14 @@
 
 #include <string>
 
-#include "common/window_procedure.h"
+#include "common/criteria_window_procedure.h"
 #include "zorpel/collections/collection_letter_module.h"
 
 namespace zorpel {
 
-class CollectionLetterWindow : public cmn::WindowProcedure {
+class CollectionLetterWindow : public cmn::CriteriaWindowProcedure {
  public:
   CollectionLetterWindow();
-  ~CollectionLetterWindow() override;
 
   rt::ui::Level TakeAccepted() override;
   rt::ui::Level Kill() override;
@@ -44,7 +43,6 @@ class CollectionLetterWindow : public cmn::WindowProcedure {
   std::string orderDescription_, classDescription_;
   std::string minFlag_ = "N", nameFlag_ = "N";
   int letterDate_ = 0;
-  bool blockAdded_ = false;
 };
 
 void CriteriaForCollectionLetter();

@@ -1,6 +1,5 @@
 #include "zorpel/collections/email_criteria_window.h"
 
-#include "common/date_picker.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"
@@ -18,7 +17,6 @@
 #include "zorpel/collections/email_statement_run.h"
 #include "zorpel/statements/criteria/criteria_settings.h"
 #include "zorpel/statements/criteria/criteria_validation.h"
-#include "zorpel/statements/criteria/criteria_window.h"
 #include "zorpel/statements/criteria/criteria_window_def.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 #include "zorpel/zorpel_frame.h"
@@ -30,135 +28,47 @@ using namespace email_criteria;
 
 namespace {
 
-constexpr long kWindowColour = 0x80000005;      // the system's window background
-constexpr long kButtonFaceColour = 0x8000000F;  // the system's button face
+constexpr long kWindowColour = 0x80000005;  // the system's window background
 constexpr size_t kBodyWidth = 200;
 
 bool blank(const std::string& s) { return rt::clip(s).empty(); }
 
-rt::ui::Binding bindChar(char& c) {
-  return {[&c] { return rt::Value(std::string(1, c)); },
-          [&c](const rt::Value& v) {
-            const std::string s = v.toString();
-            c = s.empty() ? ' ' : s.front();
-          }};
-}
-rt::ui::Binding bindDate(rt::Date& d) {
-  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
-}
-rt::ui::Binding bindDecimal(rt::Decimal& d) {
-  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = v.toDecimal(); }};
-}
 rt::ui::Binding bindGlobal(glo::GlobalText& g) {
   return {[&g] { return rt::Value(g.clipped()); }, [&g](const rt::Value& v) { g.set(v.toString()); }};
 }
 
-// A looked-up range of the window: its controls, the select list's Run number, and the file,
-// key and field the lookup fetches by and copies from.
-struct Lookup {
-  int start, startButton, end, endButton;
-  int run;
-  glo::FileObject* file;
-  const char* key;
-  const char* field;
-  std::string StatementModule::*startVar;
-  std::string StatementModule::*endVar;
-};
-
-const Lookup* findLookup(int control) {
-  static const Lookup lookups[] = {
+const RangeLookup* findLookup(int control) {
+  static const RangeLookup lookups[] = {
       {kStartCustCode, kStartCustCodeLookup, kEndCustCode, kEndCustCodeLookup, 1, &glo::AR02CUSTOMER, "UKCustCode",
-       "CustCode", &StatementModule::StartCustCode, &StatementModule::EndCustCode},
+       "CustCode", &StatementModule::StartCustCode, &StatementModule::EndCustCode, true},
       {kStartCustType, kStartCustTypeLookup, kEndCustType, kEndCustTypeLookup, 2, &glo::AR15CUSTOMERTYPE,
-       "PKCUSTOMERTYPE", "CustomerType", &StatementModule::StartCustType, &StatementModule::EndCustType},
+       "PKCUSTOMERTYPE", "CustomerType", &StatementModule::StartCustType, &StatementModule::EndCustType, true},
   };
-  for (const Lookup& l : lookups)
-    if (control == l.start || control == l.startButton || control == l.end || control == l.endButton) return &l;
-  return nullptr;
-}
-
-cmn::ProcedureSettings emailWindowSettings() {
-  cmn::ProcedureSettings s;
-  s.name = "CriteriaForEmailStatement";
-  s.kind = cmn::kCriteriaKind;
-  s.firstField = kOrder;
-  s.navigator = false;  // built with the window, never switched on
-  s.helpButton = kHelp;
-  s.files = {&glo::AR01COMPANY,      &glo::AR02CUSTOMER, &glo::AR15CUSTOMERTYPE, &glo::AR45STATEEMAILHST,
-             &glo::QEVUSERS,         &glo::QEVUSERACTIONS, &glo::SMTPSETTINGS, &glo::AR07OPENITEM};
-  return s;
+  return findRangeLookup(lookups, control);
 }
 
 }  // namespace
 
 EmailCriteriaWindow::EmailCriteriaWindow()
-    : cmn::WindowProcedure(zorpelFrame(), emailWindowSettings()),
-      m_(emailStatementModule().snapshot().statement),
+    : StatementChoicesWindow(
+          choicesWindowSettings("CriteriaForEmailStatement", kOrder, kHelp,
+                                {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR15CUSTOMERTYPE, &glo::AR45STATEEMAILHST,
+                                 &glo::QEVUSERS, &glo::QEVUSERACTIONS, &glo::SMTPSETTINGS, &glo::AR07OPENITEM}),
+          kCancel, emailStatementModule().snapshot().statement,
+          {kStatementDate, kStatementDateCalendar, kLastDate, kMinAmount}),
       body_(emailRun().snapshot().Body) {}
-
-EmailCriteriaWindow::~EmailCriteriaWindow() {
-  if (blockAdded_)
-    if (rt::ErrorClass* e = errors()) e->RemoveErrors(criteriaErrorBlock());
-}
 
 const rt::ui::WindowDef& EmailCriteriaWindow::windowDef() const { return emailCriteriaWindowDef(); }
 
 rt::ui::Bindings EmailCriteriaWindow::bindings() {
-  using rt::ui::bindInt;
-  using rt::ui::bindString;
-  return {
-      {"SOQ:ORDERDESCRIPTION", bindString(orderDescription_)},
-      {"DOQ:ORDERDESCRIPTION", bindString(detailDescription_)},
-      {"APQ:TYPE", bindString(m_.ApqType)},
-      {"MOD:AgingPeriod1", bindInt(m_.AgingPeriod1)},
-      {"MOD:AgingPeriod2", bindInt(m_.AgingPeriod2)},
-      {"MOD:AgingPeriod3", bindInt(m_.AgingPeriod3)},
-      {"MOD:AgingPeriod4", bindInt(m_.AgingPeriod4)},
-      {"MOD:StatementDate", bindDate(m_.StatementDate)},
-      {"MOD:LastStatementDate", bindDate(m_.LastStatementDate)},
-      {"MOD:ImageName", bindString(m_.ImageName)},
-      {"MOD:StartCustCode", bindString(m_.StartCustCode)},
-      {"MOD:EndCustCode", bindString(m_.EndCustCode)},
-      {"MOD:Message", bindString(m_.Message)},
-      {"MOD:StartCustType", bindString(m_.StartCustType)},
-      {"MOD:EndCustType", bindString(m_.EndCustType)},
-      {"LOC:BODY", bindString(body_)},
-      {"GLO:USESMTP", bindGlobal(glo::GLO_USESMTP)},
-      {"GLO:SMTPCODE", bindGlobal(glo::GLO_SMTPCODE)},
-      {"GLO:USERPASSWORD", bindGlobal(glo::GLO_USERPASSWORD)},
-      {"MOD:ZeroBalanceFlag", bindChar(m_.ZeroBalanceFlag)},
-      {"MOD:MinBalanceFlag", bindChar(m_.MinBalanceFlag)},
-      {"MOD:MinBalanceAmount", bindDecimal(m_.MinBalanceAmount)},
-      {"MOD:OICust", bindChar(m_.OICust)},
-      {"MOD:BFCust", bindChar(m_.BFCust)},
-      {"MOD:StartBillingCycle", bindString(m_.StartBillingCycle)},
-      {"MOD:EndBillingCycle", bindString(m_.EndBillingCycle)},
-  };
-}
-
-void EmailCriteriaWindow::InitResponses() {
-  if (rt::ErrorClass* e = errors()) {
-    e->AddErrors(criteriaErrorBlock());
-    blockAdded_ = true;
-  }
-  AddItem(kCancel, rt::ui::response::RequestCancelled);
-}
-
-void EmailCriteriaWindow::readCompany() {
-  auto& company = glo::AR01COMPANY;
-  company.Access.SetFirst("PKCompAID");
-  const int result = company.Access.TryNext();
-  if (result != 0) {
-    if (rt::ErrorClass* e = errors()) {
-      e->SetField(std::to_string(company.Access.ErrorCode() ? company.Access.ErrorCode() : result));
-      e->ThrowMessage(criteria_error::kInternal, "Retrieval of Company");
-    }
-    return;
-  }
-  const std::string form = company.StatementForm.clipped();
-  form_ = form.empty() ? ' ' : form.front();
-  m_.LastStatementDate = company.LastStatementDate;
-  win().unhide(kAgingGroup);
+  rt::ui::Bindings b = choiceBindings();
+  b.insert(b.end(), {
+                        {"LOC:BODY", rt::ui::bindString(body_)},
+                        {"GLO:USESMTP", bindGlobal(glo::GLO_USESMTP)},
+                        {"GLO:SMTPCODE", bindGlobal(glo::GLO_SMTPCODE)},
+                        {"GLO:USERPASSWORD", bindGlobal(glo::GLO_USERPASSWORD)},
+                    });
+  return b;
 }
 
 void EmailCriteriaWindow::InitAfterPosition() {
@@ -166,10 +76,8 @@ void EmailCriteriaWindow::InitAfterPosition() {
   w.unhide(kImagePrompt);
   w.unhide(kImage);
   m_.ImageName = readImageName();
-  readCompany();
-  std::string items;
-  for (const auto& t : includeTexts(form_)) items += (items.empty() ? "" : "|") + t;
-  w.setProperty(kType, rt::ui::prop::Items, rt::Value(items));
+  if (readCompany()) w.unhide(kAgingGroup);
+  setTypeItems(kType);
 
   m_.StatementDate = rt::today();
   m_.OICust = 'N';
@@ -193,20 +101,9 @@ void EmailCriteriaWindow::InitAfterPosition() {
     for (int f = kStartCustCode; f <= kEndCustCodeLookup; ++f) w.enable(f);
     for (int f : {kStartCustCode, kEndCustCode}) w.setProperty(f, rt::ui::prop::Background, kWindowColour);
   }
-  takeMinBalance();
+  setMinBalanceControls();
   w.display();
   w.select(kOrder);
-}
-
-void EmailCriteriaWindow::takeMinBalance() {
-  rt::ui::Window& w = win();
-  if (m_.MinBalanceFlag == 'Y') {
-    w.enable(kMinAmount);
-    w.setProperty(kMinAmount, rt::ui::prop::Background, kWindowColour);
-  } else {
-    w.disable(kMinAmount);
-    w.setProperty(kMinAmount, rt::ui::prop::Background, kButtonFaceColour);
-  }
 }
 
 void EmailCriteriaWindow::CallProcedure(int number) {
@@ -218,86 +115,30 @@ void EmailCriteriaWindow::CallProcedure(int number) {
   }
 }
 
-Level EmailCriteriaWindow::takeLookupEntry(int control) {
-  if (control == kSmtpCode) {
-    const std::string name = glo::GLO_SMTPCODE.clipped();
-    if (name.empty() && !win().property(control, rt::ui::prop::Required).isTrue()) return Level::Benign;
-    auto& f = glo::SMTPSETTINGS;
-    f.SMTPNAME = name;
-    if (f.Access.TryFetch("PKSMTPNAME") != 0) {
-      f.SMTPNAME = name;  // the list starts at what was typed
-      if (Run(3, rt::ui::request::SelectRecord) != rt::ui::response::RequestCompleted) {
-        win().select(control);
-        return Level::Notify;
-      }
-      glo::GLO_SMTPCODE.set(f.SMTPNAME.clipped());
-      win().display(control);
+Level EmailCriteriaWindow::takeSmtpEntry() {
+  const std::string name = glo::GLO_SMTPCODE.clipped();
+  if (name.empty() && !win().property(kSmtpCode, rt::ui::prop::Required).isTrue()) return Level::Benign;
+  auto& f = glo::SMTPSETTINGS;
+  f.SMTPNAME = name;
+  if (f.Access.TryFetch("PKSMTPNAME") != 0) {
+    f.SMTPNAME = name;  // the list starts at what was typed
+    if (Run(3, rt::ui::request::SelectRecord) != rt::ui::response::RequestCompleted) {
+      win().select(kSmtpCode);
+      return Level::Notify;
     }
-    return Level::Benign;
+    glo::GLO_SMTPCODE.set(f.SMTPNAME.clipped());
+    win().display(kSmtpCode);
   }
-  const Lookup* l = findLookup(control);
-  std::string& value = m_.*(control == l->start ? l->startVar : l->endVar);
-  const bool required = win().property(control, rt::ui::prop::Required).isTrue();
-  if (!blank(value) || required) {
-    l->file->set(l->field, rt::Value(value));
-    if (l->file->Access.TryFetch(l->key) != 0) {
-      l->file->set(l->field, rt::Value(value));
-      if (Run(l->run, rt::ui::request::SelectRecord) != rt::ui::response::RequestCompleted) {
-        win().select(control);
-        return Level::Notify;
-      }
-      value = rt::clip(l->file->get(l->field).toString());
-    }
-  }
-  if (control == l->start && blank(m_.*(l->endVar))) m_.*(l->endVar) = value;
-  win().display();
   return Level::Benign;
 }
 
-void EmailCriteriaWindow::takeLookupButton(int control) {
+void EmailCriteriaWindow::takeSmtpButton() {
   Update();
-  if (control == kSmtpCodeLookup) {
-    glo::SMTPSETTINGS.SMTPNAME = glo::GLO_SMTPCODE.clipped();
-    if (Run(3, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
-      glo::GLO_SMTPCODE.set(glo::SMTPSETTINGS.SMTPNAME.clipped());
-    win().display();
-    win().select(kSmtpCode);
-    return;
-  }
-  const Lookup* l = findLookup(control);
-  const bool start = control == l->startButton;
-  std::string& value = m_.*(start ? l->startVar : l->endVar);
-  l->file->set(l->field, rt::Value(value));
-  if (Run(l->run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
-    value = rt::clip(l->file->get(l->field).toString());
-  if (start && blank(m_.*(l->endVar))) m_.*(l->endVar) = value;
+  glo::SMTPSETTINGS.SMTPNAME = glo::GLO_SMTPCODE.clipped();
+  if (Run(3, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
+    glo::GLO_SMTPCODE.set(glo::SMTPSETTINGS.SMTPNAME.clipped());
   win().display();
-  win().select(start ? l->start : l->end);
-}
-
-Level EmailCriteriaWindow::takeDateEntry(int control) {
-  rt::Date& date = control == kStatementDate ? m_.StatementDate : m_.LastStatementDate;
-  if (date != 0) return Level::Benign;
-  const rt::Date chosen = WQ::CalendarZorpel(0);
-  if (chosen == 0) {
-    win().select(control);
-    return Level::Notify;
-  }
-  date = chosen;
-  win().display(control);
-  return Level::Benign;
-}
-
-void EmailCriteriaWindow::takeCalendarButton(int control) {
-  const int entry = control == kStatementDateCalendar ? kStatementDate : kLastDate;
-  rt::Date& date = entry == kStatementDate ? m_.StatementDate : m_.LastStatementDate;
-  Update();
-  const rt::Date chosen = WQ::CalendarZorpel(date);
-  if (chosen != 0) {
-    date = chosen;
-    win().display(entry);
-  }
-  win().select(entry);
+  win().select(kSmtpCode);
 }
 
 Level EmailCriteriaWindow::TakeAccepted() {
@@ -310,39 +151,29 @@ Level EmailCriteriaWindow::TakeAccepted() {
         if (detailDescription_ == o.description) m_.DetailOrderCode = o.code;
       break;
     case kMin:
-      takeMinBalance();
+      setMinBalanceControls();
       if (m_.MinBalanceFlag == 'Y') win().select(kMinAmount);
       break;
     case kStatementDate:
     case kLastDate: return takeDateEntry(control);
     case kStatementDateCalendar:
     case kLastDateCalendar: takeCalendarButton(control); break;
-    case kSmtpCode: return takeLookupEntry(control);
-    case kSmtpCodeLookup: takeLookupButton(control); break;
+    case kSmtpCode: return takeSmtpEntry();
+    case kSmtpCodeLookup: takeSmtpButton(); break;
     case kEmailLog: startEmailHistoryBrowse(); break;
     case kPreview: takePreview(); break;
     case kPdfEmail: takeSend(); break;
     default:
-      if (const Lookup* l = findLookup(control)) {
-        if (control == l->start || control == l->end) return takeLookupEntry(control);
-        takeLookupButton(control);
+      if (const RangeLookup* l = findLookup(control)) {
+        if (control == l->start || control == l->end) return takeRangeEntry(*l, control);
+        takeRangeButton(*l, control);
       }
       break;
   }
   return level;
 }
 
-bool EmailCriteriaWindow::validate() {
-  const auto failure = validateEmailCriteria(m_);
-  win().display();
-  if (!failure) return true;
-  if (rt::ErrorClass* e = errors()) {
-    e->SetField(failure->field);
-    e->Throw(failure->id);
-  }
-  win().select(failure->focus);
-  return false;
-}
+bool EmailCriteriaWindow::validate() { return passes(validateEmailCriteria(m_)); }
 
 void EmailCriteriaWindow::takePreview() {
   Update();
@@ -402,12 +233,7 @@ Level EmailCriteriaWindow::Kill() {
   }
   // The typed password lives only while the window is open.
   glo::GLO_USERPASSWORD.clear();
-  Level level = WindowProcedure::Kill();
-  if (blockAdded_) {
-    if (rt::ErrorClass* e = errors()) e->RemoveErrors(criteriaErrorBlock());
-    blockAdded_ = false;
-  }
-  return level;
+  return StatementChoicesWindow::Kill();
 }
 
 namespace {

@@ -9,8 +9,7 @@
 
 #include <string>
 
-#include "common/window_procedure.h"
-#include "zorpel/statements/engine/statement_module.h"
+#include "zorpel/statements/criteria/statement_choices_window.h"
 
 namespace zorpel {
 
@@ -21,10 +20,9 @@ void CriteriaForEmailStatement();
 inline constexpr const char* kEmailSection = "AREMSTATE";
 inline constexpr const char* kDefaultBody = "A PDF of your Statement is Attached";
 
-class EmailCriteriaWindow : public cmn::WindowProcedure {
+class EmailCriteriaWindow : public StatementChoicesWindow {
  public:
   EmailCriteriaWindow();
-  ~EmailCriteriaWindow() override;
 
   rt::ui::Level TakeAccepted() override;
   rt::ui::Level Kill() override;
@@ -32,29 +30,19 @@ class EmailCriteriaWindow : public cmn::WindowProcedure {
  protected:
   const rt::ui::WindowDef& windowDef() const override;
   rt::ui::Bindings bindings() override;
-  void InitResponses() override;
   void InitAfterPosition() override;
   void CallProcedure(int number) override;
 
  private:
-  void readCompany();
-  void takeMinBalance();
-  rt::ui::Level takeLookupEntry(int control);
-  void takeLookupButton(int control);
-  rt::ui::Level takeDateEntry(int control);
-  void takeCalendarButton(int control);
+  rt::ui::Level takeSmtpEntry();
+  void takeSmtpButton();
   bool validate();
   void takePreview();
   void takeSend();
   bool mailSettingsReady();
   void publish();
 
-  StatementModule m_;
   std::string body_;
-  std::string orderDescription_;
-  std::string detailDescription_;
-  char form_ = ' ';
-  bool blockAdded_ = false;
 };
 
 }  // namespace zorpel

@@ -4,7 +4,6 @@
 // windows driven by scripts.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,46 +12,26 @@
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/clock.h"
-#include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
-#include "runtime/data/database.h"
-#include "runtime/report/cairo_fonts.h"
-#include "runtime/report/page.h"
-#include "runtime/report/printer_service.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/report_test_fixture.h"
 #include "zorpel/collections/collection_letter_module.h"
 
 namespace zorpel::testing {
 
-// Keeps the text lines of every printed page.
-class PageTextPrinter : public rt::report::PrinterService {
- public:
-  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
-    for (const std::string& file : job.pages) {
-      pages.emplace_back();
-      for (const auto& item : rt::report::readPageFile(file).items)
-        if (const auto* t = std::get_if<rt::report::TextItem>(&item)) pages.back().push_back(rt::clip(t->text));
-    }
-    return {true, "test", ""};
-  }
-  std::vector<std::vector<std::string>> pages;
-};
+using qev_testing::PageTextPrinter;
 
-class LetterFixture : public ::testing::Test {
+// The data folder, message boxes, previewer and fonts come from the shared report fixture; the
+// printer is one that keeps the text of each page.
+class LetterFixture : public qev_testing::ReportTestFixture {
  protected:
+  LetterFixture() : ReportTestFixture("letter_test", "REPORTS/AR") {}
+
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("letter_test_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-    rt::Database::setFolder((root / "data").string());
-    rt::Paths::setDataFolder(root / "data");
-    rt::Paths::setSettingsFolder(root);
-    rt::Paths::setCurrentFolder(root);
-    glo::GLO_CURRENTCODE.set("01");
+    ReportTestFixture::SetUp();
     rt::setFixedNow(rt::makeDate(3, 5, 2024));
-    rt::setTextMeasurer(std::make_shared<rt::report::CairoTextMeasurer>());
     printer = std::make_shared<PageTextPrinter>();
     rt::report::setPrinterService(printer);
     collectModule().assign(CollectModule{});
@@ -60,13 +39,9 @@ class LetterFixture : public ::testing::Test {
   }
   void TearDown() override {
     for (glo::FileObject* f : files()) f->Access.Close();
-    rt::report::setPrinterService(nullptr);
-    rt::setTextMeasurer(nullptr);
     rt::clearFixedNow();
     glo::GLO_CURRENTCODE.clear();
-    rt::Database::closeThreadConnection();
-    rt::Paths::reset();
-    std::filesystem::remove_all(root);
+    ReportTestFixture::TearDown();
   }
   static std::vector<glo::FileObject*> files() {
     return {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR19COLLECTLETTER};
@@ -136,8 +111,7 @@ class LetterFixture : public ::testing::Test {
     return std::find(page.begin(), page.end(), line) != page.end();
   }
 
-  std::filesystem::path root;
-  std::shared_ptr<PageTextPrinter> printer;
+  std::shared_ptr<PageTextPrinter> printer;  // in place of the shared fixture's recording printer
 };
 
 }  // namespace zorpel::testing

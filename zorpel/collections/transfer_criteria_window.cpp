@@ -52,12 +52,8 @@ int checkRange(const std::string& start, std::string& end) {
 }  // namespace
 
 TransferCriteriaWindow::TransferCriteriaWindow()
-    : cmn::WindowProcedure(zorpelFrame(), criteriaSettings()), typeDescription_(kTypes[0].description) {}
-
-TransferCriteriaWindow::~TransferCriteriaWindow() {
-  if (blockAdded_)
-    if (rt::ErrorClass* e = errors()) e->RemoveErrors(transferErrorBlock());
-}
+    : cmn::CriteriaWindowProcedure(zorpelFrame(), criteriaSettings(), transferErrorBlock(), kCancel),
+      typeDescription_(kTypes[0].description) {}
 
 const rt::ui::WindowDef& TransferCriteriaWindow::windowDef() const { return transferCriteriaWindowDef(); }
 
@@ -68,14 +64,6 @@ rt::ui::Bindings TransferCriteriaWindow::bindings() {
           {"MOD:EndCustCode", bindString(endCode_)},           {"MOD:StartBillingCycle", bindString(startCycle_)},
           {"MOD:EndBillingCycle", bindString(endCycle_)},      {"MOD:TransferDateFlag", bindString(dateFlag_)},
           {"MOD:TransferDate", bindInt(date_)},                {"MOD:DetailStatusFlag", bindString(detailFlag_)}};
-}
-
-void TransferCriteriaWindow::InitResponses() {
-  if (rt::ErrorClass* e = errors()) {
-    e->AddErrors(transferErrorBlock());
-    blockAdded_ = true;
-  }
-  AddItem(kCancel, rt::ui::response::RequestCancelled);
 }
 
 void TransferCriteriaWindow::InitAfterPosition() {
@@ -217,15 +205,6 @@ Level TransferCriteriaWindow::TakeAccepted() {
     case kDateCalendar: takeCalendar(); break;
     case kTransfer: takeTransfer(); break;
     default: break;
-  }
-  return level;
-}
-
-Level TransferCriteriaWindow::Kill() {
-  Level level = WindowProcedure::Kill();
-  if (blockAdded_) {
-    if (rt::ErrorClass* e = errors()) e->RemoveErrors(transferErrorBlock());
-    blockAdded_ = false;
   }
   return level;
 }

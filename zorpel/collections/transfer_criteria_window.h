@@ -7,23 +7,20 @@
 
 #include <string>
 
-#include "common/window_procedure.h"
+#include "common/criteria_window_procedure.h"
 #include "zorpel/collections/closed_invoice_transfer.h"
 
 namespace zorpel {
 
-class TransferCriteriaWindow : public cmn::WindowProcedure {
+class TransferCriteriaWindow : public cmn::CriteriaWindowProcedure {
  public:
   TransferCriteriaWindow();
-  ~TransferCriteriaWindow() override;
 
   rt::ui::Level TakeAccepted() override;
-  rt::ui::Level Kill() override;
 
  protected:
   const rt::ui::WindowDef& windowDef() const override;
   rt::ui::Bindings bindings() override;
-  void InitResponses() override;
   void InitAfterPosition() override;
   void CallProcedure(int number) override;
 
@@ -41,7 +38,6 @@ class TransferCriteriaWindow : public cmn::WindowProcedure {
   std::string startCode_, endCode_, startCycle_, endCycle_;
   std::string dateFlag_ = "N", detailFlag_ = "N";
   int date_ = 0;
-  bool blockAdded_ = false;
 };
 
 void CriteriaForTransferClosedInvoiceToHistory();

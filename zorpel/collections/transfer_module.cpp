@@ -1,5 +1,6 @@
 #include "zorpel/collections/transfer_module.h"
 
+#include "common/criteria_messages.h"
 #include "runtime/core/strings.h"
 
 namespace zorpel {
@@ -35,25 +36,8 @@ TransferModule& transferModule() {
 }
 
 const rt::ErrorBlock& transferErrorBlock() {
-  static const rt::ErrorBlock block = [] {
-    rt::ErrorBlock b;
-    const std::pair<int, const char*> texts[] = {
-        {transfer_error::kInvalid, "%Field is invalid. Please Re-enter."},
-        {transfer_error::kRequired, "%Field is Required. Please Enter."},
-        {transfer_error::kInternal, "INTERNAL ERROR: %Message (%Field)"},
-        {transfer_error::kIncompleteRange, "Please Enter Complete Range for %Field."},
-        {transfer_error::kEndBeforeStart, "Ending %Field Is less Than Starting %Field. Please Re-enter."},
-        {transfer_error::kNothingFound, "No %field Found For Criteria Entered"},
-    };
-    for (const auto& [id, text] : texts) {
-      rt::ErrorEntry e;
-      e.id = id;
-      e.title = "QEV Accounts Receivable";
-      e.text = text;
-      b.entries.push_back(e);
-    }
-    return b;
-  }();
+  static const rt::ErrorBlock block = cmn::criteriaMessages("QEV Accounts Receivable", transfer_error::kInvalid,
+                                                            {"No %field Found For Criteria Entered"});
   return block;
 }
 

@@ -1,8 +1,6 @@
 #include "zorpel/collections/transfer_user_action.h"
 
-#include "globaldata/globals.h"
-#include "globaldata/system_records.h"
-#include "runtime/core/clock.h"
+#include "common/user_action.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 
@@ -14,22 +12,7 @@ std::string transferActionText(const TransferSelection& s) {
 }
 
 void writeTransferUserAction(const TransferSelection& s) {
-  const std::string signedIn = glo::signedInUserCode();
-  if (signedIn.empty()) return;
-  auto& users = glo::QEVUSERS;
-  users.clear();
-  users.USERCODE = signedIn;
-  const std::string userCode = users.Access.TryFetch("PKUSERCODE") == 0 ? users.USERCODE.clipped() : "";
-  auto& a = glo::QEVUSERACTIONS;
-  a.clear();
-  a.COMPANYCODE = glo::GLO_CURRENTCODE.clipped();
-  a.USERCODE = userCode;
-  a.MODULE = "AR";
-  a.ACTION = "XFER CLOSED INV TO HIST";
-  a.DETAIL = transferActionText(s);
-  a.ACTIONTIME = rt::clockNow();
-  a.ACTIONDATE = rt::today();
-  a.Access.TryInsert();
+  cmn::writeUserAction("AR", "XFER CLOSED INV TO HIST", transferActionText(s));
 }
 
 }  // namespace zorpel

@@ -1,7 +1,6 @@
 // The transfer windows and the status report driven as a user would: validation, the run that
 // starts by itself, the totals and lines it shows, the printed status lines, the user-action row.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -9,14 +8,12 @@
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
-#include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
-#include "runtime/data/database.h"
-#include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/report_test_fixture.h"
 #include "zorpel/collections/transfer_criteria_window.h"
 #include "zorpel/collections/transfer_module.h"
 #include "zorpel/collections/transfer_status_report.h"
@@ -24,35 +21,15 @@
 namespace zorpel {
 namespace {
 
-// Keeps the text lines of every printed page.
-class TextPrinter : public rt::report::PrinterService {
- public:
-  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
-    ++jobs;
-    for (const std::string& file : job.pages) {
-      pages.emplace_back();
-      for (const auto& item : rt::report::readPageFile(file).items)
-        if (const auto* t = std::get_if<rt::report::TextItem>(&item)) pages.back().push_back(rt::clip(t->text));
-    }
-    return {true, "test", ""};
-  }
-  int jobs = 0;
-  std::vector<std::vector<std::string>> pages;
-};
-
+using TextPrinter = qev_testing::PageTextPrinter;
 using Lines = std::vector<std::string>;
 
-class TransferWindowTest : public ::testing::Test {
+class TransferWindowTest : public qev_testing::ReportTestFixture {
  protected:
+  TransferWindowTest() : ReportTestFixture("transfer_window_test", "REPORTS/AR") {}
+
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("transfer_window_test_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "data");
-    rt::Database::setFolder((root / "data").string());
-    rt::Paths::setDataFolder(root / "data");
-    rt::Paths::setSettingsFolder(root);
-    rt::Paths::setCurrentFolder(root);
-    glo::GLO_CURRENTCODE.set("01");
+    ReportTestFixture::SetUp();
     glo::GLO_SECUSERPASSWORD.set("JSMITH");
     rt::setFixedNow(rt::makeDate(3, 5, 2024));
     printer = std::make_shared<TextPrinter>();
@@ -76,13 +53,10 @@ class TransferWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     for (glo::FileObject* f : files()) f->Access.Close();
-    rt::report::setPrinterService(nullptr);
     rt::clearFixedNow();
     glo::GLO_CURRENTCODE.clear();
     glo::GLO_SECUSERPASSWORD.clear();
-    rt::Database::closeThreadConnection();
-    rt::Paths::reset();
-    std::filesystem::remove_all(root);
+    ReportTestFixture::TearDown();
   }
   static std::vector<glo::FileObject*> files() {
     return {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR07OPENITEM, &glo::QEVUSERS, &glo::QEVUSERACTIONS};
@@ -129,8 +103,7 @@ class TransferWindowTest : public ::testing::Test {
     return "";
   }
 
-  std::filesystem::path root;
-  std::shared_ptr<TextPrinter> printer;
+  std::shared_ptr<TextPrinter> printer;  // in place of the shared fixture's recording printer
 };
 
 const std::string kCriteria = "window \"Transfer A/R Closed Invoices to History\"\n";

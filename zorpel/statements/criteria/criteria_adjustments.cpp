@@ -9,7 +9,7 @@
 #include "zorpel/statements/criteria/criteria_reports.h"
 #include "zorpel/statements/criteria/criteria_settings.h"
 #include "zorpel/statements/criteria/criteria_validation.h"
-#include "zorpel/statements/criteria/criteria_window.h"
+#include "zorpel/statements/criteria/statement_choices_window.h"
 #include "zorpel/statements/engine/statement_module.h"
 #include "zorpel/zorpel_frame.h"
 

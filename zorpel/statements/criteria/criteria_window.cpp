@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "common/date_picker.h"
 #include "common/reserved_pdf.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
@@ -16,7 +15,6 @@
 #include "zorpel/statements/criteria/criteria_validation.h"
 #include "zorpel/statements/criteria/criteria_window_def.h"
 #include "zorpel/statements/engine/company_statement_date.h"
-#include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 
@@ -25,59 +23,23 @@ using namespace criteria;
 
 namespace {
 
-constexpr const char* kTitle = "QEV Accounts Receivable";
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kNoColour = -1;
-constexpr long kWindowColour = 0x80000005;      // the system's window background
-constexpr long kButtonFaceColour = 0x8000000F;  // the system's button face
 
-rt::ui::Binding bindChar(char& c) {
-  return {[&c] { return rt::Value(std::string(1, c)); },
-          [&c](const rt::Value& v) {
-            const std::string s = v.toString();
-            c = s.empty() ? ' ' : s.front();
-          }};
-}
-
-rt::ui::Binding bindDate(rt::Date& d) {
-  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
-}
-
-rt::ui::Binding bindDecimal(rt::Decimal& d) {
-  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = v.toDecimal(); }};
-}
-
-bool blank(const std::string& s) { return rt::clip(s).empty(); }
-
-// A looked-up range: its controls, the select list's Run number, and the file, key and field
-// the lookup fetches by and copies from.
-struct Lookup {
-  int start, startButton, end, endButton;
-  int run;
-  glo::FileObject* file;
-  const char* key;
-  const char* field;
-  std::string StatementModule::*startVar;
-  std::string StatementModule::*endVar;
-  bool startButtonFillsEnd;
-};
-
-const Lookup* findLookup(int control) {
-  static const Lookup lookups[] = {
-      {kStartCustType, kStartCustTypeLookup, kEndCustType, kEndCustTypeLookup, 1, &glo::AR15CUSTOMERTYPE,
-       "PKCUSTOMERTYPE", "CustomerType", &StatementModule::StartCustType, &StatementModule::EndCustType, true},
-      {kStartCustCode, kStartCustCodeLookup, kEndCustCode, kEndCustCodeLookup, 3, &glo::AR02CUSTOMER, "UKCustCode",
-       "CustCode", &StatementModule::StartCustCode, &StatementModule::EndCustCode, true},
-      {kStartCustName, kStartCustNameLookup, kEndCustName, kEndCustNameLookup, 5, &glo::AR02CUSTOMER, "AKCustName",
-       "CustName", &StatementModule::StartCustName, &StatementModule::EndCustName, false},
-      {kStartSortName, kStartSortNameLookup, kEndSortName, kEndSortNameLookup, 7, &glo::AR02CUSTOMER, "AKSortName",
-       "SortName", &StatementModule::StartSortName, &StatementModule::EndSortName, true},
-      {kStartZipCode, kStartZipCodeLookup, kEndZipCode, kEndZipCodeLookup, 3, &glo::AR02CUSTOMER, "AKBillZip",
-       "BillZip", &StatementModule::StartZipCode, &StatementModule::EndZipCode, true},
+const RangeLookup* findLookup(int control) {
+  static const RangeLookup lookups[] = {
+    {kStartCustType, kStartCustTypeLookup, kEndCustType, kEndCustTypeLookup, 1, &glo::AR15CUSTOMERTYPE,
+     "PKCUSTOMERTYPE", "CustomerType", &StatementModule::StartCustType, &StatementModule::EndCustType, true},
+    {kStartCustCode, kStartCustCodeLookup, kEndCustCode, kEndCustCodeLookup, 3, &glo::AR02CUSTOMER, "UKCustCode",
+     "CustCode", &StatementModule::StartCustCode, &StatementModule::EndCustCode, true},
+    {kStartCustName, kStartCustNameLookup, kEndCustName, kEndCustNameLookup, 5, &glo::AR02CUSTOMER, "AKCustName",
+     "CustName", &StatementModule::StartCustName, &StatementModule::EndCustName, false},
+    {kStartSortName, kStartSortNameLookup, kEndSortName, kEndSortNameLookup, 7, &glo::AR02CUSTOMER, "AKSortName",
+     "SortName", &StatementModule::StartSortName, &StatementModule::EndSortName, true},
+    {kStartZipCode, kStartZipCodeLookup, kEndZipCode, kEndZipCodeLookup, 3, &glo::AR02CUSTOMER, "AKBillZip",
+     "BillZip", &StatementModule::StartZipCode, &StatementModule::EndZipCode, true},
   };
-  for (const Lookup& l : lookups)
-    if (control == l.start || control == l.startButton || control == l.end || control == l.endButton) return &l;
-  return nullptr;
+  return findRangeLookup(lookups, control);
 }
 
 // The controls each statement order enables: its entries, "through" and lookup buttons.
@@ -91,121 +53,43 @@ constexpr RangeGroup kRangeGroups[] = {{'C', kStartCustCode, kEndCustCodeLookup}
                                        {'Z', kStartZipCode, kEndZipCodeLookup}};
 
 cmn::ProcedureSettings settingsFor(CriteriaKind kind) {
-  cmn::ProcedureSettings s;
-  s.name = kind == CriteriaKind::Statement ? "CriteriaForStatement" : "CriteriaForPreliminaryStatement";
-  s.kind = cmn::kCriteriaKind;
-  s.firstField = kOrder;
-  s.navigator = false;  // built with the window, never switched on
-  s.helpButton = kHelp;
-  s.files = {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR15CUSTOMERTYPE};
-  return s;
+  return choicesWindowSettings(kind == CriteriaKind::Statement ? "CriteriaForStatement"
+                                                               : "CriteriaForPreliminaryStatement",
+                               kOrder, kHelp, {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR15CUSTOMERTYPE});
 }
 
 }  // namespace
 
-const rt::ErrorBlock& criteriaErrorBlock() {
-  static const rt::ErrorBlock block = [] {
-    rt::ErrorBlock b;
-    const std::pair<int, const char*> texts[] = {
-        {99, "%Field is invalid. Please Re-enter."},
-        {100, "%Field is Required. Please Enter."},
-        {101, "INTERNAL ERROR: %Message (%Field)"},
-        {102, "Please Enter Complete Range for %Field."},
-        {103, "Ending %Field Is less Than Starting %Field. Please Re-enter."},
-        {104, "Current Statement Date Is Not Later Than Last Statement Date. Please Correct."},
-        {105, "Invalid Aging Periods. %Field Must Be Less Than Following Aging Period. Please Correct."},
-        {106, "Cannot Run More Than One Statement At A Time."},
-    };
-    for (const auto& [id, text] : texts) {
-      rt::ErrorEntry e;
-      e.id = id;
-      e.title = kTitle;
-      e.text = text;
-      b.entries.push_back(e);
-    }
-    return b;
-  }();
-  return block;
-}
-
 StatementCriteriaWindow::StatementCriteriaWindow(CriteriaKind kind)
-    : cmn::WindowProcedure(zorpelFrame(), settingsFor(kind)),
+    : StatementChoicesWindow(settingsFor(kind), kCancel, statementModule().snapshot(),
+                             {kStatementDate, kStatementDateCalendar, kLastDate, kMinAmount}),
       kind_(kind),
-      def_(criteriaWindowDef(kind)),
-      m_(statementModule().snapshot()) {}
-
-StatementCriteriaWindow::~StatementCriteriaWindow() {
-  if (blockAdded_)
-    if (rt::ErrorClass* e = errors()) e->RemoveErrors(criteriaErrorBlock());
-}
+      def_(criteriaWindowDef(kind)) {}
 
 rt::ui::Bindings StatementCriteriaWindow::bindings() {
-  using rt::ui::bindInt;
   using rt::ui::bindString;
-  return {
-      {"SOQ:ORDERDESCRIPTION", bindString(orderDescription_)},
-      {"DOQ:ORDERDESCRIPTION", bindString(detailDescription_)},
-      {"APQ:TYPE", bindString(m_.ApqType)},
-      {"MOD:AgingPeriod1", bindInt(m_.AgingPeriod1)},
-      {"MOD:AgingPeriod2", bindInt(m_.AgingPeriod2)},
-      {"MOD:AgingPeriod3", bindInt(m_.AgingPeriod3)},
-      {"MOD:AgingPeriod4", bindInt(m_.AgingPeriod4)},
-      {"MOD:StatementDate", bindDate(m_.StatementDate)},
-      {"MOD:LastStatementDate", bindDate(m_.LastStatementDate)},
-      {"MOD:ImageName", bindString(m_.ImageName)},
-      {"MOD:ZeroBalanceFlag", bindChar(m_.ZeroBalanceFlag)},
-      {"MOD:MinBalanceFlag", bindChar(m_.MinBalanceFlag)},
-      {"MOD:MinBalanceAmount", bindDecimal(m_.MinBalanceAmount)},
-      {"MOD:OICust", bindChar(m_.OICust)},
-      {"MOD:BFCust", bindChar(m_.BFCust)},
-      {"MOD:StartBillingCycle", bindString(m_.StartBillingCycle)},
-      {"MOD:EndBillingCycle", bindString(m_.EndBillingCycle)},
-      {"MOD:StartCustType", bindString(m_.StartCustType)},
-      {"MOD:EndCustType", bindString(m_.EndCustType)},
-      {"MOD:StartCustCode", bindString(m_.StartCustCode)},
-      {"MOD:EndCustCode", bindString(m_.EndCustCode)},
-      {"MOD:StartCustName", bindString(m_.StartCustName)},
-      {"MOD:EndCustName", bindString(m_.EndCustName)},
-      {"MOD:StartSortName", bindString(m_.StartSortName)},
-      {"MOD:EndSortName", bindString(m_.EndSortName)},
-      {"MOD:StartZipCode", bindString(m_.StartZipCode)},
-      {"MOD:EndZipCode", bindString(m_.EndZipCode)},
-      {"MOD:Message", bindString(m_.Message)},
-      {"LOC:PRINTERNAME", bindString(printerName_)},
-  };
+  rt::ui::Bindings b = choiceBindings();
+  b.insert(b.end(), {
+                        {"MOD:StartCustName", bindString(m_.StartCustName)},
+                        {"MOD:EndCustName", bindString(m_.EndCustName)},
+                        {"MOD:StartSortName", bindString(m_.StartSortName)},
+                        {"MOD:EndSortName", bindString(m_.EndSortName)},
+                        {"MOD:StartZipCode", bindString(m_.StartZipCode)},
+                        {"MOD:EndZipCode", bindString(m_.EndZipCode)},
+                        {"LOC:PRINTERNAME", bindString(printerName_)},
+                    });
+  return b;
 }
 
 void StatementCriteriaWindow::InitResponses() {
-  if (rt::ErrorClass* e = errors()) {
-    e->AddErrors(criteriaErrorBlock());
-    blockAdded_ = true;
-  }
   printerName_ = "Selected Printer: " + rt::report::DefaultPrinterService::configuredPrinter();
-  AddItem(kCancel, rt::ui::response::RequestCancelled);
-}
-
-void StatementCriteriaWindow::readCompany() {
-  auto& company = glo::AR01COMPANY;
-  company.Access.SetFirst("PKCompAID");
-  const int result = company.Access.TryNext();
-  companyRead_ = result == 0;
-  if (!companyRead_) {
-    form_ = ' ';
-    if (rt::ErrorClass* e = errors()) {
-      e->SetField(std::to_string(company.Access.ErrorCode() ? company.Access.ErrorCode() : result));
-      e->ThrowMessage(criteria_error::kInternal, "Retrieval of Company");
-    }
-    return;
-  }
-  const std::string form = company.StatementForm.clipped();
-  form_ = form.empty() ? ' ' : form.front();
-  m_.LastStatementDate = company.LastStatementDate;
-  companyMessage_ = company.StatementMessage.clipped();
+  StatementChoicesWindow::InitResponses();
 }
 
 void StatementCriteriaWindow::InitAfterPosition() {
   rt::ui::Window& w = win();
-  readCompany();
+  companyRead_ = readCompany();
+  if (companyRead_) companyMessage_ = glo::AR01COMPANY.StatementMessage.clipped();
   if (statement()) {
     if (form_ == 'C') {
       w.unhide(kAlign);
@@ -229,11 +113,7 @@ void StatementCriteriaWindow::InitAfterPosition() {
     w.hide(kAgingGroup);
   else
     w.unhide(kAgingGroup);
-  w.setProperty(kType, rt::ui::prop::Items, rt::Value([&] {
-                  std::string items;
-                  for (const auto& t : includeTexts(form_)) items += (items.empty() ? "" : "|") + t;
-                  return items;
-                }()));
+  setTypeItems(kType);
 
   m_.StatementDate = rt::today();
   m_.OICust = 'N';
@@ -271,7 +151,7 @@ void StatementCriteriaWindow::setRangeGroups() {
       else
         w.disable(f);
     }
-    const Lookup* l = findLookup(g.first);
+    const RangeLookup* l = findLookup(g.first);
     for (int entry : {l->start, l->end}) w.setProperty(entry, rt::ui::prop::Background, on ? kWhite : kNoColour);
   }
 }
@@ -279,13 +159,7 @@ void StatementCriteriaWindow::setRangeGroups() {
 void StatementCriteriaWindow::takeCheckBoxes(int control) {
   rt::ui::Window& w = win();
   if (control == kMin) {
-    if (m_.MinBalanceFlag == 'Y') {
-      w.enable(kMinAmount);
-      w.setProperty(kMinAmount, rt::ui::prop::Background, kWindowColour);
-    } else {
-      w.disable(kMinAmount);
-      w.setProperty(kMinAmount, rt::ui::prop::Background, kButtonFaceColour);
-    }
+    setMinBalanceControls();
   } else if (control == kOICust || control == kBFCust) {
     const char flag = control == kOICust ? m_.OICust : m_.BFCust;
     const int other = control == kOICust ? kBFCust : kOICust;
@@ -294,64 +168,6 @@ void StatementCriteriaWindow::takeCheckBoxes(int control) {
     else
       w.enable(other);
   }
-}
-
-Level StatementCriteriaWindow::takeLookupEntry(int control) {
-  const Lookup* l = findLookup(control);
-  std::string& value = m_.*(control == l->start ? l->startVar : l->endVar);
-  const bool required = win().property(control, rt::ui::prop::Required).isTrue();
-  if (!blank(value) || required) {
-    l->file->set(l->field, rt::Value(value));
-    if (l->file->Access.TryFetch(l->key) != 0) {
-      l->file->set(l->field, rt::Value(value));  // the list starts at what was typed
-      if (Run(l->run, rt::ui::request::SelectRecord) != rt::ui::response::RequestCompleted) {
-        win().select(control);
-        return Level::Notify;
-      }
-      value = rt::clip(l->file->get(l->field).toString());
-    }
-  }
-  if (control == l->start && blank(m_.*(l->endVar))) m_.*(l->endVar) = value;
-  win().display();
-  return Level::Benign;
-}
-
-void StatementCriteriaWindow::takeLookupButton(int control) {
-  const Lookup* l = findLookup(control);
-  const bool start = control == l->startButton;
-  std::string& value = m_.*(start ? l->startVar : l->endVar);
-  Update();
-  l->file->set(l->field, rt::Value(value));
-  if (Run(l->run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
-    value = rt::clip(l->file->get(l->field).toString());
-  if (start && l->startButtonFillsEnd && blank(m_.*(l->endVar))) m_.*(l->endVar) = value;
-  win().display();
-  win().select(start ? l->start : l->end);
-}
-
-Level StatementCriteriaWindow::takeDateEntry(int control) {
-  rt::Date& date = control == kStatementDate ? m_.StatementDate : m_.LastStatementDate;
-  if (date != 0) return Level::Benign;
-  const rt::Date chosen = WQ::CalendarZorpel(0);
-  if (chosen == 0) {
-    win().select(control);
-    return Level::Notify;
-  }
-  date = chosen;
-  win().display(control);
-  return Level::Benign;
-}
-
-void StatementCriteriaWindow::takeCalendarButton(int control) {
-  const int entry = control == kStatementDateCalendar ? kStatementDate : kLastDate;
-  rt::Date& date = entry == kStatementDate ? m_.StatementDate : m_.LastStatementDate;
-  Update();
-  const rt::Date chosen = WQ::CalendarZorpel(date);
-  if (chosen != 0) {
-    date = chosen;
-    win().display(entry);
-  }
-  win().select(entry);
 }
 
 void StatementCriteriaWindow::CallProcedure(int number) {
@@ -398,9 +214,9 @@ Level StatementCriteriaWindow::TakeAccepted() {
     case kPdf: takeRun(control); break;
     case kAlign: takeAlign(); break;
     default:
-      if (const Lookup* l = findLookup(control)) {
-        if (control == l->start || control == l->end) return takeLookupEntry(control);
-        takeLookupButton(control);
+      if (const RangeLookup* l = findLookup(control)) {
+        if (control == l->start || control == l->end) return takeRangeEntry(*l, control);
+        takeRangeButton(*l, control);
       }
       break;
   }
@@ -411,16 +227,7 @@ void StatementCriteriaWindow::takeRun(int button) {
   Update();
   m_.PreviewFlag = button == kPreview ? 1 : 0;
   m_.PDFFlag = button == kPdf ? 'Y' : 'N';
-  const auto failure = validateCriteria(m_, kind_);
-  win().display();
-  if (failure) {
-    if (rt::ErrorClass* e = errors()) {
-      e->SetField(failure->field);
-      e->Throw(failure->id);
-    }
-    win().select(failure->focus);
-    return;
-  }
+  if (!passes(validateCriteria(m_, kind_))) return;
   if (statement() && (form_ < 'A' || form_ > 'D')) {
     saveCriteria(kStatementSection, m_);  // no report for this form: nothing runs
     return;
@@ -485,12 +292,7 @@ Level StatementCriteriaWindow::Kill() {
     if (statement()) saveImageName(m_.ImageName);
     publish();
   }
-  Level level = WindowProcedure::Kill();
-  if (blockAdded_) {
-    if (rt::ErrorClass* e = errors()) e->RemoveErrors(criteriaErrorBlock());
-    blockAdded_ = false;
-  }
-  return level;
+  return StatementChoicesWindow::Kill();
 }
 
 }  // namespace zorpel

@@ -12,21 +12,15 @@
 
 #include <string>
 
-#include "common/window_procedure.h"
-#include "runtime/core/error_manager.h"
 #include "zorpel/statements/criteria/criteria_controls.h"
+#include "zorpel/statements/criteria/statement_choices_window.h"
 #include "zorpel/statements/engine/statement_module.h"
 
 namespace zorpel {
 
-// The eight messages of the statement criteria windows, title "QEV Accounts Receivable" (the
-// windows own this block; the reports register their own copy while they run).
-const rt::ErrorBlock& criteriaErrorBlock();
-
-class StatementCriteriaWindow : public cmn::WindowProcedure {
+class StatementCriteriaWindow : public StatementChoicesWindow {
  public:
   explicit StatementCriteriaWindow(CriteriaKind kind);
-  ~StatementCriteriaWindow() override;
 
   rt::ui::Level TakeAccepted() override;
   rt::ui::Level Kill() override;
@@ -40,13 +34,8 @@ class StatementCriteriaWindow : public cmn::WindowProcedure {
 
  private:
   bool statement() const { return kind_ == CriteriaKind::Statement; }
-  void readCompany();
   void setRangeGroups();
   void takeCheckBoxes(int control);
-  rt::ui::Level takeLookupEntry(int control);
-  void takeLookupButton(int control);
-  rt::ui::Level takeDateEntry(int control);
-  void takeCalendarButton(int control);
   void takeRun(int button);
   void takeAlign();
   void afterRun();
@@ -56,14 +45,9 @@ class StatementCriteriaWindow : public cmn::WindowProcedure {
 
   CriteriaKind kind_;
   rt::ui::WindowDef def_;
-  StatementModule m_;
-  char form_ = ' ';  // the company's statement form; blank without a company row
   bool companyRead_ = false;
   std::string companyMessage_;  // the company record's statement message, clipped
-  std::string orderDescription_;
-  std::string detailDescription_;
   std::string printerName_;
-  bool blockAdded_ = false;
 };
 
 }  // namespace zorpel

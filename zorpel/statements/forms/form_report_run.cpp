@@ -8,28 +8,14 @@
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/report.h"
+#include "zorpel/statements/engine/statement_messages.h"
 #include "zorpel/statements/engine/statement_view_source.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 
 const rt::ErrorBlock& statementErrorBlock() {
-  static const rt::ErrorBlock block = [] {
-    const char* title = "QEV Accounts Receivable";
-    rt::ErrorBlock b;
-    b.entries = {
-        {99, title, "%Field is invalid. Please Re-enter."},
-        {100, title, "%Field is Required. Please Enter."},
-        {101, title, "INTERNAL ERROR: %Message (%Field)"},
-        {102, title, "Please Enter Complete Range for %Field."},
-        {103, title, "Ending %Field Is less Than Starting %Field. Please Re-enter."},
-        {104, title, "Current Statement Date Is Not Later Than Last Statement Date. Please Correct."},
-        {105, title,
-         "Invalid Aging Periods. %Field Must Be Less Than Following Aging Period. Please Correct."},
-        {106, title, "Cannot Run More Than One Statement At A Time."},
-    };
-    return b;
-  }();
+  static const rt::ErrorBlock block = statementMessages();
   return block;
 }
 
