@@ -18,6 +18,7 @@
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/ui/browse.h"
+#include "runtime/ui/accept_loop.h"
 #include "runtime/ui/browse_test_support.h"
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/input_source.h"
@@ -240,6 +241,42 @@ TEST(BrowseList, APageFillsTheListAndThePageBarsThumbStandsWhereItLies) {
                                       {shown, last, shown},
                                       {namesBefore, last, shown},
                                       {last, last, shown}}));
+}
+
+
+// A list window started on a thread of its own reads its first page before the front end first
+// shows it: once shown, the page is read again to fill every row the list shows.
+TEST(BrowseList, AListOnAStartedThreadFillsTheRowsItShows) {
+  testApp();
+  rt::ui::WindowDef def;
+  def.title = "Started Locations";
+  def.w = 160;
+  def.h = 170;
+  rt::ui::addControl(def, 1, ControlType::List, "", "", 4, 4, 150, 150);
+  LocationList procedure(def, {}, 1, 40);
+  int shown = 0, loaded = 0;
+  std::vector<std::function<void(WindowView&)>> steps = {
+      [&](WindowView& v) {
+        auto* lv = static_cast<ListView*>(v.widgetOf(1));
+        shown = lv->rowsShown();
+        loaded = lv->model()->rowCount();
+        QTest::keyClick(v.widgetOf(1), Qt::Key_Escape);
+      },
+  };
+  size_t played = 0;
+  rt::ui::START(
+      [&] {
+        procedure.run([](rt::ui::BrowseClass& list, rt::ui::Window&) {
+          list.SetItems(10);
+          list.AddSortOrder(nullptr, "INLO:PKLOCATION");
+        });
+      },
+      25000, playing(steps, played));
+  for (int i = 0; i < 2000 && rt::ui::runningStartedProcedures() > 0; ++i) QTest::qWait(5);
+  rt::ui::joinStartedProcedures();
+  EXPECT_EQ(played, steps.size());
+  ASSERT_GT(shown, 10);
+  EXPECT_EQ(loaded, shown);
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ void QtInputSource::openForInput(rt::ui::Window& w) {
   WindowView& view = ensureView(w);
   view.setInteractive(true);
   showWaiting(view);
+  view.announceMeasuredRows();
   if (idleHook_) {
     WindowView* v = &view;
     QTimer::singleShot(0, v, [this, v, &w] { driveIdle(w, *v); });

@@ -19,7 +19,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <thread>
 
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/list_cell_editor.h"
@@ -431,11 +430,21 @@ void WindowView::clickRegion(int feq, QWidget* region, QPoint at) {
 }
 
 void WindowView::measureRows(rt::ui::Control& c, QWidget* widget) {
-  // A list that pages through its file loads as many rows as it shows. The control of a window
-  // of another thread is that thread's to set; its pages keep the number its procedure set.
+  // A list that pages through its file loads as many rows as it shows. The view of a window of
+  // another thread is built and refreshed only while that thread waits for input, so the model
+  // is ours to set then; that thread read its first page before, and is told once it waits.
   auto* lv = qobject_cast<ListView*>(widget);
-  if (lv && window_.thread() == std::this_thread::get_id())
-    c.properties().set(prop::VisibleRows, rt::Value(static_cast<long long>(lv->rowsShown())));
+  if (!lv) return;
+  const rt::Value rows(static_cast<long long>(lv->rowsShown()));
+  if (c.properties().get(prop::VisibleRows).toInt() == rows.toInt()) return;
+  c.properties().set(prop::VisibleRows, rows);
+  if (window_.isAlerted(c.feq(), key::Down)) rowsRemeasured_ = true;  // a list that pages
+}
+
+void WindowView::announceMeasuredRows() {
+  if (!rowsRemeasured_ || !interactive()) return;
+  rowsRemeasured_ = false;
+  push([](Window& w) { w.post(rt::ui::event::Sized); });
 }
 
 void WindowView::followPlacement(int feq, QWidget* widget) {

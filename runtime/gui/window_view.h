@@ -57,6 +57,9 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   bool threaded() const { return threaded_; }
   void setInteractive(bool on) { interactive_ = on; }
   bool interactive() const { return !threaded_ || interactive_; }
+  // A window of another thread whose lists were measured anew since it last waited is sent
+  // event::Sized, so that its pages fill the rows the lists show.
+  void announceMeasuredRows();
 
  signals:
   void actionQueued();
@@ -82,6 +85,7 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   // Moves a control's widget where its position and size properties put it now.
   void followPlacement(int feq, QWidget* widget);
   void measureRows(rt::ui::Control& c, QWidget* widget);  // prop::VisibleRows of a list
+  bool rowsRemeasured_ = false;
   // A left click on a region: where it landed, then the region's Accepted event.
   void clickRegion(int feq, QWidget* region, QPoint at);
 

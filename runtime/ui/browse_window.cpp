@@ -112,6 +112,16 @@ Level BrowseClass::TakeEvent(WindowManager& wm) {
     show();
     return Level::Benign;
   }
+  // The front end measured the list after the first page was read (a window of its own thread
+  // is shown only when it first waits): a list with room for more rows than it holds reads its
+  // page again from the same first row.
+  if (e.number == event::Sized && e.field == 0) {
+    if (queue_ && queue_->size() > 0 && static_cast<int>(queue_->size()) < items()) {
+      loadPage(BrowseStart::atRow(queue_->row(0).viewPosition), true, selectedPosition(), selected_);
+      show();
+    }
+    return Level::Benign;
+  }
   if (e.field == listControl_) {
     if (e.number == event::NewSelection) {
       SelectRow(w.choice(listControl_));
