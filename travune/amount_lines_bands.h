@@ -11,7 +11,7 @@ namespace travune::bands {
 
 // The x of the captions and of the values of the five columns.
 inline constexpr int kCaptionX[] = {73, 2250, 3700, 5100, 6600};
-inline constexpr int kValueX[] = {900, 3000, 4300, 5900, 7150};
+inline constexpr int kValueX[] = {900, 3080, 4300, 5900, 7150};
 
 // Where a layout puts its totals' amounts, and the one amount it chooses itself (the first
 // line's first amount: the hours, or the deductions).

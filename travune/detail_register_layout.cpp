@@ -19,7 +19,7 @@ void checkColumn(Band& b) {
                     {caption("Check #:", 94, 271), field("PACH:CheckNo", "n09B", 615, 271),
                      field("LOC:TYPE", "s15", 1323, 271, 1031), caption("Employee ID:", 94, 510),
                      field("PACH:EmpID", "s9", 792, 510), caption("Name:", 94, 750),
-                     field("LOC:LASTFIRST", "s44", 417, 750, 2281), caption("Payroll:", 94, 969),
+                     field("LOC:LASTFIRST", "s44", 460, 750, 2238), caption("Payroll:", 94, 969),
                      field("PACH:PayrollID", "s3", 552, 969), caption("Department:", 94, 1177),
                      field("PACH:MainDeptID", "s4", 802, 1177), caption("Pay Period:", 94, 1396),
                      field("PACH:PeriodEndDate", "D1", 688, 1396), caption("Issue Date:", 94, 1625),

@@ -26,7 +26,7 @@ void earningsBox(Band& b, int boxX, int boxY, int boxH, int headY, int y0, const
   }
   addGridTable(b.controls, {"LOC:EARNING_", "LOC:HRS_", "LOC:EARNINGAMT_", titlePicture, hoursPicture,
                             lastHoursPicture, "n-13.2B", {83, 2031, 3990, 5927}, {792, 2729, 4687, 6698},
-                            {1240, 3198, 5146, 7115}, y0, 146});
+                            {1240, 3198, 5146, 7115}, y0, 146, 700});
 }
 
 rt::report::ReportLayout earningsRegisterLayout() {
@@ -37,7 +37,7 @@ rt::report::ReportLayout earningsRegisterLayout() {
   detail.controls = {
       rule(42, 21, 7885),
       caption("Employee ID:", kCaptionX[0], 63), field("PACH:EmpID", "s9", kValueX[0], 63),
-      field("LOC:TYPE", "s16", kCaptionX[1], 63, 750), field("PACH:CheckNo", "n09B", kValueX[1], 63),
+      field("LOC:TYPE", "s16", kCaptionX[1], 63, kValueX[1] - kCaptionX[1]), field("PACH:CheckNo", "n09B", kValueX[1], 63),
       caption("Deductions:", kCaptionX[2], 63), field("LOC:DEDTOT", "n-12.2", kValueX[2], 63, 700),
       caption("Federal Tax:", kCaptionX[3], 63), field("PACH:FWTAmount", "n-15.2", kValueX[3], 63, 650),
       caption("Social Sec:", kCaptionX[4], 63), field("PACH:SSFICAAmount", "n-15.2", kValueX[4], 63, 700),
@@ -47,7 +47,7 @@ rt::report::ReportLayout earningsRegisterLayout() {
       field("LOC:STATETITLE", "s13", kCaptionX[3], 229), field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, 650),
       caption("Medicare:", kCaptionX[4], 229), field("LOC:MEDICARE", "n-15.2", kValueX[4], 229, 700),
       caption("Payroll:", kCaptionX[0], 406), field("PACH:PayrollID", "s3", 600, 406), caption("Dept:", 950, 406),
-      field("PACH:MainDeptID", "s4", 1250, 406), caption("Pay Period:", kCaptionX[1], 406),
+      field("PACH:MainDeptID", "s4", 1300, 406), caption("Pay Period:", kCaptionX[1], 406),
       field("PACH:PeriodEndDate", "D1", kValueX[1], 406), caption("Net Pay:", kCaptionX[2], 406),
       field("PACH:NetAmount", "N-12.2", kValueX[2], 406, 700), field("LOC:LOCALTITLE", "s13", kCaptionX[3], 406),
       field("PACH:LWTAmount", "N-12.2", kValueX[3], 406, 650), field("LOC:EICTITLE", "s9", kCaptionX[4], 406),

@@ -27,7 +27,7 @@ rt::report::ReportLayout oneLineRegisterLayout() {
     int lowerX;
     const char* lower;
   } columns[] = {{94, "", 94, "Check #"},       {750, "Issue", 771, "Date"},      {1177, "Pay End", 1271, "Date"},
-                 {1677, "", 1677, "Pay"},        {1958, "", 1958, "Dept"},         {2271, "", 2271, "Employee ID"},
+                 {1677, "", 1677, "Pay"},        {1958, "", 1958, "Dept"},         {2330, "", 2330, "Employee ID"},
                  {3688, "", 3688, "Employee Name"}, {5479, "", 5479, "Type"},      {6188, "Gross", 6167, "Amount"},
                  {6719, "", 6719, "Net Amount"}, {7510, "", 7510, "Status"}};
   for (const auto& c : columns) {
@@ -37,10 +37,10 @@ rt::report::ReportLayout oneLineRegisterLayout() {
 
   Band line{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 167}};
   line.controls = {field("PACH:CheckNo", "n09B", 10, 10),         field("PACH:CheckIssueDate", "D1", 615, 10),
-                   field("PACH:PeriodEndDate", "D1", 1083, 10),   field("PACH:PayrollID", "s3", 1646, 10),
-                   field("PACH:MainDeptID", "s4", 1938, 10),      field("PACH:EmpID", "s9", 2281, 10),
-                   field("LOC:LASTFIRST", "s44", 2927, 10, 2438), field("LOC:TYPE", "s8", 5417, 10),
-                   field("PACH:GrossAmount", "N-12.2", 5938, 10), field("PACH:NetAmount", "N-12.2", 6677, 10),
+                   field("PACH:PeriodEndDate", "D1", 1110, 10),   field("PACH:PayrollID", "s3", 1646, 10),
+                   field("PACH:MainDeptID", "s4", 1938, 10),      field("PACH:EmpID", "s9", 2340, 10),
+                   field("LOC:LASTFIRST", "s44", 2960, 10, 2405), field("LOC:TYPE", "s8", 5417, 10),
+                   field("PACH:GrossAmount", "N-12.2", 5938, 10), field("PACH:NetAmount", "N-12.2", 6740, 10, 620),
                    field("LOC:STATUS", "s8", 7427, 10)};
 
   Band subtotal{.name = "SUBTOTAL", .kind = BandKind::Detail, .at = {0, 0, 7969, 250}};
@@ -49,8 +49,8 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                        field("LOC:CHECKCNTSUB", "N6", 1052, 63),
                        field("LOC:VOIDTITLE", "s20", 1490, 63),
                        field("LOC:SUBTITLE", "s20", 4365, 63),
-                       field("LOC:GROSSSUB", "n-14.2", 5844, 63),
-                       field("LOC:NETSUB", "n-14.2", 6583, 63)};
+                       field("LOC:GROSSSUB", "n-14.2", 5844, 63, 838),
+                       field("LOC:NETSUB", "n-14.2", 6700, 63, 660)};
 
   Band totals{.name = "TOTALS", .kind = BandKind::Detail, .at = {0, 0, 7969, 260}};
   totals.controls = {rule(21, 63, 7925),
@@ -58,8 +58,8 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                      field("LOC:CHECKCNT", "n6", 1052, 125),
                      field("LOC:VOIDTITLE", "s20", 1490, 125),
                      caption("REPORT TOTALS:", 4365, 125),
-                     field("LOC:GROSSTOTAL", "n-14.2", 5844, 125),
-                     field("LOC:NETTOTAL", "n-14.2", 6583, 125)};
+                     field("LOC:GROSSTOTAL", "n-14.2", 5844, 125, 838),
+                     field("LOC:NETTOTAL", "n-14.2", 6700, 125, 660)};
   return registerLayout("Check Register - One Line Per Check", {260, 1698, 7969, 8802},
                         {header, line, subtotal, totals});
 }

@@ -163,7 +163,7 @@ void addGridTable(std::vector<Control>& controls, const GridTable& g) {
       if (g.hoursStem)
         controls.push_back(field(g.hoursStem + std::to_string(i), col == 3 ? g.lastHoursPicture : g.hoursPicture,
                                  g.hoursX[col], y, 400));
-      controls.push_back(field(g.amountStem + std::to_string(i), g.amountPicture, g.amountX[col], y, 750));
+      controls.push_back(field(g.amountStem + std::to_string(i), g.amountPicture, g.amountX[col], y, g.amountWidth));
     }
   }
 }

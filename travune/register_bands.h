@@ -80,6 +80,7 @@ struct GridTable {
   const char* amountPicture;
   int titleX[4], hoursX[4], amountX[4];
   int y0, yStep;
+  int amountWidth = 750;  // of each amount cell
 };
 void addGridTable(std::vector<Control>& controls, const GridTable& grid);
 

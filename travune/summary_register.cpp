@@ -22,22 +22,22 @@ rt::report::ReportLayout summaryRegisterLayout() {
   Band detail{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 802}};
   detail.controls = {
       rule(42, 42, 7885),
-      caption("Employee ID:", 73, 146), field("PACH:EmpID", "s9", 750, 146), field("LOC:TYPE", "s16", 1635, 146, 1073),
+      caption("Employee ID:", 73, 146), field("PACH:EmpID", "s9", 800, 146), field("LOC:TYPE", "s16", 1635, 146, 1073),
       field("PACH:CheckNo", "n09B", 2792, 146), caption("Total Hours:", 3448, 146),
-      field("LOC:HRSTOT", "N-10.2", 4292, 146), caption("Federal Tax:", 4979, 146),
-      field("PACH:FWTAmount", "n-14.2", 5750, 146), caption("SS & Med:", 6635, 146),
-      field("LOC:SSANDMED", "n-12.2", 7240, 146),
-      caption("Name:", 73, 365), field("LOC:LASTFIRST", "s44", 406, 365, 1813), caption("Pay Period:", 2260, 365),
-      field("PACH:PeriodEndDate", "D1", 2844, 365), caption("Gross Pay:", 3448, 365),
-      field("PACH:GrossAmount", "N-14.2", 4073, 365), field("LOC:STATETITLE", "s13", 4979, 365),
-      field("PACH:SWTAmount", "N-12.2", 5844, 365), caption("Deductions:", 6635, 365),
-      field("LOC:DEDTOT", "n-12.2", 7240, 365),
-      caption("Pay/Dept:", 73, 583), field("PACH:PayrollID", "s3", 615, 583), caption("/", 823, 583),
-      field("PACH:MainDeptID", "s4", 896, 583), caption("Issue Date:", 2260, 583),
-      field("PACH:CheckIssueDate", "D1", 2844, 573), caption("Net Pay:", 3448, 583),
-      field("PACH:NetAmount", "N-14.2", 4073, 583), field("LOC:LOCALTITLE", "s13", 4979, 583),
-      field("PACH:LWTAmount", "N-12.2", 5844, 583), field("LOC:EICTITLE", "s9", 6635, 583),
-      field("PACH:EICAmount", "n-12.2B", 7240, 583)};
+      field("LOC:HRSTOT", "N-10.2", 4292, 146, 580), caption("Federal Tax:", 4979, 146),
+      field("PACH:FWTAmount", "n-14.2", 5750, 146, 780), caption("SS & Med:", 6635, 146),
+      field("LOC:SSANDMED", "n-12.2", 7240, 146, 700),
+      caption("Name:", 73, 365), field("LOC:LASTFIRST", "s44", 450, 365, 1770), caption("Pay Period:", 2260, 365),
+      field("PACH:PeriodEndDate", "D1", 2880, 365), caption("Gross Pay:", 3448, 365),
+      field("PACH:GrossAmount", "N-14.2", 4073, 365, 800), field("LOC:STATETITLE", "s13", 4979, 365),
+      field("PACH:SWTAmount", "N-12.2", 5844, 365, 690), caption("Deductions:", 6635, 365),
+      field("LOC:DEDTOT", "n-12.2", 7240, 365, 700),
+      caption("Pay/Dept:", 73, 583), field("PACH:PayrollID", "s3", 615, 583, 250), caption("/", 905, 583),
+      field("PACH:MainDeptID", "s4", 985, 583), caption("Issue Date:", 2260, 583),
+      field("PACH:CheckIssueDate", "D1", 2880, 573), caption("Net Pay:", 3448, 583),
+      field("PACH:NetAmount", "N-14.2", 4073, 583, 800), field("LOC:LOCALTITLE", "s13", 4979, 583),
+      field("PACH:LWTAmount", "N-12.2", 5844, 583, 690), field("LOC:EICTITLE", "s9", 6635, 583),
+      field("PACH:EICAmount", "n-12.2B", 7240, 583, 700)};
 
   Band subtotal{.name = "SUBTOTAL", .kind = BandKind::Detail, .at = {0, 0, 7969, 802}};
   subtotal.controls = {

@@ -1,0 +1,130 @@
+// The six register layouts printed over checks with wide values (a three-letter payroll, a
+// direct deposit, an outstanding check, amounts in the millions and a full earnings table):
+// on every page no text is drawn over or against another on its line, and none leaves the
+// paper's printable width.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/core/strings.h"
+#include "runtime/report/page.h"
+#include "runtime/report/printer_service.h"
+#include "travune/deductions_register.h"
+#include "travune/detail_register.h"
+#include "travune/earnings_register.h"
+#include "travune/one_line_register.h"
+#include "travune/register_test_fixture.h"
+#include "travune/summary_register.h"
+
+namespace travune {
+namespace {
+
+using rt::report::Page;
+using rt::report::TextItem;
+
+// Keeps every printed page.
+class PagePrinter : public rt::report::PrinterService {
+ public:
+  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
+    for (const std::string& file : job.pages) pages.push_back(rt::report::readPageFile(file));
+    return {true, "test", ""};
+  }
+  std::vector<Page> pages;
+};
+
+// A caption's value may follow close after its colon; any other two texts on a line keep about
+// a blank and a half apart, or they read as one word.
+constexpr double kAfterColon = 15;
+constexpr double kBetweenTexts = 45;
+// A quarter inch of paper each side that a printer may not reach.
+constexpr int kPaperMargin = 250;
+
+// The texts of a page drawn over or against another on their line, or beyond the printable width.
+std::vector<std::string> crowdedTexts(const Page& page) {
+  struct Drawn {
+    std::string text;  // without the blanks around it
+    double left, right;
+    int baseline;
+  };
+  const auto measurer = rt::textMeasurer();
+  std::vector<Drawn> drawn;
+  std::vector<std::string> faults;
+  for (const auto& item : page.items)
+    if (const auto* t = std::get_if<TextItem>(&item)) {
+      const std::string text = rt::clip(t->text);
+      const size_t first = text.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      const rt::FontSpec& font = page.fonts[t->font];
+      const double left = t->x + measurer->width(text.substr(0, first), font);
+      const double right = t->x + measurer->width(text, font);
+      drawn.push_back({text.substr(first), left, right, t->baseline});
+      if (left < kPaperMargin || right > page.width - kPaperMargin) faults.push_back(text + " leaves the paper");
+    }
+  std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.left < b.left; });
+  for (size_t i = 0; i < drawn.size(); ++i)
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+      const Drawn& a = drawn[i];
+      const Drawn& b = drawn[j];
+      if (std::abs(a.baseline - b.baseline) > 60) continue;
+      const double gap = a.text.back() == ':' ? kAfterColon : kBetweenTexts;
+      if (a.right + gap > b.left) faults.push_back("\"" + a.text + "\" meets \"" + b.text + "\"");
+    }
+  return faults;
+}
+
+class RegisterLayoutFitTest : public testing::RegisterReportFixture {
+ protected:
+  void SetUp() override {
+    RegisterReportFixture::SetUp();
+    pagePrinter = std::make_shared<PagePrinter>();
+    rt::report::setPrinterService(pagePrinter);
+  }
+
+  void addPayroll() {
+    addEmployee(1, "E00012345", "Morgan", "Frank", "W");
+    addCheck({.id = 1, .no = 50475, .emp = "E00012345", .payroll = "WK1", .dept = "WHSE", .status = "C",
+              .directDeposit = "Y", .gross = "1171234.18", .net = "842317.66", .ss = "7532.69",
+              .med = "17614.97", .fwt = "145796.35", .swt = "60747.24", .lwt = "1559.93", .eic = "1065.00",
+              .local = "PD"});
+    addCheck({.id = 2, .no = 50476, .emp = "E00012345", .payroll = "WK1", .dept = "WHSE",
+              .gross = "354.96", .net = "2042.86"});
+    const char* titles[] = {"REGULAR", "OVERTIME", "HOLIDAY", "SHIFT 04", "SHIFT 05", "SHIFT 06", "SHIFT 07"};
+    for (int i = 0; i < 7; ++i) addEarning(1, i + 1, titles[i], "35042.41", "33.42000", "1171234.18");
+    for (int i = 0; i < 7; ++i) addDeduction(1, i + 1, titles[i], "72690.37");
+    addDepartment(1, "WHSE", "100.000");
+  }
+
+  std::shared_ptr<PagePrinter> pagePrinter;
+};
+
+TEST_F(RegisterLayoutFitTest, NoTextIsDrawnOverAnotherOrOffThePaper) {
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } layouts[] = {{"detail", PrintCheckRegisterDetailReport},
+                 {"detail with rates", PrintPAYCheckRegDtlWithRatesReport},
+                 {"summary", PrintCheckRegisterSummaryReport},
+                 {"one line", PrintCheckRegisterOneLineReport},
+                 {"detailed earnings", PrintCheckRegisterDetEarnReport},
+                 {"detailed deductions", PrintCheckRegisterDetDedReport}};
+  addPayroll();
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    pagePrinter->pages.clear();
+    RegisterChoices m = choices();
+    m.SsPc = 'Y';
+    registerModule().assign(m);
+    layout.run();
+    ASSERT_FALSE(pagePrinter->pages.empty());
+    for (const Page& page : pagePrinter->pages)
+      for (const std::string& fault : crowdedTexts(page)) ADD_FAILURE() << fault;
+  }
+}
+
+}  // namespace
+}  // namespace travune
