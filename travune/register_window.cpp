@@ -1,4 +1,5 @@
 // CriteriaForCheckRegisterReportPAY.
+#include "runtime/ui/file_dialog.h"
 #include "travune/register_window.h"
 
 #include <filesystem>
@@ -446,6 +447,10 @@ Level RegisterCriteriaWindow::TakeAccepted() {
     case kType: applyReportType(); break;
     case kOrder: applyOrder(); break;
     case kCsvFile: applyCsv(); break;
+    case kCsvFolderButton:
+      Update();
+      if (rt::ui::chooseFolder("", m_.CsvFolder)) win().display(kCsvFolder);
+      break;
     case kEmailPdf: applyEmail(); break;
     case kPayEndFrom:
     case kPayEndTo:

@@ -17,6 +17,7 @@
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/file_dialog.h"
 #include "runtime/ui/window_manager.h"
 
 namespace quindle {
@@ -99,6 +100,10 @@ class ClearedWindow : public cmn::WindowProcedure {
         win().display();
         break;
       case kCsvFile: csvBoxChanged(); break;
+      case kCsvFolderButton:
+        Update();
+        if (rt::ui::chooseFolder("", m_.CSVFOLDER)) win().display(kCsvFolder);
+        break;
       case kPrint:
       case kPreview:
       case kPdf: takeRun(win().accepted()); break;

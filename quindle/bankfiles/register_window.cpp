@@ -21,6 +21,7 @@
 #include "runtime/core/ini_file.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
+#include "runtime/ui/file_dialog.h"
 
 namespace quindle {
 
@@ -73,6 +74,10 @@ class RegisterWindow : public cmn::WindowProcedure {
       case kDateFromCalendar:
       case kDateToCalendar: takeCalendar(control == kDateFromCalendar ? kDateFrom : kDateTo); break;
       case kCsvFile: csvBoxChanged(); break;
+      case kCsvFolderButton:
+        Update();
+        if (rt::ui::chooseFolder("", m_.CSVFOLDER)) win().display(kCsvFolder);
+        break;
       case kEmailPdf: emailBoxChanged(); break;
       case kPrint:
       case kPreview:

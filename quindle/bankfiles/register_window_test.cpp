@@ -64,6 +64,16 @@ TEST_F(RegisterWindow, OpensWithOnlyTheRangesOfItsOrderOpen) {
             "");
 }
 
+// The folder button chooses the CSV folder in the folder dialog; a cancelled dialog keeps it.
+TEST_F(RegisterWindow, FolderButtonChoosesTheCsvFolder) {
+  const std::string other = (data / "other").string();
+  EXPECT_EQ(play("window \"Check Register Report\"\ncheck ?MOD:CSVFILE on\npress ?CSVFolder\nfiles \"" + other +
+                     "\"\nexpect ?MOD:CSVFOLDER \"" + other + "\"\npress ?CSVFolder\nfiles cancel\n"
+                     "expect ?MOD:CSVFOLDER \"" + other + "\"\npress \"&Cancel\"\n",
+                 CriteriaForCombinedCheckRegister),
+            "");
+}
+
 TEST_F(RegisterWindow, PdfRunWritesTheRegisterItsCsvCopyAndMailsThePdf) {
   rt::IniFile(data / "PROGRAM" / "CSVCR.INI").put("CRCSV", "COMBOCHKFOLDER01", (data / "csv").string());
   std::filesystem::create_directories(data / "csv");

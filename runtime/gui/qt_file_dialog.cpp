@@ -12,9 +12,14 @@ namespace {
 
 rt::ui::FileDialogAnswer showOnThisThread(const rt::ui::FileDialogRequest& r) {
   QFileDialog dialog(nullptr, QString::fromStdString(r.title), QString::fromStdString(r.folder.string()));
-  dialog.setFileMode(r.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setNameFilter(qtNameFilters(r.filter));
+  if (r.folderOnly) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+  } else {
+    dialog.setFileMode(r.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setNameFilter(qtNameFilters(r.filter));
+  }
   rt::ui::FileDialogAnswer answer;
   if (dialog.exec() != QDialog::Accepted) return answer;
   for (const QString& f : dialog.selectedFiles()) answer.files.emplace_back(f.toStdString());

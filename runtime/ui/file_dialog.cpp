@@ -45,4 +45,16 @@ FileDialogAnswer chooseFiles(const FileDialogRequest& request) {
   return answer;
 }
 
+bool chooseFolder(const std::string& title, std::string& folder) {
+  FileDialogRequest request;
+  request.title = title;
+  request.folder = std::filesystem::path(folder).lexically_normal();
+  request.folderOnly = true;
+  const FileDialogAnswer answer = chooseFiles(request);
+  if (!answer.chosen) return false;
+  folder = answer.files.front().lexically_normal().string();
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return true;
+}
+
 }  // namespace rt::ui

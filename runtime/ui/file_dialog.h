@@ -20,6 +20,7 @@ struct FileDialogRequest {
   std::filesystem::path folder;  // where the dialog starts
   std::string filter;            // "All Files (*.*)|*.*": description|pattern pairs
   bool multiple = false;         // more than one file may be chosen
+  bool folderOnly = false;       // a folder is chosen instead of files (its one answer)
 };
 
 struct FileDialogAnswer {
@@ -41,5 +42,9 @@ void setFileDialogAnswer(std::function<FileDialogAnswer(const FileDialogRequest&
 // Shows the dialog through the current service. Relative answers are taken from the request's
 // folder, and a single-file dialog keeps only the first file.
 FileDialogAnswer chooseFiles(const FileDialogRequest& request);
+
+// The folder dialog: starts in `folder` (long names, the current folder kept when cancelled);
+// true with the chosen folder in it.
+bool chooseFolder(const std::string& title, std::string& folder);
 
 }  // namespace rt::ui
