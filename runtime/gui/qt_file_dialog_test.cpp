@@ -1,7 +1,15 @@
 // The file dialog's filters as Qt reads them.
 #include "runtime/gui/qt_file_dialog.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QMetaObject>
+#include <QTimer>
+#include <filesystem>
+
 #include <gtest/gtest.h>
+
+#include "runtime/gui/gui_test_support.h"
 
 namespace rt::gui {
 namespace {
@@ -14,6 +22,31 @@ TEST(QtFileDialog, FilterPairsBecomeQtNameFilters) {
       {"dangling", "All Files (*)"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(qtNameFilters(in).toStdString(), out) << in;
+}
+
+// A folder request opens the dialog in its directory mode on the starting folder, and the folder
+// accepted there is the answer.
+TEST(QtFileDialog, AFolderRequestChoosesAFolder) {
+  testing::testApp();
+  const std::filesystem::path start = std::filesystem::temp_directory_path() / "qev-folder-dialog";
+  std::filesystem::create_directories(start / "csv");
+  QFileDialog::FileMode mode = QFileDialog::AnyFile;
+  QTimer::singleShot(50, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible()) {
+        mode = d->fileMode();
+        d->selectFile(QString::fromStdString((start / "csv").string()));
+        QMetaObject::invokeMethod(d, "accept");
+      }
+  });
+  rt::ui::FileDialogRequest request;
+  request.folder = start;
+  request.folderOnly = true;
+  const rt::ui::FileDialogAnswer answer = QtFileDialogs().choose(request);
+  EXPECT_EQ(mode, QFileDialog::Directory);
+  ASSERT_TRUE(answer.chosen);
+  EXPECT_EQ(answer.files.at(0), start / "csv");
+  std::filesystem::remove_all(start);
 }
 
 }  // namespace
