@@ -32,14 +32,7 @@ ReportLayout previewLayout(const char* title) {
   l.page = {0, 0, 8500, 11000};
   l.body = {500, 1167, 7500, 9083};
   l.font = arial(9);
-  Band header{.name = "header", .kind = BandKind::PageHeader, .at = {500, 300, 7500, 850}};
-  addRunStamp(header);
-  header.controls.push_back(field("MUL:DESCRIP", {1500, 0, 4500, 170}, Justify::Center));
-  Control t = caption(title, {0, 360, 7500, 220}, Justify::Center);
-  t.font = arial(11, true);
-  header.controls.push_back(t);
-  header.controls.push_back(field("LOC:DESCRIPTION", {0, 600, 7500, 170}, Justify::Center));
-  header.controls.push_back(rule({0, 820, 7500, 0}));
+  Band header = bankPageHeader("MUL:DESCRIP", caption(title, {}));
 
   Band account{.name = "account", .kind = BandKind::Detail, .at = {0, 0, 7500, 620}};
   account.controls = {field("LOC:HEADING1", {0, 40, 7500, 170}), field("LOC:HEADING2", {0, 210, 7500, 170}),

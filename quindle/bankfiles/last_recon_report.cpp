@@ -57,14 +57,7 @@ ReportLayout lastReconLayout() {
   l.jobName = "Bank Rec Report for Last Reconciliation";
   l.body = {500, 1167, 7500, 9083};
   l.font = arial(9);
-  Band header{.name = "header", .kind = BandKind::PageHeader, .at = {500, 300, 7500, 850}};
-  addRunStamp(header);
-  header.controls.push_back(field("GLO:CONAME", {1500, 0, 4500, 170}, Justify::Center));
-  Control title = field("LOC:REPORTTITLE", {0, 360, 7500, 220}, Justify::Center);
-  title.font = arial(11, true);
-  header.controls.push_back(title);
-  header.controls.push_back(field("LOC:DESCRIPTION", {0, 600, 7500, 170}, Justify::Center));
-  header.controls.push_back(rule({0, 820, 7500, 0}));
+  Band header = bankPageHeader("GLO:CONAME", field("LOC:REPORTTITLE", {}));
   Band beginning{.name = "beginning", .kind = BandKind::Detail, .at = {0, 0, 7500, 700}};
   beginning.controls = {field("LOC:TITLE1", {0, 40, 4500, 170}),
                         field("LOC:CRBEGBAL", {kAmountX, 40, kAmountW, 170}, Justify::Right),

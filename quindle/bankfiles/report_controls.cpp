@@ -53,6 +53,19 @@ void addRunStamp(Band& band) {
   band.controls.push_back(field("?PageNumber", {7000, 0, 500, 170}, Justify::Right, ControlKind::PageNumber));
 }
 
+Band bankPageHeader(const std::string& company, Control title) {
+  Band header{.name = "header", .kind = BandKind::PageHeader, .at = {500, 300, 7500, 850}};
+  addRunStamp(header);
+  header.controls.push_back(field(company, {1500, 0, 4500, 170}, Justify::Center));
+  title.at = {0, 360, 7500, 220};
+  title.justify = Justify::Center;
+  title.font = arial(11, true);
+  header.controls.push_back(std::move(title));
+  header.controls.push_back(field("LOC:DESCRIPTION", {0, 600, 7500, 170}, Justify::Center));
+  header.controls.push_back(rule({0, 820, 7500, 0}));
+  return header;
+}
+
 std::string shown(const char* picture, const rt::Value& v) {
   return rt::clip(rt::leftJustify(rt::Picture::parse(picture).format(v)));
 }

@@ -17,6 +17,9 @@ rt::report::Control field(std::string name, rt::report::Rect at,
 rt::report::Control caption(std::string shown, rt::report::Rect at,
                             rt::report::Justify justify = rt::report::Justify::Left);
 rt::report::Control rule(rt::report::Rect at, int pen = 10);
+// The bank reports' page header: the run stamp, the company name (field `company`) centred, the
+// title in bold, the description line (LOC:DESCRIPTION) and a rule under them.
+rt::report::Band bankPageHeader(const std::string& company, rt::report::Control title);
 // A value in its picture, without the blanks the picture pads it with.
 std::string shown(const char* picture, const rt::Value& v);
 // "Date:" and the run date, "Time:" and the run time, "Page:" and the page number, on one line.
