@@ -17,7 +17,7 @@ struct RegisterEntry {
   rt::Date checkDate = 0;   // check date (payables) or issue date (payroll)
   char checkType = 'C';     // 'C' computer, 'P' direct pay, 'M' manual
   std::string payeeCode;    // vendor code or employee id
-  std::string name;         // payee name, up to 40 characters
+  std::string name;         // payee name, whole (the printed line shows 40 characters of it)
   rt::Decimal netAmount;
   char status = 'O';        // 'V' void, 'O' outstanding, 'C' cleared, or another stored letter
 };

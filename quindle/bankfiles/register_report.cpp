@@ -61,7 +61,7 @@ void printRegister(cmn::ReportRun& run, const CombinedRegisterModule& m) {
     rt::report::setValue(run.report().control("LOC:CHECKDATE"), rt::Value(e.checkDate), "@d1");
     setText(run, "LOC:CHECKTYPE", line.typeText);
     setText(run, "LOC:PAYEECODE", rt::clip(e.payeeCode));
-    setText(run, "LOC:NAME", rt::clip(e.name));
+    setText(run, "LOC:NAME", rt::clip(rt::fit(e.name, 40)));  // the CSV copy keeps the whole name
     rt::report::setValue(run.report().control("LOC:NETAMOUNT"), rt::Value(e.netAmount), "@n-14.2");
     setText(run, "LOC:CHECKSTATUS", line.statusText);
     run.report().print(kRegisterLine);

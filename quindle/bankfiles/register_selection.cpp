@@ -17,8 +17,9 @@ constexpr rt::Date kLastDateOfRange = 90949;  // 31 December 2049
 
 char firstLetter(const std::string& clipped) { return clipped.empty() ? ' ' : clipped[0]; }
 
+// With no status box checked every check is listed, whatever its status letter; a status box
+// lists only the letters it names, so "M" and "X" only ever appear in an unfiltered register.
 bool payablesStatusPasses(const RegisterCriteria& c, char status) {
-  if (status == 'M' || status == 'X') return false;
   if (!c.anyStatus()) return true;
   if (status == 'C') return c.clearedChecks;
   if (status == 'V' || status == 'H') return c.voidChecks;
@@ -127,9 +128,7 @@ void readPayroll(const RegisterCriteria& c, RegisterEntries& out) {
     emp.clear();
     emp.EmpID = e.payeeCode;
     if (emp.Access.TryFetch("PKEMPLOYEEID") == 0)
-      e.name = rt::fit(rt::clip(emp.LastName.str()) + ", " + rt::clip(emp.FirstName.str()) + " " +
-                           emp.MiddleName.str(),
-                       40);
+      e.name = rt::clip(emp.LastName.str()) + ", " + rt::clip(emp.FirstName.str()) + " " + emp.MiddleName.clipped();
     e.netAmount = chk.NetAmount;
     e.status = isVoid ? 'V' : (status == ' ' ? 'O' : status);
     out.push_back(std::move(e));

@@ -19,11 +19,12 @@ class CombinedRegister : public testing::CheckFiles {
     addPayables(100, day(2), "100.00");
     addPayables(101, day(3), "200.00", "V00002", "C", "V");
     addPayables(103, day(20), "300.00", "NON-AP", "N", "C", "1010", "Walk-in Payee");
-    addPayables(104, day(21), "1.00", "V00001", "C", "X");   // never listed
+    addPayables(104, day(21), "1.00", "V00001", "M", "X");   // listed only without a status box
     addPayables(105, day(22), "5.00", "V00001", "C", "O", "2020");
     addPayroll({100, day(5), "800.00"});                      // same number as a payables check
     addPayroll({102, day(6), "700.00", "E002", "O", "Y"});    // voided
     addPayroll({106, day(7), "60.00", "E001", "C", "N", "N", "Y"});
+    addPayables(107, day(24), "2.00", "V00001", "C", "M");   // likewise
   }
   RegisterCriteria criteria(RegisterOrder order = RegisterOrder::CheckNumber) {
     RegisterCriteria c;
@@ -62,13 +63,14 @@ TEST_F(CombinedRegister, EachOrderReadsBothHistoriesWithinItsOwnRange) {
   RegisterCriteria manual = criteria();
   manual.manualChecks = true;
   const Case cases[] = {
-      {"every check of the account", all, "100OC 100OC 101VC 102VC 103CC 106CM "},
+      {"every check of the account, status M and X included", all,
+       "100OC 100OC 101VC 102VC 103CC 104XM 106CM 107MC "},
       {"number range", numbers, "101VC 102VC 103CC "},
       {"date range, both ends included", dates, "101VC 100OC 102VC "},
-      {"payee range", payees, "102VC 103CC 100OC "},
+      {"payee range", payees, "102VC 103CC 100OC 104XM 107MC "},
       {"void box", voided, "101VC 102VC "},
       {"outstanding box leaves the voided payroll check out", outstanding, "100OC 100OC "},
-      {"manual box", manual, "106CM "},
+      {"manual box", manual, "104XM 106CM "},
   };
   for (const Case& c : cases)
     EXPECT_EQ(listed(selectRegisterEntries(c.c), c.c.order), c.expected) << c.name;
@@ -77,11 +79,22 @@ TEST_F(CombinedRegister, EachOrderReadsBothHistoriesWithinItsOwnRange) {
 TEST_F(CombinedRegister, NamesComeFromVendorsPayeesAndEmployees) {
   RegisterEntries e = selectRegisterEntries(criteria());
   sortRegister(e, RegisterOrder::CheckDate);
-  ASSERT_EQ(e.size(), 6u);
+  ASSERT_EQ(e.size(), 8u);
   EXPECT_EQ(rt::clip(e[0].name), "Acme Office Supply");
   EXPECT_EQ(rt::clip(e[2].name), "Smith, Anna Marie");
   EXPECT_EQ(rt::clip(e[3].name), "Jones, Bob");
   EXPECT_EQ(rt::clip(e[5].name), "Walk-in Payee");
+
+  // A name longer than the printed 40 characters reaches the CSV copy whole.
+  const std::string whole = "Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria Bartholomew-Ann";
+  addEmployee("E003", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria", "Bartholomew-Ann");
+  addPayroll({108, day(25), "10.00", "E003"});
+  RegisterEntries one = selectRegisterEntries(criteria());
+  std::erase_if(one, [](const RegisterEntry& x) { return x.checkNo != 108; });
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].name, whole);
+  EXPECT_NE(registerCsvLine(registerPrintout(one, criteria()).lines[0]).find("\"" + whole + "\""),
+            std::string::npos);
 }
 
 TEST_F(CombinedRegister, MissingNumbersAreMarkedOnlyInAnOpenNumberOrder) {
@@ -91,13 +104,15 @@ TEST_F(CombinedRegister, MissingNumbersAreMarkedOnlyInAnOpenNumberOrder) {
   RegisterPrintout p = registerPrintout(e, c);
   std::string marks;
   for (const auto& l : p.lines) marks += l.missing ? "*" : ".";
-  EXPECT_EQ(marks, ".*...*");  // the second 100, and 106 after 103
+  EXPECT_EQ(marks, ".*....*.");  // the second 100, and 106 after 104
+  EXPECT_EQ(registerCsvLine(p.lines[5]),  // the check of status "X" is printed and copied
+            "\"000000104\",\"1010\",\"03/21/2024\",\"Manual\",\"V00001\",\"Acme Office Supply\",\"1.00\",\"Cleared\"");
   ASSERT_EQ(p.totals.size(), 2u);
   EXPECT_EQ(p.totals[0].title, "      Void Check Totals:");
   EXPECT_EQ(p.totals[0].amount, money("-900.00"));
   EXPECT_EQ(p.totals[0].legend, "");
   EXPECT_EQ(p.totals[1].title, "      Report Totals:");
-  EXPECT_EQ(p.totals[1].amount, money("2160.00"));  // voids included with their own amounts
+  EXPECT_EQ(p.totals[1].amount, money("2163.00"));  // voids included with their own amounts
   EXPECT_EQ(p.totals[1].legend, "* = Missing Check #");
 
   c.checkTo = 200;  // a range end: nothing is marked
