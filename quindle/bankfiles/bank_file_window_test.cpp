@@ -83,6 +83,41 @@ TEST_F(BankFileWindows, TextFileLeavesVoidsOutWhenAskedAndMailsTheFile) {
   EXPECT_EQ(ini("CKBNK", "VOIDS"), "N");
 }
 
+TEST_F(BankFileWindows, TextFileOfAMonthWithoutChecksIsCreatedEmptyAndNeverMailedSilently) {
+  struct Case {
+    const char* name;
+    const char* before;  // the file's contents before the run; nullptr: no file
+    bool email;
+    const char* emailMessage;  // shown after the count message; "" for none
+    size_t mails;
+  };
+  const Case cases[] = {
+      {"new file, no e-mail", nullptr, false, "", 0},
+      {"new file, e-mail asked", nullptr, true, "holds no checks, so there is nothing to e-mail.", 0},
+      {"earlier lines kept and mailed", "earlier run\r\n", true, "", 1},
+  };
+  const auto file = data / "BANK043024.TXT";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file);
+    if (c.before) std::ofstream(file, std::ios::binary) << c.before;
+    const size_t mailsBefore = mail->calls().size();
+    std::string script =
+        "window \"Criteria For Bank ASCII File\"\n"
+        "type ?MOD:BANKACCOUNT \"1010\"\n"
+        "type ?MOD:DATEFROM \"04/01/2024\"\n"
+        "type ?MOD:DATETO \"04/30/2024\"\n";
+    if (c.email) script += "check ?LOC:EMAILFILE on\ntype ?LOC:EMAILADDRESS \"bank@example.com\"\n";
+    script += "press \"&OK\"\nanswer \"     0 Checks Selected and Written to the File.\" \"OK\"\n";
+    if (*c.emailMessage) script += std::string("answer \"") + c.emailMessage + "\" \"OK\"\n";
+    ASSERT_EQ(play(script, CriteriaForBankASCIIFile), "");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(read(file), c.before ? c.before : "");  // no total record without detail records
+    EXPECT_EQ(mail->calls().size() - mailsBefore, c.mails);
+    EXPECT_EQ(ini("CKBNK", "FNAMEASCII"), "BANK");
+  }
+}
+
 TEST_F(BankFileWindows, EachCheckRefusesInItsOrderAndWritesNothing) {
   struct Case {
     std::string steps;

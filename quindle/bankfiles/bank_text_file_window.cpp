@@ -86,13 +86,15 @@ class BankTextFileWindow : public BankFileWindow {
       if (!line) return refuseAmount({});
       out.addLine(*line);
     }
-    if (count > 0 && !out.commit()) {
+    // The file is created even when no check is written, so a month without checks leaves an
+    // empty file for the bank; an existing file keeps its lines.
+    if (!out.commit()) {
       rt::message("Unable to write the file " + path.string() + ": " + out.error(), "File Error",
                   rt::Icon::Exclamation);
       return;
     }
     showWritten(count);
-    if (emailFile_ == "Y" && std::filesystem::exists(path)) bankui::emailFile(emailAddress_, "Bank File", "Bank File Attached", path);
+    if (emailFile_ == "Y") emailWrittenFile(path);
     saveSettings();
     RESPONSE = rt::ui::response::RequestCompleted;
     PostClose();
@@ -139,6 +141,18 @@ class BankTextFileWindow : public BankFileWindow {
       return false;
     }
     return true;
+  }
+
+  // An empty file is not sent: the user is told there is nothing to e-mail instead.
+  void emailWrittenFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) {
+      rt::message("The file " + path.string() + " holds no checks, so there is nothing to e-mail.", "Bank File",
+                  rt::Icon::Information, rt::Button::Ok);
+      return;
+    }
+    bankui::emailFile(emailAddress_, "Bank File", "Bank File Attached", path);
   }
 
   void refuseAmount(const IssuedCheck& check) {
