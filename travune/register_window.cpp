@@ -275,7 +275,9 @@ void RegisterCriteriaWindow::applyDateExclusion(bool payEndChanged) {
   w.display();
 }
 
-// After a first entry: an empty second value takes the first.
+// After a first entry: an empty second value takes the first, in every order. In "Check Issue
+// Date" order the second employee entry is disabled, and the employee typed in the first one
+// then stands for a range of that one employee.
 void RegisterCriteriaWindow::fillRangeEnds(int control) {
   auto fill = [](const std::string& from, std::string& to) {
     if (!blank(from) && blank(to)) to = from;
@@ -283,9 +285,7 @@ void RegisterCriteriaWindow::fillRangeEnds(int control) {
   switch (control) {
     case kPayFrom: fill(m_.PayFrom, m_.PayTo); break;
     case kDeptFrom: fill(m_.DeptFrom, m_.DeptTo); break;
-    case kEmpFrom:
-      if (m_.order() != RegisterOrder::IssueDate) fill(m_.EmployeeFrom, m_.EmployeeTo);
-      break;
+    case kEmpFrom: fill(m_.EmployeeFrom, m_.EmployeeTo); break;
     case kNameFrom: fill(m_.LastNameFrom, m_.LastNameTo); break;
     case kCheckFrom:
       if (m_.CheckFrom != 0 && m_.CheckTo == 0) m_.CheckTo = m_.CheckFrom;

@@ -110,6 +110,25 @@ TEST_F(RegisterWindowTest, OrdersAndDatesEnableTheirRanges) {
   EXPECT_EQ(m.PayEndTo, rt::makeDate(1, 5, 2024));
 }
 
+TEST_F(RegisterWindowTest, AnEmployeeTypedInIssueDateOrderLimitsTheRunToThatEmployee) {
+  addEmployee(2, "E002", "Okafor", "Grace");
+  addCheck({.id = 3, .no = 50003, .emp = "E002", .empAid = 2});
+  const std::string folder = (root / "data").string();
+  EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportType \"No earnings or deductions\"\n"
+                                  "choose ?MOD:ReportOrder \"Check Issue Date\"\n"
+                                  "type ?MOD:EmployeeFrom \"E001\"\n"
+                                  "expect ?MOD:EmployeeTo \"E001\"\n"
+                                  "check ?MOD:CsvFile on\n"
+                                  "type ?MOD:CsvFolder \"" +
+                folder + "\"\npress \" &Print\"\n"),
+            "");
+  ASSERT_EQ(printer->jobs.size(), 1u);
+  const std::string csv = testing::fileBytes(root / "data" / "VELK01.CSV");
+  EXPECT_NE(csv.find("\"000050001\""), std::string::npos);
+  EXPECT_NE(csv.find("\"000050002\""), std::string::npos);
+  EXPECT_EQ(csv.find("E002"), std::string::npos) << csv;
+}
+
 TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettings) {
   glo::GLO_SECUSERPASSWORD.set("CLERK");
   auto& users = glo::QEVUSERS;
