@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "globaldata/company_choice.h"
 #include "globaldata/globals.h"
 #include "globaldata/user_sign_in.h"
 #include "runtime/core/clock.h"
@@ -33,7 +34,8 @@ void applySession(const HostOptions& options) {
 
   // The suite's paths are built as GLO:DATADRV + "\REPORTS\..."; the folder is kept whole.
   glo::GLO_DATADRV = data.string();
-  if (!options.company.empty()) glo::GLO_CURRENTCODE = options.company;
+  // The company's code, and its name from the company list (GLO:CURRENTCODE, GLO:CONAME).
+  if (!options.company.empty()) glo::chooseCompany(options.company);
   if (!options.user.empty()) glo::signInUser(options.user);
   if (options.today) rt::setFixedNow(*options.today);
   // Real font metrics, so that column sizing and right-aligned amounts match the printed pages.
