@@ -141,7 +141,7 @@ void PreviewOutput::deliver(FinishedReport& report, ReportRunOutcome& out) {
   request.textSaveName = settings_.textSaveName;
   request.offersPdf = pdf_ && pdf_->file();
   if (request.offersPdf) {
-    request.pdfButtonText = "Create PDF on Exit";
+    request.pdfButtonText = settings_.pdfOption;
     request.icon = "pdfprvw.ico";
   }
   request.copies = settings_.copies;

@@ -127,6 +127,7 @@ struct PreviewSettings {
   int copies = 1;  // offered in the previewer, and printed when it prints
   bool collate = true;
   std::string textSaveName;  // "~" + the report's text file name
+  std::string pdfOption = "Create PDF on Exit";  // the previewer's PDF button, as the report names it
 };
 
 // With a PDF target the previewer offers "Create PDF on Exit".

@@ -74,6 +74,7 @@ TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
     if (!previews.empty()) {
       EXPECT_EQ(previews[0].pages.size(), 3u);
       EXPECT_EQ(previews[0].offersPdf, c.offersPdf);
+      EXPECT_EQ(previews[0].pdfButtonText, c.offersPdf ? "Create PDF on Exit" : "");
       EXPECT_EQ(previews[0].settingsFile, "RIROVEDU.INI");
     }
     ASSERT_EQ(printer->jobs.size(), c.printJobs);

@@ -246,6 +246,7 @@ cmn::ReportRunOutcome runCollectionLetters() {
   config.errorBlock = &letterErrorBlock();
   const cmn::OutputChoice choice = cmn::PdfPreviewOrPrint(m.PdfFlag == 'Y', m.PrintPreviewInd != 0);
   cmn::OutputSetup output;
+  output.preview.pdfOption = "Create PDF On Exit";  // the letters' previewer spells it so
   // A preview offers the PDF only under the name the window reserved.
   if (choice == cmn::OutputChoice::Pdf || (choice == cmn::OutputChoice::Preview && !m.PdfFileName.empty()))
     output.pdf = cmn::CompanyPdfTarget("REPORTS\\AR\\COLLECTLTTR", m.PdfFileName);

@@ -106,5 +106,19 @@ TEST_F(LetterPrintTest, PdfCopyUnderReports) {
   ASSERT_GT(std::filesystem::file_size(pdf), 0u);
 }
 
+TEST_F(LetterPrintTest, PreviewOffersThePdfUnderTheLettersOwnCaption) {
+  CollectModule m = choices();
+  m.PrintPreviewInd = 1;
+  std::filesystem::create_directories(root / "data" / "REPORTS" / "AR");
+  const auto pdf = root / "data" / "REPORTS" / "AR" / "COLLECTLTTR24030500101.PDF";
+  { std::ofstream reserve(pdf); }
+  m.PdfFileName = pdf.string();
+  collectModule().assign(m);
+  runCollectionLetters();
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_TRUE(previews[0].offersPdf);
+  EXPECT_EQ(previews[0].pdfButtonText, "Create PDF On Exit");
+}
+
 }  // namespace
 }  // namespace zorpel
