@@ -1,5 +1,5 @@
 // Demo seeding of payables: vendors and their checks on the operating account, in every type
-// and status the reconciliation and registers handle.
+// and status the reconciliation, the bank files and the registers handle.
 #include <string>
 #include <vector>
 
@@ -85,6 +85,20 @@ void seedPayables(SeedRun& run, LedgerWriter& ledger) {
       run.insert(AP06NONAPCHECKHEADER);
     }
   }
+
+  // A hand check of status "X", taken out of reconciliation: the bank file and the combined check
+  // register list it, the reconciliation never loads it. It touches no ledger line and draws no
+  // random number, so the rest of the demo data stays as it was.
+  run.start(AP06CHECKHISTORY);
+  AP06CHECKHISTORY.CheckAID = run.size().apChecks + 1;
+  AP06CHECKHISTORY.VendCode = numbered("V", 1, 5);
+  AP06CHECKHISTORY.BankAccount = kOperatingCash;
+  AP06CHECKHISTORY.CheckNo = ++checkNo;
+  AP06CHECKHISTORY.CheckType = "M";
+  AP06CHECKHISTORY.CheckDate = today - 10;
+  AP06CHECKHISTORY.NetAmount = money(6'000);
+  AP06CHECKHISTORY.Status = "X";
+  run.insert(AP06CHECKHISTORY);
 }
 
 }  // namespace glo::demo

@@ -84,7 +84,7 @@ TEST_F(DemoSeed, SameSeedGivesIdenticalDataAndCountsMatchTheSize) {
 
   EXPECT_EQ(counts.at("AR02CUSTOMER"), 120);
   EXPECT_EQ(counts.at("AP02VENDOR"), 10);
-  EXPECT_EQ(counts.at("AP06CHECKHISTORY"), 50);
+  EXPECT_EQ(counts.at("AP06CHECKHISTORY"), 51);  // and the check of status "X"
   EXPECT_EQ(counts.at("PA05CHECKHIST"), 18);
   EXPECT_EQ(counts.at("STATES"), 51);
   EXPECT_TRUE(fs::is_directory(root_ / "a" / "REPORTS" / "RPTINI"));
@@ -127,6 +127,17 @@ TEST_F(DemoSeed, SameSeedGivesIdenticalDataAndCountsMatchTheSize) {
               0)
         << history;
   }
+  // What the bank windows show on the demo company: a payables check of status "X" (listed by the
+  // combined register without status boxes), a month without any check (December 2023: an empty
+  // bank file), and the company's name in the company list (the bank reports' headings).
+  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM AP06CHECKHISTORY WHERE Status='X' AND BankAccount='1010-00'"), 1);
+  const int64_t december = rt::makeDate(12, 1, 2023), january = rt::makeDate(1, 1, 2024);
+  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM AP06CHECKHISTORY WHERE CheckDate >= " + std::to_string(december) +
+                                   " AND CheckDate < " + std::to_string(january)) +
+                count(root_ / "a", "SELECT COUNT(*) FROM PA05CHECKHIST WHERE CheckIssueDate >= " +
+                                       std::to_string(december) + " AND CheckIssueDate < " + std::to_string(january)),
+            0);
+  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM MULCO WHERE COCODE='0001' AND DESCRIP<>''"), 1);
   // A customer's total due is the sum of its open items.
   EXPECT_EQ(count(root_ / "a",
                   "SELECT COUNT(*) FROM AR02CUSTOMER c WHERE c.TotalDue <> "
