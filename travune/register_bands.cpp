@@ -6,6 +6,7 @@
 #include "common/csv_quote.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
+#include "runtime/report/text_wrap.h"
 
 namespace travune::bands {
 
@@ -16,6 +17,13 @@ namespace {
 
 // About the width of one digit of Arial 8, in thousandths of an inch.
 constexpr int kCharWidth = 62;
+// About the width of the widest letter of Arial 8 ("W"): a text cell the layout gives no width is
+// as wide as its picture's characters at their widest, so only a width the layout chose cuts a
+// text.
+constexpr int kWidestCharWidth = 106;
+// A text cut at its cell's edge ends this far inside it (about a blank and a half), so it never
+// reads as one word with the text that follows the cell.
+constexpr int kCutRoom = 45;
 
 std::string trimLeft(std::string s) {
   const size_t first = s.find_first_not_of(' ');
@@ -37,7 +45,8 @@ Control field(std::string name, std::string picture, int x, int y, int w, int h)
   c.name = std::move(name);
   c.picture = "@" + picture;
   c.justify = p.kind() == rt::Picture::Kind::Number ? Justify::Right : Justify::Left;
-  c.at = {x, y, w > 0 ? w : std::max(1, p.width()) * kCharWidth, h};
+  const int perChar = p.kind() == rt::Picture::Kind::String ? kWidestCharWidth : kCharWidth;
+  c.at = {x, y, w > 0 ? w : std::max(1, p.width()) * perChar, h};
   return c;
 }
 
@@ -107,12 +116,28 @@ rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect bo
 
 void BandWriter::text(std::string_view control, std::string_view value) {
   bool found = false;
-  for (Control& c : report_.band(band_).controls)
+  rt::report::Band& band = report_.band(band_);
+  for (Control& c : band.controls)
     if (c.name == control) {
-      c.text = rt::clip(value);
+      c.text = fitted(c, band, rt::clip(value));
       found = true;
     }
   if (!found) throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
+}
+
+// A text field shows as many characters as its picture holds ("s44": 44), and no more than its
+// cell's width takes: a long name stops at the cell's edge instead of running into the next one.
+std::string BandWriter::fitted(const Control& c, const rt::report::Band& band, std::string text) const {
+  if (!c.picture.empty()) {
+    const rt::Picture p = rt::Picture::parse(c.picture);
+    if (p.kind() == rt::Picture::Kind::String && p.width() > 0)
+      text = rt::clip(rt::fit(text, static_cast<size_t>(p.width())));
+  }
+  if (c.at.w <= 0 || c.justify != Justify::Left) return text;
+  const rt::FontSpec& font = c.font ? *c.font : band.font ? *band.font : report_.layout().font;
+  const auto measurer = rt::textMeasurer();
+  if (measurer->width(text, font) <= c.at.w) return text;
+  return rt::clip(rt::report::clipToWidth(text, c.at.w - kCutRoom, font, *measurer));
 }
 
 void BandWriter::value(std::string_view control, const rt::Value& value) {
@@ -159,7 +184,9 @@ void addGridTable(std::vector<Control>& controls, const GridTable& g) {
     for (int line = 0; line < 6; ++line) {
       const int i = col * 6 + line + 1;
       const int y = g.y0 + line * g.yStep;
-      controls.push_back(field(g.titleStem + std::to_string(i), g.titlePicture, g.titleX[col], y));
+      // A title is cut where the hours (or the amount) of its line begin.
+      const int titleW = (g.hoursStem ? g.hoursX[col] : g.amountX[col]) - g.titleX[col];
+      controls.push_back(field(g.titleStem + std::to_string(i), g.titlePicture, g.titleX[col], y, titleW));
       if (g.hoursStem)
         controls.push_back(field(g.hoursStem + std::to_string(i), col == 3 ? g.lastHoursPicture : g.hoursPicture,
                                  g.hoursX[col], y, 400));

@@ -19,7 +19,8 @@ using rt::report::Control;
 // A fixed text at (x, y); width 0 is as wide as the text.
 Control caption(std::string text, int x, int y, int w = 0, int h = 177);
 // A value shown with a picture at (x, y): numbers right-aligned in the picture's width, texts
-// and dates left-aligned.
+// and dates left-aligned (a text cell without a width takes its picture's characters at their
+// widest; a text wider than its cell is cut inside the cell).
 Control field(std::string name, std::string picture, int x, int y, int w = 0, int h = 177);
 Control rule(int x, int y, int w);
 Control groupBox(std::string text, int x, int y, int w, int h);
@@ -35,7 +36,7 @@ rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect bo
                                         std::vector<rt::report::Band> bands);
 
 // Fills the controls of one band of a running report (every control of that name in the band)
-// and prints it.
+// and prints it. A text stays within its picture's length and its cell's width.
 class BandWriter {
  public:
   BandWriter(rt::report::Report& report, std::string band) : report_(report), band_(std::move(band)) {}
@@ -44,6 +45,8 @@ class BandWriter {
   void print() { report_.print(band_); }
 
  private:
+  std::string fitted(const Control& c, const rt::report::Band& band, std::string text) const;
+
   rt::report::Report& report_;
   std::string band_;
 };

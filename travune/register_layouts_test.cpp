@@ -1,10 +1,12 @@
 // The summary, one-line, detailed-earnings and detailed-deductions registers over one small
-// payroll: each prints its bands to PDF and writes its CSV file as the fixture holds it.
+// payroll: each prints its bands to PDF and writes its CSV file as the fixture holds it; and
+// every layout's CSV file carries an employee's whole name, however much the page cuts.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "travune/deductions_register.h"
+#include "travune/detail_register.h"
 #include "travune/earnings_register.h"
 #include "travune/one_line_register.h"
 #include "travune/register_test_fixture.h"
@@ -87,6 +89,33 @@ TEST_F(RegisterLayoutsTest, EachLayoutPrintsItsBandsAndWritesItsCsvFile) {
     const std::string csv = testing::fileBytes(csvWindowsPath());
     const auto fixture = std::filesystem::path(QEV_SOURCE_DIR) / "travune/testdata" / layout.csvFixture;
     EXPECT_EQ(csv, testing::fileBytes(fixture));
+    TearDown();
+  }
+}
+
+TEST_F(RegisterLayoutsTest, EveryLayoutWritesTheWholeNameToItsCsvFile) {
+  const std::string whole = "Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria Bartholomew-Ann";
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } layouts[] = {{"detail", PrintCheckRegisterDetailReport},
+                 {"detail with rates", PrintPAYCheckRegDtlWithRatesReport},
+                 {"summary", PrintCheckRegisterSummaryReport},
+                 {"one line", PrintCheckRegisterOneLineReport},
+                 {"detailed earnings", PrintCheckRegisterDetEarnReport},
+                 {"detailed deductions", PrintCheckRegisterDetDedReport}};
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    SetUp();
+    addEmployee(1, "E001", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria", "Bartholomew-Ann");
+    addCheck({.id = 1, .no = 50001});
+    RegisterChoices m = choices();
+    m.CsvFile = 1;
+    m.CsvPath = csvWindowsPath();
+    registerModule().assign(m);
+    layout.run();
+    const std::string csv = testing::fileBytes(csvWindowsPath());
+    EXPECT_NE(csv.find(",\"" + whole + "\","), std::string::npos) << csv.substr(0, 400);
     TearDown();
   }
 }

@@ -143,7 +143,7 @@ std::string dateTitle(const RegisterChoices& m) {
 }
 
 std::string lastFirst(const CheckRecord& c) {
-  return cut(rt::clip(c.LastName) + ", " + rt::clip(c.FirstName) + " " + rt::clip(c.MiddleName), 44);
+  return rt::clip(c.LastName) + ", " + rt::clip(c.FirstName) + " " + rt::clip(c.MiddleName);
 }
 
 std::string stateTaxTitle(const CheckRecord& c) { return cut("State Tax " + padded(c.StateCode, 2) + ":", 13); }

@@ -45,7 +45,7 @@ std::string orderTitle(const RegisterChoices& choices);
 std::string dateTitle(const RegisterChoices& choices);
 
 // Texts of a check.
-std::string lastFirst(const CheckRecord& check);          // "Last, First Middle" (44)
+std::string lastFirst(const CheckRecord& check);          // "Last, First Middle", never cut
 std::string stateTaxTitle(const CheckRecord& check);      // "State Tax OR:"
 std::string localTaxTitle(const CheckRecord& check);      // "Local Tax 01:" or "Local Tax:"
 std::string detailTypeText(const CheckRecord& check);     // "VOID", "Manual", "DirDep" or blank

@@ -69,4 +69,18 @@ std::vector<std::string> wrapText(std::string_view text, double width, const Fon
   return out;
 }
 
+std::string clipToWidth(std::string_view text, double width, const FontSpec& font, TextMeasurer& m) {
+  if (m.width(text, font) <= width) return std::string(text);
+  // Prefix widths grow with the prefix: search the character boundaries for the last that fits.
+  std::vector<size_t> ends;
+  for (size_t i = 0; i < text.size();) ends.push_back(i = utf8Next(text, i));
+  size_t low = 0, high = ends.size();  // the first `low` characters fit; `high` do not
+  while (high - low > 1) {
+    const size_t mid = (low + high) / 2;
+    if (m.width(text.substr(0, ends[mid - 1]), font) <= width) low = mid;
+    else high = mid;
+  }
+  return std::string(text.substr(0, low == 0 ? 0 : ends[low - 1]));
+}
+
 }  // namespace rt::report

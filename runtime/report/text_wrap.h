@@ -1,5 +1,6 @@
 #pragma once
-// Word wrapping for text blocks: breaks text into lines no wider than a given width.
+// Word wrapping for text blocks: breaks text into lines no wider than a given width; and the
+// clipping of a one-line text to the width of its cell.
 
 #include <string>
 #include <string_view>
@@ -14,5 +15,9 @@ namespace rt::report {
 // blanks of each line are dropped. Thread-safety: pure function.
 std::vector<std::string> wrapText(std::string_view text, double width, const FontSpec& font,
                                   TextMeasurer& measurer);
+
+// The longest beginning of `text`, in whole characters, no wider than `width`: a text is cut at
+// the right edge of its cell instead of running into the next one. Thread-safety: pure function.
+std::string clipToWidth(std::string_view text, double width, const FontSpec& font, TextMeasurer& measurer);
 
 }  // namespace rt::report
