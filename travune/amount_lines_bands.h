@@ -9,9 +9,12 @@
 
 namespace travune::bands {
 
-// The x of the captions and of the values of the five columns.
-inline constexpr int kCaptionX[] = {73, 2250, 3700, 5100, 6600};
-inline constexpr int kValueX[] = {900, 3080, 4300, 5900, 7150};
+// The x of the captions and of the values of the five columns. The amounts of the last three are
+// right-aligned in cells of kAmountW, so that an amount as wide as its picture takes (a total of
+// millions, negative) still stands clear of its caption and of the next column.
+inline constexpr int kCaptionX[] = {73, 1850, 3300, 4750, 6240};
+inline constexpr int kValueX[] = {900, 2690, 3950, 5440, 7150};
+inline constexpr int kAmountW = 750;
 
 // Where a layout puts its totals' amounts, and the one amount it chooses itself (the first
 // line's first amount: the hours, or the deductions).

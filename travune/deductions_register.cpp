@@ -26,6 +26,14 @@ void deductionsBox(Band& b, int boxX, int y0, int totalY) {
   b.controls.push_back(field("LOC:DEDTOT", "n-12.2", 7021 + d, totalY, 750));
 }
 
+// The Social Security percent ends at the band's rule, and the Social Security and Medicare
+// amounts end a blank and a half before it, so a negative percent never meets its amount.
+constexpr int kPercentW = 440;
+constexpr int kPercentX = 7917 - kPercentW;
+constexpr int kSsX = kPercentX - 37 - kAmountW;
+// The name ends before the check number's column.
+constexpr int kNameW = kCaptionX[1] - 45 - 450;
+
 rt::report::ReportLayout deductionsRegisterLayout() {
   Band header = pageHeader({250, 500, 8146, 719}, "Check Register - Summary Earnings/Detailed Deductions", 958, 198);
   for (auto& c : header.controls)
@@ -38,20 +46,20 @@ rt::report::ReportLayout deductionsRegisterLayout() {
       rule(42, 21, 7885),
       caption("Employee ID:", kCaptionX[0], 63), field("PACH:EmpID", "s9", kValueX[0], 63),
       field("LOC:TYPE", "s16", kCaptionX[1], 63, kValueX[1] - kCaptionX[1]), field("PACH:CheckNo", "n09B", kValueX[1], 63),
-      caption("Total Hours:", kCaptionX[2], 63), field("LOC:HRSTOT", "N7.2", kValueX[2], 63, 700),
-      caption("Federal Tax:", kCaptionX[3], 63), field("PACH:FWTAmount", "n-14.2", kValueX[3], 63, 650),
-      caption("Social Sec:", kCaptionX[4], 63), field("PACH:SSFICAAmount", "N-12.2", kValueX[4], 63, 485),
-      field("LOC:SSPERCENT", "N-7.2~%~B", 7650, 63, 350),
-      caption("Name:", kCaptionX[0], 229), field("LOC:LASTFIRST", "s44", 450, 229, 1750),
+      caption("Total Hours:", kCaptionX[2], 63), field("LOC:HRSTOT", "N7.2", kValueX[2], 63, kAmountW),
+      caption("Federal Tax:", kCaptionX[3], 63), field("PACH:FWTAmount", "n-14.2", kValueX[3], 63, kAmountW),
+      caption("Social Sec:", kCaptionX[4], 63), field("PACH:SSFICAAmount", "N-12.2", kSsX, 63, kAmountW),
+      field("LOC:SSPERCENT", "N-7.2~%~B", kPercentX, 63, kPercentW),
+      caption("Name:", kCaptionX[0], 229), field("LOC:LASTFIRST", "s44", 450, 229, kNameW),
       caption("Pay Period:", kCaptionX[1], 229), field("PACH:PeriodEndDate", "D1", kValueX[1], 229),
-      caption("Gross Pay:", kCaptionX[2], 229), field("PACH:GrossAmount", "N13.2", kValueX[2], 229, 700),
-      field("LOC:STATETITLE", "s13", kCaptionX[3], 229), field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, 650),
-      caption("Medicare:", kCaptionX[4], 229), field("LOC:MEDICARE", "N-12.2", kValueX[4], 229, 500),
+      caption("Gross Pay:", kCaptionX[2], 229), field("PACH:GrossAmount", "N13.2", kValueX[2], 229, kAmountW),
+      field("LOC:STATETITLE", "s13", kCaptionX[3], 229), field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, kAmountW),
+      caption("Medicare:", kCaptionX[4], 229), field("LOC:MEDICARE", "N-12.2", kSsX, 229, kAmountW),
       caption("Pay/Dept:", kCaptionX[0], 396), field("PACH:PayrollID", "s3", 650, 396, 250), caption("/", 940, 396),
       field("PACH:MainDeptID", "s4", 1020, 396), caption("Issue Date:", kCaptionX[1], 396),
       field("PACH:CheckIssueDate", "D1", kValueX[1], 396), caption("Net Pay:", kCaptionX[2], 396),
-      field("PACH:NetAmount", "N-12.2", kValueX[2], 396, 700), field("LOC:LOCALTITLE", "s13", kCaptionX[3], 396),
-      field("PACH:LWTAmount", "N-12.2", kValueX[3], 396, 650)};
+      field("PACH:NetAmount", "N-12.2", kValueX[2], 396, kAmountW), field("LOC:LOCALTITLE", "s13", kCaptionX[3], 396),
+      field("PACH:LWTAmount", "N-12.2", kValueX[3], 396, kAmountW)};
   deductionsBox(detail, 73, 760, 1625);
 
   auto totalsBand = [&](const char* name, bool report) {

@@ -35,6 +35,9 @@ void checkColumn(Band& b) {
                      field("PACH:NetAmount", "N-12.2", 958, 4104)});
 }
 
+// Amounts end this far inside their box's right border.
+constexpr int kInsideBox = 60;
+
 struct EarningsBox {
   int x, y, w;
   int headY, hoursHeadX, amountHeadX;
@@ -46,21 +49,22 @@ struct EarningsBox {
 };
 
 void earnings(Band& b, const EarningsBox& e) {
+  const int amountW = e.x + e.w - kInsideBox - e.amountX;
   b.controls.push_back(groupBox("Earnings", e.x, e.y, e.w, 4063));
   b.controls.push_back(caption("Hours", e.hoursHeadX, e.headY));
   b.controls.push_back(caption("Amount", e.amountHeadX, e.headY));
   if (e.rateX) b.controls.push_back(caption("Rate", e.rateHeadX, e.headY, 312));
   for (int i = 1; i <= kTableRows; ++i) {
     const int y = rowY(e.rowY0, i);
-    b.controls.push_back(field(numbered("LOC:EARNING_", i), "s12", e.titleX, y));
+    b.controls.push_back(field(numbered("LOC:EARNING_", i), "s12", e.titleX, y, e.hoursX - e.titleX));
     b.controls.push_back(field(numbered("LOC:HRS_", i), e.hoursPicture, e.hoursX, y));
     if (e.rateX) b.controls.push_back(field(numbered("LOC:EARNRATE_", i), "N14.5B", e.rateX, y, 760));
-    b.controls.push_back(field(numbered("LOC:EARNINGAMT_", i), "n-13.2B", e.amountX, y));
+    b.controls.push_back(field(numbered("LOC:EARNINGAMT_", i), "n-13.2B", e.amountX, y, amountW));
   }
   b.controls.push_back(rule(e.ruleX, e.totalsY - 32, e.ruleW));
   b.controls.push_back(caption("Totals:", e.totalsCaptionX, e.totalsY));
   b.controls.push_back(field("LOC:HRSTOT", e.hoursTotalPicture, e.hoursTotalX, e.totalsY));
-  b.controls.push_back(field("LOC:EARNTOT", "n-13.2", e.amountX, e.totalsY));
+  b.controls.push_back(field("LOC:EARNTOT", "n-13.2", e.amountX, e.totalsY, amountW));
 }
 
 struct DeductionsBox {
@@ -71,16 +75,17 @@ struct DeductionsBox {
 };
 
 void deductions(Band& b, const DeductionsBox& d) {
+  const int amountW = d.x + d.w - kInsideBox - d.amountX;
   b.controls.push_back(groupBox("Deductions", d.x, d.y, d.w, 4063));
   b.controls.push_back(caption("Amount", d.amountHeadX, d.headY));
   for (int i = 1; i <= kTableRows; ++i) {
     const int y = rowY(d.rowY0, i);
-    b.controls.push_back(field(numbered("LOC:DEDUCT_", i), "s12", d.titleX, y));
-    b.controls.push_back(field(numbered("LOC:DEDUCTAMT_", i), "n-12.2B", d.amountX, y));
+    b.controls.push_back(field(numbered("LOC:DEDUCT_", i), "s12", d.titleX, y, d.amountX - d.titleX));
+    b.controls.push_back(field(numbered("LOC:DEDUCTAMT_", i), "n-12.2B", d.amountX, y, amountW));
   }
   b.controls.push_back(rule(d.amountX + 21, d.totalY - 42, 719));
   b.controls.push_back(caption("Total:", d.totalCaptionX, d.totalY));
-  b.controls.push_back(field("LOC:DEDTOT", "n-12.2", d.amountX, d.totalY));
+  b.controls.push_back(field("LOC:DEDTOT", "n-12.2", d.amountX, d.totalY, amountW));
 }
 
 void departments(Band& b, int x, int y, int headX, int headY, int rowY0, int deptX, int pctX) {
@@ -88,7 +93,7 @@ void departments(Band& b, int x, int y, int headX, int headY, int rowY0, int dep
   b.controls.push_back(caption("PerCent", headX, headY));
   for (int i = 1; i <= kDepartmentRows; ++i) {
     const int ry = rowY(rowY0, i);
-    b.controls.push_back(field(numbered("LOC:DEPT_", i), "s4", deptX, ry));
+    b.controls.push_back(field(numbered("LOC:DEPT_", i), "s4", deptX, ry, pctX - deptX));
     b.controls.push_back(field(numbered("LOC:DEPTPC_", i), "n-8.3B", pctX, ry));
   }
 }

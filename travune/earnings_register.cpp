@@ -38,20 +38,20 @@ rt::report::ReportLayout earningsRegisterLayout() {
       rule(42, 21, 7885),
       caption("Employee ID:", kCaptionX[0], 63), field("PACH:EmpID", "s9", kValueX[0], 63),
       field("LOC:TYPE", "s16", kCaptionX[1], 63, kValueX[1] - kCaptionX[1]), field("PACH:CheckNo", "n09B", kValueX[1], 63),
-      caption("Deductions:", kCaptionX[2], 63), field("LOC:DEDTOT", "n-12.2", kValueX[2], 63, 700),
-      caption("Federal Tax:", kCaptionX[3], 63), field("PACH:FWTAmount", "n-15.2", kValueX[3], 63, 650),
-      caption("Social Sec:", kCaptionX[4], 63), field("PACH:SSFICAAmount", "n-15.2", kValueX[4], 63, 700),
-      caption("Name:", kCaptionX[0], 229), field("LOC:LASTFIRST", "s25", 450, 229, 1700),
+      caption("Deductions:", kCaptionX[2], 63), field("LOC:DEDTOT", "n-12.2", kValueX[2], 63, kAmountW),
+      caption("Federal Tax:", kCaptionX[3], 63), field("PACH:FWTAmount", "n-15.2", kValueX[3], 63, kAmountW),
+      caption("Social Sec:", kCaptionX[4], 63), field("PACH:SSFICAAmount", "n-15.2", kValueX[4], 63, kAmountW),
+      caption("Name:", kCaptionX[0], 229), field("LOC:LASTFIRST", "s25", 450, 229, kCaptionX[1] - 45 - 450),
       caption("Issue Date:", kCaptionX[1], 229), field("PACH:CheckIssueDate", "D1", kValueX[1], 229),
-      caption("Gross Pay:", kCaptionX[2], 229), field("PACH:GrossAmount", "N-15.2", kValueX[2], 229, 700),
-      field("LOC:STATETITLE", "s13", kCaptionX[3], 229), field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, 650),
-      caption("Medicare:", kCaptionX[4], 229), field("LOC:MEDICARE", "n-15.2", kValueX[4], 229, 700),
+      caption("Gross Pay:", kCaptionX[2], 229), field("PACH:GrossAmount", "N-15.2", kValueX[2], 229, kAmountW),
+      field("LOC:STATETITLE", "s13", kCaptionX[3], 229), field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, kAmountW),
+      caption("Medicare:", kCaptionX[4], 229), field("LOC:MEDICARE", "n-15.2", kValueX[4], 229, kAmountW),
       caption("Payroll:", kCaptionX[0], 406), field("PACH:PayrollID", "s3", 600, 406), caption("Dept:", 950, 406),
       field("PACH:MainDeptID", "s4", 1300, 406), caption("Pay Period:", kCaptionX[1], 406),
       field("PACH:PeriodEndDate", "D1", kValueX[1], 406), caption("Net Pay:", kCaptionX[2], 406),
-      field("PACH:NetAmount", "N-12.2", kValueX[2], 406, 700), field("LOC:LOCALTITLE", "s13", kCaptionX[3], 406),
-      field("PACH:LWTAmount", "N-12.2", kValueX[3], 406, 650), field("LOC:EICTITLE", "s9", kCaptionX[4], 406),
-      field("PACH:EICAmount", "N-12.2B", kValueX[4], 406, 700)};
+      field("PACH:NetAmount", "N-12.2", kValueX[2], 406, kAmountW), field("LOC:LOCALTITLE", "s13", kCaptionX[3], 406),
+      field("PACH:LWTAmount", "N-12.2", kValueX[3], 406, kAmountW), field("LOC:EICTITLE", "s9", kCaptionX[4], 406),
+      field("PACH:EICAmount", "N-12.2B", kValueX[4], 406, kAmountW)};
   earningsBox(detail, 52, 552, 1208, 677, 813, "s12", "n7.2B", "n6.2B");
 
   auto totalsBand = [&](const char* name, bool report) {

@@ -35,13 +35,15 @@ rt::report::ReportLayout oneLineRegisterLayout() {
     header.controls.push_back(caption(c.lower, c.lowerX, 1010));
   }
 
+  // Gross amounts end at 6590 and net amounts at 7385 in every band, so a total stands under its
+  // column and clear of its neighbour even at the width of its picture; the status follows.
   Band line{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 167}};
   line.controls = {field("PACH:CheckNo", "n09B", 10, 10),         field("PACH:CheckIssueDate", "D1", 615, 10),
                    field("PACH:PeriodEndDate", "D1", 1110, 10),   field("PACH:PayrollID", "s3", 1646, 10),
                    field("PACH:MainDeptID", "s4", 1938, 10),      field("PACH:EmpID", "s9", 2340, 10),
                    field("LOC:LASTFIRST", "s44", 2960, 10, 2405), field("LOC:TYPE", "s8", 5417, 10),
-                   field("PACH:GrossAmount", "N-12.2", 5938, 10), field("PACH:NetAmount", "N-12.2", 6740, 10, 620),
-                   field("LOC:STATUS", "s8", 7427, 10)};
+                   field("PACH:GrossAmount", "N-12.2", 5938, 10, 652), field("PACH:NetAmount", "N-12.2", 6740, 10, 645),
+                   field("LOC:STATUS", "s8", 7440, 10)};
 
   Band subtotal{.name = "SUBTOTAL", .kind = BandKind::Detail, .at = {0, 0, 7969, 250}};
   subtotal.controls = {rule(21, 10, 7925),
@@ -49,8 +51,8 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                        field("LOC:CHECKCNTSUB", "N6", 1052, 63),
                        field("LOC:VOIDTITLE", "s20", 1490, 63),
                        field("LOC:SUBTITLE", "s20", 4365, 63),
-                       field("LOC:GROSSSUB", "n-14.2", 5844, 63, 838),
-                       field("LOC:NETSUB", "n-14.2", 6700, 63, 660)};
+                       field("LOC:GROSSSUB", "n-14.2", 5844, 63, 746),
+                       field("LOC:NETSUB", "n-14.2", 6700, 63, 685)};
 
   Band totals{.name = "TOTALS", .kind = BandKind::Detail, .at = {0, 0, 7969, 260}};
   totals.controls = {rule(21, 63, 7925),
@@ -58,8 +60,8 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                      field("LOC:CHECKCNT", "n6", 1052, 125),
                      field("LOC:VOIDTITLE", "s20", 1490, 125),
                      caption("REPORT TOTALS:", 4365, 125),
-                     field("LOC:GROSSTOTAL", "n-14.2", 5844, 125, 838),
-                     field("LOC:NETTOTAL", "n-14.2", 6700, 125, 660)};
+                     field("LOC:GROSSTOTAL", "n-14.2", 5844, 125, 746),
+                     field("LOC:NETTOTAL", "n-14.2", 6700, 125, 685)};
   return registerLayout("Check Register - One Line Per Check", {260, 1698, 7969, 8802},
                         {header, line, subtotal, totals});
 }

@@ -27,7 +27,7 @@ rt::report::ReportLayout summaryRegisterLayout() {
       field("LOC:HRSTOT", "N-10.2", 4292, 146, 580), caption("Federal Tax:", 4979, 146),
       field("PACH:FWTAmount", "n-14.2", 5750, 146, 780), caption("SS & Med:", 6635, 146),
       field("LOC:SSANDMED", "n-12.2", 7240, 146, 700),
-      caption("Name:", 73, 365), field("LOC:LASTFIRST", "s44", 450, 365, 1770), caption("Pay Period:", 2260, 365),
+      caption("Name:", 73, 365), field("LOC:LASTFIRST", "s44", 450, 365, 1769), caption("Pay Period:", 2260, 365),
       field("PACH:PeriodEndDate", "D1", 2880, 365), caption("Gross Pay:", 3448, 365),
       field("PACH:GrossAmount", "N-14.2", 4073, 365, 800), field("LOC:STATETITLE", "s13", 4979, 365),
       field("PACH:SWTAmount", "N-12.2", 5844, 365, 690), caption("Deductions:", 6635, 365),
