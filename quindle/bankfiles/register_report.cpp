@@ -15,6 +15,7 @@
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
 #include "runtime/report/report.h"
+#include "runtime/report/text_wrap.h"
 
 namespace quindle {
 
@@ -46,6 +47,17 @@ void setText(cmn::ReportRun& run, const char* control, const std::string& text) 
   run.report().control(control).text = text;
 }
 
+// The payee name as its cell shows it: 40 characters at most, cut where the cell ends (a blank and
+// a half inside it) so that a long name never runs into the amount.
+std::string nameInCell(cmn::ReportRun& run, const std::string& name) {
+  const std::string shown = rt::clip(rt::fit(name, 40));
+  const rt::report::Control& cell = run.report().control("LOC:NAME");
+  const rt::FontSpec& font = cell.font ? *cell.font : run.report().layout().font;
+  const auto measurer = rt::textMeasurer();
+  if (measurer->width(shown, font) <= cell.at.w) return shown;
+  return rt::clip(rt::report::clipToWidth(shown, cell.at.w - 45, font, *measurer));
+}
+
 // Prints the whole register: once per payables company record, which is once in practice.
 void printRegister(cmn::ReportRun& run, const CombinedRegisterModule& m) {
   const RegisterCriteria criteria = m.criteria();
@@ -61,7 +73,7 @@ void printRegister(cmn::ReportRun& run, const CombinedRegisterModule& m) {
     rt::report::setValue(run.report().control("LOC:CHECKDATE"), rt::Value(e.checkDate), "@d1");
     setText(run, "LOC:CHECKTYPE", line.typeText);
     setText(run, "LOC:PAYEECODE", rt::clip(e.payeeCode));
-    setText(run, "LOC:NAME", rt::clip(rt::fit(e.name, 40)));  // the CSV copy keeps the whole name
+    setText(run, "LOC:NAME", nameInCell(run, e.name));  // the CSV copy keeps the whole name
     rt::report::setValue(run.report().control("LOC:NETAMOUNT"), rt::Value(e.netAmount), "@n-14.2");
     setText(run, "LOC:CHECKSTATUS", line.statusText);
     run.report().print(kRegisterLine);

@@ -77,6 +77,8 @@ TEST_F(RegisterWindow, FolderButtonChoosesTheCsvFolder) {
 TEST_F(RegisterWindow, PdfRunWritesTheRegisterItsCsvCopyAndMailsThePdf) {
   rt::IniFile(data / "PROGRAM" / "CSVCR.INI").put("CRCSV", "COMBOCHKFOLDER01", (data / "csv").string());
   std::filesystem::create_directories(data / "csv");
+  addEmployee("E003", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria", "Bartholomew-Ann");
+  addPayroll({104, day(6), "5.00", "E003"});  // a name cut on paper, whole in the CSV copy
   const std::string script =
       "window \"Check Register Report\"\n"
       "choose ?MOD:REPORTORDER \"Check Number\"\n"
@@ -93,13 +95,16 @@ TEST_F(RegisterWindow, PdfRunWritesTheRegisterItsCsvCopyAndMailsThePdf) {
   const std::string text = pdfText(pdf);
   for (const char* words : {"Accounts Payable/Payroll Check Register Report", "Demo Hardware Co", "Bank: 1010",
                             "000000103", "Smith, Anna Marie", "Void Check Totals:", "-200.00", "Report Totals:",
-                            "1,300.50", "* = Missing Check #"})
+                            "1,305.50", "* = Missing Check #", "Wolfeschlegelsteinhausenbe"})
     EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+  EXPECT_EQ(text.find("Bartholomew"), std::string::npos) << text;  // the name stops inside its cell
   EXPECT_EQ(read(data / "csv" / "REG.CSV"),
             "\"Check No\",\"Bank Account\",\"Date\",\"Type\",\"Payee Code\",\"Payee Name\",\"Net Amount\",\"Status\"\r\n"
             "\"000000100\",\"1010\",\"03/02/2024\",\"Computer\",\"V00001\",\"Acme Office Supply\",\"100.00\",\"Outstand\"\r\n"
             "\"000000101\",\"1010\",\"03/03/2024\",\"Computer\",\"V00002\",\"Bend \"\"Paper\"\" Co\",\"200.00\",\"Void\"\r\n"
-            "\"000000103\",\"1010\",\"03/05/2024\",\"Computer\",\"E001\",\"Smith, Anna Marie\",\"1,000.50\",\"Outstand\"\r\n");
+            "\"000000103\",\"1010\",\"03/05/2024\",\"Computer\",\"E001\",\"Smith, Anna Marie\",\"1,000.50\",\"Outstand\"\r\n"
+            "\"000000104\",\"1010\",\"03/06/2024\",\"Computer\",\"E003\","
+            "\"Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria Bartholomew-Ann\",\"5.00\",\"Outstand\"\r\n");
   const auto calls = mail->calls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].message.subject, "Check Register Report");
