@@ -228,6 +228,9 @@ void RegisterCriteriaWindow::applyOrder() {
   set(kPayroll, payroll, payroll, &m_.PayFrom, &m_.PayTo, nullptr, nullptr);
   set(kDept, dept, dept, &m_.DeptFrom, &m_.DeptTo, nullptr, nullptr);
   set(kEmployee, employee || issue, employee, &m_.EmployeeFrom, &m_.EmployeeTo, nullptr, nullptr);
+  // The disabled second employee entry takes an employee kept in the first, as if just typed:
+  // a blank end the user cannot reach must not refuse the run as a range.
+  if (issue && !blank(m_.EmployeeFrom)) m_.EmployeeTo = m_.EmployeeFrom;
   set(kName, order == RegisterOrder::LastName, order == RegisterOrder::LastName, &m_.LastNameFrom, &m_.LastNameTo,
       nullptr, nullptr);
   set(kCheck, order == RegisterOrder::CheckNumber, order == RegisterOrder::CheckNumber, nullptr, nullptr,

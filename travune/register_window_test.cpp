@@ -127,6 +127,15 @@ TEST_F(RegisterWindowTest, AnEmployeeTypedInIssueDateOrderLimitsTheRunToThatEmpl
   EXPECT_NE(csv.find("\"000050001\""), std::string::npos);
   EXPECT_NE(csv.find("\"000050002\""), std::string::npos);
   EXPECT_EQ(csv.find("E002"), std::string::npos) << csv;
+
+  // An employee typed before the order was chosen limits the run just the same.
+  EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportOrder \"Employee ID\"\n"
+                                  "type ?MOD:EmployeeFrom \"E002\"\n"
+                                  "choose ?MOD:ReportOrder \"Check Issue Date\"\n"
+                                  "expect ?MOD:EmployeeTo \"E002\"\n"
+                                  "press \" &Print\"\n"),
+            "");
+  EXPECT_EQ(printer->jobs.size(), 2u);
 }
 
 TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettings) {
