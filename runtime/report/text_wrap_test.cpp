@@ -28,5 +28,18 @@ TEST(WrapText, BreaksAtBlanksAndSplitsOverlongWords) {
   }
 }
 
+TEST(ClipToWidth, KeepsTheWholeCharactersThatFit) {
+  FixedTextMeasurer m;
+  FontSpec font{"Arial", 12};
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {"exactly 10", "exactly 10"},
+      {"Wolfeschlegelstein", "Wolfeschle"},
+      {"M\xc3\xbcllerstra\xc3\x9f", "M\xc3\xbcllerstra"},  // never half a character
+  };
+  for (const auto& [text, clipped] : cases) EXPECT_EQ(clipToWidth(text, 1000, font, m), clipped) << text;
+  EXPECT_EQ(clipToWidth("abc", 50, font, m), "");
+}
+
 }  // namespace
 }  // namespace rt::report
