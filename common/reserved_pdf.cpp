@@ -28,7 +28,7 @@ void removeFile(const std::filesystem::path& path) {
 // complete new one took it.
 void tidyFolder(const std::filesystem::path& folder) {
   rt::report::removeReservationsOfEndedProcesses(folder);
-  for (const rt::report::OwnedEntry& aside : rt::report::ownedEntries(folder, kAsidePrefix)) {
+  for (const rt::OwnedEntry& aside : rt::ownedEntries(folder, kAsidePrefix)) {
     if (!aside.ended) continue;
     const std::filesystem::path name = folder / aside.rest;
     std::error_code ec;
@@ -57,7 +57,7 @@ ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
   if (!std::filesystem::is_regular_file(pdf.path_, ec) || std::filesystem::file_size(pdf.path_, ec) == 0)
     return pdf;
   const std::filesystem::path aside =
-      pdf.path_.parent_path() / (rt::report::ownedTempPrefix(kAsidePrefix) + pdf.path_.filename().string());
+      pdf.path_.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + pdf.path_.filename().string());
   std::filesystem::rename(pdf.path_, aside, ec);
   if (!ec) pdf.aside_ = std::move(aside);
   return pdf;

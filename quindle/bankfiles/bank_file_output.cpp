@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "runtime/core/file_commit.h"
+#include "runtime/core/owned_files.h"
 #include "runtime/core/strings.h"
-#include "runtime/report/leftovers.h"
 
 namespace quindle {
 
@@ -42,7 +42,7 @@ bool BankFileOutput::commit() {
   error_.clear();
   const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
   // Temporary files of runs that were killed before their rename are removed here.
-  rt::report::removeLeftoversOfEndedProcesses(folder, kTempPrefix);
+  rt::removeLeftoversOfEndedProcesses(folder, kTempPrefix);
   // The rename would replace a file the user may not write whatever its mode: refused instead, as
   // appending to it would be; a file that is replaced keeps its mode.
   mode_t mode = 0644;
@@ -50,7 +50,7 @@ bool BankFileOutput::commit() {
     error_ = std::strerror(err);
     return false;
   }
-  std::string pattern = (folder / (rt::report::ownedTempPrefix(kTempPrefix) + "XXXXXX.writing")).string();
+  std::string pattern = (folder / (rt::ownedTempPrefix(kTempPrefix) + "XXXXXX.writing")).string();
   int fd = ::mkostemps(pattern.data(), 8, O_CLOEXEC);
   if (fd < 0) {
     error_ = std::strerror(errno);

@@ -1,25 +1,17 @@
 #include "runtime/report/leftovers.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <set>
 #include <system_error>
-
 
 namespace rt::report {
 namespace {
 
 constexpr const char* kReservedPrefix = ".qev-reserved-";
-
-bool processEnded(long pid) {
-  if (pid <= 0) return false;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
 
 std::filesystem::path markOf(const std::filesystem::path& reserved) {
   return reserved.parent_path() / (ownedTempPrefix(kReservedPrefix) + reserved.filename().string());
@@ -32,36 +24,6 @@ bool isEmptyFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-std::string ownedTempPrefix(std::string_view prefix) {
-  return std::string(prefix) + std::to_string(::getpid()) + "-";
-}
-
-std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder, std::string_view prefix) {
-  std::error_code ec;
-  std::vector<OwnedEntry> entries;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-    long pid = 0;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size();
-    auto [next, err] = std::from_chars(first, last, pid);
-    if (err != std::errc() || next == first || next == last || *next != '-') continue;
-    entries.push_back({it->path(), pid, std::string(next + 1, last), processEnded(pid)});
-  }
-  return entries;
-}
-
-int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view prefix) {
-  int removed = 0;
-  for (const OwnedEntry& entry : ownedEntries(folder, prefix)) {
-    if (!entry.ended) continue;
-    std::error_code ignored;
-    if (std::filesystem::remove_all(entry.path, ignored) > 0) ++removed;
-  }
-  return removed;
-}
 
 bool markReservation(const std::filesystem::path& reserved) {
   const int fd = ::open(markOf(reserved).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);

@@ -1,7 +1,6 @@
 #pragma once
-// Temporary files and folders that carry the id of the process that made them, so that what a
-// killed process left behind can be recognised and removed by the next one; and the owner marks
-// of reserved report names.
+// The owner marks of reserved report names (the temporary files of killed runs themselves are
+// recognised by runtime/core/owned_files.h).
 //
 // A report's name is reserved by an empty file under that name (pdf_naming.h). Its owner is
 // recorded beside it, before the name is taken, in an empty mark ".qev-reserved-<pid>-<name>".
@@ -9,33 +8,13 @@
 // file, so the name is free again.
 
 #include <filesystem>
-#include <string>
-#include <string_view>
-#include <vector>
+
+#include "runtime/core/owned_files.h"
 
 namespace rt::report {
 
 // Temporary PDF documents: ".qev-pdf-<pid>-XXXXXX.part" beside the final name.
 inline constexpr const char* kPdfTempPrefix = ".qev-pdf-";
-
-// "<prefix><pid>-": the start of a temporary name owned by this process.
-std::string ownedTempPrefix(std::string_view prefix);
-
-// An entry of a folder named "<prefix><pid>-<rest>".
-struct OwnedEntry {
-  std::filesystem::path path;
-  long pid = 0;
-  std::string rest;    // what follows "<pid>-"
-  bool ended = false;  // the process no longer runs
-};
-// The entries of `folder` named "<prefix><pid>-...", errors ignored.
-std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder, std::string_view prefix);
-
-// Removes the entries of `folder` named "<prefix><pid>-..." whose process no longer runs, with
-// everything in them. Entries of running processes and other names are left alone; errors are
-// ignored (another process may be removing the same leftovers). Returns how many were removed.
-// Thread-safety: safe from any thread.
-int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view prefix);
 
 // Records this process as the owner of the name about to be reserved; false when the mark cannot
 // be made (the reservation should then not be made either).
