@@ -6,8 +6,8 @@
 
 #include "common/pdf_naming.h"
 #include "runtime/core/message_box.h"
-#include "runtime/report/page.h"
 #include "runtime/report/leftovers.h"
+#include "runtime/report/page.h"
 #include "runtime/report/page_output.h"
 
 namespace cmn {
