@@ -15,7 +15,9 @@ namespace cmn {
 //
 // The chosen name is reserved by creating the file empty and exclusively, so two runs (threads or
 // processes) never pick the same name and no existing file is ever overwritten; the report then
-// writes its PDF over the empty file, and a run that writes none should remove it. A missing
+// writes its PDF over the empty file, and a run that writes none should remove it. The reserving
+// process is recorded as the name's owner (runtime/report/leftovers.h): the empty file of a run
+// that was killed is removed by the next reservation in the folder. A missing
 // REPORTS folder is created. The name is never cut to a field width.
 // When all 999 names exist: the "Max Reached" message and no name. When the file cannot be created
 // for another reason (permissions, disk): a message naming the file and the cause, and no name.

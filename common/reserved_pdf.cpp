@@ -6,6 +6,7 @@
 
 #include "common/pdf_naming.h"
 #include "runtime/core/message_box.h"
+#include "runtime/report/leftovers.h"
 #include "runtime/report/page.h"
 #include "runtime/report/page_output.h"
 
@@ -13,10 +14,29 @@ namespace cmn {
 
 namespace {
 
+// An earlier document set aside while its name is held: ".qev-aside-<pid>-<name>".
+constexpr const char* kAsidePrefix = ".qev-aside-";
+
 // Only ever a file: a name that turned out to be a folder is left alone.
 void removeFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+}
+
+// What runs that were killed left in the folder: their reserved names and temporary documents
+// (leftovers.h), and the documents they had set aside, which go back under their name unless a
+// complete new one took it.
+void tidyFolder(const std::filesystem::path& folder) {
+  rt::report::removeReservationsOfEndedProcesses(folder);
+  for (const rt::OwnedEntry& aside : rt::ownedEntries(folder, kAsidePrefix)) {
+    if (!aside.ended) continue;
+    const std::filesystem::path name = folder / aside.rest;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name, ec)))
+      std::filesystem::rename(aside.path, name, ec);
+    else if (std::filesystem::is_regular_file(name, ec) && std::filesystem::file_size(name, ec) > 0)
+      std::filesystem::remove(aside.path, ec);
+  }
 }
 
 }  // namespace
@@ -25,17 +45,19 @@ std::optional<ReservedPdf> ReservedPdf::reserve(std::string_view folderAndStem, 
                                                 rt::Date runDate) {
   auto name = ReservePdfFileName(folderAndStem, companyCode, runDate);
   if (!name) return std::nullopt;
+  tidyFolder(name->parent_path());
   return ReservedPdf(std::move(*name));
 }
 
 ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
   ReservedPdf pdf(std::move(path));
+  if (pdf.path_.empty()) return pdf;
+  tidyFolder(pdf.path_.parent_path());
   std::error_code ec;
-  if (pdf.path_.empty() || !std::filesystem::is_regular_file(pdf.path_, ec) ||
-      std::filesystem::file_size(pdf.path_, ec) == 0)
+  if (!std::filesystem::is_regular_file(pdf.path_, ec) || std::filesystem::file_size(pdf.path_, ec) == 0)
     return pdf;
-  std::filesystem::path aside = pdf.path_;
-  aside += ".previous";
+  const std::filesystem::path aside =
+      pdf.path_.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + pdf.path_.filename().string());
   std::filesystem::rename(pdf.path_, aside, ec);
   if (!ec) pdf.aside_ = std::move(aside);
   return pdf;
@@ -63,6 +85,7 @@ ReservedPdf::~ReservedPdf() { discard(); }
 void ReservedPdf::discard() {
   if (path_.empty() || written_) return;
   removeFile(path_);
+  rt::report::releaseReservation(path_);
   if (!aside_.empty()) {
     std::error_code ec;
     std::filesystem::rename(aside_, path_, ec);

@@ -7,7 +7,8 @@
 // A name reserved here is created empty and exclusively (pdf_naming.h), so no other run takes
 // it. A name a caller hands over instead (adopt: a window that reserved it, the e-mail run's name
 // per customer) may already hold an earlier document: that one is set aside while the name is
-// held and put back unless a new PDF replaces it.
+// held (as ".qev-aside-<pid>-<name>") and put back unless a new PDF replaces it; when the run is
+// killed meanwhile, the next run that adopts a name in the folder puts it back.
 //
 // Writing keeps what the PDF writer promises: the document goes to a temporary name and is renamed
 // only when complete, so a failed write leaves no file under the name ("PDF Error" tells why),

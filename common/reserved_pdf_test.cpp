@@ -63,7 +63,9 @@ TEST_F(ReservedPdfTest, AReservedNameIsHeldByOneOwnerUntilWrittenOrGivenUp) {
     EXPECT_EQ(std::filesystem::file_size(pdf->path()), 0u);
     ReservedPdf moved = std::move(*pdf);  // the moved-from owner gives up nothing
     pdf.reset();
-    EXPECT_EQ(folder(ar), std::vector<std::string>{"STEM24030500101.PDF"});
+    // The name, and beside it the mark naming its owner (so a killed run's name is freed again).
+    const std::string mark = ".qev-reserved-" + std::to_string(::getpid()) + "-STEM24030500101.PDF";
+    EXPECT_EQ(folder(ar), (std::vector<std::string>{mark, "STEM24030500101.PDF"}));
   }
   EXPECT_TRUE(folder(ar).empty()) << "an owner destroyed unwritten leaves no file";
 

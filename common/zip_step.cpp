@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "runtime/core/message_box.h"
+#include "runtime/core/owned_files.h"
 #include "runtime/mail/zip_archive.h"
 #include "runtime/ui/binding.h"
 #include "runtime/ui/events.h"
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kErrorTitle = "Error Encountered...";
+constexpr const char* kZipPrefix = "qev-zip-";
 
 rt::ui::ControlDef control(int feq, rt::ui::ControlType type, std::string use, int x, int y, int w, int h,
                            std::string text = {}) {
@@ -90,7 +92,9 @@ std::optional<fs::path> ZipStep::run(const std::vector<fs::path>& files) {
         window.display(kProgressText);
         std::error_code ec;
         fs::create_directories(base_, ec);
-        std::string pattern = (base_ / "qev-zip-XXXXXX").string();
+        // "qev-zip-<pid>-XXXXXX": the folder of a killed run is removed by the next one.
+        rt::removeLeftoversOfEndedProcesses(base_, kZipPrefix);
+        std::string pattern = (base_ / (rt::ownedTempPrefix(kZipPrefix) + "XXXXXX")).string();
         if (!mkdtemp(pattern.data())) {
           failure = "The folder for " + std::string(kArchiveName) + " cannot be made in " + base_.string();
           window.close();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/ui/accept_loop.h"
 #include "runtime/ui/script_message_boxes.h"
 
 namespace host {
@@ -14,6 +15,10 @@ void runProcedure(LibraryLoader& loader, const std::string& library, const std::
   std::unique_ptr<rt::ui::ScriptSession> session;
   if (script) session = std::make_unique<rt::ui::ScriptSession>(script);
   proc.entry();
+  // A window the procedure started on a thread of its own (a history browse) ends before the run
+  // does: its thread is joined here, before the libraries' KILL and unloading, and a failure on it
+  // fails the run.
+  rt::ui::joinStartedProcedures();
   if (script) script->expectFinished();
 }
 

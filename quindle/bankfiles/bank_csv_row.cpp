@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/csv_quote.h"
+#include "runtime/core/ascii_text.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/strings.h"
 
@@ -10,7 +11,11 @@ namespace quindle {
 
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + cmn::EscapeCSVQuotes(text) + "\""; }
+// A line break inside a field would split the row for most bank programs: control characters
+// become blanks.
+std::string quoted(std::string_view text) {
+  return "\"" + cmn::EscapeCSVQuotes(rt::blankControlCharacters(text)) + "\"";
+}
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // One row of the bank's CSV check file: routing/transit number, bank account number, check
-// number, check date (MM-DD-YYYY), net amount, transaction type and payee. Text fields lose
-// their trailing blanks, have embedded double quotes doubled and are enclosed in double quotes;
+// number, check date (MM-DD-YYYY), net amount, transaction type and payee. Text fields get
+// blanks for control characters (a line break would split the row), lose their trailing blanks, have embedded double quotes doubled and are enclosed in double quotes;
 // the amount is written with two decimals, a leading minus sign when negative and no thousands
 // separator, also in double quotes, so every field reads back the same way. Rows end with CR LF
 // when written.

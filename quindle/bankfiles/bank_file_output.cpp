@@ -1,17 +1,23 @@
 #include "quindle/bankfiles/bank_file_output.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 
+#include "runtime/core/file_commit.h"
+#include "runtime/core/owned_files.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {
 
 namespace {
+
+// Temporary files: ".qev-bank-<pid>-XXXXXX.writing" beside the target.
+constexpr const char* kTempPrefix = ".qev-bank-";
 
 // Writes all of `data` to `fd`; false on a short or failed write.
 bool writeAll(int fd, const char* data, size_t size) {
@@ -34,20 +40,32 @@ BankFileOutput::BankFileOutput(std::filesystem::path target, Mode mode)
 
 bool BankFileOutput::commit() {
   error_.clear();
-  std::filesystem::path temp = target_;
-  temp += "." + std::to_string(::getpid()) + ".writing";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
+  // Temporary files of runs that were killed before their rename are removed here.
+  rt::removeLeftoversOfEndedProcesses(folder, kTempPrefix);
+  // The rename would replace a file the user may not write whatever its mode: refused instead, as
+  // appending to it would be; a file that is replaced keeps its mode.
+  mode_t mode = 0644;
+  if (int err = rt::checkReplaceable(target_, mode)) {
+    error_ = std::strerror(err);
+    return false;
+  }
+  std::string pattern = (folder / (rt::ownedTempPrefix(kTempPrefix) + "XXXXXX.writing")).string();
+  int fd = ::mkostemps(pattern.data(), 8, O_CLOEXEC);
   if (fd < 0) {
     error_ = std::strerror(errno);
     return false;
   }
+  const std::filesystem::path temp = pattern;
+  rt::reportFileStep(rt::FileStep::TempCreated, temp);
   auto fail = [&](int err) {
     error_ = std::strerror(err ? err : EIO);
-    ::close(fd);
+    if (fd >= 0) ::close(fd);
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
     return false;
   };
+  if (::fchmod(fd, mode) != 0) return fail(errno);
   if (mode_ == Mode::Append && std::filesystem::exists(target_)) {
     std::ifstream in(target_, std::ios::binary);
     if (!in) return fail(errno);
@@ -63,20 +81,11 @@ bool BankFileOutput::commit() {
     if (!writeAll(fd, out.data(), out.size())) return fail(errno);
   }
   if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    int err = errno;
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    error_ = std::strerror(err);
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, target_, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    error_ = ec.message();
-    return false;
-  }
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail(errno);
+  rt::reportFileStep(rt::FileStep::TempComplete, temp);
+  if (int err = rt::renameDurably(temp, target_)) return fail(err);
   return true;
 }
 
@@ -92,6 +101,8 @@ bool isAcceptableBankFileName(const std::string& name) {
     return lowered.size() >= suffix.size() &&
            lowered.compare(lowered.size() - suffix.size(), suffix.size(), suffix) == 0;
   };
+  // ".qev-" starts the names of the system's temporary files and reservation marks.
+  if (lowered.rfind(".qev-", 0) == 0) return false;
   return !endsWith(".ini") && !endsWith(".lock") && !endsWith(".writing");
 }
 

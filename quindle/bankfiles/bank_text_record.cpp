@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "runtime/core/ascii_text.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
@@ -29,9 +30,9 @@ std::optional<std::string> bankAmountField(const rt::Decimal& amount) {
 }
 
 std::optional<std::string> bankAccountField(std::string_view bankAccount) {
-  std::string account = rt::clip(bankAccount);
-  if (rt::charLength(account) > 12) return std::nullopt;
-  return std::string(12 - rt::charLength(account), ' ') + account;
+  std::string account = rt::clip(rt::toAscii(bankAccount));
+  if (account.size() > 12) return std::nullopt;
+  return std::string(12 - account.size(), ' ') + account;
 }
 
 std::optional<std::string> bankDetailRecord(std::string_view bankAccount, const IssuedCheck& check) {
@@ -44,8 +45,9 @@ std::optional<std::string> bankDetailRecord(std::string_view bankAccount, const 
   line += fmt::format("{:02}{:02}{:04}", rt::monthOf(check.issueDate), rt::dayOf(check.issueDate),
                       rt::yearOf(check.issueDate));
   line += check.isVoid ? "V" : " ";
-  line += leftIn(rt::fit(check.payeeFirst, 30), 40);
-  line += leftIn(rt::fit(check.payeeSecond, 30), 40);
+  // Names as ASCII: one byte per position, and no line break to split the record.
+  line += leftIn(rt::fit(rt::toAscii(check.payeeFirst), 30), 40);
+  line += leftIn(rt::fit(rt::toAscii(check.payeeSecond), 30), 40);
   line += std::string(20, ' ');
   return line;
 }

@@ -6,6 +6,10 @@
 //           | 45 "V" or blank | 46-85 first payee | 86-125 second payee | 126-145 blanks
 //   total:  1-2 "02" | 3-14 account | 15-24 record count | 25-36 total in cents | 37-145 blanks
 //
+// The file is ASCII, one byte per position: names and the account number go through rt::toAscii
+// (control characters become blanks, accented letters lose their accents, other characters "?"),
+// so every record is exactly 145 bytes and a line break in a name cannot split it.
+//
 // A value that cannot be written in its positions without losing digits (an account number
 // longer than 12 characters, an amount of ten thousand million or more) is refused: the bank
 // would otherwise receive a different account or amount than the books hold.

@@ -2,6 +2,10 @@
 #include "quindle/bankfiles/bank_text_record.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,8 @@
 #include "quindle/bankfiles/bank_csv_row.h"
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/bankfiles/bankfiles_test_support.h"
+#include "runtime/core/file_commit.h"
+#include "runtime/core/strings.h"
 
 namespace quindle {
 namespace {
@@ -64,12 +70,44 @@ TEST(BankTextRecord, AmountsAccountsAndTotals) {
   EXPECT_EQ(total->substr(36), std::string(109, ' '));
 }
 
+TEST(BankTextRecord, EveryRecordIsAsciiOf145BytesWhateverTheNames) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* firstField;  // positions 46-85, clipped
+  };
+  const Case cases[] = {
+      {"Anna\r\nMarie", "Smith", "Anna  Marie"},
+      {"J\xC3\xA9r\xC3\xB4me \xC3\x89lo\xC3\xAFse \xC3\x85se", "M\xC3\xBCller Stra\xC3\x9F" "e", "Jerome Eloise Ase"},
+      {"\xE6\x97\xA5\xE6\x9C\xAC\tCo", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "?? Co"},
+      // Spelt out longer than the field: cut at 30 characters, not 30 letters of the name.
+      {"\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F"
+       "\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F", "x", "ssssssssssssssssssssssssssssss"},
+  };
+  for (const Case& c : cases) {
+    IssuedCheck k = check(12, "10.00");
+    k.payeeFirst = c.first;
+    k.payeeSecond = c.second;
+    auto line = bankDetailRecord("00441\xC3\xA9", k);
+    ASSERT_TRUE(line) << c.first;
+    EXPECT_EQ(line->size(), kBankRecordLength) << c.first;
+    for (char ch : *line) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << c.first;
+    EXPECT_EQ(rt::clip(line->substr(45, 40)), c.firstField);
+    EXPECT_EQ(line->substr(2, 12), "      00441e");
+  }
+}
+
 TEST(BankCsvRow, FieldsAreQuotedTrimmedAndDated) {
   IssuedCheck c = check(77, "-1234.5");
   c.payeeFirst = "Bend \"Paper\" Co";
   c.payeeSecond = "";
   EXPECT_EQ(bankCsvRow({"123006800", "004417829931     ", "320"}, c),
             "\"123006800\",\"004417829931\",\"77\",\"03-05-2024\",\"-1234.50\",\"320\",\"Bend \"\"Paper\"\" Co\"");
+  // A line break in a name would split the row: control characters are blanks, letters stay.
+  c.payeeFirst = "Caf\xC3\xA9\r\nNord";
+  c.payeeSecond = "Ltd\t";
+  const std::string row = bankCsvRow({"123006800", "004417829931", "320"}, c);
+  EXPECT_EQ(row.substr(row.rfind(",\"")), ",\"Caf\xC3\xA9  Nord Ltd\"");
 }
 
 class BankFileOutputTest : public ::testing::Test {
@@ -121,10 +159,86 @@ TEST_F(BankFileOutputTest, AFailureLeavesNothingBehind) {
   EXPECT_FALSE(nowhere.commit());
 }
 
+TEST_F(BankFileOutputTest, AReadOnlyFileIsRefusedAndAReplacedOneKeepsItsMode) {
+  auto target = dir / "BANK.CSV";
+  std::ofstream(target) << "kept\r\n";
+  ::chmod(target.c_str(), 0640);
+  BankFileOutput replace(target, BankFileOutput::Mode::Replace);
+  replace.addLine("new");
+  ASSERT_TRUE(replace.commit()) << replace.error();
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+
+  // Mode 444 is read-only for every user, root included: neither mode may replace it.
+  ::chmod(target.c_str(), 0444);
+  for (auto mode : {BankFileOutput::Mode::Replace, BankFileOutput::Mode::Append}) {
+    BankFileOutput out(target, mode);
+    out.addLine("more");
+    EXPECT_FALSE(out.commit());
+    EXPECT_EQ(out.error(), "Permission denied");
+  }
+  EXPECT_EQ(read(target), "new\r\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0444));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
+std::vector<std::string> fileSteps;
+void recordStep(rt::FileStep step, const std::filesystem::path& path) {
+  if (step == rt::FileStep::Renamed) fileSteps.push_back("renamed " + path.string());
+  if (step == rt::FileStep::FolderSynced) fileSteps.push_back("synced " + path.string());
+}
+
+TEST_F(BankFileOutputTest, TheFolderIsFlushedAfterTheRename) {
+  fileSteps.clear();
+  rt::setFileStepObserver(recordStep);
+  BankFileOutput out(dir / "BANK.TXT", BankFileOutput::Mode::Append);
+  out.addLine("one");
+  EXPECT_TRUE(out.commit());
+  rt::setFileStepObserver(nullptr);
+  EXPECT_EQ(fileSteps, (std::vector<std::string>{"renamed " + (dir / "BANK.TXT").string(), "synced " + dir.string()}));
+}
+
+rt::FileStep killAt;
+void killHere(rt::FileStep step, const std::filesystem::path&) {
+  if (step == killAt) ::raise(SIGKILL);
+}
+
+TEST_F(BankFileOutputTest, ARunKilledAtAnyStepLeavesTheFileWholeAndTheNextRunTidies) {
+  struct Case {
+    rt::FileStep step;
+    const char* afterKill;  // the file as the killed run leaves it
+  };
+  const Case cases[] = {{rt::FileStep::TempCreated, "one\r\n"},
+                        {rt::FileStep::TempComplete, "one\r\n"},
+                        {rt::FileStep::Renamed, "one\r\ntwo\r\n"}};
+  for (const Case& c : cases) {
+    const auto target = dir / "BANK031524.TXT";
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << "one\r\n";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      killAt = c.step;
+      rt::setFileStepObserver(killHere);
+      BankFileOutput out(target, BankFileOutput::Mode::Append);
+      out.addLine("two");
+      out.commit();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << static_cast<int>(c.step);
+    EXPECT_EQ(read(target), c.afterKill);
+
+    BankFileOutput next(target, BankFileOutput::Mode::Append);
+    next.addLine("three");
+    ASSERT_TRUE(next.commit()) << next.error();
+    EXPECT_EQ(read(target), std::string(c.afterKill) + "three\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << static_cast<int>(c.step);
+  }
+}
+
 TEST(BankFileName, PlainNamesOnlyAndNeverTheSystemsOwnFiles) {
   for (const char* ok : {"BANK", "BANKFILE.CSV", "checks 2024.txt"}) EXPECT_TRUE(isAcceptableBankFileName(ok)) << ok;
   for (const char* bad : {"", "   ", "../BANK", "a/b", "a\\b", "..", "qevdata.sqlite", "QEVDATA.SQLITE-wal",
-                          "zorpel.INI", "run.lock", "C:BANK"})
+                          "zorpel.INI", "run.lock", "C:BANK", ".qev-reserved-1-BANK"})
     EXPECT_FALSE(isAcceptableBankFileName(bad)) << bad;
 }
 

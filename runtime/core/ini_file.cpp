@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "runtime/core/owned_files.h"
 #include "runtime/core/strings.h"
 
 namespace rt {
@@ -118,6 +119,8 @@ std::string_view lineEnd(std::string_view line) {
 
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
+constexpr const char* kTempPrefix = ".qev-ini-";
+
 // Writes the whole file under a temporary name and renames it over the target; on failure returns
 // the reason (empty on success).
 std::string writeAtomically(const fs::path& target, const std::string& content) {
@@ -125,8 +128,10 @@ std::string writeAtomically(const fs::path& target, const std::string& content) 
   const bool exists = ::stat(target.c_str(), &st) == 0;
   // The rename would replace a read-only file whatever its mode: it is refused as a write would be.
   if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return std::strerror(EACCES);
-  std::string tmpl = (target.parent_path().empty() ? fs::path(".") : target.parent_path()).string() + "/." +
-                     target.filename().string() + ".XXXXXX";
+  // ".qev-ini-<pid>-XXXXXX": a killed write's temporary file is recognised and removed by the next.
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  removeLeftoversOfEndedProcesses(folder, kTempPrefix);
+  std::string tmpl = (folder / (ownedTempPrefix(kTempPrefix) + "XXXXXX")).string();
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());

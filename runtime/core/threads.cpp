@@ -118,4 +118,9 @@ void joinStartedThreads() {
   }
 }
 
+std::size_t unjoinedThreads() {
+  std::lock_guard lock(threadsMutex());
+  return started().size();
+}
+
 }  // namespace rt

@@ -21,4 +21,7 @@ int startThread(std::function<void()> body, std::size_t stackBytes = 0);
 // Called from a started thread it skips that thread itself.
 void joinStartedThreads();
 
+// How many started threads have not been joined yet (running, or ended and waiting for a join).
+std::size_t unjoinedThreads();
+
 }  // namespace rt

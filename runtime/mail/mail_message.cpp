@@ -1,20 +1,42 @@
 #include "runtime/mail/mail_message.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <stdexcept>
 
 namespace rt::mail {
 
 Attachment Attachment::fromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the attachment " + path.string());
+  // O_NONBLOCK: opening a FIFO does not wait for a writer; it is then refused as not a file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot read the attachment " + path.string());
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) throw std::runtime_error("cannot read the attachment " + path.string());
+  if (!S_ISREG(st.st_mode)) throw std::runtime_error("the attachment " + path.string() + " is not a file");
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxAttachmentBytes)
+    throw std::runtime_error("the attachment " + path.string() + " is larger than " +
+                             std::to_string(kMaxAttachmentBytes / (1024 * 1024)) + " MB");
   Attachment a;
   a.fileName = path.filename().string();
-  a.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error("cannot read the attachment " + path.string());
+  a.bytes.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  while (done < a.bytes.size()) {
+    const ssize_t n = ::read(fd, a.bytes.data() + done, a.bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw std::runtime_error("cannot read the attachment " + path.string());
+    if (n == 0) break;  // shorter than it was a moment ago
+    done += static_cast<size_t>(n);
+  }
+  a.bytes.resize(done);
   a.contentType = contentTypeFor(a.fileName);
   return a;
 }

@@ -5,18 +5,25 @@
 //
 // Thread-safety: a plain value.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace rt::mail {
 
+// The largest file attached: far beyond any report or bank file, and beyond what mail servers
+// accept (base64 makes it a third larger again).
+inline constexpr std::uintmax_t kMaxAttachmentBytes = 50u * 1024 * 1024;
+
 struct Attachment {
   std::string fileName;     // the name the recipient sees ("attachments.zip")
   std::string contentType;  // "application/pdf"; empty: chosen from the name's extension
   std::string bytes;
 
-  // Reads a file's bytes; throws std::runtime_error naming the file when it cannot be read.
+  // Reads a file's bytes; throws std::runtime_error naming the file when it cannot be read, is
+  // not a regular file (a FIFO would block the run, a device such as /dev/zero never end) or is
+  // larger than kMaxAttachmentBytes.
   static Attachment fromFile(const std::filesystem::path& path);
 };
 

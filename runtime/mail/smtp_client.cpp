@@ -42,14 +42,24 @@ std::string bracketed(std::string_view address) { return "<" + std::string(addre
 
 }  // namespace
 
-bool isSingleMailbox(std::string_view address) {
-  if (address.empty()) return false;
-  for (unsigned char c : address)
-    if (c <= ' ' || c == 0x7F || c == ',' || c == ';' || c == '<' || c == '>') return false;
+std::string whyNotSingleMailbox(std::string_view address) {
+  if (address.empty()) return "the address is empty";
+  for (unsigned char c : address) {
+    if (c == '\r' || c == '\n') return "the address holds a line break";
+    if (c == ',') return "the address holds a comma (one address only)";
+    if (c == ';') return "the address holds a semicolon (one address only)";
+    if (c == '<' || c == '>') return "the address holds an angle bracket";
+    if (c == ' ') return "the address holds a blank";
+    if (c < ' ' || c == 0x7F) return "the address holds a control character";
+  }
   const size_t at = address.find('@');
-  return at != std::string_view::npos && at > 0 && at + 1 < address.size() &&
-         address.find('@', at + 1) == std::string_view::npos;
+  if (at == std::string_view::npos || at == 0 || at + 1 == address.size() ||
+      address.find('@', at + 1) != std::string_view::npos)
+    return "the address needs one '@' with a name before it and a domain after it";
+  return {};
 }
+
+bool isSingleMailbox(std::string_view address) { return whyNotSingleMailbox(address).empty(); }
 
 SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope, std::string_view message) {
   if (!isSingleMailbox(envelope.from))
@@ -82,6 +92,10 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope, std:
   }
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, server.connectTimeoutSeconds);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, server.timeoutSeconds);
+  // A reply the server does not give, and an upload that does not move, both end the send.
+  curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, server.stallTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, server.stallTimeoutSeconds);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
 
   const std::string from = bracketed(envelope.from);

@@ -37,7 +37,10 @@ struct SmtpServer {
   std::string userName;
   std::string password;
   std::string caFile;  // a PEM file of certificates to trust instead of the system's; "": the system's
-  long connectTimeoutSeconds = 20;
+  long connectTimeoutSeconds = 20;  // the connection and the server's greeting and handshake
+  // A send in which no byte moves (no reply awaited comes, no part of the message goes out) for
+  // this long ends with libcurl's timeout error (28): a stalled server holds a run only so long.
+  long stallTimeoutSeconds = 60;
   long timeoutSeconds = 300;  // the whole exchange, attachments included
 };
 
@@ -60,6 +63,9 @@ inline constexpr int kBadAddress = 3;  // libcurl's "URL malformed": an address 
 // True when `address` is one plain mailbox: not empty, no blanks, controls, commas, semicolons
 // or angle brackets, exactly one '@' with text on both sides.
 bool isSingleMailbox(std::string_view address);
+// Why an address is not one plain mailbox ("the address holds a line break", "... a comma (one
+// address only)", ...); empty when it is one.
+std::string whyNotSingleMailbox(std::string_view address);
 
 // Sends `message` (the full text: headers, blank line, body, lines ending in CR LF) to the
 // server for every recipient of the envelope. Every address is checked first

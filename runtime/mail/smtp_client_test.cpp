@@ -5,7 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include "runtime/mail/smtp_test_server.h"
 
@@ -121,6 +130,88 @@ TEST(SmtpClientTest, UntrustedCertificateAndDownServerFail) {
   down.connectTimeoutSeconds = 5;
   const SmtpResult r = sendSmtp(down, kEnvelope, kMessage);
   EXPECT_EQ(r.errorNumber, CURLE_COULDNT_CONNECT) << r.errorText;
+}
+
+// A server on 127.0.0.1 that stops answering: silent from the start, or after it has taken the
+// whole message (the final reply never comes). It holds each connection until it is destroyed.
+class StalledServer {
+ public:
+  explicit StalledServer(bool greets) : greets_(greets) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listener_, 1);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~StalledServer() {
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    if (client_ >= 0) ::shutdown(client_, SHUT_RDWR);  // wakes a recv() still waiting
+    thread_.join();
+    if (client_ >= 0) ::close(client_);
+  }
+  int port() const { return port_; }
+
+ private:
+  void serve() {
+    client_ = ::accept(listener_, nullptr, nullptr);
+    if (client_ < 0 || !greets_) return;
+    auto say = [&](const char* line) { return ::send(client_, line, std::strlen(line), MSG_NOSIGNAL) > 0; };
+    say("220 stalled.example ESMTP\r\n");
+    std::string in;
+    char buffer[4096];
+    bool data = false;
+    while (true) {
+      const ssize_t n = ::recv(client_, buffer, sizeof buffer, 0);
+      if (n <= 0) return;
+      in.append(buffer, static_cast<size_t>(n));
+      if (data) {
+        if (in.find("\r\n.\r\n") != std::string::npos) return;  // the message is in: no reply follows
+        continue;
+      }
+      size_t end;
+      while ((end = in.find("\r\n")) != std::string::npos) {
+        const std::string line = in.substr(0, end);
+        in.erase(0, end + 2);
+        if (line.rfind("EHLO", 0) == 0) say("250 stalled.example\r\n");
+        else if (line.rfind("DATA", 0) == 0) {
+          say("354 go ahead\r\n");
+          data = true;
+          break;
+        } else say("250 ok\r\n");
+      }
+    }
+  }
+
+  bool greets_;
+  int listener_ = -1;
+  std::atomic<int> client_{-1};
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST(SmtpClientTest, AStalledServerEndsTheSendWithTheTimeoutError) {
+  SmtpServer defaults;
+  EXPECT_EQ(defaults.connectTimeoutSeconds, 20);
+  EXPECT_EQ(defaults.stallTimeoutSeconds, 60);
+  for (bool greets : {false, true}) {
+    SCOPED_TRACE(greets ? "silent after the message" : "silent from the start");
+    StalledServer stalled(greets);
+    SmtpServer server;
+    server.host = "127.0.0.1";
+    server.port = stalled.port();
+    server.connectTimeoutSeconds = 2;
+    server.stallTimeoutSeconds = 2;
+    const auto start = std::chrono::steady_clock::now();
+    const SmtpResult r = sendSmtp(server, kEnvelope, kMessage);
+    EXPECT_EQ(r.errorNumber, CURLE_OPERATION_TIMEDOUT) << r.errorText;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+  }
 }
 
 TEST(SmtpClientTest, AddressesThatAreNotOneMailboxAreRefusedBeforeConnecting) {

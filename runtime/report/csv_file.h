@@ -3,6 +3,8 @@
 // per call with CR LF and a checked byte count, then closed. Also the two file helpers the output
 // steps use: fileExists and createExclusive.
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,23 +36,41 @@ bool fileExists(const std::string& path);
 // name. An empty handle (errno set) when the name is taken or the folder is missing.
 FileHandle createExclusive(const std::string& path);
 
+// The file is written whole or not at all: the lines go to a temporary file beside the target
+// (".qev-csv-<pid>-XXXXXX.part"), which close() flushes to the disk and renames over the target,
+// flushing the folder after. A file that is never closed, or whose lines could not all be written,
+// leaves the target as it was; the temporary file of a killed run is removed by the next one. An
+// existing target the user may not write is not replaced (create fails as for any other cause);
+// a replaced target keeps its mode. A target that is a device or a pipe is written in place.
 // Thread-safety: one writer per run.
 class CsvFile {
  public:
+  CsvFile() = default;
+  ~CsvFile() { abandon(); }
+  CsvFile(const CsvFile&) = delete;
+  CsvFile& operator=(const CsvFile&) = delete;
+
   // Creates or replaces the file named by a Windows-style path (mapped through rt::Paths). While
   // that fails it asks "Unable to create: <path>||Do you want to retry?" (title "File Creation
   // Error!", Yes/No); false when the user answers No.
   bool create(std::string_view windowsPath);
   // Writes the line followed by CR LF in one write. When fewer bytes are written than the line
   // holds it shows "Unable to write to file: <path> !" (title "Output Error!") and returns false;
-  // the file stays open for the next line.
+  // the file stays open for the next line, but close() will not put it in place.
   bool writeLine(std::string_view line);
-  // Closes the file; false when data could not be flushed (reported like a short write).
+  // Puts the file in place; false when it could not be (reported like a short write).
   bool close();
   bool isOpen() const { return static_cast<bool>(file_); }
 
  private:
+  bool open(const std::string& named);
+  void abandon();
+
   std::string shownPath_;
+  std::string path_;
+  std::string tempPath_;
+  mode_t mode_ = 0644;
+  bool complete_ = true;  // every line written so far reached the file
   FileHandle file_;
 };
 

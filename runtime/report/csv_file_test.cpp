@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/report/run_folder.h"
 
@@ -80,6 +81,54 @@ TEST_F(CsvFileTest, ShortWriteIsReportedPerLineAndWritingGoesOn) {
   EXPECT_EQ(requests[0].text, "Unable to write to file: /dev/full !");
   EXPECT_EQ(requests[0].title, "Output Error!");
   EXPECT_EQ(requests[1].text, requests[0].text);
+}
+
+std::vector<std::string> steps;
+void recordStep(FileStep step, const fs::path& path) {
+  const char* names[] = {"reserved", "temp created", "temp complete", "renamed", "folder synced"};
+  steps.push_back(std::string(names[static_cast<int>(step)]) + " " +
+                  (step == FileStep::TempCreated || step == FileStep::TempComplete ? path.parent_path() : path).string());
+}
+
+TEST_F(CsvFileTest, WrittenBesideTheTargetRenamedWholeAndTheFolderFlushed) {
+  fs::path path = dir.path() / "out.csv";
+  steps.clear();
+  setFileStepObserver(recordStep);
+  CsvFile csv;
+  ASSERT_TRUE(csv.create(path.string()));
+  ASSERT_TRUE(csv.writeLine("a"));
+  EXPECT_FALSE(fs::exists(path));  // nothing under the name until the file is whole
+  ASSERT_TRUE(csv.close());
+  setFileStepObserver(nullptr);
+  const std::string folder = dir.path().string();
+  EXPECT_EQ(steps, (std::vector<std::string>{"temp created " + folder, "temp complete " + folder,
+                                             "renamed " + path.string(), "folder synced " + folder}));
+  EXPECT_EQ(slurp(path), "a\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+
+  // A file never closed leaves the earlier one as it was.
+  {
+    CsvFile abandoned;
+    ASSERT_TRUE(abandoned.create(path.string()));
+    abandoned.writeLine("half");
+  }
+  EXPECT_EQ(slurp(path), "a\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(CsvFileTest, AReplacedFileKeepsItsModeAndAReadOnlyOneIsNotReplaced) {
+  fs::path path = dir.path() / "out.csv";
+  std::ofstream(path) << "old";
+  fs::permissions(path, fs::perms(0640));
+  ASSERT_TRUE(writeCsvFile(path.string(), {"new"}));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+
+  fs::permissions(path, fs::perms(0444));  // read-only for every user, root included
+  boxes->answer(Button::No);
+  EXPECT_FALSE(writeCsvFile(path.string(), {"newer"}));
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  EXPECT_EQ(boxes->requests()[0].title, "File Creation Error!");
+  EXPECT_EQ(slurp(path), "new\r\n");
 }
 
 TEST_F(CsvFileTest, CreateExclusiveNeverTakesAnExistingName) {

@@ -1,20 +1,30 @@
 #pragma once
-// Temporary files and folders that carry the id of the process that made them, so that what a
-// killed process left behind can be recognised and removed by the next one.
+// The owner marks of reserved report names (the temporary files of killed runs themselves are
+// recognised by runtime/core/owned_files.h).
+//
+// A report's name is reserved by an empty file under that name (pdf_naming.h). Its owner is
+// recorded beside it, before the name is taken, in an empty mark ".qev-reserved-<pid>-<name>".
+// When the owner ends without writing the report, the next run in the folder removes the empty
+// file, so the name is free again.
 
 #include <filesystem>
-#include <string>
-#include <string_view>
+
+#include "runtime/core/owned_files.h"
 
 namespace rt::report {
 
-// "<prefix><pid>-": the start of a temporary name owned by this process.
-std::string ownedTempPrefix(std::string_view prefix);
+// Temporary PDF documents: ".qev-pdf-<pid>-XXXXXX.part" beside the final name.
+inline constexpr const char* kPdfTempPrefix = ".qev-pdf-";
 
-// Removes the entries of `folder` named "<prefix><pid>-..." whose process no longer runs, with
-// everything in them. Entries of running processes and other names are left alone; errors are
-// ignored (another process may be removing the same leftovers). Returns how many were removed.
+// Records this process as the owner of the name about to be reserved; false when the mark cannot
+// be made (the reservation should then not be made either).
+bool markReservation(const std::filesystem::path& reserved);
+// Removes this process's mark of the name (the report was written or the name given up).
+void releaseReservation(const std::filesystem::path& reserved);
+// In `folder`: the empty reserved files of ended owners (unless a running process has reserved the
+// same name meanwhile) and their marks, the marks this process no longer needs, and the
+// temporary documents of ended processes. Returns how many reserved files were removed.
 // Thread-safety: safe from any thread.
-int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view prefix);
+int removeReservationsOfEndedProcesses(const std::filesystem::path& folder);
 
 }  // namespace rt::report

@@ -14,13 +14,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "runtime/core/file_commit.h"
 #include "runtime/report/leftovers.h"
 
 namespace rt::report {
 namespace {
-
-// Temporary documents: ".qev-pdf-<pid>-XXXXXX.part" beside the final name.
-constexpr const char* kTempPrefix = ".qev-pdf-";
 
 int toPoints(int thousandths) { return thousandths * 72 / 1000; }
 
@@ -52,11 +50,12 @@ PdfWriter::PdfWriter(const std::string& path, Existing existing) : path_(path), 
   }
   std::filesystem::path folder = final.parent_path();
   if (folder.empty()) folder = ".";
-  removeLeftoversOfEndedProcesses(folder, kTempPrefix);
-  std::string pattern = (folder / (ownedTempPrefix(kTempPrefix) + "XXXXXX.part")).string();
+  removeReservationsOfEndedProcesses(folder);  // and the temporary documents of killed runs
+  std::string pattern = (folder / (ownedTempPrefix(kPdfTempPrefix) + "XXXXXX.part")).string();
   const int fd = ::mkostemps(pattern.data(), 5, O_CLOEXEC);
   if (fd < 0) throw PdfWriteError(path, std::strerror(errno));
   tempPath_ = pattern;
+  reportFileStep(FileStep::TempCreated, tempPath_);
   ::fchmod(fd, 0644);  // mkstemp makes the file private; a report is read by others like any file
   out_ = ::fdopen(fd, "wb");
   if (!out_) {
@@ -162,14 +161,18 @@ void PdfWriter::finish() {
   FILE* out = out_;
   out_ = nullptr;
   if (std::fclose(out) != 0) fail(std::strerror(errno));
+  reportFileStep(FileStep::TempComplete, tempPath_);
   if (existing_ == Existing::Refuse) {
     // link() never replaces: a file that took the name meanwhile is kept.
     if (::link(tempPath_.c_str(), path_.c_str()) != 0) fail(std::strerror(errno));
     std::remove(tempPath_.c_str());
-  } else if (std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-    fail(std::strerror(errno));
+    reportFileStep(FileStep::Renamed, path_);
+    syncFolder(std::filesystem::path(path_).parent_path());
+  } else if (const int err = renameDurably(tempPath_, path_)) {
+    fail(std::strerror(err));
   }
   tempPath_.clear();
+  releaseReservation(path_);  // the name holds a document now
   finished_ = true;
 }
 

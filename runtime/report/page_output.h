@@ -35,7 +35,8 @@ class PdfWriteError : public std::runtime_error {
 // text, with font subsets embedded. Thread-safety: one writer per thread.
 //
 // A document written to a path is complete or absent: it is written under a temporary name in the
-// same folder, flushed to the disk, checked, and only then renamed to its name. A page that cannot
+// same folder, flushed to the disk, checked, and only then renamed to its name, after which the
+// folder is flushed so that the name lasts a power loss too. A page that cannot
 // be drawn, a full disk or any other failure throws PdfWriteError and leaves nothing under
 // the final name (an earlier file of that name is kept). A writer destroyed without finish()
 // abandons its document the same way.

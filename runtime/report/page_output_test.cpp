@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 
+#include "runtime/core/file_commit.h"
 #include "runtime/report/band_layout.h"
 #include "runtime/report/cairo_fonts.h"
 #include "runtime/report/image_cache.h"
@@ -382,6 +383,24 @@ TEST_F(PageOutput, ADocumentIsCompleteOrAbsentUnderItsName) {
   writePdf(pages("middle page"), pdf.string());
   EXPECT_NE(run("pdftotext " + pdf.string() + " -").find("last page 39"), std::string::npos);
   EXPECT_EQ(entries(out), (std::vector<std::string>{"PRINTSPOOL", "REPORT.PDF"}));
+}
+
+std::vector<std::string> fileSteps;
+void recordStep(FileStep step, const fs::path& path) {
+  if (step == FileStep::Renamed) fileSteps.push_back("renamed " + path.string());
+  if (step == FileStep::FolderSynced) fileSteps.push_back("synced " + path.string());
+}
+
+TEST_F(PageOutput, TheFolderIsFlushedAfterTheDocumentTakesItsName) {
+  const fs::path out = dir.path() / "out";
+  fs::create_directory(out);
+  fileSteps.clear();
+  setFileStepObserver(recordStep);
+  writePdf({}, (out / "A.PDF").string());
+  writePdf({}, (out / "B.PDF").string(), PdfWriter::Existing::Refuse);
+  setFileStepObserver(nullptr);
+  EXPECT_EQ(fileSteps, (std::vector<std::string>{"renamed " + (out / "A.PDF").string(), "synced " + out.string(),
+                                                 "renamed " + (out / "B.PDF").string(), "synced " + out.string()}));
 }
 
 TEST_F(PageOutput, WhatAKilledRunLeavesIsRemovedByTheNextOne) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "runtime/core/strings.h"
 #include "runtime/ui/accept_loop.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/message_box_window.h"
@@ -25,6 +26,20 @@ std::string trimmed(std::string_view s) {
   auto b = s.find_first_not_of(" \t");
   if (b == std::string_view::npos) return {};
   return std::string(s.substr(b, s.find_last_not_of(" \t") - b + 1));
+}
+
+// A masked entry shows one asterisk per character; its text never reaches any output.
+bool masked(const Control& c) { return c.def().flags.password; }
+std::string asterisks(std::string_view text) { return std::string(rt::charLength(text), '*'); }
+
+// The step's line as written, with the text it types or expects in a masked entry as asterisks.
+std::string maskedSource(const ScriptStep& step) {
+  std::string source = step.source;
+  if (step.args.size() < 2 || step.args[1].text.empty()) return source;
+  const std::string text = step.args[1].text;
+  const size_t at = source.rfind(text);
+  if (at != std::string::npos) source.replace(at, text.size(), asterisks(text));
+  return source;
 }
 
 std::string label(Window& w, const Control& c) {
@@ -89,7 +104,7 @@ void ScriptRunner::expectFinished() const {
 
 void ScriptRunner::failLocked(const ScriptStep* step, const std::string& what) {
   std::string msg = name_;
-  if (step) msg += ":" + std::to_string(step->line) + ": `" + step->source + "`";
+  if (step) msg += ":" + std::to_string(step->line) + ": `" + (step == maskedStep_ ? maskedSource(*step) : step->source) + "`";
   msg += ": " + what;
   failure_ = msg;
   turn_.notify_all();
@@ -166,7 +181,8 @@ void ScriptRunner::nextAction(Window& w) {
         bool action = play(w, s);
         ++next_;
         turn_.notify_all();
-        if (action) return;
+        // After a check (expect) a window with a timer runs on by it, as after its window step.
+        if (action || (w.timer() > 0 && !pendingLocked(w))) return;
         continue;
       }
     }
@@ -200,7 +216,9 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
   };
   if (s.verb == "expect") {
     Control& c = resolve(w, s, s.args[0]);
-    std::string shown = trimmed(w.contents(c.feq()));
+    if (masked(c)) maskedStep_ = &s;
+    // A masked entry is checked as it shows: asterisks, one per character.
+    std::string shown = masked(c) ? asterisks(trimmed(w.contents(c.feq()))) : trimmed(w.contents(c.feq()));
     if (shown != trimmed(s.args[1].text))
       failLocked(&s, "control " + label(w, c) + " shows \"" + shown + "\" in " + describe(w));
     return false;
@@ -231,11 +249,12 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
     failLocked(&s, describe(w) + " has no tab \"" + s.args[0].text + "\"");
   }
   Control& c = resolve(w, s, s.args[0]);
+  if (masked(c)) maskedStep_ = &s;
   usable(c);
   const int feq = c.feq();
   // A control holding refused text keeps the focus: a user could not get to another control.
   if (Control* f = w.control(w.focus()); f && f != &c && f->dirty() && s.verb != "key")
-    failLocked(&s, "the text \"" + f->contents() + "\" in " + label(w, *f) +
+    failLocked(&s, "the text \"" + (masked(*f) ? asterisks(f->contents()) : f->contents()) + "\" in " + label(w, *f) +
                        " was refused and keeps the focus in " + describe(w));
   if (s.verb == "type") {
     auto t = c.type();

@@ -64,6 +64,7 @@ class ScriptRunner : public InputSource {
   size_t next_ = 0;
   std::string context_;
   std::optional<std::string> failure_;
+  const ScriptStep* maskedStep_ = nullptr;  // a step that types into or checks a masked entry
   std::chrono::milliseconds waitTimeout_{5000};
   mutable std::mutex mutex_;
   std::condition_variable turn_;

@@ -133,6 +133,69 @@ TEST(ScriptRun, MismatchedScriptsFailWithLineWindowAndWhatWasShown) {
   }
 }
 
+// A sign-in window whose password entry is masked.
+int runSignIn(std::string& password) {
+  WindowDef d;
+  d.title = "Sign In";
+  ControlDef entry;
+  entry.feq = 1;
+  entry.use = "Password";
+  entry.picture = "@s20";
+  entry.flags.password = true;
+  ControlDef ok;
+  ok.feq = 2;
+  ok.type = ControlType::Button;
+  ok.text = "&OK";
+  d.controls = {entry, ok};
+  Window w(d, {{"Password", bindString(password)}});
+  struct Manager : WindowManager {
+    Window* win;
+    Level Init() override {
+      WindowManager::Init();
+      Open(*win);
+      AddItem(2, response::RequestCompleted);
+      return Level::Benign;
+    }
+  } m;
+  m.win = &w;
+  return m.Run();
+}
+
+TEST(ScriptRun, AMaskedEntryShowsAsterisksToScriptsAndNeverItsText) {
+  struct Case {
+    const char* script;
+    const char* error;  // a fragment of the failure, or "" when the script plays through
+  };
+  const Case cases[] = {
+      {"type ?Password \"hunter2\"\nexpect ?Password \"*******\"\npress \"&OK\"\n", ""},
+      {"type ?Password \"hunter2\"\nexpect ?Password \"hunter2\"\n",
+       ":2: `expect ?Password \"*******\"`: control ?Password shows \"*******\""},
+      {"type ?Password \"hunter2\"\nexpect ?Password \"\"\n", "shows \"*******\""},
+  };
+  for (const Case& c : cases) {
+    std::string password;
+    auto runner = ScriptRunner::fromString(c.script);
+    runner->setWaitTimeout(std::chrono::milliseconds(2000));
+    std::string error;
+    {
+      ScriptSession session(runner);
+      try {
+        runSignIn(password);
+        runner->expectFinished();
+      } catch (const ScriptError& e) {
+        error = e.what();
+      }
+    }
+    if (*c.error == '\0') {
+      EXPECT_EQ(error, "") << c.script;
+      EXPECT_EQ(password, "hunter2");
+    } else {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    EXPECT_EQ(error.find("hunter2"), std::string::npos) << error;
+  }
+}
+
 TEST(ScriptRun, NestedWindowStacksOnTheSameThreadAndReturns) {
   CriteriaLocals loc;
   EXPECT_EQ(runScript("press \"&Open Nested\"\n"

@@ -213,12 +213,15 @@ void EmailCriteriaWindow::takeSend() {
   }
   if (!validate()) return;
   publish();
-  sendStatements(m_, rt::clip(body_), glo::GLO_USESMTP.clipped() == "Y");
+  const EmailRunTotals totals = sendStatements(m_, rt::clip(body_), glo::GLO_USESMTP.clipped() == "Y");
   saveCriteria(kEmailSection, m_);
   std::error_code ec;
   std::filesystem::create_directories(criteriaIniPath().parent_path(), ec);
   rt::IniFile(criteriaIniPath()).put(kEmailSection, "BODY", rt::clip(body_));
-  rt::message("Emailing Complete");
+  if (totals.cancelled)
+    rt::message("Emailing Canceled.", "Note", rt::Icon::Exclamation);
+  else
+    rt::message("Emailing Complete");
 }
 
 void EmailCriteriaWindow::publish() {

@@ -33,6 +33,7 @@ TEST_F(EmailRunTest, SmtpRunSendsEachStatementRecordsHistoryAndKeepsTheUnsentPdf
                              kConfirm +
                              "answer \"Email address not found for C200\" \"OK\"\n"
                              "answer \"Error reported on sending the email. error# = 550\" \"OK\"\n"
+                             "answer \"Email address of C500 refused: the address holds a comma\" \"OK\"\n"
                              "answer \"Emailing Complete\" \"OK\"\n" +
                              kWindow + "close\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
@@ -57,7 +58,7 @@ TEST_F(EmailRunTest, SmtpRunSendsEachStatementRecordsHistoryAndKeepsTheUnsentPdf
   EXPECT_EQ(rows[0].stateDate, statementDate);
   EXPECT_EQ(rows[0].lastDate, kOldLastDate);
   EXPECT_EQ(rows[1].cust + "|" + rows[1].note, "C400|Error 550");
-  EXPECT_EQ(rows[2].cust + "|" + rows[2].note, "C500|Invalid email address");
+  EXPECT_EQ(rows[2].cust + "|" + rows[2].note, "C500|Error 3");
   EXPECT_EQ(userActions(), std::vector<std::string>{"01|JDOE|AR|EMAIL STATEMENTS|"});
 
   EXPECT_FALSE(std::filesystem::exists(statementPdf("C100"))) << "sent";
@@ -68,6 +69,48 @@ TEST_F(EmailRunTest, SmtpRunSendsEachStatementRecordsHistoryAndKeepsTheUnsentPdf
   EXPECT_EQ(iniValue("BODY"), "A PDF of your Statement is Attached");
   EXPECT_EQ(iniValue("PER4"), "120");
   EXPECT_EQ(storedLastStatementDate(), kOldLastDate);
+}
+
+TEST_F(EmailRunTest, ARefusedAddressShowsTheCustomerAndWhyAndRecordsAnError) {
+  struct Case {
+    const char* address;
+    const char* why;
+  };
+  const Case cases[] = {{"ap@baker.example\r\nRCPT TO:<x@evil.example>", "the address holds a line break"},
+                        {"ap@baker.example, boss@baker.example", "the address holds a comma (one address only)"},
+                        {"ap@baker.example;boss@baker.example", "the address holds a semicolon (one address only)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    setAddress("C100", c.address);
+    const std::string script = kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
+                                         "press \"P&DF and Email\"\n" + kConfirm +
+                               "answer \"Email address of C100 refused: " + c.why + ". error# = 3\" \"OK\"\n"
+                               "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
+    ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+    EXPECT_EQ(history().back().note, "Error 3");
+    EXPECT_TRUE(mail->calls().empty());
+    EXPECT_TRUE(std::filesystem::exists(statementPdf("C100")));
+  }
+}
+
+TEST_F(EmailRunTest, TheSendWindowNamesEachCustomerAndCancelsBetweenTwo) {
+  SmtpTestServer server;
+  addSmtpRow("LOCAL", "127.0.0.1", server.port());
+  const std::string sending = "window \"Emailing Statements\"\n";
+  const std::string script = smtpSteps("LOCAL") + "press \"P&DF and Email\"\n" + kConfirm + sending +
+                             "expect ?LOC:SENDING \"Sending the statement of C100, 1 of 4\"\n"
+                             "answer \"Email address not found for C200\" \"OK\"\n" +
+                             sending + "expect ?LOC:SENDING \"Sending the statement of C400, 3 of 4\"\n"
+                             "press \"&Cancel\"\n"
+                             "answer \"Emailing Canceled.\" \"OK\"\n" + kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_EQ(server.messages().size(), 1u);
+  const auto rows = history();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].cust + "|" + rows[0].note, "C100|SENT W/SMTP");
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C400"))) << "not sent: kept";
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C500"))) << "not sent: kept";
+  EXPECT_EQ(iniValue("BODY"), "A PDF of your Statement is Attached");
 }
 
 TEST_F(EmailRunTest, ChecksBeforeTheRunStopItWithNothingWritten) {

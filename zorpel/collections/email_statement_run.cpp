@@ -17,6 +17,7 @@
 #include "runtime/mail/smtp_client.h"
 #include "zorpel/collections/email_criteria_controls.h"
 #include "zorpel/collections/email_run_state.h"
+#include "zorpel/collections/email_send_window.h"
 #include "zorpel/collections/email_smtp_sender.h"
 #include "zorpel/collections/email_system_sender.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
@@ -227,27 +228,36 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
   totals.statements = static_cast<int>(queue.size());
   if (!queue.empty()) writeUserAction(emailActionDetail(m));
 
+  std::vector<const EmailQueueEntry*> toSend;
+  std::vector<std::string> customers;
   for (const EmailQueueEntry& e : queue) {
     if (e.Skipped == 'Y') {
       removeFile(e.PDFFileName);
       continue;
     }
+    toSend.push_back(&e);
+    customers.push_back(e.CustCode);
+  }
+  auto sendOne = [&](size_t i) {
+    const EmailQueueEntry& e = *toSend[i];
     const std::string address = clipped(customerAddress(e.CustCode));
     if (address.empty()) {
       rt::message("Email address not found for " + e.CustCode);
-      continue;
+      return;
     }
     // One plain mailbox only: a line break or a second address would change whom the mail
     // reaches. The statement stays on disk for a manual send.
-    if (!rt::mail::isSingleMailbox(address)) {
-      writeHistory(m, e.CustCode, address, "Invalid email address");
+    if (const std::string why = rt::mail::whyNotSingleMailbox(address); !why.empty()) {
+      rt::message("Email address of " + e.CustCode + " refused: " + why + ". error# = " +
+                  std::to_string(rt::mail::smtp_error::kBadAddress));
+      writeHistory(m, e.CustCode, address, "Error " + std::to_string(rt::mail::smtp_error::kBadAddress));
       ++totals.failed;
-      continue;
+      return;
     }
     if (!pdfHasPages(e.PDFFileName)) {
       writeHistory(m, e.CustCode, address, "Statement PDF not written");
       ++totals.failed;
-      continue;
+      return;
     }
     std::string note = send(address, body, e.PDFFileName, useSmtp);
     if (note.empty()) {
@@ -258,7 +268,8 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
       ++totals.failed;
     }
     writeHistory(m, e.CustCode, address, note);
-  }
+  };
+  totals.cancelled = !sendBehindWindow(customers, sendOne);
   return totals;
 }
 

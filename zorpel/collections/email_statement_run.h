@@ -4,12 +4,16 @@
 //   previewStatements  each selected customer's form D statement in the previewer, one after
 //                      the other; nothing is sent, logged or saved.
 //   sendStatements     one PDF statement per selected customer, the user-action row, then per
-//                      statement: skipped ones lose their PDF; a customer without a usable
-//                      address gets a message (and, when the address is there but unusable, a
-//                      history row saying why); the others are sent by SMTP or through the
+//                      statement: skipped ones lose their PDF; the others are sent one customer
+//                      at a time behind the "Emailing Statements" window (email_send_window.h),
+//                      which the user can cancel between two customers. A customer without an
+//                      address gets a message; one whose address is refused (a line break, a
+//                      second address) gets a message saying why and the history note "Error 3"
+//                      (the refused-address error); the others are sent by SMTP or through the
 //                      system mail client, each attempt recorded in the e-mail history, and the
 //                      PDF of a sent statement is deleted. A statement whose PDF was not written
-//                      or has no page is not sent and its file is kept.
+//                      or has no page is not sent and its file is kept, as are the statements
+//                      of a cancelled run that were not sent.
 //
 // The choices come in a StatementModule (the e-mail module's copy of the statement choices); the
 // run puts each customer into the e-mail module before calling PrintStatementDForEmail.
@@ -52,6 +56,7 @@ struct EmailRunTotals {
   int statements = 0;  // statements written
   int sent = 0;
   int failed = 0;      // history rows of attempts that did not send
+  bool cancelled = false;  // the user stopped the run before every statement was sent
 };
 // `useSmtp`: SMTP with GLO:SMTPCODE and GLO:USERPASSWORD, else the system mail client. `body`:
 // the message text.
