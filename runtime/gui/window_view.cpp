@@ -138,17 +138,25 @@ void WindowView::build() {
 void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
   const int feq = c.feq();
   switch (c.type()) {
+    // A button's access key (Alt+letter) clicks it without taking the focus from the entry
+    // being typed in; what was typed is accepted first, as when a click takes the focus.
     case ControlType::Button:
-      connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-              [this, feq] { push([feq](Window& w) { w.userPress(feq); }); });
+      connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, [this, feq] {
+        handOverTyped();
+        push([feq](Window& w) { w.userPress(feq); });
+      });
       break;
     case ControlType::Check:
-      connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, this,
-              [this, feq](bool on) { push([feq, on](Window& w) { w.userCheck(feq, on); }); });
+      connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, this, [this, feq](bool on) {
+        handOverTyped();
+        push([feq, on](Window& w) { w.userCheck(feq, on); });
+      });
       break;
     case ControlType::Radio:
-      connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this,
-              [this, feq] { push([feq](Window& w) { w.userChoose(feq, 0); }); });
+      connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this, [this, feq] {
+        handOverTyped();
+        push([feq](Window& w) { w.userChoose(feq, 0); });
+      });
       break;
     case ControlType::Entry: {
       auto* e = static_cast<QLineEdit*>(widget);
@@ -251,9 +259,20 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       break;
     }
     case ControlType::Sheet: {
+      // A tab clicked, or chosen by its access key (which only moves the tab bar's current tab),
+      // is the sheet's choice, as a script's `tab` step makes it; typed text is accepted first.
       auto* tabs = static_cast<SheetWidget*>(widget)->tabBar();
       connect(tabs, &QTabBar::tabBarClicked, this, [this, feq](int index) {
-        if (index >= 0) push([feq, index](Window& w) { w.userChoose(feq, index + 1); });
+        if (index < 0) return;
+        handOverTyped();
+        push([feq, index](Window& w) { w.userChoose(feq, index + 1); });
+      });
+      connect(tabs, &QTabBar::currentChanged, this, [this, feq](int index) {
+        if (refreshing_ || index < 0) return;
+        handOverTyped();
+        push([feq, index](Window& w) {
+          if (w.choice(feq) != index + 1) w.userChoose(feq, index + 1);
+        });
       });
       break;
     }
@@ -295,6 +314,11 @@ QString WindowView::widgetText(int feq) const {
   if (auto* t = qobject_cast<QPlainTextEdit*>(widget)) return t->toPlainText();
   if (auto* cb = qobject_cast<QComboBox*>(widget)) return cb->currentText();
   return {};
+}
+
+void WindowView::handOverTyped() {
+  const std::set<int> typed = typed_;
+  for (int feq : typed) takeTyped(feq, true);
 }
 
 bool WindowView::takeTyped(int feq, bool thenTab) {
@@ -390,6 +414,16 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     push([keyAction, code](Window& w) { keyAction(w, code); });
     return true;
   }
+  if (const int step = tabStep(code)) {
+    // Ctrl+Tab and Ctrl+PgDn go to the next tab of the sheet the focus is on, Ctrl+Shift+Tab and
+    // Ctrl+PgUp to the one before, round the end, as in any tabbed dialog.
+    const int sheet = sheetOf(target);
+    const int to = sheet ? neighbourTab(sheet, step) : 0;
+    if (to == 0) return false;
+    handOverTyped();
+    push([sheet, to](Window& w) { w.userChoose(sheet, to); });
+    return true;
+  }
   switch (code) {
     case key::Tab:
       if (!takeTyped(target, true)) push([keyAction](Window& w) { keyAction(w, key::Tab); });
@@ -416,6 +450,43 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+int WindowView::tabStep(int code) {
+  switch (code) {
+    case key::Ctrl + key::Tab:
+    case key::Ctrl + key::PgDn:
+      return 1;
+    case key::Ctrl + key::Shift + key::Tab:
+    case key::Ctrl + key::PgUp:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+int WindowView::sheetOf(int feq) const {
+  // The sheet that holds the control (through its tab), else the window's first shown sheet.
+  for (rt::ui::Control* c = window_.control(feq); c; c = window_.control(c->def().parent)) {
+    if (c->type() == ControlType::Sheet) return c->feq();
+    if (c->def().parent == 0 || c->def().parent == c->feq()) break;
+  }
+  for (rt::ui::Control* c : window_.controls())
+    if (c->type() == ControlType::Sheet && window_.isVisible(c->feq()) && window_.isEnabled(c->feq()))
+      return c->feq();
+  return 0;
+}
+
+int WindowView::neighbourTab(int sheet, int step) const {
+  const auto pages = tabsOf(window_, sheet);
+  const int n = static_cast<int>(pages.size());
+  const rt::ui::Control* s = window_.control(sheet);
+  const int from = std::clamp(s ? s->choice() : 1, 1, std::max(1, n)) - 1;
+  for (int i = 1; i < n; ++i) {
+    const int at = ((from + step * i) % n + n) % n;
+    if (!pages[static_cast<size_t>(at)]->hidden() && !pages[static_cast<size_t>(at)]->disabled()) return at + 1;
+  }
+  return 0;
 }
 
 void WindowView::clickRegion(int feq, QWidget* region, QPoint at) {
