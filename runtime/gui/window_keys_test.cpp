@@ -1,7 +1,11 @@
 // Keyboard and mouse gestures beyond plain typing and clicking: access keys of buttons, tab
 // sheets by keyboard, numeric entries edited with the mouse, tagging a list's rows with the
 // mouse. Each reaches the window procedure as the same calls a script's steps make.
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,13 +13,19 @@
 #include <gtest/gtest.h>
 
 #include "runtime/gui/gui_test_support.h"
+#include "runtime/gui/list_table_model.h"
 #include "runtime/gui/qt_input_source.h"
+#include "runtime/gui/qt_popup_menu.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/core/picture.h"
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/list_queue.h"
+#include "runtime/ui/popup.h"
+#include "runtime/ui/script_runner.h"
+#include "runtime/ui/tag_marks.h"
 
 namespace rt::gui {
 namespace {
@@ -155,6 +165,128 @@ TEST(TabSheets, AccessKeysAndCtrlTabOrPageKeysChooseTheTabAsTheScriptsTabStep) {
   EXPECT_EQ(checksNote, "outstanding");
   EXPECT_EQ(chosen, (std::vector<int>{2, 1, 2, 1, 2, 1, 2}));
   EXPECT_EQ(shown, (std::vector<std::string>{"2+", "1+", "2+", "1+", "2+", "1+", "2+"}));
+}
+
+// A tagged list: a tick box column and names; tagging keys as a tagging object takes them.
+enum { kTagged = 1, kDone };
+
+rt::ui::WindowDef taggedList() {
+  rt::ui::WindowDef d;
+  d.title = "Tagging";
+  d.w = 200;
+  d.h = 100;
+  rt::ui::addControl(d, kTagged, ControlType::List, "?LIST", "", 4, 4, 190, 70).format =
+      "14L~M~@s1@80L(2)~Name~@s20@";
+  rt::ui::addControl(d, kDone, ControlType::Button, "", "Done", 150, 80, 42, 14);
+  return d;
+}
+
+// Toggles the chosen row's mark on Space, asks a popup menu on the right click (through the
+// front end's chooser), logs what it heard, and ends on Done.
+std::vector<std::string> runTaggedList(bool tagOnChoice) {
+  rt::ui::ListQueue queue(rt::ui::parseListFormat(taggedList().controls[0].format), {"MultiTag:Mark", "NAME"});
+  for (const char* name : {"Ames", "Brook", "Cole", "Dunn"}) {
+    auto row = queue.blankRow();
+    row.cells[1].value = rt::Value(name);
+    queue.add(std::move(row));
+  }
+  std::vector<std::string> log;
+  Window w(taggedList());
+  w.control(kTagged)->setListSource(std::make_shared<QueueColourSource>(queue));
+  w.setProperty(kTagged, rt::ui::kTagMarkColumnProperty, rt::Value(1));
+  w.setProperty(kTagged, rt::ui::kTagOnChoiceProperty, rt::Value(tagOnChoice ? 1 : 0));
+  w.control(kTagged)->alert(rt::ui::key::Space);
+  w.control(kTagged)->alert(rt::ui::key::MouseRight);
+  w.select(kTagged);
+  while (w.accept()) {
+    const int row = w.choice(kTagged);
+    if (w.event() == rt::ui::event::NewSelection && w.field() == kTagged) {
+      log.push_back("row " + std::to_string(row));
+    } else if (w.event() == rt::ui::event::AlertKey && w.keyCode() == rt::ui::key::Space && row > 0) {
+      auto& mark = queue.row(static_cast<size_t>(row - 1)).cells[0].value;
+      mark = rt::Value(mark.toString() == rt::ui::kTagMark ? "" : rt::ui::kTagMark);
+      log.push_back("tag " + std::to_string(row) + (mark.toString().empty() ? " off" : " on"));
+      w.display(kTagged);
+    } else if (w.event() == rt::ui::event::AlertKey && w.keyCode() == rt::ui::key::MouseRight) {
+      rt::ui::PopupClass menu;
+      menu.AddItem("Tag", "MultiTagTag");
+      menu.AddItem("-");
+      menu.AddItem("Tag All", "MultiTagTagAll");
+      menu.AddItem("UnTag All", "MultiTagUnTagAll");
+      menu.SetItemEnable("MultiTagUnTagAll", false);
+      log.push_back("menu " + std::to_string(row) + " " + menu.Ask());
+    } else if (w.accepted() == kDone) {
+      w.close();
+    }
+  }
+  return log;
+}
+
+// Once the menu is up, chooses its item with that text as the keyboard would.
+void chooseFromMenu(const QString& text, int triesLeft = 100) {
+  QTimer::singleShot(20, [text, triesLeft] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+      if (triesLeft > 0) chooseFromMenu(text, triesLeft - 1);
+      return;
+    }
+    for (QAction* a : menu->actions())
+      if (a->text() == text) menu->setActiveAction(a);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+}
+
+TEST(ListTagging, ClicksOnTickBoxesTagAndTheRightButtonOpensTheListsMenuAsTheScriptsSteps) {
+  testApp();
+  rt::ui::setPopupMenuChooser([](const std::vector<rt::ui::PopupItem>&) { return std::string("MultiTagTagAll"); });
+  auto runner = rt::ui::ScriptRunner::fromString(
+      "row ?LIST 3\nkey ?LIST Space\nkey ?LIST Space\nrow ?LIST 2\n"
+      "row ?LIST 4\nkey ?LIST MouseRight\npress \"Done\"\n");
+  rt::ui::setThreadInput(runner);
+  const std::vector<std::string> scripted = runTaggedList(false);
+  rt::ui::setThreadInput(nullptr);
+  runner->expectFinished();
+
+  rt::ui::setPopupMenuChooser(askQtPopupMenu);
+  auto cell = [](WindowView& v, int row, int column) {
+    auto* t = static_cast<QTableView*>(v.widgetOf(kTagged));
+    return std::make_pair(t->viewport(), t->visualRect(t->model()->index(row - 1, column - 1)).center());
+  };
+  auto click = [&](int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+    return [&cell, row, column, button](WindowView& v) {
+      auto [viewport, at] = cell(v, row, column);
+      QTest::mouseClick(viewport, button, {}, at);
+    };
+  };
+  bool ticked = false;
+  Steps steps = {
+      click(3, 1),
+      [&](WindowView& v) {
+        auto* t = static_cast<QTableView*>(v.widgetOf(kTagged));
+        ticked = t->model()->index(2, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        click(3, 1)(v);
+      },
+      click(2, 2),  // a name: chosen, not tagged
+      [&](WindowView& v) {
+        chooseFromMenu("Tag All");
+        click(4, 2, Qt::RightButton)(v);
+      },
+      [&](WindowView& v) { QTest::mouseClick(v.widgetOf(kDone), Qt::LeftButton); },
+  };
+  std::vector<std::string> clicked;
+  drive(steps, [&] { clicked = runTaggedList(false); });
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(scripted, (std::vector<std::string>{"row 3", "tag 3 on", "tag 3 off", "row 2", "row 4",
+                                                "menu 4 MultiTagTagAll"}));
+  EXPECT_EQ(clicked, scripted);
+
+  // Where choosing a row tags it (the list's tagging object does that), a click on another
+  // row's box is that choice alone; on the chosen row's box it is Space.
+  Steps windowsStyle = {click(3, 1), click(3, 1),
+                        [&](WindowView& v) { QTest::mouseClick(v.widgetOf(kDone), Qt::LeftButton); }};
+  drive(windowsStyle, [&] { clicked = runTaggedList(true); });
+  EXPECT_EQ(clicked, (std::vector<std::string>{"row 3", "tag 3 on"}));
+  rt::ui::setPopupMenuChooser(nullptr);
 }
 
 }  // namespace

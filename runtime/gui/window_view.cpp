@@ -26,6 +26,7 @@
 #include "runtime/gui/qt_keys.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/tag_marks.h"
 
 namespace rt::gui {
 
@@ -379,6 +380,9 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       clickRegion(feq, static_cast<QWidget*>(watched), me->position().toPoint());
       return true;
     }
+    if (c && c->type() == ControlType::List && watched != widgetOf(feq) &&
+        clickListRow(feq, *me, event->type() == QEvent::MouseButtonDblClick))
+      return true;
     // A click on a control the user types into or picks from gives it the window's focus, as a
     // script's focus change does, so that what is typed next belongs to it. (Buttons, check
     // boxes, radios and tabs take the focus through the action their click performs.)
@@ -450,6 +454,54 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) {
+  auto* view = qobject_cast<QTableView*>(widgetOf(feq));
+  if (!view || !window_.canFocus(feq)) return false;
+  const QModelIndex at = view->indexAt(me.position().toPoint());
+  const int row = at.isValid() ? at.row() + 1 : 0;
+  // The view's own current row follows at once, quietly: the model chooses the row through the
+  // action, and a view without a current row would make its first row current as it takes the
+  // focus.
+  auto showRow = [&] {
+    if (!row || view->currentIndex().row() == at.row()) return;
+    const bool was = refreshing_;
+    refreshing_ = true;
+    view->setCurrentIndex(at.siblingAtColumn(0));
+    refreshing_ = was;
+  };
+  if (me.button() == Qt::RightButton) {
+    // The right button chooses the row under it and is the list's right click, which opens the
+    // list's popup menu: the script's `row` and `key MouseRight`.
+    if (doubleClick) return true;
+    showRow();
+    handOverTyped();
+    push([feq, row](Window& w) {
+      focusOn(w, feq);
+      if (w.focus() != feq) return;
+      if (row && w.control(feq)->choice() != row) w.userChoose(feq, row);
+      w.userKey(key::MouseRight);
+    });
+    return true;
+  }
+  // A left click on a row's tick box in a tagged list tags or untags that row: the script's
+  // `row` and `key Space`. Where choosing a row already tags it, choosing another row is all.
+  const int marks = static_cast<int>(window_.property(feq, rt::ui::kTagMarkColumnProperty).toInt());
+  if (me.button() != Qt::LeftButton || !row || marks != at.column() + 1) return false;
+  const bool tagsOnChoice = window_.property(feq, rt::ui::kTagOnChoiceProperty).isTrue();
+  showRow();
+  handOverTyped();
+  push([feq, row, tagsOnChoice](Window& w) {
+    focusOn(w, feq);
+    if (w.focus() != feq) return;
+    if (w.control(feq)->choice() != row) {
+      w.userChoose(feq, row);
+      if (tagsOnChoice) return;
+    }
+    w.userKey(key::Space);
+  });
+  return true;
 }
 
 int WindowView::tabStep(int code) {

@@ -18,6 +18,7 @@
 #include "runtime/ui/window.h"
 
 class QLabel;
+class QMouseEvent;
 
 namespace rt::gui {
 
@@ -94,6 +95,9 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   static int tabStep(int code);
   int sheetOf(int feq) const;
   int neighbourTab(int sheet, int step) const;
+  // A click on a list's rows that is more than choosing a row: the right button (the list's
+  // right click) or the left on a tagged list's tick box. True when it was taken.
+  bool clickListRow(int feq, const QMouseEvent& me, bool doubleClick);
   // A left click on a region: where it landed, then the region's Accepted event.
   void clickRegion(int feq, QWidget* region, QPoint at);
 
