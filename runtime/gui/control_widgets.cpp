@@ -23,6 +23,7 @@
 #include "runtime/core/picture.h"
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/list_view.h"
+#include "runtime/gui/number_entry.h"
 
 namespace rt::gui {
 
@@ -216,6 +217,10 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
         try {
           rt::Picture pic = rt::Picture::parse(d.picture);
           if (pic.kind() == rt::Picture::Kind::String && pic.width() > 0) e->setMaxLength(pic.width());
+          if (pic.kind() == rt::Picture::Kind::Number) {
+            makeNumberEntry(*e, pic);
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+          }
         } catch (const std::exception&) {
           // a picture the runtime cannot read limits nothing
         }
@@ -374,8 +379,11 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
       if (spin) spin->setReadOnly(c.readOnly());
       e->setReadOnly(c.readOnly());
       // A string picture pads the value to its width; shown padded, the blanks would fill the
-      // entry (it takes no more than the width) and leave no room to type after a click.
-      const QString shown = spin ? contents : withoutTrailingBlanks(contents);
+      // entry (it takes no more than the width) and leave no room to type after a click. A
+      // number picture pads on the left: the entry aligns its number to the right instead, so
+      // that a click beside the number puts the caret at its end, not among blanks.
+      QString shown = spin ? contents : withoutTrailingBlanks(contents);
+      if (!spin && e->alignment() & Qt::AlignRight) shown = shown.trimmed();
       if (!keepTyped && e->text() != shown) e->setText(shown);
       break;
     }

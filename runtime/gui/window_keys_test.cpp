@@ -14,6 +14,7 @@
 
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"
+#include "runtime/gui/number_entry.h"
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/qt_popup_menu.h"
 #include "runtime/gui/window_view.h"
@@ -287,6 +288,82 @@ TEST(ListTagging, ClicksOnTickBoxesTagAndTheRightButtonOpensTheListsMenuAsTheScr
   drive(windowsStyle, [&] { clicked = runTaggedList(true); });
   EXPECT_EQ(clicked, (std::vector<std::string>{"row 3", "tag 3 on"}));
   rt::ui::setPopupMenuChooser(nullptr);
+}
+
+// Clicks into the entry so that the caret lands before character `at`, as a user's click does.
+void clickBefore(QLineEdit* e, int at) {
+  for (int x = 0; x < e->width(); ++x)
+    if (e->cursorPositionAt(QPoint(x, e->height() / 2)) == at) {
+      QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(x, e->height() / 2));
+      break;
+    }
+  ASSERT_EQ(e->cursorPosition(), at) << e->text().toStdString();
+}
+
+// Numeric entries edited with the mouse: the caret goes where clicked and characters go in
+// there; the picture is applied when the entry is left; a character the picture cannot take is
+// refused at once and the entry shows it, never dropped or rounded away unseen.
+TEST(NumberEntries, ClickedInTypingGoesWhereClickedAndRefusedCharactersShow) {
+  testApp();
+  enum { kBalance = 1, kCount, kOkButton };
+  rt::ui::WindowDef d;
+  d.title = "Reconciliation";
+  d.w = 200;
+  d.h = 60;
+  rt::ui::addControl(d, kBalance, ControlType::Entry, "?LOC:Balance", "", 4, 4, 80, 10).picture = "@n-14.2";
+  rt::ui::addControl(d, kCount, ControlType::Entry, "?LOC:Count", "", 4, 20, 40, 10).picture = "@n9";
+  rt::ui::addControl(d, kOkButton, ControlType::Button, "", "&OK", 150, 40, 42, 14);
+  const struct {
+    int feq;
+    const char* shown;  // what the entry shows when clicked
+    int at;             // where the click puts the caret
+    const char* typed;
+    const char* after;  // what the entry shows after typing
+    bool refused;
+  } cases[] = {
+      {kBalance, "0.00", 4, "4", "0.00", true},                       // a third decimal place
+      {kBalance, "429,241.11", 9, "2", "429,241.11", true},           // mid-decimals, full
+      {kBalance, "429,241.11", 4, "5", "429,5241.11", false},         // inserted where clicked
+      {kBalance, "429,241.11", 10, "x", "429,241.11", true},          // a letter
+      {kCount, "12", 2, ".", "12", true},                             // no places at all
+      {kCount, "12", 1, "0", "102", false},
+  };
+  for (const auto& c : cases) {
+    rt::Value balance(rt::Decimal::parse("429241.11").value()), count(12LL);
+    if (std::string(c.shown) == "0.00") balance = rt::Value(rt::Decimal());
+    bool refused = false;
+    QString after;
+    Steps steps = {
+        [&](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          auto* e = static_cast<QLineEdit*>(v.widgetOf(c.feq));
+          ASSERT_EQ(e->text(), QString(c.shown));
+          clickBefore(e, c.at);
+        },
+        [&](WindowView& v) {
+          auto* e = static_cast<QLineEdit*>(v.widgetOf(c.feq));
+          QTest::keyClicks(e, c.typed);
+          after = e->text();
+          refused = showsRefusal(*e);
+          QTest::mouseClick(v.widgetOf(kOkButton), Qt::LeftButton);
+        },
+    };
+    drive(steps, [&] {
+      Window w(d, {{"LOC:Balance", rt::ui::bindValue(balance)}, {"LOC:Count", rt::ui::bindValue(count)}});
+      w.display();
+      w.select(kOkButton);
+      while (w.accept())
+        if (w.accepted() == kOkButton) w.close();
+    });
+    EXPECT_EQ(after, QString(c.after)) << c.shown << " + " << c.typed;
+    EXPECT_EQ(refused, c.refused) << c.shown << " + " << c.typed;
+    // What was shown is what the window took when the entry was left.
+    const rt::Value& taken = c.feq == kBalance ? balance : count;
+    EXPECT_EQ(rt::format(taken, c.feq == kBalance ? "@n-14.2" : "@n9"),
+              rt::format(*rt::deformat(after.toStdString(), c.feq == kBalance ? "@n-14.2" : "@n9"),
+                         c.feq == kBalance ? "@n-14.2" : "@n9"))
+        << c.shown << " + " << c.typed;
+  }
 }
 
 }  // namespace

@@ -652,6 +652,9 @@ void WindowView::showStatus(int feq) {
 }
 
 void WindowView::showFocus() {
+  // What the user did and the model has not taken yet may have moved Qt's focus (a click into an
+  // entry, its caret where clicked): the model's focus is shown again once it took that.
+  if (hasAction()) return;
   const int f = window_.focus();
   const bool moved = f != shownFocus_;
   QWidget* w = widgetOf(f);
