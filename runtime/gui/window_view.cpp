@@ -24,6 +24,7 @@
 #include "runtime/gui/list_cell_editor.h"
 #include "runtime/gui/list_view.h"
 #include "runtime/gui/qt_keys.h"
+#include "runtime/gui/text_fit.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/tag_marks.h"
@@ -643,6 +644,23 @@ void WindowView::windowChanged(const Window&, int) {
       Qt::QueuedConnection);
 }
 
+void WindowView::fitCaptions() {
+  std::vector<QRect> shown;
+  for (auto& [feq, widget] : widgets_)
+    if (widget->isVisibleTo(this) && !widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+      shown.push_back(widget->geometry());
+  for (auto& [feq, widget] : widgets_) {
+    rt::ui::Control* c = window_.control(feq);
+    if (!c || !widget->isVisibleTo(this) || !isOneLine(*c)) continue;
+    const ControlType t = c->type();
+    if (t != ControlType::String && t != ControlType::Prompt && t != ControlType::Check && t != ControlType::Radio)
+      continue;
+    const int width = placedDu_[feq][2];
+    if (width <= 0) continue;  // sized to its text already
+    fitCaption(*widget, units_.x(width), roomRightOf(widget->geometry(), shown, client_->width()));
+  }
+}
+
 void WindowView::showStatus(int feq) {
   if (!status_) return;
   std::string msg = window_.property(feq, prop::Msg).toString();
@@ -693,6 +711,7 @@ void WindowView::refresh() {
       showControlState(window_, *c, widget, units_, typed_.count(feq) > 0);
     }
   }
+  fitCaptions();
   showFocus();
   for (auto& [feq, editor] : cellEditors_) {
     // A list that pages through its file itself (it listens for Up and Down) has a page bar.

@@ -84,6 +84,8 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   void handOverTyped();
   QString widgetText(int feq) const;
   void showStatus(int feq);
+  // One-line captions shown whole: grown into the room beside them, else drawn narrower.
+  void fitCaptions();
   // Gives the control that has the window model's focus Qt's focus, when it can be shown.
   void showFocus();
   // Moves a control's widget where its position and size properties put it now.
