@@ -23,6 +23,8 @@
 #include "runtime/core/picture.h"
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/list_view.h"
+#include "runtime/gui/number_entry.h"
+#include "runtime/gui/text_fit.h"
 
 namespace rt::gui {
 
@@ -167,6 +169,10 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
 
 }  // namespace
 
+bool isOneLine(const rt::ui::Control& c) {
+  return c.def().h <= 12;
+}
+
 QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const DialogUnits& units, QWidget* parent) {
   const auto& d = c.def();
   switch (c.type()) {
@@ -178,6 +184,7 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       l->setTextFormat(Qt::PlainText);
       // A one-line label sits level with the entry beside it; taller ones start at the top.
       l->setAlignment(Qt::AlignLeft | (d.h > 0 && d.h <= 12 ? Qt::AlignVCenter : Qt::AlignTop));
+      l->setWordWrap(!isOneLine(c));  // a caption of several lines wraps within them
       return l;
     }
     case ControlType::Image: {
@@ -216,6 +223,10 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
         try {
           rt::Picture pic = rt::Picture::parse(d.picture);
           if (pic.kind() == rt::Picture::Kind::String && pic.width() > 0) e->setMaxLength(pic.width());
+          if (pic.kind() == rt::Picture::Kind::Number) {
+            makeNumberEntry(*e, pic);
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+          }
         } catch (const std::exception&) {
           // a picture the runtime cannot read limits nothing
         }
@@ -374,8 +385,11 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
       if (spin) spin->setReadOnly(c.readOnly());
       e->setReadOnly(c.readOnly());
       // A string picture pads the value to its width; shown padded, the blanks would fill the
-      // entry (it takes no more than the width) and leave no room to type after a click.
-      const QString shown = spin ? contents : withoutTrailingBlanks(contents);
+      // entry (it takes no more than the width) and leave no room to type after a click. A
+      // number picture pads on the left: the entry aligns its number to the right instead, so
+      // that a click beside the number puts the caret at its end, not among blanks.
+      QString shown = spin ? contents : withoutTrailingBlanks(contents);
+      if (!spin && e->alignment() & Qt::AlignRight) shown = shown.trimmed();
       if (!keepTyped && e->text() != shown) e->setText(shown);
       break;
     }
@@ -421,6 +435,11 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
         v->setColumnHidden(i - 1, width.toInt() <= 0);
         if (width.toInt() > 0) v->setColumnWidth(i - 1, units.x(static_cast<int>(width.toInt())));
       }
+      // Headings and cells show whole: a column whose width neither the procedure nor the user
+      // set grows to them.
+      std::vector<bool> keep;
+      for (int i = 1; i <= m->columnCount(); ++i) keep.push_back(!w.property(feq, prop::ColumnWidth, i).isNull());
+      fitColumns(*v, keep);
       rt::Value lineHeight = w.property(feq, prop::LineHeight);
       if (!lineHeight.isNull() && lineHeight.toInt() > 0)
         v->verticalHeader()->setDefaultSectionSize(units.y(static_cast<int>(lineHeight.toInt())));

@@ -49,6 +49,10 @@ class SpinWidget : public QAbstractSpinBox {
 // Builds the widget of a control (not yet placed); null for a tab, which is a page of its sheet.
 QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const DialogUnits& units, QWidget* parent);
 
+// Whether the control's structure leaves it one line of text (height 12 dialog units or less,
+// or its default).
+bool isOneLine(const rt::ui::Control& c);
+
 // The size a control gets when its structure leaves width or height 0, in pixels.
 QSize defaultControlSize(const rt::ui::Control& c, QWidget* widget, const DialogUnits& units);
 

@@ -11,6 +11,7 @@
 #include "runtime/gui/preview_window.h"
 #include "runtime/gui/qt_file_dialog.h"
 #include "runtime/gui/qt_message_boxes.h"
+#include "runtime/gui/qt_popup_menu.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/report/preview_service.h"
 
@@ -52,9 +53,11 @@ FrontEnd::FrontEnd() : input_(std::make_shared<QtInputSource>()) {
       [input = input_.get()](const rt::ui::Window& w) -> QWidget* { return input->viewOf(w); }));
   rt::report::setPreviewService(std::make_shared<QtPreviewService>());
   rt::ui::setFileDialogService(std::make_shared<QtFileDialogs>());
+  rt::ui::setPopupMenuChooser(askQtPopupMenu);
 }
 
 FrontEnd::~FrontEnd() {
+  rt::ui::setPopupMenuChooser(nullptr);
   rt::ui::setFileDialogService(nullptr);
   rt::report::setPreviewService(nullptr);
   rt::setMessageBoxService(nullptr);

@@ -5,7 +5,10 @@
 
 #include <QHeaderView>
 #include <QMetaObject>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include "runtime/ui/keys.h"
 
@@ -15,9 +18,38 @@ namespace key = rt::ui::key;
 
 namespace {
 constexpr int kMiddle = 50;
-}
 
-ListView::ListView(QWidget* parent) : QTableView(parent), pageBar_(new QScrollBar(Qt::Vertical, this)) {
+// A scroll bar that can leave its thumb out, as when there is nothing to scroll.
+class PageBar : public QScrollBar {
+ public:
+  explicit PageBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+  void setThumbShown(bool shown) {
+    if (shown == thumbShown_) return;
+    thumbShown_ = shown;
+    update();
+  }
+  bool thumbShown() const { return thumbShown_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (thumbShown_) {
+      QScrollBar::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    opt.subControls &= ~QStyle::SC_ScrollBarSlider;
+    opt.activeSubControls &= ~QStyle::SC_ScrollBarSlider;
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
+  }
+
+ private:
+  bool thumbShown_ = true;
+};
+}  // namespace
+
+ListView::ListView(QWidget* parent) : QTableView(parent), pageBar_(new PageBar(this)) {
   pageBar_->setRange(0, 2 * kMiddle);
   pageBar_->setSingleStep(1);
   pageBar_->setPageStep(kMiddle / 5);
@@ -66,8 +98,13 @@ void ListView::rest() {
       pageBar_, [this] { if (!pageBar_->isSliderDown()) pageBar_->setValue(restingValue()); }, Qt::QueuedConnection);
 }
 
+bool ListView::thumbShown() const {
+  return static_cast<PageBar*>(pageBar_)->thumbShown();
+}
+
 void ListView::setPagePlace(long long before, long long total, int rows) {
   if (pageBar_->isSliderDown()) return;  // the user holds the thumb
+  static_cast<PageBar*>(pageBar_)->setThumbShown(rows > 0 && (total < 0 || total > rows));
   placeKnown_ = total >= 0;
   if (!placeKnown_) {
     pageBar_->setRange(0, 2 * kMiddle);

@@ -3,7 +3,8 @@
 // that page, so Qt's own scroll bar has nothing to scroll; such a list gets a page bar instead:
 // a vertical scroll bar beside the rows and their headers whose arrows, track and ends report
 // the key the list scrolls by (Up, Down, PgUp, PgDn, Ctrl+Home, Ctrl+End), as the wheel does.
-// Its thumb stands where the page lies in the file when the list knows that, else in the middle.
+// Its thumb stands where the page lies in the file when the list knows that, else in the middle;
+// a list with nothing to scroll (no rows, or its whole file on the page) shows no thumb.
 // Thread-safety: GUI thread only.
 
 #include <QTableView>
@@ -23,6 +24,7 @@ class ListView : public QTableView {
   // total: not known, and the thumb rests in the middle.
   void setPagePlace(long long before, long long total, int rows);
   bool paged() const { return paged_; }
+  bool thumbShown() const;
   // Whole rows the list shows at its present size: its height less its frame and column
   // headers, in rows of its row height (at least one).
   int rowsShown() const;

@@ -107,5 +107,42 @@ TEST(ListView, ColumnsFitBesideThePageBarAndTheirCellsShowAllTheFormatHolds) {
   view.grab().save(QString::fromStdString((screenshotDir() / "window_list_columns.png").string()));
 }
 
+// The page bar's thumb: where the page lies when that is known (one step a row, as long as the
+// page against the file), in the middle when not, and none when there is nothing to scroll.
+TEST(ListView, ThePageBarsThumbShowsWhereThePageLiesAndIsLeftOutWithNothingToScroll) {
+  testing::testApp();
+  ListView list(nullptr);
+  list.setPaged(true);
+  const struct {
+    long long before, total;
+    int rows;
+    bool shown;
+    int value, maximum;
+  } cases[] = {
+      {0, 40, 10, true, 0, 30},   {10, 40, 10, true, 10, 30}, {30, 40, 10, true, 30, 30},
+      {0, -1, 10, true, 50, 100},  // not known: the middle
+      {0, 0, 0, false, 0, 0},      // an empty list
+      {0, -1, 0, false, 50, 100},  // empty, its file not counted
+      {0, 7, 7, false, 0, 0},      // the whole file on the page
+  };
+  for (const auto& c : cases) {
+    list.setPagePlace(c.before, c.total, c.rows);
+    EXPECT_EQ(list.thumbShown(), c.shown) << c.before << "/" << c.total << "/" << c.rows;
+    EXPECT_EQ(list.pageBar()->value(), c.value) << c.before << "/" << c.total << "/" << c.rows;
+    EXPECT_EQ(list.pageBar()->maximum(), c.maximum) << c.before << "/" << c.total << "/" << c.rows;
+  }
+  // Without the thumb the bar is drawn without it: no pixel differs along the track's middle.
+  list.resize(120, 200);
+  list.setPagePlace(0, 0, 0);
+  const QImage bare = list.pageBar()->grab().toImage();
+  list.setPagePlace(0, 40, 10);
+  const QImage withThumb = list.pageBar()->grab().toImage();
+  const int x = bare.width() / 2;
+  int differ = 0;
+  for (int y = bare.height() / 4; y < bare.height() * 3 / 4; ++y) differ += bare.pixel(x, y) != bare.pixel(x, bare.height() / 2);
+  EXPECT_EQ(differ, 0) << "the empty list's track is plain";
+  EXPECT_NE(withThumb, bare);
+}
+
 }  // namespace
 }  // namespace rt::gui

@@ -24,8 +24,10 @@
 #include "runtime/gui/list_cell_editor.h"
 #include "runtime/gui/list_view.h"
 #include "runtime/gui/qt_keys.h"
+#include "runtime/gui/text_fit.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/tag_marks.h"
 
 namespace rt::gui {
 
@@ -138,17 +140,25 @@ void WindowView::build() {
 void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
   const int feq = c.feq();
   switch (c.type()) {
+    // A button's access key (Alt+letter) clicks it without taking the focus from the entry
+    // being typed in; what was typed is accepted first, as when a click takes the focus.
     case ControlType::Button:
-      connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-              [this, feq] { push([feq](Window& w) { w.userPress(feq); }); });
+      connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, [this, feq] {
+        handOverTyped();
+        push([feq](Window& w) { w.userPress(feq); });
+      });
       break;
     case ControlType::Check:
-      connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, this,
-              [this, feq](bool on) { push([feq, on](Window& w) { w.userCheck(feq, on); }); });
+      connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, this, [this, feq](bool on) {
+        handOverTyped();
+        push([feq, on](Window& w) { w.userCheck(feq, on); });
+      });
       break;
     case ControlType::Radio:
-      connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this,
-              [this, feq] { push([feq](Window& w) { w.userChoose(feq, 0); }); });
+      connect(static_cast<QRadioButton*>(widget), &QRadioButton::clicked, this, [this, feq] {
+        handOverTyped();
+        push([feq](Window& w) { w.userChoose(feq, 0); });
+      });
       break;
     case ControlType::Entry: {
       auto* e = static_cast<QLineEdit*>(widget);
@@ -251,9 +261,20 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       break;
     }
     case ControlType::Sheet: {
+      // A tab clicked, or chosen by its access key (which only moves the tab bar's current tab),
+      // is the sheet's choice, as a script's `tab` step makes it; typed text is accepted first.
       auto* tabs = static_cast<SheetWidget*>(widget)->tabBar();
       connect(tabs, &QTabBar::tabBarClicked, this, [this, feq](int index) {
-        if (index >= 0) push([feq, index](Window& w) { w.userChoose(feq, index + 1); });
+        if (index < 0) return;
+        handOverTyped();
+        push([feq, index](Window& w) { w.userChoose(feq, index + 1); });
+      });
+      connect(tabs, &QTabBar::currentChanged, this, [this, feq](int index) {
+        if (refreshing_ || index < 0) return;
+        handOverTyped();
+        push([feq, index](Window& w) {
+          if (w.choice(feq) != index + 1) w.userChoose(feq, index + 1);
+        });
       });
       break;
     }
@@ -295,6 +316,11 @@ QString WindowView::widgetText(int feq) const {
   if (auto* t = qobject_cast<QPlainTextEdit*>(widget)) return t->toPlainText();
   if (auto* cb = qobject_cast<QComboBox*>(widget)) return cb->currentText();
   return {};
+}
+
+void WindowView::handOverTyped() {
+  const std::set<int> typed = typed_;
+  for (int feq : typed) takeTyped(feq, true);
 }
 
 bool WindowView::takeTyped(int feq, bool thenTab) {
@@ -355,6 +381,9 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       clickRegion(feq, static_cast<QWidget*>(watched), me->position().toPoint());
       return true;
     }
+    if (c && c->type() == ControlType::List && watched != widgetOf(feq) &&
+        clickListRow(feq, *me, event->type() == QEvent::MouseButtonDblClick))
+      return true;
     // A click on a control the user types into or picks from gives it the window's focus, as a
     // script's focus change does, so that what is typed next belongs to it. (Buttons, check
     // boxes, radios and tabs take the focus through the action their click performs.)
@@ -390,6 +419,16 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     push([keyAction, code](Window& w) { keyAction(w, code); });
     return true;
   }
+  if (const int step = tabStep(code)) {
+    // Ctrl+Tab and Ctrl+PgDn go to the next tab of the sheet the focus is on, Ctrl+Shift+Tab and
+    // Ctrl+PgUp to the one before, round the end, as in any tabbed dialog.
+    const int sheet = sheetOf(target);
+    const int to = sheet ? neighbourTab(sheet, step) : 0;
+    if (to == 0) return false;
+    handOverTyped();
+    push([sheet, to](Window& w) { w.userChoose(sheet, to); });
+    return true;
+  }
   switch (code) {
     case key::Tab:
       if (!takeTyped(target, true)) push([keyAction](Window& w) { keyAction(w, key::Tab); });
@@ -416,6 +455,91 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) {
+  auto* view = qobject_cast<QTableView*>(widgetOf(feq));
+  if (!view || !window_.canFocus(feq)) return false;
+  const QModelIndex at = view->indexAt(me.position().toPoint());
+  const int row = at.isValid() ? at.row() + 1 : 0;
+  // The view's own current row follows at once, quietly: the model chooses the row through the
+  // action, and a view without a current row would make its first row current as it takes the
+  // focus.
+  auto showRow = [&] {
+    if (!row || view->currentIndex().row() == at.row()) return;
+    const bool was = refreshing_;
+    refreshing_ = true;
+    view->setCurrentIndex(at.siblingAtColumn(0));
+    refreshing_ = was;
+  };
+  if (me.button() == Qt::RightButton) {
+    // The right button chooses the row under it and is the list's right click, which opens the
+    // list's popup menu: the script's `row` and `key MouseRight`.
+    if (doubleClick) return true;
+    showRow();
+    handOverTyped();
+    push([feq, row](Window& w) {
+      focusOn(w, feq);
+      if (w.focus() != feq) return;
+      if (row && w.control(feq)->choice() != row) w.userChoose(feq, row);
+      w.userKey(key::MouseRight);
+    });
+    return true;
+  }
+  // A left click on a row's tick box in a tagged list tags or untags that row: the script's
+  // `row` and `key Space`. Where choosing a row already tags it, choosing another row is all.
+  const int marks = static_cast<int>(window_.property(feq, rt::ui::kTagMarkColumnProperty).toInt());
+  if (me.button() != Qt::LeftButton || !row || marks != at.column() + 1) return false;
+  const bool tagsOnChoice = window_.property(feq, rt::ui::kTagOnChoiceProperty).isTrue();
+  showRow();
+  handOverTyped();
+  push([feq, row, tagsOnChoice](Window& w) {
+    focusOn(w, feq);
+    if (w.focus() != feq) return;
+    if (w.control(feq)->choice() != row) {
+      w.userChoose(feq, row);
+      if (tagsOnChoice) return;
+    }
+    w.userKey(key::Space);
+  });
+  return true;
+}
+
+int WindowView::tabStep(int code) {
+  switch (code) {
+    case key::Ctrl + key::Tab:
+    case key::Ctrl + key::PgDn:
+      return 1;
+    case key::Ctrl + key::Shift + key::Tab:
+    case key::Ctrl + key::PgUp:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+int WindowView::sheetOf(int feq) const {
+  // The sheet that holds the control (through its tab), else the window's first shown sheet.
+  for (rt::ui::Control* c = window_.control(feq); c; c = window_.control(c->def().parent)) {
+    if (c->type() == ControlType::Sheet) return c->feq();
+    if (c->def().parent == 0 || c->def().parent == c->feq()) break;
+  }
+  for (rt::ui::Control* c : window_.controls())
+    if (c->type() == ControlType::Sheet && window_.isVisible(c->feq()) && window_.isEnabled(c->feq()))
+      return c->feq();
+  return 0;
+}
+
+int WindowView::neighbourTab(int sheet, int step) const {
+  const auto pages = tabsOf(window_, sheet);
+  const int n = static_cast<int>(pages.size());
+  const rt::ui::Control* s = window_.control(sheet);
+  const int from = std::clamp(s ? s->choice() : 1, 1, std::max(1, n)) - 1;
+  for (int i = 1; i < n; ++i) {
+    const int at = ((from + step * i) % n + n) % n;
+    if (!pages[static_cast<size_t>(at)]->hidden() && !pages[static_cast<size_t>(at)]->disabled()) return at + 1;
+  }
+  return 0;
 }
 
 void WindowView::clickRegion(int feq, QWidget* region, QPoint at) {
@@ -520,6 +644,23 @@ void WindowView::windowChanged(const Window&, int) {
       Qt::QueuedConnection);
 }
 
+void WindowView::fitCaptions() {
+  std::vector<QRect> shown;
+  for (auto& [feq, widget] : widgets_)
+    if (widget->isVisibleTo(this) && !widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+      shown.push_back(widget->geometry());
+  for (auto& [feq, widget] : widgets_) {
+    rt::ui::Control* c = window_.control(feq);
+    if (!c || !widget->isVisibleTo(this) || !isOneLine(*c)) continue;
+    const ControlType t = c->type();
+    if (t != ControlType::String && t != ControlType::Prompt && t != ControlType::Check && t != ControlType::Radio)
+      continue;
+    const int width = placedDu_[feq][2];
+    if (width <= 0) continue;  // sized to its text already
+    fitCaption(*widget, units_.x(width), roomRightOf(widget->geometry(), shown, client_->width()));
+  }
+}
+
 void WindowView::showStatus(int feq) {
   if (!status_) return;
   std::string msg = window_.property(feq, prop::Msg).toString();
@@ -529,6 +670,9 @@ void WindowView::showStatus(int feq) {
 }
 
 void WindowView::showFocus() {
+  // What the user did and the model has not taken yet may have moved Qt's focus (a click into an
+  // entry, its caret where clicked): the model's focus is shown again once it took that.
+  if (hasAction()) return;
   const int f = window_.focus();
   const bool moved = f != shownFocus_;
   QWidget* w = widgetOf(f);
@@ -567,6 +711,7 @@ void WindowView::refresh() {
       showControlState(window_, *c, widget, units_, typed_.count(feq) > 0);
     }
   }
+  fitCaptions();
   showFocus();
   for (auto& [feq, editor] : cellEditors_) {
     // A list that pages through its file itself (it listens for Up and Down) has a page bar.

@@ -18,6 +18,7 @@
 #include "runtime/ui/window.h"
 
 class QLabel;
+class QMouseEvent;
 
 namespace rt::gui {
 
@@ -78,14 +79,27 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   // Typed text of a control not yet handed to the model, as the action that hands it over
   // (the same as a script's `type`): true when there was such text.
   bool takeTyped(int feq, bool thenTab);
+  // Hands over every control's typed text as a Tab out of it does (the script's `type`), before
+  // a gesture that leaves the focus where it is acts on another control.
+  void handOverTyped();
   QString widgetText(int feq) const;
   void showStatus(int feq);
+  // One-line captions shown whole: grown into the room beside them, else drawn narrower.
+  void fitCaptions();
   // Gives the control that has the window model's focus Qt's focus, when it can be shown.
   void showFocus();
   // Moves a control's widget where its position and size properties put it now.
   void followPlacement(int feq, QWidget* widget);
   void measureRows(rt::ui::Control& c, QWidget* widget);  // prop::VisibleRows of a list
   bool rowsRemeasured_ = false;
+  // Tab sheets by keyboard: +1 or -1 for the keys that step through a sheet's tabs, else 0; the
+  // sheet a control is on; the number of the shown tab `step` away from the chosen one (0: none).
+  static int tabStep(int code);
+  int sheetOf(int feq) const;
+  int neighbourTab(int sheet, int step) const;
+  // A click on a list's rows that is more than choosing a row: the right button (the list's
+  // right click) or the left on a tagged list's tick box. True when it was taken.
+  bool clickListRow(int feq, const QMouseEvent& me, bool doubleClick);
   // A left click on a region: where it landed, then the region's Accepted event.
   void clickRegion(int feq, QWidget* region, QPoint at);
 

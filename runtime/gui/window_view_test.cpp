@@ -224,7 +224,7 @@ TEST(WindowView, EntriesStopTypingAtTheirStringPicturesWidth) {
   const struct {
     const char* picture;
     const char* shown;
-  } cases[] = {{"@s4", "L099"}, {"@S2", "L0"}, {"@s30", "L0999"}, {"@n9", "L0999"}, {"", "L0999"}};
+  } cases[] = {{"@s4", "L099"}, {"@S2", "L0"}, {"@s30", "L0999"}, {"@n9", "0999"} /* no letters */, {"", "L0999"}};
   rt::ui::WindowDef def;
   def.title = "Entries";
   int feq = 0;

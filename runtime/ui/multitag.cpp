@@ -55,6 +55,12 @@ class MultiTagClass::FilteredSource : public BrowseSource {
     return inner_.write(position, fields);
   }
   int remove(const std::string& position) override { return inner_.remove(position); }
+  // Without the tag filter the list holds the inner source's rows, and their place is the
+  // inner source's; under the filter it is not counted.
+  std::optional<BrowsePlace> placeOf(const std::string& position) override {
+    if (tag_.filter_ && idIndex_ >= 0) return std::nullopt;
+    return inner_.placeOf(position);
+  }
 
   // Every row's id, through the list's own filter but not the tag filter.
   std::vector<uint32_t> allIds() {
@@ -95,6 +101,11 @@ void MultiTagClass::InitWindow(WindowManager& wm, BrowseClass& list, ListQueue& 
   addText_ = std::move(addText);
   listControl_ = listControl;
   list.popupMenu = false;  // the tagging menu takes the right click
+}
+
+void MultiTagClass::WinStyle(bool on) {
+  winStyle_ = on;
+  if (wm_ && wm_->hasWindow()) wm_->window().setProperty(listControl_, kTagOnChoiceProperty, rt::Value(on ? 1 : 0));
 }
 
 void MultiTagClass::SetRecord(rt::FileManager& file, std::string key, std::string idField) {

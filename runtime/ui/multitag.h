@@ -78,7 +78,7 @@ class MultiTagClass {
   // Sets the row's mark column from the row's id (the queue row of the list's SetQueueRecord).
   void SetQueueRecord(ListRow& row) const;
   // Windows-style selecting: choosing a row with the mouse tags or untags it.
-  void WinStyle(bool on) { winStyle_ = on; }
+  void WinStyle(bool on);
 
   // The actions of the buttons and the menu.
   void ToggleSelected();

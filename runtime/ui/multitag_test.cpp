@@ -164,6 +164,29 @@ TEST_F(MultiTagTest, FilterShowsOnlyTaggedRowsAcrossPages) {
   EXPECT_EQ(shown().size(), 10u);
 }
 
+// The list's page knows where it lies in the file through the tagging object's source, as a
+// scroll thumb shows it; under the filter the place is not counted. Windows-style selecting is
+// published on the list for the front end.
+TEST_F(MultiTagTest, ThePageKnowsItsPlaceAndTheListTellsWhetherChoosingTags) {
+  Window& w = wm.window();
+  auto place = [&] {
+    return w.property(kList, prop::PageFirstRow).toString() + "/" + w.property(kList, prop::FileRows).toString();
+  };
+  list.Reset(true);
+  EXPECT_EQ(place(), "0/30");
+  list.PageDown();
+  EXPECT_EQ(place(), "10/30");
+  list.SelectRow(1);
+  tag.Tag(1, 1);
+  event(event::Accepted, kFilter);
+  EXPECT_EQ(place(), "/");
+  EXPECT_FALSE(w.property(kList, kTagOnChoiceProperty).isTrue());
+  tag.WinStyle(true);
+  EXPECT_TRUE(w.property(kList, kTagOnChoiceProperty).isTrue());
+  tag.WinStyle(false);
+  EXPECT_FALSE(w.property(kList, kTagOnChoiceProperty).isTrue());
+}
+
 TEST_F(MultiTagTest, BulkActionsAndTheWalkOverTaggedRows) {
   event(event::Accepted, kTagAll);
   EXPECT_EQ(tag.TaggedCount(), 30u);

@@ -1,6 +1,7 @@
 #include "runtime/ui/popup.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace rt::ui {
 
@@ -52,10 +53,29 @@ bool PopupClass::SetItemCheck(const std::string& name, bool checked) {
   return true;
 }
 
+namespace {
+std::mutex chooserMutex;
+PopupClass::Chooser& frontEndChooser() {
+  static PopupClass::Chooser chooser;
+  return chooser;
+}
+}  // namespace
+
+void setPopupMenuChooser(PopupClass::Chooser chooser) {
+  std::lock_guard lock(chooserMutex);
+  frontEndChooser() = std::move(chooser);
+}
+
+PopupClass::Chooser popupMenuChooser() {
+  std::lock_guard lock(chooserMutex);
+  return frontEndChooser();
+}
+
 std::string PopupClass::Ask() {
   ++asked_;
-  if (!chooser_) return "";
-  std::string chosen = chooser_(items_);
+  const Chooser chooser = chooser_ ? chooser_ : popupMenuChooser();
+  if (!chooser) return "";
+  std::string chosen = chooser(items_);
   const PopupItem* it = item(chosen);
   if (!it || !it->enabled || it->separator()) return "";
   return chosen;

@@ -1,7 +1,8 @@
 #pragma once
 // POPUPCLASS: a context menu of named items. Ask() shows it and returns the name of the chosen
-// item, or "" when the menu was dismissed. With no screen, the choice comes from the chooser a
-// script or the front end installs; a disabled item or a separator is never returned.
+// item, or "" when the menu was dismissed. The choice comes from the menu's own chooser (a
+// test's) or else the front end's (setPopupMenuChooser); a disabled item or a separator is never
+// returned.
 // Thread-safety: none; owned by the window procedure's thread.
 
 #include <functional>
@@ -43,5 +44,10 @@ class PopupClass {
   Chooser chooser_;
   int asked_ = 0;
 };
+
+// The chooser of every menu that has none of its own: the front end's menu on the screen. Null
+// (the default, as under a script): such a menu is dismissed. Safe to set and ask from any thread.
+void setPopupMenuChooser(PopupClass::Chooser chooser);
+PopupClass::Chooser popupMenuChooser();
 
 }  // namespace rt::ui

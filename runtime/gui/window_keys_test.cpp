@@ -1,0 +1,370 @@
+// Keyboard and mouse gestures beyond plain typing and clicking: access keys of buttons, tab
+// sheets by keyboard, numeric entries edited with the mouse, tagging a list's rows with the
+// mouse. Each reaches the window procedure as the same calls a script's steps make.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "runtime/gui/gui_test_support.h"
+#include "runtime/gui/list_table_model.h"
+#include "runtime/gui/number_entry.h"
+#include "runtime/gui/qt_input_source.h"
+#include "runtime/gui/qt_popup_menu.h"
+#include "runtime/gui/window_view.h"
+#include "runtime/core/picture.h"
+#include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/events.h"
+#include "runtime/ui/input_source.h"
+#include "runtime/ui/keys.h"
+#include "runtime/ui/list_queue.h"
+#include "runtime/ui/popup.h"
+#include "runtime/ui/script_runner.h"
+#include "runtime/ui/tag_marks.h"
+
+namespace rt::gui {
+namespace {
+
+using namespace rt::gui::testing;
+using rt::ui::ControlType;
+using rt::ui::Window;
+
+using Steps = std::vector<std::function<void(WindowView&)>>;
+
+// Plays the steps against the procedure; every step must be played.
+void drive(Steps& steps, const std::function<void()>& procedure) {
+  size_t played = 0;
+  rt::ui::setThreadInput(playing(steps, played));
+  EXPECT_NO_THROW(procedure());
+  rt::ui::setThreadInput(nullptr);
+  EXPECT_EQ(played, steps.size());
+}
+
+// A period dialog: a date, a year, a check, OK and Cancel.
+enum { kDatePrompt = 1, kDate, kYear, kPrinted, kOk, kCancel };
+
+rt::ui::WindowDef periodDialog() {
+  rt::ui::WindowDef d;
+  d.title = "Check Reconciliation";
+  d.w = 200;
+  d.h = 60;
+  rt::ui::addControl(d, kDatePrompt, ControlType::Prompt, "", "Period Ending Date:", 4, 6, 80, 10);
+  rt::ui::addControl(d, kDate, ControlType::Entry, "?LOC:Date", "", 90, 6, 50, 10).picture = "@d2";
+  rt::ui::addControl(d, kYear, ControlType::Entry, "?LOC:Year", "", 150, 6, 30, 10).picture = "@s4";
+  rt::ui::addControl(d, kPrinted, ControlType::Check, "?LOC:Printed", "&Printed", 4, 22, 60, 10);
+  rt::ui::addControl(d, kOk, ControlType::Button, "", "&OK", 60, 40, 42, 14);
+  rt::ui::addControl(d, kCancel, ControlType::Button, "", "&Cancel", 110, 40, 42, 14);
+  return d;
+}
+
+// Types into the entry and presses an access key, leaving the focus in the entry: the press
+// clicks its button a moment later, when the key is let go.
+void typeThenAccessKey(QWidget* entry, const char* text, Qt::Key key) {
+  QApplication::setActiveWindow(entry->window());
+  entry->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(entry, text);
+  QTest::keyClick(entry, key, Qt::AltModifier);
+  QTest::qWait(250);
+}
+
+TEST(AccessKeys, AButtonsOrChecksAccessKeyAcceptsTheTypedEntryFirstAsAClickDoes) {
+  testApp();
+  const long long june28 = rt::deformat("06/28/2024", "@d2")->toInt();
+  const struct {
+    Qt::Key key;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {Qt::Key_O, {"2=" + std::to_string(june28), "5=" + std::to_string(june28)}},
+      {Qt::Key_P, {"2=" + std::to_string(june28), "4=" + std::to_string(june28)}},
+  };
+  for (const auto& c : cases) {
+    rt::Value date(0);
+    std::string year, printed = "0";
+    std::vector<std::string> heard;
+    Steps steps = {[&](WindowView& v) { typeThenAccessKey(v.widgetOf(kDate), "06/28/2024", c.key); }};
+    drive(steps, [&] {
+      Window w(periodDialog(), {{"LOC:Date", rt::ui::bindValue(date)},
+                                {"LOC:Year", rt::ui::bindString(year)},
+                                {"LOC:Printed", rt::ui::bindString(printed)}});
+      w.select(kDate);
+      while (w.accept()) {
+        if (w.accepted()) heard.push_back(std::to_string(w.accepted()) + "=" + std::to_string(date.toInt()));
+        if (w.accepted() == kOk || w.accepted() == kPrinted) w.close();
+      }
+    });
+    EXPECT_EQ(heard, c.heard) << "Alt+" << static_cast<char>(c.key);
+  }
+}
+
+// A sheet of two pages, each with an entry, as the reconciliation's checks and deposits.
+enum { kSheet = 1, kChecksTab, kChecksNote, kDepositsTab, kDepositsNote, kClose };
+
+rt::ui::WindowDef twoPages() {
+  rt::ui::WindowDef d;
+  d.title = "Reconciliation";
+  d.w = 200;
+  d.h = 100;
+  rt::ui::addControl(d, kSheet, ControlType::Sheet, "?LOC:Page", "", 4, 4, 190, 70);
+  rt::ui::addControl(d, kChecksTab, ControlType::Tab, "", "Checks/Pa&yments", 0, 0, 0, 0).parent = kSheet;
+  rt::ui::addControl(d, kChecksNote, ControlType::Entry, "?LOC:ChecksNote", "", 20, 30, 80, 10).parent = kChecksTab;
+  rt::ui::addControl(d, kDepositsTab, ControlType::Tab, "", "Deposit&s", 0, 0, 0, 0).parent = kSheet;
+  rt::ui::addControl(d, kDepositsNote, ControlType::Entry, "?LOC:DepositsNote", "", 20, 30, 80, 10).parent =
+      kDepositsTab;
+  rt::ui::addControl(d, kClose, ControlType::Button, "", "Close", 150, 80, 42, 14);
+  for (auto& c : d.controls)
+    if (c.type == ControlType::Entry) c.picture = "@s20";
+  return d;
+}
+
+TEST(TabSheets, AccessKeysAndCtrlTabOrPageKeysChooseTheTabAsTheScriptsTabStep) {
+  testApp();
+  auto key = [](Qt::Key k, Qt::KeyboardModifiers m) {
+    return [k, m](WindowView& v) {
+      QApplication::setActiveWindow(&v);
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr);
+      QTest::keyClick(focused, k, m);
+    };
+  };
+  std::vector<std::string> shown;  // the page chosen and whether its entry shows, at each step
+  auto see = [&](WindowView& v) {
+    const int page = v.window().choice(kSheet);
+    shown.push_back(std::to_string(page) + (v.widgetOf(page == 2 ? kDepositsNote : kChecksNote)->isVisible() ? "+" : "-"));
+  };
+  Steps steps = {
+      [&](WindowView& v) {  // typed on the first page, then Alt+S: the text is kept, page 2 shows
+        typeThenAccessKey(v.widgetOf(kChecksNote), "outstanding", Qt::Key_S);
+      },
+      [&](WindowView& v) { see(v); key(Qt::Key_Y, Qt::AltModifier)(v); },
+      [&](WindowView& v) { see(v); key(Qt::Key_Tab, Qt::ControlModifier)(v); },
+      [&](WindowView& v) { see(v); key(Qt::Key_Tab, Qt::ControlModifier)(v); },
+      [&](WindowView& v) { see(v); key(Qt::Key_PageDown, Qt::ControlModifier)(v); },
+      [&](WindowView& v) { see(v); key(Qt::Key_PageUp, Qt::ControlModifier)(v); },
+      [&](WindowView& v) { see(v); key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)(v); },
+      [&](WindowView& v) { see(v); QTest::mouseClick(v.widgetOf(kClose), Qt::LeftButton); },
+  };
+  int page = 1;
+  std::string checksNote, depositsNote;
+  std::vector<int> chosen;
+  drive(steps, [&] {
+    Window w(twoPages(), {{"LOC:Page", rt::ui::bindInt(page)},
+                          {"LOC:ChecksNote", rt::ui::bindString(checksNote)},
+                          {"LOC:DepositsNote", rt::ui::bindString(depositsNote)}});
+    w.select(kChecksNote);
+    while (w.accept()) {
+      if (w.event() == rt::ui::event::NewSelection && w.field() == kSheet) chosen.push_back(w.choice(kSheet));
+      if (w.accepted() == kClose) w.close();
+    }
+  });
+  EXPECT_EQ(checksNote, "outstanding");
+  EXPECT_EQ(chosen, (std::vector<int>{2, 1, 2, 1, 2, 1, 2}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"2+", "1+", "2+", "1+", "2+", "1+", "2+"}));
+}
+
+// A tagged list: a tick box column and names; tagging keys as a tagging object takes them.
+enum { kTagged = 1, kDone };
+
+rt::ui::WindowDef taggedList() {
+  rt::ui::WindowDef d;
+  d.title = "Tagging";
+  d.w = 200;
+  d.h = 100;
+  rt::ui::addControl(d, kTagged, ControlType::List, "?LIST", "", 4, 4, 190, 70).format =
+      "14L~M~@s1@80L(2)~Name~@s20@";
+  rt::ui::addControl(d, kDone, ControlType::Button, "", "Done", 150, 80, 42, 14);
+  return d;
+}
+
+// Toggles the chosen row's mark on Space, asks a popup menu on the right click (through the
+// front end's chooser), logs what it heard, and ends on Done.
+std::vector<std::string> runTaggedList(bool tagOnChoice) {
+  rt::ui::ListQueue queue(rt::ui::parseListFormat(taggedList().controls[0].format), {"MultiTag:Mark", "NAME"});
+  for (const char* name : {"Ames", "Brook", "Cole", "Dunn"}) {
+    auto row = queue.blankRow();
+    row.cells[1].value = rt::Value(name);
+    queue.add(std::move(row));
+  }
+  std::vector<std::string> log;
+  Window w(taggedList());
+  w.control(kTagged)->setListSource(std::make_shared<QueueColourSource>(queue));
+  w.setProperty(kTagged, rt::ui::kTagMarkColumnProperty, rt::Value(1));
+  w.setProperty(kTagged, rt::ui::kTagOnChoiceProperty, rt::Value(tagOnChoice ? 1 : 0));
+  w.control(kTagged)->alert(rt::ui::key::Space);
+  w.control(kTagged)->alert(rt::ui::key::MouseRight);
+  w.select(kTagged);
+  while (w.accept()) {
+    const int row = w.choice(kTagged);
+    if (w.event() == rt::ui::event::NewSelection && w.field() == kTagged) {
+      log.push_back("row " + std::to_string(row));
+    } else if (w.event() == rt::ui::event::AlertKey && w.keyCode() == rt::ui::key::Space && row > 0) {
+      auto& mark = queue.row(static_cast<size_t>(row - 1)).cells[0].value;
+      mark = rt::Value(mark.toString() == rt::ui::kTagMark ? "" : rt::ui::kTagMark);
+      log.push_back("tag " + std::to_string(row) + (mark.toString().empty() ? " off" : " on"));
+      w.display(kTagged);
+    } else if (w.event() == rt::ui::event::AlertKey && w.keyCode() == rt::ui::key::MouseRight) {
+      rt::ui::PopupClass menu;
+      menu.AddItem("Tag", "MultiTagTag");
+      menu.AddItem("-");
+      menu.AddItem("Tag All", "MultiTagTagAll");
+      menu.AddItem("UnTag All", "MultiTagUnTagAll");
+      menu.SetItemEnable("MultiTagUnTagAll", false);
+      log.push_back("menu " + std::to_string(row) + " " + menu.Ask());
+    } else if (w.accepted() == kDone) {
+      w.close();
+    }
+  }
+  return log;
+}
+
+// Once the menu is up, chooses its item with that text as the keyboard would.
+void chooseFromMenu(const QString& text, int triesLeft = 100) {
+  QTimer::singleShot(20, [text, triesLeft] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+      if (triesLeft > 0) chooseFromMenu(text, triesLeft - 1);
+      return;
+    }
+    for (QAction* a : menu->actions())
+      if (a->text() == text) menu->setActiveAction(a);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+}
+
+TEST(ListTagging, ClicksOnTickBoxesTagAndTheRightButtonOpensTheListsMenuAsTheScriptsSteps) {
+  testApp();
+  rt::ui::setPopupMenuChooser([](const std::vector<rt::ui::PopupItem>&) { return std::string("MultiTagTagAll"); });
+  auto runner = rt::ui::ScriptRunner::fromString(
+      "row ?LIST 3\nkey ?LIST Space\nkey ?LIST Space\nrow ?LIST 2\n"
+      "row ?LIST 4\nkey ?LIST MouseRight\npress \"Done\"\n");
+  rt::ui::setThreadInput(runner);
+  const std::vector<std::string> scripted = runTaggedList(false);
+  rt::ui::setThreadInput(nullptr);
+  runner->expectFinished();
+
+  rt::ui::setPopupMenuChooser(askQtPopupMenu);
+  auto cell = [](WindowView& v, int row, int column) {
+    auto* t = static_cast<QTableView*>(v.widgetOf(kTagged));
+    return std::make_pair(t->viewport(), t->visualRect(t->model()->index(row - 1, column - 1)).center());
+  };
+  auto click = [&](int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+    return [&cell, row, column, button](WindowView& v) {
+      auto [viewport, at] = cell(v, row, column);
+      QTest::mouseClick(viewport, button, {}, at);
+    };
+  };
+  bool ticked = false;
+  Steps steps = {
+      click(3, 1),
+      [&](WindowView& v) {
+        auto* t = static_cast<QTableView*>(v.widgetOf(kTagged));
+        ticked = t->model()->index(2, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        click(3, 1)(v);
+      },
+      click(2, 2),  // a name: chosen, not tagged
+      [&](WindowView& v) {
+        chooseFromMenu("Tag All");
+        click(4, 2, Qt::RightButton)(v);
+      },
+      [&](WindowView& v) { QTest::mouseClick(v.widgetOf(kDone), Qt::LeftButton); },
+  };
+  std::vector<std::string> clicked;
+  drive(steps, [&] { clicked = runTaggedList(false); });
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(scripted, (std::vector<std::string>{"row 3", "tag 3 on", "tag 3 off", "row 2", "row 4",
+                                                "menu 4 MultiTagTagAll"}));
+  EXPECT_EQ(clicked, scripted);
+
+  // Where choosing a row tags it (the list's tagging object does that), a click on another
+  // row's box is that choice alone; on the chosen row's box it is Space.
+  Steps windowsStyle = {click(3, 1), click(3, 1),
+                        [&](WindowView& v) { QTest::mouseClick(v.widgetOf(kDone), Qt::LeftButton); }};
+  drive(windowsStyle, [&] { clicked = runTaggedList(true); });
+  EXPECT_EQ(clicked, (std::vector<std::string>{"row 3", "tag 3 on"}));
+  rt::ui::setPopupMenuChooser(nullptr);
+}
+
+// Clicks into the entry so that the caret lands before character `at`, as a user's click does.
+void clickBefore(QLineEdit* e, int at) {
+  for (int x = 0; x < e->width(); ++x)
+    if (e->cursorPositionAt(QPoint(x, e->height() / 2)) == at) {
+      QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(x, e->height() / 2));
+      break;
+    }
+  ASSERT_EQ(e->cursorPosition(), at) << e->text().toStdString();
+}
+
+// Numeric entries edited with the mouse: the caret goes where clicked and characters go in
+// there; the picture is applied when the entry is left; a character the picture cannot take is
+// refused at once and the entry shows it, never dropped or rounded away unseen.
+TEST(NumberEntries, ClickedInTypingGoesWhereClickedAndRefusedCharactersShow) {
+  testApp();
+  enum { kBalance = 1, kCount, kOkButton };
+  rt::ui::WindowDef d;
+  d.title = "Reconciliation";
+  d.w = 200;
+  d.h = 60;
+  rt::ui::addControl(d, kBalance, ControlType::Entry, "?LOC:Balance", "", 4, 4, 80, 10).picture = "@n-14.2";
+  rt::ui::addControl(d, kCount, ControlType::Entry, "?LOC:Count", "", 4, 20, 40, 10).picture = "@n9";
+  rt::ui::addControl(d, kOkButton, ControlType::Button, "", "&OK", 150, 40, 42, 14);
+  const struct {
+    int feq;
+    const char* shown;  // what the entry shows when clicked
+    int at;             // where the click puts the caret
+    const char* typed;
+    const char* after;  // what the entry shows after typing
+    bool refused;
+  } cases[] = {
+      {kBalance, "0.00", 4, "4", "0.00", true},                       // a third decimal place
+      {kBalance, "429,241.11", 9, "2", "429,241.11", true},           // mid-decimals, full
+      {kBalance, "429,241.11", 4, "5", "429,5241.11", false},         // inserted where clicked
+      {kBalance, "429,241.11", 10, "x", "429,241.11", true},          // a letter
+      {kCount, "12", 2, ".", "12", true},                             // no places at all
+      {kCount, "12", 1, "0", "102", false},
+  };
+  for (const auto& c : cases) {
+    rt::Value balance(rt::Decimal::parse("429241.11").value()), count(12LL);
+    if (std::string(c.shown) == "0.00") balance = rt::Value(rt::Decimal());
+    bool refused = false;
+    QString after;
+    Steps steps = {
+        [&](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          auto* e = static_cast<QLineEdit*>(v.widgetOf(c.feq));
+          ASSERT_EQ(e->text(), QString(c.shown));
+          clickBefore(e, c.at);
+        },
+        [&](WindowView& v) {
+          auto* e = static_cast<QLineEdit*>(v.widgetOf(c.feq));
+          QTest::keyClicks(e, c.typed);
+          after = e->text();
+          refused = showsRefusal(*e);
+          QTest::mouseClick(v.widgetOf(kOkButton), Qt::LeftButton);
+        },
+    };
+    drive(steps, [&] {
+      Window w(d, {{"LOC:Balance", rt::ui::bindValue(balance)}, {"LOC:Count", rt::ui::bindValue(count)}});
+      w.display();
+      w.select(kOkButton);
+      while (w.accept())
+        if (w.accepted() == kOkButton) w.close();
+    });
+    EXPECT_EQ(after, QString(c.after)) << c.shown << " + " << c.typed;
+    EXPECT_EQ(refused, c.refused) << c.shown << " + " << c.typed;
+    // What was shown is what the window took when the entry was left.
+    const rt::Value& taken = c.feq == kBalance ? balance : count;
+    EXPECT_EQ(rt::format(taken, c.feq == kBalance ? "@n-14.2" : "@n9"),
+              rt::format(*rt::deformat(after.toStdString(), c.feq == kBalance ? "@n-14.2" : "@n9"),
+                         c.feq == kBalance ? "@n-14.2" : "@n9"))
+        << c.shown << " + " << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace rt::gui
