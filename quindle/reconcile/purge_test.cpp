@@ -12,6 +12,15 @@ namespace {
 
 class Purge : public BankWindows {
  protected:
+  // The purge's claim file lives in the data folder.
+  void SetUp() override {
+    BankWindows::SetUp();
+    rt::Paths::setDataFolder(folder_);
+  }
+  void TearDown() override {
+    rt::Paths::reset();
+    BankWindows::TearDown();
+  }
   // Rows left per account and file: "1000:H2 B1 1010:H0 B1" style summary.
   static std::string left() {
     std::string out;
@@ -91,7 +100,6 @@ TEST_F(Purge, KilledAtAnyWriteThePurgeIsWholeOrNotDone) {
 // A purge another program is running on the data folder: OK says who runs it, deletes nothing,
 // and the window stays for another try.
 TEST_F(Purge, APurgeAnotherProgramRunsIsRefused) {
-  rt::Paths::setDataFolder(folder_);
   {
     qev::testing::ClaimInOtherProcess other(kHistoryPurgeClaim, "JSMITH");
     EXPECT_EQ(play("window \"Purge Old Reconciliation Data\"\n" + dateFromRow(2) +
@@ -102,7 +110,6 @@ TEST_F(Purge, APurgeAnotherProgramRunsIsRefused) {
               "");
     EXPECT_EQ(left(), kAllRows);
   }
-  rt::Paths::reset();
 }
 
 TEST_F(Purge, CancelInTheConfirmationKeepsEverythingAndTheWindowRemembersItsValues) {
