@@ -286,6 +286,20 @@ TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
   EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
 }
 
+// An adjustment too large to add up (written by another program) stops the commit: nothing is
+// written and the work files stay for another try.
+TEST_F(ReconCommitTest, AmountsTooLargeToAddUpCommitNothing) {
+  loadAccount();
+  addBalance(kBank, 3, "500.00");
+  addAdjustment("50.00", "0");
+  rt::Database::exec("UPDATE CHECKRECADJ SET DEBITAMT = 9223372036854775807");
+  CommitRequest req = request();
+  req.module.IncreaseAdj = money("50.00");
+  const auto before = snapshot();
+  EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Failed);
+  EXPECT_EQ(snapshot(), before);
+}
+
 // A committed reconciliation cannot be committed again: the work files are gone with the commit,
 // so the same request finds nothing to reconcile and the history holds each item once.
 TEST_F(ReconCommitTest, CommittedWorkCannotBeCommittedAgain) {
