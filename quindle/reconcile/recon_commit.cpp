@@ -20,6 +20,8 @@ namespace {
 
 // A write that failed; its file manager has reported it. Ends the commit and rolls it back.
 struct WriteFailed {};
+// The work file holds another account's rows. Ends the commit before it writes anything.
+struct OtherAccountLoaded {};
 
 void must(int result) {
   if (result != 0) throw WriteFailed{};
@@ -44,6 +46,7 @@ class Commit {
   const std::string& where() const { return where_; }
 
   void run(bool useGl) {
+    checkWorkFileAccount();
     clearWorkTags();
     if (request_.marking == CheckMarking::Tagged) {
       for (uint32_t id : sorted(request_.taggedChecks))
@@ -68,6 +71,15 @@ class Commit {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
+  }
+
+  // The work file is one per data folder: another window may have loaded another account into it
+  // since this reconciliation was loaded. Such rows are never committed under this account.
+  void checkWorkFileAccount() {
+    auto& w = glo::CHECKREC1;
+    w.Access.SetFileOrder();
+    while (w.Access.TryNext() == 0)
+      if (!rt::sameTextNoCase(w.ACCOUNT.clipped(), rt::clip(m_.AccountToRec))) throw OtherAccountLoaded{};
   }
 
   // Rows tagged when the tags were last saved but untagged since must not be marked or printed.
@@ -417,6 +429,9 @@ CommitResult commitReconciliation(const CommitRequest& request) {
                     " cannot be worked out (" + e.what() + "). Nothing was changed.",
                 "Amount Too Large", rt::Icon::Hand, rt::Button::Ok);
     result = failed(result.startingBalance);
+  } catch (const OtherAccountLoaded&) {
+    result = failed(result.startingBalance);
+    result.outcome = CommitOutcome::OtherAccount;
   } catch (const WriteFailed&) {
     result = failed(result.startingBalance);
   } catch (const rt::SqlError& e) {

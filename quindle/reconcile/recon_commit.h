@@ -38,6 +38,8 @@ struct CommitRequest {
 enum class CommitOutcome {
   AccountMissing,  // the account is not in CHECKRECBANK: nothing written
   Unbalanced,      // MOD:Difference is not 0: nothing written
+  OtherAccount,    // the work file holds rows of another account (loaded since by another window
+                   // or program: it is one per data folder): nothing written
   Failed,          // a write failed, or amounts could not be added up, and it was reported: everything rolled back
   Committed,
 };

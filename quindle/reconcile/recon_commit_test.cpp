@@ -300,6 +300,16 @@ TEST_F(ReconCommitTest, AmountsTooLargeToAddUpCommitNothing) {
   EXPECT_EQ(snapshot(), before);
 }
 
+// Another window loaded another account into the work file (one per data folder) since: nothing
+// of it is committed under this account.
+TEST_F(ReconCommitTest, AWorkFileHoldingAnotherAccountIsNotCommitted) {
+  loadAccount();
+  rt::Database::exec("UPDATE CHECKREC1 SET ACCOUNT = '1020-00' WHERE TAGGINGFIELD = 5");
+  const auto before = snapshot();
+  EXPECT_EQ(commitReconciliation(request()).outcome, CommitOutcome::OtherAccount);
+  EXPECT_EQ(snapshot(), before);
+}
+
 // A committed reconciliation cannot be committed again: the work files are gone with the commit,
 // so the same request finds nothing to reconcile and the history holds each item once.
 TEST_F(ReconCommitTest, CommittedWorkCannotBeCommittedAgain) {

@@ -637,6 +637,11 @@ void ReconciliationWindow::takeOk() {
       invalid("Reconciled and Ending Balances Do Not Match!", "Invalid");
       win().select(kEnding);
       return;
+    case CommitOutcome::OtherAccount:
+      invalid("The work file now holds the items of another account, loaded by another window since this one "
+              "loaded them. Nothing was committed: choose Cancel and start again.",
+              "Invalid");
+      return;
     case CommitOutcome::Failed:
       return;  // reported (a failed write, amounts too large): nothing landed, the work files stay
     case CommitOutcome::Committed:
