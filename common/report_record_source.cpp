@@ -6,6 +6,11 @@
 
 namespace cmn {
 
+std::string ViewRecordSource::recordText() const {
+  const int64_t position = primary_.Position();
+  return position == 0 ? "" : "record " + std::to_string(position);
+}
+
 ViewRecordSource::ViewRecordSource(rt::View& view, rt::FileManager& primary, std::string fileText, Setup setup)
     : view_(view), primary_(primary), fileText_(std::move(fileText)), setup_(std::move(setup)) {}
 

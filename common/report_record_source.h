@@ -32,6 +32,8 @@ class ReportRecordSource {
   virtual int64_t progressTotal() = 0;
   // The primary file's text named in the "Record Retrieval Error" warning ("AR02Customer").
   virtual std::string fileText() const = 0;
+  // The record being worked, for a message about it ("record 12"); "" when there is none.
+  virtual std::string recordText() const { return ""; }
   // Releases what open() took; called once at the end of every run, opened or not.
   virtual void close() = 0;
 };
@@ -64,6 +66,7 @@ class ViewRecordSource : public ReportRecordSource {
   RecordFetch next() override;
   int64_t progressTotal() override;
   std::string fileText() const override { return fileText_; }
+  std::string recordText() const override;
   void close() override;
 
  private:

@@ -5,10 +5,10 @@
 #include "common/report_run_loop.h"
 #include "globaldata/globals.h"
 #include "runtime/core/error_manager.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 
 namespace cmn {
-namespace {
 
 // What the run changes in its surroundings, put back when it leaves by any path: the procedure
 // name, the report's error block, the current folder, and the record source.
@@ -48,8 +48,6 @@ class RunSurroundings {
   bool sourceClosed_ = false;
   bool blockRemoved_ = false;
 };
-
-}  // namespace
 
 ReportRun::ReportRun(ReportRunConfig config) : config_(std::move(config)), texts_(&ownTexts_) {
   if (!config_.source) throw std::invalid_argument("a report run needs a record source");
@@ -97,7 +95,14 @@ ReportRunOutcome ReportRun::run() {
     ~DropReport() { report.reset(); }
   } dropReport{report_};
 
-  const ReportLoopResult loop = ReportRunLoop(*this).run();
+  ReportLoopResult loop;
+  try {
+    loop = ReportRunLoop(*this).run();
+  } catch (const std::overflow_error& e) {
+    return stop(out, surroundings, e.what());
+  } catch (const std::domain_error& e) {
+    return stop(out, surroundings, e.what());
+  }
   out.dataCompleted = loop.dataEnded;
   out.cancelled = loop.cancelled;
   out.partialPreview = loop.partialPreview;
@@ -116,6 +121,24 @@ ReportRunOutcome ReportRun::run() {
   for (const auto& o : config_.outputs) o->finish(out);
   glo::GLOBALRESPONSE = out.response == 0 ? 2 : out.response;
   out.response = glo::GLOBALRESPONSE;
+  return out;
+}
+
+ReportRunOutcome ReportRun::stop(ReportRunOutcome& out, RunSurroundings& surroundings, const std::string& what) {
+  std::string record = config_.source->fileText();
+  const std::string row = config_.source->recordText();
+  if (!row.empty()) record += " " + row;
+  rt::message("The report was stopped at " + record + ": its amounts cannot be worked out (" + what +
+                  "). Nothing was printed or saved.",
+              "Report Stopped", rt::Icon::Hand, rt::Button::Ok);
+  surroundings.removeErrorBlock();
+  surroundings.closeSource();
+  csvLines_.clear();
+  if (report_) report_->clearPages();
+  out.stopped = true;
+  out.response = 2;
+  for (const auto& o : config_.outputs) o->finish(out);
+  glo::GLOBALRESPONSE = 2;
   return out;
 }
 

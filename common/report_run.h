@@ -6,8 +6,13 @@
 // ReportRunConfig, gives it its outputs and calls ReportRun::run(); the run answers GLOBALRESPONSE
 // and returns what happened.
 //
-// Every path (nothing selected, cancelled, previewed, printed, PDF, an exception from the
-// per-record work) ends the same way: the record source closed, the progress window closed, the
+// Arithmetic the per-record work cannot do (an amount too large for a decimal, a division by zero)
+// stops the run: a message names the file and record being worked, nothing is delivered (no
+// preview, print, PDF or CSV copy) and the outcome says `stopped`, so the caller writes nothing
+// after it either.
+//
+// Every path (nothing selected, cancelled, previewed, printed, PDF, stopped, another exception
+// from the per-record work) ends the same way: the record source closed, the progress window closed, the
 // page files removed, the error block removed, the procedure name and the current folder
 // restored, and a reserved PDF name nothing was written into given up.
 
@@ -34,6 +39,7 @@ struct ErrorBlock;
 namespace cmn {
 
 class ReportRun;
+class RunSurroundings;
 
 // What a report procedure puts into the run. Thread-safety: a move-only value, used by one run.
 struct ReportRunConfig {
@@ -77,6 +83,7 @@ struct ReportRunOutcome {
   std::optional<std::filesystem::path> pdfFile;  // the PDF written, if any
   bool outputFailed = false;     // the print job or the PDF could not be written (and was reported)
   bool csvWritten = false;
+  bool stopped = false;          // arithmetic failed in the per-record work (and was reported)
   int64_t recordsRead = 0;
 };
 
@@ -104,6 +111,7 @@ class ReportRun {
 
  private:
   friend class ReportRunLoop;
+  ReportRunOutcome stop(ReportRunOutcome& out, RunSurroundings& surroundings, const std::string& what);
   ReportRunConfig config_;
   ReportDisplayStrings ownTexts_;
   ReportDisplayStrings* texts_;

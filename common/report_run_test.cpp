@@ -306,6 +306,32 @@ TEST_F(ReportRunTest, AnExceptionInTheReportsWorkStillClosesEverything) {
   expectCleanedUp();
 }
 
+// Amounts the work cannot add up stop the run where they are: the message names the file and the
+// record, nothing is delivered (no PDF, not even a partial one), and the caller is told.
+TEST_F(ReportRunTest, ArithmeticTheWorkCannotDoStopsTheRunWithoutOutput) {
+  for (OutputChoice choice : {OutputChoice::Pdf, OutputChoice::Print}) {
+    SetUp();
+    VectorSource source(30);
+    afterRecord = [](int n) {
+      if (n == 12) (void)(rt::Decimal::fromUnits(INT64_MAX, 2) + rt::Decimal::fromUnits(1, 2));
+    };
+    ReportRunOutcome out;
+    EXPECT_NO_THROW(out = ReportRun(config(source, choice)).run());
+    EXPECT_TRUE(out.stopped);
+    EXPECT_FALSE(out.dataCompleted);
+    EXPECT_FALSE(out.printed);
+    EXPECT_FALSE(out.pdfFile);
+    EXPECT_EQ(out.response, 2);
+    EXPECT_EQ(source.closes, 1);
+    EXPECT_TRUE(pdfFolderFiles().empty());
+    ASSERT_EQ(boxes->requests().size(), 1u);
+    EXPECT_EQ(boxes->requests()[0].title, "Report Stopped");
+    EXPECT_NE(boxes->requests()[0].text.find("TESTFILE record 12"), std::string::npos) << boxes->requests()[0].text;
+    expectCleanedUp();
+    TearDown();
+  }
+}
+
 // A user at the progress window: sees the percentage, presses Esc and thinks better of it, then
 // creates the PDF from the previewer.
 TEST_F(ReportRunTest, ScriptDrivesTheProgressWindowAndThePreviewer) {

@@ -42,6 +42,7 @@ class VectorSource : public ReportRecordSource {
   }
   int64_t progressTotal() override { return total_; }
   std::string fileText() const override { return "TESTFILE"; }
+  std::string recordText() const override { return "record " + std::to_string(current); }
   void close() override { ++closes; }
 
   int current = 0;

@@ -162,5 +162,15 @@ TEST_F(StatementFaultsTest, FilesThatCannotBeReadSayWhyAndKeepTheLastStatementDa
   }
 }
 
+// An open item's amount too large to add up (written by another program) stops the run with a
+// message naming the customer record: no PDF, the last statement date stays, and the window goes
+// on (closed by the script's last step) instead of the program ending.
+TEST_F(StatementFaultsTest, AnAmountTooLargeToAddUpStopsTheRunAndMovesNoDate) {
+  sql("UPDATE AR07OPENITEM SET Amount = 9223372036854775807 WHERE qev_pos = (SELECT MIN(qev_pos) FROM AR07OPENITEM)");
+  EXPECT_EQ(run("", "answer \"The report was stopped at\" \"OK\"\n"), "");
+  EXPECT_TRUE(pdf().empty());
+  EXPECT_EQ(lastStatementDate(), seededDate_);
+}
+
 }  // namespace
 }  // namespace host

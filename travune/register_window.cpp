@@ -376,9 +376,11 @@ void RegisterCriteriaWindow::takeLookupButton(int control) {
   Update();
   l->file->clear();
   l->file->set(l->field, lookupValue(m_, l->entry));
-  if (Run(l->run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
-    setLookupValue(m_, l->entry, l->file->get(l->field));
+  const bool chosen = Run(l->run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
+  if (chosen) setLookupValue(m_, l->entry, l->file->get(l->field));
   fillRangeEnds(l->entry);
+  // A chosen value is accepted in its entry as if typed: the entry's steps run on it next.
+  if (chosen) win().acceptChosen(l->entry, win().value(l->entry));
   win().select(l->entry);
 }
 

@@ -11,6 +11,11 @@
 
 namespace quindle {
 
+// The subject of a purge window's claim (cmn::DataClaim) on one account's period records.
+inline std::string addOnPurgeClaim(bool cleared, const std::string& account) {
+  return std::string(cleared ? "CLEARED PURGE " : "IN TRANSIT PURGE ") + account;
+}
+
 // The number of rows deleted, or nullopt when a write failed and everything was rolled back.
 std::optional<uint32_t> purgeClearedTransactions(const std::string& account, const std::string& throughPeriod);
 std::optional<uint32_t> purgeItemsInTransit(const std::string& account, const std::string& throughPeriod);

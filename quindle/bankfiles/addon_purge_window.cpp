@@ -1,6 +1,7 @@
 // CriteriaForClearedTransactionPurgeZK and CriteriaForItemInTransitPurgeZK: the account, period
 // and year through which the period add-on's cleared items or saved items in transit are
 // purged. Purge runs at once; the notices on the window are the only warning.
+#include "common/data_claim.h"
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/window_controls.h"
@@ -76,13 +77,14 @@ class PurgeWindow : public cmn::WindowProcedure {
       case kAccount: return bankui::acceptAddOnEntry(win(), account_, kAccount, true);
       case kAccountLookup:
         Update();
-        bankui::chooseAddOnValue(account_, true);
+        // A chosen value is accepted in its entry as if typed: the entry's steps run on it next.
+        if (bankui::chooseAddOnValue(account_, true)) win().acceptChosen(kAccount, rt::Value(account_));
         win().display();
         break;
       case kPeriod: return bankui::acceptAddOnEntry(win(), period_, kPeriod, false);
       case kPeriodLookup:
         Update();
-        bankui::chooseAddOnValue(period_, false);
+        if (bankui::chooseAddOnValue(period_, false)) win().acceptChosen(kPeriod, rt::Value(period_));
         win().display();
         break;
       case kPurge: purge(); break;
@@ -113,6 +115,9 @@ class PurgeWindow : public cmn::WindowProcedure {
     // The payroll restriction holds here as in every reconciliation window.
     if (bankui::refusedForPayroll(win(), kAccount, account_)) return;
     const std::string through = rt::fit(year_, 4) + rt::fit(period_, 2);
+    // One purge of an account's period records at a time, whichever process runs it.
+    cmn::DataClaim claim(addOnPurgeClaim(kind_ == PurgeKind::Cleared, account_));
+    if (!claim.held()) return claim.refuse("The period purge of bank account " + rt::clip(account_));
     const std::optional<uint32_t> count = kind_ == PurgeKind::Cleared ? purgeClearedTransactions(account_, through)
                                                                       : purgeItemsInTransit(account_, through);
     if (!count) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/data_claim.h"
 #include "common/pdf_naming.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -79,7 +80,8 @@ Level BankFileWindow::TakeAccepted() {
     case kAccount: return takeAccount();
     case kAccountLookup:
       Update();
-      bankui::chooseBankAccount(account_);
+      // A chosen account is accepted in the entry as if typed: the entry's steps run on it next.
+      if (bankui::chooseBankAccount(account_)) win().acceptChosen(kAccount, rt::Value(account_));
       win().display(kAccount);
       win().select(kAccount);
       break;
@@ -88,10 +90,16 @@ Level BankFileWindow::TakeAccepted() {
     case kDateFromCalendar: takeCalendar(kDateFrom); break;
     case kDateToCalendar: takeCalendar(kDateTo); break;
     case kEmailFile: emailBoxChanged(); break;
-    case kOk:
+    case kOk: {
       Update();
+      cmn::DataClaim claim(kBankFilesClaim);
+      if (!claim.held()) {
+        claim.refuse("Writing the bank's check files");
+        break;
+      }
       takeOk();
       break;
+    }
     case kPreview:
       Update();
       takePreview();

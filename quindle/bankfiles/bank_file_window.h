@@ -2,7 +2,8 @@
 // What the two bank file windows share: the account field with its lookup, the date fields with
 // their calendar buttons, the e-mail box, the progress window the selection and writing run
 // behind, the file name check and the common opening steps. CriteriaForBankASCIIFile and
-// CriteriaForBankCSVFile derive from it.
+// CriteriaForBankCSVFile derive from it. OK writes a bank file only with the data folder's bank
+// file claim (cmn::DataClaim): one process writes the bank's files at a time.
 // Thread-safety: one object per window, used on the thread that opened it.
 
 #include <functional>
@@ -13,6 +14,9 @@
 #include "quindle/bankfiles/issued_check_selection.h"
 
 namespace quindle {
+
+// The subject of the claim OK holds while it writes a bank file.
+inline constexpr const char* kBankFilesClaim = "BANK FILES";
 
 class BankFileWindow : public cmn::WindowProcedure {
  public:

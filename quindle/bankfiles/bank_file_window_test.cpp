@@ -1,7 +1,9 @@
 // The bank file windows under scripts: the text file appended run after run, the CSV file
 // replaced, each refusal in its order, the routing question, the preview and the e-mail.
 #include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/bankfiles/bank_file_window.h"
 #include "quindle/bankfiles/bank_windows_test_support.h"
+#include "testing/other_process_claim.h"
 
 namespace quindle {
 void CriteriaForBankASCIIFile();
@@ -62,6 +64,26 @@ TEST_F(BankFileWindows, TextFileGetsOneRecordPerCheckAndATotalAndTwoRunsAppend) 
 
   ASSERT_EQ(play(script, CriteriaForBankASCIIFile), "");  // the account and dates are kept
   EXPECT_EQ(read(file).size(), 10u * 147);
+}
+
+// Another program writing the bank's files: OK says who, writes nothing, and the window stays.
+TEST_F(BankFileWindows, AnotherProgramWritingTheFilesRefusesOk) {
+  {
+    qev::testing::ClaimInOtherProcess other(kBankFilesClaim, "JSMITH");
+    ASSERT_EQ(play(criteria("Criteria For Bank ASCII File") +
+                       "press \"&OK\"\n"
+                       "answer \"Writing the bank's check files is in use by JSMITH (process\" \"OK\"\n"
+                       "press \"&OK\"\n"
+                       "answer \"is in use by JSMITH\" \"OK\"\n"
+                       "close\n",
+                   CriteriaForBankASCIIFile),
+              "");
+    EXPECT_FALSE(std::filesystem::exists(data / "BANK033124.TXT"));
+  }
+  ASSERT_EQ(play(criteria("Criteria For Bank ASCII File") + "press \"&OK\"\nanswer \"4 Checks Selected\" \"OK\"\n",
+                 CriteriaForBankASCIIFile),
+            "");
+  EXPECT_TRUE(std::filesystem::exists(data / "BANK033124.TXT"));
 }
 
 TEST_F(BankFileWindows, TextFileLeavesVoidsOutWhenAskedAndMailsTheFile) {

@@ -90,13 +90,14 @@ class ClearedWindow : public cmn::WindowProcedure {
       case kPeriod: return bankui::acceptAddOnEntry(win(), m_.RPTPERIOD, kPeriod, false);
       case kPeriodLookup:
         Update();
-        bankui::chooseAddOnValue(m_.RPTPERIOD, false);
+        // A chosen value is accepted in its entry as if typed: the entry's steps run on it next.
+        if (bankui::chooseAddOnValue(m_.RPTPERIOD, false)) win().acceptChosen(kPeriod, rt::Value(m_.RPTPERIOD));
         win().display();
         break;
       case kAccount: return bankui::acceptAddOnEntry(win(), m_.BANKACCOUNT, kAccount, true);
       case kAccountLookup:
         Update();
-        bankui::chooseAddOnValue(m_.BANKACCOUNT, true);
+        if (bankui::chooseAddOnValue(m_.BANKACCOUNT, true)) win().acceptChosen(kAccount, rt::Value(m_.BANKACCOUNT));
         win().display();
         break;
       case kCsvFile: csvBoxChanged(); break;

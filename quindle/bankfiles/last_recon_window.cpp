@@ -83,7 +83,11 @@ class LastReconWindow : public cmn::WindowProcedure {
         break;
       case kAccountLookup:
         Update();
-        if (lookup(true) && m_.PERIODENDTOPRINT == 0) m_.PERIODENDTOPRINT = beg.RECONDATE;
+        // A chosen value is accepted in its entry as if typed: the entry's steps run on it next.
+        if (lookup(true)) {
+          if (m_.PERIODENDTOPRINT == 0) m_.PERIODENDTOPRINT = beg.RECONDATE;
+          win().acceptChosen(kAccount, rt::Value(m_.ACCOUNTTOPRINT));
+        }
         win().display();
         break;
       case kDate:
@@ -103,7 +107,7 @@ class LastReconWindow : public cmn::WindowProcedure {
         break;
       case kDateLookup:
         Update();
-        lookup(false);
+        if (lookup(false)) win().acceptChosen(kDate, rt::Value(m_.PERIODENDTOPRINT));
         win().display();
         break;
       case kOk: takeOk(); break;

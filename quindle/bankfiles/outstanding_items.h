@@ -43,6 +43,10 @@ OutstandingItems gatherOutstandingItems(const std::string& account, rt::Date per
 // "YYYYMM" of a period ending date.
 std::string transitPeriod(rt::Date periodEnd);
 
+// The subject of the claim (cmn::DataClaim) the end-of-period run holds on an account's saved
+// items in transit: one such run per account at a time, whichever process runs it.
+inline std::string itemsInTransitClaim(const std::string& account) { return "ITEMS IN TRANSIT " + account; }
+
 // Replaces the account's saved items in transit of the period with `items`, all or nothing;
 // false (with the data unchanged) when a write failed.
 bool saveItemsInTransit(const std::string& account, const std::string& period, const OutstandingItems& items);

@@ -1,5 +1,8 @@
 #include "quindle/bankfiles/outstanding_report.h"
 
+#include <optional>
+
+#include "common/data_claim.h"
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/related_files_open.h"
@@ -117,6 +120,18 @@ OutstandingModule& outstandingModule() {
 
 cmn::ReportRunOutcome runOutstandingReport() {
   OutstandingModule& m = outstandingModule();
+  // An end-of-period run saves the account's items in transit: it runs only with the account's
+  // claim, so two processes never save one account's month in turn.
+  std::optional<cmn::DataClaim> claim;
+  if (m.ENDOFPERIOD == "Y") {
+    claim.emplace(itemsInTransitClaim(rt::clip(m.ACCOUNTTOPRINT)));
+    if (!claim->held()) {
+      claim->refuse("The items-in-transit save of bank account " + rt::clip(m.ACCOUNTTOPRINT));
+      const cmn::ReportRunOutcome refused;
+      glo::GLOBALRESPONSE = refused.response;
+      return refused;
+    }
+  }
   cmn::RelatedFilesOpen files{&glo::CHECKRECBANK, &glo::AP02VENDOR, &glo::GL01, &glo::ZKCHECKRECINTRANSIT, &glo::MULCO, &glo::PA05CHECKHIST, &glo::AP06CHECKHISTORY, &glo::AP06NONAPCHECKHEADER, &glo::PA02EMPLOYEE};
   glo::MULCO.clear();
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();

@@ -87,7 +87,8 @@ class OutstandingWindow : public cmn::WindowProcedure {
         break;
       case kAccountLookup:
         Update();
-        bankui::chooseBankAccount(m_.ACCOUNTTOPRINT);
+        // A chosen account is accepted in the entry as if typed: the entry's steps run on it next.
+        if (bankui::chooseBankAccount(m_.ACCOUNTTOPRINT)) win().acceptChosen(kAccount, rt::Value(m_.ACCOUNTTOPRINT));
         win().display();
         break;
       case kDate:

@@ -199,7 +199,8 @@ class RegisterWindow : public cmn::WindowProcedure {
 
   void lookupBank() {
     Update();
-    bankui::chooseBankAccount(m_.BANK);
+    // A chosen account is accepted in the entry as if typed: the entry's steps run on it next.
+    if (bankui::chooseBankAccount(m_.BANK)) win().acceptChosen(kBank, rt::Value(m_.BANK));
     win().display();
     win().select(kBank);
   }

@@ -111,6 +111,18 @@ class DateEditor : public rt::ui::EditColumnClass {
 
 // The offset account: a ledger account, looked up in the account list when it is not on file; the
 // bank account itself is allowed with a warning.
+// An increase or decrease: refused, as unreadable text is, when the adjustment's amount field
+// cannot hold it (the commit adds it to balances and the ledger).
+class AmountEditor : public rt::ui::EditColumnClass {
+ public:
+  AmountEditor() { Init("n-17.2"); }
+  std::optional<rt::Value> Accept(const std::string& typed) const override {
+    std::optional<rt::Value> v = EditColumnClass::Accept(typed);
+    if (v && !rt::ui::bindField(glo::CHECKRECADJ.DEBITAMT).holds(*v)) return std::nullopt;
+    return v;
+  }
+};
+
 class OffsetEditor : public rt::ui::EditColumnClass {
  public:
   explicit OffsetEditor(const rt::ui::WindowManager& wm) : wm_(wm) { Init("s15"); }
@@ -224,8 +236,6 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
     eip_.DELETEACTION = 1;
     description_.Init("s40");
     checkNo_.Init("n9");
-    debit_.Init("n-17.2");
-    credit_.Init("n-17.2");
     std::vector<std::string> months;
     for (int m = 1; m <= 18; ++m) months.push_back(std::to_string(m));
     postMonth_.SetChoices(months);
@@ -280,7 +290,8 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
   List list_;
   rt::ui::EipManager eip_;
   DateEditor date_;
-  rt::ui::EditColumnClass description_, checkNo_, debit_, credit_;
+  rt::ui::EditColumnClass description_, checkNo_;
+  AmountEditor debit_, credit_;
   OffsetEditor offset_;
   rt::ui::EditComboClass postMonth_;
 };

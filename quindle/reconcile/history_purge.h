@@ -12,6 +12,10 @@
 
 namespace quindle {
 
+// The subject of the purge window's claim on the data folder (cmn::DataClaim): one purge of the
+// history at a time, whichever process runs it.
+inline constexpr const char* kHistoryPurgeClaim = "RECONCILIATION HISTORY PURGE";
+
 struct PurgeRequest {
   rt::Date dateTo = 0;   // rows dated on or before this date go
   std::string account;   // blank: every account

@@ -2,13 +2,25 @@
 // the payroll restriction, the module's remembered values, and all-or-nothing deletes.
 #include "quindle/reconcile/bank_windows_test_support.h"
 #include "quindle/reconcile/history_purge.h"
+#include "runtime/core/paths.h"
 #include "runtime/data/database.h"
+#include "testing/killed_at_write.h"
+#include "testing/other_process_claim.h"
 
 namespace quindle::testing {
 namespace {
 
 class Purge : public BankWindows {
  protected:
+  // The purge's claim file lives in the data folder.
+  void SetUp() override {
+    BankWindows::SetUp();
+    rt::Paths::setDataFolder(folder_);
+  }
+  void TearDown() override {
+    rt::Paths::reset();
+    BankWindows::TearDown();
+  }
   // Rows left per account and file: "1000:H2 B1 1010:H0 B1" style summary.
   static std::string left() {
     std::string out;
@@ -69,6 +81,34 @@ TEST_F(Purge, AllAccountsOrOneAccountOnOrBeforeTheDate) {
                    CriteriaForBankReconciliatonPurge),
               "");
     EXPECT_EQ(left(), c.left);
+  }
+}
+
+// The program killed at any write of the purge: every selected row is gone, or none is.
+TEST_F(Purge, KilledAtAnyWriteThePurgeIsWholeOrNotDone) {
+  PurgeRequest request;
+  request.dateTo = feb;
+  const long writes = qev::testing::killAtEveryWrite<std::string>(
+      [&] {
+        if (!purgeReconciliationHistory(request)) throw std::runtime_error("purge failed");
+      },
+      [] { return left(); });
+  EXPECT_GE(writes, 6);
+  EXPECT_EQ(left(), "1000:H1 B0 1010:H1 B1");
+}
+
+// A purge another program is running on the data folder: OK says who runs it, deletes nothing,
+// and the window stays for another try.
+TEST_F(Purge, APurgeAnotherProgramRunsIsRefused) {
+  {
+    qev::testing::ClaimInOtherProcess other(kHistoryPurgeClaim, "JSMITH");
+    EXPECT_EQ(play("window \"Purge Old Reconciliation Data\"\n" + dateFromRow(2) +
+                       "press \"&OK\"\nanswer \"Will Be Purged\" \"OK\"\n"
+                       "answer \"The reconciliation history purge is in use by JSMITH (process\" \"OK\"\n"
+                       "press \"&Cancel\"\n",
+                   CriteriaForBankReconciliatonPurge),
+              "");
+    EXPECT_EQ(left(), kAllRows);
   }
 }
 

@@ -2,6 +2,7 @@
 // reconciliation history to purge, confirms, and purges behind a small progress window.
 #include <mutex>
 
+#include "common/data_claim.h"
 #include "common/procedure_table.h"
 #include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
@@ -209,6 +210,9 @@ class PurgeWindow : public cmn::WindowProcedure {
     if (rt::message(question, "Recon Purge", rt::Icon::Exclamation, rt::Button::Ok + rt::Button::Cancel,
                     rt::Button::Cancel) != rt::Button::Ok)
       return;
+    // One purge of the history at a time on a data folder, whichever process runs it.
+    cmn::DataClaim claim(kHistoryPurgeClaim);
+    if (!claim.held()) return claim.refuse("The reconciliation history purge");
     if (!runPurge(account)) {
       rt::message("The purge was stopped by the error shown before: no reconciliation records were deleted.",
                   "Recon Purge", rt::Icon::Exclamation);

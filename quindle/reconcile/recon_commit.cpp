@@ -1,6 +1,7 @@
 #include "quindle/reconcile/recon_commit.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "globaldata/ap_records.h"
@@ -8,6 +9,7 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/pa_records.h"
 #include "quindle/reconcile/recon_rules.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
@@ -18,6 +20,8 @@ namespace {
 
 // A write that failed; its file manager has reported it. Ends the commit and rolls it back.
 struct WriteFailed {};
+// The work file holds another account's rows. Ends the commit before it writes anything.
+struct OtherAccountLoaded {};
 
 void must(int result) {
   if (result != 0) throw WriteFailed{};
@@ -39,7 +43,10 @@ class Commit {
     clearedPeriod_ = rt::fit(m_.StatementYear, 4) + rt::fit(m_.StatementPeriod, 2);
   }
 
+  const std::string& where() const { return where_; }
+
   void run(bool useGl) {
+    checkWorkFileAccount();
     clearWorkTags();
     if (request_.marking == CheckMarking::Tagged) {
       for (uint32_t id : sorted(request_.taggedChecks))
@@ -52,6 +59,11 @@ class Commit {
     if (!m_.IncreaseAdj.isZero() || !m_.DecreaseAdj.isZero()) postAdjustments(useGl);
     recordBeginningBalance();
     rollForward();
+    where_ = "CHECKREC1";
+    result_.report = collectReconciliationReport(m_.AccountToRec, result_.startingBalance, m_.IncreaseAdj,
+                                                 m_.DecreaseAdj);
+    must(glo::CHECKREC1.Access.Recreate());
+    must(glo::CHECKRECADJ.Access.Recreate());
   }
 
  private:
@@ -59,6 +71,15 @@ class Commit {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
+  }
+
+  // The work file is one per data folder: another window may have loaded another account into it
+  // since this reconciliation was loaded. Such rows are never committed under this account.
+  void checkWorkFileAccount() {
+    auto& w = glo::CHECKREC1;
+    w.Access.SetFileOrder();
+    while (w.Access.TryNext() == 0)
+      if (!rt::sameTextNoCase(w.ACCOUNT.clipped(), rt::clip(m_.AccountToRec))) throw OtherAccountLoaded{};
   }
 
   // Rows tagged when the tags were last saved but untagged since must not be marked or printed.
@@ -97,6 +118,7 @@ class Commit {
   // date when one is given), the work row reconciled, and its history rows written.
   void markCheck(rt::Date clearedDate) {
     auto& w = glo::CHECKREC1;
+    where_ = "CHECKREC1 record " + std::to_string(w.TAGGINGFIELD.get());
     if (w.APORPAY.clipped() == "A") {
       auto& chk = glo::AP06CHECKHISTORY;
       chk.clear();
@@ -138,6 +160,7 @@ class Commit {
 
   void markDeposit() {
     auto& w = glo::CHECKREC1;
+    where_ = "CHECKREC1 record " + std::to_string(w.TAGGINGFIELD.get());
     if (w.SYSID == 0) return;
     if (w.PYFILE.clipped() == "Y")
       reconcileDetail(glo::GL23);
@@ -296,6 +319,7 @@ class Commit {
     const uint32_t sysId = nextSystemId();
     entryNo_ = 0;
     for (const Adjustment& a : rows) {
+      where_ = "CHECKRECADJ record " + std::to_string(result_.adjustments + 1);
       insertAdjustmentHistory(a);
       ++result_.adjustments;
       // A row with neither an increase nor a decrease moves nothing in the ledger.
@@ -340,6 +364,7 @@ class Commit {
 
   void rollForward() {
     auto& bank = glo::CHECKRECBANK;
+    where_ = "CHECKRECBANK account " + rt::clip(m_.AccountToRec);
     bank.clear();
     bank.ACCOUNT = m_.AccountToRec;
     must(bank.Access.Fetch("BYACCOUNTNUMBER"));
@@ -352,9 +377,18 @@ class Commit {
   const ReconModule& m_;
   const CommitRequest& request_;
   CommitResult& result_;
+  std::string where_;  // the file and record being worked, for a message
   std::string clearedPeriod_;
   int entryNo_ = 0;
 };
+
+// Nothing of a failed commit stands: only the balance it started from is told.
+CommitResult failed(const rt::Decimal& startingBalance) {
+  CommitResult result;
+  result.outcome = CommitOutcome::Failed;
+  result.startingBalance = startingBalance;
+  return result;
+}
 
 void useFiles() {
   for (glo::FileObject* f : std::initializer_list<glo::FileObject*>{
@@ -383,16 +417,26 @@ CommitResult commitReconciliation(const CommitRequest& request) {
   }
   result.startingBalance = bank.BEGINNINGBALANCE;
   const bool useGl = bank.USEGL.clipped() == "1";
+  Commit commit(request, result);
   try {
     rt::Transaction transaction;
-    Commit(request, result).run(useGl);
+    commit.run(useGl);
     transaction.commit();
     result.outcome = CommitOutcome::Committed;
+  } catch (const std::overflow_error& e) {
+    // Amounts too large to add up: the transaction rolled back, so nothing was written.
+    rt::message("The reconciliation was not committed: the amounts of " + commit.where() +
+                    " cannot be worked out (" + e.what() + "). Nothing was changed.",
+                "Amount Too Large", rt::Icon::Hand, rt::Button::Ok);
+    result = failed(result.startingBalance);
+  } catch (const OtherAccountLoaded&) {
+    result = failed(result.startingBalance);
+    result.outcome = CommitOutcome::OtherAccount;
   } catch (const WriteFailed&) {
-    result = CommitResult{CommitOutcome::Failed, result.startingBalance};
+    result = failed(result.startingBalance);
   } catch (const rt::SqlError& e) {
     glo::CHECKREC1.Access.report(90, e.what(), false);
-    result = CommitResult{CommitOutcome::Failed, result.startingBalance};
+    result = failed(result.startingBalance);
   }
   return result;
 }

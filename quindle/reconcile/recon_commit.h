@@ -5,9 +5,11 @@
 // balances, the beginning balance recorded for the reconciliation date and the account's
 // balances rolled forward.
 //
-// All the writes are one database transaction: they all land, or a failed write (reported by its
-// file manager) rolls every one of them back and leaves the work files as they were, so the user
-// can try again. Before marking, QUINDLE1:CLEAR is cleared on every work row and set only on the
+// All the writes are one database transaction, and emptying the work files CHECKREC1 and
+// CHECKRECADJ is part of it: a committed reconciliation leaves no work behind that could be
+// committed a second time. A failed write (reported by its file manager) rolls every one of them
+// back and leaves the work files as they were, so the user can try again. What the
+// reconciliation report prints is read inside the transaction, before the work files go. Before marking, QUINDLE1:CLEAR is cleared on every work row and set only on the
 // rows reconciled now. A ledger detail is marked only when the row at its recorded position still
 // has the account, date and amount the work row was loaded with.
 // Thread-safety: works on the calling thread's record buffers and connection; one caller.
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "quindle/reconcile/recon_module.h"
+#include "quindle/reconcile/reconciliation_report.h"
 #include "runtime/core/decimal.h"
 
 namespace quindle {
@@ -35,13 +38,16 @@ struct CommitRequest {
 enum class CommitOutcome {
   AccountMissing,  // the account is not in CHECKRECBANK: nothing written
   Unbalanced,      // MOD:Difference is not 0: nothing written
-  Failed,          // a write failed and was reported: everything rolled back
+  OtherAccount,    // the work file holds rows of another account (loaded since by another window
+                   // or program: it is one per data folder): nothing written
+  Failed,          // a write failed, or amounts could not be added up, and it was reported: everything rolled back
   Committed,
 };
 
 struct CommitResult {
   CommitOutcome outcome = CommitOutcome::Failed;
   rt::Decimal startingBalance;  // CRB:BEGINNINGBALANCE before the roll-forward
+  ReconReportBody report;       // the reconciled items and adjustments, for the report
   long checks = 0, deposits = 0, adjustments = 0, ledgerLines = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_test_fixture.h"
+#include "testing/killed_at_write.h"
 
 namespace quindle {
 namespace {
@@ -104,9 +105,16 @@ TEST_F(ReconCommitTest, TaggedItemsAreMarkedAndWrittenToHistory) {
   EXPECT_EQ(count("PA05CHECKHIST", "CheckNo = 900 AND CheckStatus = 'C'"), 1);
   EXPECT_EQ(count("GL01", "qev_pos = " + std::to_string(gl_) + " AND RECONCILED = 'X'"), 1);
   EXPECT_EQ(count("GL23", "RECONCILED = 'X'"), 0);
-  // Only what is tagged now is cleared in the work file.
-  EXPECT_EQ(count("CHECKREC1", "CLEAR = 1"), 3);
-  EXPECT_EQ(count("CHECKREC1", "TAGGINGFIELD = 5 AND CLEAR = 0"), 1);
+  // Only what is tagged now is reported; the work files are emptied with the commit.
+  ASSERT_EQ(r.report.checks.size(), 2u);
+  EXPECT_EQ(r.report.checks[0].number, 900u);
+  EXPECT_EQ(r.report.checks[1].number, 900u);
+  EXPECT_EQ(r.report.totalChecks, money("-175.00"));
+  ASSERT_EQ(r.report.deposits.size(), 1u);
+  EXPECT_EQ(r.report.totalDeposits, money("250.00"));
+  EXPECT_EQ(r.report.endingBalance, money("1075.00"));
+  EXPECT_EQ(count("CHECKREC1"), 0);
+  EXPECT_EQ(count("CHECKRECADJ"), 0);
 
   EXPECT_EQ(count("CHECKREC2", "RECONDATE = " + std::to_string(kPeriodEnd) + " AND CLEAR = 1"), 3);
   EXPECT_EQ(count("CHECKREC2", "CHKNUM = 900 AND CHKAMOUNT = 10000 AND CHKPAYEENAME = 'Coastal Paper'"), 1);
@@ -242,7 +250,8 @@ TEST_F(ReconCommitTest, ClearedDatesGoToTheChecksAndTheirHistory) {
   EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
   EXPECT_EQ(count("CHECKREC2", "CLEAREDDATE = " + d3), 1);
   EXPECT_EQ(count("CHECKREC2", "CLEAREDDATE = " + d4), 1);
-  EXPECT_EQ(count("CHECKREC1", "CLEAR = 1 AND CHKNUM <> 0"), 2);
+  EXPECT_EQ(r.report.checks.size(), 2u);
+  EXPECT_EQ(count("CHECKREC1"), 0);
 }
 
 // A write that fails at any step of the commit leaves every file exactly as it was.
@@ -275,6 +284,65 @@ TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
     EXPECT_EQ(snapshot(), before);
   }
   EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
+}
+
+// An adjustment too large to add up (written by another program) stops the commit: nothing is
+// written and the work files stay for another try.
+TEST_F(ReconCommitTest, AmountsTooLargeToAddUpCommitNothing) {
+  loadAccount();
+  addBalance(kBank, 3, "500.00");
+  addAdjustment("50.00", "0");
+  rt::Database::exec("UPDATE CHECKRECADJ SET DEBITAMT = 9223372036854775807");
+  CommitRequest req = request();
+  req.module.IncreaseAdj = money("50.00");
+  const auto before = snapshot();
+  EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Failed);
+  EXPECT_EQ(snapshot(), before);
+}
+
+// Another window loaded another account into the work file (one per data folder) since: nothing
+// of it is committed under this account.
+TEST_F(ReconCommitTest, AWorkFileHoldingAnotherAccountIsNotCommitted) {
+  loadAccount();
+  rt::Database::exec("UPDATE CHECKREC1 SET ACCOUNT = '1020-00' WHERE TAGGINGFIELD = 5");
+  const auto before = snapshot();
+  EXPECT_EQ(commitReconciliation(request()).outcome, CommitOutcome::OtherAccount);
+  EXPECT_EQ(snapshot(), before);
+}
+
+// A committed reconciliation cannot be committed again: the work files are gone with the commit,
+// so the same request finds nothing to reconcile and the history holds each item once.
+TEST_F(ReconCommitTest, CommittedWorkCannotBeCommittedAgain) {
+  loadAccount();
+  addAdjustment("50.00", "0");
+  CommitRequest req = request();
+  req.module.IncreaseAdj = money("50.00");
+  ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
+  const auto once = snapshot();
+  const CommitResult again = commitReconciliation(req);
+  EXPECT_EQ(again.checks + again.deposits + again.adjustments, 0);
+  EXPECT_EQ(dump("CHECKREC2"), once.at("CHECKREC2"));
+  EXPECT_EQ(dump("ZKCHECKRECHIST"), once.at("ZKCHECKRECHIST"));
+  EXPECT_EQ(dump("GL01"), once.at("GL01"));
+}
+
+// The program killed at any write of the commit leaves every file as before the commit (the work
+// files whole, to commit again) or as after it (history written, work files empty).
+TEST_F(ReconCommitTest, KilledAtAnyWriteLeavesBeforeOrAfter) {
+  loadAccount();
+  addBalance(kBank, 3, "500.00");
+  addAdjustment("50.00", "0");
+  CommitRequest req = request();
+  req.taggedDeposits = {1, 2};
+  req.module.IncreaseAdj = money("50.00");
+  const long writes = qev::testing::killAtEveryWrite<std::map<std::string, std::vector<std::string>>>(
+      [&] {
+        if (commitReconciliation(req).outcome != CommitOutcome::Committed) throw std::runtime_error("not committed");
+      },
+      [&] { return snapshot(); });
+  EXPECT_GT(writes, 15);
+  EXPECT_EQ(count("CHECKREC1"), 0);
+  EXPECT_EQ(count("CHECKREC2"), 5);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "globaldata/pa_records.h"
 #include "quindle/reconcile/recon_rules.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
 
 namespace quindle {
@@ -43,6 +44,10 @@ bool sameAccount(const std::string& a, const std::string& b) { return rt::sameTe
 SourceFlags sourceFlags(const LoadRequest& r) {
   return {rt::clip(r.useGl) == "1", flagNumber(r.useAp) == 0};
 }
+
+// A write of the load that failed; its file manager has reported it. Ends the load, which is
+// rolled back whole.
+struct WriteFailed {};
 
 class Progress {
  public:
@@ -204,7 +209,6 @@ void writeLedgerRows(std::vector<LedgerItem>& items, const std::string& account,
   std::stable_sort(items.begin(), items.end(),
                    [](const LedgerItem& a, const LedgerItem& b) { return a.date < b.date; });
   auto& w = glo::CHECKREC1;
-  rt::Transaction writes;
   for (const LedgerItem& item : items) {
     w.clear();
     w.ACCOUNT = account;
@@ -215,13 +219,11 @@ void writeLedgerRows(std::vector<LedgerItem>& items, const std::string& account,
     w.SYSID = item.position;
     w.BATCHID = item.batch;
     w.PYFILE = item.previousYear ? "Y" : "N";
-    if (w.Access.Insert() == 0) {
-      result.netTotal += item.amount;
-      ++result.ledgerRows;
-    }
+    if (w.Access.Insert() != 0) throw WriteFailed{};
+    result.netTotal += item.amount;
+    ++result.ledgerRows;
     progress.item();
   }
-  writes.commit();
 }
 
 void writeCheckRows(std::vector<CheckItem>& items, const std::string& account, LoadResult& result,
@@ -231,7 +233,6 @@ void writeCheckRows(std::vector<CheckItem>& items, const std::string& account, L
     return a.date < b.date;
   });
   auto& w = glo::CHECKREC1;
-  rt::Transaction writes;
   for (const CheckItem& item : items) {
     w.clear();
     w.ACCOUNT = account;
@@ -242,13 +243,11 @@ void writeCheckRows(std::vector<CheckItem>& items, const std::string& account, L
     w.CHKTYPE = item.type;
     w.CHKAMOUNT = item.amount;
     w.APORPAY = std::string(1, item.apOrPay);
-    if (w.Access.Insert() == 0) {
-      result.netTotal -= item.amount;
-      ++result.checkRows;
-    }
+    if (w.Access.Insert() != 0) throw WriteFailed{};
+    result.netTotal -= item.amount;
+    ++result.checkRows;
     progress.item();
   }
-  writes.commit();
 }
 
 }  // namespace
@@ -272,16 +271,13 @@ CandidateCounts countCandidates(const LoadRequest& r) {
 
 LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
                            LoadProgress* progress) {
-  LoadResult result;
-  glo::CHECKREC1.Access.Recreate();
-  glo::CHECKREC1.Access.UseFile();
-
-  if (rt::clip(r.useGl) == "1" && counts.ledger > 0) {
+  // Everything is read first, so the write lock is held only while the rows are written.
+  std::vector<LedgerItem> ledger;
+  const bool useLedger = rt::clip(r.useGl) == "1" && counts.ledger > 0;
+  if (useLedger) {
     Progress p(progress);
-    std::vector<LedgerItem> ledger;
     readLedger(glo::GL01, false, r, ledger, p);
     if (r.includePreviousYear) readLedger(glo::GL23, true, r, ledger, p);
-    writeLedgerRows(ledger, r.account, result, p);
   }
   std::vector<CheckItem> checks;
   if (rt::clip(r.useAp) == "1" && counts.payables > 0) {
@@ -292,8 +288,22 @@ LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
     Progress p(progress);
     readPayroll(r, checks, p);
   }
-  Progress p(progress);
-  writeCheckRows(checks, r.account, result, p);
+  LoadResult result;
+  try {
+    Progress p(progress);
+    rt::Transaction load;
+    if (glo::CHECKREC1.Access.Recreate() != 0) throw WriteFailed{};
+    glo::CHECKREC1.Access.UseFile();
+    if (useLedger) writeLedgerRows(ledger, r.account, result, p);
+    writeCheckRows(checks, r.account, result, p);
+    load.commit();
+    result.complete = true;
+  } catch (const WriteFailed&) {
+    result = LoadResult{};
+  } catch (const rt::SqlError& e) {
+    glo::CHECKREC1.Access.report(90, e.what(), false);
+    result = LoadResult{};
+  }
   return result;
 }
 

@@ -4,7 +4,9 @@
 // loads them. The ledger rows are written first, by date; the checks after them, by check number
 // and date, so the row numbers of a rebuilt file run through the ledger items and then the checks.
 // Every source is read through its key for the one account; the rows are collected and sorted in
-// memory and each phase is written in one transaction.
+// memory. The whole rebuild (emptying the file, the ledger rows, the checks) is one transaction:
+// the work file holds the whole load or, when a write fails or the program ends during it, what it
+// held before.
 // Thread-safety: works on the calling thread's record buffers; one caller (the work window).
 
 #include <string>
@@ -28,6 +30,7 @@ struct CandidateCounts {
 };
 
 struct LoadResult {
+  bool complete = false;  // false: a write failed (reported) and the work file is as it was
   long ledgerRows = 0, checkRows = 0;
   rt::Decimal netTotal;  // ledger amounts minus check amounts of the rows written
 };
@@ -51,7 +54,7 @@ bool workFileNeedsRebuild(const std::string& account, const std::string& loadedA
 CandidateCounts countCandidates(const LoadRequest& request);
 
 // Removes and creates CHECKREC1 anew (row numbers restart at 1) and loads the sources whose flag
-// is "1" and whose count is above 0.
+// is "1" and whose count is above 0, in one transaction.
 LoadResult rebuildWorkFile(const LoadRequest& request, const CandidateCounts& counts,
                            LoadProgress* progress = nullptr);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quindle/reconcile/recon_test_fixture.h"
+#include "testing/killed_at_write.h"
 
 namespace quindle {
 namespace {
@@ -139,6 +140,50 @@ TEST_F(ReconLoaderTest, PreviousYearDetailsCountAlwaysAndLoadOnlyWhenAsked) {
   ASSERT_EQ(workRows().size(), 1u);
   EXPECT_NE(workRows()[0].find("GLY"), std::string::npos);
   EXPECT_NE(workRows()[0].find("last year"), std::string::npos);
+}
+
+// The work file of the previous load, with ledger rows and checks of another account, is replaced
+// whole or not at all: a failed write leaves it as it was, and so does the program killed at any
+// write of the load (the deposits written and the checks not, say).
+TEST_F(ReconLoaderTest, ALoadIsWholeOrNotAtAll) {
+  addBank(kBank, "1", "1", "1");
+  addBank("1020-00", "1", "1", "0");
+  addDetail(glo::GL01, "1020-00", "CR", "12.00", kPeriodEnd - 3);
+  addApCheck(300, "", kPeriodEnd - 3, "7.00", "C", "V1", "1020-00");
+  addDetail(glo::GL01, kBank, "CR", "100.00", kPeriodEnd - 20);
+  addDetail(glo::GL01, kBank, "CR", "300.00", kPeriodEnd - 5);
+  addVendor("V1", "Coastal Paper");
+  addApCheck(501, "", kPeriodEnd - 4, "20.00");
+  addEmployee("E1", "Nguyen", "Lan");
+  addPayCheck(502, "", kPeriodEnd - 6, "900.00");
+  const LoadRequest other{"1020-00", kPeriodEnd, false, "1", "1", "0"};
+  ASSERT_TRUE(rebuildWorkFile(other, countCandidates(other)).complete);
+  const std::vector<std::string> previous = workRows();
+  ASSERT_EQ(previous.size(), 2u);
+
+  const LoadRequest r = request("1", "1", "1");
+  const CandidateCounts counts = countCandidates(r);
+  // Rows of CHECKREC1 cannot be written (the database refuses them): the file emptied inside the
+  // load comes back with the rollback.
+  sqlite3_set_authorizer(
+      rt::Database::connection(),
+      [](void*, int action, const char* table, const char*, const char*, const char*) {
+        return action == SQLITE_INSERT && table && std::string(table) == "CHECKREC1" ? SQLITE_DENY : SQLITE_OK;
+      },
+      nullptr);
+  const LoadResult failed = rebuildWorkFile(r, counts);
+  sqlite3_set_authorizer(rt::Database::connection(), nullptr, nullptr);
+  EXPECT_FALSE(failed.complete);
+  EXPECT_EQ(failed.ledgerRows + failed.checkRows, 0);
+  EXPECT_EQ(workRows(), previous);
+
+  const long writes = qev::testing::killAtEveryWrite<std::vector<std::string>>(
+      [&] {
+        if (!rebuildWorkFile(r, counts).complete) throw std::runtime_error("load failed");
+      },
+      [&] { return workRows(); });
+  EXPECT_GE(writes, 4);
+  EXPECT_EQ(workRows().size(), 4u);
 }
 
 TEST(ReconLoader, RebuildOnlyForAnotherAccountOrEmptyLists) {

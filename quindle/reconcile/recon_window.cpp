@@ -53,6 +53,13 @@ rt::ui::Binding bindDecimal(rt::Decimal& d) {
   return {[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = v.toDecimal().rounded(2); }};
 }
 
+// The ending balance becomes the account's beginning balance: the entry takes what that field holds.
+rt::ui::Binding bindBalance(rt::Decimal& d) {
+  rt::ui::Binding b = bindDecimal(d);
+  b.accepts = rt::ui::bindField(glo::CHECKRECBANK.BEGINNINGBALANCE).accepts;
+  return b;
+}
+
 void invalid(const std::string& text, const char* title) {
   rt::message(text, title, rt::Icon::Exclamation, rt::Button::Ok);
 }
@@ -227,6 +234,8 @@ class ReconciliationWindow::WorkList {
   List list_;
 };
 
+std::string reconciliationClaim(const std::string& account) { return "RECONCILE " + rt::clip(account); }
+
 ReconciliationWindow::ReconciliationWindow(ReconKind kind)
     : WindowProcedure(quindleFrame(), settingsFor(kind)), kind_(kind) {
   m_ = reconModule().snapshot();
@@ -243,7 +252,7 @@ rt::ui::Bindings ReconciliationWindow::bindings() {
       {"MOD:ClearedTransBal", bindDecimal(m_.ClearedTransBal)},
       {"MOD:ClearedAmt", bindDecimal(m_.ClearedAmt)},
       {"MOD:ClearedBal", bindDecimal(m_.ClearedBal)},
-      {"MOD:EndingBal", bindDecimal(m_.EndingBal)},
+      {"MOD:EndingBal", bindBalance(m_.EndingBal)},
       {"MOD:Difference", bindDecimal(m_.Difference)},
       {"MOD:TotalAdjust", bindDecimal(m_.TotalAdjust)},
       {"LOC:ItemsInTransit", bindDecimal(itemsInTransit_)},
@@ -265,7 +274,7 @@ void ReconciliationWindow::InitAfterOpen() {
            &glo::GL23, &glo::GL02, &glo::AP06CHECKHISTORY, &glo::GL13, &glo::PA05CHECKHIST,
            &glo::AP06NONAPCHECKHEADER})
     f->Access.UseFile();
-  payrollRefused_ = 'N';
+  resumeRefused_ = 'N';
   startReconciliation();
   loadedNetTotal_ = workFileNetTotal();
   itemsInTransit_ = rt::Decimal();
@@ -309,7 +318,12 @@ void ReconciliationWindow::startReconciliation() {
     invalid("A reconciliation was already begun for account " + rt::clip(m_.AccountToRec) +
                 ", which includes Payroll. Security prevents you from reconciling Payroll.",
             "Invalid Account");
-    payrollRefused_ = 'Y';
+    resumeRefused_ = 'Y';
+    PostClose();
+    return;
+  }
+  if (!claimAccount(m_.AccountToRec)) {
+    resumeRefused_ = 'Y';
     PostClose();
     return;
   }
@@ -339,7 +353,7 @@ void ReconciliationWindow::setUpLists() {
 }
 
 void ReconciliationWindow::InitAfterRefresh() {
-  if (payrollRefused_ == 'Y' || m_.PeriodAnswer == 'N') return;
+  if (resumeRefused_ == 'Y' || m_.PeriodAnswer == 'N') return;
   restoreTags();
   if (!tagging()) sumClearedDates();
   recomputeBalances();
@@ -478,6 +492,26 @@ void ReconciliationWindow::takeAccount() {
       return;
     }
   }
+  // Anything that stops the account from being taken leaves the loaded one (and its claim).
+  auto keepLoaded = [&] {
+    m_.AccountToRec = loadedAccount_;
+    bank.clear();
+    bank.ACCOUNT = loadedAccount_;
+    bank.Access.TryFetch("BYACCOUNTNUMBER");
+    win().display();
+    win().select(kAccount);
+  };
+  // The account is claimed for this window before anything is loaded for it; the claim of the
+  // loaded account is given up only once the new one is loaded.
+  std::unique_ptr<cmn::DataClaim> claim;
+  const std::string account = rt::clip(m_.AccountToRec);
+  if (!account.empty() && !(claim_ && rt::sameTextNoCase(account, claimedAccount_))) {
+    claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
+    if (!claim->held()) {
+      claim->refuse("Bank account " + account);
+      return keepLoaded();
+    }
+  }
   const bool listsEmpty = checks_->empty() && deposits_->empty();
   if (workFileNeedsRebuild(m_.AccountToRec, loadedAccount_, listsEmpty)) {
     LoadRequest r{m_.AccountToRec, m_.PeriodEnd, rt::clip(m_.InclPY) == "Y", bank.USEGL.str(), bank.USEAP.str(),
@@ -486,16 +520,15 @@ void ReconciliationWindow::takeAccount() {
     const CandidateCounts counts = countCandidates(r);
     if (!counts.any()) {
       invalid("No Check Transactions for Account " + rt::fit(m_.AccountToRec, 15) + ".", "Nothing To Do");
-      m_.AccountToRec = loadedAccount_;
-      bank.clear();
-      bank.ACCOUNT = loadedAccount_;
-      bank.Access.TryFetch("BYACCOUNTNUMBER");
-      win().display();
-      win().select(kAccount);
-      return;
+      return keepLoaded();
     }
-    ReconProgress progress("Retrieving Information - Please Be Patient...");
-    const LoadResult loaded = rebuildWorkFile(r, counts, &progress);
+    LoadResult loaded;
+    {
+      ReconProgress progress("Retrieving Information - Please Be Patient...");
+      loaded = rebuildWorkFile(r, counts, &progress);
+    }
+    // A load whose write failed (its file manager said so) left the work file as it was.
+    if (!loaded.complete) return keepLoaded();
     loadedNetTotal_ = loaded.netTotal;
     loadedAccount_ = m_.AccountToRec;
     for (WorkList* l : {checks_.get(), deposits_.get()})
@@ -505,18 +538,45 @@ void ReconciliationWindow::takeAccount() {
       }
     m_.ClearedCheckBal = m_.ClearedTransBal = rt::Decimal();
   }
+  if (claim) {
+    claim_ = std::move(claim);
+    claimedAccount_ = account;
+  }
   refreshLists();
   recomputeBalances();
   win().display();
 }
 
+// The account is claimed for this window across processes; a claim already held for it stands.
+// Another process (or window) reconciling it refuses the claim, and the one held stays.
+bool ReconciliationWindow::claimAccount(const std::string& account) {
+  const std::string wanted = rt::clip(account);
+  if (claim_ && rt::sameTextNoCase(wanted, claimedAccount_)) return true;
+  auto claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(wanted));
+  if (!claim->held()) {
+    claim->refuse("Bank account " + wanted);
+    return false;
+  }
+  claim_ = std::move(claim);
+  claimedAccount_ = wanted;
+  return true;
+}
+
+// The account entry's steps have run for the account shown: it is the loaded one and claimed.
+bool ReconciliationWindow::accountAccepted() const {
+  const std::string account = rt::clip(m_.AccountToRec);
+  return !account.empty() && rt::sameTextNoCase(account, rt::clip(loadedAccount_)) && claim_ &&
+         rt::sameTextNoCase(account, claimedAccount_);
+}
+
+// A chosen account is accepted in the entry as if typed: the entry's steps run on it next.
 void ReconciliationWindow::takeLookup() {
   Update();
   glo::CHECKRECBANK.ACCOUNT = m_.AccountToRec;
-  if (Run(kLookupBankAccount, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
-    m_.AccountToRec = glo::CHECKRECBANK.ACCOUNT.str();
+  const bool chosen =
+      Run(kLookupBankAccount, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
   Reset(true);
-  if (auto* c = win().control(kAccount)) c->setDirty(true);
+  if (chosen) win().acceptChosen(kAccount, rt::Value(glo::CHECKRECBANK.ACCOUNT.str()));
   win().select(kAccount);
 }
 
@@ -542,6 +602,12 @@ void ReconciliationWindow::takeAdjustments() {
 // runs as one transaction; a committed reconciliation offers its report and closes.
 void ReconciliationWindow::takeOk() {
   Update();
+  // OK never commits an account whose entry steps (bank account, payroll restriction, claim, load)
+  // have not run for it: they run now, and OK waits for the next press.
+  if (!rt::clip(m_.AccountToRec).empty() && !accountAccepted()) {
+    takeAccount();
+    return;
+  }
   if (tagging()) sumTags(true);
   else sumClearedDates();
   sumTags(false);
@@ -571,8 +637,13 @@ void ReconciliationWindow::takeOk() {
       invalid("Reconciled and Ending Balances Do Not Match!", "Invalid");
       win().select(kEnding);
       return;
+    case CommitOutcome::OtherAccount:
+      invalid("The work file now holds the items of another account, loaded by another window since this one "
+              "loaded them. Nothing was committed: choose Cancel and start again.",
+              "Invalid");
+      return;
     case CommitOutcome::Failed:
-      return;  // the file manager reported the write; nothing landed, the work files stay
+      return;  // reported (a failed write, amounts too large): nothing landed, the work files stay
     case CommitOutcome::Committed:
       break;
   }
@@ -580,7 +651,7 @@ void ReconciliationWindow::takeOk() {
                   "Preview Report", rt::Icon::Question, rt::Button::Yes | rt::Button::Cancel,
                   rt::Button::Yes) == rt::Button::Yes) {
     publish();
-    printCommittedReconciliation(result.startingBalance);
+    printCommittedReconciliation(result.report);
   }
   done_ = 'Y';
   PostClose();
@@ -588,7 +659,7 @@ void ReconciliationWindow::takeOk() {
 
 Level ReconciliationWindow::TakeCloseEvent() {
   glo::CHECKREC1.Access.BufferWrites(false);
-  if (done_ != 'Y' && payrollRefused_ != 'Y' && !workFileEmpty()) {
+  if (done_ != 'Y' && resumeRefused_ != 'Y' && !workFileEmpty()) {
     const int answer = rt::message("Choose 'OK' To Save This Reconciliation", "Save?", rt::Icon::Question,
                                    rt::Button::Ok | rt::Button::Cancel, rt::Button::Cancel);
     if (answer == rt::Button::Ok)

@@ -8,18 +8,25 @@
 // hands the copy back before it calls another procedure and when it closes. The work file
 // CHECKREC1 and the adjustments CHECKRECADJ are the reconciliation in progress: closing with
 // "Save?" OK keeps them for the next call, a commit or a discard removes them.
+// The account being reconciled is claimed for this window across processes (cmn::DataClaim, per
+// data folder and account) from the moment it is accepted, or resumed, until the window ends: a
+// second window on that account, in this process or another, is refused with the holder's name.
 // Thread-safety: one object per call, used only on the thread that opened it; the running flag
 // (one reconciliation window at a time) is claimed by the exported entry before it exists.
 
 #include <memory>
 #include <string>
 
+#include "common/data_claim.h"
 #include "common/window_procedure.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_rules.h"
 #include "quindle/reconcile/recon_window_def.h"
 
 namespace quindle {
+
+// The subject of an account's claim (cmn::DataClaim) while a window reconciles it.
+std::string reconciliationClaim(const std::string& account);
 
 class ReconciliationWindow : public cmn::WindowProcedure {
  public:
@@ -48,6 +55,8 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   void setUpLists();
   void restoreTags();
   void takeAccount();
+  bool claimAccount(const std::string& account);
+  bool accountAccepted() const;
   void takeLookup();
   void takeAdjustments();
   void takeOk();
@@ -66,7 +75,9 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   rt::Decimal loadedNetTotal_;
   std::string loadedAccount_;
   char done_ = 'N';
-  char payrollRefused_ = 'N';
+  char resumeRefused_ = 'N';  // the saved reconciliation may not be resumed: by payroll or claim
+  std::unique_ptr<cmn::DataClaim> claim_;
+  std::string claimedAccount_;
   std::string checkStyle_ = "0", depositStyle_ = "0";
   std::unique_ptr<WorkList> checks_, deposits_;
 };

@@ -19,6 +19,7 @@
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/other_process_claim.h"
 
 namespace quindle {
 
@@ -91,6 +92,26 @@ class ReconWindowTest : public testing::ReconFixture {
     return "";
   }
   bool workFileExists() { return count("sqlite_master", "name = 'CHECKREC1'") == 1; }
+
+  // No reconciliation begun: 1010-00 (payables) and the payroll account 1020-00 (payables and
+  // payroll), each with a check of the period.
+  void twoAccounts() {
+    for (glo::FileObject* f : {(glo::FileObject*)&glo::CHECKRECBANK, (glo::FileObject*)&glo::AP06CHECKHISTORY,
+                               (glo::FileObject*)&glo::AP02VENDOR, (glo::FileObject*)&glo::PA05CHECKHIST})
+      f->Access.UseFile();
+    addBank(kBank, "0", "1", "0", "1000.00");
+    addBank("1020-00", "0", "1", "1", "500.00");
+    addVendor("V1", "Coastal Paper");
+    addApCheck(900, "", kPeriodEnd - 5, "100.00");
+    addApCheck(700, "", kPeriodEnd - 5, "40.00", "C", "V1", "1020-00");
+  }
+  // The period dialog of a new reconciliation, answered, and the work window named.
+  std::string newReconciliation() {
+    return "window \"Check Reconciliation\"\ntype ?MOD:PeriodEnd \"" +
+           rt::clip(rt::format(rt::Value(kPeriodEnd), "@D1")) + "\"\npress \"&OK\"\nwindow \"" + title() + "\"\n";
+  }
+  // What a commit of either account would have written.
+  long committed() { return count("CHECKRECBEGBAL") + count("CHECKREC2") + count("CHECKRECBANK", "LASTRECONDATE <> 0"); }
 };
 
 TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
@@ -162,6 +183,111 @@ TEST_F(ReconWindowTest, AccountRefusalsAndOneWindowAtATime) {
   ASSERT_TRUE(reconModule().tryClaimRunning());
   EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"More Than One Reconciliation\" \"OK\"\n"), "");
   reconModule().releaseRunning();
+}
+
+// The payroll account put into the account entry by its lookup runs the entry's steps as if typed:
+// a user barred from payroll is refused either way, and OK then commits nothing, in both windows.
+TEST_F(ReconWindowTest, ALookedUpAccountIsCheckedAsATypedOne) {
+  twoAccounts();
+  glo::GLO_LIMITCRPAYACCT.set("Y");
+  struct Case {
+    const char* name;
+    void (*procedure)();
+    std::string entry;
+  };
+  const std::string lookup = "press #" + std::to_string(recon::kAccountLookup) +
+                             "\nwindow \"Select Bank Account\"\nrow #6 2\npress \"&Select\"\n";
+  const Case cases[] = {
+      {"tagging, typed", CriteriaForCheckReconciliation, "type ?MOD:AccountToRec \"1020-00\"\n"},
+      {"tagging, looked up", CriteriaForCheckReconciliation, lookup},
+      {"cleared date, typed", CriteriaForCheckRecUsingClearedDate, "type ?MOD:AccountToRec \"1020-00\"\n"},
+      {"cleared date, looked up", CriteriaForCheckRecUsingClearedDate, lookup},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reconModule().assign(ReconModule{});
+    EXPECT_EQ(play(c.procedure, newReconciliation() + c.entry +
+                                    "answer \"security prevents you from reconciling Payroll\" \"OK\"\n"
+                                    "window \"" + title() + "\"\n"
+                                    "expect ?MOD:AccountToRec \"\"\n"
+                                    "type ?MOD:EndingBal \"15000.00\"\n"
+                                    "press \"&OK\"\n"
+                                    "answer \"Bank Account is Not On File.\" \"OK\"\n"
+                                    "close\n"),
+              "");
+    EXPECT_EQ(committed(), 0);
+    EXPECT_EQ(count("CHECKREC1"), 0);
+  }
+}
+
+// OK pressed right after the lookup: the chosen account's steps (load, claim) run before OK can
+// act, so the reconciliation commits the account chosen, with its items loaded.
+TEST_F(ReconWindowTest, OkAfterALookupActsOnTheAcceptedAccount) {
+  twoAccounts();
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 newReconciliation() + "type ?MOD:EndingBal \"1000.00\"\npress #" +
+                     std::to_string(recon::kAccountLookup) +
+                     "\nwindow \"Select Bank Account\"\nrow #6 1\npress \"&Select\"\nwindow \"" + title() +
+                     "\"\npress \"&OK\"\n"
+                     "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+            "");
+  EXPECT_EQ(count("CHECKRECBANK", "ACCOUNT = '1010-00' AND LASTRECONDATE = " + std::to_string(kPeriodEnd)), 1);
+  EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
+}
+
+// Two programs on one data folder reconciling one account: the second is told the account is in
+// use and by whom, stays in its window and changes nothing; once the first is done it commits.
+TEST_F(ReconWindowTest, TwoProgramsOnOneAccountCommitOnce) {
+  twoAccounts();
+  {
+    qev::testing::ClaimInOtherProcess first(reconciliationClaim(kBank), "JSMITH");
+    EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                   newReconciliation() + "type ?MOD:AccountToRec \"1010-00\"\n"
+                                         "answer \"Bank account 1010-00 is in use by JSMITH (process\" \"OK\"\n"
+                                         "expect ?MOD:AccountToRec \"\"\n"
+                                         "type ?MOD:EndingBal \"1000.00\"\n"
+                                         "press \"&OK\"\n"
+                                         "answer \"Bank Account is Not On File.\" \"OK\"\n"
+                                         "close\n"),
+              "");
+    EXPECT_EQ(committed(), 0);
+    EXPECT_EQ(count("CHECKREC1"), 0);
+  }
+  reconModule().assign(ReconModule{});
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, newReconciliation() + "type ?MOD:AccountToRec \"1010-00\"\n"
+                                                                     "type ?MOD:EndingBal \"1000.00\"\n"
+                                                                     "press \"&OK\"\n"
+                                                                     "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+            "");
+  EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
+  EXPECT_EQ(count("CHECKRECBANK", "LASTRECONDATE <> 0"), 1);
+}
+
+// A saved reconciliation whose account another program is reconciling is not resumed: the window
+// names the holder and closes, leaving the work file to its owner.
+TEST_F(ReconWindowTest, ASavedReconciliationHeldElsewhereIsNotResumed) {
+  begun();
+  qev::testing::ClaimInOtherProcess first(reconciliationClaim(kBank), "JSMITH");
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Bank account 1010-00 is in use by JSMITH\" \"OK\"\n"), "");
+  EXPECT_TRUE(workFileExists());
+  EXPECT_EQ(count("CHECKREC1"), 3);
+}
+
+// An ending balance its field cannot hold is refused as unreadable text is: the balance keeps its
+// value (the window shows it again), and nothing ends the program.
+TEST_F(ReconWindowTest, AnEndingBalanceBeyondItsFieldIsRefused) {
+  begun();
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Already Started\" \"OK\"\n"
+                                                 "window \"" + title() + "\"\n"
+                                                 "type ?MOD:EndingBal \"-92233720368547700.00\"\n"
+                                                 "expect ?MOD:EndingBal \"0.00\"\n"
+                                                 "type ?MOD:EndingBal \"12abc\"\n"
+                                                 "expect ?MOD:EndingBal \"0.00\"\n"
+                                                 "type ?MOD:EndingBal \"1000.00\"\n"
+                                                 "expect ?MOD:Difference \"0.00\"\n"
+                                                 "close\n"
+                                                 "answer \"To Save This Reconciliation\" \"OK\"\n"),
+            "");
 }
 
 TEST_F(ReconWindowTest, PayrollAccountRefusedForABarredUser) {

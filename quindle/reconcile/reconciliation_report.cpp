@@ -1,6 +1,5 @@
 #include "quindle/reconcile/reconciliation_report.h"
 
-#include <optional>
 
 #include "common/report_run.h"
 #include "globaldata/checkrec_records.h"
@@ -96,7 +95,9 @@ void printBody(rt::report::Report& r, const ReconReportBody& b) {
   r.print(kEnding);
 }
 
-void runReport(std::optional<rt::Decimal> startingBalance) {
+// Prints `committed` (what a commit read before it emptied the work files), or else what the
+// work files hold now.
+void runReport(const ReconReportBody* committed) {
   const ReconModule m = reconModule().snapshot();
   auto& bank = glo::CHECKRECBANK;
   bank.Access.UseFile();
@@ -104,9 +105,10 @@ void runReport(std::optional<rt::Decimal> startingBalance) {
   bank.clear();
   bank.ACCOUNT = m.AccountToRec;
   bank.Access.TryFetch("BYACCOUNTNUMBER");
-  const rt::Decimal beginning = startingBalance ? *startingBalance : bank.BEGINNINGBALANCE.get();
   const std::string description = bank.DESCRIPTION.str();
-  const ReconReportBody body = collectReconciliationReport(m.AccountToRec, beginning, m.IncreaseAdj, m.DecreaseAdj);
+  const ReconReportBody body =
+      committed ? *committed
+                : collectReconciliationReport(m.AccountToRec, bank.BEGINNINGBALANCE.get(), m.IncreaseAdj, m.DecreaseAdj);
 
   // The run is driven by every bank account, for its progress only: the body prints once.
   rt::View view(bank);
@@ -143,8 +145,8 @@ void runReport(std::optional<rt::Decimal> startingBalance) {
 
 }  // namespace
 
-void printCommittedReconciliation(const rt::Decimal& startingBalance) { runReport(startingBalance); }
+void printCommittedReconciliation(const ReconReportBody& committed) { runReport(&committed); }
 
-void PrintReconciliationReport() { runReport(std::nullopt); }
+void PrintReconciliationReport() { runReport(nullptr); }
 
 }  // namespace quindle

@@ -2,8 +2,9 @@
 // The reconciliation report (PrintReconciliationReport): the beginning balance, the cleared
 // deposits and other transactions, the cleared checks (as negative amounts), the adjustments and
 // the ending balance of the reconciliation being committed, always previewed, with "Create PDF
-// on Exit" writing a copy under REPORTS\CR. It reads the work file, the adjustments, the bank
-// account and the recon module's variables and writes nothing.
+// on Exit" writing a copy under REPORTS\CR. It reads the work file, the adjustments (or, after a
+// commit, what the commit read of them), the bank account and the recon module's variables and
+// writes nothing.
 // Thread-safety: runs on the caller's thread with its record buffers.
 
 #include <string>
@@ -47,9 +48,9 @@ struct ReconReportBody {
 ReconReportBody collectReconciliationReport(const std::string& account, const rt::Decimal& beginningBalance,
                                             const rt::Decimal& increaseAdj, const rt::Decimal& decreaseAdj);
 
-// Runs the report from the balance the reconciliation started from (the commit calls it after
-// the account's balances were rolled forward).
-void printCommittedReconciliation(const rt::Decimal& startingBalance);
+// Runs the report of a committed reconciliation: the body its commit read (from the balance the
+// reconciliation started from) before it emptied the work files.
+void printCommittedReconciliation(const ReconReportBody& committed);
 
 // The exported procedure: the beginning balance is the account's CRB:BEGINNINGBALANCE.
 void PrintReconciliationReport();

@@ -4,6 +4,8 @@
 // it when its process ends in any way, so a killed holder never leaves it taken.
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -17,16 +19,21 @@ class FileLock {
   };
 
   // Creates the lock file when missing (it stays; it holds no data) and tries the lock once.
-  explicit FileLock(const std::filesystem::path& file);
+  // A holder that gets the lock writes `holder` (who holds it, for the message another one shows)
+  // into the file; one that finds it busy reads what the holder wrote.
+  explicit FileLock(const std::filesystem::path& file, std::string_view holder = {});
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
   State state() const { return state_; }
+  // Busy: what the holder wrote into the lock file (empty when it wrote nothing, or has not yet).
+  const std::string& holder() const { return holder_; }
 
  private:
   int fd_ = -1;
   State state_ = State::Unavailable;
+  std::string holder_;
 };
 
 }  // namespace rt

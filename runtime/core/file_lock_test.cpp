@@ -54,5 +54,24 @@ TEST(FileLockTest, OneHolderAtATimeAcrossProcessesAndFreedWhenTheHolderEnds) {
   fs::remove_all(folder);
 }
 
+TEST(FileLockTest, TheOneRefusedReadsWhoHoldsIt) {
+  const fs::path folder = fs::temp_directory_path() / ("file_lock_holder_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path lock = folder / "RUN.LCK";
+  {
+    FileLock first(lock, "JSMITH (process 41)");
+    ASSERT_EQ(first.state(), FileLock::State::Held);
+    EXPECT_TRUE(first.holder().empty());
+    FileLock second(lock, "MJONES (process 42)");
+    EXPECT_EQ(second.state(), FileLock::State::Busy);
+    EXPECT_EQ(second.holder(), "JSMITH (process 41)");
+  }
+  // The next holder replaces the text, a shorter one too.
+  FileLock next(lock, "AB");
+  ASSERT_EQ(next.state(), FileLock::State::Held);
+  EXPECT_EQ(FileLock(lock).holder(), "AB");
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace rt

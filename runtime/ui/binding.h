@@ -16,10 +16,19 @@
 namespace rt::ui {
 
 struct Binding {
+  Binding() = default;
+  Binding(std::function<rt::Value()> getter, std::function<void(const rt::Value&)> setter,
+          std::function<bool(const rt::Value&)> holds = {})
+      : get(std::move(getter)), set(std::move(setter)), accepts(std::move(holds)) {}
+
   std::function<rt::Value()> get;
   std::function<void(const rt::Value&)> set;
+  // Whether the variable can hold a value read from the control (unset: any). An entry refuses a
+  // value it cannot hold as it refuses text its picture cannot read.
+  std::function<bool(const rt::Value&)> accepts;
 
   bool bound() const { return static_cast<bool>(get); }
+  bool holds(const rt::Value& v) const { return !accepts || accepts(v); }
 };
 
 // Use name -> binding, handed to the window when it opens. Names are matched ignoring case
@@ -54,6 +63,12 @@ inline Binding bindDate(rt::Date& d) {
 inline Binding bindDecimal(rt::Decimal& d) {
   return {[&d] { return rt::Value(d); }, [&d](const rt::Value& n) { d = n.toDecimal(); }};
 }
+// A decimal variable of `digits` digits, `places` of them after the point: an entry refuses a
+// value it cannot hold; a value kept is rounded to its places.
+inline Binding bindDecimal(rt::Decimal& d, int digits, int places) {
+  return {[&d] { return rt::Value(d); }, [&d, places](const rt::Value& n) { d = n.toDecimal().rounded(places); },
+          [digits, places](const rt::Value& n) { return n.toDecimal().fits(digits, places); }};
+}
 // A data-file field handle (value() / setValue(Value), reading the calling thread's record
 // buffer at each call), or anything else with get() -> Value and set(Value).
 template <class Field>
@@ -62,7 +77,16 @@ requires requires(const Field& f) {
   f.setValue(rt::Value());
 }
 Binding bindField(const Field& f) {
-  return {[&f] { return rt::Value(f.value()); }, [&f](const rt::Value& n) { f.setValue(n); }};
+  Binding b{[&f] { return rt::Value(f.value()); }, [&f](const rt::Value& n) { f.setValue(n); }};
+  // A record's decimal field holds what its DECIMAL(size, places) holds.
+  if constexpr (requires { f.file().columns(); f.column(); }) {
+    const auto& column = f.file().columns().at(static_cast<std::size_t>(f.column()));
+    if (column.type == decltype(column.type)::Decimal)
+      b.accepts = [digits = column.size, places = column.places](const rt::Value& n) {
+        return n.toDecimal().fits(digits, places);
+      };
+  }
+  return b;
 }
 template <class Field>
 requires(!requires(const Field& f) { f.value(); }) && requires(Field& f) {

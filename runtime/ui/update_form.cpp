@@ -80,7 +80,7 @@ void pressLookupButton(WindowManager& form, const FormLookup& l) {
   rt::DataFile& lf = l.file->file();
   lf.set(l.field, w.value(l.entry));
   if (form.Run(l.runNumber, request::SelectRecord) == response::RequestCompleted)
-    w.change(l.entry, lf.get(l.field));
+    w.acceptChosen(l.entry, lf.get(l.field));
   form.Reset(true);
 }
 

@@ -63,7 +63,8 @@ struct FormLookup {
 Level acceptLookup(WindowManager& form, const FormLookup& lookup);
 // A lookup button of `form`: the focus goes to the entry, the screen is saved into the record,
 // the select list runs with request 4 from the entry's value, a chosen row's key goes into the
-// entry, and the window is redisplayed.
+// entry and is accepted there as if typed (Window::acceptChosen: the entry's steps run next), and
+// the window is redisplayed.
 void pressLookupButton(WindowManager& form, const FormLookup& lookup);
 
 }  // namespace rt::ui

@@ -205,7 +205,7 @@ bool Window::update(int feq) {
       v = rt::Value(c.contents());
     else
       v = rt::Picture::parse(c.def().picture).deformat(c.contents());
-    if (!v) {
+    if (!v || !c.binding().holds(*v)) {
       ok = false;
       continue;
     }
@@ -225,6 +225,12 @@ void Window::change(int feq, const rt::Value& v) {
     c->setContents(v.toString());
     notify(feq);
   }
+}
+
+void Window::acceptChosen(int feq, const rt::Value& v) {
+  if (!control(feq)) return;
+  change(feq, v);
+  queue({event::Accepted, feq, 0});
 }
 
 rt::Value Window::value(int feq) const {

@@ -10,8 +10,8 @@
 // does not cycle() ends the loop: the next accept() returns false.
 //
 // Values: display() copies variables into the controls through their pictures; update() copies
-// typed text back (a text the picture cannot read is refused: the control keeps it, is selected
-// again, and a Rejected event is queued).
+// typed text back (a text the picture cannot read, or a value its variable cannot hold, is
+// refused: the control keeps it, is selected again, and a Rejected event is queued).
 //
 // Thread-safety: a Window belongs to the thread that opened it. Only post() may be called from
 // another thread (it is guarded); everything else must run on the owning thread.
@@ -79,6 +79,11 @@ class Window {
   bool update(int feq = 0);
   // CHANGE: sets the control's variable and shows it.
   void change(int feq, const rt::Value& v);
+  // A value a lookup (a select list, a date picker) chose for an entry: set and shown as CHANGE
+  // does, then accepted as if the user had typed it and left the field: the entry's Accepted event
+  // is queued ahead of any later user action, so its own steps (checks, loads) run on it before
+  // anything else of the window can act on it.
+  void acceptChosen(int feq, const rt::Value& v);
   // The control's variable, or its contents when unbound.
   rt::Value value(int feq) const;
   // CONTENTS(): the text the control shows.

@@ -1,6 +1,9 @@
 #include "runtime/ui/window_manager.h"
 
 #include <stdexcept>
+#include <string>
+
+#include "runtime/core/message_box.h"
 
 namespace rt::ui {
 
@@ -39,10 +42,29 @@ void WindowManager::Reset(bool force) {
   for (auto* c : components_) c->Reset(force);
 }
 
+namespace {
+
+// Arithmetic an event's handling could not do (an amount beyond a decimal, a division by zero)
+// ends that handling, not the program: the user is told and the window goes on.
+void arithmeticStopped(const char* what) {
+  rt::message(std::string("This step was stopped: its amounts cannot be worked out (") + what + ").",
+              "Amount Too Large", rt::Icon::Hand, rt::Button::Ok);
+}
+
+}  // namespace
+
 void WindowManager::Ask() {
   if (!window_) return;
   while (window_->accept()) {
-    if (TakeEvent() == Level::Fatal) {
+    Level level = Level::Benign;
+    try {
+      level = TakeEvent();
+    } catch (const std::overflow_error& e) {
+      arithmeticStopped(e.what());
+    } catch (const std::domain_error& e) {
+      arithmeticStopped(e.what());
+    }
+    if (level == Level::Fatal) {
       window_->close();
       break;
     }

@@ -14,7 +14,10 @@
 // OKCONTROL posts Completed. TakeCompleted: a required control left blank is selected and the
 // window stays open (Notify); otherwise PrimeUpdate'd files are told, history is saved,
 // RESPONSE := RequestCompleted and the window closes.
-// A Level::Fatal from TakeEvent ends the accept loop.
+// A Level::Fatal from TakeEvent ends the accept loop. Arithmetic an event's handling cannot do
+// (std::overflow_error, std::domain_error: an amount beyond a decimal, a division by zero) ends
+// that handling with a message ("Amount Too Large") and the loop goes on: it never ends the
+// program.
 //
 // Thread-safety: one manager per window procedure, used only on that procedure's thread.
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "testing/killed_at_write.h"
 #include "zorpel/collections/transfer_test_fixture.h"
 
 namespace zorpel {
@@ -49,6 +50,18 @@ TEST_F(TransferTest, OpenItemCustomerMovesZeroSumInvoicesWholeWithTheirAccountRo
   const TransferResult again = run();
   EXPECT_TRUE(again.nothingFound);
   EXPECT_EQ(openItems("C1").size(), 2u);
+}
+
+// The program killed at any write of a move: the invoice is open with its account rows, or in the
+// history with them, never both and never neither.
+TEST_F(TransferTest, KilledAtAnyWriteAMoveIsWholeOrNotMade) {
+  addCustomer("C1", "O");
+  addItem("C1", "INV1", "1", kMar1, "100.00");
+  addItem("C1", "INV1", "2", kMar31, "-100.00");
+  const long writes = qev::testing::killAtEveryWrite<std::vector<std::string>>([&] { run(); },
+                                                                               [&] { return everything(); });
+  EXPECT_GT(writes, 4);
+  EXPECT_TRUE(openItems("C1").empty());
 }
 
 TEST_F(TransferTest, DateCutOffKeepsTheWholeInvoiceOpen) {

@@ -208,10 +208,12 @@ void CollectionLetterWindow::takeLookupButton(int control) {
   std::string& value = m_.*(start ? l->start : l->end);
   Update();
   glo::AR02CUSTOMER.set(l->field, rt::Value(value));
-  if (Run(l->run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
-    value = rt::clip(glo::AR02CUSTOMER.get(l->field).toString());
+  const int entry = start ? l->first + 1 : l->first + 4;
   win().display();
-  win().select(start ? l->first + 1 : l->first + 4);
+  // A chosen code is accepted in its entry as if typed: the entry's steps run on it next.
+  if (Run(l->run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
+    win().acceptChosen(entry, rt::Value(rt::clip(glo::AR02CUSTOMER.get(l->field).toString())));
+  win().select(entry);
 }
 
 Level CollectionLetterWindow::takeDateEntry() {

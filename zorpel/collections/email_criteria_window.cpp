@@ -135,9 +135,10 @@ Level EmailCriteriaWindow::takeSmtpEntry() {
 void EmailCriteriaWindow::takeSmtpButton() {
   Update();
   glo::SMTPSETTINGS.SMTPNAME = glo::GLO_SMTPCODE.clipped();
-  if (Run(3, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
-    glo::GLO_SMTPCODE.set(glo::SMTPSETTINGS.SMTPNAME.clipped());
+  const bool chosen = Run(3, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
   win().display();
+  // A chosen setting is accepted in its entry as if typed: the entry's steps run on it next.
+  if (chosen) win().acceptChosen(kSmtpCode, rt::Value(glo::SMTPSETTINGS.SMTPNAME.clipped()));
   win().select(kSmtpCode);
 }
 

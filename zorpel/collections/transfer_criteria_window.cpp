@@ -115,10 +115,12 @@ void TransferCriteriaWindow::takeCodeLookup(int control) {
   std::string& value = start ? startCode_ : endCode_;
   Update();
   glo::AR02CUSTOMER.CustCode = value;
-  if (Run(1, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
-    value = glo::AR02CUSTOMER.CustCode.clipped();
+  const bool chosen = Run(1, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
+  if (chosen) value = glo::AR02CUSTOMER.CustCode.clipped();
   if (start && blank(endCode_)) endCode_ = startCode_;
   win().display();
+  // A chosen code is accepted in its entry as if typed: the entry's steps run on it next.
+  if (chosen) win().acceptChosen(start ? kStartCode : kEndCode, rt::Value(value));
   win().select(start ? kStartCode : kEndCode);
 }
 

@@ -1,5 +1,6 @@
 #include "zorpel/collections/transfer_window.h"
 
+#include "common/data_claim.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/clock.h"
@@ -96,6 +97,13 @@ void TransferWindow::addLine(const std::string& custCode, const std::string& tex
 
 void TransferWindow::runTransfer() {
   Update();
+  // One transfer at a time on a data folder, whichever process runs it.
+  cmn::DataClaim claim(kTransferClaim);
+  if (!claim.held()) {
+    claim.refuse("The closed-invoice transfer");
+    win().post(rt::ui::event::Accepted, kClose);
+    return;
+  }
   glo::AR08CLOSEDINVOICEHIST.Access.BufferWrites(true);
   transferModule().clearStatusLines();
   lines_.clear();

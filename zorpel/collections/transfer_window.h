@@ -3,7 +3,8 @@
 // the run as soon as it opens (with the selection the criteria window left in the transfer
 // module), shows a status line per event beside the three running totals, and then waits: Print
 // prints the status lines, Close closes (after "No Invoices Found For Criteria Entered" when the
-// run found nothing to do).
+// run found nothing to do). The run holds the data folder's transfer claim (cmn::DataClaim): a
+// transfer already running in another process refuses it with the holder's name.
 // Thread-safety: one object per window, used on the thread that opened it.
 
 #include <memory>
@@ -13,6 +14,9 @@
 #include "runtime/ui/list_queue.h"
 
 namespace zorpel {
+
+// The subject of the transfer's claim on the data folder.
+inline constexpr const char* kTransferClaim = "CLOSED INVOICE TRANSFER";
 
 class TransferWindow : public cmn::WindowProcedure {
  public:

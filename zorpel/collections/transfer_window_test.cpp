@@ -13,10 +13,12 @@
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/other_process_claim.h"
 #include "testing/report_test_fixture.h"
 #include "zorpel/collections/transfer_criteria_window.h"
 #include "zorpel/collections/transfer_module.h"
 #include "zorpel/collections/transfer_status_report.h"
+#include "zorpel/collections/transfer_window.h"
 
 namespace zorpel {
 namespace {
@@ -156,6 +158,17 @@ TEST_F(TransferWindowTest, OneCustomerIsTransferredInDetailAndItsStatusLinesPrin
                             "1001     Transferred"})
     EXPECT_NE(std::find(page.begin(), page.end(), shown), page.end()) << shown;
   EXPECT_EQ(actions(), (Lines{"JSMITH|AR|XFER CLOSED INV TO HIST|TYPE A CUSTS C100 THRU C100 DATE"}));
+}
+
+// A transfer another program is running on the data folder: the window says who runs it and moves
+// nothing.
+TEST_F(TransferWindowTest, ATransferAnotherProgramRunsIsRefused) {
+  qev::testing::ClaimInOtherProcess other(kTransferClaim, "MJONES");
+  EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory,
+                kCriteria + "press \"&Transfer\"\n"
+                            "answer \"The closed-invoice transfer is in use by MJONES (process\" \"OK\"\n"),
+            "");
+  EXPECT_EQ(openItems(), 4u);
 }
 
 TEST_F(TransferWindowTest, NothingToTransferSaysSoAndCloses) {

@@ -248,13 +248,16 @@ void StatementCriteriaWindow::takeRun(int button) {
   request.call.choices = publish();
   request.call.pdf = std::move(pdf);
   request.call.callerWritesDate = statement();  // afterRun writes it
+  bool stopped = false;
+  request.call.stopped = &stopped;
   runCriteriaReport(std::move(request));
-  afterRun();
+  afterRun(stopped);
 }
 
-void StatementCriteriaWindow::afterRun() {
+// A run stopped on amounts it could not work out gave nobody a statement: the date stays.
+void StatementCriteriaWindow::afterRun(bool stopped) {
   saveCriteria(statement() ? kStatementSection : kPreliminarySection, m_);
-  if (!statement()) return;
+  if (!statement() || stopped) return;
   // The report may have written the company row: it is fetched again before the date is set.
   writeCompanyLastStatementDate(m_.StatementDate, 0, CompanyWriteFailure::Reported);
 }

@@ -136,10 +136,12 @@ void StatementChoicesWindow::takeRangeButton(const RangeLookup& l, int control) 
   std::string& value = m_.*(start ? l.startVar : l.endVar);
   Update();
   l.file->set(l.field, rt::Value(value));
-  if (Run(l.run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted)
-    value = rt::clip(l.file->get(l.field).toString());
+  const bool chosen = Run(l.run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
+  if (chosen) value = rt::clip(l.file->get(l.field).toString());
   if (start && l.startButtonFillsEnd && blank(m_.*(l.endVar))) m_.*(l.endVar) = value;
   win().display();
+  // A chosen code is accepted in its entry as if typed: the entry's steps run on it next.
+  if (chosen) win().acceptChosen(start ? l.start : l.end, rt::Value(value));
   win().select(start ? l.start : l.end);
 }
 

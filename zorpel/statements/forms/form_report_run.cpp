@@ -121,6 +121,11 @@ class CustomerRecords : public cmn::ReportRecordSource {
   }
   int64_t progressTotal() override { return source_.customerCountHint(); }
   std::string fileText() const override { return "AR02Customer"; }
+  // The customer being worked (its open items are read with it).
+  std::string recordText() const override {
+    const std::string code = rt::clip(run_.customer().CustCode);
+    return code.empty() ? "" : "customer " + code;
+  }
   void close() override {}  // the statement run closes its views at its close-down
 
  private:
@@ -201,7 +206,8 @@ StatementReportResult runStatementReport(StatementReportRequest request, Stateme
   result.outcome = cmn::ReportRun(std::move(config)).run();
   printer.attach(nullptr);
   result.statementsPrinted = printer.statementsPrinted();
-  if (result.outcome.maxReached || request.callerWritesDate) return result;
+  if (request.stopped) *request.stopped = result.outcome.stopped;
+  if (result.outcome.maxReached || result.outcome.stopped || request.callerWritesDate) return result;
 
   // The report's own end work: the company's last statement date. A run that selected nothing
   // never read the company record; it is read now so that a missing record is never written.

@@ -89,6 +89,9 @@ struct StatementReportRequest {
   bool quietWithoutStatements = false;
   // The caller writes the company's last statement date itself: the report leaves it.
   bool callerWritesDate = false;
+  // Set when the run was stopped (amounts it could not work out, reported): the caller writes
+  // nothing after it.
+  bool* stopped = nullptr;
 };
 
 struct StatementReportResult {

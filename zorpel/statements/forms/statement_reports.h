@@ -23,6 +23,9 @@ struct StatementReportCall {
   // The caller writes the company's last statement date itself after the run (the statement
   // criteria window does, after every run it starts): the report leaves it.
   bool callerWritesDate = false;
+  // Set when the run was stopped (amounts it could not work out, reported): the caller then
+  // writes no date.
+  bool* stopped = nullptr;
 };
 
 void printStatementA(StatementReportCall call);

@@ -1,0 +1,151 @@
+// The accept step of an entry: a value a lookup chose runs it as a typed one does, before any
+// later action; a value the variable cannot hold is refused like unreadable text; and arithmetic an
+// event's handling cannot do ends that handling, not the program.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+
+#include "runtime/core/decimal.h"
+#include "runtime/core/message_box.h"
+#include "runtime/ui/input_source.h"
+#include "runtime/ui/window.h"
+#include "runtime/ui/window_manager.h"
+
+namespace rt::ui {
+namespace {
+
+struct ActionInput : InputSource {
+  std::deque<std::function<void(Window&)>> actions;
+  bool pending(Window&) override { return !actions.empty(); }
+  void nextAction(Window& w) override {
+    if (actions.empty()) throw std::runtime_error("no more actions");
+    auto a = std::move(actions.front());
+    actions.pop_front();
+    a(w);
+  }
+};
+
+constexpr int kEntry = 1, kLookup = 2, kOk = 3, kAmount = 4;
+
+WindowDef lookupWindow() {
+  WindowDef d;
+  d.title = "Lookup";
+  ControlDef entry;
+  entry.feq = kEntry;
+  entry.use = "Code";
+  ControlDef lookup;
+  lookup.feq = kLookup;
+  lookup.type = ControlType::Button;
+  lookup.text = "...";
+  ControlDef ok = lookup;
+  ok.feq = kOk;
+  ok.text = "&OK";
+  ControlDef amount;
+  amount.feq = kAmount;
+  amount.use = "Amount";
+  amount.picture = "@n-18.2";
+  d.controls = {entry, lookup, ok, amount};
+  return d;
+}
+
+// Logs what its handlers see: the entry's steps with the value they ran on, and OK.
+struct LoggingManager : WindowManager {
+  Window* win = nullptr;
+  std::string* code = nullptr;
+  std::vector<std::string> log;
+  std::function<void()> onOk;
+  Level Init() override {
+    WindowManager::Init();
+    Open(*win);
+    return Level::Benign;
+  }
+  Level TakeAccepted() override {
+    switch (window().accepted()) {
+      case kEntry: log.push_back("entry steps on " + *code); break;
+      case kLookup: window().acceptChosen(kEntry, rt::Value("CHOSEN")); break;
+      case kOk:
+        log.push_back("OK on " + *code);
+        if (onOk) onOk();
+        break;
+      default: break;
+    }
+    return Level::Benign;
+  }
+};
+
+class AcceptStep : public ::testing::Test {
+ protected:
+  void SetUp() override { rt::setMessageBoxService(boxes); }
+  void TearDown() override {
+    setThreadInput(nullptr);
+    rt::setMessageBoxService(nullptr);
+  }
+  void run(LoggingManager& m, std::deque<std::function<void(Window&)>> actions) {
+    auto input = std::make_shared<ActionInput>();
+    input->actions = std::move(actions);
+    input->actions.push_back([](Window& w) { w.userClose(); });
+    setThreadInput(input);
+    Window w(lookupWindow(), {{"Code", bindString(code)}, {"Amount", bindDecimal(amount, 13, 2)}});
+    m.win = &w;
+    m.code = &code;
+    m.Run();
+  }
+  std::shared_ptr<rt::RecordingMessageBoxes> boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  std::string code;
+  rt::Decimal amount;
+};
+
+TEST_F(AcceptStep, AChosenValueRunsTheEntrysStepsBeforeTheNextAction) {
+  LoggingManager typed, chosen;
+  run(typed, {[](Window& w) { w.userType(kEntry, "TYPED"); }, [](Window& w) { w.userPress(kOk); }});
+  run(chosen, {[](Window& w) { w.userPress(kLookup); }, [](Window& w) { w.userPress(kOk); }});
+  EXPECT_EQ(typed.log, (std::vector<std::string>{"entry steps on TYPED", "OK on TYPED"}));
+  EXPECT_EQ(chosen.log, (std::vector<std::string>{"entry steps on CHOSEN", "OK on CHOSEN"}));
+}
+
+TEST_F(AcceptStep, AValueBeyondTheVariablesDecimalIsRefusedLikeUnreadableText) {
+  struct Case {
+    const char* typed;
+    bool taken;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {"-92233720368547700.00", false, "0"},  // the picture reads it; DECIMAL(13,2) cannot hold it
+      {"100000000000.00", false, "0"},        // one digit too many
+      {"99999999999.99", true, "99999999999.99"},
+      {"-12.345", true, "-12.35"},            // rounded to the variable's places
+      {"12abc", false, "0"},                  // unreadable, for comparison
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    amount = rt::Decimal();
+    LoggingManager m;
+    std::vector<int> events;
+    std::string shown;
+    run(m, {[&](Window& w) {
+      w.userType(kAmount, c.typed);
+      shown = w.contents(kAmount);
+      events.push_back(w.focus());
+    }});
+    EXPECT_EQ(amount, *rt::Decimal::parse(c.amount));
+    if (!c.taken) {
+      EXPECT_EQ(shown, c.typed);          // the text stays as typed
+      EXPECT_EQ(events.front(), kAmount);  // and the focus with it
+    }
+  }
+}
+
+TEST_F(AcceptStep, ArithmeticAHandlerCannotDoEndsThatHandlingNotTheWindow) {
+  LoggingManager m;
+  m.onOk = [] { (void)(rt::Decimal::fromUnits(INT64_MAX, 2) + rt::Decimal::fromUnits(1, 2)); };
+  run(m, {[](Window& w) { w.userPress(kOk); }, [](Window& w) { w.userType(kEntry, "AFTER"); }});
+  EXPECT_EQ(m.log, (std::vector<std::string>{"OK on ", "entry steps on AFTER"}));
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  EXPECT_EQ(boxes->requests()[0].title, "Amount Too Large");
+  EXPECT_NE(boxes->requests()[0].text.find("decimal overflow in addition"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rt::ui
