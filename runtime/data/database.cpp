@@ -22,8 +22,10 @@ thread_local std::unique_ptr<ThreadConnection> threadConnection;
 
 void check(sqlite3* db, int rc, std::string_view what) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-  throw SqlError(rc, std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
-                         " (SQLite code " + std::to_string(rc) + ")");
+  throw SqlError(rc,
+                 std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
+                     " (SQLite code " + std::to_string(rc) + ")",
+                 db ? sqlite3_extended_errcode(db) : rc);
 }
 
 const char* sqlType(const Column& c) {
@@ -154,7 +156,9 @@ ThreadConnection& ThreadConnection::current() {
     checkDatabaseIdentity(c->db, file);
     threadConnection = std::move(c);
     Database::exec("PRAGMA journal_mode=WAL");
-    Database::exec("PRAGMA synchronous=NORMAL");
+    // A commit is on the disk when it returns: the money it moves and the documents it records as
+    // issued survive a power loss, not only a killed program.
+    Database::exec("PRAGMA synchronous=FULL");
     Database::exec("PRAGMA foreign_keys=OFF");
     // Reads come from memory-mapped pages and a larger page cache rather than a system call per
     // page: keyed fetches stay within a few microseconds on files of some hundred thousand rows.
@@ -198,7 +202,7 @@ void Database::exec(const std::string& sql) {
   if (rc != SQLITE_OK) {
     std::string msg = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
-    throw SqlError(rc, msg + " (SQLite code " + std::to_string(rc) + ")");
+    throw SqlError(rc, msg + " (SQLite code " + std::to_string(rc) + ")", sqlite3_extended_errcode(db));
   }
 }
 
@@ -214,10 +218,24 @@ std::string Database::quote(std::string_view id) {
 void Database::ensureTable(const DataFile& file) {
   ThreadConnection& c = ThreadConnection::current();
   if (c.ensured.count(file.id())) return;
+  try {
+    createTable(file);
+  } catch (const SqlError& e) {
+    // The failure belongs to this file: its message and its report name it.
+    if (!e.file().empty()) throw;
+    throw SqlError(e.code(), "file " + file.name() + ": " + e.what(), e.extendedCode(), file.name());
+  }
+  c.ensured.insert(file.id());
+}
+
+void Database::createTable(const DataFile& file) {
+  ThreadConnection& c = ThreadConnection::current();
+  // New tables are STRICT: SQLite refuses a value of another type than the column's, whoever
+  // writes it. Tables made before are read with the type check of each value instead.
   std::string table = "CREATE TABLE IF NOT EXISTS " + quote(file.name()) +
                       " (\"qev_pos\" INTEGER PRIMARY KEY AUTOINCREMENT";
   for (const Column& col : file.columns()) table += ", " + quote(col.name) + " " + sqlType(col);
-  exec(table + ")");
+  exec(table + ") STRICT");
   // A table that exists already may have been changed by another program: it is read only when it
   // holds every field of the dictionary as the dictionary declares it.
   checkTableColumns(c.db, file);
@@ -235,7 +253,6 @@ void Database::ensureTable(const DataFile& file) {
     ddl += ");\n";
   }
   exec(ddl);
-  c.ensured.insert(file.id());
 }
 
 void Database::dropTable(const DataFile& file) {
