@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "host/commands.h"
 #include "runtime/core/date_time.h"
@@ -159,6 +161,28 @@ TEST_F(StatementFaultsTest, FilesThatCannotBeReadSayWhyAndKeepTheLastStatementDa
     if (c.noPdf) {
       EXPECT_TRUE(pdf().empty()) << c.name;
     }
+  }
+}
+
+// A data file made before tables refused values of another type: an amount another program
+// stored as text, or as a real, is a read error naming the file, the record and the field,
+// shown as warning 35; the last statement date stays.
+TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStatementDate) {
+  const std::pair<const char*, const char*> cases[] = {{"'12,345.67'", "Amount holds text '12,345.67'"},
+                                                        {"3285.92", "Amount holds real 3285.92"}};
+  for (const auto& [stored, says] : cases) {
+    TearDown();
+    SetUp();
+    sql("CREATE TABLE loose AS SELECT * FROM AR07OPENITEM; DROP TABLE AR07OPENITEM;"
+        "ALTER TABLE loose RENAME TO AR07OPENITEM;"
+        "UPDATE AR07OPENITEM SET Amount = " + std::string(stored) +
+        " WHERE qev_pos = (SELECT qev_pos FROM AR07OPENITEM ORDER BY TransDate, qev_pos LIMIT 1)");
+    const std::string failure =
+        run("", "answer \"" + std::string(says) +
+                    " (20)) attempting to access a record from the AR07OpenItem file\" \"OK\"\n"
+                "answer \"PDF File Created\" \"OK\"\n");
+    EXPECT_EQ(failure, "") << stored;
+    EXPECT_EQ(lastStatementDate(), seededDate_) << stored;
   }
 }
 

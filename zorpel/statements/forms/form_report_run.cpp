@@ -35,7 +35,8 @@ void StatementReportPrinter::notice(const StatementNotice& n) {
   using Kind = StatementNotice::Kind;
   switch (n.kind) {
     case Kind::CompanyReadFailed: companyReadFailed_ = true; break;
-    case Kind::CustomerReadFailed: customerReadFailed_ = true; break;
+    case Kind::CustomerReadFailed:
+    case Kind::OpenItemReadFailed: customerReadFailed_ = true; break;
     case Kind::CustomerViewFailed: customerViewFailed_ = true; break;
     case Kind::OpenItemViewFailed: openItemViewFailed_ = true; break;
     default: break;
@@ -70,6 +71,7 @@ void StatementReportPrinter::show(const StatementNotice& n) {
       throwField(101, n.field, n.text);
       break;
     case Kind::CustomerReadFailed:
+    case Kind::OpenItemReadFailed:
       cmn::ShowWarningMessage(35, n.field);
       break;
     case Kind::CustomerViewFailed:
