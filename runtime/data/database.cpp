@@ -28,6 +28,17 @@ void check(sqlite3* db, int rc, std::string_view what) {
                  db ? sqlite3_extended_errcode(db) : rc);
 }
 
+// Whether the table holds only values of its columns' types: STRICT, and no column (as another
+// program may have added one) that takes NULL.
+bool isStrict(sqlite3* db, const std::string& table) {
+  Statement st(db, "SELECT strict FROM pragma_table_list WHERE name = ? AND type = 'table'");
+  st.bind(1, std::string_view(table));
+  if (!st.step() || st.columnInt(0) != 1) return false;
+  Statement nullable(db, "SELECT COUNT(*) FROM pragma_table_info(?) WHERE \"notnull\" = 0 AND pk = 0");
+  nullable.bind(1, std::string_view(table));
+  return nullable.step() && nullable.columnInt(0) == 0;
+}
+
 const char* sqlType(const Column& c) {
   if (c.isText()) return "TEXT NOT NULL DEFAULT ''";
   if (c.isReal()) return "REAL NOT NULL DEFAULT 0";
@@ -225,6 +236,8 @@ void Database::ensureTable(const DataFile& file) {
     if (!e.file().empty()) throw;
     throw SqlError(e.code(), "file " + file.name() + ": " + e.what(), e.extendedCode(), file.name());
   }
+  if (c.strict.size() <= static_cast<size_t>(file.id())) c.strict.resize(file.id() + 1, 0);
+  c.strict[file.id()] = isStrict(c.db, file.name()) ? 1 : 0;
   c.ensured.insert(file.id());
 }
 
@@ -260,6 +273,7 @@ void Database::dropTable(const DataFile& file) {
   endOpenReads();  // a table cannot be dropped under a pending read
   // Cached statements stay: SQLite prepares them again for the new table on their next use.
   exec("DROP TABLE IF EXISTS " + quote(file.name()));
+  if (static_cast<size_t>(file.id()) < c.strict.size()) c.strict[file.id()] = 0;
   // Restart the numbering: the sequence row goes with the table, but make sure of it.
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(c.db, "DELETE FROM sqlite_sequence WHERE name = ?", -1, &st, nullptr) ==

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "runtime/core/utf8_text.h"
+#include "runtime/data/database_connection.h"
 #include "runtime/data/text_slot.h"
 
 namespace rt {
@@ -176,22 +177,24 @@ void RowIo::loadRow(const Statement& st, int first) const {
     return;
   }
   b.position = st.columnInt(first);
+  // Each value is read only as the type its field stores: text for strings, an integer for
+  // decimals (scaled), dates, times and counts. Anything else another program put there would be
+  // misread (a money amount as text, or as a real with its cents cut off), so it fails the read.
+  // A STRICT table holds nothing else, so its values go unchecked.
+  const bool check = !ThreadConnection::strictTable(file_.id());
   for (size_t i = 0; i < cols.size(); ++i) {
     int k = first + 1 + static_cast<int>(i);
     Slot& s = b.slots[i];
     const Column& c = cols[i];
-    // Each value is read only as the type its field stores: text for strings, an integer for
-    // decimals (scaled), dates, times and counts. Anything else another program put there would
-    // be misread (a money amount as text, or as a real with its cents cut off), so it fails the read.
-    const int type = sqlite3_column_type(row, k);
+    const int type = check ? sqlite3_column_type(row, k) : 0;
     if (c.isText()) {
-      if (type != SQLITE_TEXT) wrongType(st, k, c);
+      if (check && type != SQLITE_TEXT) wrongType(st, k, c);
       loadText(s.s, st.columnText(k), c);
     } else if (c.isReal()) {
-      if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrongType(st, k, c);
+      if (check && type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrongType(st, k, c);
       s.r = st.columnReal(k);
     } else {
-      if (type != SQLITE_INTEGER) wrongType(st, k, c);
+      if (check && type != SQLITE_INTEGER) wrongType(st, k, c);
       s.i = st.columnInt(k);
     }
   }

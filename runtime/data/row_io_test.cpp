@@ -129,5 +129,20 @@ TEST_F(RowReadTest, NewTablesAreStrictSoNoProgramStoresAWrongType) {
   EXPECT_EQ(TSTROW.Amount.get(), Decimal::fromUnits(328592, 2));
 }
 
+TEST_F(RowReadTest, AStrictTableGivenANullableColumnByAnotherProgramIsCheckedToo) {
+  ASSERT_EQ(RowAccess.TryOpen(), 0);
+  RowAccess.Close();
+  Database::closeThreadConnection();
+  ASSERT_EQ(otherProgram("ALTER TABLE TSTROW DROP COLUMN Note; ALTER TABLE TSTROW ADD COLUMN Note TEXT;"
+                         "INSERT INTO TSTROW (Code) VALUES ('NEW')"),
+            SQLITE_OK);
+  ASSERT_EQ(RowAccess.TryOpen(), 0) << RowAccess.Error();
+  TSTROW.clear();
+  TSTROW.Code = "NEW";
+  EXPECT_EQ(RowAccess.TryFetch("KeyCode"), data_error::kDriver);
+  EXPECT_NE(RowAccess.Error().find("TSTROW record 1: Note holds no value (NULL)"), std::string::npos)
+      << RowAccess.Error();
+}
+
 }  // namespace
 }  // namespace rt
