@@ -135,31 +135,36 @@ TEST_F(StatementFaultsTest, BytesThatAreNotUtf8InTheDataOrTypedPrintEveryStateme
   }
 }
 
-// A column dropped by another program is a file error that names it, shown as the files are
-// opened; the run never prints a column's name for its value and never moves the date.
+// A column dropped by another program is a file error that names it and its file, shown as the
+// files are opened; the run never prints a column's name for its value and never moves the date.
 TEST_F(StatementFaultsTest, FilesThatCannotBeReadSayWhyAndKeepTheLastStatementDate) {
   struct Case {
     const char* name;
-    std::string change, says;
+    std::string change, says, file;  // the message, and its line naming the file
     bool noPdf;
   } cases[] = {
-      {"company name", "ALTER TABLE AR01COMPANY DROP COLUMN CompanyName", "column CompanyName is missing", true},
+      {"company name", "ALTER TABLE AR01COMPANY DROP COLUMN CompanyName",
+       "AR01COMPANY does not match its dictionary: column CompanyName is missing", "File: AR01COMPANY", true},
       // The statements are printed without their items (the open-item view is reported as not
       // opened) but the run counts as failed.
-      {"open item amount", "ALTER TABLE AR07OPENITEM DROP COLUMN Amount", "column Amount is missing", false},
+      {"open item amount", "ALTER TABLE AR07OPENITEM DROP COLUMN Amount",
+       "AR07OPENITEM does not match its dictionary: column Amount is missing", "File: AR07OPENITEM", false},
       {"customer name", "DROP INDEX AR02CUSTOMER__AKCustName; ALTER TABLE AR02CUSTOMER DROP COLUMN CustName",
-       "column CustName is missing", true},
+       "AR02CUSTOMER does not match its dictionary: column CustName is missing", "File: AR02CUSTOMER", true},
   };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
     sql(c.change);
-    const std::string failure = run("", "answer \"PDF File Created\" \"OK\"\n", "answer \"" + c.says + "\" \"OK\"\n");
-    // The first step answered the file error; what the window does after it does not matter here.
-    EXPECT_EQ(failure.find("run.script:1:"), std::string::npos) << c.name << ": " << failure;
-    EXPECT_EQ(lastStatementDate(), seededDate_) << c.name;
-    if (c.noPdf) {
-      EXPECT_TRUE(pdf().empty()) << c.name;
+    // The message names the file the column is missing from, in its text and as its file. The
+    // first step answered the file error; what the window does after it does not matter here.
+    for (const std::string& part : {c.says, c.file}) {
+      const std::string failure = run("", "answer \"PDF File Created\" \"OK\"\n", "answer \"" + part + "\" \"OK\"\n");
+      EXPECT_EQ(failure.find("run.script:1:"), std::string::npos) << c.name << ": " << failure;
+      EXPECT_EQ(lastStatementDate(), seededDate_) << c.name;
+      if (c.noPdf) {
+        EXPECT_TRUE(pdf().empty()) << c.name;
+      }
     }
   }
 }
@@ -180,7 +185,7 @@ TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStat
     const std::string failure =
         run("", "answer \"" + std::string(says) +
                     " (20)) attempting to access a record from the AR07OpenItem file\" \"OK\"\n"
-                "answer \"PDF File Created\" \"OK\"\n");
+                "answer \"Nothing to Print\" \"OK\"\n");  // the first customer's item: nothing printed
     EXPECT_EQ(failure, "") << stored;
     EXPECT_EQ(lastStatementDate(), seededDate_) << stored;
   }

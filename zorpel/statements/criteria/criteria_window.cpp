@@ -248,13 +248,16 @@ void StatementCriteriaWindow::takeRun(int button) {
   request.call.choices = publish();
   request.call.pdf = std::move(pdf);
   request.call.callerWritesDate = statement();  // afterRun writes it
+  bool unfinished = false;
+  request.call.unfinished = &unfinished;
   runCriteriaReport(std::move(request));
-  afterRun();
+  afterRun(unfinished);
 }
 
-void StatementCriteriaWindow::afterRun() {
+void StatementCriteriaWindow::afterRun(bool unfinished) {
   saveCriteria(statement() ? kStatementSection : kPreliminarySection, m_);
-  if (!statement()) return;
+  // A run that could not read its files or write its output gave no statements: the date stays.
+  if (!statement() || unfinished) return;
   // The report may have written the company row: it is fetched again before the date is set.
   writeCompanyLastStatementDate(m_.StatementDate, 0, CompanyWriteFailure::Reported);
 }

@@ -203,6 +203,10 @@ StatementReportResult runStatementReport(StatementReportRequest request, Stateme
   result.outcome = cmn::ReportRun(std::move(config)).run();
   printer.attach(nullptr);
   result.statementsPrinted = printer.statementsPrinted();
+  // A run whose files could not be read, or whose output could not be written, has not given the
+  // customers their statements: the last statement date stays.
+  const bool unfinished = printer.readFailed() || result.outcome.outputFailed;
+  if (request.unfinished) *request.unfinished = unfinished;
   if (result.outcome.maxReached || request.callerWritesDate) return result;
 
   // The report's own end work: the company's last statement date. A run that selected nothing
@@ -213,9 +217,7 @@ StatementReportResult runStatementReport(StatementReportRequest request, Stateme
     std::string errorCode;
     companyRead = source.readCompany(company, errorCode);
   }
-  // A run whose files could not be read, or whose output could not be written, has not given the
-  // customers their statements: the last statement date stays.
-  if (printer.readFailed() || result.outcome.outputFailed) return result;
+  if (unfinished) return result;
   const bool pdfMode = choice == cmn::OutputChoice::Pdf;
   if (auto date = lastStatementDateToWrite(request.traits.companyUpdate, pdfMode,
                                            result.outcome.reportOpened ? 1 : 0, companyRead,

@@ -89,6 +89,8 @@ struct StatementReportRequest {
   bool quietWithoutStatements = false;
   // The caller writes the company's last statement date itself: the report leaves it.
   bool callerWritesDate = false;
+  // Set (when given) to whether the run's files could not be read or its output not written.
+  bool* unfinished = nullptr;
 };
 
 struct StatementReportResult {
