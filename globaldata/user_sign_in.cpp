@@ -1,18 +1,26 @@
 #include "globaldata/user_sign_in.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/data_errors.h"
 
 namespace glo {
 
 void signInUser(std::string_view userCode) {
-  GLO_SECUSERPASSWORD = std::string(userCode);
+  GLO_SECUSERPASSWORD = "";
   GLO_LIMITCRPAYACCT = "";
-  if (rt::clip(userCode).empty()) return;
+  const std::string code = rt::clip(userCode);
+  if (code.empty()) return;
   QEVUSERS.clear();
-  QEVUSERS.USERCODE = std::string(userCode);
-  if (QEVUSERS.Access.TryFetch("PKUSERCODE") != 0) return;
+  QEVUSERS.USERCODE = code;
+  const rt::DataResult rc = QEVUSERS.Access.TryFetch("PKUSERCODE");
+  if (rc == rt::data_error::kNotFound) throw std::runtime_error("no user " + code + " in QEVUSERS");
+  if (rc != 0) throw std::runtime_error("QEVUSERS cannot be read: " + QEVUSERS.Access.Error());
+  GLO_SECUSERPASSWORD = code;
   if (rt::upper(QEVUSERS.LIMITCRPAYACCT.clipped()) == "Y") GLO_LIMITCRPAYACCT = "Y";
 }
 

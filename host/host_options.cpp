@@ -35,6 +35,13 @@ long long toNumber(const std::string& flag, const std::string& text) {
   throw std::invalid_argument(flag + " takes a whole number, not \"" + text + "\"");
 }
 
+// A code typed with blanks around it is the code itself.
+std::string trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
 HostOptions parseOptions(const std::vector<std::string>& args) {
@@ -50,7 +57,7 @@ HostOptions parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--company") {
       o.company = value();
     } else if (a == "--user") {
-      o.user = value();
+      o.user = trimmed(value());
     } else if (a == "--today") {
       const std::string& t = value();
       o.today = parseIsoDate(t);

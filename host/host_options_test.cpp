@@ -17,6 +17,12 @@ TEST(HostOptions, ParsesRunWithEveryOption) {
   EXPECT_EQ(o.script, "s.txt");
 }
 
+TEST(HostOptions, AUserCodeLosesItsBlanksAtBothEnds) {
+  for (const char* typed : {"MJONES", " MJONES", "MJONES  ", "\tMJONES "})
+    EXPECT_EQ(parseOptions({"--user", typed, "list"}).user, "MJONES") << typed;
+  EXPECT_EQ(parseOptions({"--user", "   ", "list"}).user, "");
+}
+
 TEST(HostOptions, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {},                                   // no command

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -24,6 +25,16 @@ class ReadmeScripts : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
   static int qev(const std::string& arguments) {
     return std::system((std::string("'" QEV_BIN_DIR "/qev' ") + arguments + " > /dev/null").c_str());
+  }
+  // The run's exit status and what it wrote to its error output.
+  static int qevErrors(const std::string& arguments, std::string& errors) {
+    const fs::path err = fs::temp_directory_path() / ("qev-readme-err-" + std::to_string(::getpid()));
+    const int status = std::system((std::string("'" QEV_BIN_DIR "/qev' ") + arguments + " > /dev/null 2> '" +
+                                    err.string() + "'").c_str());
+    std::ifstream in(err);
+    errors.assign(std::istreambuf_iterator<char>(in), {});
+    fs::remove(err);
+    return status;
   }
   int run(const char* library, const char* procedure, const char* script) {
     return qev("--data '" + folder_.string() + "' --today 2024-06-28 run " + library + " " + procedure +
@@ -46,6 +57,23 @@ TEST_F(ReadmeScripts, BankFileHoldsARecordPerCheckAndATotal) {
   ASSERT_FALSE(file.empty());
   ASSERT_EQ(file.size() % 147, 0u);  // 145 characters and CR LF a record
   EXPECT_EQ(file.substr(file.size() - 147, 2), "02");  // the total record last
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReadmeScripts, AUserCodeIsTrimmedAndAnUnknownOneEndsTheRun) {
+  const std::string data = "--data '" + folder_.string() + "' ";
+  std::string errors;
+  EXPECT_EQ(qevErrors(data + "--user ' MJONES ' summary", errors), 0) << errors;
+  for (const char* user : {"NOBODY", " NOBODY ", "MJ ONES"}) {
+    const int status = qevErrors(data + "--user '" + user + "' summary", errors);
+    EXPECT_NE(status, 0) << user;
+    const std::string code = std::string(user).substr(std::string(user).find_first_not_of(' '));
+    const std::string trimmed = code.substr(0, code.find_last_not_of(' ') + 1);
+    EXPECT_NE(errors.find("no user " + trimmed + " in QEVUSERS"), std::string::npos) << errors;
+  }
 }
 
 }  // namespace

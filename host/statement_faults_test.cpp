@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "host/commands.h"
 #include "runtime/core/date_time.h"
@@ -133,31 +135,36 @@ TEST_F(StatementFaultsTest, BytesThatAreNotUtf8InTheDataOrTypedPrintEveryStateme
   }
 }
 
-// A column dropped by another program is a file error that names it, shown as the files are
-// opened; the run never prints a column's name for its value and never moves the date.
+// A column dropped by another program is a file error that names it and its file, shown as the
+// files are opened; the run never prints a column's name for its value and never moves the date.
 TEST_F(StatementFaultsTest, FilesThatCannotBeReadSayWhyAndKeepTheLastStatementDate) {
   struct Case {
     const char* name;
-    std::string change, says;
+    std::string change, says, file;  // the message, and its line naming the file
     bool noPdf;
   } cases[] = {
-      {"company name", "ALTER TABLE AR01COMPANY DROP COLUMN CompanyName", "column CompanyName is missing", true},
+      {"company name", "ALTER TABLE AR01COMPANY DROP COLUMN CompanyName",
+       "AR01COMPANY does not match its dictionary: column CompanyName is missing", "File: AR01COMPANY", true},
       // The statements are printed without their items (the open-item view is reported as not
       // opened) but the run counts as failed.
-      {"open item amount", "ALTER TABLE AR07OPENITEM DROP COLUMN Amount", "column Amount is missing", false},
+      {"open item amount", "ALTER TABLE AR07OPENITEM DROP COLUMN Amount",
+       "AR07OPENITEM does not match its dictionary: column Amount is missing", "File: AR07OPENITEM", false},
       {"customer name", "DROP INDEX AR02CUSTOMER__AKCustName; ALTER TABLE AR02CUSTOMER DROP COLUMN CustName",
-       "column CustName is missing", true},
+       "AR02CUSTOMER does not match its dictionary: column CustName is missing", "File: AR02CUSTOMER", true},
   };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
     sql(c.change);
-    const std::string failure = run("", "answer \"PDF File Created\" \"OK\"\n", "answer \"" + c.says + "\" \"OK\"\n");
-    // The first step answered the file error; what the window does after it does not matter here.
-    EXPECT_EQ(failure.find("run.script:1:"), std::string::npos) << c.name << ": " << failure;
-    EXPECT_EQ(lastStatementDate(), seededDate_) << c.name;
-    if (c.noPdf) {
-      EXPECT_TRUE(pdf().empty()) << c.name;
+    // The message names the file the column is missing from, in its text and as its file. The
+    // first step answered the file error; what the window does after it does not matter here.
+    for (const std::string& part : {c.says, c.file}) {
+      const std::string failure = run("", "answer \"PDF File Created\" \"OK\"\n", "answer \"" + part + "\" \"OK\"\n");
+      EXPECT_EQ(failure.find("run.script:1:"), std::string::npos) << c.name << ": " << failure;
+      EXPECT_EQ(lastStatementDate(), seededDate_) << c.name;
+      if (c.noPdf) {
+        EXPECT_TRUE(pdf().empty()) << c.name;
+      }
     }
   }
 }
@@ -170,6 +177,28 @@ TEST_F(StatementFaultsTest, AnAmountTooLargeToAddUpStopsTheRunAndMovesNoDate) {
   EXPECT_EQ(run("", "answer \"The report was stopped at\" \"OK\"\n"), "");
   EXPECT_TRUE(pdf().empty());
   EXPECT_EQ(lastStatementDate(), seededDate_);
+}
+
+// A data file made before tables refused values of another type: an amount another program
+// stored as text, or as a real, is a read error naming the file, the record and the field,
+// shown as warning 35; the last statement date stays.
+TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStatementDate) {
+  const std::pair<const char*, const char*> cases[] = {{"'12,345.67'", "Amount holds text '12,345.67'"},
+                                                        {"3285.92", "Amount holds real 3285.92"}};
+  for (const auto& [stored, says] : cases) {
+    TearDown();
+    SetUp();
+    sql("CREATE TABLE loose AS SELECT * FROM AR07OPENITEM; DROP TABLE AR07OPENITEM;"
+        "ALTER TABLE loose RENAME TO AR07OPENITEM;"
+        "UPDATE AR07OPENITEM SET Amount = " + std::string(stored) +
+        " WHERE qev_pos = (SELECT qev_pos FROM AR07OPENITEM ORDER BY TransDate, qev_pos LIMIT 1)");
+    const std::string failure =
+        run("", "answer \"" + std::string(says) +
+                    " (20)) attempting to access a record from the AR07OpenItem file\" \"OK\"\n"
+                "answer \"Nothing to Print\" \"OK\"\n");  // the first customer's item: nothing printed
+    EXPECT_EQ(failure, "") << stored;
+    EXPECT_EQ(lastStatementDate(), seededDate_) << stored;
+  }
 }
 
 }  // namespace

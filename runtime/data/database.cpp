@@ -22,8 +22,21 @@ thread_local std::unique_ptr<ThreadConnection> threadConnection;
 
 void check(sqlite3* db, int rc, std::string_view what) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-  throw SqlError(rc, std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
-                         " (SQLite code " + std::to_string(rc) + ")");
+  throw SqlError(rc,
+                 std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
+                     " (SQLite code " + std::to_string(rc) + ")",
+                 db ? sqlite3_extended_errcode(db) : rc);
+}
+
+// Whether the table holds only values of its columns' types: STRICT, and no column (as another
+// program may have added one) that takes NULL.
+bool isStrict(sqlite3* db, const std::string& table) {
+  Statement st(db, "SELECT strict FROM pragma_table_list WHERE name = ? AND type = 'table'");
+  st.bind(1, std::string_view(table));
+  if (!st.step() || st.columnInt(0) != 1) return false;
+  Statement nullable(db, "SELECT COUNT(*) FROM pragma_table_info(?) WHERE \"notnull\" = 0 AND pk = 0");
+  nullable.bind(1, std::string_view(table));
+  return nullable.step() && nullable.columnInt(0) == 0;
 }
 
 const char* sqlType(const Column& c) {
@@ -154,7 +167,9 @@ ThreadConnection& ThreadConnection::current() {
     checkDatabaseIdentity(c->db, file);
     threadConnection = std::move(c);
     Database::exec("PRAGMA journal_mode=WAL");
-    Database::exec("PRAGMA synchronous=NORMAL");
+    // A commit is on the disk when it returns: the money it moves and the documents it records as
+    // issued survive a power loss, not only a killed program.
+    Database::exec("PRAGMA synchronous=FULL");
     Database::exec("PRAGMA foreign_keys=OFF");
     // Reads come from memory-mapped pages and a larger page cache rather than a system call per
     // page: keyed fetches stay within a few microseconds on files of some hundred thousand rows.
@@ -198,7 +213,7 @@ void Database::exec(const std::string& sql) {
   if (rc != SQLITE_OK) {
     std::string msg = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
-    throw SqlError(rc, msg + " (SQLite code " + std::to_string(rc) + ")");
+    throw SqlError(rc, msg + " (SQLite code " + std::to_string(rc) + ")", sqlite3_extended_errcode(db));
   }
 }
 
@@ -214,10 +229,26 @@ std::string Database::quote(std::string_view id) {
 void Database::ensureTable(const DataFile& file) {
   ThreadConnection& c = ThreadConnection::current();
   if (c.ensured.count(file.id())) return;
+  try {
+    createTable(file);
+  } catch (const SqlError& e) {
+    // The failure belongs to this file: its message and its report name it.
+    if (!e.file().empty()) throw;
+    throw SqlError(e.code(), "file " + file.name() + ": " + e.what(), e.extendedCode(), file.name());
+  }
+  if (c.strict.size() <= static_cast<size_t>(file.id())) c.strict.resize(file.id() + 1, 0);
+  c.strict[file.id()] = isStrict(c.db, file.name()) ? 1 : 0;
+  c.ensured.insert(file.id());
+}
+
+void Database::createTable(const DataFile& file) {
+  ThreadConnection& c = ThreadConnection::current();
+  // New tables are STRICT: SQLite refuses a value of another type than the column's, whoever
+  // writes it. Tables made before are read with the type check of each value instead.
   std::string table = "CREATE TABLE IF NOT EXISTS " + quote(file.name()) +
                       " (\"qev_pos\" INTEGER PRIMARY KEY AUTOINCREMENT";
   for (const Column& col : file.columns()) table += ", " + quote(col.name) + " " + sqlType(col);
-  exec(table + ")");
+  exec(table + ") STRICT");
   // A table that exists already may have been changed by another program: it is read only when it
   // holds every field of the dictionary as the dictionary declares it.
   checkTableColumns(c.db, file);
@@ -235,7 +266,6 @@ void Database::ensureTable(const DataFile& file) {
     ddl += ");\n";
   }
   exec(ddl);
-  c.ensured.insert(file.id());
 }
 
 void Database::dropTable(const DataFile& file) {
@@ -243,6 +273,7 @@ void Database::dropTable(const DataFile& file) {
   endOpenReads();  // a table cannot be dropped under a pending read
   // Cached statements stay: SQLite prepares them again for the new table on their next use.
   exec("DROP TABLE IF EXISTS " + quote(file.name()));
+  if (static_cast<size_t>(file.id()) < c.strict.size()) c.strict[file.id()] = 0;
   // Restart the numbering: the sequence row goes with the table, but make sure of it.
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(c.db, "DELETE FROM sqlite_sequence WHERE name = ?", -1, &st, nullptr) ==

@@ -7,20 +7,34 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace rt {
 
 class DataFile;
 
 // A SQLite failure: the SQLite message and result code, reported by the file managers as error 90.
+// The extended code tells the kinds of a failure apart (a unique key from a trigger's abort); the
+// file, when known, is the data file the failure happened in.
 class SqlError : public std::runtime_error {
  public:
-  SqlError(int code, const std::string& message)
-      : std::runtime_error(message), code_(code) {}
+  SqlError(int code, const std::string& message, int extendedCode = 0, std::string file = {})
+      : std::runtime_error(message),
+        code_(code),
+        extendedCode_(extendedCode ? extendedCode : code),
+        file_(std::move(file)) {}
   int code() const { return code_; }
+  int extendedCode() const { return extendedCode_; }
+  const std::string& file() const { return file_; }
+  // The write broke a unique key (a unique index or the record position), nothing else.
+  bool isDuplicateKey() const {
+    return extendedCode_ == SQLITE_CONSTRAINT_UNIQUE || extendedCode_ == SQLITE_CONSTRAINT_PRIMARYKEY;
+  }
 
  private:
   int code_;
+  int extendedCode_;
+  std::string file_;
 };
 
 // A prepared statement owned by the scope that prepared it (or by the thread's cache).
@@ -87,6 +101,9 @@ class Database {
   static void closeThreadConnection();
   // Quoted identifier: "Name" with embedded quotes doubled.
   static std::string quote(std::string_view identifier);
+
+ private:
+  static void createTable(const DataFile& file);
 };
 
 }  // namespace rt

@@ -16,11 +16,11 @@ int64_t queryInt(sqlite3* db, const char* sql) {
   return st.step() ? st.columnInt(0) : 0;
 }
 
-std::vector<std::string> tableNames(sqlite3* db) {
-  Statement st(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-  std::vector<std::string> names;
-  while (st.step()) names.emplace_back(st.columnText(0));
-  return names;
+// The kind of schema object named `name` ("table", "view", ...), or "" when there is none.
+std::string objectType(sqlite3* db, const std::string& name) {
+  Statement st(db, "SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')");
+  st.bind(1, std::string_view(name));
+  return st.step() ? std::string(st.columnText(0)) : std::string();
 }
 
 // Column name (upper case: SQLite compares names ignoring case) -> declared type.
@@ -60,10 +60,13 @@ void checkDatabaseIdentity(sqlite3* db, const std::string& path) {
     return;
   }
   if (id != 0) refuse(path, "not a data file of this program (it belongs to another application)");
-  for (const std::string& table : tableNames(db)) {
-    if (tableColumns(db, table).count("QEV_POS") == 0)
-      refuse(path, "not a data file of this program (table " + table + " is not one of its files)");
-  }
+  // Unmarked: only a database nobody has used yet becomes ours. One that another program marked
+  // with a version, or that holds anything at all, is that program's.
+  if (version != 0)
+    refuse(path, "not a data file of this program (it carries version " + std::to_string(version) +
+                     " of another application)");
+  if (queryInt(db, "SELECT COUNT(*) FROM sqlite_schema") != 0)
+    refuse(path, "not a data file of this program (it holds tables of another application)");
   char* err = nullptr;
   const std::string mark = "PRAGMA application_id = " + std::to_string(kDatabaseApplicationId) +
                            "; PRAGMA user_version = " + std::to_string(kDatabaseLayoutVersion);
@@ -76,11 +79,15 @@ void checkDatabaseIdentity(sqlite3* db, const std::string& path) {
 }
 
 void checkTableColumns(sqlite3* db, const DataFile& file) {
-  const auto columns = tableColumns(db, file.name());
   auto fail = [&](const std::string& why) {
-    throw SqlError(SQLITE_ERROR, "file " + file.name() + " does not match its dictionary: " + why + " (SQLite code " +
-                                     std::to_string(SQLITE_ERROR) + ")");
+    throw SqlError(SQLITE_ERROR,
+                   "file " + file.name() + " does not match its dictionary: " + why + " (SQLite code " +
+                       std::to_string(SQLITE_ERROR) + ")",
+                   SQLITE_ERROR, file.name());
   };
+  const std::string type = objectType(db, file.name());
+  if (type != "table") fail("it is a " + (type.empty() ? std::string("missing table") : type) + ", not a table");
+  const auto columns = tableColumns(db, file.name());
   if (columns.count("QEV_POS") == 0) fail("the record position column qev_pos is missing");
   for (const Column& col : file.columns()) {
     auto it = columns.find(upper(col.name));

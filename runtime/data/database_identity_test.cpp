@@ -77,6 +77,9 @@ TEST_F(DatabaseIdentityTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItWas) {
       {"a later layout of ours", "PRAGMA application_id = " + std::to_string(kDatabaseApplicationId) +
                                      "; PRAGMA user_version = 2;",
        "later version"},
+      {"another program's empty database", "PRAGMA user_version = 7;", "version 7 of another application"},
+      {"unmarked, with tables", "CREATE TABLE TSTNOTE(qev_pos INTEGER PRIMARY KEY);", "tables of another application"},
+      {"unmarked, with a view", "CREATE VIEW notes AS SELECT 1 AS n;", "tables of another application"},
   };
   for (const Case& c : cases) {
     Database::closeThreadConnection();
@@ -91,13 +94,14 @@ TEST_F(DatabaseIdentityTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItWas) {
   }
 }
 
-TEST_F(DatabaseIdentityTest, NewEmptyAndEarlierFilesOfOursAreMarkedAndAMissingTableIsMade) {
+TEST_F(DatabaseIdentityTest, NewAndEmptyFilesAreMarkedAndAMissingTableIsMade) {
   makeOurs();  // a new file
   EXPECT_EQ(pragma("application_id"), kDatabaseApplicationId);
   EXPECT_EQ(pragma("user_version"), kDatabaseLayoutVersion);
 
-  // Made before the marks existed: every table has the record position.
-  sql(file(), "PRAGMA application_id = 0; PRAGMA user_version = 0; CREATE TABLE OTHERFILE(qev_pos INTEGER PRIMARY KEY)");
+  // A database without marks, version or schema objects is nobody's yet.
+  fs::remove(file());
+  sql(file(), "PRAGMA page_size = 8192; VACUUM;");
   makeOurs();
   EXPECT_EQ(pragma("application_id"), kDatabaseApplicationId);
 
@@ -117,6 +121,8 @@ TEST_F(DatabaseIdentityTest, AColumnMissingOrOfAnotherKindIsAFileErrorNeverItsNa
       {"dropped", "ALTER TABLE TSTNOTE DROP COLUMN Text", "column Text is missing"},
       {"retyped", "ALTER TABLE TSTNOTE DROP COLUMN Amount; ALTER TABLE TSTNOTE ADD COLUMN Amount TEXT",
        "column Amount is TEXT, not INTEGER"},
+      {"a view in its place", "DROP TABLE TSTNOTE; CREATE VIEW TSTNOTE AS SELECT 1 AS qev_pos, '' AS Code",
+       "it is a view, not a table"},
   };
   for (const Case& c : cases) {
     Database::closeThreadConnection();

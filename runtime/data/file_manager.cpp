@@ -40,25 +40,33 @@ FileManager::ThreadState& FileManager::state() const {
   return *p;
 }
 
-DataResult FileManager::report(int code, const std::string& text, bool quiet) const {
+DataResult FileManager::report(int code, const std::string& text, bool quiet, std::string_view file) const {
   ThreadState& s = state();
   if (code == 0 && s.error == 0) return 0;
   s.error = code;
   s.errorText = text.empty() ? textOf(code) : text;
+  s.errorFile.assign(file);
   if (code == 0) ErrorStatusClass::current().Clear();
   else if (quiet) setErrorStatus(code, s.errorText);
-  if (code != 0 && !quiet) reportToErrorClass(errors_.load(), code, s.errorText, file_.name());
+  if (code != 0 && !quiet)
+    reportToErrorClass(errors_.load(), code, s.errorText, file.empty() ? file_.name() : std::string(file));
   return code;
+}
+
+DataResult FileManager::driverFailed(const SqlError& e, bool quiet) const {
+  return report(data_error::kDriver, e.what(), quiet, e.file());
 }
 
 DataResult FileManager::writeFailed(const SqlError& e, bool quiet, bool rowWrite) const {
   noteWrite();
-  if (rowWrite && e.code() == SQLITE_CONSTRAINT) return report(data_error::kDuplicateKey, "", quiet);
-  return report(data_error::kDriver, e.what(), quiet);
+  // Only a broken unique key is a duplicate key: a trigger's abort, a NOT NULL or type check or a
+  // failing disk is SQLite's own error, with its message.
+  if (rowWrite && e.isDuplicateKey()) return report(data_error::kDuplicateKey, "", quiet);
+  return driverFailed(e, quiet);
 }
 
 DataResult FileManager::loud(DataResult r) const {
-  if (r) report(r, Error(), false);
+  if (r) report(r, Error(), false, state().errorFile);
   return r;
 }
 
@@ -71,7 +79,7 @@ DataResult FileManager::TryOpen() {
   try {
     Database::ensureTable(file_);
   } catch (const SqlError& e) {
-    return report(data_error::kDriver, e.what(), true);
+    return driverFailed(e, true);
   }
   ++state().useCount;
   return report(0, "", true);
@@ -130,7 +138,7 @@ DataResult FileManager::doFetch(std::string_view keyName, int parts) {
       return report(0, "", true);
     }
   } catch (const SqlError& e) {
-    return report(data_error::kDriver, e.what(), true);
+    return driverFailed(e, true);
   }
   file_.clear();
   return report(data_error::kNotFound, "", true);
@@ -152,7 +160,7 @@ DataResult FileManager::TryFetchPosition(int64_t position) {
       return report(0, "", true);
     }
   } catch (const SqlError& e) {
-    return report(data_error::kDriver, e.what(), true);
+    return driverFailed(e, true);
   }
   file_.clear();
   return report(data_error::kNotFound, "", true);
@@ -241,8 +249,11 @@ DataResult FileManager::step(bool forward) {
     s.live = nullptr;
     return report(data_error::kNoRecord, "", true);
   } catch (const SqlError& e) {
+    // A scan that failed ends its read: left positioned, it would keep the thread on an old
+    // snapshot of the file.
+    if (s.live) s.live->reset();
     s.live = nullptr;
-    return report(data_error::kDriver, e.what(), true);
+    return driverFailed(e, true);
   }
 }
 
@@ -335,7 +346,7 @@ int64_t FileManager::Records() const {
     StatementReset guard(st);
     return st.step() ? st.columnInt(0) : 0;
   } catch (const SqlError& e) {
-    report(data_error::kDriver, e.what(), true);
+    driverFailed(e, true);
     return 0;
   }
 }

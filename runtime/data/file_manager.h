@@ -86,8 +86,11 @@ class FileManager {
   int ErrorCode() const;
   std::string Error() const;  // text of the last error, with the SQLite message for 90
 
-  // Used by views and relation managers to report through the file's error class.
-  DataResult report(int code, const std::string& text, bool quiet) const;
+  // Used by views and relation managers to report through the file's error class. `file` names the
+  // file the failure happened in when it is another one (a related file); empty: this one.
+  DataResult report(int code, const std::string& text, bool quiet, std::string_view file = {}) const;
+  // Reports a SQLite failure as 90 with its message, naming the file it happened in.
+  DataResult driverFailed(const SqlError& e, bool quiet) const;
   // Reports a write SQLite refused, after which the thread's key scans re-seek: 40 (creates
   // duplicate key) when `rowWrite` says the statement wrote this file's row and broke a
   // constraint, otherwise 90 with the driver's message.

@@ -17,6 +17,7 @@ struct FileManager::ThreadState {
   int useCount = 0;
   int error = 0;
   std::string errorText;
+  std::string errorFile;  // the file the last error happened in, when another than this one
 
   // Key scan. `order` is -1 for the file order (record position) or a key index.
   enum class Start { None, FromValues, Ends };

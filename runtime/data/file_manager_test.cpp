@@ -275,6 +275,52 @@ TEST_F(FileManagerTest, FetchReportsThroughTheErrorClassAndTryStaysQuiet) {
   setMessageBoxService(nullptr);
 }
 
+TEST_F(FileManagerTest, OnlyABrokenUniqueKeyIsADuplicateKeyAndOtherRefusalsCarrySqlitesReason) {
+  add("A", 1, 0);
+  add("A", 2, 0);
+  Database::exec(
+      "CREATE TRIGGER closed_insert BEFORE INSERT ON TSTITEM WHEN NEW.Invoice = 9 "
+      "BEGIN SELECT RAISE(ABORT, 'period closed'); END;"
+      "CREATE TRIGGER closed_update BEFORE UPDATE ON TSTITEM WHEN NEW.Name = 'LOCKED' "
+      "BEGIN SELECT RAISE(ABORT, 'record locked'); END;");
+  auto boxes = std::make_shared<RecordingMessageBoxes>();
+  setMessageBoxService(boxes);
+  ErrorClass errors;
+  ItemAccess.SetErrors(&errors);
+  struct Case {
+    const char* what;
+    int invoice;         // inserted, or 0: the record of invoice 2 updated
+    const char* name;
+    int result;
+    const char* says;
+  } cases[] = {
+      {"insert on a taken unique key", 1, "", data_error::kDuplicateKey, "Creates Duplicate Key"},
+      {"update onto a taken unique key", 0, "", data_error::kDuplicateKey, "Creates Duplicate Key"},
+      {"insert a trigger refuses", 9, "", data_error::kDriver, "period closed"},
+      {"update a trigger refuses", 0, "LOCKED", data_error::kDriver, "record locked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSTITEM.clear();
+    if (c.invoice) {
+      TSTITEM.Cust = "B";
+      TSTITEM.Invoice = c.invoice;
+      EXPECT_EQ(ItemAccess.Insert(), c.result);
+    } else {
+      TSTITEM.Invoice = 2;
+      ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+      if (*c.name) TSTITEM.Name = c.name;
+      else TSTITEM.Invoice = 1;
+      EXPECT_EQ(ItemAccess.Update(), c.result);
+    }
+    EXPECT_NE(ItemAccess.Error().find(c.says), std::string::npos) << ItemAccess.Error();
+    EXPECT_EQ(errors.GetField(), "TSTITEM");
+  }
+  EXPECT_EQ(ItemAccess.Records(), 2);
+  ItemAccess.SetErrors(nullptr);
+  setMessageBoxService(nullptr);
+}
+
 TEST_F(FileManagerTest, DriverFailureIsError90WithTheSqliteText) {
   Database::setFolder(folder_ + "/no/such/folder");
   EXPECT_EQ(ItemAccess.TryInsert(), data_error::kDriver);

@@ -1,6 +1,7 @@
 #include "runtime/data/relation_manager.h"
 
 #include "runtime/data/dictionary.h"
+#include "runtime/data/file_manager_state.h"
 #include "runtime/data/row_io.h"
 #include "runtime/data/transaction.h"
 
@@ -162,7 +163,7 @@ DataResult RelationManager::Open() {
     for (const RelationDef& rel : Dictionary::global().parentsOf(name))
       if (DataFile* f = Dictionary::global().file(rel.parentFile)) Database::ensureTable(*f);
   } catch (const SqlError& e) {
-    return primary_.report(data_error::kDriver, e.what(), false);
+    return primary_.driverFailed(e, false);
   }
   return 0;
 }
@@ -194,7 +195,7 @@ DataResult RelationManager::write(bool quiet, const std::function<DataResult(con
   try {
     Database::ensureTable(file);
     Transaction transaction;
-    if (DataResult r = change(file)) return primary_.report(r, primary_.Error(), quiet);
+    if (DataResult r = change(file)) return primary_.report(r, primary_.Error(), quiet, primary_.state().errorFile);
     transaction.commit();
   } catch (const Refused& r) {
     return primary_.report(data_error::kRestricted, r.text, quiet);

@@ -1,9 +1,12 @@
 #include "runtime/data/row_io.h"
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
+#include "runtime/core/utf8_text.h"
+#include "runtime/data/database_connection.h"
 #include "runtime/data/text_slot.h"
 
 namespace rt {
@@ -33,6 +36,34 @@ int storedBytes(const Column& c) {
     case FieldType::Decimal: return 8;  // stored scaled in 64 bits
     case FieldType::Real: return 8;
     default: return 4;                  // LONG, ULONG, DATE, TIME
+  }
+}
+
+// A stored value as a read error shows it: its storage class and, shortened, its content.
+std::string describeValue(sqlite3_stmt* st, int k) {
+  constexpr size_t kShown = 40;
+  switch (sqlite3_column_type(st, k)) {
+    case SQLITE_NULL: return "no value (NULL)";
+    case SQLITE_INTEGER: return "integer " + std::to_string(sqlite3_column_int64(st, k));
+    case SQLITE_FLOAT: {
+      char text[40];
+      std::snprintf(text, sizeof text, "%.15g", sqlite3_column_double(st, k));
+      return std::string("real ") + text;
+    }
+    case SQLITE_BLOB: return "a blob of " + std::to_string(sqlite3_column_bytes(st, k)) + " bytes";
+    default: {
+      const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+      std::string text = toValidUtf8(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, k))));
+      for (char& ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
+      size_t cut = 0, chars = 0;
+      while (cut < text.size() && chars < kShown) {
+        ++cut;
+        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+        ++chars;
+      }
+      return "text '" + text.substr(0, cut) + (cut < text.size() ? "...'" : "'");
+    }
   }
 }
 
@@ -140,19 +171,42 @@ int RowIo::bindRow(Statement& st) const {
 void RowIo::loadRow(const Statement& st, int first) const {
   RecordBuffer& b = file_.buffer();
   const auto& cols = file_.columns();
-  if (st.columnIsNull(first)) {  // outer join without a match
+  sqlite3_stmt* row = st.get();
+  if (sqlite3_column_type(row, first) == SQLITE_NULL) {  // outer join without a match
     const_cast<DataFile&>(file_).clear();
     return;
   }
   b.position = st.columnInt(first);
+  // Each value is read only as the type its field stores: text for strings, an integer for
+  // decimals (scaled), dates, times and counts. Anything else another program put there would be
+  // misread (a money amount as text, or as a real with its cents cut off), so it fails the read.
+  // A STRICT table holds nothing else, so its values go unchecked.
+  const bool check = !ThreadConnection::strictTable(file_.id());
   for (size_t i = 0; i < cols.size(); ++i) {
     int k = first + 1 + static_cast<int>(i);
     Slot& s = b.slots[i];
     const Column& c = cols[i];
-    if (c.isText()) loadText(s.s, st.columnText(k), c);
-    else if (c.isReal()) s.r = st.columnReal(k);
-    else s.i = st.columnInt(k);
+    const int type = check ? sqlite3_column_type(row, k) : 0;
+    if (c.isText()) {
+      if (check && type != SQLITE_TEXT) wrongType(st, k, c);
+      loadText(s.s, st.columnText(k), c);
+    } else if (c.isReal()) {
+      if (check && type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrongType(st, k, c);
+      s.r = st.columnReal(k);
+    } else {
+      if (check && type != SQLITE_INTEGER) wrongType(st, k, c);
+      s.i = st.columnInt(k);
+    }
   }
+}
+
+void RowIo::wrongType(const Statement& st, int k, const Column& c) const {
+  const int64_t record = file_.buffer().position;
+  const_cast<DataFile&>(file_).clear();  // no half-read record is left to be used
+  throw SqlError(SQLITE_MISMATCH,
+                 file_.name() + " record " + std::to_string(record) + ": " + c.name + " holds " +
+                     describeValue(st.get(), k) + " (SQLite code " + std::to_string(SQLITE_MISMATCH) + ")",
+                 SQLITE_MISMATCH, file_.name());
 }
 
 void RowIo::rowTerms(const Statement& st, int order, std::vector<TermValue>& out,

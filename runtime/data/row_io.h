@@ -51,7 +51,9 @@ class RowIo {
                 const std::vector<TermValue>& values) const;
   // Binds every column from the buffer to ?1..?n; returns n.
   int bindRow(Statement& st) const;
-  // Loads the statement's row (position, then the columns from `first`) into the buffer.
+  // Loads the statement's row (position, then the columns from `first`) into the buffer. A value
+  // whose storage class is not its field's throws SqlError (SQLITE_MISMATCH) naming the file, the
+  // record and the field, and leaves the buffer cleared.
   void loadRow(const Statement& st, int first = 0) const;
   // Terms of an order (key parts then position) from the statement's row / the buffer's parts.
   void rowTerms(const Statement& st, int order, std::vector<TermValue>& out, int first = 0) const;
@@ -65,6 +67,7 @@ class RowIo {
     std::string sql;
     std::vector<int> binds;
   };
+  [[noreturn]] void wrongType(const Statement& st, int column, const Column& c) const;
   const Plan& plan(int order, bool forward, ScanFrom from) const {
     return plans_[order + 1][forward ? 0 : 1][static_cast<int>(from)];
   }

@@ -4,6 +4,8 @@
 
 #include <thread>
 
+#include "runtime/core/error_manager.h"
+#include "runtime/core/message_box.h"
 #include "runtime/data/dictionary.h"
 #include "runtime/data/file_manager.h"
 #include "runtime/data/relation_manager.h"
@@ -180,6 +182,28 @@ TEST_F(TransactionTest, RelationRulesOnDeleteAndUpdate) {
     }
     Dictionary::global().clearRelations();
   }
+}
+
+TEST_F(TransactionTest, ARelatedFileThatCannotBeOpenedIsNamedNotThePrimary) {
+  RelationDef toChild{"TSTPARENT", "KeyCode", "TSTCHILD", "KeyCode", {{"Code", "Parent"}},
+                      RelationRule::Restrict, RelationRule::Restrict};
+  Dictionary::global().addRelation(toChild);
+  // Another program put a view where the child file's table belongs.
+  Database::exec("CREATE VIEW TSTCHILD AS SELECT 1 AS qev_pos");
+  auto boxes = std::make_shared<RecordingMessageBoxes>();
+  setMessageBoxService(boxes);
+  ErrorClass errors;
+  ParentAccess.SetErrors(&errors);
+  EXPECT_EQ(ParentRelate.Open(), data_error::kDriver);
+  EXPECT_EQ(errors.GetField(), "TSTCHILD");
+  EXPECT_NE(ParentAccess.Error().find("file TSTCHILD does not match its dictionary: it is a view, not a table"),
+            std::string::npos)
+      << ParentAccess.Error();
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  ParentAccess.SetErrors(nullptr);
+  setMessageBoxService(nullptr);
+  ParentRelate.Close();
+  Dictionary::global().clearRelations();
 }
 
 }  // namespace

@@ -448,6 +448,8 @@ int View::step(bool forward) {
     errorText_ = "Record Not Available";
     return errorCode_;
   } catch (const SqlError& e) {
+    // A read that failed ends: left positioned, it would keep the thread on an old snapshot.
+    if (m.live) m.live->reset();
     m.live = nullptr;
     return fail(data_error::kDriver, e.what());
   }

@@ -193,7 +193,7 @@ TEST_F(TransferTest, OrphanItemsAreSkippedAndAnUnknownBillingMethodStopsTheRun) 
   EXPECT_EQ(one("SELECT COUNT(*) FROM WTD"), "0");  // an incomplete run stamps no date
 }
 
-// A write that fails, made to fail by the database itself.
+// A write that fails, made to fail by the database itself: SQLite's error (90), never a duplicate key.
 struct Fault {
   const char* name;
   const char* trigger;  // body of a BEFORE trigger that aborts
@@ -203,9 +203,9 @@ struct Fault {
 TEST_F(TransferTest, AFaultAtAnyWriteOfAnInvoiceLeavesItAsItWas) {
   const Fault faults[] = {
       {"history insert", "BEFORE INSERT ON AR08CLOSEDINVOICEHIST WHEN NEW.OpenItemAID = 2",
-       "C1|INV1     Insert Closed Error: 40"},
+       "C1|INV1     Insert Closed Error: 90"},
       {"account row", "BEFORE UPDATE ON AR07OPENITEMACCOUNT WHEN OLD.OpenItemAID = 2",
-       "C1|INV1     Update Acct Error: 40"},
+       "C1|INV1     Update Acct Error: 90"},
       {"open item delete", "BEFORE DELETE ON AR07OPENITEM WHEN OLD.OpenItemAID = 2",
        "C1|INV1     Delete Open Error: 90"},
   };
@@ -235,11 +235,11 @@ TEST_F(TransferTest, AFaultAtAnyWriteOfAnInvoiceLeavesItAsItWas) {
 TEST_F(TransferTest, AFaultAnywhereInACreditApplicationUndoesAllOfIt) {
   const Fault faults[] = {
       {"credit history insert", "BEFORE INSERT ON AR08CLOSEDINVOICEHIST WHEN NEW.Invoice = 'CR1'",
-       "B1|CR1      Insert Closed Error: 40"},
+       "B1|CR1      Insert Closed Error: 90"},
       {"split history insert", "BEFORE INSERT ON AR08CLOSEDINVOICEHIST WHEN NEW.Invoice = 'P3524'",
-       "B1|CR2      Error insert hist: 40"},
+       "B1|CR2      Error insert hist: 90"},
       {"split open update", "BEFORE UPDATE ON AR07OPENITEM WHEN NEW.Invoice = 'PARTIAL'",
-       "B1|PARTIAL  Error update open: 40"},
+       "B1|PARTIAL  Error update open: 90"},
   };
   for (const Fault& f : faults) {
     SCOPED_TRACE(f.name);
@@ -270,7 +270,7 @@ TEST_F(TransferTest, AFaultGrowingAnEarlierSplitRowUndoesTheApplication) {
   const Lines before = everything();
   const TransferResult r = run(TransferSelection{}, rt::makeDate(3, 6, 2024));
   EXPECT_EQ(everything(), before);
-  EXPECT_EQ(events.lines, (Lines{"B1|PARTIAL  Error update hist: 40"}));
+  EXPECT_EQ(events.lines, (Lines{"B1|PARTIAL  Error update hist: 90"}));
   EXPECT_EQ(r.totals.errors, 1u);
 }
 

@@ -248,16 +248,17 @@ void StatementCriteriaWindow::takeRun(int button) {
   request.call.choices = publish();
   request.call.pdf = std::move(pdf);
   request.call.callerWritesDate = statement();  // afterRun writes it
-  bool stopped = false;
-  request.call.stopped = &stopped;
+  bool unfinished = false;
+  request.call.unfinished = &unfinished;
   runCriteriaReport(std::move(request));
-  afterRun(stopped);
+  afterRun(unfinished);
 }
 
-// A run stopped on amounts it could not work out gave nobody a statement: the date stays.
-void StatementCriteriaWindow::afterRun(bool stopped) {
+void StatementCriteriaWindow::afterRun(bool unfinished) {
   saveCriteria(statement() ? kStatementSection : kPreliminarySection, m_);
-  if (!statement() || stopped) return;
+  // A run that could not read its files, write its output or work out its
+  // amounts gave no statements: the date stays.
+  if (!statement() || unfinished) return;
   // The report may have written the company row: it is fetched again before the date is set.
   writeCompanyLastStatementDate(m_.StatementDate, 0, CompanyWriteFailure::Reported);
 }

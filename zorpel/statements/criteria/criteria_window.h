@@ -38,7 +38,7 @@ class StatementCriteriaWindow : public StatementChoicesWindow {
   void takeCheckBoxes(int control);
   void takeRun(int button);
   void takeAlign();
-  void afterRun(bool stopped);
+  void afterRun(bool unfinished);
   // The window's copy back into the module (the running flag and the alignment offsets stay);
   // returns the choices as published, which the window's reports run on.
   StatementModule publish();

@@ -18,6 +18,7 @@ struct StatementNotice {
     InvalidForm,       // error 101, field "ARCMP:StatementForm"
     CompanyReadFailed, // error 101, field = the error code, text "Retrieval of Company"
     CustomerReadFailed,  // standard warning 35, text "AR02Customer"
+    OpenItemReadFailed,  // standard warning 35, text "AR07OpenItem"
     CustomerViewFailed,  // standard warning 36
     OpenItemViewFailed,  // title "View Problem"
   };

@@ -109,6 +109,11 @@ StatementRunResult StatementRun::run() {
     status = nextCustomer();
   }
   const bool pdfMode = mod_.PDFFlag == 'Y' && mod_.PreviewFlag == 0;
+  // Statements built from items that could not all be read were not given: the date stays.
+  if (result_.itemReadFailed) {
+    closeDown();
+    return result_;
+  }
   if (auto date = lastStatementDateToWrite(traits_.companyUpdate, pdfMode, result_.customersRead,
                                            result_.companyRead, mod_.StatementDate)) {
     result_.companyWritten = source_.writeLastStatementDate(*date);
@@ -222,7 +227,15 @@ void StatementRun::applyCredits() { ledger_.applyCredits(); }
 // 12
 void StatementRun::readItems() {
   std::vector<OpenItem> items;
-  if (itemsOpen_) items = source_.itemsFor(customer_);
+  std::string error;
+  if (itemsOpen_ && source_.itemsFor(customer_, items, error) == FetchStatus::Error) {
+    // A customer whose items cannot all be read gets no statement, and the run ends here, as
+    // when a customer cannot be read.
+    result_.itemReadFailed = true;
+    printer_.notice({StatementNotice::Kind::OpenItemReadFailed, "Record Retrieval Error", error,
+                     "AR07OpenItem"});
+    items.clear();
+  }
   ledger_.readItems(customer_, items);
 }
 
@@ -251,6 +264,7 @@ bool StatementRun::validateRecord(FetchStatus status) const {
 
 // 16
 FetchStatus StatementRun::nextCustomer() {
+  if (result_.itemReadFailed) return FetchStatus::End;
   std::string error;
   FetchStatus status = source_.nextCustomer(customer_, error);
   if (status == FetchStatus::Error) {
@@ -301,6 +315,10 @@ void StatementRun::workCustomer() {
   fillMessageBlock();
   printer_.beginCustomer(customer_, message_);
   readItems();
+  if (result_.itemReadFailed) {
+    dropLines();
+    return;
+  }
   applyCredits();
   includeOrDrop();
 }

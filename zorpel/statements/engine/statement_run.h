@@ -48,6 +48,7 @@ struct StatementRunResult {
   long statementsPrinted = 0;
   bool companyRead = false;
   bool companyWritten = false;
+  bool itemReadFailed = false;  // an open item could not be read: the run ended there
 };
 
 // The last statement date to write after a run, or nullopt when nothing may be written: the

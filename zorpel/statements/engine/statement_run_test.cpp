@@ -18,6 +18,7 @@ class FakeSource : public StatementSource {
   bool companyReadable = true;
   bool itemsOpenable = true;
   int failReadAt = -1;  // customer index whose read fails
+  std::string failItemsOf;  // customer whose items cannot be read
   std::vector<rt::Date> writtenDates;
   int closes = 0;
   CustomerSelection selection;
@@ -50,7 +51,14 @@ class FakeSource : public StatementSource {
     if (!itemsOpenable) error = "47";
     return itemsOpenable;
   }
-  std::vector<OpenItem> itemsFor(const StatementCustomer& c) override { return items[c.CustCode]; }
+  FetchStatus itemsFor(const StatementCustomer& c, std::vector<OpenItem>& out, std::string& error) override {
+    if (c.CustCode == failItemsOf) {
+      error = "AR07OPENITEM record 17: Amount holds text '12,345.67'";
+      return FetchStatus::Error;
+    }
+    out = items[c.CustCode];
+    return FetchStatus::End;
+  }
   bool writeLastStatementDate(rt::Date date) override {
     writtenDates.push_back(date);
     return true;
@@ -206,6 +214,26 @@ TEST(StatementRun, ReadFailuresAreReportedAndTheRunGoesOn) {
   EXPECT_EQ(source.selection.customerOrder, "ARCUS:CustCode");
   // A customer of neither billing method with no lines still gets its statement.
   EXPECT_EQ(printer.events, (std::vector<std::string>{"msg Thank you", "due 0 b4 0", "end"}));
+}
+
+TEST(StatementRun, AnItemThatCannotBeReadEndsTheRunWithoutItsStatementOrTheDate) {
+  FakeSource source;
+  source.company.StatementForm = 'D';
+  source.customers = {cust("C1", 'O'), cust("C2", 'O'), cust("C3", 'O')};
+  source.items["C1"] = {item("C1", "A", '1', 990, "10")};
+  source.items["C2"] = {item("C2", "B", '1', 990, "20")};
+  source.items["C3"] = {item("C3", "C", '1', 990, "30")};
+  source.failItemsOf = "C2";
+  FakePrinter printer;
+  const StatementRunResult r = StatementRun(choices(), source, printer).run();
+  EXPECT_TRUE(r.itemReadFailed);
+  EXPECT_EQ(r.customersRead, 2);
+  EXPECT_EQ(r.statementsPrinted, 1);  // C1 only: C2's items are incomplete, C3 is never read
+  ASSERT_EQ(printer.notices.size(), 1u);
+  EXPECT_EQ(printer.notices[0].kind, StatementNotice::Kind::OpenItemReadFailed);
+  EXPECT_EQ(printer.notices[0].field, "AR07OpenItem");
+  EXPECT_EQ(printer.notices[0].text, "AR07OPENITEM record 17: Amount holds text '12,345.67'");
+  EXPECT_TRUE(source.writtenDates.empty());
 }
 
 TEST(StatementRun, FormPresetsShapeTheBalanceColumnAndTheCompanyWrite) {

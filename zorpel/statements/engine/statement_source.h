@@ -30,8 +30,10 @@ class StatementSource {
   virtual long customerCountHint() { return 0; }
   // Opens the open-item view with the selection's order and filter; false with the error code.
   virtual bool openItems(const CustomerSelection& selection, std::string& errorCode) = 0;
-  // The customer's items dated on or before the statement date, in the detail order.
-  virtual std::vector<OpenItem> itemsFor(const StatementCustomer& customer) = 0;
+  // The customer's items dated on or before the statement date, in the detail order, into
+  // `items`. Error (with the error text) when an item cannot be read: the items are incomplete.
+  virtual FetchStatus itemsFor(const StatementCustomer& customer, std::vector<OpenItem>& items,
+                               std::string& error) = 0;
   // Writes `date` as the company's last statement date; false when the write failed.
   virtual bool writeLastStatementDate(rt::Date date) = 0;
   // Closes the views and releases the bound names.

@@ -129,13 +129,21 @@ bool ViewStatementSource::openItems(const CustomerSelection& s, std::string& err
   return itemsOpen_;
 }
 
-std::vector<OpenItem> ViewStatementSource::itemsFor(const StatementCustomer& customer) {
-  std::vector<OpenItem> items;
-  if (!itemsOpen_) return items;
+FetchStatus ViewStatementSource::itemsFor(const StatementCustomer& customer, std::vector<OpenItem>& items,
+                                          std::string& error) {
+  items.clear();
+  if (!itemsOpen_) return FetchStatus::End;
   auto& f = glo::AR07OPENITEM;
   itemCustomer_ = rt::Value(customer.CustCode);
   items_->SetFirst();
-  while (items_->Next() == 0) {
+  for (;;) {
+    const int rc = items_->Next();
+    if (rc == rt::data_error::kNoRecord) return FetchStatus::End;
+    if (rc != 0) {
+      error = items_->Error();
+      items.clear();
+      return FetchStatus::Error;
+    }
     OpenItem item;
     item.CustCode = f.CustCode.clipped();
     item.Invoice = f.Invoice.clipped();
@@ -145,7 +153,6 @@ std::vector<OpenItem> ViewStatementSource::itemsFor(const StatementCustomer& cus
     item.Amount = f.Amount.get();
     items.push_back(std::move(item));
   }
-  return items;
 }
 
 bool ViewStatementSource::writeLastStatementDate(rt::Date date) {

@@ -30,7 +30,8 @@ class ViewStatementSource : public StatementSource {
   FetchStatus nextCustomer(StatementCustomer& customer, std::string& error) override;
   long customerCountHint() override;
   bool openItems(const CustomerSelection& selection, std::string& errorCode) override;
-  std::vector<OpenItem> itemsFor(const StatementCustomer& customer) override;
+  FetchStatus itemsFor(const StatementCustomer& customer, std::vector<OpenItem>& items,
+                       std::string& error) override;
   // Fetches the company record again by its position, sets the date and updates it; never
   // writes when the record was not read.
   bool writeLastStatementDate(rt::Date date) override;

@@ -14,7 +14,7 @@ void printStatementA(StatementReportCall call) {
   request.choices = std::move(call.choices);
   request.pdf = std::move(call.pdf);
   request.callerWritesDate = call.callerWritesDate;
-  request.stopped = call.stopped;
+  request.unfinished = call.unfinished;
   request.traits = formATraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPELM.TXT";

@@ -14,7 +14,7 @@ void printStatementB(StatementReportCall call) {
   request.choices = std::move(call.choices);
   request.pdf = std::move(call.pdf);
   request.callerWritesDate = call.callerWritesDate;
-  request.stopped = call.stopped;
+  request.unfinished = call.unfinished;
   request.traits = formBTraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPEL.TXT";

@@ -14,7 +14,7 @@ void printStatementC(StatementReportCall call) {
   request.choices = std::move(call.choices);
   request.pdf = std::move(call.pdf);
   request.callerWritesDate = call.callerWritesDate;
-  request.stopped = call.stopped;
+  request.unfinished = call.unfinished;
   request.layout = formCLayout();
   alignFormC(request.layout, request.choices.ColLeft, request.choices.LineUp);
   request.traits = formCTraits();

@@ -35,7 +35,8 @@ void StatementReportPrinter::notice(const StatementNotice& n) {
   using Kind = StatementNotice::Kind;
   switch (n.kind) {
     case Kind::CompanyReadFailed: companyReadFailed_ = true; break;
-    case Kind::CustomerReadFailed: customerReadFailed_ = true; break;
+    case Kind::CustomerReadFailed:
+    case Kind::OpenItemReadFailed: customerReadFailed_ = true; break;
     case Kind::CustomerViewFailed: customerViewFailed_ = true; break;
     case Kind::OpenItemViewFailed: openItemViewFailed_ = true; break;
     default: break;
@@ -70,6 +71,7 @@ void StatementReportPrinter::show(const StatementNotice& n) {
       throwField(101, n.field, n.text);
       break;
     case Kind::CustomerReadFailed:
+    case Kind::OpenItemReadFailed:
       cmn::ShowWarningMessage(35, n.field);
       break;
     case Kind::CustomerViewFailed:
@@ -206,7 +208,11 @@ StatementReportResult runStatementReport(StatementReportRequest request, Stateme
   result.outcome = cmn::ReportRun(std::move(config)).run();
   printer.attach(nullptr);
   result.statementsPrinted = printer.statementsPrinted();
-  if (request.stopped) *request.stopped = result.outcome.stopped;
+  // A run whose files could not be read, whose output could not be written, or that was stopped
+  // on amounts it could not work out, has not given the customers their statements: the last
+  // statement date stays.
+  const bool unfinished = printer.readFailed() || result.outcome.outputFailed || result.outcome.stopped;
+  if (request.unfinished) *request.unfinished = unfinished;
   if (result.outcome.maxReached || result.outcome.stopped || request.callerWritesDate) return result;
 
   // The report's own end work: the company's last statement date. A run that selected nothing
@@ -217,9 +223,7 @@ StatementReportResult runStatementReport(StatementReportRequest request, Stateme
     std::string errorCode;
     companyRead = source.readCompany(company, errorCode);
   }
-  // A run whose files could not be read, or whose output could not be written, has not given the
-  // customers their statements: the last statement date stays.
-  if (printer.readFailed() || result.outcome.outputFailed) return result;
+  if (unfinished) return result;
   const bool pdfMode = choice == cmn::OutputChoice::Pdf;
   if (auto date = lastStatementDateToWrite(request.traits.companyUpdate, pdfMode,
                                            result.outcome.reportOpened ? 1 : 0, companyRead,

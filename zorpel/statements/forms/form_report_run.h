@@ -89,9 +89,9 @@ struct StatementReportRequest {
   bool quietWithoutStatements = false;
   // The caller writes the company's last statement date itself: the report leaves it.
   bool callerWritesDate = false;
-  // Set when the run was stopped (amounts it could not work out, reported): the caller writes
-  // nothing after it.
-  bool* stopped = nullptr;
+  // Set (when given) to whether the run's files could not be read, its output
+  // not written, or it was stopped on amounts it could not work out.
+  bool* unfinished = nullptr;
 };
 
 struct StatementReportResult {

@@ -14,7 +14,7 @@ void printPreliminaryStatement(StatementReportCall call) {
   request.choices = std::move(call.choices);
   request.pdf = std::move(call.pdf);
   request.callerWritesDate = call.callerWritesDate;
-  request.stopped = call.stopped;
+  request.unfinished = call.unfinished;
   request.traits = preliminaryTraits();
   request.textSaveName = "~ARPRESTM.TXT";
   request.pdfFolderAndStem = "REPORTS\\AR\\PRELIMSTATE";

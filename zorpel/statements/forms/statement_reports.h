@@ -23,9 +23,10 @@ struct StatementReportCall {
   // The caller writes the company's last statement date itself after the run (the statement
   // criteria window does, after every run it starts): the report leaves it.
   bool callerWritesDate = false;
-  // Set when the run was stopped (amounts it could not work out, reported): the caller then
-  // writes no date.
-  bool* stopped = nullptr;
+  // Set (when given) to whether the run left its statements unfinished: a file could not be read,
+  // the output not written, or amounts too large to work out stopped it. Such a run has not given the customers their statements, so a
+  // caller that writes the date leaves it.
+  bool* unfinished = nullptr;
 };
 
 void printStatementA(StatementReportCall call);
