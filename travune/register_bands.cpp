@@ -105,24 +105,32 @@ rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect bo
   return l;
 }
 
+BandWriter::Index BandWriter::indexOf(rt::report::Band& band) {
+  Index index;
+  for (Control& c : band.controls)
+    if (!c.name.empty()) index[c.name].push_back(&c);
+  return index;
+}
+
+const std::vector<Control*>& BandWriter::controls(std::string_view control) {
+  if (index_) {
+    const auto it = index_->find(control);
+    if (it != index_->end()) return it->second;
+  } else {
+    found_.clear();
+    for (Control& c : report_.band(band_).controls)
+      if (c.name == control) found_.push_back(&c);
+    if (!found_.empty()) return found_;
+  }
+  throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
+}
+
 void BandWriter::text(std::string_view control, std::string_view value) {
-  bool found = false;
-  for (Control& c : report_.band(band_).controls)
-    if (c.name == control) {
-      c.text = rt::clip(value);
-      found = true;
-    }
-  if (!found) throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
+  for (Control* c : controls(control)) c->text = rt::clip(value);
 }
 
 void BandWriter::value(std::string_view control, const rt::Value& value) {
-  bool found = false;
-  for (Control& c : report_.band(band_).controls)
-    if (c.name == control) {
-      rt::report::setValue(c, value, c.picture);
-      found = true;
-    }
-  if (!found) throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
+  for (Control* c : controls(control)) rt::report::setValue(*c, value, c->picture);
 }
 
 void CsvLine::add(std::string_view quotedContent) {
