@@ -14,6 +14,7 @@
 // Run by hand on a Release build:
 //   build-release/bin/register_pdf_bench [layout|all] [checks ...]
 // layouts: detail, rates, summary, oneline, earnings, deductions; default: all at 4000 20000.
+// QEV_KEEP_REPORT_OUTPUT=<folder> keeps the registers' PDF files.
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <sys/resource.h>
@@ -380,6 +381,9 @@ ChildFigures runRegister(const fs::path& root, const Layout& layout, const fs::p
   f.seconds = since(start);
   const fs::path pdf = newestPdf(root / "data" / "REPORTS");
   f.ok = !pdf.empty();
+  // QEV_KEEP_REPORT_OUTPUT=<folder> keeps each register's PDF there for a look or a comparison.
+  if (const char* keep = std::getenv("QEV_KEEP_REPORT_OUTPUT"); f.ok && keep)
+    fs::copy_file(pdf, fs::path(keep) / (std::string(layout.name) + ".pdf"), fs::copy_options::overwrite_existing);
   if (f.ok) fs::remove(pdf);
   return f;
 }
