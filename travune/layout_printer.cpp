@@ -38,6 +38,15 @@ void LayoutPrinter::endPage() {
   if (run_) run_->report().endPage();
 }
 
-bands::BandWriter LayoutPrinter::band(std::string name) { return bands::BandWriter(run_->report(), std::move(name)); }
+bands::BandWriter LayoutPrinter::band(std::string name) {
+  rt::report::Report& report = run_->report();
+  if (indexed_ != &report) {
+    indexes_.clear();
+    indexed_ = &report;
+  }
+  auto it = indexes_.find(name);
+  if (it == indexes_.end()) it = indexes_.emplace(name, bands::BandWriter::indexOf(report.band(name))).first;
+  return bands::BandWriter(report, std::move(name), &it->second);
+}
 
 }  // namespace travune

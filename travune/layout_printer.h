@@ -6,6 +6,7 @@
 // Thread-safety: used by one run.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ class LayoutPrinter final : public RegisterPrinter {
  public:
   LayoutPrinter(RegisterChoices choices, LayoutCells cells)
       : choices_(std::move(choices)), cells_(std::move(cells)) {}
-  void attach(cmn::ReportRun* run) { run_ = run; }
+  void attach(cmn::ReportRun* run) {
+    if (run != run_) indexes_.clear();  // a run's bands are its own
+    run_ = run;
+  }
   void setCsv(CsvSpool* csv) { csv_ = csv; }
   // Fills the page heading (company, order and date titles) once, when the report opens.
   void openReport();
@@ -51,6 +55,9 @@ class LayoutPrinter final : public RegisterPrinter {
 
   RegisterChoices choices_;
   LayoutCells cells_;
+  // The bands' controls by name, for the report they were made for.
+  const rt::report::Report* indexed_ = nullptr;
+  std::map<std::string, bands::BandWriter::Index> indexes_;
   cmn::ReportRun* run_ = nullptr;
   CsvSpool* csv_ = nullptr;
   bool headerAdded_ = false;

@@ -114,15 +114,30 @@ rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect bo
   return l;
 }
 
-void BandWriter::text(std::string_view control, std::string_view value) {
-  bool found = false;
-  rt::report::Band& band = report_.band(band_);
+BandWriter::Index BandWriter::indexOf(rt::report::Band& band) {
+  Index index;
   for (Control& c : band.controls)
-    if (c.name == control) {
-      c.text = fitted(c, band, rt::clip(value));
-      found = true;
-    }
-  if (!found) throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
+    if (!c.name.empty()) index[c.name].push_back(&c);
+  return index;
+}
+
+const std::vector<Control*>& BandWriter::controls(std::string_view control) {
+  if (index_) {
+    const auto it = index_->find(control);
+    if (it != index_->end()) return it->second;
+  } else {
+    found_.clear();
+    for (Control& c : report_.band(band_).controls)
+      if (c.name == control) found_.push_back(&c);
+    if (!found_.empty()) return found_;
+  }
+  throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
+}
+
+void BandWriter::text(std::string_view control, std::string_view value) {
+  const std::vector<Control*>& named = controls(control);
+  const rt::report::Band& band = report_.band(band_);
+  for (Control* c : named) c->text = fitted(*c, band, rt::clip(value));
 }
 
 // A text field shows as many characters as its picture holds ("s44": 44), and no more than its
@@ -141,13 +156,7 @@ std::string BandWriter::fitted(const Control& c, const rt::report::Band& band, s
 }
 
 void BandWriter::value(std::string_view control, const rt::Value& value) {
-  bool found = false;
-  for (Control& c : report_.band(band_).controls)
-    if (c.name == control) {
-      rt::report::setValue(c, value, c.picture);
-      found = true;
-    }
-  if (!found) throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
+  for (Control* c : controls(control)) rt::report::setValue(*c, value, c->picture);
 }
 
 void CsvLine::add(std::string_view quotedContent) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/value.h"
@@ -39,16 +40,26 @@ rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect bo
 // and prints it. A text stays within its picture's length and its cell's width.
 class BandWriter {
  public:
-  BandWriter(rt::report::Report& report, std::string band) : report_(report), band_(std::move(band)) {}
+  // A band's controls by name, made once for a band filled again and again; it stays valid while
+  // the band keeps its controls.
+  using Index = std::unordered_map<std::string_view, std::vector<Control*>>;
+  static Index indexOf(rt::report::Band& band);
+
+  BandWriter(rt::report::Report& report, std::string band, const Index* index = nullptr)
+      : report_(report), band_(std::move(band)), index_(index) {}
   void text(std::string_view control, std::string_view value);
   void value(std::string_view control, const rt::Value& value);  // with the control's picture
   void print() { report_.print(band_); }
 
  private:
   std::string fitted(const Control& c, const rt::report::Band& band, std::string text) const;
+  // The band's controls of that name; throws std::out_of_range when it has none.
+  const std::vector<Control*>& controls(std::string_view control);
 
   rt::report::Report& report_;
   std::string band_;
+  const Index* index_ = nullptr;
+  std::vector<Control*> found_;  // without an index
 };
 
 // One CSV line: every field in double quotes, separated by commas, never cut.

@@ -5,8 +5,33 @@
 
 namespace travune {
 
+namespace {
+
+LineSort groupDeductionSort(RegisterOrder order) {
+  return order == RegisterOrder::PayrollId ? LineSort::ById : LineSort::ByTitle;
+}
+
+LineSort groupEarningSort(RegisterOrder order, const RegisterFeatures& f) {
+  return order == RegisterOrder::PayrollId ? LineSort::ById
+         : f.rankedEarnings                ? LineSort::ByRankTitle
+                                           : LineSort::ByTitle;
+}
+
+LineSort reportEarningSort(const RegisterFeatures& f) {
+  return f.rankedEarnings ? LineSort::ByRankTitle : LineSort::ByTitle;
+}
+
+}  // namespace
+
 RegisterEngine::RegisterEngine(RegisterChoices choices, RegisterFeatures features, RegisterPrinter& printer)
-    : choices_(std::move(choices)), order_(choices_.order()), features_(features), printer_(printer) {}
+    : choices_(std::move(choices)),
+      order_(choices_.order()),
+      features_(features),
+      printer_(printer),
+      groupDeductions_(groupDeductionSort(order_)),
+      groupEarnings_(groupEarningSort(order_, features_)),
+      reportDeductionLines_(LineSort::ByTitle),
+      reportEarnings_(reportEarningSort(features_)) {}
 
 bool RegisterEngine::grouped() const { return ordersInGroups(order_); }
 
@@ -64,10 +89,13 @@ void RegisterEngine::accumulate(const CheckRecord& c, const CheckFacts& facts, c
   // shows in its "24+" row included.
   if (features_.deductions)
     for (const PayLine& d : lines.deductions)
-      if (!d.amount.isZero()) groupDeductions_.push_back(d);
+      if (!d.amount.isZero()) groupDeductions_.add(d);
   if (features_.earnings)
     for (const PayLine& e : lines.earnings)
-      if (!e.amount.isZero()) groupEarnings_.push_back(e);
+      if (!e.amount.isZero()) {
+        groupEarnings_.add(e);
+        reportEarnings_.add(e);
+      }
 }
 
 void RegisterEngine::subtotal(const CheckRecord* current) {
@@ -78,16 +106,12 @@ void RegisterEngine::subtotal(const CheckRecord* current) {
   facts.payrollId = payrollId_;
   facts.deptId = deptId_;
   facts.empId = empId_;
-  const bool byId = order_ == RegisterOrder::PayrollId;
-  if (features_.deductions)
-    facts.deductions = foldDeductions(groupDeductions_, byId ? LineSort::ById : LineSort::ByTitle,
-                                      &reportDeductionLines_);
-  if (features_.earnings) {
-    reportEarnings_.insert(reportEarnings_.end(), groupEarnings_.begin(), groupEarnings_.end());
-    facts.earnings = foldEarnings(groupEarnings_, byId                       ? LineSort::ById
-                                                  : features_.rankedEarnings ? LineSort::ByRankTitle
-                                                                             : LineSort::ByTitle);
+  if (features_.deductions) {
+    std::vector<PayLine> merged;
+    facts.deductions = foldDeductions(groupDeductions_.rows(), groupDeductionSort(order_), &merged);
+    reportDeductionLines_.add(merged);
   }
+  if (features_.earnings) facts.earnings = foldEarnings(groupEarnings_.rows(), groupEarningSort(order_, features_));
   if (group_.checks != 0 && grouped()) {
     ++groupsClosed_;
     if (choices_.NoSubtotals == 'N') printer_.printSubtotal(facts);
@@ -107,10 +131,8 @@ void RegisterEngine::reportTotals() {
   facts.amounts = report_.amounts;
   facts.checks = report_.checks;
   facts.voidChecks = report_.voidChecks;
-  if (features_.deductions) facts.deductions = foldDeductions(reportDeductionLines_, LineSort::ByTitle);
-  if (features_.earnings)
-    facts.earnings =
-        foldEarnings(reportEarnings_, features_.rankedEarnings ? LineSort::ByRankTitle : LineSort::ByTitle);
+  if (features_.deductions) facts.deductions = foldDeductions(reportDeductionLines_.rows(), LineSort::ByTitle);
+  if (features_.earnings) facts.earnings = foldEarnings(reportEarnings_.rows(), reportEarningSort(features_));
   if (report_.checks != 0) printer_.printReportTotals(facts);
   reportDeductionLines_.clear();
   reportEarnings_.clear();

@@ -11,6 +11,7 @@
 
 #include "travune/check_record.h"
 #include "travune/line_folding.h"
+#include "travune/line_sums.h"
 #include "travune/register_choices.h"
 
 namespace travune {
@@ -95,8 +96,10 @@ class RegisterEngine {
   long groupsClosed_ = 0;
   bool started_ = false;
   std::string payrollId_, deptId_, empId_;  // keys of the group in progress
-  std::vector<PayLine> groupDeductions_, groupEarnings_;
-  std::vector<PayLine> reportDeductionLines_, reportEarnings_;
+  // The group's rows and the report's, summed as they come (the report's deductions from the
+  // groups' merged lines, its earnings from the rows).
+  LineSums groupDeductions_, groupEarnings_;
+  LineSums reportDeductionLines_, reportEarnings_;
 };
 
 }  // namespace travune

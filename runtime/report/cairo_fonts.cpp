@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "runtime/report/ascii_glyphs.h"
+
 namespace rt::report {
 namespace {
 
@@ -45,7 +47,10 @@ const cairo_font_options_t* reportFontOptions() {
   return options;
 }
 
+FontCache::FontCache() = default;
+
 FontCache::~FontCache() {
+  ascii_.clear();  // the tables hold references to the scaled fonts
   for (auto& [k, s] : scaled_) cairo_scaled_font_destroy(s);
   for (auto& [k, f] : faces_) cairo_font_face_destroy(f);
 }
@@ -74,6 +79,13 @@ cairo_scaled_font_t* FontCache::scaled(const FontSpec& font) {
   return s;
 }
 
+const AsciiGlyphs& FontCache::ascii(const FontSpec& font) {
+  auto key = std::make_tuple(font.face, font.bold, font.italic, sizeKey(font));
+  auto it = ascii_.find(key);
+  if (it == ascii_.end()) it = ascii_.emplace(key, std::make_unique<AsciiGlyphs>(scaled(font))).first;
+  return *it->second;
+}
+
 void FontCache::select(cairo_t* cr, const FontSpec& font) {
   cairo_set_font_face(cr, face(font));
   cairo_set_font_size(cr, font.points * 1000.0 / 72.0);
@@ -82,6 +94,8 @@ void FontCache::select(cairo_t* cr, const FontSpec& font) {
 
 double CairoTextMeasurer::width(std::string_view text, const FontSpec& font) {
   std::lock_guard lock(mutex_);
+  const AsciiGlyphs& ascii = fonts_.ascii(font);
+  if (ascii.covers(text)) return ascii.width(text);
   cairo_text_extents_t ext;
   std::string s(text);
   cairo_scaled_font_text_extents(fonts_.scaled(font), s.c_str(), &ext);

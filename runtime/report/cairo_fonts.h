@@ -3,6 +3,7 @@
 // measurer with real metrics.
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ typedef struct _cairo cairo_t;
 
 namespace rt::report {
 
+class AsciiGlyphs;
+
 // The installed family that stands for a report face ("Arial" -> "Liberation Sans" and so on);
 // an unknown face is passed to fontconfig as it is.
 std::string mapFontFace(std::string_view face);
@@ -30,13 +33,15 @@ const cairo_font_options_t* reportFontOptions();
 // Thread-safety: not shared; each renderer owns one (CairoTextMeasurer guards its own).
 class FontCache {
  public:
-  FontCache() = default;
+  FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
   ~FontCache();
 
   cairo_font_face_t* face(const FontSpec& font);
   cairo_scaled_font_t* scaled(const FontSpec& font);
+  // The printable ASCII glyphs of scaled(font).
+  const AsciiGlyphs& ascii(const FontSpec& font);
   // Selects the font on a context whose user unit is a thousandth of an inch.
   void select(cairo_t* cr, const FontSpec& font);
 
@@ -44,6 +49,7 @@ class FontCache {
   using Key = std::tuple<std::string, bool, bool>;
   std::map<Key, cairo_font_face_t*> faces_;
   std::map<std::tuple<std::string, bool, bool, int>, cairo_scaled_font_t*> scaled_;
+  std::map<std::tuple<std::string, bool, bool, int>, std::unique_ptr<AsciiGlyphs>> ascii_;
 };
 
 // Real metrics through cairo and fontconfig, in thousandths of an inch.
