@@ -11,8 +11,10 @@
 #include "runtime/gui/preview_window.h"
 #include "runtime/gui/qt_file_dialog.h"
 #include "runtime/gui/qt_message_boxes.h"
+#include "runtime/gui/spool_notice.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/report/preview_service.h"
+#include "runtime/report/printer_service.h"
 
 namespace rt::gui {
 
@@ -52,9 +54,11 @@ FrontEnd::FrontEnd() : input_(std::make_shared<QtInputSource>()) {
       [input = input_.get()](const rt::ui::Window& w) -> QWidget* { return input->viewOf(w); }));
   rt::report::setPreviewService(std::make_shared<QtPreviewService>());
   rt::ui::setFileDialogService(std::make_shared<QtFileDialogs>());
+  rt::report::setPrinterService(std::make_shared<SpoolNoticePrinter>());
 }
 
 FrontEnd::~FrontEnd() {
+  rt::report::setPrinterService(nullptr);
   rt::ui::setFileDialogService(nullptr);
   rt::report::setPreviewService(nullptr);
   rt::setMessageBoxService(nullptr);
