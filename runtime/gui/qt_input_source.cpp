@@ -63,12 +63,14 @@ WindowView& QtInputSource::ensureView(rt::ui::Window& w) {
 }
 
 QWidget* QtInputSource::openerOf(const rt::ui::Window& w) const {
-  // The window under it on this thread's stack, else the window the user is working in.
+  // The window under it on this thread's stack, else the window the user is working in (the
+  // modal one, when no window has the keyboard yet).
   const std::vector<rt::ui::Window*> stack = rt::ui::threadWindows();
   for (size_t i = stack.size(); i-- > 1;)
     if (stack[i] == &w)
       if (WindowView* below = viewOf(*stack[i - 1])) return below;
-  return QApplication::activeWindow();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return QApplication::activeModalWidget();
 }
 
 WindowView* QtInputSource::viewOf(const rt::ui::Window& w) const {
@@ -95,6 +97,9 @@ void showWaiting(WindowView& view) {
   view.refresh();
   if (!view.isVisible()) {
     view.applyPlacement();
+    // A window started on its own thread works beside its opener, which may be modal, and
+    // stays in front of it.
+    if (view.threaded()) view.belongToOpener();
     view.show();
     view.raise();
     view.activateWindow();

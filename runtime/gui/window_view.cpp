@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/list_cell_editor.h"
@@ -498,6 +499,14 @@ void WindowView::applyPlacement() {
     window_.setProperty(0, prop::Xpos, units_.toDuX(r.left()));
     window_.setProperty(0, prop::Ypos, units_.toDuY(r.top()));
   }
+}
+
+void WindowView::belongToOpener() {
+  if (!opener_) return;
+  QWidget* top = opener_->window();
+  winId();  // the native windows exist from here on
+  top->winId();
+  if (QWindow* own = windowHandle(); own && top->windowHandle()) own->setTransientParent(top->windowHandle());
 }
 
 void WindowView::moveEvent(QMoveEvent* event) {

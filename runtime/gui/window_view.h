@@ -47,6 +47,10 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   void applyPlacement();
   // The window this one opens over: the one the user was working in when it opened.
   void setOpener(QWidget* opener) { opener_ = opener; }
+  // A window of another thread belongs to its opener's window: a modal opener does not shut it
+  // off from the mouse and keyboard, and a window manager keeps it above the opener. Call before
+  // the window is first shown.
+  void belongToOpener();
 
   bool hasAction() const { return !actions_.empty(); }
   Action takeAction();

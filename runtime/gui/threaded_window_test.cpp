@@ -1,0 +1,93 @@
+// A window started on a thread of its own (START) while a modal window of the GUI thread is open,
+// as the e-mail history over the e-mail window: it is shown in front and active, and takes the
+// mouse and the keyboard while its opener stays open.
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <atomic>
+#include <gtest/gtest.h>
+
+#include "runtime/gui/gui_test_support.h"
+#include "runtime/gui/qt_input_source.h"
+#include "runtime/gui/window_view.h"
+#include "runtime/ui/accept_loop.h"
+#include "runtime/ui/input_source.h"
+
+namespace rt::gui {
+namespace {
+
+using namespace rt::gui::testing;
+using rt::ui::Window;
+
+rt::ui::WindowDef titled(const char* title, bool modal) {
+  rt::ui::WindowDef d = sampleWindowDef();
+  d.title = title;
+  d.modal = modal;
+  return d;
+}
+
+TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
+  testApp();
+  auto source = std::make_shared<QtInputSource>();
+  std::string includeZero = "0";
+  std::vector<int> historyAccepted;
+  std::atomic<bool> historyDone{false};
+  int openerTurns = 0, historyTurns = 0;
+  WindowView* openerView = nullptr;
+  bool inFront = false, belongs = false;
+
+  auto history = [&] {
+    struct Done {
+      std::atomic<bool>& done;
+      ~Done() { done = true; }
+    } ended{historyDone};
+    Window w(titled("History", false), {{"LOC:IncludeZero", rt::ui::bindString(includeZero)}});
+    while (w.accept()) {
+      if (w.accepted()) historyAccepted.push_back(w.accepted());
+      if (w.accepted() == kPrint) w.close();
+    }
+  };
+  source->setIdleHook([&](WindowView& v) {
+    if (v.window().title() == "Statements") {
+      openerView = &v;
+      if (openerTurns++ == 0) {
+        rt::ui::START(history, 25000, source);  // the "Email Log" button
+        return true;
+      }
+      if (!historyDone) return openerTurns < 20000;  // the person works in the history window
+      QTest::mouseClick(v.widgetOf(kCancel), Qt::LeftButton);
+      return true;
+    }
+    switch (historyTurns++) {
+      case 0: {
+        inFront = QApplication::activeWindow() == &v;
+        belongs = openerView && v.windowHandle() && v.windowHandle()->transientParent() == openerView->windowHandle();
+        QWidget* box = v.widgetOf(kIncludeZero);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // through the window system
+        return true;
+      }
+      case 1:
+        QTest::keyClick(v.windowHandle(), Qt::Key_P, Qt::AltModifier);  // "&Print"
+        return true;
+      default:
+        return historyTurns < 200;  // the clicks never arrived: the run gives up
+    }
+  });
+  rt::ui::setThreadInput(source);
+  EXPECT_NO_THROW({
+    Window opener(titled("Statements", true), {});
+    while (opener.accept())
+      if (opener.accepted() == kCancel) opener.close();
+  });
+  rt::ui::setThreadInput(nullptr);
+  EXPECT_NO_THROW(rt::ui::joinStartedProcedures());
+  EXPECT_TRUE(inFront);
+  EXPECT_TRUE(belongs);
+  EXPECT_EQ(includeZero, "1");
+  EXPECT_EQ(historyAccepted, (std::vector<int>{kIncludeZero, kPrint}));
+}
+
+}  // namespace
+}  // namespace rt::gui
