@@ -37,6 +37,7 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
   int openerTurns = 0, historyTurns = 0;
   WindowView* openerView = nullptr;
   bool inFront = false, belongs = false;
+  int focusAfterTab = 0;
 
   auto history = [&] {
     struct Done {
@@ -69,7 +70,11 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
         return true;
       }
       case 1:
-        QTest::keyClick(v.windowHandle(), Qt::Key_P, Qt::AltModifier);  // "&Print"
+        QTest::keyClick(v.windowHandle(), Qt::Key_Tab);  // through the window system
+        return true;
+      case 2:
+        focusAfterTab = v.window().focus();
+        QTest::mouseClick(v.widgetOf(kPrint), Qt::LeftButton);
         return true;
       default:
         return historyTurns < 200;  // the clicks never arrived: the run gives up
@@ -87,6 +92,8 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
   EXPECT_TRUE(belongs);
   EXPECT_EQ(includeZero, "1");
   EXPECT_EQ(historyAccepted, (std::vector<int>{kIncludeZero, kPrint}));
+  EXPECT_NE(focusAfterTab, kIncludeZero) << "Tab moved on from the box clicked";
+  EXPECT_NE(focusAfterTab, 0);
 }
 
 }  // namespace
