@@ -113,6 +113,7 @@ void QtInputSource::openForInput(rt::ui::Window& w) {
   view.setInteractive(true);
   showWaiting(view);
   view.announceMeasuredRows();
+  view.replayDeferredInput();
   if (idleHook_) {
     WindowView* v = &view;
     QTimer::singleShot(0, v, [this, v, &w] { driveIdle(w, *v); });

@@ -1,12 +1,14 @@
 // A window started on a thread of its own (START) while a modal window of the GUI thread is open,
 // as the e-mail history over the e-mail window: it is shown in front and active, and takes the
-// mouse and the keyboard while its opener stays open.
+// mouse and the keyboard while its opener stays open, also what comes while its thread is busy.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "runtime/gui/gui_test_support.h"
@@ -33,11 +35,11 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
   auto source = std::make_shared<QtInputSource>();
   std::string includeZero = "0";
   std::vector<int> historyAccepted;
-  std::atomic<bool> historyDone{false};
+  std::atomic<bool> historyDone{false}, historyBusy{false};
   int openerTurns = 0, historyTurns = 0;
   WindowView* openerView = nullptr;
-  bool inFront = false, belongs = false;
-  int focusAfterTab = 0;
+  WindowView* historyView = nullptr;
+  bool inFront = false, belongs = false, sentWhileBusy = false;
 
   auto history = [&] {
     struct Done {
@@ -47,6 +49,12 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
     Window w(titled("History", false), {{"LOC:IncludeZero", rt::ui::bindString(includeZero)}});
     while (w.accept()) {
       if (w.accepted()) historyAccepted.push_back(w.accepted());
+      if (w.accepted() == kIncludeZero && historyAccepted.size() == 1) {
+        // The thread is busy a while (reading its file, say) while the user goes on.
+        historyBusy = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        historyBusy = false;
+      }
       if (w.accepted() == kPrint) w.close();
     }
   };
@@ -57,28 +65,27 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
         rt::ui::START(history, 25000, source);  // the "Email Log" button
         return true;
       }
-      if (!historyDone) return openerTurns < 20000;  // the person works in the history window
+      if (historyBusy && !sentWhileBusy) {
+        // Space on the box clicked, then a click on Print, through the window system, while
+        // the history's thread is busy: they reach it once it waits again.
+        sentWhileBusy = true;
+        QTest::keyClick(historyView->windowHandle(), Qt::Key_Space);
+        QTest::mouseClick(historyView->widgetOf(kPrint), Qt::LeftButton);
+        return true;
+      }
+      if (!historyDone) return openerTurns < 100000;  // the person works in the history window
       QTest::mouseClick(v.widgetOf(kCancel), Qt::LeftButton);
       return true;
     }
-    switch (historyTurns++) {
-      case 0: {
-        inFront = QApplication::activeWindow() == &v;
-        belongs = openerView && v.windowHandle() && v.windowHandle()->transientParent() == openerView->windowHandle();
-        QWidget* box = v.widgetOf(kIncludeZero);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // through the window system
-        return true;
-      }
-      case 1:
-        QTest::keyClick(v.windowHandle(), Qt::Key_Tab);  // through the window system
-        return true;
-      case 2:
-        focusAfterTab = v.window().focus();
-        QTest::mouseClick(v.widgetOf(kPrint), Qt::LeftButton);
-        return true;
-      default:
-        return historyTurns < 200;  // the clicks never arrived: the run gives up
+    historyView = &v;
+    if (historyTurns++ == 0) {
+      inFront = QApplication::activeWindow() == &v;
+      belongs = openerView && v.windowHandle() && v.windowHandle()->transientParent() == openerView->windowHandle();
+      QWidget* box = v.widgetOf(kIncludeZero);
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // through the window system
+      return true;
     }
+    return historyTurns < 200;  // what was sent never arrived: the run gives up
   });
   rt::ui::setThreadInput(source);
   EXPECT_NO_THROW({
@@ -90,10 +97,9 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
   EXPECT_NO_THROW(rt::ui::joinStartedProcedures());
   EXPECT_TRUE(inFront);
   EXPECT_TRUE(belongs);
-  EXPECT_EQ(includeZero, "1");
-  EXPECT_EQ(historyAccepted, (std::vector<int>{kIncludeZero, kPrint}));
-  EXPECT_NE(focusAfterTab, kIncludeZero) << "Tab moved on from the box clicked";
-  EXPECT_NE(focusAfterTab, 0);
+  EXPECT_TRUE(sentWhileBusy);
+  EXPECT_EQ(historyAccepted, (std::vector<int>{kIncludeZero, kIncludeZero, kPrint}));
+  EXPECT_EQ(includeZero, "0") << "the box clicked on, then Space took it off again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -278,7 +279,10 @@ int WindowView::feqOf(QObject* o) const {
 }
 
 void WindowView::push(Action a) {
-  if (!interactive()) return;
+  if (!interactive()) {
+    if (threaded_) deferred_.push_back({nullptr, nullptr, std::move(a)});
+    return;
+  }
   actions_.push_back(std::move(a));
   emit actionQueued();
 }
@@ -338,7 +342,11 @@ bool isInput(QEvent::Type t) {
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   // While the window's own thread works, the model is not ours to read and input waits.
-  if (!interactive()) return isInput(event->type());
+  if (!interactive()) {
+    if (!isInput(event->type())) return false;
+    if (threaded_) deferred_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), nullptr});
+    return true;
+  }
   const int feq = feqOf(watched);
   if (event->type() == QEvent::FocusIn && feq) {
     showStatus(feq);
@@ -416,6 +424,21 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       return false;
     default:
       return false;
+  }
+}
+
+void WindowView::replayDeferredInput() {
+  std::deque<Deferred> kept = std::move(deferred_);
+  deferred_.clear();
+  for (Deferred& d : kept) {
+    if (!interactive()) {  // an earlier one handed the turn over already: keep the rest
+      deferred_.push_back(std::move(d));
+      continue;
+    }
+    if (d.action)
+      push(std::move(d.action));
+    else if (d.target)
+      QCoreApplication::sendEvent(d.target, d.event.get());
   }
 }
 

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "runtime/gui/qt_metrics.h"
@@ -61,6 +62,9 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   bool threaded() const { return threaded_; }
   void setInteractive(bool on) { interactive_ = on; }
   bool interactive() const { return !threaded_ || interactive_; }
+  // What the user did to a window of another thread while that thread was busy (keys, clicks,
+  // a button's mnemonic) is kept and given to the window once it waits again: nothing is lost.
+  void replayDeferredInput();
   // A window of another thread whose lists were measured anew since it last waited is sent
   // event::Sized, so that its pages fill the rows the lists show.
   void announceMeasuredRows();
@@ -104,6 +108,12 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   std::map<int, std::array<int, 4>> placedDu_;  // x, y, w, h each widget was last put at
   std::set<int> typed_;  // controls with text typed since the model last saw them
   std::deque<Action> actions_;
+  struct Deferred {
+    QPointer<QObject> target;       // an input event for this object,
+    std::unique_ptr<QEvent> event;
+    Action action;                  // or an action of a button's mnemonic
+  };
+  std::deque<Deferred> deferred_;
   int shownFocus_ = 0;
   bool refreshing_ = false;
   bool refreshQueued_ = false;
