@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
 #include <stdexcept>
@@ -86,7 +87,16 @@ void QtInputSource::windowClosed(rt::ui::Window& w) {
   if (onGuiThread()) {
     views_.erase(&w);
   } else if (QCoreApplication::instance()) {
-    onGui([&] { views_.erase(&w); });
+    onGui([&] {
+      // The keyboard goes back to the window it was opened over, which a window manager would
+      // do for a window of the GUI thread but nothing does for one of another thread.
+      auto it = views_.find(&w);
+      if (it == views_.end()) return;
+      QPointer<QWidget> opener = it->second->opener();
+      const bool hadKeyboard = it->second->isActiveWindow();
+      views_.erase(it);
+      if (opener && hadKeyboard && opener->isVisible()) opener->activateWindow();
+    });
   }
   std::lock_guard lock(threadedMutex_);
   threaded_.erase(&w);

@@ -343,6 +343,7 @@ bool isInput(QEvent::Type t) {
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   // While the window's own thread works, the model is not ours to read and input waits.
   if (!interactive()) {
+    if (event->type() == QEvent::ToolTip || event->type() == QEvent::WhatsThis) return true;  // reads the model
     if (!isInput(event->type())) return false;
     if (threaded_) deferred_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), nullptr});
     return true;
@@ -425,6 +426,11 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+void WindowView::setInteractive(bool on) {
+  interactive_ = on;
+  if (threaded_ && updatesEnabled() != on) setUpdatesEnabled(on);
 }
 
 void WindowView::replayDeferredInput() {

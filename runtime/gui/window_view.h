@@ -48,6 +48,7 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   void applyPlacement();
   // The window this one opens over: the one the user was working in when it opened.
   void setOpener(QWidget* opener) { opener_ = opener; }
+  QWidget* opener() const { return opener_; }
   // A window of another thread belongs to its opener's window: a modal opener does not shut it
   // off from the mouse and keyboard, and a window manager keeps it above the opener. Call before
   // the window is first shown.
@@ -60,7 +61,9 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   // for input (interactive); otherwise it ignores input and model notifications.
   void setThreaded(bool threaded) { threaded_ = threaded; }
   bool threaded() const { return threaded_; }
-  void setInteractive(bool on) { interactive_ = on; }
+  // While the window's thread works, its rows may change under the view: nothing is drawn from
+  // the model then (no paint, no tip); the view is drawn anew when the thread waits again.
+  void setInteractive(bool on);
   bool interactive() const { return !threaded_ || interactive_; }
   // What the user did to a window of another thread while that thread was busy (keys, clicks,
   // a button's mnemonic) is kept and given to the window once it waits again: nothing is lost.
