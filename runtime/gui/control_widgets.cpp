@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -427,9 +426,7 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
         v->verticalHeader()->setDefaultSectionSize(units.y(static_cast<int>(lineHeight.toInt())));
       const int row = c.choice() - 1;
       if (row >= 0 && row < m->rowCount()) {
-        // The chosen row is drawn highlighted, also when Qt made it current on its own (a list
-        // that takes the focus makes its first row current without selecting it).
-        if (v->currentIndex().row() != row || !v->selectionModel()->isSelected(m->index(row, 0))) {
+        if (v->currentIndex().row() != row) {
           v->setCurrentIndex(m->index(row, 0));
           v->scrollTo(m->index(row, 0));
         }
