@@ -15,6 +15,10 @@ enum QevProcedureKind {
   QEV_WINDOW = 1,   // opens a window and runs until it closes
   QEV_REPORT = 2,   // prints a report (usually called by a criteria window)
   QEV_PROCESS = 3,  // works without a window of its own
+  // A process window: it starts its work, which changes data, the moment it opens, so only the
+  // window that calls it (the one that collects its choices and warns first) opens it. Hosts
+  // list it but do not start it.
+  QEV_PROCESS_WINDOW = 4,
 };
 
 struct QevProcedureInfo {

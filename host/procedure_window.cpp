@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@ const char* kindName(int kind) {
     case QEV_WINDOW: return "Window";
     case QEV_REPORT: return "Report";
     case QEV_PROCESS: return "Process";
+    case QEV_PROCESS_WINDOW: return "Process window";
     default: return "";
   }
 }
@@ -34,6 +36,10 @@ QString shownName(const QevProcedureInfo& p) {
 }
 
 }  // namespace
+
+bool startsFromMenu(const QevProcedureInfo& p) {
+  return p.entry && p.kind != QEV_PROCESS_WINDOW;
+}
 
 bool CloseGuard::eventFilter(QObject* watched, QEvent* event) {
   if (running && event->type() == QEvent::Close) {
@@ -64,6 +70,11 @@ ProcedureWindow::ProcedureWindow(LibraryLoader& loader, const HostOptions& o) {
       if (!p->entry) {
         item->setDisabled(true);
         item->setToolTip(0, QStringLiteral("%1: takes parameters, started by other procedures").arg(p->name));
+      } else if (!startsFromMenu(*p)) {
+        item->setDisabled(true);
+        item->setToolTip(0, QStringLiteral("%1: starts its work as soon as it opens; opened from the window that "
+                                           "collects its choices")
+                                .arg(p->name));
       }
     }
   }
@@ -88,11 +99,20 @@ ProcedureWindow::ProcedureWindow(LibraryLoader& loader, const HostOptions& o) {
   QObject::connect(tree_, &QTreeWidget::itemActivated, &window_, [this](QTreeWidgetItem*, int) { runChosen(); });
 }
 
+void ProcedureWindow::show() {
+  if (const QScreen* screen = window_.screen()) {
+    QRect r(QPoint(0, 0), window_.frameGeometry().size());
+    r.moveCenter(screen->availableGeometry().center());
+    window_.move(r.topLeft());
+  }
+  window_.show();
+}
+
 void ProcedureWindow::runChosen() {
   QTreeWidgetItem* item = tree_->currentItem();
   if (!item || item->isDisabled()) return;
   auto* p = static_cast<const QevProcedureInfo*>(item->data(0, kProcedureRole).value<void*>());
-  if (!p || !p->entry) return;
+  if (!p || !startsFromMenu(*p)) return;
   const QString shown = shownName(*p);
   // The procedure's own windows are modal; the main window waits until it returns.
   window_.setEnabled(false);

@@ -2,7 +2,7 @@
 // The main window of `qev gui`: the libraries' procedures in a tree by library and area, each
 // shown by the description a user knows it by (its window's title, what its report prints),
 // with its own name as the tip; Run (or a double-click) runs the chosen one while the main
-// window waits. The status bar names the data folder and its company.
+// window waits; procedures that only other windows may open are listed greyed. The status bar names the data folder and its company.
 // Thread-safety: GUI thread only.
 #ifdef QEV_HAVE_GUI
 #include <QMainWindow>
@@ -14,6 +14,10 @@
 class QTreeWidget;
 
 namespace host {
+
+// Whether the main window starts the procedure: not one that takes parameters, and not a process
+// window, which changes data the moment it opens and is opened only by the window that calls it.
+bool startsFromMenu(const QevProcedureInfo& p);
 
 // Keeps the main window open while a procedure runs: its windows still need the application.
 class CloseGuard : public QObject {
@@ -29,7 +33,8 @@ class ProcedureWindow {
   ProcedureWindow(LibraryLoader& loader, const HostOptions& options);
   QMainWindow& window() { return window_; }
   QTreeWidget& tree() { return *tree_; }
-  void show() { window_.show(); }
+  // Shows the window in the middle of the screen.
+  void show();
 
  private:
   void runChosen();

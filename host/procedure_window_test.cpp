@@ -7,6 +7,8 @@
 #ifdef QEV_HAVE_GUI
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -155,6 +157,162 @@ TEST(ProcedureWindow, ShowsProceduresByTheirWindowsAndRunsThemWithTheMouse) {
   EXPECT_LE(thumb, thumbMaximum);
   EXPECT_EQ(seen.front(), "Enter/Modify Locations");
   EXPECT_EQ(seen.back(), "Select General Ledger  Accounts");
+}
+
+// Enter/Modify Locations, Insert, by the keyboard alone once the form is open: what is typed goes
+// into its first field at once; a state not on file opens Select States with the focus in its
+// list, whose Select and Help buttons leave its rows uncovered, and typed "OR" picks Oregon.
+TEST(ProcedureWindow, UpdateFormsAndTheirListsOpenWithTheFocusInTheirFirstField) {
+  rt::gui::testing::testApp();
+  const fs::path folder = fs::temp_directory_path() / ("qev-main-focus-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  {
+    HostOptions seed;
+    seed.command = "seed";
+    seed.arguments = {folder.string()};
+    seed.customers = 6;
+    std::ostringstream out;
+    ASSERT_EQ(runCommand(seed, out), 0) << out.str();
+  }
+  HostOptions o;
+  o.dataFolder = folder.string();
+  applySession(o);
+  enum { kInsert = 7, kBrowseClose = 11, kLocation = 6, kName = 8, kState = 15, kOk = 31, kStateList = 9,
+         kStateSelect = 10, kStateHelp = 12 };
+  int browseTurn = 0, formTurn = 0, stateTurn = 0;
+  bool formFocused = false, listFocused = false, buttonsClear = false;
+  {
+    rt::gui::FrontEnd frontEnd;
+    LibraryLoader loader(programFolder());
+    loader.load("MOSKARD");
+    ProcedureWindow main(loader, o);
+    main.show();
+    frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
+      QApplication::setActiveWindow(&v);
+      const std::string title = v.window().title();
+      QWidget* typing = QApplication::focusWidget();
+      if (title == "Enter/Modify Locations") {
+        QTest::mouseClick(v.widgetOf(browseTurn++ == 0 ? kInsert : kBrowseClose), Qt::LeftButton);
+        return browseTurn <= 2;
+      }
+      if (title == "Update Location Information") {
+        switch (formTurn++) {
+          case 0:
+            formFocused = typing == v.widgetOf(kLocation) && typing->hasFocus();
+            if (!typing) return false;
+            QTest::keyClicks(typing, "ZZ9");
+            QTest::keyClick(typing, Qt::Key_Tab);
+            return true;
+          case 1:
+            QTest::keyClicks(v.widgetOf(kName), "Keyboard Depot");
+            QTest::mouseClick(v.widgetOf(kState), Qt::LeftButton, {}, QPoint(4, 4));
+            return true;
+          case 2:
+            QTest::keyClicks(v.widgetOf(kState), "QQ");
+            QTest::keyClick(v.widgetOf(kState), Qt::Key_Tab);
+            return true;
+          default:
+            QTest::mouseClick(v.widgetOf(kOk), Qt::LeftButton);
+            return formTurn < 8;
+        }
+      }
+      if (title == "Select States") {
+        if (!typing) return false;
+        if (stateTurn++ == 0) {
+          QWidget* list = v.widgetOf(kStateList);
+          listFocused = typing == list;
+          buttonsClear = !v.widgetOf(kStateSelect)->geometry().intersects(list->geometry()) &&
+                         !v.widgetOf(kStateHelp)->geometry().intersects(list->geometry());
+          QTest::keyClicks(typing, "OR");
+        }
+        // Enter moves on to Select, as Tab does; Enter there takes the row.
+        QTest::keyClick(typing, Qt::Key_Return);
+        return stateTurn < 4;
+      }
+      return false;
+    });
+    doubleClick(main.tree(), itemShown(main.tree(), "Enter/Modify Locations"));
+  }
+  std::string row;
+  {
+    rt::Statement read(rt::Database::connection(),
+                       "SELECT TRIM(NAME) || '/' || STATE FROM IN03LOCATION WHERE LOCATION = 'ZZ9'");
+    if (read.step()) row = std::string(read.columnText(0));
+  }
+  rt::Database::closeThreadConnection();
+  rt::Paths::reset();
+  fs::remove_all(folder);
+  EXPECT_TRUE(formFocused) << "the form's Location entry has the keyboard when it opens";
+  EXPECT_TRUE(listFocused) << "Select States opens with the keyboard in its list";
+  EXPECT_TRUE(buttonsClear) << "Select and Help leave the list's rows uncovered";
+  EXPECT_EQ(row, "Keyboard Depot/OR");
+}
+
+long long rowsOf(const char* table) {
+  rt::Statement count(rt::Database::connection(), std::string("SELECT COUNT(*) FROM ") + table);
+  return count.step() ? count.columnInt(0) : -1;
+}
+
+// A process window changes data the moment it opens: the main window lists it greyed and neither
+// a double-click nor Return starts it; the criteria window that warns first opens as usual. The
+// main window itself opens in the middle of the screen.
+TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
+  rt::gui::testing::testApp();
+  const fs::path folder = fs::temp_directory_path() / ("qev-main-process-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  {
+    HostOptions seed;
+    seed.command = "seed";
+    seed.arguments = {folder.string()};
+    seed.customers = 6;
+    std::ostringstream out;
+    ASSERT_EQ(runCommand(seed, out), 0) << out.str();
+  }
+  HostOptions o;
+  o.dataFolder = folder.string();
+  applySession(o);
+  const long long openItems = rowsOf("AR07OPENITEM");
+  std::vector<std::string> opened;
+  {
+    rt::gui::FrontEnd frontEnd;
+    LibraryLoader loader(programFolder());
+    loader.load("ZORPEL");
+    ProcedureWindow main(loader, o);
+    main.show();
+    const QRect screen = main.window().screen()->availableGeometry();
+    EXPECT_LE((main.window().frameGeometry().center() - screen.center()).manhattanLength(), 8)
+        << "the main window opens in the middle of the screen";
+    QTreeWidget& tree = main.tree();
+    frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
+      opened.push_back(v.window().title());
+      // The criteria window: Cancel, nothing moved.
+      for (auto* b : v.findChildren<QPushButton*>())
+        if (b->text() == "&Cancel" && b->isVisible()) {
+          QTest::mouseClick(b, Qt::LeftButton);
+          return true;
+        }
+      return false;
+    });
+    QTreeWidgetItem* transfer = itemShown(tree, "A/R Transfer Closed Invoices to History");
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_TRUE(transfer->isDisabled());
+    EXPECT_EQ(transfer->text(1), "Process window");
+    EXPECT_TRUE(transfer->toolTip(0).contains("opened from the window that collects its choices"));
+    doubleClick(tree, transfer);
+    tree.setCurrentItem(transfer);
+    QTest::keyClick(tree.viewport(), Qt::Key_Return);
+    QTest::keyClick(&tree, Qt::Key_Return);
+    EXPECT_TRUE(opened.empty()) << opened.front();
+    QTreeWidgetItem* criteria = itemShown(tree, "Transfer A/R Closed Invoices to History");
+    ASSERT_NE(criteria, nullptr);
+    EXPECT_FALSE(criteria->isDisabled());
+    doubleClick(tree, criteria);
+  }
+  EXPECT_EQ(opened, std::vector<std::string>{"Transfer A/R Closed Invoices to History"});
+  EXPECT_EQ(rowsOf("AR07OPENITEM"), openItems);
+  rt::Database::closeThreadConnection();
+  rt::Paths::reset();
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ const rt::ui::WindowDef& stateListWindow() {
         control({6, ControlType::Button, "&Insert", "", 0, "", "", 8, 180, 34, 14}),
         control({7, ControlType::Button, "&Change", "", 0, "", "", 44, 180, 34, 14}),
         control({8, ControlType::Button, "&Delete", "", 0, "", "", 80, 180, 34, 14}),
-        control({9, ControlType::List, "", "", 0, "", listTip, 8, 34, 144, 136}),
+        control({9, ControlType::List, "", "", 0, "", listTip, 8, 34, 144, 124}),
         control({10, ControlType::Button, "&Select", "", 0, "", "", 8, 162, 34, 14}),
         control({11, ControlType::Button, "Cl&ose", "", 0, "", "", 118, 180, 34, 14}),
         control({12, ControlType::Button, "&Help", "", 0, "", "", 118, 162, 34, 14}),

@@ -12,8 +12,10 @@
 #include "runtime/gui/qt_file_dialog.h"
 #include "runtime/gui/qt_message_boxes.h"
 #include "runtime/gui/qt_popup_menu.h"
+#include "runtime/gui/spool_notice.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/report/preview_service.h"
+#include "runtime/report/printer_service.h"
 
 namespace rt::gui {
 
@@ -54,9 +56,11 @@ FrontEnd::FrontEnd() : input_(std::make_shared<QtInputSource>()) {
   rt::report::setPreviewService(std::make_shared<QtPreviewService>());
   rt::ui::setFileDialogService(std::make_shared<QtFileDialogs>());
   rt::ui::setPopupMenuChooser(askQtPopupMenu);
+  rt::report::setPrinterService(std::make_shared<SpoolNoticePrinter>());
 }
 
 FrontEnd::~FrontEnd() {
+  rt::report::setPrinterService(nullptr);
   rt::ui::setPopupMenuChooser(nullptr);
   rt::ui::setFileDialogService(nullptr);
   rt::report::setPreviewService(nullptr);

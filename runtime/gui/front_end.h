@@ -1,7 +1,7 @@
 #pragma once
 // Switches the process over to the Qt front end: windows, message boxes, popup menus and the
-// report previewer become Qt windows. A FrontEnd lives as long as the QApplication it needs and puts
-// the headless services back when it ends.
+// report previewer become Qt windows, and a job printed into a file says where it went. A FrontEnd
+// lives as long as the QApplication it needs and puts the headless services back when it ends.
 // Thread-safety: construct and destroy on the GUI thread.
 
 #include <memory>

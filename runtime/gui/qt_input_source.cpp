@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
 #include <stdexcept>
@@ -63,12 +64,14 @@ WindowView& QtInputSource::ensureView(rt::ui::Window& w) {
 }
 
 QWidget* QtInputSource::openerOf(const rt::ui::Window& w) const {
-  // The window under it on this thread's stack, else the window the user is working in.
+  // The window under it on this thread's stack, else the window the user is working in (the
+  // modal one, when no window has the keyboard yet).
   const std::vector<rt::ui::Window*> stack = rt::ui::threadWindows();
   for (size_t i = stack.size(); i-- > 1;)
     if (stack[i] == &w)
       if (WindowView* below = viewOf(*stack[i - 1])) return below;
-  return QApplication::activeWindow();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return QApplication::activeModalWidget();
 }
 
 WindowView* QtInputSource::viewOf(const rt::ui::Window& w) const {
@@ -84,7 +87,16 @@ void QtInputSource::windowClosed(rt::ui::Window& w) {
   if (onGuiThread()) {
     views_.erase(&w);
   } else if (QCoreApplication::instance()) {
-    onGui([&] { views_.erase(&w); });
+    onGui([&] {
+      // The keyboard goes back to the window it was opened over, which a window manager would
+      // do for a window of the GUI thread but nothing does for one of another thread.
+      auto it = views_.find(&w);
+      if (it == views_.end()) return;
+      QPointer<QWidget> opener = it->second->opener();
+      const bool hadKeyboard = it->second->isActiveWindow();
+      views_.erase(it);
+      if (opener && hadKeyboard && opener->isVisible()) opener->activateWindow();
+    });
   }
   std::lock_guard lock(threadedMutex_);
   threaded_.erase(&w);
@@ -95,6 +107,9 @@ void showWaiting(WindowView& view) {
   view.refresh();
   if (!view.isVisible()) {
     view.applyPlacement();
+    // A window started on its own thread works beside its opener, which may be modal, and
+    // stays in front of it.
+    if (view.threaded()) view.belongToOpener();
     view.show();
     view.raise();
     view.activateWindow();
@@ -108,6 +123,7 @@ void QtInputSource::openForInput(rt::ui::Window& w) {
   view.setInteractive(true);
   showWaiting(view);
   view.announceMeasuredRows();
+  view.replayDeferredInput();
   if (idleHook_) {
     WindowView* v = &view;
     QTimer::singleShot(0, v, [this, v, &w] { driveIdle(w, *v); });

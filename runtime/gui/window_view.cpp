@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/list_cell_editor.h"
@@ -298,7 +300,10 @@ int WindowView::feqOf(QObject* o) const {
 }
 
 void WindowView::push(Action a) {
-  if (!interactive()) return;
+  if (!interactive()) {
+    if (threaded_) deferred_.push_back({nullptr, nullptr, std::move(a)});
+    return;
+  }
   actions_.push_back(std::move(a));
   emit actionQueued();
 }
@@ -363,7 +368,12 @@ bool isInput(QEvent::Type t) {
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   // While the window's own thread works, the model is not ours to read and input waits.
-  if (!interactive()) return isInput(event->type());
+  if (!interactive()) {
+    if (event->type() == QEvent::ToolTip || event->type() == QEvent::WhatsThis) return true;  // reads the model
+    if (!isInput(event->type())) return false;
+    if (threaded_) deferred_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), nullptr});
+    return true;
+  }
   const int feq = feqOf(watched);
   if (event->type() == QEvent::FocusIn && feq) {
     showStatus(feq);
@@ -542,6 +552,26 @@ int WindowView::neighbourTab(int sheet, int step) const {
   return 0;
 }
 
+void WindowView::setInteractive(bool on) {
+  interactive_ = on;
+  if (threaded_ && updatesEnabled() != on) setUpdatesEnabled(on);
+}
+
+void WindowView::replayDeferredInput() {
+  std::deque<Deferred> kept = std::move(deferred_);
+  deferred_.clear();
+  for (Deferred& d : kept) {
+    if (!interactive()) {  // an earlier one handed the turn over already: keep the rest
+      deferred_.push_back(std::move(d));
+      continue;
+    }
+    if (d.action)
+      push(std::move(d.action));
+    else if (d.target)
+      QCoreApplication::sendEvent(d.target, d.event.get());
+  }
+}
+
 void WindowView::clickRegion(int feq, QWidget* region, QPoint at) {
   // The position in the window's dialog units, as a window procedure reads MouseX and MouseY.
   const QPoint inWindow = region->mapTo(client_, at);
@@ -622,6 +652,14 @@ void WindowView::applyPlacement() {
     window_.setProperty(0, prop::Xpos, units_.toDuX(r.left()));
     window_.setProperty(0, prop::Ypos, units_.toDuY(r.top()));
   }
+}
+
+void WindowView::belongToOpener() {
+  if (!opener_) return;
+  QWidget* top = opener_->window();
+  winId();  // the native windows exist from here on
+  top->winId();
+  if (QWindow* own = windowHandle(); own && top->windowHandle()) own->setTransientParent(top->windowHandle());
 }
 
 void WindowView::moveEvent(QMoveEvent* event) {

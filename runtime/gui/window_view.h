@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "runtime/gui/qt_metrics.h"
@@ -48,6 +49,11 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   void applyPlacement();
   // The window this one opens over: the one the user was working in when it opened.
   void setOpener(QWidget* opener) { opener_ = opener; }
+  QWidget* opener() const { return opener_; }
+  // A window of another thread belongs to its opener's window: a modal opener does not shut it
+  // off from the mouse and keyboard, and a window manager keeps it above the opener. Call before
+  // the window is first shown.
+  void belongToOpener();
 
   bool hasAction() const { return !actions_.empty(); }
   Action takeAction();
@@ -56,8 +62,13 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   // for input (interactive); otherwise it ignores input and model notifications.
   void setThreaded(bool threaded) { threaded_ = threaded; }
   bool threaded() const { return threaded_; }
-  void setInteractive(bool on) { interactive_ = on; }
+  // While the window's thread works, its rows may change under the view: nothing is drawn from
+  // the model then (no paint, no tip); the view is drawn anew when the thread waits again.
+  void setInteractive(bool on);
   bool interactive() const { return !threaded_ || interactive_; }
+  // What the user did to a window of another thread while that thread was busy (keys, clicks,
+  // a button's mnemonic) is kept and given to the window once it waits again: nothing is lost.
+  void replayDeferredInput();
   // A window of another thread whose lists were measured anew since it last waited is sent
   // event::Sized, so that its pages fill the rows the lists show.
   void announceMeasuredRows();
@@ -114,6 +125,12 @@ class WindowView : public QWidget, private rt::ui::WindowObserver {
   std::map<int, std::array<int, 4>> placedDu_;  // x, y, w, h each widget was last put at
   std::set<int> typed_;  // controls with text typed since the model last saw them
   std::deque<Action> actions_;
+  struct Deferred {
+    QPointer<QObject> target;       // an input event for this object,
+    std::unique_ptr<QEvent> event;
+    Action action;                  // or an action of a button's mnemonic
+  };
+  std::deque<Deferred> deferred_;
   int shownFocus_ = 0;
   bool refreshing_ = false;
   bool refreshQueued_ = false;

@@ -82,6 +82,7 @@ PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
     const std::string path = (folder / (n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf")).string();
     if (::link(written.c_str(), path.c_str()) == 0) {
       result.ok = true;
+      result.spooled = true;
       result.destination = path;
       break;
     }

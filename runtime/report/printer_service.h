@@ -20,6 +20,7 @@ struct PrintResult {
   bool ok = false;
   std::string destination;  // printer name or spooled file
   std::string error;
+  bool spooled = false;     // written as a PDF file into the print-spool folder, not to a printer
 };
 
 // Thread-safety: implementations must allow calls from any thread.

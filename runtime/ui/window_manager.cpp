@@ -19,10 +19,32 @@ Level WindowManager::Init() {
   return Level::Benign;
 }
 
+namespace {
+
+// A control that what the user types or picks goes into: not a button, whose typed keys are lost.
+bool isField(Window& w, int feq) {
+  const Control* c = w.control(feq);
+  return c && c->type() != ControlType::Button && w.canFocus(feq);
+}
+
+// The window's first field: FIRSTFIELD when it is one; when it names a lookup button or a text
+// that takes no focus, the first field after it in tab order, so that typing at once is not lost.
+int firstFieldOf(Window& w, int firstField) {
+  if (isField(w, firstField)) return firstField;
+  int feq = w.nextTabStop(firstField);
+  for (int seen = 0; feq != 0 && seen < static_cast<int>(w.controls().size()); ++seen) {
+    if (isField(w, feq)) return feq;
+    feq = w.nextTabStop(feq);
+  }
+  return firstField;
+}
+
+}  // namespace
+
 void WindowManager::Open(Window& w) {
   window_ = &w;
   OPENED = true;
-  if (FIRSTFIELD != 0) w.select(FIRSTFIELD);
+  if (FIRSTFIELD != 0) w.select(firstFieldOf(w, FIRSTFIELD));
 }
 
 void WindowManager::SetAlerts() {

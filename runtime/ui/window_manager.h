@@ -110,7 +110,9 @@ class WindowManager {
   bool hasWindow() const { return window_ != nullptr; }
 
   virtual Level Init();                    // the procedure's override calls Open(window) in it
-  virtual void Open(Window& w);            // adopts the window; OPENED := true; selects FIRSTFIELD
+  // Adopts the window; OPENED := true; selects FIRSTFIELD, or the first field after it when it
+  // names a button or a control that takes no focus (typing at once goes into a field).
+  virtual void Open(Window& w);
   virtual void SetAlerts();                // history key on history fields; components
   virtual void Update();                   // UPDATE every control; components
   virtual void Reset(bool force = false);  // DISPLAY every control; components

@@ -134,3 +134,47 @@ TEST(WindowManagerRouting, CloseEventRefusedByTheProcedureKeepsTheWindowOpen) {
 
 }  // namespace
 }  // namespace rt::ui
+
+namespace rt::ui {
+namespace {
+
+// A window opens with the focus on its first field: FIRSTFIELD when it is a field; a lookup button
+// or a locator text named first gives way to the first field after it (typing at once is kept).
+TEST(WindowManagerOpen, TheFocusGoesToTheFirstFieldNotToAButtonOrATextNamedFirst) {
+  WindowDef d;
+  d.title = "Update Location Information";
+  auto add = [&](int feq, ControlType type) {
+    ControlDef c;
+    c.feq = feq;
+    c.type = type;
+    d.controls.push_back(c);
+  };
+  add(1, ControlType::String);  // a locator's text
+  add(2, ControlType::Button);  // the lookup button "..."
+  add(3, ControlType::Button);  // Insert
+  add(4, ControlType::List);
+  add(5, ControlType::Entry);
+  add(6, ControlType::Button);  // OK
+  struct Case {
+    int firstField;
+    int focus;
+  } cases[] = {{5, 5}, {2, 4}, {1, 4}, {6, 4}, {0, 2}};  // 0: no first field, the first tab stop
+  for (const auto& c : cases) {
+    Window w(d, {});
+    WindowManager m;
+    m.FIRSTFIELD = c.firstField;
+    m.Open(w);
+    EXPECT_EQ(w.focus(), c.focus) << "FIRSTFIELD " << c.firstField;
+  }
+  // A window of buttons alone keeps the button it names.
+  WindowDef buttons;
+  buttons.controls = {d.controls[1], d.controls[5]};
+  Window w(buttons, {});
+  WindowManager m;
+  m.FIRSTFIELD = 6;
+  m.Open(w);
+  EXPECT_EQ(w.focus(), 6);
+}
+
+}  // namespace
+}  // namespace rt::ui

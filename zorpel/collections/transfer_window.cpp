@@ -169,4 +169,4 @@ void TransferClosedInvoicesToHistory() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, TRANSFERCLOSEDINVOICESTOHISTORY,
                      "TransferClosedInvoicesToHistory", zorpel::TransferClosedInvoicesToHistory,
-                     "Invoice history", QEV_WINDOW, "A/R Transfer Closed Invoices to History");
+                     "Invoice history", QEV_PROCESS_WINDOW, "A/R Transfer Closed Invoices to History");

@@ -1,0 +1,332 @@
+#!/usr/bin/env python3
+"""`qev gui` under a real X server (Xvfb, no window manager), driven by xdotool as a bookkeeper
+drives it: keys typed into whatever window has the keyboard, clicks where a button is drawn.
+Each case starts the program on a freshly seeded demo data folder and checks what the user sees
+(window titles) and what is in the data afterwards.
+
+Usage: gui_xvfb_test.py QEV [CASE ...]
+Exits 0 when every case passed, 1 when one failed, 77 (skipped) when Xvfb or xdotool is missing
+or the X server cannot start.
+"""
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+TODAY = "2024-06-28"
+
+# Cases that need a fix made on another branch: run and reported, but they do not fail the test
+# yet. Take a case off this list once its fix is merged (the run says when it passes).
+PENDING = {"period_date_mnemonic"}
+
+
+class Failure(Exception):
+    pass
+
+
+class XServer:
+    def __init__(self):
+        self.proc = None
+        self.display = None
+
+    def start(self):
+        read, write = os.pipe()
+        try:
+            self.proc = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-dpi", "96",
+                 "-nolisten", "tcp"],
+                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except OSError as e:
+            os.close(read)
+            os.close(write)
+            return str(e)
+        os.close(write)
+        number = b""
+        deadline = time.time() + 15
+        os.set_blocking(read, False)
+        while time.time() < deadline and not number.endswith(b"\n"):
+            try:
+                chunk = os.read(read, 16)
+            except BlockingIOError:
+                chunk = None
+            if chunk == b"":
+                break
+            if chunk:
+                number += chunk
+            elif self.proc.poll() is not None:
+                break
+            else:
+                time.sleep(0.05)
+        os.close(read)
+        if not number.strip().isdigit():
+            self.stop()
+            return "Xvfb did not start"
+        self.display = ":" + number.decode().strip()
+        return None
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+
+
+class Session:
+    """One `qev gui` on its own data folder."""
+
+    def __init__(self, qev, display, work):
+        self.qev = qev
+        self.env = dict(os.environ, DISPLAY=display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        # The sanitizer build's leak report at exit is not what these cases check.
+        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
+        self.data = os.path.join(work, "data")
+        subprocess.run([qev, "--today", TODAY, "seed", self.data], check=True, env=self.env,
+                       stdout=subprocess.DEVNULL, timeout=120)
+        self.log = open(os.path.join(work, "qev.log"), "w")
+        self.proc = subprocess.Popen([qev, "--data", self.data, "--today", TODAY, "gui"], env=self.env,
+                                     stdout=self.log, stderr=subprocess.STDOUT)
+        # The pointer rests in a corner of the screen, over no window: the keyboard goes where
+        # the program puts it, never where the pointer happens to be.
+        self.xdo("mousemove", "1279", "1023")
+        self.main = self.wait_window("^QEV$")
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self.log.close()
+
+    def xdo(self, *args, check=True):
+        r = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=30)
+        if check and r.returncode != 0:
+            raise Failure("xdotool %s: %s" % (" ".join(args), r.stderr.strip()))
+        return r.stdout.strip()
+
+    def windows(self, title):
+        """Ids of the shown windows whose title matches the pattern."""
+        out = self.xdo("search", "--onlyvisible", "--name", title, check=False)
+        return [w for w in out.split() if w]
+
+    def wait_window(self, title, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self.windows(title)
+            if found:
+                time.sleep(0.4)  # let it take the keyboard, as a person looks before typing
+                return found[-1]
+            if self.proc.poll() is not None:
+                raise Failure("qev ended (status %s) while waiting for %r" % (self.proc.returncode, title))
+            time.sleep(0.1)
+        raise Failure("no window %r appeared; shown: %s" % (title, self.titles()))
+
+    def wait_gone(self, title, timeout=10):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if not self.windows(title):
+                return
+            time.sleep(0.1)
+        raise Failure("window %r is still open; shown: %s" % (title, self.titles()))
+
+    def titles(self):
+        names = []
+        for w in self.windows("."):
+            names.append(self.xdo("getwindowname", w, check=False))
+        return names
+
+    def focused_title(self):
+        return self.xdo("getwindowfocus", "getwindowname", check=False)
+
+    def type(self, text):
+        self.xdo("type", "--delay", "40", text)
+        time.sleep(0.2)
+
+    def key(self, *keys):
+        self.xdo("key", "--delay", "60", *keys)
+        time.sleep(0.3)
+
+    def click_at(self, window, fx, fy):
+        """A left click at a fraction of the window's width and height."""
+        geo = self.xdo("getwindowgeometry", "--shell", window)
+        g = dict(line.split("=", 1) for line in geo.splitlines() if "=" in line)
+        x = int(g["X"]) + int(int(g["WIDTH"]) * fx)
+        y = int(g["Y"]) + int(int(g["HEIGHT"]) * fy)
+        self.xdo("mousemove", "--sync", str(x), str(y))
+        self.xdo("click", "1")
+        time.sleep(0.3)
+        self.xdo("mousemove", "1279", "1023")
+
+    def query(self, sql):
+        with sqlite3.connect(os.path.join(self.data, "qevdata.sqlite")) as db:
+            return db.execute(sql).fetchall()
+
+    def run_from_main(self, shown):
+        """Picks a procedure in the main window by typing its name, then Return."""
+        self.xdo("windowfocus", "--sync", self.main)
+        self.type(shown)
+        self.key("Return")
+
+
+def case_process_window_not_offered(s):
+    """Return on "A/R Transfer Closed Invoices to History" moves nothing: the main window does
+    not start a procedure that changes data the moment it opens."""
+    before = s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0]
+    s.run_from_main("A/R Transfer Closed Invoices")
+    time.sleep(2)
+    if s.windows("^A/R Transfer Closed Invoices to History$"):
+        raise Failure("the transfer's process window opened from the main window")
+    after = s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0]
+    if after != before:
+        raise Failure("open items %d -> %d: the transfer ran from the main window" % (before, after))
+
+
+def case_transfer_criteria_window_opens(s):
+    """The transfer's criteria window, which warns first, opens from the main window; Esc
+    leaves it with nothing moved."""
+    before = s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0]
+    s.run_from_main("Transfer A/R Closed")
+    s.wait_window("^Transfer A/R Closed Invoices to History$")
+    s.key("Escape")
+    s.wait_gone("^Transfer A/R Closed Invoices to History$")
+    if s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0] != before:
+        raise Failure("open items moved")
+
+
+def case_threaded_window_takes_input(s):
+    """"Email Log" in A/R Email Statements: the e-mail history, started on its own thread, has
+    the keyboard and takes clicks while the e-mail window stays open."""
+    s.run_from_main("A/R Email Statements")
+    s.wait_window("^A/R Email Statements$")
+    history = "^Browse A/R Statement Email History$"
+    # By the keyboard: Alt+E opens it in front, Alt+O closes it.
+    s.key("alt+e")
+    s.wait_window(history)
+    if s.focused_title() != "Browse A/R Statement Email History":
+        raise Failure("the history window does not have the keyboard (%r has)" % s.focused_title())
+    s.key("alt+o")
+    s.wait_gone(history)
+    if not s.windows("^A/R Email Statements$"):
+        raise Failure("the e-mail window closed with the history")
+    # The keyboard is back in the e-mail window. By the mouse: the history's Cl&ose button (at
+    # 511,328 50x16 of 573x350 dialog units).
+    s.key("alt+e")
+    window = s.wait_window(history)
+    s.click_at(window, 536 / 573, 336 / 350)
+    s.wait_gone(history)
+    s.key("Escape")  # Cancel: the e-mail window has the keyboard again
+    s.wait_gone("^A/R Email Statements$")
+
+
+def case_form_focus_on_open(s):
+    """Enter/Modify Locations, Insert: what is typed goes into the form's first field without a
+    click; a state not on file opens Select States, where typed "OR" finds Oregon."""
+    s.run_from_main("Enter/Modify Locations")
+    s.wait_window("^Enter/Modify Locations$")
+    s.key("alt+i")
+    s.wait_window("^Update Location Information$")
+    s.type("ZZ9")
+    s.key("Tab")
+    s.type("Xvfb Depot")
+    s.key("Tab", "Tab", "Tab")  # Address 1, Address 2, City
+    s.type("Salem")
+    s.key("Tab")
+    s.type("QQ")
+    s.key("Tab")  # not a state: Select States opens
+    s.wait_window("^Select States$")
+    s.type("OR")
+    s.key("Return")  # Enter moves on to Select, as Tab does
+    s.key("Return")  # and takes the row
+    s.wait_gone("^Select States$")
+    s.key("alt+o")
+    s.wait_window("^Enter/Modify Locations$")
+    rows = s.query("SELECT TRIM(NAME), TRIM(CITY), STATE FROM IN03LOCATION WHERE LOCATION = 'ZZ9'")
+    if rows != [("Xvfb Depot", "Salem", "OR")]:
+        raise Failure("the new location reads %r" % rows)
+    s.key("alt+o")  # Cl&ose
+    s.wait_gone("^Enter/Modify Locations$")
+
+
+def case_period_date_mnemonic(s):
+    """The period dialog: a date typed and Alt+O at once takes the typed date."""
+    s.run_from_main("Account Reconciliation")
+    s.wait_window("^Check Reconciliation$")
+    s.type("06/28/2024")
+    s.key("alt+o")
+    s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
+    s.key("Escape")
+
+
+CASES = [
+    ("process_window_not_offered", case_process_window_not_offered),
+    ("transfer_criteria_window_opens", case_transfer_criteria_window_opens),
+    ("threaded_window_takes_input", case_threaded_window_takes_input),
+    ("form_focus_on_open", case_form_focus_on_open),
+    ("period_date_mnemonic", case_period_date_mnemonic),
+]
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    qev = os.path.abspath(sys.argv[1])
+    chosen = set(sys.argv[2:])
+    missing = [p for p in ("Xvfb", "xdotool") if not shutil.which(p)]
+    if missing:
+        print("SKIPPED: %s not installed (scripts/install-deps installs them)" % " and ".join(missing))
+        return SKIPPED
+    server = XServer()
+    problem = server.start()
+    if problem:
+        print("SKIPPED: cannot start an X server: %s" % problem)
+        return SKIPPED
+    failed = []
+    try:
+        for name, case in CASES:
+            if chosen and name not in chosen:
+                continue
+            work = tempfile.mkdtemp(prefix="qev-xvfb-")
+            session = None
+            started = time.time()
+            try:
+                session = Session(qev, server.display, work)
+                case(session)
+                if name in PENDING:
+                    print("PASS %s (%.1fs) - pending no longer: take it off PENDING" % (name, time.time() - started))
+                else:
+                    print("PASS %s (%.1fs)" % (name, time.time() - started))
+            except (Failure, subprocess.SubprocessError, sqlite3.Error) as e:
+                if name in PENDING:
+                    print("PENDING %s: %s" % (name, e))
+                else:
+                    print("FAIL %s: %s" % (name, e))
+                    failed.append(name)
+                    if session:
+                        session.log.flush()
+                        with open(os.path.join(work, "qev.log")) as log:
+                            tail = log.read()[-3000:]
+                        if tail:
+                            print("  qev said:\n" + tail)
+            finally:
+                if session:
+                    session.close()
+                shutil.rmtree(work, ignore_errors=True)
+    finally:
+        server.stop()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
