@@ -20,11 +20,6 @@ import time
 SKIPPED = 77
 TODAY = "2024-06-28"
 
-# Cases that need a fix made on another branch: run and reported, but they do not fail the test
-# yet. Take a case off this list once its fix is merged (the run says when it passes).
-PENDING = {"period_date_mnemonic"}
-
-
 class Failure(Exception):
     pass
 
@@ -303,22 +298,16 @@ def main():
             try:
                 session = Session(qev, server.display, work)
                 case(session)
-                if name in PENDING:
-                    print("PASS %s (%.1fs) - pending no longer: take it off PENDING" % (name, time.time() - started))
-                else:
-                    print("PASS %s (%.1fs)" % (name, time.time() - started))
+                print("PASS %s (%.1fs)" % (name, time.time() - started))
             except (Failure, subprocess.SubprocessError, sqlite3.Error) as e:
-                if name in PENDING:
-                    print("PENDING %s: %s" % (name, e))
-                else:
-                    print("FAIL %s: %s" % (name, e))
-                    failed.append(name)
-                    if session:
-                        session.log.flush()
-                        with open(os.path.join(work, "qev.log")) as log:
-                            tail = log.read()[-3000:]
-                        if tail:
-                            print("  qev said:\n" + tail)
+                print("FAIL %s: %s" % (name, e))
+                failed.append(name)
+                if session:
+                    session.log.flush()
+                    with open(os.path.join(work, "qev.log")) as log:
+                        tail = log.read()[-3000:]
+                    if tail:
+                        print("  qev said:\n" + tail)
             finally:
                 if session:
                     session.close()
