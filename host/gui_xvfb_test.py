@@ -12,6 +12,7 @@ import os
 import shutil
 import signal
 import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
@@ -163,6 +164,40 @@ class Session:
         time.sleep(0.3)
         self.xdo("mousemove", "1279", "1023")
 
+    def geometry(self, window):
+        geo = self.xdo("getwindowgeometry", "--shell", window)
+        g = dict(line.split("=", 1) for line in geo.splitlines() if "=" in line)
+        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+    def centre(self, window):
+        x, y, w, h = self.geometry(window)
+        return x + w // 2, y + h // 2
+
+    def highlighted_lines(self, window):
+        """How many pixel lines of the window are mostly the selection's blue, as a person sees a
+        highlighted row (None when xwd, which reads the window's pixels, is missing)."""
+        if not shutil.which("xwd"):
+            return None
+        dump = subprocess.run(["xwd", "-silent", "-id", window], env=self.env, capture_output=True,
+                              timeout=30, check=True).stdout
+        header = struct.unpack(">25I", dump[:100])
+        width, height, bits, per_line, colours = header[4], header[5], header[11], header[12], header[19]
+        if bits != 32:
+            return None
+        pixels = dump[header[0] + colours * 12:]
+        little = header[7] == 0
+        lines = 0
+        for y in range(height):
+            blue = 0
+            for x in range(0, width, 2):
+                p = pixels[y * per_line + x * 4:y * per_line + x * 4 + 4]
+                b, r = (p[0], p[2]) if little else (p[3], p[1])
+                if b > 150 and b - r > 80:
+                    blue += 1
+            if blue * 2 > width // 2 * 0.6:
+                lines += 1
+        return lines
+
     def query(self, sql):
         with sqlite3.connect(os.path.join(self.data, "qevdata.sqlite")) as db:
             return db.execute(sql).fetchall()
@@ -263,12 +298,81 @@ def case_period_date_mnemonic(s):
     s.key("Escape")
 
 
+def case_ending_balance_tab(s):
+    """The reconciliation work window: Tab from the ending balance goes straight to the visible
+    Adjustments button (Space then opens it), with no unseen stop between them."""
+    s.run_from_main("Account Reconciliation")
+    s.wait_window("^Check Reconciliation$")
+    s.type("06/28/2024")
+    s.key("alt+o")
+    work = s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
+    s.type("1010-00")
+    s.key("Tab")
+    time.sleep(1)
+    s.click_at(work, 600 / 641, 91 / 340)  # the ending balance (530,86 100x10 of 641x340)
+    s.type("429241.13")
+    s.key("Tab")
+    s.key("space")
+    s.wait_window("^Other Transactions To Be Added$", timeout=5)
+
+
+def case_windows_open_over_their_opener(s):
+    """A window opens centred over the window it was opened from, whether it was opened with
+    Return or with a click: the main window moved off the screen's centre, then the purge's
+    lookup opened by a typed date and Tab and by a click on its button."""
+    s.xdo("windowmove", "--sync", s.main, "40", "60")
+    time.sleep(0.5)
+    purge = "^Purge Old Reconciliation Data$"
+
+    def near(a, b, what):
+        if abs(a[0] - b[0]) + abs(a[1] - b[1]) > 8:
+            raise Failure("%s opened centred at %s, its opener at %s" % (what, a, b))
+
+    for how in ("Return", "a click on Run"):
+        s.xdo("windowfocus", "--sync", s.main)
+        s.type("Purge Old Reconciliation")
+        if how == "Return":
+            s.key("Return")
+        else:
+            s.click_at(s.main, 0.83, 0.925)
+        window = s.wait_window(purge)
+        near(s.centre(window), s.centre(s.main), "the purge window opened with " + how)
+        s.key("Escape")
+        s.wait_gone(purge)
+    s.run_from_main("Purge Old Reconciliation")
+    window = s.wait_window(purge)
+    s.xdo("windowmove", "--sync", window, "700", "500")
+    time.sleep(0.5)
+    lookup = "^Bank Reconciliations$"
+    for how in ("a typed date and Tab", "a click on its button"):
+        if how.startswith("a typed"):
+            s.type("01/01/2020")  # no reconciliation on that day: the lookup opens
+            s.key("Tab")
+        else:
+            s.click_at(window, 256 / 272, 29 / 134)  # the date's "..." (250,23 12x12 of 272x134)
+        found = s.wait_window(lookup)
+        x, y, w, h = s.geometry(found)
+        px, py, pw, ph = s.geometry(window)
+        # Centred over the purge window, moved back within the screen where it would leave it.
+        want_x = min(max(px + pw // 2 - w // 2, 0), 1280 - w)
+        want_y = min(max(py + ph // 2 - h // 2, 0), 1024 - h)
+        near((x, y), (want_x, want_y), "the lookup opened with " + how)
+        lines = s.highlighted_lines(found)
+        if lines is not None and lines < 8:
+            raise Failure("the lookup opened with %s shows no highlighted row" % how)
+        s.key("Escape")
+        s.wait_gone(lookup)
+        s.xdo("windowfocus", "--sync", window)
+
+
 CASES = [
     ("process_window_not_offered", case_process_window_not_offered),
     ("transfer_criteria_window_opens", case_transfer_criteria_window_opens),
     ("threaded_window_takes_input", case_threaded_window_takes_input),
     ("form_focus_on_open", case_form_focus_on_open),
     ("period_date_mnemonic", case_period_date_mnemonic),
+    ("ending_balance_tab", case_ending_balance_tab),
+    ("windows_open_over_their_opener", case_windows_open_over_their_opener),
 ]
 
 
