@@ -13,6 +13,7 @@
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "runtime/ui/window.h"
+#include "runtime/ui/action_input_test_support.h"
 
 namespace cmn {
 namespace {
@@ -232,16 +233,7 @@ TEST_F(DatePickerTest, MovesStopAtTheEndsOfTheCalendar) {
 }
 
 // Plays one action per request of the window.
-struct ActionInput : rt::ui::InputSource {
-  std::deque<std::function<void(rt::ui::Window&)>> actions;
-  bool pending(rt::ui::Window&) override { return !actions.empty(); }
-  void nextAction(rt::ui::Window& w) override {
-    if (actions.empty()) throw std::runtime_error("no action left");
-    auto a = std::move(actions.front());
-    actions.pop_front();
-    a(w);
-  }
-};
+using rt::ui::testing::ActionInput;
 
 TEST_F(DatePickerTest, WindowTakesRegionClicksAndDayTexts) {
   auto clickAt = [](int x, int y) {

@@ -35,6 +35,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A fresh demo data folder of six customers, the program's session (o) opened on it.
+void seedSession(const std::string& stem, fs::path& folder, HostOptions& o) {
+  folder = fs::temp_directory_path() / (stem + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  HostOptions seed;
+  seed.command = "seed";
+  seed.arguments = {folder.string()};
+  seed.customers = 6;
+  std::ostringstream out;
+  ASSERT_EQ(runCommand(seed, out), 0) << out.str();
+  o.dataFolder = folder.string();
+  applySession(o);
+}
+
 QTreeWidgetItem* itemShown(QTreeWidget& tree, const QString& text) {
   auto found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
   return found.isEmpty() ? nullptr : found.front();
@@ -58,19 +72,9 @@ QPoint rowCentre(rt::gui::WindowView& v, int list, int row) {
 
 TEST(ProcedureWindow, ShowsProceduresByTheirWindowsAndRunsThemWithTheMouse) {
   rt::gui::testing::testApp();
-  const fs::path folder = fs::temp_directory_path() / ("qev-main-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  {
-    HostOptions seed;
-    seed.command = "seed";
-    seed.arguments = {folder.string()};
-    seed.customers = 6;
-    std::ostringstream out;
-    ASSERT_EQ(runCommand(seed, out), 0) << out.str();
-  }
+  fs::path folder;
   HostOptions o;
-  o.dataFolder = folder.string();
-  applySession(o);
+  ASSERT_NO_FATAL_FAILURE(seedSession("qev-main-", folder, o));
   std::vector<std::string> seen;
   std::string city;
   int thumb = -1, thumbMaximum = -1;
@@ -164,19 +168,9 @@ TEST(ProcedureWindow, ShowsProceduresByTheirWindowsAndRunsThemWithTheMouse) {
 // list, whose Select and Help buttons leave its rows uncovered, and typed "OR" picks Oregon.
 TEST(ProcedureWindow, UpdateFormsAndTheirListsOpenWithTheFocusInTheirFirstField) {
   rt::gui::testing::testApp();
-  const fs::path folder = fs::temp_directory_path() / ("qev-main-focus-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  {
-    HostOptions seed;
-    seed.command = "seed";
-    seed.arguments = {folder.string()};
-    seed.customers = 6;
-    std::ostringstream out;
-    ASSERT_EQ(runCommand(seed, out), 0) << out.str();
-  }
+  fs::path folder;
   HostOptions o;
-  o.dataFolder = folder.string();
-  applySession(o);
+  ASSERT_NO_FATAL_FAILURE(seedSession("qev-main-focus-", folder, o));
   enum { kInsert = 7, kBrowseClose = 11, kLocation = 6, kName = 8, kState = 15, kOk = 31, kStateList = 9,
          kStateSelect = 10, kStateHelp = 12 };
   int browseTurn = 0, formTurn = 0, stateTurn = 0;
@@ -258,19 +252,9 @@ long long rowsOf(const char* table) {
 // main window itself opens in the middle of the screen.
 TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
   rt::gui::testing::testApp();
-  const fs::path folder = fs::temp_directory_path() / ("qev-main-process-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  {
-    HostOptions seed;
-    seed.command = "seed";
-    seed.arguments = {folder.string()};
-    seed.customers = 6;
-    std::ostringstream out;
-    ASSERT_EQ(runCommand(seed, out), 0) << out.str();
-  }
+  fs::path folder;
   HostOptions o;
-  o.dataFolder = folder.string();
-  applySession(o);
+  ASSERT_NO_FATAL_FAILURE(seedSession("qev-main-process-", folder, o));
   const long long openItems = rowsOf("AR07OPENITEM");
   std::vector<std::string> opened;
   {

@@ -12,20 +12,12 @@
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/window.h"
 #include "runtime/ui/window_manager.h"
+#include "runtime/ui/action_input_test_support.h"
 
 namespace rt::ui {
 namespace {
 
-struct ActionInput : InputSource {
-  std::deque<std::function<void(Window&)>> actions;
-  bool pending(Window&) override { return !actions.empty(); }
-  void nextAction(Window& w) override {
-    if (actions.empty()) throw std::runtime_error("no more actions");
-    auto a = std::move(actions.front());
-    actions.pop_front();
-    a(w);
-  }
-};
+using rt::ui::testing::ActionInput;
 
 constexpr int kEntry = 1, kLookup = 2, kOk = 3, kAmount = 4;
 

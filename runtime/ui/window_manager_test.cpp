@@ -9,21 +9,12 @@
 
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/action_input_test_support.h"
 
 namespace rt::ui {
 namespace {
 
-// Plays a list of actions, one per request for input.
-struct ActionInput : InputSource {
-  std::deque<std::function<void(Window&)>> actions;
-  bool pending(Window&) override { return !actions.empty(); }
-  void nextAction(Window& w) override {
-    if (actions.empty()) throw std::runtime_error("no more actions");
-    auto a = std::move(actions.front());
-    actions.pop_front();
-    a(w);
-  }
-};
+using rt::ui::testing::ActionInput;
 
 struct FormHistory : HistoryRecord {
   rt::Value field(int n) const override { return n == 1 ? rt::Value("Last Name") : rt::Value(); }
