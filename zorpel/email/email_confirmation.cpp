@@ -1,10 +1,10 @@
-#include "zorpel/collections/email_confirmation.h"
+#include "zorpel/email/email_confirmation.h"
 
 #include "common/window_procedure.h"
 #include "globaldata/globals.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"
-#include "zorpel/collections/email_run_state.h"
+#include "zorpel/email/email_run_state.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 #include "zorpel/zorpel_frame.h"
 

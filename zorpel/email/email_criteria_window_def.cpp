@@ -1,7 +1,7 @@
-#include "zorpel/collections/email_criteria_window_def.h"
+#include "zorpel/email/email_criteria_window_def.h"
 
 #include "runtime/ui/control_def_builder.h"
-#include "zorpel/collections/email_criteria_controls.h"
+#include "zorpel/email/email_criteria_controls.h"
 
 namespace zorpel {
 

@@ -1,4 +1,4 @@
-#include "zorpel/collections/email_history_browse.h"
+#include "zorpel/email/email_history_browse.h"
 
 #include "common/list_procedure.h"
 #include "globaldata/ar_records.h"

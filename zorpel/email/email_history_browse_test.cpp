@@ -1,10 +1,10 @@
 // The statement e-mail history browse: both orders, the date entry that positions the list, and
 // an empty history. (Its own thread beside a run is covered in email_run_test.cpp.)
-#include "zorpel/collections/email_history_browse.h"
+#include "zorpel/email/email_history_browse.h"
 
 #include <gtest/gtest.h>
 
-#include "zorpel/collections/email_test_fixture.h"
+#include "zorpel/email/email_test_fixture.h"
 
 namespace zorpel {
 namespace {

@@ -1,4 +1,4 @@
-#include "zorpel/collections/email_run_state.h"
+#include "zorpel/email/email_run_state.h"
 
 namespace zorpel {
 

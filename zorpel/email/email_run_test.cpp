@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/mail/smtp_test_server.h"
-#include "zorpel/collections/email_criteria_window.h"
-#include "zorpel/collections/email_test_fixture.h"
+#include "zorpel/email/email_criteria_window.h"
+#include "zorpel/email/email_test_fixture.h"
 
 namespace zorpel {
 namespace {

@@ -1,4 +1,4 @@
-#include "zorpel/collections/email_send_window.h"
+#include "zorpel/email/email_send_window.h"
 
 #include <fmt/format.h>
 

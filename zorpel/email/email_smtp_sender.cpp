@@ -1,4 +1,4 @@
-#include "zorpel/collections/email_smtp_sender.h"
+#include "zorpel/email/email_smtp_sender.h"
 
 #include <stdexcept>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "runtime/mail/mail_message.h"
 #include "runtime/mail/mime_writer.h"
 #include "runtime/ui/ini_class.h"
-#include "zorpel/collections/email_run_state.h"
+#include "zorpel/email/email_run_state.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {

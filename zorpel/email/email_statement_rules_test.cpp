@@ -4,9 +4,9 @@
 
 #include "globaldata/globals.h"
 #include "runtime/core/paths.h"
-#include "zorpel/collections/email_confirmation.h"
-#include "zorpel/collections/email_smtp_sender.h"
-#include "zorpel/collections/email_statement_run.h"
+#include "zorpel/email/email_confirmation.h"
+#include "zorpel/email/email_smtp_sender.h"
+#include "zorpel/email/email_statement_run.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 
 namespace zorpel {

@@ -1,4 +1,4 @@
-#include "zorpel/collections/email_statement_run.h"
+#include "zorpel/email/email_statement_run.h"
 
 #include <fmt/format.h>
 
@@ -15,11 +15,11 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/smtp_client.h"
-#include "zorpel/collections/email_criteria_controls.h"
-#include "zorpel/collections/email_run_state.h"
-#include "zorpel/collections/email_send_window.h"
-#include "zorpel/collections/email_smtp_sender.h"
-#include "zorpel/collections/email_system_sender.h"
+#include "zorpel/email/email_criteria_controls.h"
+#include "zorpel/email/email_run_state.h"
+#include "zorpel/email/email_send_window.h"
+#include "zorpel/email/email_smtp_sender.h"
+#include "zorpel/email/email_system_sender.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 #include "zorpel/statements/forms/statement_reports.h"
 

@@ -1,4 +1,4 @@
-#include "zorpel/collections/email_system_sender.h"
+#include "zorpel/email/email_system_sender.h"
 
 #include <stdexcept>
 
@@ -9,7 +9,7 @@
 #include "runtime/core/strings.h"
 #include "runtime/mail/mail_client.h"
 #include "runtime/ui/file_dialog.h"
-#include "zorpel/collections/email_run_state.h"
+#include "zorpel/email/email_run_state.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {

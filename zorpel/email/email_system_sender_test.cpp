@@ -1,5 +1,5 @@
 // The system-mail sender with its defaults, the attachment dialog and the zip step.
-#include "zorpel/collections/email_system_sender.h"
+#include "zorpel/email/email_system_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "runtime/mail/mail_test_support.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
-#include "zorpel/collections/email_run_state.h"
+#include "zorpel/email/email_run_state.h"
 
 namespace zorpel {
 namespace {

@@ -1,12 +1,12 @@
-#include "zorpel/collections/collection_letter_form.h"
+#include "zorpel/letters/collection_letter_form.h"
 
 #include "common/form_procedure.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
 #include "runtime/ui/control_def_builder.h"
-#include "zorpel/collections/collection_letter_module.h"
-#include "zorpel/collections/collection_letter_print.h"
+#include "zorpel/letters/collection_letter_module.h"
+#include "zorpel/letters/collection_letter_print.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {

@@ -1,4 +1,4 @@
-#include "zorpel/collections/collection_letter_module.h"
+#include "zorpel/letters/collection_letter_module.h"
 
 #include "common/criteria_messages.h"
 #include "runtime/core/clock.h"

@@ -1,4 +1,4 @@
-#include "zorpel/collections/collection_letter_print.h"
+#include "zorpel/letters/collection_letter_print.h"
 
 #include <optional>
 
@@ -7,8 +7,8 @@
 #include "globaldata/globals.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
-#include "zorpel/collections/collection_letter_module.h"
-#include "zorpel/collections/collection_letter_rules.h"
+#include "zorpel/letters/collection_letter_module.h"
+#include "zorpel/letters/collection_letter_rules.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {

@@ -1,11 +1,11 @@
 // The letter print over a small company: who gets a letter, what each letter says, the sample.
-#include "zorpel/collections/collection_letter_print.h"
+#include "zorpel/letters/collection_letter_print.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "zorpel/collections/letter_test_fixture.h"
+#include "zorpel/letters/letter_test_fixture.h"
 
 namespace zorpel {
 namespace {

@@ -1,4 +1,4 @@
-#include "zorpel/collections/collection_letter_rules.h"
+#include "zorpel/letters/collection_letter_rules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "zorpel/collections/collection_letter_window.h"
+#include "zorpel/letters/collection_letter_window.h"
 
 #include "common/date_picker.h"
 #include "common/pdf_naming.h"
@@ -9,8 +9,8 @@
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
-#include "zorpel/collections/collection_letter_print.h"
-#include "zorpel/collections/collection_letter_window_def.h"
+#include "zorpel/letters/collection_letter_print.h"
+#include "zorpel/letters/collection_letter_window_def.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/criteria_window_procedure.h"
-#include "zorpel/collections/collection_letter_module.h"
+#include "zorpel/letters/collection_letter_module.h"
 
 namespace zorpel {
 

@@ -1,4 +1,4 @@
-#include "zorpel/collections/collection_letter_window_def.h"
+#include "zorpel/letters/collection_letter_window_def.h"
 
 #include "runtime/ui/control_def_builder.h"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "runtime/core/ini_file.h"
-#include "zorpel/collections/collection_letter_form.h"
-#include "zorpel/collections/collection_letter_window.h"
-#include "zorpel/collections/letter_test_fixture.h"
+#include "zorpel/letters/collection_letter_form.h"
+#include "zorpel/letters/collection_letter_window.h"
+#include "zorpel/letters/letter_test_fixture.h"
 
 namespace zorpel {
 namespace {

@@ -17,7 +17,7 @@
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "testing/report_test_fixture.h"
-#include "zorpel/collections/collection_letter_module.h"
+#include "zorpel/letters/collection_letter_module.h"
 
 namespace zorpel::testing {
 

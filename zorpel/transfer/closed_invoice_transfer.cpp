@@ -1,4 +1,4 @@
-#include "zorpel/collections/closed_invoice_transfer.h"
+#include "zorpel/transfer/closed_invoice_transfer.h"
 
 #include <map>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "runtime/data/data_errors.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
-#include "zorpel/collections/transfer_moves.h"
+#include "zorpel/transfer/transfer_moves.h"
 
 namespace zorpel {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "runtime/core/date_time.h"
-#include "zorpel/collections/transfer_rules.h"
+#include "zorpel/transfer/transfer_rules.h"
 
 namespace zorpel {
 

@@ -1,10 +1,10 @@
-#include "zorpel/collections/closed_invoice_transfer.h"
+#include "zorpel/transfer/closed_invoice_transfer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "testing/killed_at_write.h"
-#include "zorpel/collections/transfer_test_fixture.h"
+#include "zorpel/transfer/transfer_test_fixture.h"
 
 namespace zorpel {
 namespace {

@@ -1,4 +1,4 @@
-#include "zorpel/collections/transfer_criteria_window.h"
+#include "zorpel/transfer/transfer_criteria_window.h"
 
 #include "common/date_picker.h"
 #include "globaldata/ar_records.h"
@@ -6,10 +6,10 @@
 #include "globaldata/select_lists/select_customers.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/strings.h"
-#include "zorpel/collections/transfer_module.h"
-#include "zorpel/collections/transfer_user_action.h"
-#include "zorpel/collections/transfer_window.h"
-#include "zorpel/collections/transfer_window_def.h"
+#include "zorpel/transfer/transfer_module.h"
+#include "zorpel/transfer/transfer_user_action.h"
+#include "zorpel/transfer/transfer_window.h"
+#include "zorpel/transfer/transfer_window_def.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/criteria_window_procedure.h"
-#include "zorpel/collections/closed_invoice_transfer.h"
+#include "zorpel/transfer/closed_invoice_transfer.h"
 
 namespace zorpel {
 

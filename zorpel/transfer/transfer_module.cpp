@@ -1,4 +1,4 @@
-#include "zorpel/collections/transfer_module.h"
+#include "zorpel/transfer/transfer_module.h"
 
 #include "common/criteria_messages.h"
 #include "runtime/core/strings.h"

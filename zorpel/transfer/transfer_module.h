@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/core/error_manager.h"
-#include "zorpel/collections/closed_invoice_transfer.h"
+#include "zorpel/transfer/closed_invoice_transfer.h"
 
 namespace zorpel {
 

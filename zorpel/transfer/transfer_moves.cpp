@@ -1,4 +1,4 @@
-#include "zorpel/collections/transfer_moves.h"
+#include "zorpel/transfer/transfer_moves.h"
 
 #include "globaldata/ar_records.h"
 #include "runtime/core/strings.h"

@@ -10,7 +10,7 @@
 
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
-#include "zorpel/collections/transfer_rules.h"
+#include "zorpel/transfer/transfer_rules.h"
 
 namespace zorpel::transfer {
 

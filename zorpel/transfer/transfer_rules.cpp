@@ -1,4 +1,4 @@
-#include "zorpel/collections/transfer_rules.h"
+#include "zorpel/transfer/transfer_rules.h"
 
 #include <algorithm>
 

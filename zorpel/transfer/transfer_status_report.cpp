@@ -1,9 +1,9 @@
-#include "zorpel/collections/transfer_status_report.h"
+#include "zorpel/transfer/transfer_status_report.h"
 
 #include "common/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
-#include "zorpel/collections/transfer_module.h"
+#include "zorpel/transfer/transfer_module.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {

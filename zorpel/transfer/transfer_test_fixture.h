@@ -10,7 +10,7 @@
 #include "globaldata/ar_records.h"
 #include "runtime/data/database.h"
 #include "runtime/data/test_support.h"
-#include "zorpel/collections/closed_invoice_transfer.h"
+#include "zorpel/transfer/closed_invoice_transfer.h"
 
 namespace zorpel::testing {
 

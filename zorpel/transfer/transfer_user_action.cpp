@@ -1,4 +1,4 @@
-#include "zorpel/collections/transfer_user_action.h"
+#include "zorpel/transfer/transfer_user_action.h"
 
 #include "common/user_action.h"
 #include "runtime/core/picture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "zorpel/collections/closed_invoice_transfer.h"
+#include "zorpel/transfer/closed_invoice_transfer.h"
 
 namespace zorpel {
 

@@ -1,4 +1,4 @@
-#include "zorpel/collections/transfer_window.h"
+#include "zorpel/transfer/transfer_window.h"
 
 #include "common/data_claim.h"
 #include "globaldata/ar_records.h"
@@ -7,9 +7,9 @@
 #include "runtime/core/message_box.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/list_format.h"
-#include "zorpel/collections/transfer_module.h"
-#include "zorpel/collections/transfer_status_report.h"
-#include "zorpel/collections/transfer_window_def.h"
+#include "zorpel/transfer/transfer_module.h"
+#include "zorpel/transfer/transfer_status_report.h"
+#include "zorpel/transfer/transfer_window_def.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {

@@ -1,4 +1,4 @@
-#include "zorpel/collections/transfer_window_def.h"
+#include "zorpel/transfer/transfer_window_def.h"
 
 #include "runtime/ui/control_def_builder.h"
 

@@ -15,10 +15,10 @@
 #include "runtime/ui/script_runner.h"
 #include "testing/other_process_claim.h"
 #include "testing/report_test_fixture.h"
-#include "zorpel/collections/transfer_criteria_window.h"
-#include "zorpel/collections/transfer_module.h"
-#include "zorpel/collections/transfer_status_report.h"
-#include "zorpel/collections/transfer_window.h"
+#include "zorpel/transfer/transfer_criteria_window.h"
+#include "zorpel/transfer/transfer_module.h"
+#include "zorpel/transfer/transfer_status_report.h"
+#include "zorpel/transfer/transfer_window.h"
 
 namespace zorpel {
 namespace {
