@@ -111,14 +111,11 @@ class LetterForm : public cmn::FormProcedure {
   // One sample letter with made-up customer data and the text as it stands, unsaved.
   void previewSample() {
     Update();
-    InitCollectModuleData();
-    CollectModule m = collectModule().snapshot();
-    m.PrintPreviewInd = 1;
-    m.SampleFlag = 'Y';
-    m.PdfFlag = 'N';
-    m.PdfFileName.clear();
-    collectModule().assign(m);
-    PrintCollectionLetter();
+    CollectModule sample = defaultCollectChoices();
+    sample.SampleFlag = 'Y';
+    cmn::OutputPlan plan;
+    plan.choice = cmn::OutputChoice::Preview;
+    runCollectionLetters(sample, std::move(plan));
   }
 };
 

@@ -6,40 +6,24 @@
 
 namespace zorpel {
 
-CollectModule CollectModuleVariables::snapshot() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return values_;
-}
-
-void CollectModuleVariables::assign(const CollectModule& values) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  values_ = values;
-}
-
-bool CollectModuleVariables::tryClaimRunning() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (running_) return false;
-  running_ = true;
-  return true;
-}
-
-void CollectModuleVariables::releaseRunning() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  running_ = false;
-}
-
-CollectModuleVariables& collectModule() {
-  static CollectModuleVariables module;
+cmn::ModuleVariables<CollectModule>& collectModule() {
+  static cmn::ModuleVariables<CollectModule> module;
   return module;
 }
 
-void InitCollectModuleData() {
-  CollectModule m = collectModule().snapshot();
+CollectModule defaultCollectChoices() {
   CollectModule fresh;
   fresh.LetterDate = rt::today();
-  fresh.PdfFlag = m.PdfFlag;
-  fresh.PdfFileName = m.PdfFileName;
-  collectModule().assign(fresh);
+  return fresh;
+}
+
+void InitCollectModuleData() {
+  collectModule().update([](CollectModule& m) {
+    CollectModule fresh = defaultCollectChoices();
+    fresh.PdfFlag = m.PdfFlag;
+    fresh.PdfFileName = m.PdfFileName;
+    m = fresh;
+  });
 }
 
 const rt::ErrorBlock& letterErrorBlock() {

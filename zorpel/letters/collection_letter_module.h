@@ -1,11 +1,11 @@
 #pragma once
-// The letter module's shared values: the choices the collection-letter window hands to the
-// letter print (and the letter form's sample preview), the PDF flag and file name, the window's
-// running flag, and the module's error block. One set per loaded library, never stored.
+// The letter module's shared values: the choices the collection-letter window last used, the PDF
+// flag and file name the exported PrintCollectionLetter reads, the window's running flag, and the
+// module's error block. One set per loaded library, never stored.
 
-#include <mutex>
 #include <string>
 
+#include "common/module_variables.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/error_manager.h"
@@ -32,25 +32,15 @@ struct CollectModule {
   std::string PdfFileName;
 };
 
-// Thread-safety: every member is safe to call from any thread.
-class CollectModuleVariables {
- public:
-  CollectModule snapshot() const;
-  void assign(const CollectModule& values);
-  // The one-window-at-a-time running flag; false when it was already claimed.
-  bool tryClaimRunning();
-  void releaseRunning();
+// The library's one set; its running flag is the letter window's one-at-a-time flag.
+// Thread-safety: safe from any thread.
+cmn::ModuleVariables<CollectModule>& collectModule();
 
- private:
-  mutable std::mutex mutex_;
-  CollectModule values_;
-  bool running_ = false;
-};
+// The group's defaults: letter date today, order by code, class 30, nothing else chosen.
+CollectModule defaultCollectChoices();
 
-CollectModuleVariables& collectModule();
-
-// InitCollectModuleData: clears the group and sets its defaults (letter date today, order by
-// code, class 30). The PDF flag and file name are kept.
+// InitCollectModuleData: clears the group and sets its defaults. The PDF flag and file name are
+// kept.
 void InitCollectModuleData();
 
 namespace letter_error {

@@ -160,9 +160,10 @@ class LetterRun {
     setValue(r.control("LOC:SALUTATION"), rt::Value(letters::salutation(customer_)), "@s40");
     r.control("LOC:LETTERBODY").text = letters::mergeLetter(text, customer_.totalDue, overdue_, overdueClass_);
     r.print(kLetter);
+    ++printed_;
   }
 
-  const CollectModule& choices() const { return m_; }
+  int64_t printed() const { return printed_; }
 
  private:
   void throwMessage(int id, const std::string& field, const std::string& message) {
@@ -179,6 +180,7 @@ class LetterRun {
   rt::Decimal overdue_;
   int overdueClass_ = 0;
   bool samplePrinted_ = false;
+  int64_t printed_ = 0;
 };
 
 }  // namespace
@@ -208,9 +210,8 @@ ReportLayout collectionLetterLayout() {
   return l;
 }
 
-cmn::ReportRunOutcome runCollectionLetters() {
+cmn::ReportResult runCollectionLetters(const CollectModule& m, cmn::OutputPlan plan) {
   LetterFilesOpen files;
-  CollectModule m = collectModule().snapshot();
   // The letter text: the stored row, or in the sample preview the text the form holds now.
   const std::string text = rt::clip(glo::AR19COLLECTLETTER.Text.str());
   LetterRun letters(m);
@@ -244,17 +245,25 @@ cmn::ReportRunOutcome runCollectionLetters() {
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
   config.errorBlock = &letterErrorBlock();
-  const cmn::OutputChoice choice = cmn::PdfPreviewOrPrint(m.PdfFlag == 'Y', m.PrintPreviewInd != 0);
-  cmn::OutputSetup output;
-  output.preview.pdfOption = "Create PDF On Exit";  // the letters' previewer spells it so
-  // A preview offers the PDF only under the name the window reserved.
-  if (choice == cmn::OutputChoice::Pdf || (choice == cmn::OutputChoice::Preview && !m.PdfFileName.empty()))
-    output.pdf = cmn::CompanyPdfTarget("REPORTS\\AR\\COLLECTLTTR", m.PdfFileName);
-  config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
-  return cmn::ReportRun(std::move(config)).run();
+  cmn::PreviewSettings preview;
+  preview.pdfOption = "Create PDF On Exit";  // the letters' previewer spells it so
+  config.outputs = cmn::MakeReportOutputs(plan, std::move(preview));
+  cmn::ReportResult result = cmn::ResultOf(cmn::ReportRun(std::move(config)).run());
+  result.items = letters.printed();
+  return result;
 }
 
-void PrintCollectionLetter() { runCollectionLetters(); }
+void PrintCollectionLetter() {
+  const CollectModule m = collectModule().snapshot();
+  cmn::OutputPlan plan;
+  plan.choice = cmn::PdfPreviewOrPrint(m.PdfFlag == 'Y', m.PrintPreviewInd != 0);
+  // A preview offers the PDF only under a name reserved beforehand; a PDF run without one
+  // reserves its own. A print leaves a reserved name alone.
+  if (plan.choice != cmn::OutputChoice::Print && !m.PdfFileName.empty())
+    plan.pdf = cmn::ReservedPdf::adopt(m.PdfFileName);
+  if (plan.choice == cmn::OutputChoice::Pdf || plan.pdf) plan.pdfFolderAndStem = kCollectionLetterPdfStem;
+  runCollectionLetters(m, std::move(plan));
+}
 
 }  // namespace zorpel
 

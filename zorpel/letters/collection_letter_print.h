@@ -1,18 +1,26 @@
 #pragma once
 // PrintCollectionLetter: one letter per selected customer with an overdue balance, from the one
 // stored letter text with "%1%", "%2%" and "%3%" merged, the letter date, an optional company
-// name-and-address block, the customer's address block and a salutation. It prints, previews or
-// writes a PDF copy as the letter module asks, and prints the letter form's single sample letter.
-// Each letter is a page of its own.
+// name-and-address block, the customer's address block and a salutation. Each letter is a page
+// of its own. With SampleFlag 'Y' it prints the letter form's single sample letter instead.
+//
+// runCollectionLetters prints, previews or writes the PDF its plan asks for; its result counts the
+// letters made. The exported PrintCollectionLetter is the same run on the letter module's
+// choices: the PDF flag, the preview indicator and the PDF name reserved there make its plan.
+// Thread-safety: runs on the caller's thread with that thread's record buffers.
 
-#include "common/report_run.h"
+#include "common/output_plan.h"
 #include "runtime/report/report_layout.h"
+#include "zorpel/letters/collection_letter_module.h"
 
 namespace zorpel {
 
+// Where the letters' PDF copies go: REPORTS\AR\COLLECTLTTR<date><number><company>.PDF.
+inline constexpr const char* kCollectionLetterPdfStem = "REPORTS\\AR\\COLLECTLTTR";
+
 rt::report::ReportLayout collectionLetterLayout();
 
-cmn::ReportRunOutcome runCollectionLetters();
+cmn::ReportResult runCollectionLetters(const CollectModule& choices, cmn::OutputPlan plan);
 void PrintCollectionLetter();
 
 }  // namespace zorpel

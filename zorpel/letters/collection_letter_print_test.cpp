@@ -41,9 +41,10 @@ class LetterPrintTest : public testing::LetterFixture {
 };
 
 TEST_F(LetterPrintTest, EachOverdueCustomerGetsAMergedLetterOnAPageOfItsOwn) {
-  collectModule().assign(choices());
-  runCollectionLetters();
+  const cmn::ReportResult result = runCollectionLetters(choices(), cmn::OutputPlan{});
   EXPECT_EQ(addressees(), (std::vector<std::string>{"C100 Hardware", "C300 Hardware", "C400 Hardware"}));
+  EXPECT_EQ(result.items, 3);
+  EXPECT_TRUE(result.filesWritten.empty());
   const auto& first = printer->pages.at(0);
   for (const char* line : {"03/05/2024", "Pat Buyer", "1 Customer Way", "Peoria, IL   61602", "Dear Pat Buyer:",
                            "Your balance is 2,500.00, of which 1,200.50 is over 30 days."})
@@ -74,8 +75,7 @@ TEST_F(LetterPrintTest, SelectionRules) {
     printer->pages.clear();
     CollectModule m = choices();
     c.change(m);
-    collectModule().assign(m);
-    runCollectionLetters();
+    runCollectionLetters(m, cmn::OutputPlan{});
     EXPECT_EQ(addressees(), c.letters);
   }
 }
@@ -84,8 +84,7 @@ TEST_F(LetterPrintTest, CompanyBlockAndSample) {
   CollectModule m = choices();
   m.PrintNameAddressFlag = 'Y';
   m.SampleFlag = 'Y';
-  collectModule().assign(m);
-  runCollectionLetters();
+  EXPECT_EQ(runCollectionLetters(m, cmn::OutputPlan{}).items, 1);
   ASSERT_EQ(printer->pages.size(), 1u);  // exactly one sample letter
   for (const char* line : {"Acme Supply Co", "100 Main Street", "Springfield, IL   62701", "Bob Sample",
                            "Sample Company", "Suite 222", "Sample City, MN   55555", "Dear Bob Sample:",
@@ -107,17 +106,17 @@ TEST_F(LetterPrintTest, PdfCopyUnderReports) {
 }
 
 TEST_F(LetterPrintTest, PreviewOffersThePdfUnderTheLettersOwnCaption) {
-  CollectModule m = choices();
-  m.PrintPreviewInd = 1;
-  std::filesystem::create_directories(root / "data" / "REPORTS" / "AR");
+  std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kCollectionLetterPdfStem);
+  ASSERT_TRUE(plan);
   const auto pdf = root / "data" / "REPORTS" / "AR" / "COLLECTLTTR24030500101.PDF";
-  { std::ofstream reserve(pdf); }
-  m.PdfFileName = pdf.string();
-  collectModule().assign(m);
-  runCollectionLetters();
+  ASSERT_EQ(plan->pdf->path(), pdf);
+  const cmn::ReportResult result = runCollectionLetters(choices(), std::move(*plan));
   ASSERT_EQ(previews.size(), 1u);
   EXPECT_TRUE(previews[0].offersPdf);
   EXPECT_EQ(previews[0].pdfButtonText, "Create PDF On Exit");
+  // Not taken in the previewer: the reserved name is given up and no file written.
+  EXPECT_TRUE(result.filesWritten.empty());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "zorpel/letters/collection_letter_window.h"
 
+#include <optional>
+
 #include "common/date_picker.h"
-#include "common/pdf_naming.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"
-#include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
@@ -238,35 +238,23 @@ void CollectionLetterWindow::takeCalendar() {
   win().select(kLetterDate);
 }
 
-// Preview and PDF name the PDF file, then print through the Print button's checks.
+// Preview and PDF reserve the PDF file's name now (given up again unless the run writes it), then
+// every button prints through the same checks.
 void CollectionLetterWindow::takeRun(int button) {
   Update();
-  m_.PrintPreviewInd = button == kPreview ? 1 : 0;
-  m_.PdfFlag = button == kPdf ? 'Y' : 'N';
-  m_.PdfFileName.clear();
-  if (button != kPrint) {
-    auto name = cmn::ReservePdfFileName("REPORTS\\AR\\COLLECTLTTR", glo::GLO_CURRENTCODE.clipped(), rt::today());
-    if (!name) {
-      m_.PrintPreviewInd = 0;
-      m_.PdfFlag = 'N';
-      return;
-    }
-    m_.PdfFileName = name->string();
-  }
-  takePrint();
-  // A reserved name that the run did not write leaves no empty file behind.
-  if (!m_.PdfFileName.empty()) {
-    std::error_code ec;
-    if (std::filesystem::exists(m_.PdfFileName, ec) && std::filesystem::file_size(m_.PdfFileName, ec) == 0 && !ec)
-      std::filesystem::remove(m_.PdfFileName, ec);
-  }
+  const cmn::OutputChoice choice = button == kPreview ? cmn::OutputChoice::Preview
+                                   : button == kPdf   ? cmn::OutputChoice::Pdf
+                                                      : cmn::OutputChoice::Print;
+  std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(choice, kCollectionLetterPdfStem);
+  if (!plan) return;
+  takePrint(std::move(*plan));
   m_.PrintPreviewInd = 0;
   m_.PdfFlag = 'N';
   m_.PdfFileName.clear();
   collectModule().assign(m_);
 }
 
-void CollectionLetterWindow::takePrint() {
+void CollectionLetterWindow::takePrint(cmn::OutputPlan plan) {
   m_.LetterDate = letterDate_;
   m_.MinBalanceFlag = minFlag_ == "Y" ? 'Y' : 'N';
   m_.PrintNameAddressFlag = nameFlag_ == "Y" ? 'Y' : 'N';
@@ -299,7 +287,7 @@ void CollectionLetterWindow::takePrint() {
   }
   m_.SampleFlag = 'N';
   collectModule().assign(m_);
-  PrintCollectionLetter();
+  runCollectionLetters(m_, std::move(plan));
   saveSettings();
 }
 
@@ -347,7 +335,8 @@ Level CollectionLetterWindow::Kill() {
 
 void CriteriaForCollectionLetter() {
   // The running flag is claimed before anything else: a refused window opens nothing.
-  if (!collectModule().tryClaimRunning()) {
+  cmn::RunningClaim claim(collectModule());
+  if (!claim.held()) {
     if (rt::ErrorClass* e = zorpelErrors()) {
       e->AddErrors(letterErrorBlock());
       e->Throw(letter_error::kAlreadyRunning);
@@ -356,9 +345,6 @@ void CriteriaForCollectionLetter() {
     glo::GLOBALRESPONSE = rt::ui::response::RequestCancelled;
     return;
   }
-  struct Release {
-    ~Release() { collectModule().releaseRunning(); }
-  } release;
   CollectionLetterWindow window;
   glo::GLOBALRESPONSE = window.Run();
 }

@@ -1,13 +1,14 @@
 #pragma once
 // CriteriaForCollectionLetter: the window "Print A/R Collection Letter". It keeps its choices in
 // the report criteria file (section ARLTR), offers the overdue classes of the company's aging
-// periods, checks that a letter text and a company record exist, names the PDF file and runs
-// PrintCollectionLetter to print, preview or write a PDF. One letter window at a time.
+// periods, checks that a letter text and a company record exist and runs the letters to print,
+// preview or write a PDF. One letter window at a time.
 // Thread-safety: one object per window, used on the thread that opened it.
 
 #include <string>
 
 #include "common/criteria_window_procedure.h"
+#include "common/output_plan.h"
 #include "zorpel/letters/collection_letter_module.h"
 
 namespace zorpel {
@@ -36,7 +37,7 @@ class CollectionLetterWindow : public cmn::CriteriaWindowProcedure {
   rt::ui::Level takeDateEntry();
   void takeCalendar();
   void takeRun(int button);
-  void takePrint();
+  void takePrint(cmn::OutputPlan plan);
 
   CollectModule m_;
   std::array<int, 3> periods_{};
