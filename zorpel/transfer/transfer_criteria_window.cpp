@@ -177,7 +177,7 @@ void TransferCriteriaWindow::takeTransfer() {
     return;
   }
   const TransferSelection s = selection();
-  transferModule().setSelection(s);
+  transferModule().update([&s](TransferModule& m) { m.selection = s; });
   TransferClosedInvoicesToHistory();
   writeTransferUserAction(s);
   RESPONSE = rt::ui::response::RequestCompleted;

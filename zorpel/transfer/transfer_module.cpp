@@ -5,33 +5,12 @@
 
 namespace zorpel {
 
-TransferSelection TransferModule::selection() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return selection_;
-}
-
-void TransferModule::setSelection(const TransferSelection& s) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  selection_ = s;
-}
-
-std::vector<TransferStatusLine> TransferModule::statusLines() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return lines_;
-}
-
-void TransferModule::clearStatusLines() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  lines_.clear();
-}
-
 void TransferModule::addStatusLine(const std::string& custCode, const std::string& message) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  lines_.push_back({rt::sub(custCode, 1, 9), rt::sub(message, 1, 32)});
+  statusLines.push_back({rt::sub(custCode, 1, 9), rt::sub(message, 1, 32)});
 }
 
-TransferModule& transferModule() {
-  static TransferModule module;
+cmn::ModuleVariables<TransferModule>& transferModule() {
+  static cmn::ModuleVariables<TransferModule> module;
   return module;
 }
 

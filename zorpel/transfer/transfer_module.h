@@ -3,10 +3,10 @@
 // the status lines of the last run that the status report prints, and the module's error block.
 // One set per loaded library, kept while it is loaded and never stored.
 
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "common/module_variables.h"
 #include "runtime/core/error_manager.h"
 #include "zorpel/transfer/closed_invoice_transfer.h"
 
@@ -17,23 +17,17 @@ struct TransferStatusLine {
   std::string message;   // 32 characters at most
 };
 
-// Thread-safety: every member is safe to call from any thread.
-class TransferModule {
- public:
-  TransferSelection selection() const;
-  void setSelection(const TransferSelection& s);
+// Plain copy of the module variables. Thread-safety: a value type.
+struct TransferModule {
+  TransferSelection selection;
+  std::vector<TransferStatusLine> statusLines;
 
-  std::vector<TransferStatusLine> statusLines() const;
-  void clearStatusLines();
+  // Adds a status line, the code cut to 9 characters and the message to 32.
   void addStatusLine(const std::string& custCode, const std::string& message);
-
- private:
-  mutable std::mutex mutex_;
-  TransferSelection selection_;
-  std::vector<TransferStatusLine> lines_;
 };
 
-TransferModule& transferModule();
+// The library's one set. Thread-safety: safe from any thread.
+cmn::ModuleVariables<TransferModule>& transferModule();
 
 // Message ids of the transfer module's block, title "QEV Accounts Receivable".
 namespace transfer_error {

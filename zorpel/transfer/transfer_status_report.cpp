@@ -3,7 +3,6 @@
 #include "common/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
-#include "zorpel/transfer/transfer_module.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
@@ -91,9 +90,9 @@ ReportLayout transferStatusLayout() {
   return l;
 }
 
-cmn::ReportRunOutcome runTransferStatusReport() {
+cmn::ReportResult runTransferStatusReport(const TransferModule& transfer, cmn::OutputPlan plan) {
   CompanyFileOpen files;
-  const std::vector<TransferStatusLine> lines = transferModule().statusLines();
+  const std::vector<TransferStatusLine>& lines = transfer.statusLines;
   // An empty list prints no page; with a company row there is nothing to say either.
   if (lines.empty() && companyExists()) return {};
   rt::View companies(glo::AR01COMPANY);
@@ -107,20 +106,25 @@ cmn::ReportRunOutcome runTransferStatusReport() {
     setValue(run.report().control("ARCMP:COMPANYNAME"), rt::Value(glo::AR01COMPANY.CompanyName.clipped()), "@s40");
   };
   // Each company row prints the whole list (with the usual single row, once).
-  config.printRecord = [&lines](cmn::ReportRun& run) {
+  int64_t printed = 0;
+  config.printRecord = [&lines, &printed](cmn::ReportRun& run) {
     for (const TransferStatusLine& l : lines) {
       setValue(run.report().control("TQ:CUSTCODE"), rt::Value(l.custCode), "@s9");
       setValue(run.report().control("TQ:STATUSMESSAGE"), rt::Value(l.message), "@s32");
       run.report().print(kDetail);
+      ++printed;
     }
   };
   config.settingsFile = "RIROVEDU.INI";
   config.errors = zorpelErrors();
-  config.outputs.push_back(std::make_unique<cmn::PrintOutput>());
-  return cmn::ReportRun(std::move(config)).run();
+  plan.choice = cmn::OutputChoice::Print;  // the status lines are only ever printed
+  config.outputs = cmn::MakeReportOutputs(plan);
+  cmn::ReportResult result = cmn::ResultOf(cmn::ReportRun(std::move(config)).run());
+  result.items = printed;
+  return result;
 }
 
-void PrintTransferStatusReport() { runTransferStatusReport(); }
+void PrintTransferStatusReport() { runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{}); }
 
 }  // namespace zorpel
 

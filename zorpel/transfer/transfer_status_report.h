@@ -2,15 +2,20 @@
 // PrintTransferStatusReport: prints the status lines of the last closed-invoice transfer, one
 // line per entry (customer code and message) under a page header with the company name. It
 // always prints (no preview, no PDF copy). An empty status list prints nothing and says nothing.
+// runTransferStatusReport prints the lines of the module snapshot it is given; the exported
+// PrintTransferStatusReport prints those of the transfer module.
+// Thread-safety: runs on the caller's thread with that thread's record buffers.
 
-#include "common/report_run.h"
+#include "common/output_plan.h"
 #include "runtime/report/report_layout.h"
+#include "zorpel/transfer/transfer_module.h"
 
 namespace zorpel {
 
 rt::report::ReportLayout transferStatusLayout();
 
-cmn::ReportRunOutcome runTransferStatusReport();
+// items: the status lines printed.
+cmn::ReportResult runTransferStatusReport(const TransferModule& transfer, cmn::OutputPlan plan);
 void PrintTransferStatusReport();
 
 }  // namespace zorpel

@@ -87,7 +87,7 @@ void TransferWindow::InitAfterOpen() {
 void TransferWindow::InitAfterPosition() { win().post(rt::ui::event::Accepted, kTransfer); }
 
 void TransferWindow::addLine(const std::string& custCode, const std::string& text) {
-  transferModule().addStatusLine(custCode, text);
+  transferModule().update([&](TransferModule& m) { m.addStatusLine(custCode, text); });
   rt::ui::ListRow row = lines_.blankRow();
   row.cells[0].value = rt::Value(custCode);
   row.cells[1].value = rt::Value(text);
@@ -105,10 +105,13 @@ void TransferWindow::runTransfer() {
     return;
   }
   glo::AR08CLOSEDINVOICEHIST.Access.BufferWrites(true);
-  transferModule().clearStatusLines();
+  const TransferSelection selection = transferModule().update([](TransferModule& m) {
+    m.statusLines.clear();
+    return m.selection;
+  });
   lines_.clear();
   ListEvents events(*this);
-  const TransferResult r = ClosedInvoiceTransfer(transferModule().selection(), events, rt::today()).run();
+  const TransferResult r = ClosedInvoiceTransfer(selection, events, rt::today()).run();
   nothingFound_ = r.nothingFound;
   invoices_ = static_cast<int>(r.totals.invoices);
   items_ = static_cast<int>(r.totals.items);
@@ -134,7 +137,7 @@ Level TransferWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
   switch (win().accepted()) {
     case kTransfer: runTransfer(); break;
-    case kPrint: PrintTransferStatusReport(); break;
+    case kPrint: runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{}); break;
     case kClose:
       closeAfterNothingFound();
       RESPONSE = rt::ui::response::RequestCompleted;

@@ -36,7 +36,7 @@ class TransferWindowTest : public qev_testing::ReportTestFixture {
     rt::setFixedNow(rt::makeDate(3, 5, 2024));
     printer = std::make_shared<TextPrinter>();
     rt::report::setPrinterService(printer);
-    transferModule().clearStatusLines();
+    transferModule().update([](TransferModule& m) { m.statusLines.clear(); });
     for (glo::FileObject* f : files()) ASSERT_EQ(f->Access.Open(), 0);
     auto& co = glo::AR01COMPANY;
     co.clear();
@@ -148,8 +148,8 @@ TEST_F(TransferWindowTest, OneCustomerIsTransferredInDetailAndItsStatusLinesPrin
                              "press \"Cl&ose\"\n";
   EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory, script), "");
   EXPECT_EQ(openItems(), 2u);  // C200 was outside the range
-  ASSERT_EQ(transferModule().statusLines().size(), 1u);
-  EXPECT_EQ(transferModule().statusLines()[0].message, "1001     Transferred");
+  ASSERT_EQ(transferModule().snapshot().statusLines.size(), 1u);
+  EXPECT_EQ(transferModule().snapshot().statusLines[0].message, "1001     Transferred");
   // Printed twice, the same page each time: company, title, the one line.
   ASSERT_EQ(printer->pages.size(), 2u);
   EXPECT_EQ(printer->pages[0], printer->pages[1]);
@@ -189,11 +189,15 @@ TEST_F(TransferWindowTest, NothingToTransferSaysSoAndCloses) {
 
 TEST_F(TransferWindowTest, StatusReportEdges) {
   // An empty list prints nothing and says nothing.
-  EXPECT_FALSE(runTransferStatusReport().printed);
+  EXPECT_FALSE(runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{}).outcome.printed);
   EXPECT_EQ(printer->jobs, 0);
   // Lines in list order on one page.
-  for (const char* c : {"A1", "B2", "C3"}) transferModule().addStatusLine(c, std::string(c) + " line");
-  EXPECT_TRUE(runTransferStatusReport().printed);
+  transferModule().update([](TransferModule& m) {
+    for (const char* c : {"A1", "B2", "C3"}) m.addStatusLine(c, std::string(c) + " line");
+  });
+  const cmn::ReportResult result = runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{});
+  EXPECT_TRUE(result.outcome.printed);
+  EXPECT_EQ(result.items, 3);
   ASSERT_EQ(printer->pages.size(), 1u);
   const Lines& page = printer->pages[0];
   auto at = [&](const char* s) { return std::find(page.begin(), page.end(), s) - page.begin(); };
