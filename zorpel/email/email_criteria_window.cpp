@@ -255,10 +255,8 @@ void refuse() {
 }  // namespace
 
 void CriteriaForEmailStatement() {
-  if (!emailRun().tryClaimRunning()) return refuse();
-  struct Release {
-    ~Release() { emailRun().releaseRunning(); }
-  } release;
+  cmn::RunningClaim claim(emailRun());
+  if (!claim.held()) return refuse();
   EmailCriteriaWindow window;
   glo::GLOBALRESPONSE = window.Run();
 }

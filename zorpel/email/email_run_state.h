@@ -7,10 +7,11 @@
 // The typed mail password is not here: it is GLO:USERPASSWORD, which the window clears when it
 // closes.
 //
-// Thread-safety: every member of EmailRunVariables is safe to call from any thread.
+// Thread-safety: EmailRunState is a value type; emailRun() is safe to use from any thread.
 
-#include <mutex>
 #include <string>
+
+#include "common/module_variables.h"
 
 namespace zorpel {
 
@@ -22,29 +23,12 @@ struct EmailRunState {
   std::string SmtpResult;  // STRING(20): blank = sent, else the SMTP sender's outcome
   std::string MapiResult;  // STRING(20): blank = sent, else the system-mail sender's outcome
   char Confirmation = 'N'; // 'Y' once the confirmation window was confirmed
-};
 
-class EmailRunVariables {
- public:
-  EmailRunState snapshot() const;
-  template <typename F>
-  void update(F&& change) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    change(values_);
-  }
   void setSmtpResult(const std::string& text);  // cut to 20 characters
   void setMapiResult(const std::string& text);  // cut to 20 characters
-
-  // The e-mail window's one-at-a-time flag; false when another window holds it.
-  bool tryClaimRunning();
-  void releaseRunning();
-
- private:
-  mutable std::mutex mutex_;
-  EmailRunState values_;
-  bool running_ = false;
 };
 
-EmailRunVariables& emailRun();
+// The library's one set; its running flag is the e-mail window's one-at-a-time flag.
+cmn::ModuleVariables<EmailRunState>& emailRun();
 
 }  // namespace zorpel

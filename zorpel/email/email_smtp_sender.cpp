@@ -92,7 +92,7 @@ void SendSMTPEmailZorpel() {
   const std::string to = rt::clip(run.Recipient);
   if (!complete(row, password, to)) {
     rt::message("Incomplete email settings!");
-    emailRun().setSmtpResult("Incomplete email settings");
+    emailRun().update([&](EmailRunState& v) { v.setSmtpResult("Incomplete email settings"); });
     return;
   }
 
@@ -112,7 +112,7 @@ void SendSMTPEmailZorpel() {
   if (!result.sent()) {
     const std::string number = std::to_string(result.errorNumber);
     rt::message("Error reported on sending the email. error# = " + number);
-    emailRun().setSmtpResult("Error " + number);
+    emailRun().update([&](EmailRunState& v) { v.setSmtpResult("Error " + number); });
   }
 }
 

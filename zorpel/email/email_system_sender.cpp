@@ -68,7 +68,7 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
   }
   if (outcome.handedOver || outcome.errorNumber == 0) return 1;
   const std::string number = std::to_string(outcome.errorNumber);
-  emailRun().setMapiResult("Error on Email " + number);
+  emailRun().update([&](EmailRunState& v) { v.setMapiResult("Error on Email " + number); });
   rt::message("MAPI.SendMessage() failed:| Error (" + number + ") " + outcome.errorText, "Send Error...",
               rt::Icon::Information);
   return 0;

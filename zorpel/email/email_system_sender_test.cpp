@@ -20,7 +20,7 @@ class SystemSenderTest : public ::testing::Test {
     rt::mail::test::writeFile(dir.path() / "report.pdf", "%PDF-1.4 report");
     mail = std::make_shared<rt::mail::RecordingMailClient>();
     rt::mail::setMailClient(mail);
-    emailRun().setMapiResult("");
+    emailRun().update([&](EmailRunState& v) { v.setMapiResult(""); });
   }
   void TearDown() override {
     rt::mail::setMailClient(nullptr);
