@@ -26,21 +26,24 @@ int compareNoCase(const std::string& a, const std::string& b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-// A move's transaction, rolled back unless committed; none when it cannot begin.
-std::optional<rt::Transaction> beginMove() {
+// A move's transaction, rolled back unless committed; none when it cannot begin (`error`: why).
+std::optional<rt::Transaction> beginMove(std::optional<rt::SqlError>& error) {
   try {
     return std::optional<rt::Transaction>(std::in_place, 5);
-  } catch (const rt::SqlError&) {
+  } catch (const rt::SqlError& e) {
+    error = e;
     return std::nullopt;
   }
 }
 
-// Commits a move: 0, or the driver error (90) when the commit failed and the move rolls back.
-int commitMove(rt::Transaction& tx) {
+// Commits a move: 0, or the driver error (90) when the commit failed and the move rolls back
+// (`error`: why).
+int commitMove(rt::Transaction& tx, std::optional<rt::SqlError>& error) {
   try {
     tx.commit();
     return 0;
-  } catch (const rt::SqlError&) {
+  } catch (const rt::SqlError& e) {
+    error = e;
     return rt::data_error::kDriver;
   }
 }
@@ -66,6 +69,14 @@ void ClosedInvoiceTransfer::failed(const std::string& text) {
   line(text);
   ++totals_.errors;
   events_.totalsChanged(totals_);
+}
+
+// The status line has room for the error number only: the driver's own reason (and the file it
+// names) goes to the run's internal-error message.
+void ClosedInvoiceTransfer::driverFailed(const std::string& what, const rt::SqlError& e) {
+  std::string text = what + ". " + e.what();
+  if (!e.file().empty()) text += " (" + e.file() + ")";
+  events_.internalError(std::to_string(rt::data_error::kDriver), text);
 }
 
 // The first open item of `custCode` (or of the first customer after it).
@@ -171,9 +182,11 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveZeroInvoices(Customer& c,
 }
 
 ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c, const std::string& invoice, bool remit) {
-  std::optional<rt::Transaction> tx = beginMove();
+  std::optional<rt::SqlError> driverError;
+  std::optional<rt::Transaction> tx = beginMove(driverError);
   if (!tx) {
     failed(rt::fit(invoice, 8) + " Begin Error: " + std::to_string(rt::data_error::kDriver));
+    driverFailed("Invoice " + rt::clip(invoice) + " Transfer Not Begun", *driverError);
     return Step::StopCustomer;
   }
   // Read again inside the transaction: what moves is what the file holds now.
@@ -200,8 +213,9 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c, cons
     failed(rt::fit(invoice, 8) + " Total Not Zero");
     return Step::Next;
   }
-  if (int r = commitMove(*tx)) {
+  if (int r = commitMove(*tx, driverError)) {
     failed(rt::fit(invoice, 8) + " Commit Error: " + std::to_string(r));
+    driverFailed("Invoice " + rt::clip(invoice) + " Transfer Not Committed", *driverError);
     return Step::Next;
   }
   if (sel_.detail) line(historyInvoice + " Transferred");
@@ -218,9 +232,11 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
   if (transfer::planCreditApplication(transfer::customerItemsOldestFirst(c.code, lastDate)).empty())
     return Step::Next;
 
-  std::optional<rt::Transaction> tx = beginMove();
+  std::optional<rt::SqlError> driverError;
+  std::optional<rt::Transaction> tx = beginMove(driverError);
   if (!tx) {
     failed("Credits Begin Error: " + std::to_string(rt::data_error::kDriver));
+    driverFailed("Customer " + c.code + " Credits Not Begun", *driverError);
     return Step::StopCustomer;
   }
   const std::vector<ItemRow> items = transfer::customerItemsOldestFirst(c.code, lastDate);
@@ -265,10 +281,11 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
   }
   if (!error && !moved.isZero()) error = rt::fit(items.back().invoice, 8) + " Error: Total Not Zero";
   if (!error)
-    if (int r = commitMove(*tx)) error = "Credits Commit Error: " + std::to_string(r);
+    if (int r = commitMove(*tx, driverError)) error = "Credits Commit Error: " + std::to_string(r);
   if (error) {
     tx->rollback();
     failed(*error);
+    if (driverError) driverFailed("Customer " + c.code + " Credits Not Committed", *driverError);
     return debitFailed ? Step::StopRun : Step::Next;
   }
   totals_.items += moves + partials;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/core/date_time.h"
+#include "runtime/data/database.h"
 #include "zorpel/transfer/transfer_rules.h"
 
 namespace zorpel {
@@ -82,6 +83,7 @@ class ClosedInvoiceTransfer {
 
   void line(const std::string& text);
   void failed(const std::string& text);
+  void driverFailed(const std::string& what, const rt::SqlError& e);
 
   TransferSelection sel_;
   TransferEvents& events_;
