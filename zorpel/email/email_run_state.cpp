@@ -6,9 +6,11 @@ namespace {
 constexpr size_t kResultWidth = 20;
 }
 
-void EmailRunState::setSmtpResult(const std::string& text) { SmtpResult = text.substr(0, kResultWidth); }
+std::string senderResultText(const std::string& text) { return text.substr(0, kResultWidth); }
 
-void EmailRunState::setMapiResult(const std::string& text) { MapiResult = text.substr(0, kResultWidth); }
+void EmailRunState::setSmtpResult(const std::string& text) { SmtpResult = senderResultText(text); }
+
+void EmailRunState::setMapiResult(const std::string& text) { MapiResult = senderResultText(text); }
 
 cmn::ModuleVariables<EmailRunState>& emailRun() {
   static cmn::ModuleVariables<EmailRunState> variables;

@@ -28,6 +28,9 @@ struct EmailRunState {
   void setMapiResult(const std::string& text);  // cut to 20 characters
 };
 
+// A sender's outcome as the run records it: cut to the result texts' 20 characters.
+std::string senderResultText(const std::string& text);
+
 // The library's one set; its running flag is the e-mail window's one-at-a-time flag.
 cmn::ModuleVariables<EmailRunState>& emailRun();
 

@@ -85,35 +85,38 @@ rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string
   return s;
 }
 
-void SendSMTPEmailZorpel() {
-  const EmailRunState run = emailRun().snapshot();
+std::string sendStatementBySmtp(const std::string& recipient, const std::string& body, const std::string& attachment) {
   const SmtpSettingsRow row = readRow(glo::GLO_SMTPCODE.clipped());
   const std::string password = glo::GLO_USERPASSWORD.clipped();
-  const std::string to = rt::clip(run.Recipient);
+  const std::string to = rt::clip(recipient);
   if (!complete(row, password, to)) {
     rt::message("Incomplete email settings!");
-    emailRun().update([&](EmailRunState& v) { v.setSmtpResult("Incomplete email settings"); });
-    return;
+    return senderResultText("Incomplete email settings");
   }
 
   rt::mail::MailMessage message;
   message.from = row.fromAddress;
   message.to = {to};
   message.subject = "Statement";
-  message.body = rt::clip(run.Body);
+  message.body = rt::clip(body);
   rt::mail::SmtpResult result;
   try {
-    const std::string attachment = rt::clip(run.Attachment);
-    if (!attachment.empty()) message.attachments.push_back(rt::mail::Attachment::fromFile(attachment));
+    const std::string file = rt::clip(attachment);
+    if (!file.empty()) message.attachments.push_back(rt::mail::Attachment::fromFile(file));
     result = rt::mail::sendSmtp(smtpServerFor(row, password), {row.fromAddress, {to}}, rt::mail::mimeMessage(message));
   } catch (const std::runtime_error& e) {
     result = {kAttachmentUnreadable, e.what()};
   }
-  if (!result.sent()) {
-    const std::string number = std::to_string(result.errorNumber);
-    rt::message("Error reported on sending the email. error# = " + number);
-    emailRun().update([&](EmailRunState& v) { v.setSmtpResult("Error " + number); });
-  }
+  if (result.sent()) return "";
+  const std::string number = std::to_string(result.errorNumber);
+  rt::message("Error reported on sending the email. error# = " + number);
+  return senderResultText("Error " + number);
+}
+
+void SendSMTPEmailZorpel() {
+  const EmailRunState run = emailRun().snapshot();
+  const std::string outcome = sendStatementBySmtp(run.Recipient, run.Body, run.Attachment);
+  if (!outcome.empty()) emailRun().update([&](EmailRunState& v) { v.setSmtpResult(outcome); });
 }
 
 }  // namespace zorpel

@@ -16,7 +16,6 @@
 #include "runtime/core/strings.h"
 #include "runtime/mail/smtp_client.h"
 #include "zorpel/email/email_criteria_controls.h"
-#include "zorpel/email/email_run_state.h"
 #include "zorpel/email/email_send_window.h"
 #include "zorpel/email/email_smtp_sender.h"
 #include "zorpel/email/email_system_sender.h"
@@ -114,21 +113,9 @@ void removeFile(const std::filesystem::path& p) {
 
 // Sends one statement; the outcome text (blank = sent).
 std::string send(const std::string& to, const std::string& body, const std::filesystem::path& pdf, bool useSmtp) {
-  emailRun().update([&](EmailRunState& v) {
-    v.Recipient = to;
-    v.Subject = "Statement";
-    v.Body = body;
-    v.Attachment = pdf.string();
-    v.SmtpResult.clear();
-    v.MapiResult.clear();
-  });
-  if (useSmtp) {
-    SendSMTPEmailZorpel();
-    return clipped(emailRun().snapshot().SmtpResult);
-  }
-  JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(to, "Statement", body, std::nullopt, std::nullopt,
-                                                              pdf.string(), 1);
-  return clipped(emailRun().snapshot().MapiResult);
+  const std::string outcome = useSmtp ? sendStatementBySmtp(to, body, pdf.string())
+                                      : sendStatementThroughMailClient(to, "Statement", body, pdf.string());
+  return clipped(outcome);
 }
 
 }  // namespace

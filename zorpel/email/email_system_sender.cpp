@@ -23,6 +23,24 @@ std::string orDefault(const std::optional<std::string>& text, const char* dflt) 
 
 constexpr int kUnreadableAttachment = 5;  // the attachment could not be read
 
+// Hands the message with `path` attached to the mail-client service: blank, or the failure's
+// result text after its message.
+std::string handOver(rt::mail::MailMessage& message, const std::filesystem::path& path) {
+  rt::mail::MailOutcome outcome;
+  try {
+    message.attachments.push_back(rt::mail::Attachment::fromFile(path));
+    outcome = rt::mail::mailClient()->send(message);
+  } catch (const std::runtime_error& e) {
+    outcome.errorNumber = kUnreadableAttachment;
+    outcome.errorText = e.what();
+  }
+  if (outcome.handedOver || outcome.errorNumber == 0) return "";
+  const std::string number = std::to_string(outcome.errorNumber);
+  rt::message("MAPI.SendMessage() failed:| Error (" + number + ") " + outcome.errorText, "Send Error...",
+              rt::Icon::Information);
+  return senderResultText("Error on Email " + number);
+}
+
 }  // namespace
 
 int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
@@ -58,20 +76,19 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
     }
   }
 
-  rt::mail::MailOutcome outcome;
-  try {
-    message.attachments.push_back(rt::mail::Attachment::fromFile(path));
-    outcome = rt::mail::mailClient()->send(message);
-  } catch (const std::runtime_error& e) {
-    outcome.errorNumber = kUnreadableAttachment;
-    outcome.errorText = e.what();
-  }
-  if (outcome.handedOver || outcome.errorNumber == 0) return 1;
-  const std::string number = std::to_string(outcome.errorNumber);
-  emailRun().update([&](EmailRunState& v) { v.setMapiResult("Error on Email " + number); });
-  rt::message("MAPI.SendMessage() failed:| Error (" + number + ") " + outcome.errorText, "Send Error...",
-              rt::Icon::Information);
+  const std::string failure = handOver(message, path);
+  if (failure.empty()) return 1;
+  emailRun().update([&](EmailRunState& v) { v.setMapiResult(failure); });
   return 0;
+}
+
+std::string sendStatementThroughMailClient(const std::string& to, const std::string& subject, const std::string& body,
+                                           const std::string& attachment) {
+  rt::mail::MailMessage message;
+  if (!rt::clip(to).empty()) message.to = {rt::clip(to)};
+  message.subject = orDefault(subject, "This is the message subject.");
+  message.body = orDefault(body, "This is the message body.");
+  return handOver(message, rt::clip(attachment));
 }
 
 }  // namespace zorpel

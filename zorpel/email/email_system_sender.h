@@ -25,4 +25,9 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
     const std::optional<std::string>& body, const std::optional<std::string>& cc,
     const std::optional<std::string>& bcc, const std::optional<std::string>& attachment, int zip);
 
+// The statement run's send: `attachment` to `to` with the subject and body given, through the same
+// service. Answers the MAPI result text instead of setting it (blank: handed over).
+std::string sendStatementThroughMailClient(const std::string& to, const std::string& subject, const std::string& body,
+                                           const std::string& attachment);
+
 }  // namespace zorpel
