@@ -7,6 +7,7 @@
 #include "globaldata/globals.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
+#include "runtime/report/layout_controls.h"
 #include "zorpel/letters/collection_letter_module.h"
 #include "zorpel/letters/collection_letter_rules.h"
 #include "zorpel/zorpel_frame.h"
@@ -19,15 +20,6 @@ using letters::LetterCustomer;
 namespace {
 
 constexpr const char* kLetter = "Letter";
-
-Control field(std::string name, Rect at, std::string picture, ControlKind kind = ControlKind::String) {
-  Control c;
-  c.name = std::move(name);
-  c.at = at;
-  c.kind = kind;
-  c.picture = std::move(picture);
-  return c;
-}
 
 // The files of the run, open for it and closed on every way out.
 class LetterFilesOpen {
@@ -149,16 +141,16 @@ class LetterRun {
                                                                                         : cmn::RecordTest::Skip;
   }
 
-  void print(cmn::ReportRun& run, const std::string& text) {
+  void print(cmn::ReportRun& run, const CollectionLetterControls& controls, const std::string& text) {
     Report& r = run.report();
-    setValue(r.control("MOD:LETTERDATE"), rt::Value(m_.LetterDate), "@d2");
-    for (int i = 0; i < 6; ++i)
-      setValue(r.control("NAMEADDRPRTLINE" + std::to_string(i + 1)), rt::Value(companyBlock_[i]), "@s50");
+    setValue(r.control(controls.letterDate), rt::Value(m_.LetterDate), "@d2");
+    for (size_t i = 0; i < controls.company.size(); ++i)
+      setValue(r.control(controls.company[i]), rt::Value(companyBlock_[i]), "@s50");
     const auto block = letters::customerBlock(customer_);
-    for (int i = 0; i < 5; ++i)
-      setValue(r.control("NAMEADDRPRT2LINE" + std::to_string(i + 1)), rt::Value(block[i]), "@s50");
-    setValue(r.control("LOC:SALUTATION"), rt::Value(letters::salutation(customer_)), "@s40");
-    r.control("LOC:LETTERBODY").text = letters::mergeLetter(text, customer_.totalDue, overdue_, overdueClass_);
+    for (size_t i = 0; i < controls.customer.size(); ++i)
+      setValue(r.control(controls.customer[i]), rt::Value(block[i]), "@s50");
+    setValue(r.control(controls.salutation), rt::Value(letters::salutation(customer_)), "@s40");
+    r.control(controls.body).text = letters::mergeLetter(text, customer_.totalDue, overdue_, overdueClass_);
     r.print(kLetter);
     ++printed_;
   }
@@ -189,12 +181,12 @@ ReportLayout collectionLetterLayout() {
   ReportLayout l;
   l.page = {0, 0, 8500, 11000};
   l.body = {500, 500, 7500, 9760};
-  rt::FontSpec courier;
+  rt::Font courier;
   courier.face = "Courier New";
   courier.points = 12;
   l.font = courier;
   // A letter fills its page: the body text wraps down the rest of it.
-  Band letter{.name = kLetter, .kind = BandKind::Detail, .at = {0, 0, 7500, 9760}};
+  Band letter = detailBand(kLetter, 7500, 9760);
   letter.pageAfter = true;
   letter.controls.push_back(field("MOD:LETTERDATE", {5896, 229, 1500, 188}, "@d2"));
   const int companyY[] = {271, 438, 604, 771, 938, 1104};
@@ -205,9 +197,21 @@ ReportLayout collectionLetterLayout() {
     letter.controls.push_back(
         field("NAMEADDRPRT2LINE" + std::to_string(i + 1), {323, customerY[i], 4281, 188}, "@s50"));
   letter.controls.push_back(field("LOC:SALUTATION", {323, 3313, 4000, 188}, "@s40"));
-  letter.controls.push_back(field("LOC:LETTERBODY", {323, 3635, 6615, 6000}, "", ControlKind::TextBlock));
+  letter.controls.push_back(textBlock("LOC:LETTERBODY", {323, 3635, 6615, 6000}));
   l.bands = {letter};
   return l;
+}
+
+CollectionLetterControls collectionLetterControls(const ReportLayout& layout) {
+  CollectionLetterControls c;
+  c.letterDate = layout.handle(kLetter, "MOD:LETTERDATE");
+  for (size_t i = 0; i < c.company.size(); ++i)
+    c.company[i] = layout.handle(kLetter, "NAMEADDRPRTLINE" + std::to_string(i + 1));
+  for (size_t i = 0; i < c.customer.size(); ++i)
+    c.customer[i] = layout.handle(kLetter, "NAMEADDRPRT2LINE" + std::to_string(i + 1));
+  c.salutation = layout.handle(kLetter, "LOC:SALUTATION");
+  c.body = layout.handle(kLetter, "LOC:LETTERBODY");
+  return c;
 }
 
 cmn::ReportResult runCollectionLetters(const CollectModule& m, cmn::OutputPlan plan) {
@@ -240,8 +244,9 @@ cmn::ReportResult runCollectionLetters(const CollectModule& m, cmn::OutputPlan p
   cmn::ReportRunConfig config;
   config.procedureName = "PrintCollectionLetter";
   config.layout = collectionLetterLayout();
+  const CollectionLetterControls controls = collectionLetterControls(config.layout);
   config.source = &records;
-  config.printRecord = [&letters, &text](cmn::ReportRun& run) { letters.print(run, text); };
+  config.printRecord = [&letters, &controls, &text](cmn::ReportRun& run) { letters.print(run, controls, text); };
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
   config.errorBlock = &letterErrorBlock();

@@ -9,6 +9,8 @@
 // choices: the PDF flag, the preview indicator and the PDF name reserved there make its plan.
 // Thread-safety: runs on the caller's thread with that thread's record buffers.
 
+#include <array>
+
 #include "common/output_plan.h"
 #include "runtime/report/report_layout.h"
 #include "zorpel/letters/collection_letter_module.h"
@@ -19,6 +21,15 @@ namespace zorpel {
 inline constexpr const char* kCollectionLetterPdfStem = "REPORTS\\AR\\COLLECTLTTR";
 
 rt::report::ReportLayout collectionLetterLayout();
+
+// The controls a letter fills, resolved in its layout.
+struct CollectionLetterControls {
+  rt::report::ControlHandle letterDate;
+  std::array<rt::report::ControlHandle, 6> company;   // the company's name-and-address block
+  std::array<rt::report::ControlHandle, 5> customer;  // the customer's address block
+  rt::report::ControlHandle salutation, body;
+};
+CollectionLetterControls collectionLetterControls(const rt::report::ReportLayout& layout);
 
 cmn::ReportResult runCollectionLetters(const CollectModule& choices, cmn::OutputPlan plan);
 void PrintCollectionLetter();

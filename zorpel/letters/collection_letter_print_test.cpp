@@ -119,5 +119,18 @@ TEST_F(LetterPrintTest, PreviewOffersThePdfUnderTheLettersOwnCaption) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// Every control the letter printer fills is resolved when the layout is built: a misspelt name
+// fails here, not in a user's run.
+TEST(LetterLayoutTest, EveryControlThePrinterFillsIsInTheLayout) {
+  const rt::report::ReportLayout layout = collectionLetterLayout();
+  CollectionLetterControls c;
+  ASSERT_NO_THROW(c = collectionLetterControls(layout));
+  std::vector<rt::report::ControlHandle> all = {c.letterDate, c.salutation, c.body};
+  all.insert(all.end(), c.company.begin(), c.company.end());
+  all.insert(all.end(), c.customer.begin(), c.customer.end());
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j) EXPECT_FALSE(all[i] == all[j]) << i << " and " << j;
+}
+
 }  // namespace
 }  // namespace zorpel

@@ -3,6 +3,7 @@
 #include "common/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
+#include "runtime/report/layout_controls.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
@@ -13,29 +14,6 @@ namespace {
 
 constexpr const char* kHeader = "Header";
 constexpr const char* kDetail = "Detail";
-
-rt::FontSpec arial(double points) {
-  rt::FontSpec f;
-  f.face = "Arial";
-  f.points = points;
-  return f;
-}
-
-Control text(std::string shown, Rect at) {
-  Control c;
-  c.text = std::move(shown);
-  c.at = at;
-  return c;
-}
-
-Control field(std::string name, Rect at, ControlKind kind = ControlKind::String, std::string picture = "") {
-  Control c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.at = at;
-  c.picture = std::move(picture);
-  return c;
-}
 
 // The company file open for the run, closed on every way out.
 class CompanyFileOpen {
@@ -59,35 +37,32 @@ ReportLayout transferStatusLayout() {
   l.page = {0, 0, 8500, 11000};
   l.body = {500, 1521, 7500, 8990};
   l.font = arial(10);
-  Band header{.name = kHeader, .kind = BandKind::PageHeader, .at = {510, 500, 7500, 1031}};
-  Control line;
-  line.kind = ControlKind::Line;
-  line.at = {21, 500, 7438, 0};
-  Control box;
-  box.kind = ControlKind::Box;
-  box.at = {21, 698, 7438, 281};
-  box.fillColor = 0xD3D3D3;
-  header.controls = {
-      field("ARCMP:COMPANYNAME", {1042, 21, 5573, 208}, ControlKind::String, "@s40"),
-      text("Transfer Closed Invoices To History Status Messages", {1042, 208, 5573, 208}),
-      text("Date:", {73, 52, 0, 170}),
-      field("?RunDate", {396, 63, 900, 170}, ControlKind::RunDate, "@D1"),
-      text("Time:", {73, 240, 0, 170}),
-      field("?RunTime", {396, 240, 900, 170}, ControlKind::RunTime, "@T3"),
-      text("Page:", {6635, 52, 0, 170}),
-      field("?PageNumber", {7042, 52, 400, 170}, ControlKind::PageNumber, "@N4"),
-      line,
-      box,
-      text("Customer Code", {1521, 771, 0, 170}),
-      text("Status Message", {3646, 771, 0, 170}),
-  };
-  header.controls[0].justify = Justify::Center;
-  header.controls[1].justify = Justify::Center;
-  Band detail{.name = kDetail, .kind = BandKind::Detail, .at = {0, 0, 7500, 208}};
-  detail.controls = {field("TQ:CUSTCODE", {1698, 0, 1400, 208}, ControlKind::String, "@s9"),
-                     field("TQ:STATUSMESSAGE", {3313, 0, 3000, 208}, ControlKind::String, "@s32")};
+  Band header = pageHeaderBand(
+      kHeader, {510, 500, 7500, 1031},
+      {
+          field("ARCMP:COMPANYNAME", {1042, 21, 5573, 208}, "@s40", Justify::Center),
+          caption("Transfer Closed Invoices To History Status Messages", {1042, 208, 5573, 208}, Justify::Center),
+          caption("Date:", {73, 52, 0, 170}),
+          runDate({396, 63, 900, 170}).named("?RunDate").withPicture("@D1"),
+          caption("Time:", {73, 240, 0, 170}),
+          runTime({396, 240, 900, 170}).named("?RunTime").withPicture("@T3"),
+          caption("Page:", {6635, 52, 0, 170}),
+          pageNumber({7042, 52, 400, 170}).named("?PageNumber").withPicture("@N4"),
+          rule({21, 500, 7438, 0}),
+          box({21, 698, 7438, 281}, 0xD3D3D3),
+          caption("Customer Code", {1521, 771, 0, 170}),
+          caption("Status Message", {3646, 771, 0, 170}),
+      });
+  Band detail = detailBand(kDetail, 7500, 208,
+                           {field("TQ:CUSTCODE", {1698, 0, 1400, 208}, "@s9"),
+                            field("TQ:STATUSMESSAGE", {3313, 0, 3000, 208}, "@s32")});
   l.bands = {header, detail};
   return l;
+}
+
+TransferStatusControls transferStatusControls(const ReportLayout& layout) {
+  return {layout.handle(kHeader, "ARCMP:COMPANYNAME"), layout.handle(kDetail, "TQ:CUSTCODE"),
+          layout.handle(kDetail, "TQ:STATUSMESSAGE")};
 }
 
 cmn::ReportResult runTransferStatusReport(const TransferModule& transfer, cmn::OutputPlan plan) {
@@ -101,16 +76,17 @@ cmn::ReportResult runTransferStatusReport(const TransferModule& transfer, cmn::O
   cmn::ReportRunConfig config;
   config.procedureName = "PrintTransferStatusReport";
   config.layout = transferStatusLayout();
+  const TransferStatusControls controls = transferStatusControls(config.layout);
   config.source = &records;
-  config.openReport = [](cmn::ReportRun& run) {
-    setValue(run.report().control("ARCMP:COMPANYNAME"), rt::Value(glo::AR01COMPANY.CompanyName.clipped()), "@s40");
+  config.openReport = [controls](cmn::ReportRun& run) {
+    setValue(run.report().control(controls.companyName), rt::Value(glo::AR01COMPANY.CompanyName.clipped()), "@s40");
   };
   // Each company row prints the whole list (with the usual single row, once).
   int64_t printed = 0;
-  config.printRecord = [&lines, &printed](cmn::ReportRun& run) {
+  config.printRecord = [&lines, &printed, controls](cmn::ReportRun& run) {
     for (const TransferStatusLine& l : lines) {
-      setValue(run.report().control("TQ:CUSTCODE"), rt::Value(l.custCode), "@s9");
-      setValue(run.report().control("TQ:STATUSMESSAGE"), rt::Value(l.message), "@s32");
+      setValue(run.report().control(controls.custCode), rt::Value(l.custCode), "@s9");
+      setValue(run.report().control(controls.message), rt::Value(l.message), "@s32");
       run.report().print(kDetail);
       ++printed;
     }

@@ -14,6 +14,12 @@ namespace zorpel {
 
 rt::report::ReportLayout transferStatusLayout();
 
+// The controls the report fills, resolved in its layout.
+struct TransferStatusControls {
+  rt::report::ControlHandle companyName, custCode, message;
+};
+TransferStatusControls transferStatusControls(const rt::report::ReportLayout& layout);
+
 // items: the status lines printed.
 cmn::ReportResult runTransferStatusReport(const TransferModule& transfer, cmn::OutputPlan plan);
 void PrintTransferStatusReport();

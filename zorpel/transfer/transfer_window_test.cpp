@@ -206,5 +206,15 @@ TEST_F(TransferWindowTest, StatusReportEdges) {
   EXPECT_LT(at("C3 line"), static_cast<long>(page.size()));
 }
 
+// Every control the status report fills is resolved when its layout is built.
+TEST(TransferStatusLayoutTest, EveryControlTheReportFillsIsInTheLayout) {
+  const rt::report::ReportLayout layout = transferStatusLayout();
+  TransferStatusControls c;
+  ASSERT_NO_THROW(c = transferStatusControls(layout));
+  EXPECT_EQ(layout.control(c.companyName).name, "ARCMP:COMPANYNAME");
+  EXPECT_EQ(layout.control(c.custCode).name, "TQ:CUSTCODE");
+  EXPECT_EQ(layout.control(c.message).name, "TQ:STATUSMESSAGE");
+}
+
 }  // namespace
 }  // namespace zorpel
