@@ -15,8 +15,8 @@ rt::ui::WindowDef progressWindowDef(const ProgressWindow::Layout& layout) {
   d.h = layout.h;
   d.closeBox = false;
   d.timer = layout.timer;
-  rt::ui::addControl(d, ProgressWindow::kBar, rt::ui::ControlType::Progress, layout.barUse, "", layout.barX,
-                     layout.barY, layout.barW, layout.barH)
+  rt::ui::addControl(d, ProgressWindow::kBar, rt::ui::ControlType::Progress, layout.barUse, "",
+                     layout.barX, layout.barY, layout.barW, layout.barH)
       .rangeHigh = layout.barHigh;
   d.controls.insert(d.controls.end(), layout.more.begin(), layout.more.end());
   return d;
@@ -24,7 +24,9 @@ rt::ui::WindowDef progressWindowDef(const ProgressWindow::Layout& layout) {
 
 // The bar's value joins the caller's bindings under the bar's use name (without the '?').
 rt::ui::Bindings withBar(const std::string& barUse, int& value, rt::ui::Bindings bindings) {
-  if (!barUse.empty()) bindings.emplace(bindings.begin(), barUse.substr(barUse[0] == '?' ? 1 : 0), rt::ui::bindInt(value));
+  if (!barUse.empty())
+    bindings.emplace(bindings.begin(), barUse.substr(barUse[0] == '?' ? 1 : 0),
+                     rt::ui::bindInt(value));
   return bindings;
 }
 

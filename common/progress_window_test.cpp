@@ -7,7 +7,9 @@
 namespace cmn {
 namespace {
 
-std::string barShown(ProgressWindow& w) { return w.window().control(ProgressWindow::kBar)->contents(); }
+std::string barShown(ProgressWindow& w) {
+  return w.window().control(ProgressWindow::kBar)->contents();
+}
 
 // A run without a total steps the bar up to its top and round again from 0, whether the bar is
 // bound (redrawn from its variable) or set directly.
@@ -17,7 +19,12 @@ TEST(ProgressWindow, StepsRoundPastTheTopBoundOrNot) {
     int stepTop;
   };
   for (const Case& c : {Case{"?LOC:PROGRESS", 199}, Case{"", 100}}) {
-    ProgressWindow w({.title = "Working", .w = 180, .h = 30, .barUse = c.barUse, .barW = 160, .stepTop = c.stepTop});
+    ProgressWindow w({.title = "Working",
+                      .w = 180,
+                      .h = 30,
+                      .barUse = c.barUse,
+                      .barW = 160,
+                      .stepTop = c.stepTop});
     for (int i = 1; i <= c.stepTop; ++i) w.step();
     EXPECT_EQ(w.value(), c.stepTop) << c.barUse;
     EXPECT_EQ(barShown(w), std::to_string(c.stepTop)) << c.barUse;
@@ -34,10 +41,11 @@ TEST(ProgressWindow, StepsRoundPastTheTopBoundOrNot) {
 
 TEST(ProgressWindow, ShowsAPercentHeldTo100OnlyWhenItChanges) {
   std::string note = "x";
-  ProgressWindow w({.title = "Zipping...",
-                    .barUse = "?T:BAR",
-                    .more = {rt::ui::makeControl(2, rt::ui::ControlType::String, "?T:NOTE", "", 0, 0, 10, 10)}},
-                   {{"T:NOTE", rt::ui::bindString(note)}});
+  ProgressWindow w(
+      {.title = "Zipping...",
+       .barUse = "?T:BAR",
+       .more = {rt::ui::makeControl(2, rt::ui::ControlType::String, "?T:NOTE", "", 0, 0, 10, 10)}},
+      {{"T:NOTE", rt::ui::bindString(note)}});
   EXPECT_EQ(w.window().title(), "Zipping...");
   EXPECT_EQ(w.window().control(2)->contents(), "x");  // the caller's lines are bound and shown
   EXPECT_FALSE(w.show(0));
