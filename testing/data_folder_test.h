@@ -1,29 +1,25 @@
 #pragma once
-// Test helpers of the data layer: a fresh data folder per test.
+// A test fixture whose database lives in a new empty data folder, removed after the test.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "runtime/data/database.h"
+#include "testing/temp_folder.h"
 
-namespace rt::testing {
+namespace qev_testing {
 
-// Points the database at a new empty folder for the test and removes it afterwards.
 class DataFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/qevdata_XXXXXX";
-    folder_ = mkdtemp(pattern);
-    Database::setFolder(folder_);
-  }
-  void TearDown() override {
-    Database::closeThreadConnection();
-    std::filesystem::remove_all(folder_);
-  }
-  std::string folder_;
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string folder_;  // the data folder of this test
+
+ private:
+  std::optional<TempFolder> temp_;
 };
 
-}  // namespace rt::testing
+}  // namespace qev_testing

@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers: a scratch folder, small programs written by the test, and a reader that opens an
+// Test helpers of the mail layer: a scratch folder, small programs written by the test, and a reader that opens an
 // Internet message with Python's email package (an independent MIME parser).
 #include <gtest/gtest.h>
 
@@ -8,23 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "testing/temp_folder.h"
+
 namespace rt::mail::test {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qev-mail-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// A scratch folder of the test's own, removed when the test ends.
+using ScratchFolder = qev_testing::TempFolder;
 
 inline void writeFile(const std::filesystem::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;

@@ -1,5 +1,5 @@
 #pragma once
-// Test support: a real SMTP server (aiosmtpd, testdata/smtp_test_server.py) on 127.0.0.1 and a
+// Test support: a real SMTP server (aiosmtpd, testing/testdata/smtp_test_server.py) on 127.0.0.1 and a
 // free port, started by the test and stopped when the object goes. Each received message is kept
 // as NNN.eml with its envelope in NNN.env; readMessage() opens one with Python's email package,
 // an independent MIME parser.
@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "testing/temp_folder.h"
+
 extern char** environ;
 
 namespace rt::mail::test {
@@ -35,10 +37,8 @@ struct SmtpTestServerOptions {
 class SmtpTestServer {
  public:
   explicit SmtpTestServer(const SmtpTestServerOptions& options = {}) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qev-smtp-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
     std::vector<std::string> args = {"/usr/bin/python3",
-                                     std::string(QEV_SOURCE_DIR) + "/runtime/mail/testdata/smtp_test_server.py",
+                                     std::string(QEV_SOURCE_DIR) + "/testing/testdata/smtp_test_server.py",
                                      folder_.string()};
     if (!options.tls.empty()) args.insert(args.end(), {"--tls", options.tls});
     if (!options.auth.empty()) args.insert(args.end(), {"--auth", options.auth});
@@ -59,7 +59,7 @@ class SmtpTestServer {
     stdin_ = fds[1];
     if (rc != 0) throw std::runtime_error("cannot start the SMTP test server");
 
-    const auto portFile = folder_ / "port";
+    const auto portFile = folder_.path() / "port";
     for (int i = 0; i < 300 && !std::filesystem::exists(portFile); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!std::filesystem::exists(portFile)) throw std::runtime_error("the SMTP test server did not start");
@@ -82,20 +82,18 @@ class SmtpTestServer {
         waitpid(pid_, &status, 0);
       }
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
   }
   SmtpTestServer(const SmtpTestServer&) = delete;
   SmtpTestServer& operator=(const SmtpTestServer&) = delete;
 
   int port() const { return port_; }
-  const std::filesystem::path& folder() const { return folder_; }
-  std::filesystem::path certificate() const { return folder_ / "cert.pem"; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  std::filesystem::path certificate() const { return folder_.path() / "cert.pem"; }
 
   // The received messages, oldest first.
   std::vector<std::filesystem::path> messages() const {
     std::vector<std::filesystem::path> out;
-    for (const auto& e : std::filesystem::directory_iterator(folder_))
+    for (const auto& e : std::filesystem::directory_iterator(folder_.path()))
       if (e.path().extension() == ".eml") out.push_back(e.path());
     std::sort(out.begin(), out.end());
     return out;
@@ -112,7 +110,7 @@ class SmtpTestServer {
   // attachment "Attachment: NAME TYPE SIZE" followed by "Text: <repr>" holding the attachment's
   // words (pdftotext for a PDF).
   std::string readMessage(const std::filesystem::path& eml) const {
-    const auto script = folder_ / "read_message.py";
+    const auto script = folder_.path() / "read_message.py";
     std::ofstream(script) << R"(import sys, email, subprocess
 from email import policy
 m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=policy.default)
@@ -132,7 +130,7 @@ for part in m.iter_attachments():
         text = data.decode(errors='replace')
     print('Text:', repr(' '.join(text.split())))
 )";
-    const auto out = folder_ / "read_message.txt";
+    const auto out = folder_.path() / "read_message.txt";
     const std::string cmd =
         "/usr/bin/python3 '" + script.string() + "' '" + eml.string() + "' > '" + out.string() + "' 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << read(out);
@@ -145,7 +143,7 @@ for part in m.iter_attachments():
   }
 
  private:
-  std::filesystem::path folder_;
+  qev_testing::TempFolder folder_{"qev-smtp"};  // the received messages; removed after the server has stopped
   pid_t pid_ = 0;
   int stdin_ = -1;
   int port_ = 0;
