@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/core/text_measure.h"
+#include "runtime/report/report_export.h"
 
 namespace rt::report {
 
@@ -66,7 +67,7 @@ enum class BandKind { Detail, PageHeader, PageFooter, Form, GroupHeader, GroupFo
 // A band: a strip of controls printed as one. Header, footer and form bands stand at their own
 // place on the page (at.x, at.y). Detail and group bands flow down the body area one below the
 // other unless `fixedAt` pins them to a page position, which does not move the flow.
-struct Band {
+struct RT_REPORT_API Band {
   std::string name{};
   BandKind kind = BandKind::Detail;
   Rect at;  // x, y used for page-positioned bands; h is the band's height
