@@ -18,7 +18,7 @@ class DataFile;
 // A SQLite failure: the SQLite message and result code, reported by the file managers as error 90.
 // The extended code tells the kinds of a failure apart (a unique key from a trigger's abort); the
 // file, when known, is the data file the failure happened in.
-class SqlError : public std::runtime_error {
+class RT_DATA_API SqlError : public std::runtime_error {
  public:
   SqlError(int code, const std::string& message, int extendedCode = 0, std::string file = {})
       : std::runtime_error(message),

@@ -20,7 +20,7 @@ namespace rt::report {
 RT_REPORT_API void renderPng(const Page& page, double dpi, const std::string& pngPath);
 
 // A PDF that could not be written: what() names the file and the reason, reason() the reason alone.
-class PdfWriteError : public std::runtime_error {
+class RT_REPORT_API PdfWriteError : public std::runtime_error {
  public:
   PdfWriteError(const std::string& path, const std::string& reason)
       : std::runtime_error("cannot write " + path + ": " + reason), reason_(reason) {}

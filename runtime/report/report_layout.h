@@ -45,7 +45,7 @@ enum class ImageFit { Stretch, KeepAspect };
 
 // One control of a band. Position is relative to the band's top left corner. A width of 0 on a
 // String means "as wide as its text".
-struct Control {
+struct RT_REPORT_API Control {
   std::string name{};  // use name, e.g. "LOC:CONAME" or "?Title"
   int feq = 0;       // field number, 0 when none
   ControlKind kind = ControlKind::String;
@@ -115,7 +115,7 @@ struct ControlHandle {
   bool operator==(const ControlHandle&) const = default;
 };
 
-struct ReportLayout {
+struct RT_REPORT_API ReportLayout {
   std::string jobName;
   Rect page{0, 0, 8500, 11000};   // paper: w x h
   Rect body{500, 1000, 7500, 9000};  // the area detail bands flow in

@@ -32,7 +32,7 @@ RT_UI_API void setThreadInput(std::shared_ptr<InputSource> source);
 RT_UI_API void setDefaultInput(std::shared_ptr<InputSource> source);
 
 // Thrown when a window waits for input and no source is set.
-class NoInputError : public std::runtime_error {
+class RT_UI_API NoInputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

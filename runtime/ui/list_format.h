@@ -15,7 +15,7 @@
 namespace rt::ui {
 
 // Thrown for a format string that does not follow the syntax; what() names the offset.
-class ListFormatError : public std::runtime_error {
+class RT_UI_API ListFormatError : public std::runtime_error {
  public:
   ListFormatError(const std::string& what, std::size_t offset);
   std::size_t offset() const { return offset_; }

@@ -14,7 +14,7 @@
 namespace rt::ui {
 
 // A script that cannot be read, or that does not match the screen. what() names the line.
-class ScriptError : public std::runtime_error {
+class RT_UI_API ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
