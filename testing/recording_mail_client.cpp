@@ -18,8 +18,12 @@ std::string RecordingMailClient::defaultAddress() {
   return defaultAddress_;
 }
 
-MailOutcome RecordingMailClient::compose(const MailMessage& message) { return record(Call::Kind::Compose, message); }
-MailOutcome RecordingMailClient::send(const MailMessage& message) { return record(Call::Kind::Send, message); }
+MailOutcome RecordingMailClient::compose(const MailMessage& message) {
+  return record(Call::Kind::Compose, message);
+}
+MailOutcome RecordingMailClient::send(const MailMessage& message) {
+  return record(Call::Kind::Send, message);
+}
 
 MailOutcome RecordingMailClient::record(Call::Kind kind, const MailMessage& message) {
   std::lock_guard lock(mutex_);

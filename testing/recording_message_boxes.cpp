@@ -17,8 +17,9 @@ std::string withoutAmpersands(std::string_view s) {
 }
 
 constexpr std::pair<int, const char*> kButtonNames[] = {
-    {Button::Ok, "OK"},         {Button::Yes, "YES"},       {Button::No, "NO"},         {Button::Abort, "ABORT"},
-    {Button::Retry, "RETRY"},   {Button::Ignore, "IGNORE"}, {Button::Cancel, "CANCEL"}, {Button::Help, "HELP"}};
+    {Button::Ok, "OK"},         {Button::Yes, "YES"},     {Button::No, "NO"},
+    {Button::Abort, "ABORT"},   {Button::Retry, "RETRY"}, {Button::Ignore, "IGNORE"},
+    {Button::Cancel, "CANCEL"}, {Button::Help, "HELP"}};
 
 }  // namespace
 

@@ -8,7 +8,8 @@
 
 namespace qev_testing {
 
-std::string playScript(std::string_view script, const std::function<void()>& procedure, PlayOptions options) {
+std::string playScript(std::string_view script, const std::function<void()>& procedure,
+                       PlayOptions options) {
   auto runner = rt::ui::ScriptRunner::fromString(std::string(script));
   runner->setWaitTimeout(options.waitTimeout);
   rt::ui::ScriptSession session(runner);

@@ -20,6 +20,7 @@ struct PlayOptions {
 
 // Runs `procedure` under `script`. Returns "" when the script played through to its end, else
 // the error that stopped it (a script error, or any other exception the procedure threw).
-std::string playScript(std::string_view script, const std::function<void()>& procedure, PlayOptions options = {});
+std::string playScript(std::string_view script, const std::function<void()>& procedure,
+                       PlayOptions options = {});
 
 }  // namespace qev_testing

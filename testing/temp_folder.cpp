@@ -9,7 +9,8 @@ namespace qev_testing {
 TempFolder::TempFolder(const std::string& prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
   if (!::mkdtemp(pattern.data()))
-    throw std::system_error(errno, std::generic_category(), "cannot create a temporary folder " + pattern);
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot create a temporary folder " + pattern);
   path_ = pattern;
 }
 
