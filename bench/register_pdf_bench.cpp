@@ -44,6 +44,7 @@
 #include "runtime/report/cairo_fonts.h"
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
+#include "testing/recording_message_boxes.h"
 #include "travune/deductions_register.h"
 #include "travune/detail_register.h"
 #include "travune/earnings_register.h"

@@ -17,6 +17,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
 #include "runtime/report/cairo_fonts.h"
+#include "testing/recording_message_boxes.h"
 #include "zorpel/statements/engine/statement_module.h"
 #include "zorpel/statements/forms/statement_reports.h"
 

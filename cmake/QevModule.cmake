@@ -7,14 +7,17 @@
 #     points marked visibility("default") (common/library_exports.h, common/procedure_table.h),
 #     so its own symbols bind inside it and a second copy loaded beside it keeps its own frame.
 
-# qev_module(<target> [SHARED|STATIC|MODULE] [OUTPUT_NAME name] [TESTS name] [DEPS ...]
+# qev_module(<target> [SHARED|STATIC|MODULE] [HIDDEN] [OUTPUT_NAME name] [TESTS name] [DEPS ...]
 #            [TEST_DEPS ...] [SUBDIRS ...])
 #
 # Builds every *.cpp of the calling folder (and of SUBDIRS) into one library, and every *_test.cpp
-# beside it into one test program (<target>_tests, or the TESTS name) registered with CTest. New
+# beside it into one test program (<target>_tests, or the TESTS name) registered with CTest, linked
+# with the shared test support (qev_testing, testing/). New
 # files are picked up at the next build without editing this list.
+# HIDDEN builds the library with hidden visibility: only what its export macro marks
+# (runtime/<layer>/<layer>_export.h) is in its dynamic symbol table.
 function(qev_module target)
-  cmake_parse_arguments(M "SHARED;STATIC;MODULE" "OUTPUT_NAME;TESTS" "DEPS;TEST_DEPS;SUBDIRS" ${ARGN})
+  cmake_parse_arguments(M "SHARED;STATIC;MODULE;HIDDEN" "OUTPUT_NAME;TESTS" "DEPS;TEST_DEPS;SUBDIRS" ${ARGN})
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(s ${M_SUBDIRS})
     list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${s})
@@ -47,6 +50,9 @@ function(qev_module target)
   add_library(${target} ${kind} ${srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${M_DEPS})
+  if(M_HIDDEN)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
   if(M_OUTPUT_NAME)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${M_OUTPUT_NAME} PREFIX "lib")
   endif()
@@ -56,7 +62,7 @@ function(qev_module target)
   endif()
   if(tests)
     add_executable(${test_target} ${tests})
-    target_link_libraries(${test_target} PRIVATE ${linked} ${M_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${test_target} PRIVATE ${linked} ${M_TEST_DEPS} qev_testing GTest::gtest GTest::gmock GTest::gtest_main)
     # Tests find their fixtures through QEV_SOURCE_DIR and the built programs through QEV_BIN_DIR.
     target_compile_definitions(${test_target} PRIVATE
       QEV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QEV_BIN_DIR="${PROJECT_BINARY_DIR}/bin")

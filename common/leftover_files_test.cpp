@@ -17,6 +17,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/report/csv_file.h"
 #include "runtime/report/page.h"
+#include "testing/recording_message_boxes.h"
 
 namespace cmn {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "globaldata/file_object.h"
-#include "runtime/data/test_support.h"
+#include "testing/data_folder_test.h"
 
 namespace cmn {
 namespace {
@@ -16,7 +16,7 @@ struct Call {
   rt::ui::IniClass* ini = nullptr;
 };
 
-class LibraryFrameTest : public rt::testing::DataFolderTest {
+class LibraryFrameTest : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();

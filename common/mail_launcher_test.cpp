@@ -7,8 +7,10 @@
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/mail/desktop_mail_client.h"
-#include "runtime/mail/mail_test_support.h"
 #include "runtime/ui/script_message_boxes.h"
+#include "testing/mail_test_support.h"
+#include "testing/recording_mail_client.h"
+#include "testing/recording_message_boxes.h"
 
 namespace cmn {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "testing/recording_message_boxes.h"
 
 namespace fs = std::filesystem;
 

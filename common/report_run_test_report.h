@@ -23,6 +23,7 @@
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/window.h"
+#include "testing/recording_message_boxes.h"
 
 namespace cmn::testing {
 

@@ -11,6 +11,7 @@
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/report/page.h"
+#include "testing/recording_message_boxes.h"
 
 namespace cmn {
 namespace {

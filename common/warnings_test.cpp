@@ -5,6 +5,7 @@
 #include "runtime/core/error_manager.h"
 #include "runtime/core/halt.h"
 #include "runtime/core/message_box.h"
+#include "testing/recording_message_boxes.h"
 
 namespace {
 

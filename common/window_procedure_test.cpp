@@ -9,8 +9,8 @@
 #include "common/list_procedure.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "runtime/data/test_support.h"
 #include "runtime/ui/input_source.h"
+#include "testing/data_folder_test.h"
 
 namespace cmn {
 namespace {
@@ -88,7 +88,7 @@ class ProbedList : public ListProcedure, public rt::ui::InputSource {
   std::function<void(ProbedList&)> act_;
 };
 
-class WindowProcedureTest : public rt::testing::DataFolderTest {
+class WindowProcedureTest : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();

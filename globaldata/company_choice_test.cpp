@@ -5,12 +5,12 @@
 
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "runtime/data/test_support.h"
+#include "testing/data_folder_test.h"
 
 namespace glo {
 namespace {
 
-class CompanyChoice : public rt::testing::DataFolderTest {};
+class CompanyChoice : public qev_testing::DataFolderTest {};
 
 TEST_F(CompanyChoice, TheNameComesFromTheCompanysRow) {
   for (auto [code, name] : {std::pair{"0001", "Harbor Point Supply Co."}, {"0002", "Second Street Books"}}) {

@@ -6,12 +6,12 @@
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/strings.h"
-#include "runtime/data/test_support.h"
+#include "testing/data_folder_test.h"
 
 namespace glo {
 namespace {
 
-class SignIn : public rt::testing::DataFolderTest {};
+class SignIn : public qev_testing::DataFolderTest {};
 
 TEST_F(SignIn, ThePayrollRestrictionComesFromTheUsersRow) {
   for (auto [code, flag] : {std::pair{"CLERK", "Y"}, {"OWNER", "N"}, {"TEMP", ""}, {"LOWER", "y"}}) {

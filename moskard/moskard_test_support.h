@@ -19,13 +19,15 @@
 #include "moskard/moskard_library.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
-#include "runtime/data/test_support.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "runtime/ui/standins.h"
 #include "runtime/ui/window.h"
 #include "runtime/ui/window_manager.h"
+#include "testing/data_folder_test.h"
+#include "testing/script_play.h"
+#include "testing/temp_folder.h"
 
 namespace moskard::testing {
 
@@ -33,15 +35,12 @@ namespace moskard::testing {
 struct Host {
   rt::ErrorClass errors;
   rt::ui::IniClass ini;
-  std::filesystem::path folder;
+  qev_testing::TempFolder folder{"qevmoskard"};
   Host() {
-    char pattern[] = "/tmp/qevmoskard_XXXXXX";
-    folder = mkdtemp(pattern);
     errors.AddErrors(cmn::fileErrorMessages());
-    ini.Init((folder / "host.INI").string());
+    ini.Init((folder.path() / "host.INI").string());
     QEV_MOSKARD_INIT(&errors, &ini);
   }
-  ~Host() { std::filesystem::remove_all(folder); }
   static Host& instance() {
     static Host h;
     return h;
@@ -64,7 +63,7 @@ class Steps : public rt::ui::InputSource {
   std::size_t next_ = 0;
 };
 
-class MoskardWindows : public rt::testing::DataFolderTest {
+class MoskardWindows : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
@@ -104,17 +103,8 @@ class MoskardWindows : public rt::testing::DataFolderTest {
   // Runs `proc` with `request` in GLOBALREQUEST under the script; "" when the script played
   // through, else the script's error.
   std::string play(const std::string& script, void (*proc)(), int request = 0) {
-    auto runner = rt::ui::ScriptRunner::fromString(script);
-    runner->setWaitTimeout(std::chrono::milliseconds(2000));
-    rt::ui::ScriptSession session(runner);
     glo::GLOBALREQUEST = request;
-    try {
-      proc();
-      runner->expectFinished();
-    } catch (const rt::ui::ScriptError& e) {
-      return e.what();
-    }
-    return "";
+    return qev_testing::playScript(script, proc);
   }
 
   static std::string field(rt::DataFile& f, const char* name) { return rt::clip(f.get(name).toString()); }

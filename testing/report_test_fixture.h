@@ -26,6 +26,7 @@
 #include "runtime/report/page.h"
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
+#include "testing/recording_message_boxes.h"
 
 namespace qev_testing {
 

@@ -1,6 +1,7 @@
 // The check register window under scripts: defaults and settings, validation, the order and
 // date rules, a PDF run with its CSV file, log row and e-mail.
 #include "travune/register_window.h"
+#include "testing/recording_mail_client.h"
 
 #include <gtest/gtest.h>
 

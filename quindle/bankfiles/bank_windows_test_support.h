@@ -20,6 +20,7 @@
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/recording_mail_client.h"
 
 namespace quindle::testing {
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "runtime/core/core_export.h"
+
 namespace rt {
 
 using Date = int32_t;
@@ -15,23 +17,23 @@ using Time = int32_t;
 // Builds a day number with carry both ways: month 13 -> January of the next year, month 0 ->
 // December of the previous; day 0 -> last day of the previous month, day 32 -> into the next.
 // Returns 0 when the result falls before 1 Jan 1801 or after 31 Dec 9999.
-Date makeDate(int month, int day, int year);
+RT_CORE_API Date makeDate(int month, int day, int year);
 // Parts of a day number; 0 for date 0 (or any non-positive day number).
-int monthOf(Date d);
-int dayOf(Date d);
-int yearOf(Date d);
-int weekdayOf(Date d);  // 0 Sunday .. 6 Saturday; 0 for date 0
+RT_CORE_API int monthOf(Date d);
+RT_CORE_API int dayOf(Date d);
+RT_CORE_API int yearOf(Date d);
+RT_CORE_API int weekdayOf(Date d);  // 0 Sunday .. 6 Saturday; 0 for date 0
 
-bool isLeapYear(int year);
-int daysInMonth(int month, int year);  // 0 for a month outside 1..12
+RT_CORE_API bool isLeapYear(int year);
+RT_CORE_API int daysInMonth(int month, int year);  // 0 for a month outside 1..12
 
 inline constexpr Time kTimeUnitsPerDay = 8640000;  // hundredths in a day
 // hours*360000 + minutes*6000 + seconds*100 + hundredths + 1; no wrap past midnight.
-Time makeTime(int hours, int minutes, int seconds, int hundredths = 0);
+RT_CORE_API Time makeTime(int hours, int minutes, int seconds, int hundredths = 0);
 // Parts of a time; 0 for time 0.
-int hoursOf(Time t);
-int minutesOf(Time t);
-int secondsOf(Time t);
-int hundredthsOf(Time t);
+RT_CORE_API int hoursOf(Time t);
+RT_CORE_API int minutesOf(Time t);
+RT_CORE_API int secondsOf(Time t);
+RT_CORE_API int hundredthsOf(Time t);
 
 }  // namespace rt

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/core_export.h"
+
 namespace rt {
 
 // A signed decimal number held as an int64 count of units and a scale (units * 10^-scale),
@@ -16,7 +18,7 @@ namespace rt {
 // when that is more, rounded half away from zero; only a quotient too large for int64 at those
 // places is given with fewer. Division by zero throws std::domain_error.
 // Thread-safety: a value type; distinct objects may be used from any thread.
-class Decimal {
+class RT_CORE_API Decimal {
  public:
   static constexpr int kMaxScale = 18;
   static constexpr int kDivisionPlaces = 9;
@@ -56,15 +58,15 @@ class Decimal {
   int sign() const { return units_ < 0 ? -1 : (units_ > 0 ? 1 : 0); }
   Decimal abs() const;
 
-  friend Decimal operator+(const Decimal& a, const Decimal& b);
-  friend Decimal operator-(const Decimal& a, const Decimal& b);
+  friend RT_CORE_API Decimal operator+(const Decimal& a, const Decimal& b);
+  friend RT_CORE_API Decimal operator-(const Decimal& a, const Decimal& b);
   // Exact product; scale is the sum of the scales, reduced (without loss) if above 18.
-  friend Decimal operator*(const Decimal& a, const Decimal& b);
+  friend RT_CORE_API Decimal operator*(const Decimal& a, const Decimal& b);
   // See the class comment for the places of a quotient.
-  friend Decimal operator/(const Decimal& a, const Decimal& b);
-  friend Decimal operator-(const Decimal& a);
-  friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
-  friend bool operator==(const Decimal& a, const Decimal& b);
+  friend RT_CORE_API Decimal operator/(const Decimal& a, const Decimal& b);
+  friend RT_CORE_API Decimal operator-(const Decimal& a);
+  friend RT_CORE_API std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+  friend RT_CORE_API bool operator==(const Decimal& a, const Decimal& b);
 
   Decimal& operator+=(const Decimal& o) { return *this = *this + o; }
   Decimal& operator-=(const Decimal& o) { return *this = *this - o; }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/core_export.h"
 #include "runtime/core/message_box.h"
 
 namespace rt {
@@ -14,7 +15,7 @@ namespace rt {
 // The runtime's last error of the calling thread: what a failed file or runtime operation left
 // behind (error code and message, and for code 90 the file driver's own code and message).
 // Thread-safety: current() is the calling thread's own instance (thread_local); not shared.
-class ErrorStatusClass {
+class RT_CORE_API ErrorStatusClass {
  public:
   static constexpr int FileSystemError = 90;    // reported by the file driver itself
   static constexpr int RecordChangedError = 89;  // another station changed the record
@@ -58,7 +59,7 @@ struct ErrorBlock {
 // kept per thread, since procedures on different threads share one manager.
 // Thread-safety: all members may be called from any thread (blocks under one mutex; name and field
 // belong to the calling thread).
-class ErrorClass {
+class RT_CORE_API ErrorClass {
  public:
   ErrorClass();
   ErrorClass(const ErrorClass&) = delete;

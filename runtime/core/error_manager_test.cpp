@@ -1,4 +1,5 @@
 #include "runtime/core/error_manager.h"
+#include "testing/recording_message_boxes.h"
 
 #include <gtest/gtest.h>
 

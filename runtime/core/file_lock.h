@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/core_export.h"
+
 namespace rt {
 
 // Thread-safety: one holder object per claim; distinct objects may be used from any thread.
-class FileLock {
+class RT_CORE_API FileLock {
  public:
   enum class State {
     Held,        // this object holds the lock

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/core_export.h"
+
 namespace rt {
 
 // One INI settings file read and written the way Windows profile files are.
@@ -25,7 +27,7 @@ namespace rt {
 //
 // Thread-safety: any number of IniFile objects, on any threads, may use the same file: one
 // process-wide mutex per file path serialises each get/put. Other processes are not locked out.
-class IniFile {
+class RT_CORE_API IniFile {
  public:
   explicit IniFile(std::filesystem::path file);
 

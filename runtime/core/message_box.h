@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/core/core_export.h"
 
 namespace rt {
 
@@ -30,15 +30,15 @@ struct MessageRequest {
 
 // Shows a box with standard buttons and returns the pressed button's value. defaultButton 0 means
 // the first button of the set.
-int message(std::string_view text, std::string_view title = "", Icon icon = Icon::None, int buttons = Button::Ok,
+RT_CORE_API int message(std::string_view text, std::string_view title = "", Icon icon = Icon::None, int buttons = Button::Ok,
             int defaultButton = 0);
 // Shows a box whose buttons are the "|"-separated captions ("&Yes|&No"; '&' marks the access key)
 // and returns the 1-based position of the pressed one.
-int message(std::string_view text, std::string_view title, Icon icon, std::string_view captions,
+RT_CORE_API int message(std::string_view text, std::string_view title, Icon icon, std::string_view captions,
             int defaultButton = 1);
 
-// What actually shows boxes: the front end installs one; tests install RecordingMessageBoxes.
-class MessageBoxService {
+// What actually shows boxes: the front end installs one, a script session its own, tests a recording one.
+class RT_CORE_API MessageBoxService {
  public:
   virtual ~MessageBoxService();
   virtual int show(const MessageRequest& request) = 0;
@@ -46,35 +46,9 @@ class MessageBoxService {
 
 // Installs the process-wide service (thread-safe). nullptr restores the built-in headless service,
 // which prints each box to stderr and answers its default button.
-void setMessageBoxService(std::shared_ptr<MessageBoxService> service);
+RT_CORE_API void setMessageBoxService(std::shared_ptr<MessageBoxService> service);
 
 // The button a box answers when nobody chooses: its default, else its first button.
-int defaultAnswer(const MessageRequest& request);
-
-// Test service: records every request and answers from a queue; an unanswered box gets its default.
-// Thread-safety: all members may be called from any thread (one internal mutex).
-class RecordingMessageBoxes : public MessageBoxService {
- public:
-  // Queues an answer: a Button value, or a caption position for boxes with captions.
-  void answer(int value);
-  // Queues an answer by caption text ("No", "&No", "Cancel"), matched ignoring '&' and case against
-  // the box's captions, or against the standard button names for boxes without captions.
-  void answerCaption(std::string caption);
-
-  int show(const MessageRequest& request) override;
-
-  std::vector<MessageRequest> requests() const;
-  size_t pendingAnswers() const;
-
- private:
-  struct Answer {
-    int value = 0;
-    std::string caption;
-    bool byCaption = false;
-  };
-  mutable std::mutex mutex_;
-  std::deque<Answer> answers_;
-  std::vector<MessageRequest> requests_;
-};
+RT_CORE_API int defaultAnswer(const MessageRequest& request);
 
 }  // namespace rt

@@ -1,4 +1,5 @@
 #include "runtime/core/message_box.h"
+#include "testing/recording_message_boxes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/core_export.h"
+
 namespace rt {
 
 // Maps the Windows-style file names the procedures use onto this machine's folders.
@@ -22,7 +24,7 @@ namespace rt {
 // Unset folders default to the process's working folder (settings: $QEV_SETTINGS_DIR, else the
 // working folder); the drive root defaults to settingsFolder()/drives.
 // Thread-safety: all members are static and safe to call from any thread (one process-wide mutex).
-class Paths {
+class RT_CORE_API Paths {
  public:
   static void setDataFolder(std::filesystem::path folder);
   static void setProgramFolder(std::filesystem::path folder);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/core_export.h"
 #include "runtime/core/value.h"
 
 namespace rt {
@@ -34,7 +35,7 @@ namespace rt {
 // Numbers read back from "1,234.50", "-1234.5", "1234.50-" or "(1234.50)" (literal text may be
 // typed or left out); blank text reads as zero, anything else unreadable gives nullopt.
 // Thread-safety: immutable after parse; safe to share between threads.
-class Picture {
+class RT_CORE_API Picture {
  public:
   enum class Kind { String, Number, CalendarDate, TimeOfDay, Pattern, Scientific };
 
@@ -83,7 +84,7 @@ class Picture {
   const std::string& pattern() const { return pattern_; }
 };
 
-std::string format(const Value& v, std::string_view picture);
-std::optional<Value> deformat(std::string_view text, std::string_view picture);
+RT_CORE_API std::string format(const Value& v, std::string_view picture);
+RT_CORE_API std::optional<Value> deformat(std::string_view text, std::string_view picture);
 
 }  // namespace rt

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/core_export.h"
+
 namespace rt {
 
 // A font as reports and windows declare it: face name, size in points and style.
@@ -34,7 +36,7 @@ class TextMeasurer {
 
 // Deterministic metrics that need no font files: every character is 0.6 em wide, the ascent
 // 0.8 em, the descent 0.2 em, a line 1.15 em. Headless tests lay out against it.
-class FixedTextMeasurer : public TextMeasurer {
+class RT_CORE_API FixedTextMeasurer : public TextMeasurer {
  public:
   double width(std::string_view text, const Font& font) override;
   double ascent(const Font& font) override;
@@ -44,8 +46,8 @@ class FixedTextMeasurer : public TextMeasurer {
 
 // The process-wide measurer: the fixed one until someone installs real metrics. Hold the
 // pointer for as long as the measuring goes on: a measurer replaced meanwhile lives until then.
-std::shared_ptr<TextMeasurer> textMeasurer();
+RT_CORE_API std::shared_ptr<TextMeasurer> textMeasurer();
 // Installs a measurer (nullptr restores the fixed default), from any thread.
-void setTextMeasurer(std::shared_ptr<TextMeasurer> measurer);
+RT_CORE_API void setTextMeasurer(std::shared_ptr<TextMeasurer> measurer);
 
 }  // namespace rt

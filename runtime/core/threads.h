@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "runtime/core/core_export.h"
+
 namespace rt {
 
 // Starts body on a new thread (the platform's START) and returns its id (1, 2, ...).
@@ -15,13 +17,13 @@ namespace rt {
 // thread_local objects, so each started thread gets its own fresh copy.
 // Thread-safety: startThread and joinStartedThreads may be called from any thread.
 inline constexpr std::size_t kMinimumStackBytes = 2 * 1024 * 1024;
-int startThread(std::function<void()> body, std::size_t stackBytes = 0);
+RT_CORE_API int startThread(std::function<void()> body, std::size_t stackBytes = 0);
 
 // Waits for every thread started so far, including threads they start meanwhile (shutdown).
 // Called from a started thread it skips that thread itself.
-void joinStartedThreads();
+RT_CORE_API void joinStartedThreads();
 
 // How many started threads have not been joined yet (running, or ended and waiting for a join).
-std::size_t unjoinedThreads();
+RT_CORE_API std::size_t unjoinedThreads();
 
 }  // namespace rt

@@ -6,13 +6,14 @@
 #include <string_view>
 #include <variant>
 
+#include "runtime/core/core_export.h"
 #include "runtime/core/decimal.h"
 
 namespace rt {
 
 // Null, a whole number, a real, an exact decimal or a string, converting between them the way
 // the 4GL does. Thread-safety: a value type; distinct objects may be used from any thread.
-class Value {
+class RT_CORE_API Value {
  public:
   enum class Kind { Null, Int, Real, Decimal, String };
 
@@ -57,7 +58,7 @@ class Value {
 // Orders two values: numerically when both are numbers, or one is a number and the other a
 // string that reads whole as a number; otherwise as strings (bytewise) ignoring trailing blanks.
 // Null compares as "" against strings and as 0 against numbers. Returns <0, 0 or >0.
-int compare(const Value& a, const Value& b);
-bool operator==(const Value& a, const Value& b);
+RT_CORE_API int compare(const Value& a, const Value& b);
+RT_CORE_API bool operator==(const Value& a, const Value& b);
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 
 #include "runtime/core/decimal.h"
 #include "runtime/core/value.h"
+#include "runtime/data/data_export.h"
 #include "runtime/data/schema.h"
 
 namespace rt {
@@ -48,7 +49,7 @@ struct RecordSnapshot {
 
 // One declared file. The object is process-wide and immutable after construction; the record
 // buffer it reads and writes is the CURRENT THREAD's own (each thread has its own buffer).
-class DataFile {
+class RT_DATA_API DataFile {
  public:
   // Registers the file with Dictionary::global().
   explicit DataFile(FileSchema schema, bool registerInDictionary = true);

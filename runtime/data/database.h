@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/data/data_export.h"
+
 namespace rt {
 
 class DataFile;
@@ -16,7 +18,7 @@ class DataFile;
 // A SQLite failure: the SQLite message and result code, reported by the file managers as error 90.
 // The extended code tells the kinds of a failure apart (a unique key from a trigger's abort); the
 // file, when known, is the data file the failure happened in.
-class SqlError : public std::runtime_error {
+class RT_DATA_API SqlError : public std::runtime_error {
  public:
   SqlError(int code, const std::string& message, int extendedCode = 0, std::string file = {})
       : std::runtime_error(message),
@@ -39,7 +41,7 @@ class SqlError : public std::runtime_error {
 
 // A prepared statement owned by the scope that prepared it (or by the thread's cache).
 // Thread-safety: used only by the thread whose connection prepared it.
-class Statement {
+class RT_DATA_API Statement {
  public:
   Statement() = default;
   Statement(sqlite3* db, std::string_view sql);
@@ -77,7 +79,7 @@ class Statement {
 
 // Process-wide settings plus a per-thread connection. Each thread gets its own connection
 // (WAL journal, busy timeout, foreign keys off) with its own statement cache.
-class Database {
+class RT_DATA_API Database {
  public:
   static constexpr const char* kFileName = "qevdata.sqlite";
 

@@ -9,8 +9,8 @@
 #include "runtime/data/data_errors.h"
 #include "runtime/data/fields.h"
 #include "runtime/data/file_manager.h"
-#include "runtime/data/test_support.h"
 #include "runtime/data/view.h"
+#include "testing/data_folder_test.h"
 
 namespace rt {
 namespace {
@@ -44,7 +44,7 @@ std::string bytes(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class DatabaseIdentityTest : public testing::DataFolderTest {
+class DatabaseIdentityTest : public qev_testing::DataFolderTest {
  protected:
   std::string file() const { return Database::path(); }
   // Our file as the data layer makes it, then closed.

@@ -4,12 +4,12 @@
 
 #include <thread>
 
-#include "runtime/data/test_support.h"
+#include "testing/data_folder_test.h"
 
 namespace rt {
 namespace {
 
-class DatabaseTest : public testing::DataFolderTest {};
+class DatabaseTest : public qev_testing::DataFolderTest {};
 
 // The setting of the calling thread's connection, as SQLite reports it.
 std::string pragma(const char* name) {

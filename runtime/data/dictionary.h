@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/data/data_export.h"
 #include "runtime/data/schema.h"
 
 namespace rt {
@@ -14,7 +15,7 @@ class DataFile;
 
 // Process-wide registry. Files register when constructed (the data library's static objects)
 // and leave when destroyed. Thread-safety: all members may be called from any thread.
-class Dictionary {
+class RT_DATA_API Dictionary {
  public:
   static Dictionary& global();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/data/data_export.h"
 #include "runtime/data/data_file.h"
 
 namespace rt {
@@ -27,7 +28,7 @@ class FieldHandle {
   int column_;
 };
 
-class StringField : public FieldHandle {
+class RT_DATA_API StringField : public FieldHandle {
  public:
   using FieldHandle::FieldHandle;
   std::string str() const { return std::string(file_->text(column_)); }  // blank padded

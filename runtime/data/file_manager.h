@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "runtime/data/data_errors.h"
+#include "runtime/data/data_export.h"
 #include "runtime/data/data_file.h"
 #include "runtime/data/database.h"
 
@@ -21,7 +22,7 @@ using DataResult = int;
 // One per declared file, process-wide. Per-thread state (use count, key scan, current record,
 // last error) lives in the calling thread; the error class is set once and shared.
 // Fetch/Insert/Update/Delete/Next report failures through the error class; Try* stay quiet.
-class FileManager {
+class RT_DATA_API FileManager {
  public:
   explicit FileManager(DataFile& file);
   ~FileManager();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/data/data_export.h"
 #include "runtime/data/database.h"
 #include "runtime/data/file_manager.h"
 #include "runtime/data/key_order.h"
@@ -13,7 +14,7 @@
 namespace rt {
 
 // One per (file manager, thread). Thread-safety: used only by its thread.
-struct FileManager::ThreadState {
+struct RT_DATA_API FileManager::ThreadState {
   int useCount = 0;
   int error = 0;
   std::string errorText;

@@ -6,7 +6,8 @@
 
 #include "runtime/core/error_manager.h"
 #include "runtime/data/fields.h"
-#include "runtime/data/test_support.h"
+#include "testing/data_folder_test.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt {
 namespace {
@@ -37,7 +38,7 @@ struct ItemFile : DataFile {
 ItemFile TSTITEM;
 FileManager ItemAccess(TSTITEM);
 
-class FileManagerTest : public testing::DataFolderTest {
+class FileManagerTest : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/core/value.h"
+#include "runtime/data/data_export.h"
 
 namespace rt {
 
@@ -28,7 +29,7 @@ struct FilterScope {
 struct FilterNode;
 
 // A parsed filter: evaluates on the record buffers, and renders as much as SQL can hold.
-class FilterExpression {
+class RT_DATA_API FilterExpression {
  public:
   FilterExpression();
   ~FilterExpression();

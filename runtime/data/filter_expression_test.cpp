@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/data/file_manager.h"
-#include "runtime/data/test_support.h"
 #include "runtime/data/view.h"
+#include "testing/data_folder_test.h"
 
 namespace rt {
 namespace {
@@ -22,7 +22,7 @@ FileSchema accountSchema() {
 DataFile TSTACCOUNT(accountSchema());
 FileManager AccountAccess(TSTACCOUNT);
 
-class FilterExpressionTest : public testing::DataFolderTest {};
+class FilterExpressionTest : public qev_testing::DataFolderTest {};
 
 // What SQLite selects must be what the C++ evaluation of the same filter accepts, row by row:
 // every filter below is read through a view (pushed into SQL where possible) and checked

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/data/data_export.h"
 #include "runtime/data/file_manager.h"
 
 namespace rt {
 
 // One per file, process-wide; works on the calling thread's buffers and connection.
-class RelationManager {
+class RT_DATA_API RelationManager {
  public:
   explicit RelationManager(FileManager& primary);
 

@@ -7,8 +7,8 @@
 #include "runtime/data/database_identity.h"
 #include "runtime/data/fields.h"
 #include "runtime/data/file_manager.h"
-#include "runtime/data/test_support.h"
 #include "runtime/data/view.h"
+#include "testing/data_folder_test.h"
 
 namespace rt {
 namespace {
@@ -46,7 +46,7 @@ int otherProgram(const std::string& statements, std::string* error = nullptr) {
   return rc;
 }
 
-class RowReadTest : public testing::DataFolderTest {
+class RowReadTest : public qev_testing::DataFolderTest {
  protected:
   void TearDown() override {
     RowAccess.Close();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/data/data_export.h"
+
 namespace rt {
 
 // The field types keep the data dictionary's own type names. g++ reports a scoped enumerator
@@ -76,7 +78,7 @@ struct FileSchema {
 
 // Builds a key from a compact part list such as "+CustCode,-TransDate" (a part without a sign
 // is ascending).
-KeyDef makeKey(std::string name, const std::string& parts, bool unique = false,
+RT_DATA_API KeyDef makeKey(std::string name, const std::string& parts, bool unique = false,
                bool noCase = false, bool primary = false, bool autoNumber = false);
 
 }  // namespace rt

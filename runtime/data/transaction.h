@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "runtime/data/data_export.h"
+
 namespace rt {
 
 class DataFile;
@@ -12,10 +14,10 @@ class DataFile;
 // Returns 0, or 90 (driver error) when the transaction could not begin (Logout(...) nested in
 // an open transaction also fails). The files are those the transaction covers; every file is
 // in the one database, so all of them take part. These three set the thread's error status.
-int Logout(int timeoutSeconds, std::initializer_list<DataFile*> files = {});
-int Commit();
-int Rollback();
-bool InTransaction();  // this thread has a transaction open
+RT_DATA_API int Logout(int timeoutSeconds, std::initializer_list<DataFile*> files = {});
+RT_DATA_API int Commit();
+RT_DATA_API int Rollback();
+RT_DATA_API bool InTransaction();  // this thread has a transaction open
 
 // A write made atomic: an immediate transaction for its scope, or a savepoint of the thread's
 // open transaction (LOGOUT or an enclosing Transaction), rolled back in the destructor unless
@@ -24,7 +26,7 @@ bool InTransaction();  // this thread has a transaction open
 // leaves the thread's error status to the caller; a second commit throws std::logic_error; the
 // destructor never throws.
 // Thread-safety: used by the thread that created it.
-class Transaction {
+class RT_DATA_API Transaction {
  public:
   explicit Transaction(int timeoutSeconds = 5);
   ~Transaction();

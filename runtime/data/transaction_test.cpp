@@ -9,7 +9,8 @@
 #include "runtime/data/dictionary.h"
 #include "runtime/data/file_manager.h"
 #include "runtime/data/relation_manager.h"
-#include "runtime/data/test_support.h"
+#include "testing/data_folder_test.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt {
 namespace {
@@ -33,7 +34,7 @@ FileManager ChildAccess(TSTCHILD);
 FileManager GrandAccess(TSTGRAND);
 RelationManager ParentRelate(ParentAccess);
 
-class TransactionTest : public testing::DataFolderTest {
+class TransactionTest : public qev_testing::DataFolderTest {
  protected:
   void add(DataFile& f, FileManager& m, const char* code, const char* parent = "") {
     f.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/core/value.h"
+#include "runtime/data/data_export.h"
 #include "runtime/data/file_manager.h"
 #include "runtime/data/filter_expression.h"
 
@@ -20,7 +21,7 @@ enum class JoinKind { Inner, Outer };
 // Owned by the procedure that declares it and used on that procedure's thread only.
 // Filter and order are applied at the next Set/Open; bound names are read then, and again for
 // each row a filter part is checked in C++.
-class View {
+class RT_DATA_API View {
  public:
   explicit View(DataFile& primary);
   ~View();

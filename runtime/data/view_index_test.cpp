@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "runtime/data/file_manager.h"
-#include "runtime/data/test_support.h"
 #include "runtime/data/view.h"
+#include "testing/data_folder_test.h"
 
 namespace rt {
 namespace {
@@ -36,7 +36,7 @@ int64_t fullScanSteps() {
   return steps;
 }
 
-class ViewIndexTest : public testing::DataFolderTest {
+class ViewIndexTest : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/data/fields.h"
-#include "runtime/data/test_support.h"
+#include "testing/data_folder_test.h"
 
 namespace rt {
 namespace {
@@ -33,7 +33,7 @@ DataFile TSTOPEN(openItemSchema());
 FileManager CustAccess(TSTCUST);
 FileManager OpenAccess(TSTOPEN);
 
-class ViewTest : public testing::DataFolderTest {
+class ViewTest : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();

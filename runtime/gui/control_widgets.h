@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QFrame>
 
+#include "runtime/gui/gui_export.h"
 #include "runtime/gui/qt_metrics.h"
 #include "runtime/ui/window.h"
 
@@ -17,7 +18,7 @@ namespace rt::gui {
 
 // A sheet: a framed page with its tabs on top. The tabs are the sheet's Tab controls; the
 // controls on them are placed by the window, like every other control.
-class SheetWidget : public QFrame {
+class RT_GUI_API SheetWidget : public QFrame {
   Q_OBJECT
  public:
   explicit SheetWidget(QWidget* parent);

@@ -6,20 +6,21 @@
 
 #include <memory>
 
+#include "runtime/gui/gui_export.h"
 #include "runtime/gui/qt_input_source.h"
 
 namespace rt::gui {
 
 // Whether Qt can show windows here: a display (DISPLAY or WAYLAND_DISPLAY) is set, or a platform
 // is chosen explicitly with QT_QPA_PLATFORM (offscreen in tests).
-bool displayAvailable();
+RT_GUI_API bool displayAvailable();
 
 // Whether Qt can really open that display: a display that is named but not there (a stale
 // DISPLAY, a server that went away) makes Qt abort the process, so a child process tries it
 // first. Call before the QApplication exists.
-bool displayOpens();
+RT_GUI_API bool displayOpens();
 
-class FrontEnd {
+class RT_GUI_API FrontEnd {
  public:
   FrontEnd();  // needs a QApplication
   ~FrontEnd();

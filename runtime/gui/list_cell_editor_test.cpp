@@ -16,6 +16,7 @@
 #include "runtime/ui/eip.h"
 #include "runtime/ui/script_runner.h"
 #include "runtime/ui/window_manager.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt::gui {
 namespace {

@@ -9,11 +9,13 @@
 
 #include <QTableView>
 
+#include "runtime/gui/gui_export.h"
+
 class QScrollBar;
 
 namespace rt::gui {
 
-class ListView : public QTableView {
+class RT_GUI_API ListView : public QTableView {
   Q_OBJECT
  public:
   explicit ListView(QWidget* parent);

@@ -9,6 +9,7 @@
 #include <QValidator>
 
 #include "runtime/core/picture.h"
+#include "runtime/gui/gui_export.h"
 
 class QLineEdit;
 
@@ -28,6 +29,6 @@ class NumberEntryValidator : public QValidator {
 void makeNumberEntry(QLineEdit& entry, const rt::Picture& picture);
 
 // Whether the entry is flashing after a refused character (its background is the refusal's).
-bool showsRefusal(const QLineEdit& entry);
+RT_GUI_API bool showsRefusal(const QLineEdit& entry);
 
 }  // namespace rt::gui

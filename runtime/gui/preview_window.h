@@ -11,6 +11,7 @@
 #include <map>
 #include <utility>
 
+#include "runtime/gui/gui_export.h"
 #include "runtime/report/preview_service.h"
 
 class QComboBox;
@@ -21,7 +22,7 @@ class QSpinBox;
 
 namespace rt::gui {
 
-class PreviewWindow : public QDialog {
+class RT_GUI_API PreviewWindow : public QDialog {
   Q_OBJECT
  public:
   explicit PreviewWindow(rt::report::PreviewRequest request, QWidget* parent = nullptr);

@@ -7,17 +7,18 @@
 #include <QString>
 #include <string>
 
+#include "runtime/gui/gui_export.h"
 #include "runtime/ui/file_dialog.h"
 
 namespace rt::gui {
 
-class QtFileDialogs : public rt::ui::FileDialogService {
+class RT_GUI_API QtFileDialogs : public rt::ui::FileDialogService {
  public:
   rt::ui::FileDialogAnswer choose(const rt::ui::FileDialogRequest& request) override;
 };
 
 // "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*" as Qt name filters: "PDF Files (*.pdf);;All
 // Files (*)"; an empty filter offers every file.
-QString qtNameFilters(const std::string& filter);
+RT_GUI_API QString qtNameFilters(const std::string& filter);
 
 }  // namespace rt::gui

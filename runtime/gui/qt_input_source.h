@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 
+#include "runtime/gui/gui_export.h"
 #include "runtime/ui/input_source.h"
 
 namespace rt::ui {
@@ -29,7 +30,7 @@ namespace rt::gui {
 
 class WindowView;
 
-class QtInputSource : public rt::ui::InputSource {
+class RT_GUI_API QtInputSource : public rt::ui::InputSource {
  public:
   QtInputSource();
   ~QtInputSource() override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/core/message_box.h"
+#include "runtime/gui/gui_export.h"
 
 class QWidget;
 
@@ -19,7 +20,7 @@ class Window;
 
 namespace rt::gui {
 
-class QtMessageBoxes : public rt::MessageBoxService {
+class RT_GUI_API QtMessageBoxes : public rt::MessageBoxService {
  public:
   // The Qt window of an open window of the runtime (null when it has none), called on the GUI
   // thread: a box opens centred over the window whose procedure shows it.
@@ -32,7 +33,7 @@ class QtMessageBoxes : public rt::MessageBoxService {
 };
 
 // The text a box shows: each "|" becomes a line break.
-QString messageText(const std::string& text);
+RT_GUI_API QString messageText(const std::string& text);
 // The standard buttons of a button set, in the order they are shown.
 std::vector<int> standardButtons(int buttons);
 

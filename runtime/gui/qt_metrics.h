@@ -11,13 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/gui/gui_export.h"
 #include "runtime/ui/window_def.h"
 
 namespace rt::gui {
 
 // Dialog units of one font: horizontally a quarter of the font's average character width,
 // vertically an eighth of its character height, rounded to the nearest pixel.
-class DialogUnits {
+class RT_GUI_API DialogUnits {
  public:
   explicit DialogUnits(const QFont& font);
   DialogUnits(int averageCharWidth, int charHeight) : avg_(averageCharWidth), height_(charHeight) {}
@@ -40,8 +41,8 @@ class DialogUnits {
 // The font family a face name is drawn with here: faces that fontconfig does not map by itself
 // ("Microsoft Sans Serif", "MS Sans Serif", "Fixedsys") get a metric-close free font.
 QString fontFamily(std::string_view face);
-QFont qtFont(const rt::ui::WindowFont& font);
-QFont qtFont(std::string_view face, int points, int weight);
+RT_GUI_API QFont qtFont(const rt::ui::WindowFont& font);
+RT_GUI_API QFont qtFont(std::string_view face, int points, int weight);
 
 // A Windows colour 0x00BBGGRR; -1 and system colour codes (high bit set) give an invalid QColor,
 // which callers read as "keep the default".

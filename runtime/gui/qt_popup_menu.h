@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/gui/gui_export.h"
 #include "runtime/ui/popup.h"
 
 namespace rt::gui {
 
 // Shows the items (separators, disabled and checked items as such, '&' as access keys) and
 // returns the name of the item chosen, or "" when the menu was dismissed.
-std::string askQtPopupMenu(const std::vector<rt::ui::PopupItem>& items);
+RT_GUI_API std::string askQtPopupMenu(const std::vector<rt::ui::PopupItem>& items);
 
 }  // namespace rt::gui

@@ -6,11 +6,12 @@
 
 #include <memory>
 
+#include "runtime/gui/gui_export.h"
 #include "runtime/report/printer_service.h"
 
 namespace rt::gui {
 
-class SpoolNoticePrinter : public rt::report::PrinterService {
+class RT_GUI_API SpoolNoticePrinter : public rt::report::PrinterService {
  public:
   // `printer` does the printing; null means the default printer.
   explicit SpoolNoticePrinter(std::shared_ptr<rt::report::PrinterService> printer = nullptr);

@@ -16,6 +16,7 @@
 #include "runtime/gui/spool_notice.h"
 #include "runtime/report/page.h"
 #include "runtime/report/run_folder.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt::gui {
 namespace {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 
+#include "runtime/gui/gui_export.h"
 #include "runtime/gui/qt_metrics.h"
 #include "runtime/ui/window.h"
 
@@ -25,7 +26,7 @@ namespace rt::gui {
 
 class ListCellEditor;
 
-class WindowView : public QWidget, private rt::ui::WindowObserver {
+class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   Q_OBJECT
  public:
   using Action = std::function<void(rt::ui::Window&)>;

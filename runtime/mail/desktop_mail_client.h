@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "runtime/mail/mail_client.h"
+#include "runtime/mail/mail_export.h"
 
 namespace rt::mail {
 
@@ -47,7 +48,7 @@ inline constexpr int kProgramFailed = 3; // it ended with a status other than 0
 inline constexpr int kNotWritten = 4;    // the OUTBOX file could not be written
 }  // namespace mail_error
 
-class DesktopMailClient : public MailClient {
+class RT_MAIL_API DesktopMailClient : public MailClient {
  public:
   explicit DesktopMailClient(DesktopMailSettings settings);
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/mail/mail_test_support.h"
 #include "runtime/mail/program_run.h"
+#include "testing/mail_test_support.h"
 
 namespace rt::mail {
 namespace {

@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "runtime/mail/mail_export.h"
+
 namespace rt::mail {
 
 // The largest file attached: far beyond any report or bank file, and beyond what mail servers
 // accept (base64 makes it a third larger again).
 inline constexpr std::uintmax_t kMaxAttachmentBytes = 50u * 1024 * 1024;
 
-struct Attachment {
+struct RT_MAIL_API Attachment {
   std::string fileName;     // the name the recipient sees ("attachments.zip")
   std::string contentType;  // "application/pdf"; empty: chosen from the name's extension
   std::string bytes;

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "runtime/mail/mail_test_support.h"
+#include "testing/mail_test_support.h"
 
 namespace rt::mail {
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/mail/mail_export.h"
 #include "runtime/mail/mail_message.h"
 
 namespace rt::mail {
@@ -24,10 +25,10 @@ struct MimeOptions {
   std::string boundary;          // the multipart boundary; empty: a new unique one
 };
 
-std::string mimeMessage(const MailMessage& message, const MimeOptions& options = {});
+RT_MAIL_API std::string mimeMessage(const MailMessage& message, const MimeOptions& options = {});
 
 // The pieces, for the SMTP client and for tests.
-std::string base64Encode(std::string_view bytes, size_t lineLength = 76);
+RT_MAIL_API std::string base64Encode(std::string_view bytes, size_t lineLength = 76);
 // A header value: kept as it is when plain ASCII, else an RFC 2047 encoded word in UTF-8.
 std::string headerText(std::string_view text);
 // The date of now as RFC 5322 writes it, in UTC ("Mon, 14 Dec 2026 17:04:05 +0000").

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/mail/mail_export.h"
+
 namespace rt::mail {
 
 struct ProgramResult {
@@ -23,6 +25,6 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
 
 // Splits a configured command line into its arguments: blanks separate them, double quotes
 // group blanks into one argument, a backslash before a quote or backslash takes it as it is.
-std::vector<std::string> splitCommandLine(std::string_view line);
+RT_MAIL_API std::vector<std::string> splitCommandLine(std::string_view line);
 
 }  // namespace rt::mail

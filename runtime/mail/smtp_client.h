@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/mail/mail_export.h"
+
 namespace rt::mail {
 
 enum class SmtpSecurity { Plain, StartTls, Tls };
@@ -62,14 +64,14 @@ inline constexpr int kBadAddress = 3;  // libcurl's "URL malformed": an address 
 
 // True when `address` is one plain mailbox: not empty, no blanks, controls, commas, semicolons
 // or angle brackets, exactly one '@' with text on both sides.
-bool isSingleMailbox(std::string_view address);
+RT_MAIL_API bool isSingleMailbox(std::string_view address);
 // Why an address is not one plain mailbox ("the address holds a line break", "... a comma (one
 // address only)", ...); empty when it is one.
-std::string whyNotSingleMailbox(std::string_view address);
+RT_MAIL_API std::string whyNotSingleMailbox(std::string_view address);
 
 // Sends `message` (the full text: headers, blank line, body, lines ending in CR LF) to the
 // server for every recipient of the envelope. Every address is checked first
 // (isSingleMailbox), so nothing typed into an address can add an SMTP command.
-SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope, std::string_view message);
+RT_MAIL_API SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope, std::string_view message);
 
 }  // namespace rt::mail

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <thread>
 
-#include "runtime/mail/smtp_test_server.h"
+#include "testing/smtp_test_server.h"
 
 namespace rt::mail {
 namespace {

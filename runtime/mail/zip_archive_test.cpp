@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/mail/mail_test_support.h"
+#include "testing/mail_test_support.h"
 
 namespace rt::mail {
 namespace {

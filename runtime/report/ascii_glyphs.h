@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/report/report_export.h"
+
 namespace rt::report {
 
 // Thread-safety: immutable once made; may be read from any thread.
-class AsciiGlyphs {
+class RT_REPORT_API AsciiGlyphs {
  public:
   // Keeps a reference to `font` for its lifetime.
   explicit AsciiGlyphs(cairo_scaled_font_t* font);

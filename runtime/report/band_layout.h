@@ -7,6 +7,7 @@
 #include "runtime/core/date_time.h"
 #include "runtime/core/text_measure.h"
 #include "runtime/report/page.h"
+#include "runtime/report/report_export.h"
 #include "runtime/report/report_layout.h"
 
 namespace rt::report {
@@ -23,7 +24,7 @@ struct LayoutContext {
 
 // Lays the visible controls of `band` with the band's top left corner at (x, y).
 // Thread-safety: uses the process-wide text measurer; otherwise pure.
-void layBand(const Band& band, int x, int y, const LayoutContext& ctx, Page& page);
+RT_REPORT_API void layBand(const Band& band, int x, int y, const LayoutContext& ctx, Page& page);
 
 // The one symbol-font face the forms use; its letter "u" is a right-pointing arrowhead.
 inline constexpr const char* kArrowFontFace = "Wingdings 3";

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "runtime/core/text_measure.h"
+#include "runtime/report/report_export.h"
 
 typedef struct _cairo_font_face cairo_font_face_t;
 typedef struct _cairo_scaled_font cairo_scaled_font_t;
@@ -22,7 +23,7 @@ class AsciiGlyphs;
 
 // The installed family that stands for a report face ("Arial" -> "Liberation Sans" and so on);
 // an unknown face is passed to fontconfig as it is.
-std::string mapFontFace(std::string_view face);
+RT_REPORT_API std::string mapFontFace(std::string_view face);
 
 // Font options every context uses, so widths agree between PNG and PDF: no metric hinting, no
 // outline hinting. The returned object is process-wide and immutable.
@@ -31,7 +32,7 @@ const cairo_font_options_t* reportFontOptions();
 // Cairo font faces and scaled fonts for each Font. Scaled fonts are made at the size in
 // thousandths of an inch with an identity device matrix, which is what measuring needs.
 // Thread-safety: not shared; each renderer owns one (CairoTextMeasurer guards its own).
-class FontCache {
+class RT_REPORT_API FontCache {
  public:
   FontCache();
   FontCache(const FontCache&) = delete;
@@ -54,7 +55,7 @@ class FontCache {
 
 // Real metrics through cairo and fontconfig, in thousandths of an inch.
 // Thread-safety: all members may be called from any thread (one internal mutex).
-class CairoTextMeasurer : public TextMeasurer {
+class RT_REPORT_API CairoTextMeasurer : public TextMeasurer {
  public:
   double width(std::string_view text, const Font& font) override;
   double ascent(const Font& font) override;

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/report/report_export.h"
+
 namespace rt::report {
 
 // An open file descriptor, closed when the handle goes. Thread-safety: one owner.
-class FileHandle {
+class RT_REPORT_API FileHandle {
  public:
   FileHandle() = default;
   explicit FileHandle(int fd) : fd_(fd) {}
@@ -31,10 +33,10 @@ class FileHandle {
 };
 
 // True when a file (or folder) of that name exists.
-bool fileExists(const std::string& path);
+RT_REPORT_API bool fileExists(const std::string& path);
 // Creates a file that must not exist yet (O_CREAT | O_EXCL): two runs can never take the same
 // name. An empty handle (errno set) when the name is taken or the folder is missing.
-FileHandle createExclusive(const std::string& path);
+RT_REPORT_API FileHandle createExclusive(const std::string& path);
 
 // The file is written whole or not at all: the lines go to a temporary file beside the target
 // (".qev-csv-<pid>-XXXXXX.part"), which close() flushes to the disk and renames over the target,
@@ -43,7 +45,7 @@ FileHandle createExclusive(const std::string& path);
 // existing target the user may not write is not replaced (create fails as for any other cause);
 // a replaced target keeps its mode. A target that is a device or a pipe is written in place.
 // Thread-safety: one writer per run.
-class CsvFile {
+class RT_REPORT_API CsvFile {
  public:
   CsvFile() = default;
   ~CsvFile() { abandon(); }
@@ -76,6 +78,6 @@ class CsvFile {
 
 // The whole CSV step of a run: create with the retry question, write every line, close. Returns
 // false when no file was created or a line could not be written completely.
-bool writeCsvFile(std::string_view windowsPath, const std::vector<std::string>& lines);
+RT_REPORT_API bool writeCsvFile(std::string_view windowsPath, const std::vector<std::string>& lines);
 
 }  // namespace rt::report

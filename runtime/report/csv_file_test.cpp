@@ -9,6 +9,7 @@
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/report/run_folder.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt::report {
 namespace {

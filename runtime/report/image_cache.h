@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "runtime/report/report_export.h"
+
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace rt::report {
@@ -17,10 +19,10 @@ struct ImageSize {
 // Natural size of a picture file from its header alone; {0, 0} for a missing, unreadable or
 // empty file, for anything but a regular file (a FIFO is never opened for reading), and for a
 // picture larger than 20,000 pixels a side or 50 million pixels, which is refused. Thread-safety: pure function.
-ImageSize imageNaturalSize(const std::string& path);
+RT_REPORT_API ImageSize imageNaturalSize(const std::string& path);
 
 // Thread-safety: not shared; one cache per thread (each renderer owns one).
-class ImageCache {
+class RT_REPORT_API ImageCache {
  public:
   ImageCache() = default;
   ImageCache(const ImageCache&) = delete;

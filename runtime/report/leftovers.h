@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "runtime/core/owned_files.h"
+#include "runtime/report/report_export.h"
 
 namespace rt::report {
 
@@ -18,13 +19,13 @@ inline constexpr const char* kPdfTempPrefix = ".qev-pdf-";
 
 // Records this process as the owner of the name about to be reserved; false when the mark cannot
 // be made (the reservation should then not be made either).
-bool markReservation(const std::filesystem::path& reserved);
+RT_REPORT_API bool markReservation(const std::filesystem::path& reserved);
 // Removes this process's mark of the name (the report was written or the name given up).
-void releaseReservation(const std::filesystem::path& reserved);
+RT_REPORT_API void releaseReservation(const std::filesystem::path& reserved);
 // In `folder`: the empty reserved files of ended owners (unless a running process has reserved the
 // same name meanwhile) and their marks, the marks this process no longer needs, and the
 // temporary documents of ended processes. Returns how many reserved files were removed.
 // Thread-safety: safe from any thread.
-int removeReservationsOfEndedProcesses(const std::filesystem::path& folder);
+RT_REPORT_API int removeReservationsOfEndedProcesses(const std::filesystem::path& folder);
 
 }  // namespace rt::report

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/core/text_measure.h"
+#include "runtime/report/report_export.h"
 #include "runtime/report/report_layout.h"
 
 namespace rt::report {
@@ -44,7 +45,7 @@ struct ArrowItem {
 using PageItem = std::variant<TextItem, LineItem, BoxItem, ImageItem, ArrowItem>;
 
 // Thread-safety: a value type; distinct pages may be used from different threads.
-struct Page {
+struct RT_REPORT_API Page {
   int width = 8500;
   int height = 11000;
   std::vector<Font> fonts;
@@ -55,15 +56,15 @@ struct Page {
 };
 
 // Writes the page file; throws std::runtime_error when the file cannot be written completely.
-void writePageFile(const Page& page, const std::string& path);
+RT_REPORT_API void writePageFile(const Page& page, const std::string& path);
 // Reads a page file; throws std::runtime_error on a missing, short or foreign file.
-Page readPageFile(const std::string& path);
+RT_REPORT_API Page readPageFile(const std::string& path);
 
 struct PageSize {
   int width = 0, height = 0;
 };
 // Reads only the header of a page file: its width and height in thousandths of an inch.
 // Throws std::runtime_error like readPageFile.
-PageSize readPageSize(const std::string& path);
+RT_REPORT_API PageSize readPageSize(const std::string& path);
 
 }  // namespace rt::report

@@ -8,6 +8,7 @@
 
 #include "runtime/report/page.h"
 #include "runtime/report/page_painter.h"
+#include "runtime/report/report_export.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
@@ -16,10 +17,10 @@ namespace rt::report {
 
 // Renders a page on white at `dpi` pixels per inch; throws std::runtime_error when the file
 // cannot be written.
-void renderPng(const Page& page, double dpi, const std::string& pngPath);
+RT_REPORT_API void renderPng(const Page& page, double dpi, const std::string& pngPath);
 
 // A PDF that could not be written: what() names the file and the reason, reason() the reason alone.
-class PdfWriteError : public std::runtime_error {
+class RT_REPORT_API PdfWriteError : public std::runtime_error {
  public:
   PdfWriteError(const std::string& path, const std::string& reason)
       : std::runtime_error("cannot write " + path + ": " + reason), reason_(reason) {}
@@ -40,7 +41,7 @@ class PdfWriteError : public std::runtime_error {
 // be drawn, a full disk or any other failure throws PdfWriteError and leaves nothing under
 // the final name (an earlier file of that name is kept). A writer destroyed without finish()
 // abandons its document the same way.
-class PdfWriter {
+class RT_REPORT_API PdfWriter {
  public:
   enum class Existing { Replace, Refuse };
   // Writes to a file of its own; at finish() an existing file of the name is replaced, or with
@@ -82,8 +83,8 @@ class PdfWriter {
 
 // Writes the queued page files, in order, into one PDF at the first page's size. With Refuse an
 // existing file of that name is never written over (std::runtime_error instead).
-void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath,
+RT_REPORT_API void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath,
               PdfWriter::Existing existing = PdfWriter::Existing::Replace);
-void writePdf(const std::vector<std::string>& pageFiles, FILE* out);
+RT_REPORT_API void writePdf(const std::vector<std::string>& pageFiles, FILE* out);
 
 }  // namespace rt::report

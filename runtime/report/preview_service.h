@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/report/report_export.h"
+
 namespace rt::report {
 
 struct PreviewRequest {
@@ -49,20 +51,20 @@ class PreviewService {
 
 // The headless previewer: asks the installed answer function, or answers "closed" without one.
 // Thread-safety: the answer function is guarded by a mutex and called outside it.
-class HeadlessPreviewService : public PreviewService {
+class RT_REPORT_API HeadlessPreviewService : public PreviewService {
  public:
   PreviewAnswer show(const PreviewRequest& request) override;
 };
 
 // The process-wide previewer (headless until a front end installs its own); nullptr restores it.
 // A caller holds the pointer while it shows pages: a previewer replaced meanwhile lives on.
-std::shared_ptr<PreviewService> previewService();
-void setPreviewService(std::shared_ptr<PreviewService> service);
+RT_REPORT_API std::shared_ptr<PreviewService> previewService();
+RT_REPORT_API void setPreviewService(std::shared_ptr<PreviewService> service);
 // The answer function of the headless previewer; an empty function restores "closed".
-void setPreviewAnswer(std::function<PreviewAnswer(const PreviewRequest&)> answer);
+RT_REPORT_API void setPreviewAnswer(std::function<PreviewAnswer(const PreviewRequest&)> answer);
 
 // Shows the pages in the current previewer: maps the settings file through rt::Paths, then turns
 // the user's answer into what the report relies on.
-PreviewResult preview(PreviewRequest request);
+RT_REPORT_API PreviewResult preview(PreviewRequest request);
 
 }  // namespace rt::report

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/report/report_export.h"
+
 namespace rt::report {
 
 struct PrintJob {
@@ -32,9 +34,9 @@ class PrinterService {
 
 // The process-wide printer; the default one until another is installed. A caller holds the
 // pointer while it prints: a printer replaced meanwhile lives on.
-std::shared_ptr<PrinterService> printerService();
+RT_REPORT_API std::shared_ptr<PrinterService> printerService();
 // nullptr restores the default.
-void setPrinterService(std::shared_ptr<PrinterService> service);
+RT_REPORT_API void setPrinterService(std::shared_ptr<PrinterService> service);
 
 // Where jobs go: the settings file "QEVPRINT.INI" (settings folder), section "PRINTER", key "NAME"
 // names a CUPS printer; without it every job is written to the folder "PRINTSPOOL" under the data
@@ -42,7 +44,7 @@ void setPrinterService(std::shared_ptr<PrinterService> service);
 // job is never overwritten). The job name is cleaned to letters, digits, blanks, '-', '_' and '.'.
 // A job that cannot be delivered shows "Unable to print <job>: <reason>" (title "Print Error").
 // Thread-safety: stateless; settings are read at each job.
-class DefaultPrinterService : public PrinterService {
+class RT_REPORT_API DefaultPrinterService : public PrinterService {
  public:
   PrintResult print(const PrintJob& job) override;
 
@@ -52,10 +54,10 @@ class DefaultPrinterService : public PrinterService {
 
 // Writes the job's pages, with its copies in collated or uncollated order, as one PDF into the
 // folder under a fresh name. Creates the folder when missing.
-PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder);
+RT_REPORT_API PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder);
 // Sends the job to a CUPS printer; fails (with CUPS's reason) when the job was not accepted.
 PrintResult printWithCups(const PrintJob& job, const std::string& printer);
 // A job name made safe as a file name.
-std::string spoolFileStem(const std::string& jobName);
+RT_REPORT_API std::string spoolFileStem(const std::string& jobName);
 
 }  // namespace rt::report

@@ -11,6 +11,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/report/page.h"
 #include "runtime/report/run_folder.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt::report {
 namespace {

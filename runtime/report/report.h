@@ -12,20 +12,21 @@
 #include "runtime/core/value.h"
 #include "runtime/report/page.h"
 #include "runtime/report/page_flow.h"
+#include "runtime/report/report_export.h"
 #include "runtime/report/report_layout.h"
 #include "runtime/report/run_folder.h"
 
 namespace rt::report {
 
 // Formats `value` with a display picture into a String control's text.
-void setValue(Control& control, const Value& value, std::string_view picture);
+RT_REPORT_API void setValue(Control& control, const Value& value, std::string_view picture);
 
 // One report run. A page starts when the first band is printed on it: the form bands and page
 // headers are laid first, page footers when the page ends. Each finished page is written to a
 // page file in the run's own temporary folder and its name appended to the page queue; the files
 // are deleted with the Report. A page file that cannot be written (disk full) throws
 // std::runtime_error out of print/endPage/finish. Thread-safety: one run on one thread.
-class Report {
+class RT_REPORT_API Report {
  public:
   explicit Report(ReportLayout layout);
   ~Report();

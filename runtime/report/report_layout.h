@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/core/text_measure.h"
+#include "runtime/report/report_export.h"
 
 namespace rt::report {
 
@@ -44,7 +45,7 @@ enum class ImageFit { Stretch, KeepAspect };
 
 // One control of a band. Position is relative to the band's top left corner. A width of 0 on a
 // String means "as wide as its text".
-struct Control {
+struct RT_REPORT_API Control {
   std::string name{};  // use name, e.g. "LOC:CONAME" or "?Title"
   int feq = 0;       // field number, 0 when none
   ControlKind kind = ControlKind::String;
@@ -82,7 +83,7 @@ enum class BandKind { Detail, PageHeader, PageFooter, Form, GroupHeader, GroupFo
 // A band: a strip of controls printed as one. Header, footer and form bands stand at their own
 // place on the page (at.x, at.y). Detail and group bands flow down the body area one below the
 // other unless `fixedAt` pins them to a page position, which does not move the flow.
-struct Band {
+struct RT_REPORT_API Band {
   std::string name{};
   BandKind kind = BandKind::Detail;
   Rect at;  // x, y used for page-positioned bands; h is the band's height
@@ -114,7 +115,7 @@ struct ControlHandle {
   bool operator==(const ControlHandle&) const = default;
 };
 
-struct ReportLayout {
+struct RT_REPORT_API ReportLayout {
   std::string jobName;
   Rect page{0, 0, 8500, 11000};   // paper: w x h
   Rect body{500, 1000, 7500, 9000};  // the area detail bands flow in

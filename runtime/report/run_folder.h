@@ -5,10 +5,12 @@
 
 #include <filesystem>
 
+#include "runtime/report/report_export.h"
+
 namespace rt::report {
 
 // Thread-safety: owned by one run; not shared.
-class RunFolder {
+class RT_REPORT_API RunFolder {
  public:
   // Creates a fresh folder under the system temporary folder; throws std::runtime_error on failure.
   RunFolder();

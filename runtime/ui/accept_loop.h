@@ -12,6 +12,7 @@
 #include <string>
 
 #include "runtime/ui/input_source.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
@@ -32,11 +33,11 @@ bool UPDATE(int feq = 0);
 // windows take input from `input` (the process-wide default when null). An exception that
 // escapes the procedure is kept: joinStartedProcedures rethrows the first one.
 // Returns a thread number (1, 2, ...).
-int START(std::function<void()> procedure, std::size_t stackBytes = 0,
+RT_UI_API int START(std::function<void()> procedure, std::size_t stackBytes = 0,
           std::shared_ptr<InputSource> input = nullptr);
 // Waits for every START'ed procedure to end; rethrows the first escaped exception.
-void joinStartedProcedures();
+RT_UI_API void joinStartedProcedures();
 // Number of START'ed procedures still running.
-int runningStartedProcedures();
+RT_UI_API int runningStartedProcedures();
 
 }  // namespace rt::ui

@@ -9,10 +9,11 @@
 
 #include "runtime/core/decimal.h"
 #include "runtime/core/message_box.h"
+#include "runtime/ui/action_input_test_support.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/window.h"
 #include "runtime/ui/window_manager.h"
-#include "runtime/ui/action_input_test_support.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt::ui {
 namespace {

@@ -17,6 +17,7 @@
 #include "runtime/ui/locator.h"
 #include "runtime/ui/popup.h"
 #include "runtime/ui/step.h"
+#include "runtime/ui/ui_export.h"
 #include "runtime/ui/window_manager.h"
 
 namespace rt::ui {
@@ -45,7 +46,7 @@ class BrowseHost {
 
 // BrowseHost over a window manager: Run, REQUEST, the sheet's chosen tab, closing with a
 // response, and the VCRREQUEST the procedure passes (the per-thread global).
-class WindowBrowseHost : public BrowseHost {
+class RT_UI_API WindowBrowseHost : public BrowseHost {
  public:
   WindowBrowseHost(WindowManager& wm, int* vcrRequest) : wm_(wm), vcr_(vcrRequest) {}
   int Run(int number, int request) override { return wm_.Run(number, request); }
@@ -59,7 +60,7 @@ class WindowBrowseHost : public BrowseHost {
   int* vcr_;
 };
 
-class BrowseClass : public WindowComponent {
+class RT_UI_API BrowseClass : public WindowComponent {
  public:
   BrowseClass() = default;
   virtual ~BrowseClass() = default;

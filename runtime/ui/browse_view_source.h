@@ -15,10 +15,11 @@
 #include "runtime/data/relation_manager.h"
 #include "runtime/data/view.h"
 #include "runtime/ui/browse_source.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
-class ViewBrowseSource : public BrowseSource {
+class RT_UI_API ViewBrowseSource : public BrowseSource {
  public:
   ViewBrowseSource(rt::FileManager& file, rt::RelationManager* relations = nullptr);
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/data/test_support.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/browse_test_support.h"
+#include "testing/data_folder_test.h"
 
 namespace rt::ui {
 namespace {
@@ -20,7 +20,7 @@ rt::FileSchema itemSchema() {
 rt::DataFile BVSITEM(itemSchema());
 rt::FileManager ItemAccess(BVSITEM);
 
-class ViewSourceTest : public rt::testing::DataFolderTest {
+class ViewSourceTest : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();

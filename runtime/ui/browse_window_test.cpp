@@ -4,15 +4,16 @@
 
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
-#include "runtime/data/test_support.h"
-#include "runtime/ui/sample_inventory_windows.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/data_folder_test.h"
+#include "testing/sample_inventory_windows.h"
+#include "testing/script_play.h"
 
 namespace rt::ui::samples {
 namespace {
 
-class ListKeysInAWindow : public rt::testing::DataFolderTest {
+class ListKeysInAWindow : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
@@ -38,16 +39,7 @@ class ListKeysInAWindow : public rt::testing::DataFolderTest {
   }
   // Plays `script` on the state list; "" when it played through.
   std::string play(const std::string& script) {
-    auto runner = ScriptRunner::fromString(script);
-    runner->setWaitTimeout(std::chrono::milliseconds(2000));
-    ScriptSession session(runner);
-    try {
-      SelectStates();
-      runner->expectFinished();
-    } catch (const ScriptError& e) {
-      return e.what();
-    }
-    return "";
+    return qev_testing::playScript(script, SelectStates);
   }
   std::string stateName(const std::string& code) {
     SMPSTATE.clear();

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "runtime/core/date_time.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
-class CalendarClass {
+class RT_UI_API CalendarClass {
  public:
   // The date picture of the entry (the suite's dates read as mm/dd/yyyy).
   std::string picture = "@d2";

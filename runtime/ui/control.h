@@ -11,6 +11,7 @@
 
 #include "runtime/ui/binding.h"
 #include "runtime/ui/properties.h"
+#include "runtime/ui/ui_export.h"
 #include "runtime/ui/window_def.h"
 
 namespace rt::ui {
@@ -30,7 +31,7 @@ class ListSource {
 inline constexpr int kFirstAlertSlot = 249;
 inline constexpr int kLastAlertSlot = 255;
 
-class Control {
+class RT_UI_API Control {
  public:
   Control(ControlDef def, Binding binding);
 
@@ -101,6 +102,6 @@ class Control {
 
 // Whether a control of this type can ever take the focus (prompts, strings, boxes, lines,
 // images, groups, panels, progress bars and regions cannot).
-bool isFocusableType(ControlType t);
+RT_UI_API bool isFocusableType(ControlType t);
 
 }  // namespace rt::ui

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "runtime/core/value.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
@@ -48,7 +49,7 @@ inline constexpr int CapProperty = 31834;
 // The entry column editor. Procedures derive from it to set properties on its control when it
 // is created (CreateControl): 31752 selects the whole text when the editor opens (the first key
 // typed replaces it), 31881 makes typed letters upper case, 31834 capitalises each word.
-class EditColumnClass {
+class RT_UI_API EditColumnClass {
  public:
   virtual ~EditColumnClass() = default;
   // picture: how typed text reads ("s2", "n9.2", "d1"); empty takes the text as it is.
@@ -73,7 +74,7 @@ class EditColumnClass {
 
 // A combo bound as editor: the typed value must be one of its choices (case folded to the
 // stored spelling) unless free typing is allowed.
-class EditComboClass : public EditColumnClass {
+class RT_UI_API EditComboClass : public EditColumnClass {
  public:
   void SetChoices(std::vector<std::string> choices, bool allowTyped = false);
   std::optional<rt::Value> Accept(const std::string& typed) const override;
@@ -84,7 +85,7 @@ class EditComboClass : public EditColumnClass {
   bool allowTyped_ = false;
 };
 
-class EipManager {
+class RT_UI_API EipManager {
  public:
   virtual ~EipManager() = default;
   int TABACTION = 0;

@@ -8,6 +8,7 @@
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt::ui {
 namespace {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ui/ui_export.h"
+
 namespace rt::ui {
 
 struct FileDialogRequest {
@@ -28,23 +30,23 @@ struct FileDialogAnswer {
   std::vector<std::filesystem::path> files;
 };
 
-class FileDialogService {
+class RT_UI_API FileDialogService {
  public:
   virtual ~FileDialogService();
   virtual FileDialogAnswer choose(const FileDialogRequest& request) = 0;
 };
 
 // Installs the process-wide service; nullptr restores the headless one.
-void setFileDialogService(std::shared_ptr<FileDialogService> service);
+RT_UI_API void setFileDialogService(std::shared_ptr<FileDialogService> service);
 // The headless dialog's answer function; an empty function restores "cancelled".
 void setFileDialogAnswer(std::function<FileDialogAnswer(const FileDialogRequest&)> answer);
 
 // Shows the dialog through the current service. Relative answers are taken from the request's
 // folder, and a single-file dialog keeps only the first file.
-FileDialogAnswer chooseFiles(const FileDialogRequest& request);
+RT_UI_API FileDialogAnswer chooseFiles(const FileDialogRequest& request);
 
 // The folder dialog: starts in `folder` (long names, the current folder kept when cancelled);
 // true with the chosen folder in it.
-bool chooseFolder(const std::string& title, std::string& folder);
+RT_UI_API bool chooseFolder(const std::string& title, std::string& folder);
 
 }  // namespace rt::ui

@@ -7,9 +7,11 @@
 
 #include <string>
 
+#include "runtime/ui/ui_export.h"
+
 namespace rt::ui {
 
-class FuzzyClass {
+class RT_UI_API FuzzyClass {
  public:
   enum Option { kIgnoreCase = 1, kWordOnly = 2 };
 

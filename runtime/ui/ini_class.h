@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "runtime/core/ini_file.h"
+#include "runtime/ui/ui_export.h"
 #include "runtime/ui/window.h"
 
 namespace rt::ui {
@@ -24,7 +25,7 @@ struct WindowPlacement {
   bool operator==(const WindowPlacement&) const = default;
 };
 
-class IniClass {
+class RT_UI_API IniClass {
  public:
   // file: a Windows-style name (".\moskard.INI"), mapped by rt::Paths. The two options are
   // accepted for the callers' sake; they change nothing here.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "runtime/ui/ui_export.h"
+
 namespace rt::ui {
 
 class Window;
@@ -25,12 +27,12 @@ class InputSource {
 };
 
 // The calling thread's source; when none, the process-wide default; may be null.
-std::shared_ptr<InputSource> currentInput();
-void setThreadInput(std::shared_ptr<InputSource> source);
-void setDefaultInput(std::shared_ptr<InputSource> source);
+RT_UI_API std::shared_ptr<InputSource> currentInput();
+RT_UI_API void setThreadInput(std::shared_ptr<InputSource> source);
+RT_UI_API void setDefaultInput(std::shared_ptr<InputSource> source);
 
 // Thrown when a window waits for input and no source is set.
-class NoInputError : public std::runtime_error {
+class RT_UI_API NoInputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/ui/ui_export.h"
+
 namespace rt::ui::key {
 
 inline constexpr int Shift = 0x100;
@@ -56,14 +58,14 @@ inline constexpr int Quote = 0xDE;      // ' "
 // "Tab", "ShiftTab", "Enter", "Esc", "Up", "F5", "MouseLeft2", "History", "Ctrl+Enter", a
 // single character (the key that types it: "a" and "A" the A key, "-" the minus key, "&"
 // Shift+7), or a number; nullopt for an unknown name. Case does not matter.
-std::optional<int> fromName(std::string_view name);
-std::string name(int code);
+RT_UI_API std::optional<int> fromName(std::string_view name);
+RT_UI_API std::string name(int code);
 
 // The key code that types the printable ASCII character `c`: a letter's key (with Shift for a
 // capital), a digit's, Space, or a sign key with Shift where the sign needs it; 0 for others.
-int ofChar(char c);
+RT_UI_API int ofChar(char c);
 // The character a key code types (the inverse of ofChar), 0 for a key that types none
 // (Ctrl or Alt held, a control key).
-char charOf(int code);
+RT_UI_API char charOf(int code);
 
 }  // namespace rt::ui::key

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ui/ui_export.h"
+
 namespace rt::ui {
 
 // Thrown for a format string that does not follow the syntax; what() names the offset.
-class ListFormatError : public std::runtime_error {
+class RT_UI_API ListFormatError : public std::runtime_error {
  public:
   ListFormatError(const std::string& what, std::size_t offset);
   std::size_t offset() const { return offset_; }
@@ -63,7 +65,7 @@ struct ListGroup {
   int headerIndent = 0;
 };
 
-struct ListFormat {
+struct RT_UI_API ListFormat {
   std::vector<ListColumn> columns;
   std::vector<ListGroup> groups;
 
@@ -71,7 +73,7 @@ struct ListFormat {
   int queueFieldCount() const;
 };
 
-ListFormat parseListFormat(const std::string& format);
+RT_UI_API ListFormat parseListFormat(const std::string& format);
 
 // Number of queue fields one column occupies (1 + 4 with colours + 1 with a tip field).
 int queueFieldsOf(const ListColumn& column);

@@ -14,6 +14,7 @@
 #include "runtime/core/value.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/list_format.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
@@ -30,7 +31,7 @@ struct ListCell {
   std::string tip;  // kept clipped to 80 characters
 };
 
-struct ListRow {
+struct RT_UI_API ListRow {
   std::vector<ListCell> cells;         // one per column
   std::vector<rt::Value> hidden;       // loaded, not shown
   bool mark = false;                   // MARK
@@ -41,7 +42,7 @@ struct ListRow {
   void shade(long normalBg);
 };
 
-class ListQueue {
+class RT_UI_API ListQueue {
  public:
   // columnNames: one per format column ("COA:ACCOUNTNUMBER"); hiddenNames: fields after them.
   ListQueue(ListFormat format, std::vector<std::string> columnNames,
@@ -93,7 +94,7 @@ class ListQueue {
 
 // Shows a list queue in a list control: one column per format column, each cell formatted with
 // its column's picture. Holds a reference: the queue must outlive the control's use of it.
-class QueueListSource : public ListSource {
+class RT_UI_API QueueListSource : public ListSource {
  public:
   explicit QueueListSource(const ListQueue& queue) : queue_(queue) {}
   int rowCount() const override { return static_cast<int>(queue_.size()); }

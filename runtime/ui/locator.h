@@ -10,10 +10,11 @@
 #include <string>
 
 #include "runtime/core/value.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
-class LocatorClass {
+class RT_UI_API LocatorClass {
  public:
   enum class Mode { Incremental, Entry };
   explicit LocatorClass(Mode mode) : mode_(mode) {}

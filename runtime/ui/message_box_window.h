@@ -8,6 +8,7 @@
 // Thread-safety: show() may be called from any thread; each box belongs to its calling thread.
 
 #include "runtime/core/message_box.h"
+#include "runtime/ui/ui_export.h"
 #include "runtime/ui/window_def.h"
 
 namespace rt::ui {
@@ -18,7 +19,7 @@ inline constexpr int kMessageBoxFirstButtonFeq = 10;
 // The window structure of a box; each button's answer is set as its Answer property on open.
 WindowDef messageBoxWindowDef(const rt::MessageRequest& request);
 
-class WindowMessageBoxes : public rt::MessageBoxService {
+class RT_UI_API WindowMessageBoxes : public rt::MessageBoxService {
  public:
   int show(const rt::MessageRequest& request) override;
 };

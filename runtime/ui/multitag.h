@@ -27,11 +27,12 @@
 #include "runtime/ui/list_queue.h"
 #include "runtime/ui/popup.h"
 #include "runtime/ui/tag_marks.h"
+#include "runtime/ui/ui_export.h"
 #include "runtime/ui/window_manager.h"
 
 namespace rt::ui {
 
-class MultiTagClass {
+class RT_UI_API MultiTagClass {
  public:
   MultiTagClass();
   ~MultiTagClass();

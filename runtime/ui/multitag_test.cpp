@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "runtime/core/strings.h"
-#include "runtime/data/test_support.h"
 #include "runtime/ui/browse_view_source.h"
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/keys.h"
+#include "testing/data_folder_test.h"
 
 namespace rt::ui {
 namespace {
@@ -54,7 +54,7 @@ class Manager : public WindowManager {
   std::unique_ptr<Window> window_;
 };
 
-class MultiTagTest : public rt::testing::DataFolderTest {
+class MultiTagTest : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();

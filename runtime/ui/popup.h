@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ui/ui_export.h"
+
 namespace rt::ui {
 
 struct PopupItem {
@@ -19,7 +21,7 @@ struct PopupItem {
   bool separator() const { return text == "-"; }
 };
 
-class PopupClass {
+class RT_UI_API PopupClass {
  public:
   using Chooser = std::function<std::string(const std::vector<PopupItem>&)>;
 
@@ -47,7 +49,7 @@ class PopupClass {
 
 // The chooser of every menu that has none of its own: the front end's menu on the screen. Null
 // (the default, as under a script): such a menu is dismissed. Safe to set and ask from any thread.
-void setPopupMenuChooser(PopupClass::Chooser chooser);
+RT_UI_API void setPopupMenuChooser(PopupClass::Chooser chooser);
 PopupClass::Chooser popupMenuChooser();
 
 }  // namespace rt::ui

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "runtime/core/value.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
@@ -132,7 +133,7 @@ std::string propertyKey(int code);
 int propertyCode(std::string_view name);
 
 // Stored properties of one control or window.
-class PropertySet {
+class RT_UI_API PropertySet {
  public:
   rt::Value get(std::string_view name, int index = 0) const;
   bool has(std::string_view name, int index = 0) const;

@@ -9,15 +9,16 @@
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
 #include "runtime/data/dictionary.h"
-#include "runtime/data/test_support.h"
-#include "runtime/ui/sample_inventory_windows.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/data_folder_test.h"
+#include "testing/sample_inventory_windows.h"
+#include "testing/script_play.h"
 
 namespace rt::ui::samples {
 namespace {
 
-class SampleWindows : public rt::testing::DataFolderTest {
+class SampleWindows : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
@@ -60,16 +61,7 @@ class SampleWindows : public rt::testing::DataFolderTest {
   }
   // Runs `proc` under the script; "" when the script played through.
   std::string play(const std::string& script, void (*proc)() = BrowseLocations) {
-    auto runner = ScriptRunner::fromString(script);
-    runner->setWaitTimeout(std::chrono::milliseconds(2000));
-    ScriptSession session(runner);
-    try {
-      proc();
-      runner->expectFinished();
-    } catch (const ScriptError& e) {
-      return e.what();
-    }
-    return "";
+    return qev_testing::playScript(script, proc);
   }
   // The record of `id`, "" when there is none: "name|state".
   std::string locationRecord(const std::string& id) {

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/ui/ui_export.h"
+
 namespace rt::ui {
 
 // A script that cannot be read, or that does not match the screen. what() names the line.
-class ScriptError : public std::runtime_error {
+class RT_UI_API ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -32,8 +34,8 @@ struct ScriptStep {
 
 // Parses a whole script; throws ScriptError for an unknown verb, a wrong number of arguments or
 // an unterminated quote. `name` (a file name or "<string>") prefixes error messages.
-std::vector<ScriptStep> parseScript(std::string_view text, std::string_view name = "<string>");
+RT_UI_API std::vector<ScriptStep> parseScript(std::string_view text, std::string_view name = "<string>");
 // Reads and parses a script file; throws ScriptError when it cannot be read.
-std::vector<ScriptStep> loadScript(const std::string& path);
+RT_UI_API std::vector<ScriptStep> loadScript(const std::string& path);
 
 }  // namespace rt::ui

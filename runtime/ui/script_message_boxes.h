@@ -10,10 +10,11 @@
 #include <memory>
 
 #include "runtime/ui/script_runner.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
-class ScriptSession {
+class RT_UI_API ScriptSession {
  public:
   explicit ScriptSession(std::shared_ptr<ScriptRunner> runner);
   ~ScriptSession();

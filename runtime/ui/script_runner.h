@@ -21,13 +21,14 @@
 
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/script.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
 class Window;
 class Control;
 
-class ScriptRunner : public InputSource {
+class RT_UI_API ScriptRunner : public InputSource {
  public:
   explicit ScriptRunner(std::vector<ScriptStep> steps, std::string name = "<string>");
   static std::shared_ptr<ScriptRunner> fromString(std::string_view text);

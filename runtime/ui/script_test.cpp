@@ -9,6 +9,7 @@
 #include "runtime/ui/accept_loop.h"
 #include "runtime/ui/criteria_window_fixture.h"
 #include "runtime/ui/script_message_boxes.h"
+#include "testing/script_play.h"
 
 namespace rt::ui {
 namespace {
@@ -17,16 +18,7 @@ using testing::CriteriaLocals;
 
 // Runs the criteria procedure under a script; returns the script error text ("" when none).
 std::string runScript(const std::string& script, CriteriaLocals& loc) {
-  auto runner = ScriptRunner::fromString(script);
-  runner->setWaitTimeout(std::chrono::milliseconds(2000));
-  ScriptSession session(runner);
-  try {
-    testing::runCriteriaWindow(loc);
-    runner->expectFinished();
-  } catch (const ScriptError& e) {
-    return e.what();
-  }
-  return "";
+  return qev_testing::playScript(script, [&] { testing::runCriteriaWindow(loc); });
 }
 
 TEST(ScriptRun, TypedTextGoesThroughThePictureAndUnreadableTextIsRefused) {

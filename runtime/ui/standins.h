@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ui/ui_export.h"
+
 namespace rt::ui {
 
-class StandInLog {
+class RT_UI_API StandInLog {
  public:
   static StandInLog& instance();
   void record(std::string call);
@@ -29,7 +31,7 @@ class StandInLog {
 };
 
 // The help viewer: Init(file, option), SetTopic(topic), ShowTopic(), Kill().
-class HtmlHelp {
+class RT_UI_API HtmlHelp {
  public:
   void Init(const std::string& helpFile, long option);
   void SetTopic(const std::string& topic);
@@ -49,7 +51,7 @@ class HtmlHelp {
 };
 
 // The styling object; the window passes its kind (1 lists, 2 forms, 4 criteria windows).
-class Makeover {
+class RT_UI_API Makeover {
  public:
   void WindowOpen(int kind);
   // Styles control `control` and returns the new state (the state unchanged: no styling here).
@@ -59,10 +61,10 @@ class Makeover {
 };
 
 // Process-wide Makeover used by every window (ThisMakeover).
-Makeover& thisMakeover();
+RT_UI_API Makeover& thisMakeover();
 
 // Entries added when a window opens and removed (entry 1) when one closes.
-class WindowOpenQueue {
+class RT_UI_API WindowOpenQueue {
  public:
   static WindowOpenQueue& instance();  // RQW:WindowOpenQue
   void Add();

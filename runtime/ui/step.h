@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runtime/core/value.h"
+#include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
 
@@ -22,7 +23,7 @@ class StepClass {
   virtual rt::Value GetValue(int percent) const = 0;
 };
 
-class StepStringClass : public StepClass {
+class RT_UI_API StepStringClass : public StepClass {
  public:
   // controls: 1 = letters and digits, case folded; 0 = every printable character.
   // scrollBy: accepted for the callers (3 in every list); the spread is fixed here.
@@ -35,7 +36,7 @@ class StepStringClass : public StepClass {
   bool fold_ = true;
 };
 
-class StepLongClass : public StepClass {
+class RT_UI_API StepLongClass : public StepClass {
  public:
   void Init(long low, long high);
   int GetPercentile(const rt::Value& v) const override;

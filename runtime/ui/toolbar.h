@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "runtime/ui/ui_export.h"
+
 namespace rt::ui {
 
 class BrowseClass;
@@ -28,7 +30,7 @@ class FormVcrTarget {
   virtual void PressHelp() = 0;
 };
 
-class ToolbarUpdateClass {
+class RT_UI_API ToolbarUpdateClass {
  public:
   // vcrRequest: the window manager's VCRREQUEST (the per-thread global).
   void Init(FormVcrTarget& form, int* vcrRequest);
@@ -42,7 +44,7 @@ class ToolbarUpdateClass {
   int* vcr_ = nullptr;
 };
 
-class ToolbarClass {
+class RT_UI_API ToolbarClass {
  public:
   void Init();
   void AddTarget(BrowseClass* list);

@@ -10,6 +10,7 @@
 
 #include "runtime/data/data_file.h"
 #include "runtime/data/file_manager.h"
+#include "runtime/ui/ui_export.h"
 #include "runtime/ui/window_manager.h"
 
 namespace rt::ui {
@@ -18,7 +19,7 @@ namespace rt::ui {
 // first time a form of that name runs on a thread, saved when a form completes. Field numbers
 // are positions in the record. Objects of one form name share the thread's copy, so a form may
 // build a new object for every call.
-class FileHistory : public HistoryRecord {
+class RT_UI_API FileHistory : public HistoryRecord {
  public:
   FileHistory(rt::DataFile& file, std::string form) : file_(file), form_(std::move(form)) {}
   rt::Value field(int fieldNumber) const override;
@@ -31,7 +32,7 @@ class FileHistory : public HistoryRecord {
 
 // Primes a form's record for its request: a new, cleared record for an insert; a change or a
 // delete needs the record the caller fetched (Notify without one).
-class RecordPrimer : public UpdateFile {
+class RT_UI_API RecordPrimer : public UpdateFile {
  public:
   explicit RecordPrimer(rt::DataFile& file) : file_(file) {}
   Level prime(int request) override;
@@ -42,7 +43,7 @@ class RecordPrimer : public UpdateFile {
 
 // Asks "Are you sure you want to delete the highlighted record?" (title "Confirm Delete", Yes and
 // No, No the default), as every delete of a form or an edit-in-place list does; true on Yes.
-bool confirmDelete();
+RT_UI_API bool confirmDelete();
 
 // A lookup field of an update form: `entry` holds a value of `field` (e.g. "ST:STATECODE") of the
 // record of `file`, found by key `key`; select list `runNumber` chooses one; `button` (0: none)
@@ -60,11 +61,11 @@ struct FormLookup {
 // value on file, stands (Benign, redisplayed). Otherwise the select list runs with request 4;
 // a chosen row puts its key into the entry (Benign); any other answer selects the entry again
 // and the value stays as typed (Notify).
-Level acceptLookup(WindowManager& form, const FormLookup& lookup);
+RT_UI_API Level acceptLookup(WindowManager& form, const FormLookup& lookup);
 // A lookup button of `form`: the focus goes to the entry, the screen is saved into the record,
 // the select list runs with request 4 from the entry's value, a chosen row's key goes into the
 // entry and is accepted there as if typed (Window::acceptChosen: the entry's steps run next), and
 // the window is redisplayed.
-void pressLookupButton(WindowManager& form, const FormLookup& lookup);
+RT_UI_API void pressLookupButton(WindowManager& form, const FormLookup& lookup);
 
 }  // namespace rt::ui

@@ -29,6 +29,7 @@
 #include "runtime/ui/control.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/properties.h"
+#include "runtime/ui/ui_export.h"
 #include "runtime/ui/window_def.h"
 
 namespace rt::ui {
@@ -43,7 +44,7 @@ class WindowObserver {
   virtual void windowChanged(const Window& w, int feq) = 0;
 };
 
-class Window {
+class RT_UI_API Window {
  public:
   // OPEN: builds the controls, binds use variables by name (case-insensitive, a leading '?'
   // ignored), displays every bound control, queues OpenWindow and gives the focus to the first
@@ -192,9 +193,9 @@ class Window {
 };
 
 // The window on top of the calling thread's stack (the one its accept loop works on), or null.
-Window* activeWindow();
+RT_UI_API Window* activeWindow();
 // The calling thread's open windows, outermost first.
-std::vector<Window*> threadWindows();
+RT_UI_API std::vector<Window*> threadWindows();
 // Titles of the windows open on every thread (for input sources that follow several threads).
 std::vector<std::string> openWindowTitles();
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "runtime/core/value.h"
+#include "runtime/ui/ui_export.h"
 #include "runtime/ui/window.h"
 #include "runtime/ui/window_def.h"
 
@@ -81,7 +82,7 @@ class UpdateFile {
   virtual Level prime(int request) = 0;
 };
 
-class WindowManager {
+class RT_UI_API WindowManager {
  public:
   WindowManager() = default;
   virtual ~WindowManager() = default;

@@ -1,5 +1,6 @@
 // The system-mail sender with its defaults, the attachment dialog and the zip step.
 #include "zorpel/email/email_system_sender.h"
+#include "testing/recording_mail_client.h"
 
 #include <gtest/gtest.h>
 

@@ -21,6 +21,7 @@
 #include "runtime/ui/accept_loop.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/recording_mail_client.h"
 #include "zorpel/email/email_run_state.h"
 #include "zorpel/statements/criteria/criteria_settings.h"
 #include "zorpel/statements/forms/form_d_test_fixture.h"
