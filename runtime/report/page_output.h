@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/report/page.h"
+#include "runtime/report/page_list.h"
 #include "runtime/report/page_painter.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -82,8 +83,8 @@ class PdfWriter {
 
 // Writes the queued page files, in order, into one PDF at the first page's size. With Refuse an
 // existing file of that name is never written over (std::runtime_error instead).
-void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath,
+void writePdf(const PageList& pageFiles, const std::string& pdfPath,
               PdfWriter::Existing existing = PdfWriter::Existing::Replace);
-void writePdf(const std::vector<std::string>& pageFiles, FILE* out);
+void writePdf(const PageList& pageFiles, FILE* out);
 
 }  // namespace rt::report
