@@ -33,9 +33,8 @@ void printPages(const FinishedReport& report, int copies, bool collate, ReportRu
 
 }  // namespace
 
-const std::vector<std::string>& FinishedReport::pages() const {
-  static const std::vector<std::string> none;
-  return report_ ? report_->pageQueue() : none;
+rt::report::PageList FinishedReport::pages() const {
+  return report_ ? report_->pageQueue() : rt::report::PageList();
 }
 
 void FinishedReport::endLastPage(ReportRunOutcome& outcome) {

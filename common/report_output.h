@@ -18,6 +18,7 @@
 
 #include "common/reserved_pdf.h"
 #include "runtime/core/date_time.h"
+#include "runtime/report/page_list.h"
 
 namespace rt::report {
 class Report;
@@ -43,7 +44,7 @@ class FinishedReport {
   const std::string& settingsFile() const { return settingsFile_; }
   const std::vector<std::string>& csvLines() const { return csvLines_; }
   // The finished pages (none when the report never opened).
-  const std::vector<std::string>& pages() const;
+  rt::report::PageList pages() const;
   // A completed run closes its open groups; a cancelled one only ends the page it was on. Sets
   // outcome.pages.
   void endLastPage(ReportRunOutcome& outcome);

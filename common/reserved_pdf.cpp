@@ -94,7 +94,7 @@ void ReservedPdf::discard() {
   path_.clear();
 }
 
-bool ReservedPdf::write(const std::vector<std::string>& pages) {
+bool ReservedPdf::write(const rt::report::PageList& pages) {
   if (path_.empty() || written_ || pages.empty()) return false;
   try {
     const rt::report::PageSize first = rt::report::readPageSize(pages.front());

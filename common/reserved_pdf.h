@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "runtime/core/date_time.h"
+#include "runtime/report/page_list.h"
 
 namespace cmn {
 
@@ -49,7 +50,7 @@ class ReservedPdf {
   // Writes the pages, in order, as one PDF at the first page's size. Writes nothing and returns
   // false without pages or a name, or when the first page has no size. A failed write shows
   // "Unable to write the PDF file <path>: <reason>" (title "PDF Error") and gives the name up.
-  bool write(const std::vector<std::string>& pages);
+  bool write(const rt::report::PageList& pages);
   // Gives the name up now unless a PDF was written into it: the reserved file is removed and an
   // earlier document set aside is put back.
   void discard();

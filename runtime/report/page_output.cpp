@@ -176,13 +176,13 @@ void PdfWriter::finish() {
   finished_ = true;
 }
 
-void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath, PdfWriter::Existing existing) {
+void writePdf(const PageList& pageFiles, const std::string& pdfPath, PdfWriter::Existing existing) {
   PdfWriter pdf(pdfPath, existing);
   for (const std::string& f : pageFiles) pdf.addPage(readPageFile(f));
   pdf.finish();
 }
 
-void writePdf(const std::vector<std::string>& pageFiles, FILE* out) {
+void writePdf(const PageList& pageFiles, FILE* out) {
   PdfWriter pdf(out);
   for (const std::string& f : pageFiles) pdf.addPage(readPageFile(f));
   pdf.finish();

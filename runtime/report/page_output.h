@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/report/page.h"
+#include "runtime/report/page_list.h"
 #include "runtime/report/page_painter.h"
 #include "runtime/report/report_export.h"
 
@@ -83,8 +84,8 @@ class RT_REPORT_API PdfWriter {
 
 // Writes the queued page files, in order, into one PDF at the first page's size. With Refuse an
 // existing file of that name is never written over (std::runtime_error instead).
-RT_REPORT_API void writePdf(const std::vector<std::string>& pageFiles, const std::string& pdfPath,
-              PdfWriter::Existing existing = PdfWriter::Existing::Replace);
-RT_REPORT_API void writePdf(const std::vector<std::string>& pageFiles, FILE* out);
+RT_REPORT_API void writePdf(const PageList& pageFiles, const std::string& pdfPath,
+                            PdfWriter::Existing existing = PdfWriter::Existing::Replace);
+RT_REPORT_API void writePdf(const PageList& pageFiles, FILE* out);
 
 }  // namespace rt::report

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/report/page_list.h"
 #include "runtime/report/report_export.h"
 
 namespace rt::report {
 
 struct PreviewRequest {
-  std::vector<std::string> pages;     // page files, in order
+  PageList pages;                      // page files, in order
   std::string jobName;
   std::string settingsFile;           // "RIROVEDU.INI", or "ZORIZIZ.INI" for the statement reports
   std::filesystem::path settingsPath; // the settings file mapped through rt::Paths (filled by preview())

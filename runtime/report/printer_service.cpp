@@ -26,13 +26,16 @@ ServiceRegistry<PrinterService>& printers() {
 }
 
 // The page files in print order for the copies asked.
-std::vector<std::string> copiesInOrder(const PrintJob& job) {
+PageList copiesInOrder(const PrintJob& job) {
   int copies = std::max(1, job.copies);
-  std::vector<std::string> out;
+  if (copies == 1) return job.pages;
+  PageList out;
   if (job.collate) {
-    for (int c = 0; c < copies; ++c) out.insert(out.end(), job.pages.begin(), job.pages.end());
+    for (int c = 0; c < copies; ++c)
+      for (const std::string& p : job.pages) out.push_back(p);
   } else {
-    for (const std::string& p : job.pages) out.insert(out.end(), copies, p);
+    for (const std::string& p : job.pages)
+      for (int c = 0; c < copies; ++c) out.push_back(p);
   }
   return out;
 }

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "runtime/report/page_list.h"
 #include "runtime/report/report_export.h"
 
 namespace rt::report {
 
 struct PrintJob {
   std::string name;                // the report's print job name
-  std::vector<std::string> pages;  // page files, in order
+  PageList pages;                  // page files, in order
   int copies = 1;
   bool collate = true;             // 1,2,3,1,2,3 rather than 1,1,2,2,3,3
 };

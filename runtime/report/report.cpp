@@ -150,11 +150,12 @@ void Report::layFixed(BandKind kind) {
 void Report::endPage() {
   if (!page_) return;
   layFixed(BandKind::PageFooter);
-  char name[32];
-  std::snprintf(name, sizeof name, "page%06d.qpg", ++filesWritten_);
-  std::string path = (folder_.path() / name).string();
-  writePageFile(*page_, path);
-  queue_.push_back(std::move(path));
+  const int number = ++filesWritten_;
+  writePageFile(*page_, PageList::pageFileName(folder_.path(), number));
+  if (queue_.empty())
+    queue_ = PageList::numbered(folder_.path(), number, 1);
+  else
+    queue_.push_back(PageList::pageFileName(folder_.path(), number));
   page_.reset();
 }
 

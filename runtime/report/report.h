@@ -12,6 +12,7 @@
 #include "runtime/core/value.h"
 #include "runtime/report/page.h"
 #include "runtime/report/page_flow.h"
+#include "runtime/report/page_list.h"
 #include "runtime/report/report_export.h"
 #include "runtime/report/report_layout.h"
 #include "runtime/report/run_folder.h"
@@ -55,7 +56,8 @@ class RT_REPORT_API Report {
   // Prints the footers of open groups onto the current page, when there is one, and ends it.
   void finish();
 
-  const std::vector<std::string>& pageQueue() const { return queue_; }
+  // The finished pages, named on demand: the list does not grow with the pages.
+  const PageList& pageQueue() const { return queue_; }
   // Number of the page being printed, or of the last one ended.
   int pageNumber() const { return pageNumber_; }
   // Deletes the page files and empties the queue.
@@ -76,7 +78,7 @@ class RT_REPORT_API Report {
   RunFolder folder_;
   PageFlow flow_;
   std::unique_ptr<Page> page_;
-  std::vector<std::string> queue_;
+  PageList queue_;
   std::vector<GroupState> groups_;
   int pageNumber_ = 0;
   int filesWritten_ = 0;

@@ -151,7 +151,7 @@ TEST(Report, RunTimeChangesApplyToLaterPrintsOnly) {
 }
 
 TEST(Report, PageFilesLiveInTheRunFolderAndGoWithTheRun) {
-  std::vector<std::string> files;
+  PageList files;
   {
     ReportLayout layout = smallLayout();
     layout.groups.clear();
