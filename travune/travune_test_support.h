@@ -11,7 +11,7 @@
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "testing/report_test_fixture.h"
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune::testing {
 

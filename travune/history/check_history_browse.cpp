@@ -1,4 +1,4 @@
-#include "travune/check_history_browse.h"
+#include "travune/history/check_history_browse.h"
 
 #include "common/list_procedure.h"
 #include "globaldata/globals.h"

@@ -1,4 +1,4 @@
-#include "travune/amount_lines_bands.h"
+#include "travune/layouts/amount_lines_bands.h"
 
 #include <string>
 

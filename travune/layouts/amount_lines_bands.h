@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "travune/register_bands.h"
+#include "travune/layouts/register_bands.h"
 
 namespace travune::bands {
 

@@ -1,4 +1,4 @@
-#include "travune/csv_spool.h"
+#include "travune/layouts/csv_spool.h"
 
 #include <stdexcept>
 

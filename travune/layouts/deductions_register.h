@@ -4,7 +4,7 @@
 // a percent of its Social Security base; the subtotal and report totals bands carry deductions
 // tables of the same shape and the hours; one CSV line of 66 columns per check.
 
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

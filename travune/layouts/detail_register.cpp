@@ -1,10 +1,10 @@
 // PrintCheckRegisterDetailReport and PrintPAYCheckRegDtlWithRatesReport.
-#include "travune/detail_register.h"
+#include "travune/layouts/detail_register.h"
 
-#include "travune/detail_register_layout.h"
-#include "travune/register_cells.h"
-#include "travune/register_report.h"
-#include "travune/register_selection.h"
+#include "travune/layouts/detail_register_layout.h"
+#include "travune/layouts/register_cells.h"
+#include "travune/layouts/register_report.h"
+#include "travune/layouts/register_selection.h"
 #include "travune/travune_library.h"
 
 namespace travune {

@@ -3,7 +3,7 @@
 // departments, deductions and earnings, named subtotals per payroll, department or employee, and
 // the report totals; one CSV line of 156 columns per check (the same for both variants).
 
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

@@ -1,9 +1,9 @@
-#include "travune/detail_register_layout.h"
+#include "travune/layouts/detail_register_layout.h"
 
 #include <string>
 
-#include "travune/line_folding.h"
-#include "travune/register_bands.h"
+#include "travune/layouts/line_folding.h"
+#include "travune/layouts/register_bands.h"
 
 namespace travune {
 

@@ -1,9 +1,9 @@
 // The detail register over a small payroll: every output, the printed texts and the CSV file.
-#include "travune/detail_register.h"
+#include "travune/layouts/detail_register.h"
 
 #include <gtest/gtest.h>
 
-#include "travune/register_test_fixture.h"
+#include "travune/travune_test_support.h"
 
 namespace travune {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(DetailRegisterTest, CsvFileHoldsAHeaderAndOneLinePerCheck) {
   registerModule().assign(m);
   PrintCheckRegisterDetailReport();
   const std::string csv = testing::fileBytes(csvWindowsPath());
-  EXPECT_EQ(csv, testing::fileBytes(std::filesystem::path(QEV_SOURCE_DIR) / "travune/testdata/detail_register.csv"));
+  EXPECT_EQ(csv, testing::fileBytes(std::filesystem::path(QEV_SOURCE_DIR) / "travune/layouts/testdata/detail_register.csv"));
   // The variant with rates writes the same file.
   std::filesystem::remove(csvWindowsPath());
   PrintPAYCheckRegDtlWithRatesReport();

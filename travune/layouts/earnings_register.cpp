@@ -1,10 +1,10 @@
 // PrintCheckRegisterDetEarnReport.
-#include "travune/earnings_register.h"
+#include "travune/layouts/earnings_register.h"
 
-#include "travune/amount_lines_bands.h"
-#include "travune/register_cells.h"
-#include "travune/register_report.h"
-#include "travune/register_selection.h"
+#include "travune/layouts/amount_lines_bands.h"
+#include "travune/layouts/register_cells.h"
+#include "travune/layouts/register_report.h"
+#include "travune/layouts/register_selection.h"
 #include "travune/travune_library.h"
 
 namespace travune {

@@ -3,7 +3,7 @@
 // of 24 lines (title, hours, amount) and its deductions as one amount; the subtotal and report
 // totals bands carry earnings tables of the same shape; one CSV line of 91 columns per check.
 
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

@@ -1,7 +1,7 @@
-#include "travune/layout_printer.h"
+#include "travune/layouts/layout_printer.h"
 
-#include "travune/register_records.h"
-#include "travune/register_selection.h"
+#include "travune/layouts/register_records.h"
+#include "travune/layouts/register_selection.h"
 
 namespace travune {
 

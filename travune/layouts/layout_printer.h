@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/report_run.h"
-#include "travune/csv_spool.h"
-#include "travune/register_bands.h"
-#include "travune/register_cells.h"
-#include "travune/register_engine.h"
+#include "travune/layouts/csv_spool.h"
+#include "travune/layouts/register_bands.h"
+#include "travune/layouts/register_cells.h"
+#include "travune/layouts/register_engine.h"
 
 namespace travune {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "travune/check_record.h"
+#include "travune/layouts/check_record.h"
 
 namespace travune {
 

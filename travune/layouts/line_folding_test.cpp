@@ -1,4 +1,4 @@
-#include "travune/line_folding.h"
+#include "travune/layouts/line_folding.h"
 
 #include <gtest/gtest.h>
 

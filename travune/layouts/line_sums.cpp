@@ -1,4 +1,4 @@
-#include "travune/line_sums.h"
+#include "travune/layouts/line_sums.h"
 
 #include "runtime/core/strings.h"
 

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "travune/line_folding.h"
+#include "travune/layouts/line_folding.h"
 
 namespace travune {
 

@@ -1,5 +1,5 @@
 // Rows summed as they come fold into the very tables their full list folds into.
-#include "travune/line_sums.h"
+#include "travune/layouts/line_sums.h"
 
 #include <gtest/gtest.h>
 

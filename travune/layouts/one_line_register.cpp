@@ -1,9 +1,9 @@
 // PrintCheckRegisterOneLineReport.
-#include "travune/one_line_register.h"
+#include "travune/layouts/one_line_register.h"
 
-#include "travune/register_cells.h"
-#include "travune/register_report.h"
-#include "travune/register_selection.h"
+#include "travune/layouts/register_cells.h"
+#include "travune/layouts/register_report.h"
+#include "travune/layouts/register_selection.h"
 #include "travune/travune_library.h"
 
 namespace travune {

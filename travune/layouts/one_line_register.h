@@ -3,7 +3,7 @@
 // department, employee, type, gross, net, status), subtotals of checks, void checks, gross and
 // net under a fixed caption per order, report totals; one CSV line of 11 columns per check.
 
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

@@ -1,4 +1,4 @@
-#include "travune/register_bands.h"
+#include "travune/layouts/register_bands.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#include "travune/register_cells.h"
+#include "travune/layouts/register_cells.h"
 
 #include <utility>
 
-#include "travune/register_selection.h"
+#include "travune/layouts/register_selection.h"
 
 namespace travune {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "travune/check_record.h"
-#include "travune/line_folding.h"
-#include "travune/register_bands.h"
-#include "travune/register_engine.h"
+#include "travune/layouts/check_record.h"
+#include "travune/layouts/line_folding.h"
+#include "travune/layouts/register_bands.h"
+#include "travune/layouts/register_engine.h"
 
 namespace travune {
 

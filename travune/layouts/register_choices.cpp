@@ -1,4 +1,4 @@
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 #include "runtime/core/strings.h"
 

@@ -1,7 +1,7 @@
-#include "travune/register_engine.h"
+#include "travune/layouts/register_engine.h"
 
 #include "runtime/core/strings.h"
-#include "travune/register_selection.h"
+#include "travune/layouts/register_selection.h"
 
 namespace travune {
 

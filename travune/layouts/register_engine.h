@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "travune/check_record.h"
-#include "travune/line_folding.h"
-#include "travune/line_sums.h"
-#include "travune/register_choices.h"
+#include "travune/layouts/check_record.h"
+#include "travune/layouts/line_folding.h"
+#include "travune/layouts/line_sums.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

@@ -1,8 +1,8 @@
-#include "travune/register_engine.h"
+#include "travune/layouts/register_engine.h"
 
 #include <gtest/gtest.h>
 
-#include "travune/register_selection.h"
+#include "travune/layouts/register_selection.h"
 
 namespace travune {
 namespace {

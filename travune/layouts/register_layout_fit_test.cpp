@@ -14,13 +14,13 @@
 #include "runtime/core/strings.h"
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
-#include "travune/deductions_register.h"
-#include "travune/detail_register.h"
-#include "travune/earnings_register.h"
-#include "travune/line_folding.h"
-#include "travune/one_line_register.h"
-#include "travune/register_test_fixture.h"
-#include "travune/summary_register.h"
+#include "travune/layouts/deductions_register.h"
+#include "travune/layouts/detail_register.h"
+#include "travune/layouts/earnings_register.h"
+#include "travune/layouts/line_folding.h"
+#include "travune/layouts/one_line_register.h"
+#include "travune/layouts/summary_register.h"
+#include "travune/travune_test_support.h"
 
 namespace travune {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <functional>
 
-#include "travune/deductions_register.h"
-#include "travune/detail_register.h"
-#include "travune/earnings_register.h"
-#include "travune/one_line_register.h"
-#include "travune/register_test_fixture.h"
-#include "travune/summary_register.h"
+#include "travune/layouts/deductions_register.h"
+#include "travune/layouts/detail_register.h"
+#include "travune/layouts/earnings_register.h"
+#include "travune/layouts/one_line_register.h"
+#include "travune/layouts/summary_register.h"
+#include "travune/travune_test_support.h"
 
 namespace travune {
 namespace {
@@ -87,7 +87,7 @@ TEST_F(RegisterLayoutsTest, EachLayoutPrintsItsBandsAndWritesItsCsvFile) {
     const std::string text = testing::pdfText(files[0]);
     for (const char* word : layout.printed) EXPECT_NE(text.find(word), std::string::npos) << word;
     const std::string csv = testing::fileBytes(csvWindowsPath());
-    const auto fixture = std::filesystem::path(QEV_SOURCE_DIR) / "travune/testdata" / layout.csvFixture;
+    const auto fixture = std::filesystem::path(QEV_SOURCE_DIR) / "travune/layouts/testdata" / layout.csvFixture;
     EXPECT_EQ(csv, testing::fileBytes(fixture));
     TearDown();
   }

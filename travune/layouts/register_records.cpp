@@ -1,10 +1,10 @@
-#include "travune/register_records.h"
+#include "travune/layouts/register_records.h"
 
 #include "globaldata/pa_records.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
-#include "travune/line_folding.h"
-#include "travune/register_selection.h"
+#include "travune/layouts/line_folding.h"
+#include "travune/layouts/register_selection.h"
 
 namespace travune {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/report_record_source.h"
-#include "travune/check_record.h"
-#include "travune/register_choices.h"
+#include "travune/layouts/check_record.h"
+#include "travune/layouts/register_choices.h"
 
 namespace rt {
 class View;

@@ -1,4 +1,4 @@
-#include "travune/register_report.h"
+#include "travune/layouts/register_report.h"
 
 #include <system_error>
 
@@ -6,7 +6,7 @@
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
-#include "travune/register_selection.h"
+#include "travune/layouts/register_selection.h"
 #include "travune/travune_library.h"
 
 namespace travune {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "common/report_run.h"
-#include "travune/layout_printer.h"
-#include "travune/register_records.h"
+#include "travune/layouts/layout_printer.h"
+#include "travune/layouts/register_records.h"
 
 namespace travune {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "travune/check_record.h"
-#include "travune/register_choices.h"
+#include "travune/layouts/check_record.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

@@ -1,4 +1,4 @@
-#include "travune/register_selection.h"
+#include "travune/layouts/register_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Security and Medicare together, deductions, advance EIC, net), subtotals under a fixed caption
 // per order, report totals; one CSV line of 19 columns per check.
 
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

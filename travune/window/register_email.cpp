@@ -1,8 +1,8 @@
-#include "travune/register_email.h"
+#include "travune/window/register_email.h"
 
 #include "common/mail_launcher.h"
 #include "runtime/ui/window.h"
-#include "travune/register_window_def.h"
+#include "travune/window/register_window_def.h"
 
 namespace travune {
 

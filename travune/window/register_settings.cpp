@@ -1,4 +1,4 @@
-#include "travune/register_settings.h"
+#include "travune/window/register_settings.h"
 
 #include <system_error>
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

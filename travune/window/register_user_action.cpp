@@ -1,4 +1,4 @@
-#include "travune/register_user_action.h"
+#include "travune/window/register_user_action.h"
 
 #include "common/user_action.h"
 #include "runtime/core/strings.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

@@ -1,6 +1,5 @@
 // CriteriaForCheckRegisterReportPAY.
-#include "runtime/ui/file_dialog.h"
-#include "travune/register_window.h"
+#include "travune/window/register_window.h"
 
 #include <filesystem>
 #include <system_error>
@@ -15,17 +14,18 @@
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
-#include "travune/check_history_browse.h"
-#include "travune/deductions_register.h"
-#include "travune/detail_register.h"
-#include "travune/earnings_register.h"
-#include "travune/one_line_register.h"
-#include "travune/register_email.h"
-#include "travune/register_settings.h"
-#include "travune/register_user_action.h"
-#include "travune/register_window_def.h"
-#include "travune/summary_register.h"
+#include "runtime/ui/file_dialog.h"
+#include "travune/history/check_history_browse.h"
+#include "travune/layouts/deductions_register.h"
+#include "travune/layouts/detail_register.h"
+#include "travune/layouts/earnings_register.h"
+#include "travune/layouts/one_line_register.h"
+#include "travune/layouts/summary_register.h"
 #include "travune/travune_library.h"
+#include "travune/window/register_email.h"
+#include "travune/window/register_settings.h"
+#include "travune/window/register_user_action.h"
+#include "travune/window/register_window_def.h"
 
 namespace travune {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/window_procedure.h"
-#include "travune/register_choices.h"
+#include "travune/layouts/register_choices.h"
 
 namespace travune {
 

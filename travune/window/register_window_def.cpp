@@ -1,4 +1,4 @@
-#include "travune/register_window_def.h"
+#include "travune/window/register_window_def.h"
 
 #include "runtime/ui/control_def_builder.h"
 

@@ -1,6 +1,6 @@
 // The check register window under scripts: defaults and settings, validation, the order and
 // date rules, a PDF run with its CSV file, log row and e-mail.
-#include "travune/register_window.h"
+#include "travune/window/register_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
-#include "travune/register_settings.h"
-#include "travune/register_test_fixture.h"
+#include "travune/travune_test_support.h"
+#include "travune/window/register_settings.h"
 
 namespace travune {
 namespace {
