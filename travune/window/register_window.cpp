@@ -22,7 +22,7 @@
 #include "travune/layouts/one_line_register.h"
 #include "travune/layouts/summary_register.h"
 #include "travune/travune_library.h"
-#include "travune/window/register_email.h"
+#include "travune/layouts/register_email.h"
 #include "travune/window/register_settings.h"
 #include "travune/window/register_user_action.h"
 #include "travune/window/register_window_def.h"

@@ -1,4 +1,4 @@
-#include "travune/window/register_email.h"
+#include "travune/layouts/register_email.h"
 
 #include "common/mail_launcher.h"
 #include "runtime/ui/window.h"
