@@ -114,11 +114,10 @@ std::string csvRow(const CheckFacts& f) {
   return line.str();
 }
 
-RegisterReportSpec deductionsRegisterSpec(const RegisterChoices& choices) {
+RegisterReportDefinition deductionsRegisterDefinition(const RegisterChoices& choices) {
   using enum TotalAmount;
   return {.procedureName = "PrintCheckRegisterDetDedReport",
           .layout = deductionsRegisterLayout(),
-          .pdfStem = "CHKREGDTDED",
           .lines = {.deductions = true, .earnings = true, .ssBase = choices.SsPc == 'Y'},
           .features = {.deductions = true},
           .cells = {.check = checkCells,
@@ -131,10 +130,11 @@ RegisterReportSpec deductionsRegisterSpec(const RegisterChoices& choices) {
 
 }  // namespace
 
-void PrintCheckRegisterDetDedReport() {
-  const RegisterChoices choices = registerModule().snapshot();
-  printRegister(deductionsRegisterSpec(choices), choices);
+RegisterResult runDeductionsRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
+  return runRegisterReport(deductionsRegisterDefinition(choices), choices, std::move(plan));
 }
+
+void PrintCheckRegisterDetDedReport() { runRegisterOnModule(runDeductionsRegister, kDeductionsRegisterPdfStem); }
 
 }  // namespace travune
 

@@ -83,11 +83,10 @@ std::string csvRow(const CheckFacts& f) {
 }
 
 // The CSV line is the same for both variants.
-RegisterReportSpec detailRegisterSpec(bool withRates) {
+RegisterReportDefinition detailRegisterDefinition(bool withRates) {
   using enum TotalAmount;
   return {.procedureName = withRates ? "PrintPAYCheckRegDtlWithRatesReport" : "PrintCheckRegisterDetailReport",
           .layout = detailRegisterLayout(withRates),
-          .pdfStem = "CHKREGDTAIL",
           .lines = {.departments = true, .deductions = true, .earnings = true, .ranks = true},
           .features = {.departments = true, .deductions = true, .earnings = true, .rankedEarnings = true},
           .cells = {.check = [withRates](bands::BandWriter& b, const CheckFacts& f,
@@ -101,15 +100,17 @@ RegisterReportSpec detailRegisterSpec(bool withRates) {
 
 }  // namespace
 
-void PrintCheckRegisterDetailReport() {
-  const RegisterChoices choices = registerModule().snapshot();
-  printRegister(detailRegisterSpec(false), choices);
+RegisterResult runDetailRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
+  return runRegisterReport(detailRegisterDefinition(false), choices, std::move(plan));
 }
 
-void PrintPAYCheckRegDtlWithRatesReport() {
-  const RegisterChoices choices = registerModule().snapshot();
-  printRegister(detailRegisterSpec(true), choices);
+void PrintCheckRegisterDetailReport() { runRegisterOnModule(runDetailRegister, kDetailRegisterPdfStem); }
+
+RegisterResult runDetailRegisterWithRates(const RegisterChoices& choices, cmn::OutputPlan plan) {
+  return runRegisterReport(detailRegisterDefinition(true), choices, std::move(plan));
 }
+
+void PrintPAYCheckRegDtlWithRatesReport() { runRegisterOnModule(runDetailRegisterWithRates, kDetailRegisterPdfStem); }
 
 }  // namespace travune
 

@@ -105,11 +105,10 @@ std::string csvRow(const CheckFacts& f) {
   return line.str();
 }
 
-RegisterReportSpec earningsRegisterSpec() {
+RegisterReportDefinition earningsRegisterDefinition() {
   using enum TotalAmount;
   return {.procedureName = "PrintCheckRegisterDetEarnReport",
           .layout = earningsRegisterLayout(),
-          .pdfStem = "CHKREGDTERN",
           .lines = {.deductions = true, .earnings = true},
           .features = {.earnings = true},
           .cells = {.check = checkCells,
@@ -122,10 +121,11 @@ RegisterReportSpec earningsRegisterSpec() {
 
 }  // namespace
 
-void PrintCheckRegisterDetEarnReport() {
-  const RegisterChoices choices = registerModule().snapshot();
-  printRegister(earningsRegisterSpec(), choices);
+RegisterResult runEarningsRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
+  return runRegisterReport(earningsRegisterDefinition(), choices, std::move(plan));
 }
+
+void PrintCheckRegisterDetEarnReport() { runRegisterOnModule(runEarningsRegister, kEarningsRegisterPdfStem); }
 
 }  // namespace travune
 

@@ -94,10 +94,9 @@ std::string csvRow(const CheckFacts& f) {
   return line.str();
 }
 
-RegisterReportSpec oneLineRegisterSpec() {
+RegisterReportDefinition oneLineRegisterDefinition() {
   return {.procedureName = "PrintCheckRegisterOneLineReport",
           .layout = oneLineRegisterLayout(),
-          .pdfStem = "CHKREGONELN",
           .features = {.pageBreakBeforeRangeTotals = false},
           .cells = {.check = checkCells,
                     .totals = {TotalAmount::Gross, TotalAmount::Net},
@@ -107,10 +106,11 @@ RegisterReportSpec oneLineRegisterSpec() {
 
 }  // namespace
 
-void PrintCheckRegisterOneLineReport() {
-  const RegisterChoices choices = registerModule().snapshot();
-  printRegister(oneLineRegisterSpec(), choices);
+RegisterResult runOneLineRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
+  return runRegisterReport(oneLineRegisterDefinition(), choices, std::move(plan));
 }
+
+void PrintCheckRegisterOneLineReport() { runRegisterOnModule(runOneLineRegister, kOneLineRegisterPdfStem); }
 
 }  // namespace travune
 

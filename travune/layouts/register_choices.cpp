@@ -17,18 +17,8 @@ RegisterOrder registerOrder(const std::string& text) {
 
 RegisterOrder RegisterChoices::order() const { return registerOrder(ReportOrder); }
 
-RegisterChoices RegisterModule::snapshot() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return values_;
-}
-
-void RegisterModule::assign(const RegisterChoices& values) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  values_ = values;
-}
-
-RegisterModule& registerModule() {
-  static RegisterModule module;
+cmn::ModuleVariables<RegisterChoices>& registerModule() {
+  static cmn::ModuleVariables<RegisterChoices> module;
   return module;
 }
 

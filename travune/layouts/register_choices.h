@@ -1,12 +1,12 @@
 #pragma once
 // The check register module's variables: the choices the check register window hands to the six
-// register reports, and the run flags that go back and forth between them. One set per loaded
+// register reports, and the run flags of the exported report procedures. One set per loaded
 // library, shared by all threads, never stored as such (the window keeps some in its settings).
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 
+#include "common/module_variables.h"
 #include "runtime/core/date_time.h"
 
 namespace travune {
@@ -15,7 +15,7 @@ namespace travune {
 enum class RegisterOrder { PayrollId, EmployeeId, LastName, CheckNumber, DeptCheck, DeptLastName, IssueDate };
 
 // Plain copy of the module variables (names as the window and the reports know them).
-// Thread-safety: a value type; share it only through RegisterModule.
+// Thread-safety: a value type; share it only through registerModule().
 struct RegisterChoices {
   std::string ReportType = "Detailed earnings & detailed deductions";  // STRING(40)
   std::string ReportOrder = "Payroll ID";                              // STRING(20)
@@ -40,10 +40,14 @@ struct RegisterChoices {
   char EmailPdf = 'N';
   std::string EmailAddress;  // STRING(100)
   std::string CsvPath;       // folder + "\" + file name, set when a run starts
-  std::string PdfName;       // the run's PDF file (full path)
+  // The run flags an exported report procedure reads into its output plan (the window builds its
+  // plan itself): the PDF file to write (a full path; empty: the next free name when the run
+  // starts), PDF or preview, and back from the run whether the previewer created the PDF for an
+  // e-mail still to be sent.
+  std::string PdfName;
   char PdfFlag = 'N';        // 'Y' for a PDF run
   int PreviewFlag = 0;       // 1 for a preview run
-  int PdfOnExit = 0;         // 1 when the previewer created the PDF and it is still to be sent
+  int PdfOnExit = 0;
 
   RegisterOrder order() const;
 };
@@ -51,25 +55,8 @@ struct RegisterChoices {
 // The order named by a report order text; Payroll ID for a text the list does not hold.
 RegisterOrder registerOrder(const std::string& text);
 
-// The library's one set of module variables behind a mutex. The window assigns or updates them;
-// a report takes a snapshot at its start and hands back the previewer's PDF flag.
-// Thread-safety: every member is safe to call from any thread.
-class RegisterModule {
- public:
-  RegisterChoices snapshot() const;
-  void assign(const RegisterChoices& values);
-  template <typename F>
-  void update(F&& change) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    change(values_);
-  }
-
- private:
-  mutable std::mutex mutex_;
-  RegisterChoices values_;
-};
-
-// The register module of this library.
-RegisterModule& registerModule();
+// The register module of this library: the window assigns or updates it; the exported report
+// procedures take a snapshot when they start (the window hands its own copy to the run).
+cmn::ModuleVariables<RegisterChoices>& registerModule();
 
 }  // namespace travune

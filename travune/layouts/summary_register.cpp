@@ -101,11 +101,10 @@ std::string csvRow(const CheckFacts& f) {
   return line.str();
 }
 
-RegisterReportSpec summaryRegisterSpec() {
+RegisterReportDefinition summaryRegisterDefinition() {
   using enum TotalAmount;
   return {.procedureName = "PrintCheckRegisterSummaryReport",
           .layout = summaryRegisterLayout(),
-          .pdfStem = "CHKREGSUMRY",
           .lines = {.deductions = true, .earnings = true},
           .cells = {.check = checkCells,
                     .totals = {Hours, Federal, SsAndMedicare, Gross, State, Deductions, Net, Local, Eic},
@@ -115,10 +114,11 @@ RegisterReportSpec summaryRegisterSpec() {
 
 }  // namespace
 
-void PrintCheckRegisterSummaryReport() {
-  const RegisterChoices choices = registerModule().snapshot();
-  printRegister(summaryRegisterSpec(), choices);
+RegisterResult runSummaryRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
+  return runRegisterReport(summaryRegisterDefinition(), choices, std::move(plan));
 }
+
+void PrintCheckRegisterSummaryReport() { runRegisterOnModule(runSummaryRegister, kSummaryRegisterPdfStem); }
 
 }  // namespace travune
 

@@ -1,11 +1,10 @@
 // CriteriaForCheckRegisterReportPAY.
 #include "travune/window/register_window.h"
 
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include "common/date_picker.h"
-#include "common/pdf_naming.h"
+#include "common/output_plan.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "globaldata/select_lists/select_payroll.h"
@@ -20,9 +19,10 @@
 #include "travune/layouts/detail_register.h"
 #include "travune/layouts/earnings_register.h"
 #include "travune/layouts/one_line_register.h"
+#include "travune/layouts/register_email.h"
+#include "travune/layouts/register_report.h"
 #include "travune/layouts/summary_register.h"
 #include "travune/travune_library.h"
-#include "travune/layouts/register_email.h"
 #include "travune/window/register_settings.h"
 #include "travune/window/register_user_action.h"
 #include "travune/window/register_window_def.h"
@@ -128,12 +128,12 @@ std::optional<RegisterInvalid> validateRegisterChoices(const RegisterChoices& m)
 
 RegisterReportChoice registerReportFor(const RegisterChoices& m) {
   const std::string type = rt::clip(m.ReportType);
-  if (type == "Summary earnings & summary deductions") return {PrintCheckRegisterSummaryReport, "CHKREGSUMRY"};
-  if (type == "Detailed earnings & summary deductions") return {PrintCheckRegisterDetEarnReport, "CHKREGDTERN"};
-  if (type == "Summary earnings & detailed deductions") return {PrintCheckRegisterDetDedReport, "CHKREGDTDED"};
-  if (type == "No earnings or deductions") return {PrintCheckRegisterOneLineReport, "CHKREGONELN"};
-  if (m.InclRates == 'Y') return {PrintPAYCheckRegDtlWithRatesReport, "CHKREGDTAIL"};
-  return {PrintCheckRegisterDetailReport, "CHKREGDTAIL"};
+  if (type == "Summary earnings & summary deductions") return {runSummaryRegister, kSummaryRegisterPdfStem};
+  if (type == "Detailed earnings & summary deductions") return {runEarningsRegister, kEarningsRegisterPdfStem};
+  if (type == "Summary earnings & detailed deductions") return {runDeductionsRegister, kDeductionsRegisterPdfStem};
+  if (type == "No earnings or deductions") return {runOneLineRegister, kOneLineRegisterPdfStem};
+  if (m.InclRates == 'Y') return {runDetailRegisterWithRates, kDetailRegisterPdfStem};
+  return {runDetailRegister, kDetailRegisterPdfStem};
 }
 
 RegisterCriteriaWindow::RegisterCriteriaWindow()
@@ -489,29 +489,16 @@ void RegisterCriteriaWindow::takeRun(int button) {
     return;
   }
   const RegisterReportChoice report = registerReportFor(m_);
-  m_.PdfName.clear();
-  if (m_.PdfFlag == 'Y' || m_.PreviewFlag == 1) {
-    auto name = cmn::ReservePdfFileName(std::string("REPORTS\\PAY\\") + report.pdfStem,
-                                        glo::GLO_CURRENTCODE.clipped(), rt::today());
-    if (!name) return;  // "Max Reached" was shown: nothing runs
-    m_.PdfName = name->string();
-  }
+  // Preview and PDF hold their file from here on: the 999-name rule's message ends the run first.
+  std::optional<cmn::OutputPlan> plan =
+      cmn::OutputPlan::forChoice(registerOutput(m_), registerPdfFolderAndStem(report.pdfStem));
+  if (!plan) return;
+  if (m_.CsvFile == 1) plan->csvPath = m_.CsvPath;
+  if (m_.EmailPdf == 'Y') plan->mail = registerMailTarget(m_.EmailAddress);
   writeRegisterUserAction(m_);
-  m_.PdfOnExit = 0;
   publish();
-  report.procedure();
+  report.run(m_, std::move(*plan));
   saveRegisterSettings(m_);
-
-  const RegisterChoices after = registerModule().snapshot();
-  std::error_code ec;
-  const std::filesystem::path pdf = after.PdfName;
-  // Only a PDF the run wrote is sent: a cancelled or empty run sends nothing.
-  const bool written = !pdf.empty() && std::filesystem::is_regular_file(pdf, ec) &&
-                       std::filesystem::file_size(pdf, ec) > 0;
-  const bool send = m_.EmailPdf == 'Y' && written &&
-                    (m_.PreviewFlag == 1 ? after.PdfOnExit == 1 : m_.PdfFlag == 'Y');
-  if (send) emailRegisterPdf(m_.EmailAddress, pdf);
-  registerModule().update([](RegisterChoices& v) { v.PdfOnExit = 0; });
 }
 
 void RegisterCriteriaWindow::publish() {

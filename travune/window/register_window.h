@@ -1,8 +1,9 @@
 #pragma once
 // CriteriaForCheckRegisterReportPAY: the check register window. It keeps the user's last choices
 // per company, collects the report type, order, check status and type, ranges, CSV and e-mail
-// options, checks them, names the PDF file, logs the run, runs the layout of the report type and
-// e-mails the PDF when asked. It stays open after a run until the user closes it.
+// options, checks them, reserves the PDF file, logs the run and runs the layout of the report type
+// on its choices and an output plan (the PDF e-mailed when asked). It stays open after a run until
+// the user closes it.
 //
 // The window works on its own copy of the module variables, bound to its controls, and hands it
 // to the module before each run and when it closes.
@@ -13,6 +14,7 @@
 
 #include "common/window_procedure.h"
 #include "travune/layouts/register_choices.h"
+#include "travune/layouts/register_result.h"
 
 namespace travune {
 
@@ -23,9 +25,9 @@ struct RegisterInvalid {
 };
 std::optional<RegisterInvalid> validateRegisterChoices(const RegisterChoices& m);
 
-// The report procedure and PDF stem of the chosen report type.
+// The layout's run and PDF stem of the chosen report type.
 struct RegisterReportChoice {
-  void (*procedure)();
+  RegisterRun run;
   const char* pdfStem;
 };
 RegisterReportChoice registerReportFor(const RegisterChoices& m);

@@ -126,13 +126,4 @@ rt::ui::WindowDef registerWindowDef() {
   return b.d;
 }
 
-rt::ui::WindowDef preparingEmailWindowDef() {
-  rt::ui::WindowDef d;
-  d.title = "Preparing Email...Please be patient";
-  d.w = 180;
-  d.h = 30;
-  d.closeBox = false;
-  return d;
-}
-
 }  // namespace travune

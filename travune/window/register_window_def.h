@@ -100,7 +100,4 @@ const std::vector<std::string>& registerReportOrders();
 
 rt::ui::WindowDef registerWindowDef();
 
-// The "Preparing Email...Please be patient" window shown while the mail launcher runs.
-rt::ui::WindowDef preparingEmailWindowDef();
-
 }  // namespace travune
