@@ -11,7 +11,12 @@
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "testing/report_test_fixture.h"
+#include "travune/layouts/deductions_register.h"
+#include "travune/layouts/detail_register.h"
+#include "travune/layouts/earnings_register.h"
+#include "travune/layouts/one_line_register.h"
 #include "travune/layouts/register_choices.h"
+#include "travune/layouts/summary_register.h"
 
 namespace travune::testing {
 
@@ -21,6 +26,16 @@ using qev_testing::pdfText;
 using qev_testing::RecordingPrinter;
 
 inline rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+
+// The six register layouts by their exported procedures, which run on registerModule().
+struct RegisterLayoutProcedure {
+  const char* name;
+  void (*run)();
+};
+inline constexpr RegisterLayoutProcedure kEveryRegisterLayout[] = {
+    {"detail", PrintCheckRegisterDetailReport},      {"detail with rates", PrintPAYCheckRegDtlWithRatesReport},
+    {"summary", PrintCheckRegisterSummaryReport},    {"one line", PrintCheckRegisterOneLineReport},
+    {"detailed earnings", PrintCheckRegisterDetEarnReport}, {"detailed deductions", PrintCheckRegisterDetDedReport}};
 
 // Company 1, "Harbor Point Supply Co.", and the payroll files opened once (created) empty.
 class RegisterReportFixture : public qev_testing::ReportTestFixture {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +13,7 @@
 #include "runtime/core/strings.h"
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
-#include "travune/layouts/deductions_register.h"
-#include "travune/layouts/detail_register.h"
-#include "travune/layouts/earnings_register.h"
 #include "travune/layouts/line_folding.h"
-#include "travune/layouts/one_line_register.h"
-#include "travune/layouts/summary_register.h"
 #include "travune/travune_test_support.h"
 
 namespace travune {
@@ -144,17 +138,8 @@ class RegisterLayoutFitTest : public testing::RegisterReportFixture {
 };
 
 TEST_F(RegisterLayoutFitTest, NoTextIsDrawnOverAnotherOrOffThePaper) {
-  const struct {
-    const char* name;
-    std::function<void()> run;
-  } layouts[] = {{"detail", PrintCheckRegisterDetailReport},
-                 {"detail with rates", PrintPAYCheckRegDtlWithRatesReport},
-                 {"summary", PrintCheckRegisterSummaryReport},
-                 {"one line", PrintCheckRegisterOneLineReport},
-                 {"detailed earnings", PrintCheckRegisterDetEarnReport},
-                 {"detailed deductions", PrintCheckRegisterDetDedReport}};
   addPayroll();
-  for (const auto& layout : layouts) {
+  for (const auto& layout : testing::kEveryRegisterLayout) {
     SCOPED_TRACE(layout.name);
     pagePrinter->pages.clear();
     RegisterChoices m = choices();

@@ -95,16 +95,7 @@ TEST_F(RegisterLayoutsTest, EachLayoutPrintsItsBandsAndWritesItsCsvFile) {
 
 TEST_F(RegisterLayoutsTest, EveryLayoutWritesTheWholeNameToItsCsvFile) {
   const std::string whole = "Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria Bartholomew-Ann";
-  const struct {
-    const char* name;
-    std::function<void()> run;
-  } layouts[] = {{"detail", PrintCheckRegisterDetailReport},
-                 {"detail with rates", PrintPAYCheckRegDtlWithRatesReport},
-                 {"summary", PrintCheckRegisterSummaryReport},
-                 {"one line", PrintCheckRegisterOneLineReport},
-                 {"detailed earnings", PrintCheckRegisterDetEarnReport},
-                 {"detailed deductions", PrintCheckRegisterDetDedReport}};
-  for (const auto& layout : layouts) {
+  for (const auto& layout : testing::kEveryRegisterLayout) {
     SCOPED_TRACE(layout.name);
     SetUp();
     addEmployee(1, "E001", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria", "Bartholomew-Ann");
