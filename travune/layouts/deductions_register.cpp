@@ -1,6 +1,7 @@
 // PrintCheckRegisterDetDedReport.
 #include "travune/layouts/deductions_register.h"
 
+#include "runtime/report/layout_controls.h"
 #include "travune/layouts/amount_lines_bands.h"
 #include "travune/layouts/register_cells.h"
 #include "travune/layouts/register_report.h"
@@ -11,7 +12,6 @@ namespace travune {
 
 using namespace bands;
 using rt::report::Band;
-using rt::report::BandKind;
 
 namespace {
 
@@ -41,7 +41,7 @@ rt::report::ReportLayout deductionsRegisterLayout() {
   for (auto& c : header.controls)
     if (c.name == "LOC:TITLE1" || c.name == "LOC:DATETITLE") c.at.y = 400;
 
-  Band detail{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 8150, 1875}};
+  Band detail = rt::report::detailBand("DETAIL", 8150, 1875);
   detail.controls = {
       rule(42, 21, 7885),
       caption("Employee ID:", kCaptionX[0], 63), field("PACH:EmpID", "s9", kValueX[0], 63),
@@ -63,7 +63,7 @@ rt::report::ReportLayout deductionsRegisterLayout() {
   deductionsBox(detail, 73, 760, 1625);
 
   auto totalsBand = [&](const char* name, bool report) {
-    Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 8150, 1875}};
+    Band b = rt::report::detailBand(name, 8150, 1875);
     b.controls = amountLinesTotals(report, {.ruleY = report ? 0 : 21, .reportTitleY = 83, .lineY = {83, 250, 417},
                                             .firstCaption = "Total Hours:", .firstStem = "HRS",
                                             .firstPicture = report ? "N-10.2" : "n-10.2"});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/report/layout_controls.h"
 #include "travune/layouts/line_folding.h"
 #include "travune/layouts/register_bands.h"
 
@@ -9,7 +10,6 @@ namespace travune {
 
 using namespace bands;
 using rt::report::Band;
-using rt::report::BandKind;
 
 namespace {
 
@@ -124,7 +124,7 @@ rt::report::ReportLayout detailRegisterLayout(bool withRates) {
                                  withRates ? "Detail Check Register With Earnings Rates" : "Detail Check Register",
                                  906, 229);
 
-  Band detail{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 4500}};
+  Band detail = rt::report::detailBand("DETAIL", 7969, 4500);
   detail.controls.push_back(rule(42, 42, 7885));
   checkColumn(detail);
   if (withRates) {
@@ -139,7 +139,7 @@ rt::report::ReportLayout detailRegisterLayout(bool withRates) {
     departments(detail, 6813, 260, 7344, 365, 531, 6875, 7271);
   }
 
-  Band subtotal{.name = "SUBTOTAL", .kind = BandKind::Detail, .at = {0, 0, 7969, 4365}};
+  Band subtotal = rt::report::detailBand("SUBTOTAL", 7969, 4365);
   subtotal.controls = {rule(42, 21, 7885), field("LOC:SUBTITLE", "s25", 146, 281, 1760),
                        caption("TOTAL CHECKS:", 146, 500), field("LOC:CHECKCNTSUB", "N6", 1000, 500),
                        field("LOC:VOIDTITLE", "s20", 146, 729)};
@@ -154,7 +154,7 @@ rt::report::ReportLayout detailRegisterLayout(bool withRates) {
     deductions(subtotal, {4927, 240, 1771, 6146, 344, 510, 4990, 5896, 5521, 4083});
   }
 
-  Band totals{.name = "TOTALS", .kind = BandKind::Detail, .at = {0, 0, 7969, 4365}};
+  Band totals = rt::report::detailBand("TOTALS", 7969, 4365);
   totals.controls = {rule(21, 62, 7925), caption("REPORT TOTALS", 219, 292, 1188),
                      caption("TOTAL CHECKS:", 219, 510), field("LOC:CHECKCNT", "n6", 1063, 510),
                      field("LOC:VOIDTITLE", "s20", 219, 729)};

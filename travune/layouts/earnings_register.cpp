@@ -1,6 +1,7 @@
 // PrintCheckRegisterDetEarnReport.
 #include "travune/layouts/earnings_register.h"
 
+#include "runtime/report/layout_controls.h"
 #include "travune/layouts/amount_lines_bands.h"
 #include "travune/layouts/register_cells.h"
 #include "travune/layouts/register_report.h"
@@ -11,7 +12,6 @@ namespace travune {
 
 using namespace bands;
 using rt::report::Band;
-using rt::report::BandKind;
 
 namespace {
 
@@ -33,7 +33,7 @@ rt::report::ReportLayout earningsRegisterLayout() {
   const Band header =
       pageHeader({260, 500, 7969, 823}, "Check Register - Detailed Earnings/Summary Deductions", 906, 198);
 
-  Band detail{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 1844}};
+  Band detail = rt::report::detailBand("DETAIL", 7969, 1844);
   detail.controls = {
       rule(42, 21, 7885),
       caption("Employee ID:", kCaptionX[0], 63), field("PACH:EmpID", "s9", kValueX[0], 63),
@@ -55,7 +55,7 @@ rt::report::ReportLayout earningsRegisterLayout() {
   earningsBox(detail, 52, 552, 1208, 677, 813, "s12", "n7.2B", "n6.2B");
 
   auto totalsBand = [&](const char* name, bool report) {
-    Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7969, 1844}};
+    Band b = rt::report::detailBand(name, 7969, 1844);
     b.controls = amountLinesTotals(report, {.ruleY = 21, .reportTitleY = 63, .lineY = {83, 240, 406},
                                             .firstCaption = "Deductions:", .firstStem = "DED",
                                             .firstPicture = "n-14.2"});

@@ -1,6 +1,7 @@
 // PrintCheckRegisterOneLineReport.
 #include "travune/layouts/one_line_register.h"
 
+#include "runtime/report/layout_controls.h"
 #include "travune/layouts/register_cells.h"
 #include "travune/layouts/register_report.h"
 #include "travune/layouts/register_selection.h"
@@ -10,17 +11,12 @@ namespace travune {
 
 using namespace bands;
 using rt::report::Band;
-using rt::report::BandKind;
 
 namespace {
 
 rt::report::ReportLayout oneLineRegisterLayout() {
   Band header = pageHeader({260, 500, 7969, 1198}, "Check Register", 906, 198);
-  Control captions;
-  captions.kind = rt::report::ControlKind::Box;
-  captions.at = {21, 865, 7927, 313};
-  captions.fillColor = 0xD3D3D3;
-  header.controls.push_back(captions);
+  header.controls.push_back(rt::report::box({21, 865, 7927, 313}, 0xD3D3D3));
   const struct {
     int x;
     const char* upper;
@@ -37,7 +33,7 @@ rt::report::ReportLayout oneLineRegisterLayout() {
 
   // Gross amounts end at 6590 and net amounts at 7385 in every band, so a total stands under its
   // column and clear of its neighbour even at the width of its picture; the status follows.
-  Band line{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 167}};
+  Band line = rt::report::detailBand("DETAIL", 7969, 167);
   line.controls = {field("PACH:CheckNo", "n09B", 10, 10),         field("PACH:CheckIssueDate", "D1", 615, 10),
                    field("PACH:PeriodEndDate", "D1", 1110, 10),   field("PACH:PayrollID", "s3", 1646, 10),
                    field("PACH:MainDeptID", "s4", 1938, 10),      field("PACH:EmpID", "s9", 2340, 10),
@@ -45,7 +41,7 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                    field("PACH:GrossAmount", "N-12.2", 5938, 10, 652), field("PACH:NetAmount", "N-12.2", 6740, 10, 645),
                    field("LOC:STATUS", "s8", 7440, 10)};
 
-  Band subtotal{.name = "SUBTOTAL", .kind = BandKind::Detail, .at = {0, 0, 7969, 250}};
+  Band subtotal = rt::report::detailBand("SUBTOTAL", 7969, 250);
   subtotal.controls = {rule(21, 10, 7925),
                        caption("TOTAL CHECKS:", 198, 63),
                        field("LOC:CHECKCNTSUB", "N6", 1052, 63),
@@ -54,7 +50,7 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                        field("LOC:GROSSSUB", "n-14.2", 5844, 63, 746),
                        field("LOC:NETSUB", "n-14.2", 6700, 63, 685)};
 
-  Band totals{.name = "TOTALS", .kind = BandKind::Detail, .at = {0, 0, 7969, 260}};
+  Band totals = rt::report::detailBand("TOTALS", 7969, 260);
   totals.controls = {rule(21, 63, 7925),
                      caption("TOTAL CHECKS:", 198, 125),
                      field("LOC:CHECKCNT", "n6", 1052, 125),

@@ -6,11 +6,11 @@
 #include "common/csv_quote.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
+#include "runtime/report/layout_controls.h"
 #include "runtime/report/text_wrap.h"
 
 namespace travune::bands {
 
-using rt::report::ControlKind;
 using rt::report::Justify;
 
 namespace {
@@ -33,36 +33,21 @@ std::string trimLeft(std::string s) {
 }  // namespace
 
 Control caption(std::string text, int x, int y, int w, int h) {
-  Control c;
-  c.text = std::move(text);
-  c.at = {x, y, w, h};
-  return c;
+  return rt::report::caption(std::move(text), {x, y, w, h});
 }
 
 Control field(std::string name, std::string picture, int x, int y, int w, int h) {
   const rt::Picture p = rt::Picture::parse(picture);
-  Control c;
-  c.name = std::move(name);
-  c.picture = "@" + picture;
-  c.justify = p.kind() == rt::Picture::Kind::Number ? Justify::Right : Justify::Left;
+  const Justify justify = p.kind() == rt::Picture::Kind::Number ? Justify::Right : Justify::Left;
   const int perChar = p.kind() == rt::Picture::Kind::String ? kWidestCharWidth : kCharWidth;
-  c.at = {x, y, w > 0 ? w : std::max(1, p.width()) * perChar, h};
-  return c;
+  const int width = w > 0 ? w : std::max(1, p.width()) * perChar;
+  return rt::report::field(std::move(name), {x, y, width, h}, "@" + picture, justify);
 }
 
-Control rule(int x, int y, int w) {
-  Control c;
-  c.kind = ControlKind::Line;
-  c.at = {x, y, w, 0};
-  return c;
-}
+Control rule(int x, int y, int w) { return rt::report::rule({x, y, w, 0}); }
 
 Control groupBox(std::string text, int x, int y, int w, int h) {
-  Control c;
-  c.kind = ControlKind::GroupBox;
-  c.text = std::move(text);
-  c.at = {x, y, w, h};
-  return c;
+  return rt::report::groupBox(std::move(text), {x, y, w, h});
 }
 
 std::string numbered(std::string_view stem, int i) { return std::string(stem) + std::to_string(i); }
@@ -70,38 +55,20 @@ std::string numbered(std::string_view stem, int i) { return std::string(stem) + 
 int rowY(int y0, int n) { return y0 + static_cast<int>(std::lround(145.8 * (n - 1))); }
 
 rt::report::Band pageHeader(rt::report::Rect at, std::string title, int titleX, int titleY) {
-  Control date;
-  date.kind = ControlKind::RunDate;
-  date.picture = "@d1";
-  date.at = {438, 42, 800, 177};
-  Control time;
-  time.kind = ControlKind::RunTime;
-  time.picture = "@t3";
-  time.at = {438, 219, 800, 177};
-  Control page;
-  page.kind = ControlKind::PageNumber;
-  page.picture = "@n4";
-  page.justify = Justify::Right;
-  page.at = {7583, 42, 300, 177};
-  Control company = field("PACO:COMPANYNAME", "s36", 917, 42, 6260, 208);
-  company.justify = Justify::Center;
-  company.font = rt::FontSpec{.face = "Arial", .points = 10, .bold = true};
-  Control heading = caption(std::move(title), titleX, titleY, 6260, 208);
-  heading.justify = Justify::Center;
-  heading.font = rt::FontSpec{.face = "Arial", .points = 10, .bold = true};
-  rt::report::Band header{.name = "HEADER", .kind = rt::report::BandKind::PageHeader, .at = at};
-  header.controls = {caption("Date:", 73, 42),
-                     date,
-                     caption("Time:", 73, 219),
-                     time,
-                     company,
-                     heading,
-                     caption("Page:", 7219, 42),
-                     page,
-                     field("LOC:TITLE1", "s50", 73, 458, 3167),
-                     field("LOC:DATETITLE", "s38", 5833, 458, 2100),
-                     rule(21, 646, 7925)};
-  return header;
+  const rt::Font heading = rt::report::arial(10, true);
+  return rt::report::pageHeaderBand(
+      "HEADER", at,
+      {caption("Date:", 73, 42),
+       rt::report::runDate({438, 42, 800, 177}).withPicture("@d1"),
+       caption("Time:", 73, 219),
+       rt::report::runTime({438, 219, 800, 177}).withPicture("@t3"),
+       field("PACO:COMPANYNAME", "s36", 917, 42, 6260, 208).aligned(Justify::Center).inFont(heading),
+       caption(std::move(title), titleX, titleY, 6260, 208).aligned(Justify::Center).inFont(heading),
+       caption("Page:", 7219, 42),
+       rt::report::pageNumber({7583, 42, 300, 177}).withPicture("@n4").aligned(Justify::Right),
+       field("LOC:TITLE1", "s50", 73, 458, 3167),
+       field("LOC:DATETITLE", "s38", 5833, 458, 2100),
+       rule(21, 646, 7925)});
 }
 
 rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect body,
@@ -109,7 +76,7 @@ rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect bo
   rt::report::ReportLayout l;
   l.jobName = std::move(jobName);
   l.body = body;
-  l.font = rt::FontSpec{.face = "Arial", .points = 8};
+  l.font = rt::report::arial(8);
   l.bands = std::move(bands);
   return l;
 }
@@ -149,7 +116,7 @@ std::string BandWriter::fitted(const Control& c, const rt::report::Band& band, s
       text = rt::clip(rt::fit(text, static_cast<size_t>(p.width())));
   }
   if (c.at.w <= 0 || c.justify != Justify::Left) return text;
-  const rt::FontSpec& font = c.font ? *c.font : band.font ? *band.font : report_.layout().font;
+  const rt::Font& font = c.font ? *c.font : band.font ? *band.font : report_.layout().font;
   const auto measurer = rt::textMeasurer();
   if (measurer->width(text, font) <= c.at.w) return text;
   return rt::clip(rt::report::clipToWidth(text, c.at.w - kCutRoom, font, *measurer));

@@ -1,6 +1,7 @@
 // PrintCheckRegisterSummaryReport.
 #include "travune/layouts/summary_register.h"
 
+#include "runtime/report/layout_controls.h"
 #include "travune/layouts/register_cells.h"
 #include "travune/layouts/register_report.h"
 #include "travune/layouts/register_selection.h"
@@ -10,7 +11,6 @@ namespace travune {
 
 using namespace bands;
 using rt::report::Band;
-using rt::report::BandKind;
 
 namespace {
 
@@ -19,7 +19,7 @@ rt::Decimal ssAndMedicare(const CheckRecord& c) { return c.SSFICAAmount + c.medi
 rt::report::ReportLayout summaryRegisterLayout() {
   const Band header = pageHeader({260, 500, 7969, 792}, "Summary Check Register", 917, 177);
 
-  Band detail{.name = "DETAIL", .kind = BandKind::Detail, .at = {0, 0, 7969, 802}};
+  Band detail = rt::report::detailBand("DETAIL", 7969, 802);
   detail.controls = {
       rule(42, 42, 7885),
       caption("Employee ID:", 73, 146), field("PACH:EmpID", "s9", 800, 146), field("LOC:TYPE", "s16", 1635, 146, 1073),
@@ -39,7 +39,7 @@ rt::report::ReportLayout summaryRegisterLayout() {
       field("PACH:LWTAmount", "N-12.2", 5844, 583, 690), field("LOC:EICTITLE", "s9", 6635, 583),
       field("PACH:EICAmount", "n-12.2B", 7240, 583, 700)};
 
-  Band subtotal{.name = "SUBTOTAL", .kind = BandKind::Detail, .at = {0, 0, 7969, 802}};
+  Band subtotal = rt::report::detailBand("SUBTOTAL", 7969, 802);
   subtotal.controls = {
       rule(31, 42, 7885),
       field("LOC:SUBTITLE", "s20", 188, 156), caption("Total Hours:", 3135, 156), field("LOC:HRSSUB", "N-10.2", 3958, 156),
@@ -53,7 +53,7 @@ rt::report::ReportLayout summaryRegisterLayout() {
       caption("Local Taxes:", 4771, 542), field("LOC:LWTSUB", "n-12.2", 5635, 542), field("LOC:EICTITLE", "s9", 6542, 542),
       field("LOC:EICSUB", "n-12.2B", 7167, 542)};
 
-  Band totals{.name = "TOTALS", .kind = BandKind::Detail, .at = {0, 0, 7969, 802}};
+  Band totals = rt::report::detailBand("TOTALS", 7969, 802);
   totals.controls = {
       rule(21, 42, 7927),
       caption("REPORT TOTALS:", 167, 125), caption("Total Hours:", 3135, 125),
