@@ -45,12 +45,12 @@
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
 #include "testing/recording_message_boxes.h"
-#include "travune/deductions_register.h"
-#include "travune/detail_register.h"
-#include "travune/earnings_register.h"
-#include "travune/one_line_register.h"
-#include "travune/register_choices.h"
-#include "travune/summary_register.h"
+#include "travune/layouts/deductions_register.h"
+#include "travune/layouts/detail_register.h"
+#include "travune/layouts/earnings_register.h"
+#include "travune/layouts/one_line_register.h"
+#include "travune/layouts/register_choices.h"
+#include "travune/layouts/summary_register.h"
 
 namespace fs = std::filesystem;
 

@@ -1,0 +1,115 @@
+// PrintCheckRegisterOneLineReport.
+#include "travune/layouts/one_line_register.h"
+
+#include "runtime/report/layout_controls.h"
+#include "travune/layouts/register_cells.h"
+#include "travune/layouts/register_report.h"
+#include "travune/layouts/register_selection.h"
+#include "travune/travune_library.h"
+
+namespace travune {
+
+using namespace bands;
+using rt::report::Band;
+
+namespace {
+
+rt::report::ReportLayout oneLineRegisterLayout() {
+  Band header = pageHeader({260, 500, 7969, 1198}, "Check Register", 906, 198);
+  header.controls.push_back(rt::report::box({21, 865, 7927, 313}, 0xD3D3D3));
+  const struct {
+    int x;
+    const char* upper;
+    int lowerX;
+    const char* lower;
+  } columns[] = {{94, "", 94, "Check #"},       {750, "Issue", 771, "Date"},      {1177, "Pay End", 1271, "Date"},
+                 {1677, "", 1677, "Pay"},        {1958, "", 1958, "Dept"},         {2330, "", 2330, "Employee ID"},
+                 {3688, "", 3688, "Employee Name"}, {5479, "", 5479, "Type"},      {6188, "Gross", 6167, "Amount"},
+                 {6719, "", 6719, "Net Amount"}, {7510, "", 7510, "Status"}};
+  for (const auto& c : columns) {
+    if (*c.upper) header.controls.push_back(caption(c.upper, c.x, 865));
+    header.controls.push_back(caption(c.lower, c.lowerX, 1010));
+  }
+
+  // Gross amounts end at 6590 and net amounts at 7385 in every band, so a total stands under its
+  // column and clear of its neighbour even at the width of its picture; the status follows.
+  Band line = rt::report::detailBand("DETAIL", 7969, 167);
+  line.controls = {field("PACH:CheckNo", "n09B", 10, 10),         field("PACH:CheckIssueDate", "D1", 615, 10),
+                   field("PACH:PeriodEndDate", "D1", 1110, 10),   field("PACH:PayrollID", "s3", 1646, 10),
+                   field("PACH:MainDeptID", "s4", 1938, 10),      field("PACH:EmpID", "s9", 2340, 10),
+                   field("LOC:LASTFIRST", "s44", 2960, 10, 2405), field("LOC:TYPE", "s8", 5417, 10),
+                   field("PACH:GrossAmount", "N-12.2", 5938, 10, 652), field("PACH:NetAmount", "N-12.2", 6740, 10, 645),
+                   field("LOC:STATUS", "s8", 7440, 10)};
+
+  Band subtotal = rt::report::detailBand("SUBTOTAL", 7969, 250);
+  subtotal.controls = {rule(21, 10, 7925),
+                       caption("TOTAL CHECKS:", 198, 63),
+                       field("LOC:CHECKCNTSUB", "N6", 1052, 63),
+                       field("LOC:VOIDTITLE", "s20", 1490, 63),
+                       field("LOC:SUBTITLE", "s20", 4365, 63),
+                       field("LOC:GROSSSUB", "n-14.2", 5844, 63, 746),
+                       field("LOC:NETSUB", "n-14.2", 6700, 63, 685)};
+
+  Band totals = rt::report::detailBand("TOTALS", 7969, 260);
+  totals.controls = {rule(21, 63, 7925),
+                     caption("TOTAL CHECKS:", 198, 125),
+                     field("LOC:CHECKCNT", "n6", 1052, 125),
+                     field("LOC:VOIDTITLE", "s20", 1490, 125),
+                     caption("REPORT TOTALS:", 4365, 125),
+                     field("LOC:GROSSTOTAL", "n-14.2", 5844, 125, 746),
+                     field("LOC:NETTOTAL", "n-14.2", 6700, 125, 685)};
+  return registerLayout("Check Register - One Line Per Check", {260, 1698, 7969, 8802},
+                        {header, line, subtotal, totals});
+}
+
+void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices&) {
+  const CheckRecord& c = *f.check;
+  writeCheckFields(b, c, oneLineTypeText(c), {});
+  b.text("LOC:STATUS", oneLineStatusText(c));
+}
+
+std::string csvTitles() {
+  return bands::csvHeader({"Check #", "Issue Date", "Pay End Date", "Payroll", "Main Dept", "Employee ID",
+                           "Employee Name", "Type", "Gross Amount", "Net Amount", "Status"});
+}
+
+std::string csvRow(const CheckFacts& f) {
+  const CheckRecord& c = *f.check;
+  CsvLine line;
+  line.number(c.CheckNo, "n09B")
+      .date(c.CheckIssueDate)
+      .date(c.PeriodEndDate)
+      .text(c.PayrollID)
+      .text(c.MainDeptID)
+      .text(c.EmpID)
+      .text(lastFirst(c))
+      .text(oneLineTypeText(c))
+      .number(c.GrossAmount, "N-12.2")
+      .number(c.NetAmount, "N-12.2")
+      .text(oneLineStatusText(c));
+  return line.str();
+}
+
+RegisterReportDefinition oneLineRegisterDefinition() {
+  return {.procedureName = "PrintCheckRegisterOneLineReport",
+          .layout = oneLineRegisterLayout(),
+          .features = {.pageBreakBeforeRangeTotals = false},
+          .cells = {.check = checkCells,
+                    .totals = {TotalAmount::Gross, TotalAmount::Net},
+                    .csvHeader = csvTitles,
+                    .csvRow = csvRow}};
+}
+
+}  // namespace
+
+RegisterResult runOneLineRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
+  return runRegisterReport(oneLineRegisterDefinition(), choices, std::move(plan));
+}
+
+void PrintCheckRegisterOneLineReport() { runRegisterOnModule(runOneLineRegister, kOneLineRegisterPdfStem); }
+
+}  // namespace travune
+
+QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERONELINEREPORT,
+                     "PrintCheckRegisterOneLineReport", travune::PrintCheckRegisterOneLineReport,
+                     "Payroll", QEV_REPORT, "Check Register, one line per check");

@@ -1,0 +1,84 @@
+#include "travune/window/register_settings.h"
+
+#include <system_error>
+
+#include "globaldata/globals.h"
+#include "runtime/core/ini_file.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+
+namespace travune {
+
+namespace {
+
+constexpr const char* kSection = "DURMASK";
+constexpr const char* kCsvSection = "PACSV";
+
+char flag(const std::string& s) { return s.empty() ? 'N' : s.front(); }
+
+bool ensureFolder(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  return !ec;
+}
+
+}  // namespace
+
+std::string companyKey(const char* key) { return key + glo::GLO_CURRENTCODE.clipped(); }
+
+std::filesystem::path registerSettingsPath() { return rt::Paths::underData("REPORTS\\RPTINI\\PARPTS.INI"); }
+
+std::filesystem::path registerCsvSettingsPath() {
+  // The program folder is named in the current folder's DATADRV.INI; without it, the program folder
+  // this machine was given.
+  const rt::IniFile drives(rt::Paths::resolve(".\\DATADRV.INI"));
+  std::string program = drives.get("QEVR8DRIVE", "PROGDRV", "");
+  program = rt::clip(program.substr(0, std::min<size_t>(program.size(), 8)));
+  if (program.empty()) return rt::Paths::underProgram("CSVPA.INI");
+  return rt::Paths::resolve(program + "\\CSVPA.INI");
+}
+
+void readRegisterSettings(RegisterChoices& m) {
+  const rt::IniFile ini(registerSettingsPath());
+  m.ReportType = ini.get(kSection, companyKey("TYPE"), "Detailed earnings & detailed deductions");
+  m.ReportOrder = ini.get(kSection, companyKey("ORDER"), "Payroll ID");
+  m.NoSubtotals = flag(ini.get(kSection, companyKey("SUBTOT"), "N"));
+  m.PageBreak = flag(ini.get(kSection, companyKey("BREAK"), "N"));
+  m.EmailAddress = ini.get(kSection, companyKey("EMAIL"), "");
+  m.ChkOut = flag(ini.get(kSection, companyKey("CHKOUT"), "N"));
+  m.ChkClear = flag(ini.get(kSection, companyKey("CHKCLEAR"), "N"));
+  m.ChkVoid = flag(ini.get(kSection, companyKey("CHKVOID"), "N"));
+  m.ChkComp = flag(ini.get(kSection, companyKey("CHKCOMP"), "N"));
+  m.ChkMan = flag(ini.get(kSection, companyKey("CHKMAN"), "N"));
+  m.ChkDirDep = flag(ini.get(kSection, companyKey("CHKDIRDEP"), "N"));
+
+  const rt::IniFile csv(registerCsvSettingsPath());
+  m.CsvFolder = csv.get(kCsvSection, companyKey("CHKREGFOLDER"), "");
+  m.FileForCsv = csv.get(kCsvSection, companyKey("CHKREGFILE"), "");
+  if (rt::clip(m.CsvFolder).empty())
+    m.CsvFolder = csv.get(kCsvSection, companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
+  if (rt::clip(m.FileForCsv).empty()) m.FileForCsv = "VELK" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
+}
+
+bool saveRegisterSettings(const RegisterChoices& m) {
+  rt::IniFile ini(registerSettingsPath());
+  ensureFolder(ini.path());
+  bool ok = ini.put(kSection, companyKey("TYPE"), rt::clip(m.ReportType));
+  ok = ini.put(kSection, companyKey("ORDER"), rt::clip(m.ReportOrder)) && ok;
+  ok = ini.put(kSection, companyKey("SUBTOT"), std::string(1, m.NoSubtotals)) && ok;
+  ok = ini.put(kSection, companyKey("BREAK"), std::string(1, m.PageBreak)) && ok;
+  ok = ini.put(kSection, companyKey("EMAIL"), rt::clip(m.EmailAddress)) && ok;
+  ok = ini.put(kSection, companyKey("CHKOUT"), std::string(1, m.ChkOut)) && ok;
+  ok = ini.put(kSection, companyKey("CHKCLEAR"), std::string(1, m.ChkClear)) && ok;
+  ok = ini.put(kSection, companyKey("CHKVOID"), std::string(1, m.ChkVoid)) && ok;
+  ok = ini.put(kSection, companyKey("CHKCOMP"), std::string(1, m.ChkComp)) && ok;
+  ok = ini.put(kSection, companyKey("CHKMAN"), std::string(1, m.ChkMan)) && ok;
+  ok = ini.put(kSection, companyKey("CHKDIRDEP"), std::string(1, m.ChkDirDep)) && ok;
+  rt::IniFile csv(registerCsvSettingsPath());
+  ensureFolder(csv.path());
+  ok = csv.put(kCsvSection, companyKey("CHKREGFOLDER"), rt::clip(m.CsvFolder)) && ok;
+  ok = csv.put(kCsvSection, companyKey("CHKREGFILE"), rt::clip(m.FileForCsv)) && ok;
+  return ok;
+}
+
+}  // namespace travune

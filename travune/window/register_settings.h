@@ -1,0 +1,26 @@
+#pragma once
+// The check register window's settings: the report choices kept per company in section DURMASK
+// of "REPORTS\RPTINI\PARPTS.INI" under the data folder, and the CSV folder and file name kept
+// per company in section PACSV of "CSVPA.INI" in the program folder. Every key carries the
+// company code when one is set (TYPE01). Each call reads or rewrites the files themselves.
+
+#include <filesystem>
+#include <string>
+
+#include "travune/layouts/register_choices.h"
+
+namespace travune {
+
+std::filesystem::path registerSettingsPath();
+std::filesystem::path registerCsvSettingsPath();
+
+// The kept choices (report type, order, subtotals, page breaks, e-mail address, the six check
+// boxes) and the CSV folder and file, with their defaults.
+void readRegisterSettings(RegisterChoices& m);
+// Writes them back after a run; false when a file could not be written.
+bool saveRegisterSettings(const RegisterChoices& m);
+
+// The key with the company code appended ("TYPE" + "01").
+std::string companyKey(const char* key);
+
+}  // namespace travune

@@ -1,0 +1,226 @@
+// The check register window under scripts: defaults and settings, validation, the order and
+// date rules, a PDF run with its CSV file, log row and e-mail.
+#include "travune/window/register_window.h"
+#include "testing/recording_mail_client.h"
+
+#include <gtest/gtest.h>
+
+#include "globaldata/system_records.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/ini_file.h"
+#include "runtime/mail/mail_client.h"
+#include "runtime/ui/script.h"
+#include "runtime/ui/script_message_boxes.h"
+#include "runtime/ui/script_runner.h"
+#include "travune/travune_test_support.h"
+#include "travune/window/register_settings.h"
+
+namespace travune {
+namespace {
+
+class RegisterWindowTest : public testing::RegisterReportFixture {
+ protected:
+  void SetUp() override {
+    RegisterReportFixture::SetUp();
+    std::filesystem::create_directories(root / "program");
+    rt::Paths::setProgramFolder(root / "program");
+    rt::setFixedNow(rt::makeDate(6, 28, 2024));
+    registerModule().assign(RegisterChoices{});
+    mail = std::make_shared<rt::mail::RecordingMailClient>();
+    rt::mail::setMailClient(mail);
+    addEmployee(1, "E001", "Nguyen", "Alice", "B");
+    auto& payrolls = glo::PA06PAYROLLHDR;
+    payrolls.Access.Open();
+    for (const char* id : {"BW1", "BW2"}) {
+      payrolls.clear();
+      payrolls.PayrollID = id;
+      payrolls.Access.Insert();
+    }
+    payrolls.Access.Close();
+    addCheck({.id = 1, .no = 50001});
+    addEarning(1, 1, "REGULAR", "80.00", "12.50000", "1000.00");
+    addCheck({.id = 2, .no = 50002, .payroll = "BW2", .issue = rt::makeDate(6, 28, 2024)});
+  }
+  void TearDown() override {
+    rt::mail::setMailClient(nullptr);
+    rt::clearFixedNow();
+    glo::GLO_SECUSERPASSWORD.clear();
+    RegisterReportFixture::TearDown();
+  }
+
+  std::string run(const std::string& script) {
+    auto runner = rt::ui::ScriptRunner::fromString("window \"Check Register Report\"\n" + script + "close\n");
+    runner->setWaitTimeout(std::chrono::milliseconds(3000));
+    rt::ui::ScriptSession session(runner);
+    try {
+      CriteriaForCheckRegisterReportPAY();
+      runner->expectFinished();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+  static std::string statusAndType() { return "check ?MOD:ChkOut on\ncheck ?MOD:ChkComp on\n"; }
+
+  std::shared_ptr<rt::mail::RecordingMailClient> mail;
+};
+
+TEST_F(RegisterWindowTest, FirstOpeningHasTheDefaultsAndAsksForAStatus) {
+  EXPECT_EQ(run("expect ?MOD:ReportType \"Detailed earnings & detailed deductions\"\n"
+                "expect ?MOD:ReportOrder \"Payroll ID\"\n"
+                "press \" &Print\"\n"
+                "answer \"Select at least one Check Status\" \"OK\"\n"),
+            "");
+  EXPECT_TRUE(printer->jobs.empty());
+}
+
+TEST_F(RegisterWindowTest, ValidationStopsAtTheFirstFailure) {
+  struct Case {
+    const char* name;
+    std::string steps;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"payroll end before start", statusAndType() + "type ?MOD:PayFrom \"BW2\"\ntype ?MOD:PayTo \"BW1\"\n",
+       "Invalid Payroll ID Range"},
+      {"issue dates reversed",
+       statusAndType() + "type ?MOD:IssueDateFrom \"06/28/24\"\ntype ?MOD:IssueDateTo \"06/01/24\"\n",
+       "Invalid Check Issue Date Range"},
+      {"no type", "check ?MOD:ChkOut on\n", "Select at least one Check Type"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(run(c.steps + "press \" P&DF\"\nanswer \"" + c.message + "\" \"OK\"\n"), "");
+    EXPECT_TRUE(pdfFiles().empty());
+  }
+}
+
+TEST_F(RegisterWindowTest, OrdersAndDatesEnableTheirRanges) {
+  EXPECT_EQ(run("type ?MOD:PayFrom \"BW1\"\n"
+                "expect ?MOD:PayTo \"BW1\"\n"  // an empty end takes the start
+                "choose ?MOD:ReportOrder \"Employee ID\"\n"
+                "expect ?MOD:PayFrom \"\"\n"
+                "type ?MOD:EmployeeFrom \"E001\"\n"
+                "expect ?MOD:EmployeeTo \"E001\"\n"
+                "type ?MOD:PayEndFrom \"01/05/24\"\n"
+                "expect ?MOD:PayEndTo \"01/05/24\"\n"),
+            "");
+  const RegisterChoices m = registerModule().snapshot();
+  EXPECT_EQ(m.PayFrom, "");
+  EXPECT_EQ(m.EmployeeTo, "E001");
+  EXPECT_EQ(m.PayEndTo, rt::makeDate(1, 5, 2024));
+}
+
+TEST_F(RegisterWindowTest, AnEmployeeTypedInIssueDateOrderLimitsTheRunToThatEmployee) {
+  addEmployee(2, "E002", "Okafor", "Grace");
+  addCheck({.id = 3, .no = 50003, .emp = "E002", .empAid = 2});
+  const std::string folder = (root / "data").string();
+  EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportType \"No earnings or deductions\"\n"
+                                  "choose ?MOD:ReportOrder \"Check Issue Date\"\n"
+                                  "type ?MOD:EmployeeFrom \"E001\"\n"
+                                  "expect ?MOD:EmployeeTo \"E001\"\n"
+                                  "check ?MOD:CsvFile on\n"
+                                  "type ?MOD:CsvFolder \"" +
+                folder + "\"\npress \" &Print\"\n"),
+            "");
+  ASSERT_EQ(printer->jobs.size(), 1u);
+  const std::string csv = testing::fileBytes(root / "data" / "VELK01.CSV");
+  EXPECT_NE(csv.find("\"000050001\""), std::string::npos);
+  EXPECT_NE(csv.find("\"000050002\""), std::string::npos);
+  EXPECT_EQ(csv.find("E002"), std::string::npos) << csv;
+
+  // An employee typed before the order was chosen limits the run just the same.
+  EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportOrder \"Employee ID\"\n"
+                                  "type ?MOD:EmployeeFrom \"E002\"\n"
+                                  "choose ?MOD:ReportOrder \"Check Issue Date\"\n"
+                                  "expect ?MOD:EmployeeTo \"E002\"\n"
+                                  "press \" &Print\"\n"),
+            "");
+  EXPECT_EQ(printer->jobs.size(), 2u);
+}
+
+TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettings) {
+  glo::GLO_SECUSERPASSWORD.set("CLERK");
+  auto& users = glo::QEVUSERS;
+  users.Access.Open();
+  users.clear();
+  users.USERCODE = "CLERK";
+  users.Access.Insert();
+  users.Access.Close();
+  const std::string folder = (root / "data").string();
+  EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportType \"No earnings or deductions\"\n"
+                                  "check ?MOD:CsvFile on\n"
+                                  "type ?MOD:CsvFolder \"" +
+                folder +
+                "\"\n"
+                "check ?MOD:EmailPdf on\n"
+                "type ?MOD:EmailAddress \"payroll@example.com\"\n"
+                "press \" P&DF\"\n"),
+            "");
+  const auto files = pdfFiles();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].filename().string(), "CHKREGONELN24062800101.PDF");
+  EXPECT_TRUE(std::filesystem::exists(root / "data" / "VELK01.CSV"));
+  const auto calls = mail->calls();
+  ASSERT_EQ(calls.size(), 1u);
+  const auto& message = calls[0].message;
+  EXPECT_EQ(message.subject, "Check Register Report");
+  EXPECT_EQ(message.to, std::vector<std::string>{"payroll@example.com"});
+  ASSERT_EQ(message.attachments.size(), 1u);
+  EXPECT_EQ(message.attachments[0].fileName, files[0].filename().string());
+
+  auto& a = glo::QEVUSERACTIONS;
+  a.Access.Open();
+  a.Access.SetFileOrder();
+  ASSERT_EQ(a.Access.TryNext(), 0);
+  EXPECT_EQ(a.MODULE.clipped(), "PA");
+  EXPECT_EQ(a.ACTION.clipped(), "PRINT CHK REGISTER");
+  EXPECT_EQ(a.DETAIL.clipped(), "EMAIL TO payroll@example.com");
+  a.Access.Close();
+
+  const rt::IniFile ini(registerSettingsPath());
+  EXPECT_EQ(ini.get("DURMASK", "TYPE01", ""), "No earnings or deductions");
+  EXPECT_EQ(ini.get("DURMASK", "CHKOUT01", ""), "Y");
+  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).get("PACSV", "CHKREGFILE01", ""), "VELK01.CSV");
+}
+
+TEST_F(RegisterWindowTest, AnEmptyPdfRunSendsNothing) {
+  EXPECT_EQ(run(statusAndType() + "type ?MOD:IssueDateFrom \"01/01/20\"\n"
+                                  "check ?MOD:EmailPdf on\n"
+                                  "type ?MOD:EmailAddress \"payroll@example.com\"\n"
+                                  "press \" P&DF\"\n"
+                                  "answer \"Nothing to Print.\" \"&Ok\"\n"),
+            "");
+  EXPECT_TRUE(pdfFiles().empty());
+  EXPECT_TRUE(mail->calls().empty());
+}
+
+
+TEST_F(RegisterWindowTest, EveryReportTypePrintsAndPreviews) {
+  struct Case {
+    const char* type;
+    const char* job;
+  };
+  const Case cases[] = {
+      {"Detailed earnings & detailed deductions", "Check Register Detail Report"},
+      {"Summary earnings & summary deductions", "Check Register Summary Report"},
+      {"Summary earnings & detailed deductions", "Check Register Detailed Deductions/Summary Earnings"},
+      {"Detailed earnings & summary deductions", "Check Register Detailed Earnings/Summary Deductions"},
+      {"No earnings or deductions", "Check Register - One Line Per Check"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    printer->jobs.clear();
+    previews.clear();
+    EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportType \"" + c.type + "\"\n"
+                                    "press \" &Print\"\n"
+                                    "press \"P&review\"\n"
+                                    "preview close\n"),
+              "");
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].name, c.job);
+  }
+}
+
+}  // namespace
+}  // namespace travune
