@@ -12,7 +12,7 @@
 
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/bankfiles/bankfiles_test_support.h"
+#include "quindle/bank_test_support.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "quindle/bankfiles/register_entry.h"
+#include "quindle/register/register_entry.h"
 
 namespace quindle {
 

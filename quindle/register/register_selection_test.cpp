@@ -1,10 +1,10 @@
 // The combined check register: which checks each order reads, the status and type boxes, the
 // printed lines with their missing-number marks and totals, the headings and the CSV copy.
-#include "quindle/bankfiles/register_selection.h"
+#include "quindle/register/register_selection.h"
 
-#include "quindle/bankfiles/bankfiles_test_support.h"
-#include "quindle/bankfiles/register_headings.h"
-#include "quindle/bankfiles/register_lines.h"
+#include "quindle/bank_test_support.h"
+#include "quindle/register/register_headings.h"
+#include "quindle/register/register_lines.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {

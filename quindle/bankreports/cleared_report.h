@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/report_run.h"
-#include "quindle/bankfiles/cleared_period.h"
+#include "quindle/bankreports/cleared_period.h"
 
 namespace quindle {
 

@@ -13,7 +13,7 @@
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/bankfiles/outstanding_report.h"
+#include "quindle/bankreports/outstanding_report.h"
 #include "quindle/reconcile/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"

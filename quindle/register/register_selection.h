@@ -4,7 +4,7 @@
 // is taken when it was drawn on the chosen account and passes the status and type boxes.
 // Thread-safety: reads the calling thread's record buffers (the files must be open).
 
-#include "quindle/bankfiles/register_entry.h"
+#include "quindle/register/register_entry.h"
 
 namespace quindle {
 

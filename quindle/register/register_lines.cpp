@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/register_lines.h"
+#include "quindle/register/register_lines.h"
 
 #include "common/csv_quote.h"
 #include "runtime/core/picture.h"

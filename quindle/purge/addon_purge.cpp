@@ -1,7 +1,7 @@
-#include "quindle/bankfiles/addon_purge.h"
+#include "quindle/purge/addon_purge.h"
 
 #include "globaldata/checkrec_records.h"
-#include "quindle/bankfiles/history_net.h"
+#include "quindle/bankreports/history_net.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/transaction.h"
 

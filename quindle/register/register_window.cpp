@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/register_window.h"
+#include "quindle/register/register_window.h"
 
 #include <filesystem>
 
@@ -12,11 +12,11 @@
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/bankfiles/register_module.h"
-#include "quindle/bankfiles/register_report.h"
-#include "quindle/bankfiles/register_selection.h"
-#include "quindle/bankfiles/register_window_def.h"
 #include "quindle/reconcile/quindle_frame.h"
+#include "quindle/register/register_module.h"
+#include "quindle/register/register_report.h"
+#include "quindle/register/register_selection.h"
+#include "quindle/register/register_window_def.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/strings.h"

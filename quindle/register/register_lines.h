@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "quindle/bankfiles/register_entry.h"
+#include "quindle/register/register_entry.h"
 
 namespace quindle {
 

@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/register_selection.h"
+#include "quindle/register/register_selection.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/register_headings.h"
+#include "quindle/register/register_headings.h"
 
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"

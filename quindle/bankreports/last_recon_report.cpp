@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/last_recon_report.h"
+#include "quindle/bankreports/last_recon_report.h"
 
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
@@ -7,9 +7,9 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/bankfiles/register_module.h"
-#include "quindle/bankfiles/report_controls.h"
+#include "quindle/bankreports/report_controls.h"
 #include "quindle/reconcile/quindle_frame.h"
+#include "quindle/register/register_module.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"

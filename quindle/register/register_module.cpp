@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/register_module.h"
+#include "quindle/register/register_module.h"
 
 namespace quindle {
 

@@ -9,7 +9,7 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/bankfiles/last_recon_report.h"
+#include "quindle/bankreports/last_recon_report.h"
 #include "quindle/reconcile/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"

@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/outstanding_items.h"
+#include "quindle/bankreports/outstanding_items.h"
 
 #include <algorithm>
 

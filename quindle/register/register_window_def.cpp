@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/register_window_def.h"
+#include "quindle/register/register_window_def.h"
 
 #include "common/window_controls.h"
 #include "runtime/ui/control_def_builder.h"

@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/bank_preview_report.h"
+#include "quindle/bankreports/bank_preview_report.h"
 
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
@@ -8,9 +8,9 @@
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "quindle/bankfiles/bank_file_module.h"
-#include "quindle/bankfiles/register_module.h"
-#include "quindle/bankfiles/report_controls.h"
+#include "quindle/bankreports/report_controls.h"
 #include "quindle/reconcile/quindle_frame.h"
+#include "quindle/register/register_module.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"

@@ -3,13 +3,13 @@
 // transit and their end-of-period save, and the reprint's totals.
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
-#include "quindle/bankfiles/addon_purge.h"
-#include "quindle/bankfiles/bankfiles_test_support.h"
-#include "quindle/bankfiles/cleared_period.h"
-#include "quindle/bankfiles/cleared_report.h"
-#include "quindle/bankfiles/history_net.h"
-#include "quindle/bankfiles/last_recon_report.h"
-#include "quindle/bankfiles/outstanding_items.h"
+#include "quindle/bank_test_support.h"
+#include "quindle/bankreports/cleared_period.h"
+#include "quindle/bankreports/cleared_report.h"
+#include "quindle/bankreports/history_net.h"
+#include "quindle/bankreports/last_recon_report.h"
+#include "quindle/bankreports/outstanding_items.h"
+#include "quindle/purge/addon_purge.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {

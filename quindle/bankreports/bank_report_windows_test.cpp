@@ -6,9 +6,9 @@
 
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
-#include "quindle/bankfiles/addon_purge.h"
 #include "quindle/bankfiles/bank_windows_test_support.h"
-#include "quindle/bankfiles/outstanding_items.h"
+#include "quindle/bankreports/outstanding_items.h"
+#include "quindle/purge/addon_purge.h"
 #include "runtime/core/strings.h"
 #include "testing/killed_at_write.h"
 #include "testing/other_process_claim.h"

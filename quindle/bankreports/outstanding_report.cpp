@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/outstanding_report.h"
+#include "quindle/bankreports/outstanding_report.h"
 
 #include <optional>
 
@@ -13,10 +13,10 @@
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "globaldata/system_records.h"
-#include "quindle/bankfiles/outstanding_items.h"
-#include "quindle/bankfiles/register_module.h"
-#include "quindle/bankfiles/report_controls.h"
+#include "quindle/bankreports/outstanding_items.h"
+#include "quindle/bankreports/report_controls.h"
 #include "quindle/reconcile/quindle_frame.h"
+#include "quindle/register/register_module.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"

@@ -1,6 +1,6 @@
-#include "quindle/bankfiles/register_report_layout.h"
+#include "quindle/register/register_report_layout.h"
 
-#include "quindle/bankfiles/report_controls.h"
+#include "quindle/bankreports/report_controls.h"
 
 namespace quindle {
 

@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/history_net.h"
+#include "quindle/bankreports/history_net.h"
 
 #include "globaldata/checkrec_records.h"
 
