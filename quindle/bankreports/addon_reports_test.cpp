@@ -1,6 +1,6 @@
 // The period add-on and the reconciliation reprint: beginning balances across periods and years,
-// the cleared period's sections and CSV blocks, purges that keep later balances, the items in
-// transit and their end-of-period save, and the reprint's totals.
+// the cleared period's sections and CSV blocks, the items in transit and their end-of-period
+// save, and the reprint's totals.
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "quindle/bank_test_support.h"
@@ -15,52 +15,8 @@
 namespace quindle {
 namespace {
 
+using testing::AddOnReports;
 using testing::money;
-
-class AddOnReports : public testing::CheckFiles {
- protected:
-  void SetUp() override {
-    CheckFiles::SetUp();
-    for (rt::FileManager* f : {&glo::ZKCHECKRECHIST.Access, &glo::ZKQUINDLEBANK.Access,
-                               &glo::ZKCHECKRECINTRANSIT.Access, &glo::GL01.Access, &glo::CHECKREC2.Access,
-                               &glo::CHECKRECBEGBAL.Access})
-      ASSERT_EQ(f->Open(), 0);
-    auto& bank = glo::ZKQUINDLEBANK;
-    bank.clear();
-    bank.ACCOUNT = "1010";
-    bank.BEGINNINGBALANCE = money("1000.00");
-    ASSERT_EQ(bank.Access.TryInsert(), 0);
-  }
-  // kind: 'D' deposit, 'C' check, 'A' adjustment (amount > 0 increase, < 0 decrease).
-  void history(const char* period, char kind, const char* amount, const char* account = "1010", uint32_t check = 0) {
-    auto& h = glo::ZKCHECKRECHIST;
-    h.clear();
-    h.ACCOUNT = account;
-    h.CLEAREDPERIOD = period;
-    const rt::Decimal a = money(amount);
-    if (kind == 'D') {
-      h.OTHERDATE = day(10);
-      h.OTHERREFERENCE = "Deposit";
-      h.OTHERAMOUNT = a;
-    } else if (kind == 'C') {
-      h.CHKNUM = check ? check : ++checkNo_;
-      h.CHKDATE = day(5);
-      h.CHKPAYEECODE = "V00001";
-      h.CHKPAYEENAME = "Acme \"Office\" Supply";
-      h.CHKAMOUNT = a;
-    } else {
-      h.ADJUSTMENTFLAG = "Y";
-      h.OTHERDATE = day(20);
-      h.ADJDESCRIPTION = "Bank fee";
-      h.OFFSETACCT = "6100";
-      h.POSTMONTH = 3;
-      if (a.sign() > 0) h.INCREASE = a;
-      else h.DECREASE = -a;
-    }
-    ASSERT_EQ(h.Access.TryInsert(), 0) << h.Access.Error();
-  }
-  uint32_t checkNo_ = 100;
-};
 
 TEST_F(AddOnReports, BeginningBalanceCountsEveryEarlierPeriodOfTheAccountOnly) {
   history("202312", 'D', "10.00");   // earlier year, later code: counts
@@ -132,26 +88,6 @@ TEST_F(AddOnReports, ClearedPeriodSectionsTotalsAndCsvBlocks) {
   const ClearedPeriod empty = gatherClearedPeriod("1010", "202404");
   EXPECT_TRUE(empty.adjustments.empty());
   EXPECT_EQ(empty.endingCleared(), empty.beginning);
-}
-
-TEST_F(AddOnReports, PurgesKeepLaterBeginningBalancesAndOtherAccounts) {
-  history("202312", 'C', "3.00");
-  history("202401", 'D', "40.00");
-  history("202401", 'A', "-2.00");
-  history("202401", 'C', "0");  // deleted, no net
-  history("202402", 'D', "7.00");
-  history("202401", 'D', "99.00", "2020");
-  const rt::Decimal before = clearedBeginningBalance("1010", "202403");
-  EXPECT_EQ(purgeClearedTransactions("1010", "202312"), 1u);
-  EXPECT_EQ(purgeClearedTransactions("1010", "202401"), 3u);
-  EXPECT_EQ(clearedBeginningBalance("1010", "202403"), before);
-  EXPECT_EQ(clearedBeginningBalance("1010", "202402"), money("1035.00"));
-  EXPECT_EQ(purgeClearedTransactions("1010", "202001"), 0u);
-  EXPECT_EQ(glo::ZKCHECKRECHIST.Access.Records(), 2);  // 202402 of 1010 and the other account's row
-
-  // An account without its add-on balance row cannot take the net: nothing is purged.
-  EXPECT_EQ(purgeClearedTransactions("2020", "202401"), std::nullopt);
-  EXPECT_EQ(glo::ZKCHECKRECHIST.Access.Records(), 2);
 }
 
 TEST_F(AddOnReports, ItemsInTransitFollowTheLedgerAndCheckRulesAndReplaceTheMonth) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "quindle/bankfiles/bank_windows_test_support.h"
+#include "quindle/bank_test_support.h"
 #include "runtime/core/ini_file.h"
 
 namespace quindle {
