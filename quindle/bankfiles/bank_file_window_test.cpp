@@ -158,7 +158,7 @@ TEST_F(BankFileWindows, EachCheckRefusesInItsOrderAndWritesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    bankTextFileModule() = {};
+    bankTextFileModule().assign({});
     const std::string script = "window \"Criteria For Bank ASCII File\"\n" + c.steps + "press \"&OK\"\nanswer \"" +
                                c.message + "\" \"OK\"\npress \"&Cancel\"\n";
     EXPECT_EQ(play(script, CriteriaForBankASCIIFile), "");

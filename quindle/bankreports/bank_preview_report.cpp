@@ -7,10 +7,9 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/bankreports/bank_report_run.h"
 #include "quindle/bankreports/report_controls.h"
 #include "quindle/reconcile/quindle_frame.h"
-#include "quindle/register/register_module.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
@@ -59,12 +58,35 @@ void setText(cmn::ReportRun& run, const char* control, const std::string& text) 
 
 }  // namespace
 
-cmn::ReportRunOutcome runBankFilePreview(BankFileKind kind) {
-  const bool text = kind == BankFileKind::Text;
-  const BankTextFileModule textModule = bankTextFileModule();
-  const BankCsvFileModule csvModule = bankCsvFileModule();
-  const std::string account = text ? textModule.BANKACCOUNT : csvModule.BANKACCOUNT;
-  IssuedChecks checks = text ? textModule.queue : csvModule.queue;
+const char* bankFilePreviewPdfStem(BankFileKind kind) {
+  return kind == BankFileKind::Text ? "REPORTS\\CR\\ASCIICHKFLE" : "REPORTS\\CR\\CSVCHKSFILE";
+}
+
+BankFilePreviewChoices previewChoices(const BankTextFileModule& module) {
+  BankFilePreviewChoices c;
+  c.kind = BankFileKind::Text;
+  c.account = module.BANKACCOUNT;
+  c.dateFrom = module.DATEFROM;
+  c.dateTo = module.DATETO;
+  c.includeVoids = module.INCLUDEVOIDS == "Y";
+  c.checks = module.queue;
+  return c;
+}
+
+BankFilePreviewChoices previewChoices(const BankCsvFileModule& module) {
+  BankFilePreviewChoices c;
+  c.kind = BankFileKind::Csv;
+  c.account = module.BANKACCOUNT;
+  c.bankAccount = module.BANKFORRPT;
+  c.routingNo = module.ROUTINGFORRPT;
+  c.checks = module.queue;
+  return c;
+}
+
+cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn::OutputPlan plan) {
+  const bool text = choices.kind == BankFileKind::Text;
+  const std::string& account = choices.account;
+  IssuedChecks checks = choices.checks;
   sortByDateAndNumber(checks);
 
   cmn::RelatedFilesOpen files{&glo::CHECKRECBANK, &glo::MULCO};
@@ -77,14 +99,14 @@ cmn::ReportRunOutcome runBankFilePreview(BankFileKind kind) {
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
   const std::string company = glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? rt::clip(glo::MULCO.DESCRIP.str()) : "";
 
-  rt::View banks(glo::CHECKRECBANK);
-  cmn::ViewRecordSource records(banks, glo::CHECKRECBANK.Access, "CheckRecBank", {"", "+CRB:ACCOUNT", {}, {}});
+  BankAccountRecords records;
+  int64_t listed = 0;
 
   cmn::ReportRunConfig config;
   config.procedureName = text ? "PrintBankASCIIFilePreviewReport" : "PrintCSVFilePreviewReport";
   config.layout = previewLayout(text ? "Preview of Checks Selected for ASCII File"
                                      : "Preview of Checks Selected for CSV File");
-  config.source = &records;
+  config.source = records.source();
   config.openReport = [&](cmn::ReportRun& run) {
     setText(run, "MUL:DESCRIP", company);
     setText(run, "LOC:DESCRIPTION", description);
@@ -93,39 +115,56 @@ cmn::ReportRunOutcome runBankFilePreview(BankFileKind kind) {
     if (!rt::sameText(glo::CHECKRECBANK.ACCOUNT.str(), account)) return;
     if (text) {
       setText(run, "LOC:HEADING1", "Selected Checks for Bank Account: " + bankAccount);
-      setText(run, "LOC:HEADING2", "For Date Range: " + padded("@d1", textModule.DATEFROM) + " Through " +
-                                       padded("@d1", textModule.DATETO));
+      setText(run, "LOC:HEADING2", "For Date Range: " + padded("@d1", choices.dateFrom) + " Through " +
+                                       padded("@d1", choices.dateTo));
     } else {
       setText(run, "LOC:HEADING1", "Selected Checks:");
-      setText(run, "LOC:HEADING2", "Bank Acct: " + rt::clip(csvModule.BANKFORRPT) +
-                                       "    Routing No: " + rt::clip(csvModule.ROUTINGFORRPT));
+      setText(run, "LOC:HEADING2", "Bank Acct: " + rt::clip(choices.bankAccount) +
+                                       "    Routing No: " + rt::clip(choices.routingNo));
     }
     run.report().print("account");
     rt::Decimal total;
     for (const IssuedCheck& c : checks) {
-      if (c.isVoid && !(text && textModule.INCLUDEVOIDS == "Y")) continue;
+      if (c.isVoid && !choices.includeVoids) continue;
       setText(run, "LOC:CHKNUM", padded("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
       setText(run, "LOC:CHKDATE", padded("@d2", c.issueDate));
       setText(run, "LOC:CHKPAYEENAME", rt::fit(payeeText(c), 42));
       setText(run, "LOC:CHKAMOUNT", layout::shown("@n-17.2", c.amount));
       total += c.amount;
+      ++listed;
       run.report().print("check");
     }
     setText(run, "LOC:TOTAL", layout::shown("@n-17.2", total));
     run.report().print("total");
   };
-  config.errors = quindleErrors();
-  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(
-      cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"},
-      cmn::CompanyPdfTarget(text ? "REPORTS\\CR\\ASCIICHKFLE" : "REPORTS\\CR\\CSVCHKSFILE",
-                            text ? textModule.PDFNAME : csvModule.PDFNAME)));
-  cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
-  pdfOnExit() = 0;
-  return outcome;
+  plan.choice = cmn::OutputChoice::Preview;
+  cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~CheckRec.TXT");
+  result.items = listed;
+  return result;
 }
 
-void PrintBankASCIIFilePreviewReport() { runBankFilePreview(BankFileKind::Text); }
-void PrintCSVFilePreviewReport() { runBankFilePreview(BankFileKind::Csv); }
+namespace {
+
+// The exported previews run on the window's module variables.
+void previewFromModule(BankFilePreviewChoices choices, const std::string& pdfName) {
+  cmn::OutputPlan plan;
+  plan.choice = cmn::OutputChoice::Preview;
+  plan.pdfFolderAndStem = bankFilePreviewPdfStem(choices.kind);
+  if (!pdfName.empty()) plan.pdf = cmn::ReservedPdf::adopt(pdfName);
+  runBankFilePreview(choices, std::move(plan));
+}
+
+}  // namespace
+
+void PrintBankASCIIFilePreviewReport() {
+  const BankTextFileModule m = bankTextFileModule().snapshot();
+  previewFromModule(previewChoices(m), m.PDFNAME);
+}
+
+void PrintCSVFilePreviewReport() {
+  const BankCsvFileModule m = bankCsvFileModule().snapshot();
+  previewFromModule(previewChoices(m), m.PDFNAME);
+}
 
 }  // namespace quindle
 

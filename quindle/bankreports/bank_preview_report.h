@@ -1,16 +1,36 @@
 #pragma once
 // PrintBankASCIIFilePreviewReport and PrintCSVFilePreviewReport: the checks a bank file window
 // would write, with their total, previewed before the file is written. The two reports differ
-// only in title, account heading, which void checks they show and the PDF stem; both read the
-// calling window's module and always preview (the previewer prints or creates the PDF copy).
+// only in title, account heading, which void checks they show and the PDF stem; both always
+// preview (the previewer prints or creates the PDF copy).
 
-#include "common/report_run.h"
+#include <string>
+
+#include "common/output_plan.h"
+#include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/bankfiles/issued_check.h"
 
 namespace quindle {
 
 enum class BankFileKind { Text, Csv };
 
-cmn::ReportRunOutcome runBankFilePreview(BankFileKind kind);
+// "REPORTS\CR\ASCIICHKFLE" or "REPORTS\CR\CSVCHKSFILE".
+const char* bankFilePreviewPdfStem(BankFileKind kind);
+
+struct BankFilePreviewChoices {
+  BankFileKind kind = BankFileKind::Text;
+  std::string account;                // the general-ledger cash account
+  rt::Date dateFrom = 0, dateTo = 0;  // the text file's heading
+  std::string bankAccount, routingNo; // the CSV file's heading: of its direct-pay or deposit record
+  bool includeVoids = false;          // void checks listed (the text file's choice; never in a CSV)
+  IssuedChecks checks;                // as selected; listed by date and number
+};
+
+BankFilePreviewChoices previewChoices(const BankTextFileModule& module);
+BankFilePreviewChoices previewChoices(const BankCsvFileModule& module);
+
+// Always previewed, whatever the plan's choice. items: the checks listed.
+cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn::OutputPlan plan);
 
 void PrintBankASCIIFilePreviewReport();
 void PrintCSVFilePreviewReport();

@@ -9,9 +9,9 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
+#include "quindle/bankreports/bank_report_run.h"
 #include "quindle/bankreports/report_controls.h"
 #include "quindle/reconcile/quindle_frame.h"
-#include "quindle/register/register_module.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
@@ -176,10 +176,10 @@ void printPeriod(Report& r, const std::string& account, const ClearedPeriod& p) 
 
 }  // namespace
 
-std::string ClearedModule::period() const { return rt::fit(RPTYEAR, 4) + rt::fit(RPTPERIOD, 2); }
+std::string ClearedChoices::period() const { return rt::fit(year, 4) + rt::fit(periodCode, 2); }
 
-ClearedModule& clearedModule() {
-  static ClearedModule module;
+cmn::ModuleVariables<ClearedModule>& clearedModule() {
+  static cmn::ModuleVariables<ClearedModule> module;
   return module;
 }
 
@@ -226,14 +226,11 @@ std::vector<std::string> clearedCsvLines(const ClearedPeriod& p) {
   return out;
 }
 
-cmn::ReportRunOutcome runClearedTransactionsReport() {
-  ClearedModule& m = clearedModule();
-  cmn::RelatedFilesOpen files{&glo::AP01COMPANY, &glo::CHECKRECBANK, &glo::ZKCHECKRECHIST, &glo::ZKCHECKRECINTRANSIT, &glo::ZKQUINDLEBANK, &glo::MULCO};
-  glo::CHECKRECBANK.clear();
-  glo::CHECKRECBANK.ACCOUNT = m.BANKACCOUNT;
-  const std::string description =
-      glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0 ? glo::CHECKRECBANK.DESCRIPTION.clipped() : "";
-  const ClearedPeriod period = gatherClearedPeriod(m.BANKACCOUNT, m.period());
+cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices, cmn::OutputPlan plan) {
+  cmn::RelatedFilesOpen files{&glo::AP01COMPANY,         &glo::CHECKRECBANK,  &glo::ZKCHECKRECHIST,
+                              &glo::ZKCHECKRECINTRANSIT, &glo::ZKQUINDLEBANK, &glo::MULCO};
+  const std::string description = bankAccountDescription(choices.account);
+  const ClearedPeriod period = gatherClearedPeriod(choices.account, choices.period());
 
   rt::View companies(glo::AP01COMPANY);
   cmn::ViewRecordSource records(companies, glo::AP01COMPANY.Access, "AP01Company", {});
@@ -243,26 +240,30 @@ cmn::ReportRunOutcome runClearedTransactionsReport() {
   config.source = &records;
   config.openReport = [&](cmn::ReportRun& run) {
     setText(run.report(), "GLO:CONAME", glo::GLO_CONAME.clipped());
-    setText(run.report(), "LOC:PERIODYEAR", "Period/Year: " + rt::clip(m.RPTPERIOD) + "/" + rt::clip(m.RPTYEAR));
+    setText(run.report(), "LOC:PERIODYEAR",
+            "Period/Year: " + rt::clip(choices.periodCode) + "/" + rt::clip(choices.year));
     setText(run.report(), "LOC:DESCRIPTION", description);
   };
   config.printRecord = [&](cmn::ReportRun& run) {
-    printPeriod(run.report(), m.BANKACCOUNT, period);
+    printPeriod(run.report(), choices.account, period);
     for (std::string& l : clearedCsvLines(period)) run.addCsvLine(std::move(l));
   };
-  config.errors = quindleErrors();
-  const cmn::OutputChoice choice = cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0);
-  cmn::OutputSetup output;
-  output.preview.textSaveName = "~ZKCleared.TXT";
-  if (choice != cmn::OutputChoice::Print) output.pdf = cmn::CompanyPdfTarget("REPORTS\\CR\\CLEARDTRANS", m.PDFNAME);
-  config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
-  if (m.CSVFILE == 1) config.outputs.push_back(std::make_unique<cmn::CsvCopy>(m.CSVPATH));
-  cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
-  pdfOnExit() = 0;
-  return outcome;
+  cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~ZKCleared.TXT");
+  result.items = static_cast<int64_t>(period.deposits.size() + period.checks.size() + period.adjustments.size());
+  return result;
 }
 
-void PrintClearedTransactionsReportZK() { runClearedTransactionsReport(); }
+void PrintClearedTransactionsReportZK() {
+  const ClearedModule m = clearedModule().snapshot();
+  cmn::OutputPlan plan;
+  plan.choice = cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0);
+  if (plan.choice != cmn::OutputChoice::Print) {
+    plan.pdfFolderAndStem = kClearedPdfStem;
+    if (!m.PDFNAME.empty()) plan.pdf = cmn::ReservedPdf::adopt(m.PDFNAME);
+  }
+  if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
+  runClearedTransactionsReport(m.choices(), std::move(plan));
+}
 
 }  // namespace quindle
 

@@ -4,12 +4,26 @@
 // previewed or written as a PDF, with the same figures as labelled CSV blocks when asked.
 
 #include <string>
+#include <vector>
 
-#include "common/report_run.h"
+#include "common/module_variables.h"
+#include "common/output_plan.h"
 #include "quindle/bankreports/cleared_period.h"
 
 namespace quindle {
 
+inline constexpr const char* kClearedPdfStem = "REPORTS\\CR\\CLEARDTRANS";
+
+// What one run reports: the account and the period as typed.
+struct ClearedChoices {
+  std::string account;
+  std::string periodCode;  // "03"
+  std::string year;        // "2024"
+  std::string period() const;  // year followed by period code
+};
+
+// The window's variables, kept while the library is loaded; PrintClearedTransactionsReportZK
+// runs on them.
 struct ClearedModule {
   std::string RPTPERIOD, RPTYEAR, BANKACCOUNT;
   int CSVFILE = 0;
@@ -17,14 +31,15 @@ struct ClearedModule {
   std::string PDFNAME;
   int PREVIEWFLAG = 0;
   std::string PDFFLAG = "N";
-  std::string period() const;  // year followed by period code
+  ClearedChoices choices() const { return {BANKACCOUNT, RPTPERIOD, RPTYEAR}; }
 };
-ClearedModule& clearedModule();
+cmn::ModuleVariables<ClearedModule>& clearedModule();
 
 // The CSV lines of the report: labelled blocks and row blocks, each field in double quotes.
 std::vector<std::string> clearedCsvLines(const ClearedPeriod& p);
 
-cmn::ReportRunOutcome runClearedTransactionsReport();
+// items: the cleared deposits, checks and adjustments listed.
+cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices, cmn::OutputPlan plan);
 void PrintClearedTransactionsReportZK();
 void CriteriaForClearedTransactionsReport();
 

@@ -2,7 +2,7 @@
 // cleared-transactions report, and its CSV file; Print, Preview and PDF check them, run the
 // report once, save the CSV settings and close the window.
 #include "common/library_exports.h"
-#include "common/pdf_naming.h"
+#include "common/output_plan.h"
 #include "common/procedure_table.h"
 #include "common/window_controls.h"
 #include "common/window_procedure.h"
@@ -82,7 +82,8 @@ cmn::ProcedureSettings clearedSettings() {
 class ClearedWindow : public cmn::WindowProcedure {
  public:
   ClearedWindow()
-      : cmn::WindowProcedure(quindleFrame(), clearedSettings()), def_(clearedWindowDef()), m_(clearedModule()) {}
+      : cmn::WindowProcedure(quindleFrame(), clearedSettings()), def_(clearedWindowDef()),
+        m_(clearedModule().snapshot()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -147,6 +148,11 @@ class ClearedWindow : public cmn::WindowProcedure {
     win().display();
   }
 
+  Level Kill() override {
+    if (hasWindow()) clearedModule().assign(m_);
+    return WindowProcedure::Kill();
+  }
+
  private:
   void csvBoxChanged() {
     for (int f : {kCsvFolder, kCsvFolderButton, kCsvName}) m_.CSVFILE == 1 ? win().enable(f) : win().disable(f);
@@ -166,12 +172,12 @@ class ClearedWindow : public cmn::WindowProcedure {
     m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
     m_.PDFFLAG = button == kPdf ? "Y" : "N";
     m_.PDFNAME.clear();
-    if (button != kPrint) {
-      auto name = cmn::ReservePdfFileName("REPORTS\\CR\\CLEARDTRANS", glo::GLO_CURRENTCODE.clipped(), rt::today());
-      if (!name) return;
-      m_.PDFNAME = name->string();
-    }
-    runClearedTransactionsReport();
+    std::optional<cmn::OutputPlan> plan =
+        cmn::OutputPlan::forChoice(cmn::PdfPreviewOrPrint(button == kPdf, button == kPreview), kClearedPdfStem);
+    if (!plan) return;
+    if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
+    clearedModule().assign(m_);
+    runClearedTransactionsReport(m_.choices(), std::move(*plan));
     rt::IniFile csv(bankui::csvSettings());
     std::error_code ec;
     std::filesystem::create_directories(csv.path().parent_path(), ec);
@@ -182,7 +188,7 @@ class ClearedWindow : public cmn::WindowProcedure {
   }
 
   rt::ui::WindowDef def_;
-  ClearedModule& m_;
+  ClearedModule m_;
   std::string printerName_;
 };
 

@@ -7,9 +7,9 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
+#include "quindle/bankreports/bank_report_run.h"
 #include "quindle/bankreports/report_controls.h"
 #include "quindle/reconcile/quindle_frame.h"
-#include "quindle/register/register_module.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
@@ -122,8 +122,8 @@ void printHistory(Report& r, const std::string& account, const ReconHistory& h) 
 
 }  // namespace
 
-LastReconModule& lastReconModule() {
-  static LastReconModule module;
+cmn::ModuleVariables<LastReconModule>& lastReconModule() {
+  static cmn::ModuleVariables<LastReconModule> module;
   return module;
 }
 
@@ -165,42 +165,43 @@ ReconHistory readReconHistory(const std::string& account, rt::Date reconDate) {
   return h;
 }
 
-cmn::ReportRunOutcome runLastReconciliationReport() {
-  LastReconModule& m = lastReconModule();
-  cmn::RelatedFilesOpen files{&glo::CHECKREC1, &glo::CHECKREC2, &glo::CHECKRECADJ, &glo::CHECKRECBANK, &glo::CHECKRECBEGBAL, &glo::MULCO};
-  glo::CHECKRECBANK.clear();
-  glo::CHECKRECBANK.ACCOUNT = m.ACCOUNTTOPRINT;
-  const std::string description =
-      glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0 ? glo::CHECKRECBANK.DESCRIPTION.clipped() : "";
-  const ReconHistory history = readReconHistory(m.ACCOUNTTOPRINT, m.PERIODENDTOPRINT);
+cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices, cmn::OutputPlan plan) {
+  cmn::RelatedFilesOpen files{&glo::CHECKREC1,    &glo::CHECKREC2,      &glo::CHECKRECADJ,
+                              &glo::CHECKRECBANK, &glo::CHECKRECBEGBAL, &glo::MULCO};
+  const std::string description = bankAccountDescription(choices.account);
+  const ReconHistory history = readReconHistory(choices.account, choices.periodEnd);
 
-  rt::View banks(glo::CHECKRECBANK);
-  cmn::ViewRecordSource records(banks, glo::CHECKRECBANK.Access, "CheckRecBank", {"", "+CRB:ACCOUNT", {}, {}});
+  BankAccountRecords records;
   bool printed = false;
   cmn::ReportRunConfig config;
   config.procedureName = "PrintLastReconciliationReport";
   config.layout = lastReconLayout();
-  config.source = &records;
+  config.source = records.source();
   config.openReport = [&](cmn::ReportRun& run) {
     setText(run.report(), "GLO:CONAME", rt::clip(rt::fit(glo::GLO_CONAME.value(), 30)));
     setText(run.report(), "LOC:REPORTTITLE",
-            "Bank Reconciliation Report For Period Ending " + shown("@d2", m.PERIODENDTOPRINT));
+            "Bank Reconciliation Report For Period Ending " + shown("@d2", choices.periodEnd));
     setText(run.report(), "LOC:DESCRIPTION", description);
   };
   config.printRecord = [&](cmn::ReportRun& run) {
     if (printed) return;  // the body prints once; further records only pace the progress
     printed = true;
-    printHistory(run.report(), m.ACCOUNTTOPRINT, history);
+    printHistory(run.report(), choices.account, history);
   };
-  config.errors = quindleErrors();
-  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(
-      cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"}, cmn::CompanyPdfTarget("REPORTS\\CR\\RECONCILIAT", m.PDFNAME)));
-  cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
-  pdfOnExit() = 0;
-  return outcome;
+  plan.choice = cmn::OutputChoice::Preview;
+  cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~CheckRec.TXT");
+  result.items = static_cast<int64_t>(history.deposits.size() + history.checks.size() + history.adjustments.size());
+  return result;
 }
 
-void PrintLastReconciliationReport() { runLastReconciliationReport(); }
+void PrintLastReconciliationReport() {
+  const LastReconModule m = lastReconModule().snapshot();
+  cmn::OutputPlan plan;
+  plan.choice = cmn::OutputChoice::Preview;
+  plan.pdfFolderAndStem = kLastReconPdfStem;
+  if (!m.PDFNAME.empty()) plan.pdf = cmn::ReservedPdf::adopt(m.PDFNAME);
+  runLastReconciliationReport(m.choices(), std::move(plan));
+}
 
 }  // namespace quindle
 

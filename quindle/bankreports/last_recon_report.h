@@ -7,18 +7,30 @@
 #include <string>
 #include <vector>
 
-#include "common/report_run.h"
+#include "common/module_variables.h"
+#include "common/output_plan.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
 
 namespace quindle {
 
+inline constexpr const char* kLastReconPdfStem = "REPORTS\\CR\\RECONCILIAT";
+
+// What one reprint shows: the account and the reconciliation's date.
+struct LastReconChoices {
+  std::string account;
+  rt::Date periodEnd = 0;
+};
+
+// The window's variables, kept while the library is loaded; PrintLastReconciliationReport runs
+// on them.
 struct LastReconModule {
   std::string ACCOUNTTOPRINT;
   rt::Date PERIODENDTOPRINT = 0;
   std::string PDFNAME;
+  LastReconChoices choices() const { return {ACCOUNTTOPRINT, PERIODENDTOPRINT}; }
 };
-LastReconModule& lastReconModule();
+cmn::ModuleVariables<LastReconModule>& lastReconModule();
 
 struct ReconLine {
   rt::Date date = 0;
@@ -39,7 +51,9 @@ struct ReconHistory {
 // Reads the reconciliation of `account` dated `reconDate` from CHECKRECBEGBAL and CHECKREC2.
 ReconHistory readReconHistory(const std::string& account, rt::Date reconDate);
 
-cmn::ReportRunOutcome runLastReconciliationReport();
+// Always previewed, whatever the plan's choice; the plan's PDF is offered as "Create PDF on Exit".
+// items: the deposits, checks and adjustments listed.
+cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices, cmn::OutputPlan plan);
 void PrintLastReconciliationReport();
 void CriteriaForLastReconciliationReport();
 

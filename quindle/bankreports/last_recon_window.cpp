@@ -2,7 +2,7 @@
 // reconciliation, each looked up among the stored reconciliations; OK names the PDF copy, runs
 // the report once and closes the window.
 #include "common/library_exports.h"
-#include "common/pdf_naming.h"
+#include "common/output_plan.h"
 #include "common/procedure_table.h"
 #include "common/window_controls.h"
 #include "common/window_procedure.h"
@@ -64,7 +64,7 @@ cmn::ProcedureSettings lastReconSettings() {
 class LastReconWindow : public cmn::WindowProcedure {
  public:
   LastReconWindow()
-      : cmn::WindowProcedure(quindleFrame(), lastReconSettings()), def_(lastReconWindowDef()), m_(lastReconModule()) {}
+      : cmn::WindowProcedure(quindleFrame(), lastReconSettings()), def_(lastReconWindowDef()), m_(lastReconModule().snapshot()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -122,6 +122,10 @@ class LastReconWindow : public cmn::WindowProcedure {
     return {{"MOD:ACCOUNTTOPRINT", rt::ui::bindString(m_.ACCOUNTTOPRINT)},
             {"MOD:PERIODENDTOPRINT", bankui::bindDate(m_.PERIODENDTOPRINT)}};
   }
+  Level Kill() override {
+    if (hasWindow()) lastReconModule().assign(m_);
+    return WindowProcedure::Kill();
+  }
   void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
 
  private:
@@ -151,16 +155,17 @@ class LastReconWindow : public cmn::WindowProcedure {
       win().select(kDate);
       return;
     }
-    auto name = cmn::ReservePdfFileName("REPORTS\\CR\\RECONCILIAT", glo::GLO_CURRENTCODE.clipped(), rt::today());
-    if (!name) return;
-    m_.PDFNAME = name->string();
-    runLastReconciliationReport();
+    std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kLastReconPdfStem);
+    if (!plan) return;
+    m_.PDFNAME.clear();
+    lastReconModule().assign(m_);
+    runLastReconciliationReport(m_.choices(), std::move(*plan));
     RESPONSE = rt::ui::response::RequestCompleted;
     PostClose();
   }
 
   rt::ui::WindowDef def_;
-  LastReconModule& m_;
+  LastReconModule m_;
 };
 
 }  // namespace

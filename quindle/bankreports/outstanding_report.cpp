@@ -13,10 +13,10 @@
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "globaldata/system_records.h"
+#include "quindle/bankreports/bank_report_run.h"
 #include "quindle/bankreports/outstanding_items.h"
 #include "quindle/bankreports/report_controls.h"
 #include "quindle/reconcile/quindle_frame.h"
-#include "quindle/register/register_module.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
@@ -79,11 +79,11 @@ void setText(cmn::ReportRun& run, const char* control, const std::string& text) 
 }
 
 
-void printItems(cmn::ReportRun& run, const OutstandingModule& m, const OutstandingItems& items) {
+void printItems(cmn::ReportRun& run, const OutstandingChoices& choices, const OutstandingItems& items) {
   Report& r = run.report();
-  setText(run, "LOC:TITLE1", "Bank Account Balance " + rt::clip(m.ACCOUNTTOPRINT) + ":");
+  setText(run, "LOC:TITLE1", "Bank Account Balance " + rt::clip(choices.account) + ":");
   setText(run, "MOD:ENDINGBAL", shown("@n-18.2", items.carried));
-  setText(run, "MOD:PERIODEND", shown("@d1", m.PERIODEND));
+  setText(run, "MOD:PERIODEND", shown("@d1", choices.periodEnd));
   r.print("account");
   for (const TransitDeposit& d : items.deposits) {
     setText(run, "LOC:CHECKDATE", shown("@d2", d.date));
@@ -113,22 +113,21 @@ void printItems(cmn::ReportRun& run, const OutstandingModule& m, const Outstandi
 
 }  // namespace
 
-OutstandingModule& outstandingModule() {
-  static OutstandingModule module;
+cmn::ModuleVariables<OutstandingModule>& outstandingModule() {
+  static cmn::ModuleVariables<OutstandingModule> module;
   return module;
 }
 
-cmn::ReportRunOutcome runOutstandingReport() {
-  OutstandingModule& m = outstandingModule();
+cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::OutputPlan plan) {
   // An end-of-period run saves the account's items in transit: it runs only with the account's
   // claim, so two processes never save one account's month in turn.
   std::optional<cmn::DataClaim> claim;
-  if (m.ENDOFPERIOD == "Y") {
-    claim.emplace(itemsInTransitClaim(rt::clip(m.ACCOUNTTOPRINT)));
+  if (choices.endOfPeriod) {
+    claim.emplace(itemsInTransitClaim(rt::clip(choices.account)));
     if (!claim->held()) {
-      claim->refuse("The items-in-transit save of bank account " + rt::clip(m.ACCOUNTTOPRINT));
-      const cmn::ReportRunOutcome refused;
-      glo::GLOBALRESPONSE = refused.response;
+      claim->refuse("The items-in-transit save of bank account " + rt::clip(choices.account));
+      cmn::ReportResult refused;
+      glo::GLOBALRESPONSE = refused.outcome.response;
       return refused;
     }
   }
@@ -137,36 +136,41 @@ cmn::ReportRunOutcome runOutstandingReport() {
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
   const std::string company = glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? glo::MULCO.DESCRIP.clipped() : "";
 
-  rt::View banks(glo::CHECKRECBANK);
-  cmn::ViewRecordSource records(banks, glo::CHECKRECBANK.Access, "CheckRecBank", {"", "+CRB:ACCOUNT", {}, {}});
+  BankAccountRecords records;
   bool produced = false;
+  int64_t listed = 0;
 
   cmn::ReportRunConfig config;
   config.procedureName = "PrintOutstandingReport";
   config.layout = outstandingLayout();
-  config.source = &records;
+  config.source = records.source();
   config.printRecord = [&](cmn::ReportRun& run) {
     if (produced) return;  // the whole report comes with the first record
     produced = true;
-    const OutstandingItems items = gatherOutstandingItems(m.ACCOUNTTOPRINT, m.PERIODEND);
-    m.ENDINGBAL = items.carried;
+    const OutstandingItems items = gatherOutstandingItems(choices.account, choices.periodEnd);
+    listed = static_cast<int64_t>(items.deposits.size() + items.checks.size());
     setText(run, "MUL:DESCRIP", company);
     setText(run, "LOC:DESCRIPTION", rt::clip(items.description));
-    if (m.ENDOFPERIOD == "Y" && !saveItemsInTransit(m.ACCOUNTTOPRINT, transitPeriod(m.PERIODEND), items))
-      rt::message("The items in transit of " + transitPeriod(m.PERIODEND) +
+    if (choices.endOfPeriod && !saveItemsInTransit(choices.account, transitPeriod(choices.periodEnd), items))
+      rt::message("The items in transit of " + transitPeriod(choices.periodEnd) +
                       " could not be saved; the saved items of that month are unchanged.",
                   "Save Error", rt::Icon::Exclamation);
-    printItems(run, m, items);
+    printItems(run, choices, items);
   };
-  config.errors = quindleErrors();
-  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(
-      cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"}, cmn::CompanyPdfTarget("REPORTS\\CR\\ITEMINTRANS", m.PDFNAME)));
-  cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
-  pdfOnExit() = 0;
-  return outcome;
+  plan.choice = cmn::OutputChoice::Preview;
+  cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~CheckRec.TXT");
+  result.items = listed;
+  return result;
 }
 
-void PrintOutstandingReport() { runOutstandingReport(); }
+void PrintOutstandingReport() {
+  const OutstandingModule m = outstandingModule().snapshot();
+  cmn::OutputPlan plan;
+  plan.choice = cmn::OutputChoice::Preview;
+  plan.pdfFolderAndStem = kOutstandingPdfStem;
+  if (!m.PDFNAME.empty()) plan.pdf = cmn::ReservedPdf::adopt(m.PDFNAME);
+  runOutstandingReport(m.choices(), std::move(plan));
+}
 
 }  // namespace quindle
 

@@ -5,21 +5,34 @@
 
 #include <string>
 
-#include "common/report_run.h"
+#include "common/module_variables.h"
+#include "common/output_plan.h"
 #include "runtime/core/date_time.h"
 
 namespace quindle {
 
+inline constexpr const char* kOutstandingPdfStem = "REPORTS\\CR\\ITEMINTRANS";
+
+// What one run reports: the account, the period ending date and whether it ends the period.
+struct OutstandingChoices {
+  std::string account;
+  rt::Date periodEnd = 0;
+  bool endOfPeriod = false;  // save the listed items as the month's items in transit
+};
+
+// The window's variables, kept while the library is loaded; PrintOutstandingReport runs on them.
 struct OutstandingModule {
   std::string ACCOUNTTOPRINT;
   rt::Date PERIODEND = 0;
   std::string ENDOFPERIOD = "N";
-  rt::Decimal ENDINGBAL;
   std::string PDFNAME;
+  OutstandingChoices choices() const { return {ACCOUNTTOPRINT, PERIODEND, ENDOFPERIOD == "Y"}; }
 };
-OutstandingModule& outstandingModule();
+cmn::ModuleVariables<OutstandingModule>& outstandingModule();
 
-cmn::ReportRunOutcome runOutstandingReport();
+// Always previewed, whatever the plan's choice; the plan's PDF is offered as "Create PDF on Exit".
+// items: the deposits and checks listed.
+cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::OutputPlan plan);
 void PrintOutstandingReport();
 void CriteriaForOutstandingItemsReport();
 

@@ -3,7 +3,7 @@
 // closes the window.
 #include "common/date_picker.h"
 #include "common/library_exports.h"
-#include "common/pdf_naming.h"
+#include "common/output_plan.h"
 #include "common/procedure_table.h"
 #include "common/window_controls.h"
 #include "common/window_procedure.h"
@@ -72,7 +72,7 @@ class OutstandingWindow : public cmn::WindowProcedure {
  public:
   OutstandingWindow()
       : cmn::WindowProcedure(quindleFrame(), outstandingSettings()), def_(outstandingWindowDef()),
-        m_(outstandingModule()) {}
+        m_(outstandingModule().snapshot()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -121,6 +121,10 @@ class OutstandingWindow : public cmn::WindowProcedure {
             {"MOD:PERIODEND", bankui::bindDate(m_.PERIODEND)},
             {"MOD:ENDOFPERIOD", rt::ui::bindString(m_.ENDOFPERIOD)}};
   }
+  Level Kill() override {
+    if (hasWindow()) outstandingModule().assign(m_);
+    return WindowProcedure::Kill();
+  }
   void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
   void InitAfterPosition() override {
     m_.ENDOFPERIOD = "N";
@@ -136,16 +140,17 @@ class OutstandingWindow : public cmn::WindowProcedure {
       return;
     }
     if (bankui::refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT)) return;
-    auto name = cmn::ReservePdfFileName("REPORTS\\CR\\ITEMINTRANS", glo::GLO_CURRENTCODE.clipped(), rt::today());
-    if (!name) return;
-    m_.PDFNAME = name->string();
-    runOutstandingReport();
+    std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kOutstandingPdfStem);
+    if (!plan) return;
+    m_.PDFNAME.clear();
+    outstandingModule().assign(m_);
+    runOutstandingReport(m_.choices(), std::move(*plan));
     RESPONSE = rt::ui::response::RequestCompleted;
     PostClose();
   }
 
   rt::ui::WindowDef def_;
-  OutstandingModule& m_;
+  OutstandingModule m_;
 };
 
 }  // namespace

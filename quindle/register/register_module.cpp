@@ -20,14 +20,9 @@ RegisterCriteria CombinedRegisterModule::criteria() const {
   return c;
 }
 
-CombinedRegisterModule& combinedRegisterModule() {
-  static CombinedRegisterModule module;
+cmn::ModuleVariables<CombinedRegisterModule>& combinedRegisterModule() {
+  static cmn::ModuleVariables<CombinedRegisterModule> module;
   return module;
-}
-
-int& pdfOnExit() {
-  static int flag = 0;
-  return flag;
 }
 
 }  // namespace quindle

@@ -1,10 +1,12 @@
 #pragma once
-// The module variables of the combined check register: what its window collects and its report
-// reads (criteria, output flags, the PDF and CSV names), and the register queue the window
-// builds. One instance for the library; the window and its report use it on the window's thread.
+// The module variables of the combined check register: what its window collects (criteria,
+// output flags, the PDF and CSV names) and the register queue it builds, which the exported
+// report procedure runs on. One guarded instance for the library; the window works on its own
+// copy and publishes it, a run takes a snapshot.
 
 #include <string>
 
+#include "common/module_variables.h"
 #include "quindle/register/register_entry.h"
 
 namespace quindle {
@@ -28,10 +30,6 @@ struct CombinedRegisterModule {
   RegisterCriteria criteria() const;
 };
 
-CombinedRegisterModule& combinedRegisterModule();
-
-// MOD:PDFONEXIT: set when the user chose "Create PDF on Exit" in the previewer of one of the
-// library's reports; the window that ran it reads and clears it.
-int& pdfOnExit();
+cmn::ModuleVariables<CombinedRegisterModule>& combinedRegisterModule();
 
 }  // namespace quindle

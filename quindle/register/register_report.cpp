@@ -6,6 +6,7 @@
 #include "globaldata/ap_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
+#include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/reconcile/quindle_frame.h"
 #include "quindle/register/register_headings.h"
 #include "quindle/register/register_lines.h"
@@ -59,11 +60,11 @@ std::string nameInCell(cmn::ReportRun& run, const std::string& name) {
 }
 
 // Prints the whole register: once per payables company record, which is once in practice.
-void printRegister(cmn::ReportRun& run, const CombinedRegisterModule& m) {
-  const RegisterCriteria criteria = m.criteria();
-  RegisterEntries entries = m.queue;
-  sortRegister(entries, criteria.order);
-  const RegisterPrintout printout = registerPrintout(entries, criteria);
+// Gives back the number of check lines printed.
+int64_t printRegister(cmn::ReportRun& run, const CombinedRegisterChoices& choices) {
+  RegisterEntries entries = choices.entries;
+  sortRegister(entries, choices.criteria.order);
+  const RegisterPrintout printout = registerPrintout(entries, choices.criteria);
   bool header = false;
   for (const RegisterLine& line : printout.lines) {
     const RegisterEntry& e = line.entry;
@@ -89,18 +90,23 @@ void printRegister(cmn::ReportRun& run, const CombinedRegisterModule& m) {
     rt::report::setValue(run.report().control("LOC:PRINTREPORTTOTAL"), rt::Value(total.amount), "@n-14.2");
     run.report().print(kRegisterTotal);
   }
+  return static_cast<int64_t>(printout.lines.size());
 }
 
 }  // namespace
 
-cmn::ReportRunOutcome runCombinedCheckRegister() {
-  CombinedRegisterModule& m = combinedRegisterModule();
+cmn::MailTarget registerMail(const std::string& address) {
+  return {address, "Check Register Report", "Check Register Report Attached"};
+}
+
+cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choices, cmn::OutputPlan plan) {
   RegisterFilesOpen files;
   rt::View companies(glo::AP01COMPANY);
   cmn::ViewRecordSource records(companies, glo::AP01COMPANY.Access, "AP01Company", {});
 
-  const RegisterHeadings headings = registerHeadings(m.criteria());
+  const RegisterHeadings headings = registerHeadings(choices.criteria);
   const std::string company = companyName();
+  int64_t lines = 0;
 
   cmn::ReportRunConfig config;
   config.procedureName = "PrintCombinedCheckRegisterReport";
@@ -113,22 +119,35 @@ cmn::ReportRunOutcome runCombinedCheckRegister() {
     setText(run, "LOC:TITLE3", headings.title3);
     setText(run, "LOC:TITLE4", headings.title4);
   };
-  config.printRecord = [&](cmn::ReportRun& run) { printRegister(run, m); };
+  config.printRecord = [&](cmn::ReportRun& run) { lines += printRegister(run, choices); };
   config.errors = quindleErrors();
-  const cmn::OutputChoice choice = cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0);
-  cmn::OutputSetup output;
-  output.preview.textSaveName = "~APCHKREG.TXT";
-  if (choice != cmn::OutputChoice::Print) output.pdf = cmn::CompanyPdfTarget("REPORTS\\CR\\CRCOMBCKREG", m.PDFNAME);
-  if (output.pdf) output.pdf->showDone = m.EMAILPDF != "Y";
-  config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
-  if (m.CSVFILE == 1) config.outputs.push_back(std::make_unique<cmn::CsvCopy>(m.CSVPATH));
+  const std::string csvPath = plan.csvPath;
+  // A PDF that is mailed is not announced: the mail hand-off says what happens to it.
+  config.outputs = cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = "~APCHKREG.TXT"}, {},
+                                          !plan.mail.has_value());
 
-  cmn::ReportRunOutcome outcome = cmn::ReportRun(std::move(config)).run();
-  if (outcome.pdfCreatedOnExit) pdfOnExit() = 1;
-  return outcome;
+  cmn::ReportResult result = cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
+  result.items = lines;
+  // Only a PDF the run really wrote is sent.
+  if (plan.mail && result.pdfFile()) {
+    bankui::emailFile(plan.mail->address, plan.mail->subject, plan.mail->body, *result.pdfFile());
+    result.mailed = true;
+  }
+  return result;
 }
 
-void PrintCombinedCheckRegisterReport() { runCombinedCheckRegister(); }
+void PrintCombinedCheckRegisterReport() {
+  const CombinedRegisterModule m = combinedRegisterModule().snapshot();
+  cmn::OutputPlan plan;
+  plan.choice = cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0);
+  if (plan.choice != cmn::OutputChoice::Print) {
+    plan.pdfFolderAndStem = kRegisterPdfStem;
+    if (!m.PDFNAME.empty()) plan.pdf = cmn::ReservedPdf::adopt(m.PDFNAME);
+  }
+  if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
+  if (m.EMAILPDF == "Y") plan.mail = registerMail(m.EMAILADDRESS);
+  runCombinedCheckRegister({m.criteria(), m.queue}, std::move(plan));
+}
 
 }  // namespace quindle
 

@@ -4,7 +4,7 @@
 
 #include "common/date_picker.h"
 #include "common/library_exports.h"
-#include "common/pdf_naming.h"
+#include "common/output_plan.h"
 #include "common/procedure_table.h"
 #include "common/window_procedure.h"
 #include "globaldata/ap_records.h"
@@ -17,7 +17,6 @@
 #include "quindle/register/register_report.h"
 #include "quindle/register/register_selection.h"
 #include "quindle/register/register_window_def.h"
-#include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
@@ -248,29 +247,18 @@ class RegisterWindow : public cmn::WindowProcedure {
     if (checksFail()) return;
     m_.queue = selectRegisterEntries(m_.criteria());
     m_.PDFNAME.clear();
-    if (button != kPrint) {
-      auto name = cmn::ReservePdfFileName("REPORTS\\CR\\CRCOMBCKREG", glo::GLO_CURRENTCODE.clipped(), rt::today());
-      if (!name) return;
-      m_.PDFNAME = name->string();
-    }
+    const cmn::OutputChoice choice = cmn::PdfPreviewOrPrint(button == kPdf, button == kPreview);
+    std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(choice, kRegisterPdfStem);
+    if (!plan) return;
+    if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
+    // The PDF of a PDF run, or the one a preview created on exit, is mailed when asked for.
+    if (m_.EMAILPDF == "Y") plan->mail = registerMail(m_.EMAILADDRESS);
     publish();
-    const cmn::ReportRunOutcome outcome = runCombinedCheckRegister();
-    const bool emailing = m_.EMAILPDF == "Y";
-    if (button == kPreview && pdfOnExit() == 1 && emailing) {
-      emailPdf(outcome);
-      pdfOnExit() = 0;
-    }
+    runCombinedCheckRegister({m_.criteria(), m_.queue}, std::move(*plan));
     saveSettings();
-    if (button == kPdf && emailing) emailPdf(outcome);
   }
 
-  // Only a PDF the run really wrote is sent.
-  void emailPdf(const cmn::ReportRunOutcome& outcome) {
-    if (!outcome.pdfFile) return;
-    bankui::emailFile(m_.EMAILADDRESS, "Check Register Report", "Check Register Report Attached", *outcome.pdfFile);
-  }
-
-  void publish() { combinedRegisterModule() = m_; }
+  void publish() { combinedRegisterModule().assign(m_); }
 
   rt::ui::WindowDef def_;
   CombinedRegisterModule m_;
