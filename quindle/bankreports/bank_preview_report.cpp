@@ -147,11 +147,8 @@ namespace {
 
 // The exported previews run on the window's module variables.
 void previewFromModule(BankFilePreviewChoices choices, const std::string& pdfName) {
-  cmn::OutputPlan plan;
-  plan.choice = cmn::OutputChoice::Preview;
-  plan.pdfFolderAndStem = bankFilePreviewPdfStem(choices.kind);
-  if (!pdfName.empty()) plan.pdf = cmn::ReservedPdf::adopt(pdfName);
-  runBankFilePreview(choices, std::move(plan));
+  const char* stem = bankFilePreviewPdfStem(choices.kind);
+  runBankFilePreview(choices, planFromModule(cmn::OutputChoice::Preview, stem, pdfName));
 }
 
 }  // namespace

@@ -255,12 +255,8 @@ cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices, cm
 
 void PrintClearedTransactionsReportZK() {
   const ClearedModule m = clearedModule().snapshot();
-  cmn::OutputPlan plan;
-  plan.choice = cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0);
-  if (plan.choice != cmn::OutputChoice::Print) {
-    plan.pdfFolderAndStem = kClearedPdfStem;
-    if (!m.PDFNAME.empty()) plan.pdf = cmn::ReservedPdf::adopt(m.PDFNAME);
-  }
+  cmn::OutputPlan plan =
+      planFromModule(cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kClearedPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
   runClearedTransactionsReport(m.choices(), std::move(plan));
 }

@@ -2,13 +2,12 @@
 // cleared-transactions report, and its CSV file; Print, Preview and PDF check them, run the
 // report once, save the CSV settings and close the window.
 #include "common/library_exports.h"
-#include "common/output_plan.h"
 #include "common/procedure_table.h"
 #include "common/window_controls.h"
-#include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/addon_lookups.h"
 #include "quindle/bankreports/cleared_report.h"
 #include "quindle/reconcile/quindle_frame.h"
@@ -34,14 +33,8 @@ enum : int { kSheet = 1, kTab, kPeriodPrompt, kPeriod, kPeriodLookup, kYearPromp
 constexpr const char* kCsvSection = "CRCSV";
 
 rt::ui::WindowDef clearedWindowDef() {
-  rt::ui::WindowDef d;
-  d.title = "Cleared Transactions Report";
-  d.icon = "TOLVEN9Q.ICO";
-  d.w = 290;
-  d.h = 190;
+  rt::ui::WindowDef d = bankui::criteriaWindowDef("Cleared Transactions Report", 290, 190, "", {kSheet, kTab, 282, 138});
   cmn::TabControls add(d, kTab);
-  add(kSheet, ControlType::Sheet, "", "", 4, 4, 282, 138, "", 0);
-  add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
   add(kPeriodPrompt, ControlType::Prompt, "", "Reporting Period:", 12, 22, 80, 10);
   add(kPeriod, ControlType::Entry, "?MOD:RPTPERIOD", "", 95, 22, 20, 10, "@s2");
   add(kPeriodLookup, ControlType::Button, "?LookupPeriod", "...", 117, 22, 12, 10);
@@ -79,11 +72,9 @@ cmn::ProcedureSettings clearedSettings() {
   return s;
 }
 
-class ClearedWindow : public cmn::WindowProcedure {
+class ClearedWindow : public BankReportWindow<ClearedModule> {
  public:
-  ClearedWindow()
-      : cmn::WindowProcedure(quindleFrame(), clearedSettings()), def_(clearedWindowDef()),
-        m_(clearedModule().snapshot()) {}
+  ClearedWindow() : BankReportWindow(clearedSettings(), clearedWindowDef(), clearedModule()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -124,7 +115,6 @@ class ClearedWindow : public cmn::WindowProcedure {
   }
 
  protected:
-  const rt::ui::WindowDef& windowDef() const override { return def_; }
   rt::ui::Bindings bindings() override {
     using rt::ui::bindString;
     return {{"MOD:RPTPERIOD", bindString(m_.RPTPERIOD)},     {"MOD:RPTYEAR", bindString(m_.RPTYEAR)},
@@ -148,11 +138,6 @@ class ClearedWindow : public cmn::WindowProcedure {
     win().display();
   }
 
-  Level Kill() override {
-    if (hasWindow()) clearedModule().assign(m_);
-    return WindowProcedure::Kill();
-  }
-
  private:
   void csvBoxChanged() {
     for (int f : {kCsvFolder, kCsvFolderButton, kCsvName}) m_.CSVFILE == 1 ? win().enable(f) : win().disable(f);
@@ -171,33 +156,25 @@ class ClearedWindow : public cmn::WindowProcedure {
     if (rt::clip(m_.BANKACCOUNT).empty()) return missing("Enter Bank Account for Report.", kAccount);
     m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
     m_.PDFFLAG = button == kPdf ? "Y" : "N";
-    m_.PDFNAME.clear();
     std::optional<cmn::OutputPlan> plan =
-        cmn::OutputPlan::forChoice(cmn::PdfPreviewOrPrint(button == kPdf, button == kPreview), kClearedPdfStem);
+        planFor(cmn::PdfPreviewOrPrint(button == kPdf, button == kPreview), kClearedPdfStem);
     if (!plan) return;
     if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
-    clearedModule().assign(m_);
     runClearedTransactionsReport(m_.choices(), std::move(*plan));
     rt::IniFile csv(bankui::csvSettings());
     std::error_code ec;
     std::filesystem::create_directories(csv.path().parent_path(), ec);
     csv.put(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER));
     csv.put(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV));
-    RESPONSE = rt::ui::response::RequestCompleted;
-    PostClose();
+    closeCompleted();
   }
 
-  rt::ui::WindowDef def_;
-  ClearedModule m_;
   std::string printerName_;
 };
 
 }  // namespace
 
-void CriteriaForClearedTransactionsReport() {
-  ClearedWindow window;
-  glo::GLOBALRESPONSE = window.Run();
-}
+void CriteriaForClearedTransactionsReport() { runBankReportWindow<ClearedWindow>(); }
 
 }  // namespace quindle
 

@@ -196,11 +196,7 @@ cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices, c
 
 void PrintLastReconciliationReport() {
   const LastReconModule m = lastReconModule().snapshot();
-  cmn::OutputPlan plan;
-  plan.choice = cmn::OutputChoice::Preview;
-  plan.pdfFolderAndStem = kLastReconPdfStem;
-  if (!m.PDFNAME.empty()) plan.pdf = cmn::ReservedPdf::adopt(m.PDFNAME);
-  runLastReconciliationReport(m.choices(), std::move(plan));
+  runLastReconciliationReport(m.choices(), planFromModule(cmn::OutputChoice::Preview, kLastReconPdfStem, m.PDFNAME));
 }
 
 }  // namespace quindle

@@ -2,13 +2,12 @@
 // reconciliation, each looked up among the stored reconciliations; OK names the PDF copy, runs
 // the report once and closes the window.
 #include "common/library_exports.h"
-#include "common/output_plan.h"
 #include "common/procedure_table.h"
 #include "common/window_controls.h"
-#include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/last_recon_report.h"
 #include "quindle/reconcile/quindle_frame.h"
 #include "runtime/core/clock.h"
@@ -29,15 +28,8 @@ enum : int { kSheet = 1, kTab, kAccountPrompt, kAccount, kAccountLookup, kDatePr
              kCancel, kHelp };
 
 rt::ui::WindowDef lastReconWindowDef() {
-  rt::ui::WindowDef d;
-  d.title = "Criteria For Previous Reconciliation Report";
-  d.icon = "TOLVEN9Q.ICO";
-  d.help = "LastRecRpt.htm";
-  d.w = 249;
-  d.h = 85;
+  rt::ui::WindowDef d = bankui::criteriaWindowDef("Criteria For Previous Reconciliation Report", 249, 85, "LastRecRpt.htm", {kSheet, kTab, 241, 56});
   cmn::TabControls add(d, kTab);
-  add(kSheet, ControlType::Sheet, "", "", 4, 4, 241, 56, "", 0);
-  add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
   add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 22, 80, 10);
   add(kAccount, ControlType::Entry, "?MOD:ACCOUNTTOPRINT", "", 95, 22, 70, 10, "@s15");
   add(kAccountLookup, ControlType::Button, "?LookupAccount", "...", 167, 22, 12, 10);
@@ -61,10 +53,9 @@ cmn::ProcedureSettings lastReconSettings() {
   return s;
 }
 
-class LastReconWindow : public cmn::WindowProcedure {
+class LastReconWindow : public BankReportWindow<LastReconModule> {
  public:
-  LastReconWindow()
-      : cmn::WindowProcedure(quindleFrame(), lastReconSettings()), def_(lastReconWindowDef()), m_(lastReconModule().snapshot()) {}
+  LastReconWindow() : BankReportWindow(lastReconSettings(), lastReconWindowDef(), lastReconModule()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -91,13 +82,7 @@ class LastReconWindow : public cmn::WindowProcedure {
         win().display();
         break;
       case kDate:
-        if (m_.PERIODENDTOPRINT == 0) {
-          rt::message("Period Ending Date Is Required.", "Invalid", rt::Icon::Exclamation);
-          m_.PERIODENDTOPRINT = rt::today();
-          win().display(kDate);
-          win().select(kDate);
-          return Level::Notify;
-        }
+        if (refusedBlankPeriodEnd(m_.PERIODENDTOPRINT, kDate, rt::Icon::Exclamation)) return Level::Notify;
         beg.RECONDATE = m_.PERIODENDTOPRINT;
         if (beg.Access.TryFetch("AKRECONDATEBANKACCT") != 0 && !lookup(false)) {
           win().select(kDate);
@@ -117,14 +102,9 @@ class LastReconWindow : public cmn::WindowProcedure {
   }
 
  protected:
-  const rt::ui::WindowDef& windowDef() const override { return def_; }
   rt::ui::Bindings bindings() override {
     return {{"MOD:ACCOUNTTOPRINT", rt::ui::bindString(m_.ACCOUNTTOPRINT)},
             {"MOD:PERIODENDTOPRINT", bankui::bindDate(m_.PERIODENDTOPRINT)}};
-  }
-  Level Kill() override {
-    if (hasWindow()) lastReconModule().assign(m_);
-    return WindowProcedure::Kill();
   }
   void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
 
@@ -150,30 +130,14 @@ class LastReconWindow : public cmn::WindowProcedure {
     if (!rt::clip(m_.ACCOUNTTOPRINT).empty() &&
         bankui::refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT, rt::Icon::Exclamation))
       return;
-    if (m_.PERIODENDTOPRINT == 0) {
-      rt::message("You Must Enter A Period Ending Date", "Warning", rt::Icon::Exclamation);
-      win().select(kDate);
-      return;
-    }
-    std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kLastReconPdfStem);
-    if (!plan) return;
-    m_.PDFNAME.clear();
-    lastReconModule().assign(m_);
-    runLastReconciliationReport(m_.choices(), std::move(*plan));
-    RESPONSE = rt::ui::response::RequestCompleted;
-    PostClose();
+    if (!periodEndGiven(m_.PERIODENDTOPRINT, kDate, rt::Icon::Exclamation)) return;
+    previewAndClose(kLastReconPdfStem, runLastReconciliationReport);
   }
-
-  rt::ui::WindowDef def_;
-  LastReconModule m_;
 };
 
 }  // namespace
 
-void CriteriaForLastReconciliationReport() {
-  LastReconWindow window;
-  glo::GLOBALRESPONSE = window.Run();
-}
+void CriteriaForLastReconciliationReport() { runBankReportWindow<LastReconWindow>(); }
 
 }  // namespace quindle
 

@@ -165,11 +165,7 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
 
 void PrintOutstandingReport() {
   const OutstandingModule m = outstandingModule().snapshot();
-  cmn::OutputPlan plan;
-  plan.choice = cmn::OutputChoice::Preview;
-  plan.pdfFolderAndStem = kOutstandingPdfStem;
-  if (!m.PDFNAME.empty()) plan.pdf = cmn::ReservedPdf::adopt(m.PDFNAME);
-  runOutstandingReport(m.choices(), std::move(plan));
+  runOutstandingReport(m.choices(), planFromModule(cmn::OutputChoice::Preview, kOutstandingPdfStem, m.PDFNAME));
 }
 
 }  // namespace quindle

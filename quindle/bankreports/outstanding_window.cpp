@@ -3,16 +3,15 @@
 // closes the window.
 #include "common/date_picker.h"
 #include "common/library_exports.h"
-#include "common/output_plan.h"
 #include "common/procedure_table.h"
 #include "common/window_controls.h"
-#include "common/window_procedure.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/outstanding_report.h"
 #include "quindle/reconcile/quindle_frame.h"
 #include "runtime/core/clock.h"
@@ -32,15 +31,8 @@ enum : int {
 };
 
 rt::ui::WindowDef outstandingWindowDef() {
-  rt::ui::WindowDef d;
-  d.title = "Items in Transit Report";
-  d.w = 240;
-  d.h = 120;
-  d.icon = "TOLVEN9Q.ICO";
-  d.help = "ItemsInTransitRpt.htm";
+  rt::ui::WindowDef d = bankui::criteriaWindowDef("Items in Transit Report", 240, 120, "ItemsInTransitRpt.htm", {kSheet, kTab, 232, 90});
   cmn::TabControls add(d, kTab);
-  add(kSheet, ControlType::Sheet, "", "", 4, 4, 232, 90, "", 0);
-  add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
   add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 22, 80, 10);
   add(kAccount, ControlType::Entry, "?MOD:ACCOUNTTOPRINT", "", 95, 22, 70, 10, "@s15");
   add(kAccountLookup, ControlType::Button, "?LookupAccount", "", 167, 21, 12, 12).icon = "Lookup.ico";
@@ -68,11 +60,9 @@ cmn::ProcedureSettings outstandingSettings() {
   return s;
 }
 
-class OutstandingWindow : public cmn::WindowProcedure {
+class OutstandingWindow : public BankReportWindow<OutstandingModule> {
  public:
-  OutstandingWindow()
-      : cmn::WindowProcedure(quindleFrame(), outstandingSettings()), def_(outstandingWindowDef()),
-        m_(outstandingModule().snapshot()) {}
+  OutstandingWindow() : BankReportWindow(outstandingSettings(), outstandingWindowDef(), outstandingModule()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -92,13 +82,7 @@ class OutstandingWindow : public cmn::WindowProcedure {
         win().display();
         break;
       case kDate:
-        if (m_.PERIODEND == 0) {
-          bankui::refuse("Period Ending Date Is Required.", "Invalid");
-          m_.PERIODEND = rt::today();
-          win().display(kDate);
-          win().select(kDate);
-          return Level::Notify;
-        }
+        if (refusedBlankPeriodEnd(m_.PERIODEND, kDate, rt::Icon::Information)) return Level::Notify;
         break;
       case kDateLookup: {
         Update();
@@ -115,15 +99,10 @@ class OutstandingWindow : public cmn::WindowProcedure {
   }
 
  protected:
-  const rt::ui::WindowDef& windowDef() const override { return def_; }
   rt::ui::Bindings bindings() override {
     return {{"MOD:ACCOUNTTOPRINT", rt::ui::bindString(m_.ACCOUNTTOPRINT)},
             {"MOD:PERIODEND", bankui::bindDate(m_.PERIODEND)},
             {"MOD:ENDOFPERIOD", rt::ui::bindString(m_.ENDOFPERIOD)}};
-  }
-  Level Kill() override {
-    if (hasWindow()) outstandingModule().assign(m_);
-    return WindowProcedure::Kill();
   }
   void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
   void InitAfterPosition() override {
@@ -134,31 +113,15 @@ class OutstandingWindow : public cmn::WindowProcedure {
  private:
   void takeOk() {
     Update();
-    if (m_.PERIODEND == 0) {
-      bankui::refuse("You Must Enter A Period Ending Date", "Warning");
-      win().select(kDate);
-      return;
-    }
+    if (!periodEndGiven(m_.PERIODEND, kDate, rt::Icon::Information)) return;
     if (bankui::refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT)) return;
-    std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kOutstandingPdfStem);
-    if (!plan) return;
-    m_.PDFNAME.clear();
-    outstandingModule().assign(m_);
-    runOutstandingReport(m_.choices(), std::move(*plan));
-    RESPONSE = rt::ui::response::RequestCompleted;
-    PostClose();
+    previewAndClose(kOutstandingPdfStem, runOutstandingReport);
   }
-
-  rt::ui::WindowDef def_;
-  OutstandingModule m_;
 };
 
 }  // namespace
 
-void CriteriaForOutstandingItemsReport() {
-  OutstandingWindow window;
-  glo::GLOBALRESPONSE = window.Run();
-}
+void CriteriaForOutstandingItemsReport() { runBankReportWindow<OutstandingWindow>(); }
 
 }  // namespace quindle
 

@@ -28,14 +28,8 @@ enum : int { kSheet = 1, kTab, kBackup, kAccountPrompt, kAccount, kAccountLookup
 enum class PurgeKind { Cleared, InTransit };
 
 rt::ui::WindowDef purgeWindowDef(PurgeKind kind) {
-  rt::ui::WindowDef d;
-  d.title = kind == PurgeKind::Cleared ? "Purge Cleared Transactions" : "Purge Saved Items In Transit";
-  d.icon = "TOLVEN9Q.ICO";
-  d.w = 280;
-  d.h = 130;
+  rt::ui::WindowDef d = bankui::criteriaWindowDef(kind == PurgeKind::Cleared ? "Purge Cleared Transactions" : "Purge Saved Items In Transit", 280, 130, "", {kSheet, kTab, 272, 102});
   cmn::TabControls add(d, kTab);
-  add(kSheet, ControlType::Sheet, "", "", 4, 4, 272, 102, "", 0);
-  add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
   add(kBackup, ControlType::String, "", "Please make sure your data is backed up before performing a purge.", 10, 20,
       260, 10);
   add(kAccountPrompt, ControlType::Prompt, "",

@@ -7,6 +7,7 @@
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankreports/bank_report_run.h"
 #include "quindle/reconcile/quindle_frame.h"
 #include "quindle/register/register_headings.h"
 #include "quindle/register/register_lines.h"
@@ -138,12 +139,8 @@ cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choice
 
 void PrintCombinedCheckRegisterReport() {
   const CombinedRegisterModule m = combinedRegisterModule().snapshot();
-  cmn::OutputPlan plan;
-  plan.choice = cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0);
-  if (plan.choice != cmn::OutputChoice::Print) {
-    plan.pdfFolderAndStem = kRegisterPdfStem;
-    if (!m.PDFNAME.empty()) plan.pdf = cmn::ReservedPdf::adopt(m.PDFNAME);
-  }
+  cmn::OutputPlan plan =
+      planFromModule(cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kRegisterPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
   if (m.EMAILPDF == "Y") plan.mail = registerMail(m.EMAILADDRESS);
   runCombinedCheckRegister({m.criteria(), m.queue}, std::move(plan));

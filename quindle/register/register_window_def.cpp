@@ -1,6 +1,7 @@
 #include "quindle/register/register_window_def.h"
 
 #include "common/window_controls.h"
+#include "quindle/bankfiles/bank_window_support.h"
 #include "runtime/ui/control_def_builder.h"
 
 namespace quindle::regwin {
@@ -9,12 +10,8 @@ using rt::ui::ControlDef;
 using rt::ui::ControlType;
 
 rt::ui::WindowDef registerWindowDef() {
-  rt::ui::WindowDef d;
-  d.title = "Check Register Report";
-  d.w = 305;
-  d.h = 288;
-  d.icon = "TOLVEN9Q.ICO";
-  d.help = "ComboChkReg.htm";
+  rt::ui::WindowDef d =
+      bankui::criteriaWindowDef("Check Register Report", 305, 288, "ComboChkReg.htm", {kSheet, kTab, 297, 238});
   cmn::TabControls add(d, kTab);
   auto check = [&](int feq, std::string use, std::string text, int x, int y, int w, int parent, const char* on,
                    const char* off) {
@@ -22,8 +19,6 @@ rt::ui::WindowDef registerWindowDef() {
     c.value = on;
     c.offValue = off;
   };
-  add(kSheet, ControlType::Sheet, "", "", 4, 4, 297, 238, "", 0);
-  add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
 
   add(kOrderPrompt, ControlType::Prompt, "", "Report Order:", 12, 22, 70, 10);
   ControlDef& order = add(kOrder, ControlType::DropList, "?MOD:REPORTORDER", "", 90, 22, 80, 12, "@s12");
