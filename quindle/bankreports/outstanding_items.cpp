@@ -9,6 +9,8 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/pa_records.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/data_errors.h"
+#include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
 
 namespace quindle {
@@ -120,7 +122,8 @@ std::string transitPeriod(rt::Date periodEnd) {
   return fmt::format("{:04}{:02}", rt::yearOf(periodEnd), rt::monthOf(periodEnd));
 }
 
-bool saveItemsInTransit(const std::string& account, const std::string& period, const OutstandingItems& items) {
+bool saveItemsInTransit(const std::string& account, const std::string& period, const OutstandingItems& items,
+                        std::string* why) {
   auto& row = glo::ZKCHECKRECINTRANSIT;
   try {
     rt::Transaction transaction;
@@ -155,7 +158,11 @@ bool saveItemsInTransit(const std::string& account, const std::string& period, c
     }
     transaction.commit();
     return true;
-  } catch (const std::exception&) {
+  } catch (const rt::SqlError& e) {
+    row.Access.report(rt::data_error::kDriver, e.what(), false, e.file());
+    return false;
+  } catch (const std::exception& e) {
+    if (why) *why = e.what();
     return false;
   }
 }

@@ -151,9 +151,11 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
     listed = static_cast<int64_t>(items.deposits.size() + items.checks.size());
     setText(run, "MUL:DESCRIP", company);
     setText(run, "LOC:DESCRIPTION", rt::clip(items.description));
-    if (choices.endOfPeriod && !saveItemsInTransit(choices.account, transitPeriod(choices.periodEnd), items))
-      rt::message("The items in transit of " + transitPeriod(choices.periodEnd) +
-                      " could not be saved; the saved items of that month are unchanged.",
+    std::string why;
+    if (choices.endOfPeriod && !saveItemsInTransit(choices.account, transitPeriod(choices.periodEnd), items, &why))
+      rt::message("The items in transit of " + transitPeriod(choices.periodEnd) + " could not be saved" +
+                      (why.empty() ? std::string() : " (" + why + ")") +
+                      "; the saved items of that month are unchanged.",
                   "Save Error", rt::Icon::Exclamation);
     printItems(run, choices, items);
   };

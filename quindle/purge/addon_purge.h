@@ -16,9 +16,14 @@ inline std::string addOnPurgeClaim(bool cleared, const std::string& account) {
   return std::string(cleared ? "CLEARED PURGE " : "IN TRANSIT PURGE ") + account;
 }
 
-// The number of rows deleted, or nullopt when a write failed and everything was rolled back.
-std::optional<uint32_t> purgeClearedTransactions(const std::string& account, const std::string& throughPeriod);
-std::optional<uint32_t> purgeItemsInTransit(const std::string& account, const std::string& throughPeriod);
+// The number of rows deleted, or nullopt when the purge was not done and everything was rolled
+// back. A failed write or SQLite failure has then been reported through the file's error manager
+// (the file, the error code and SQLite's message); any other cause is put into `why`, when given,
+// for the message that says the purge was not done.
+std::optional<uint32_t> purgeClearedTransactions(const std::string& account, const std::string& throughPeriod,
+                                                 std::string* why = nullptr);
+std::optional<uint32_t> purgeItemsInTransit(const std::string& account, const std::string& throughPeriod,
+                                            std::string* why = nullptr);
 
 void CriteriaForClearedTransactionPurgeZK();
 void CriteriaForItemInTransitPurgeZK();

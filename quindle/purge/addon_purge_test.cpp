@@ -31,5 +31,14 @@ TEST_F(AddOnReports, PurgesKeepLaterBeginningBalancesAndOtherAccounts) {
   EXPECT_EQ(glo::ZKCHECKRECHIST.Access.Records(), 2);
 }
 
+// A purge that cannot be done says why, for the window's message.
+TEST_F(AddOnReports, APurgeThatCannotBeDoneSaysWhy) {
+  history("202401", 'D', "99.00", "2020");
+  std::string why;
+  EXPECT_EQ(purgeClearedTransactions("2020", "202401", &why), std::nullopt);
+  EXPECT_EQ(why, "bank account 2020 has no add-on beginning balance to take their net");
+  EXPECT_EQ(glo::ZKCHECKRECHIST.Access.Records(), 1);
+}
+
 }  // namespace
 }  // namespace quindle

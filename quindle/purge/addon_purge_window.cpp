@@ -112,10 +112,15 @@ class PurgeWindow : public cmn::WindowProcedure {
     // One purge of an account's period records at a time, whichever process runs it.
     cmn::DataClaim claim(addOnPurgeClaim(kind_ == PurgeKind::Cleared, account_));
     if (!claim.held()) return claim.refuse("The period purge of bank account " + rt::clip(account_));
-    const std::optional<uint32_t> count = kind_ == PurgeKind::Cleared ? purgeClearedTransactions(account_, through)
-                                                                      : purgeItemsInTransit(account_, through);
+    std::string why;
+    const std::optional<uint32_t> count = kind_ == PurgeKind::Cleared
+                                              ? purgeClearedTransactions(account_, through, &why)
+                                              : purgeItemsInTransit(account_, through, &why);
     if (!count) {
-      rt::message("The purge could not be completed; no records were deleted.", "Purge Error", rt::Icon::Exclamation);
+      // A failed write has been reported with its file and SQLite's message; another cause is named here.
+      rt::message("The purge could not be completed" + (why.empty() ? std::string() : " (" + why + ")") +
+                      "; no records were deleted.",
+                  "Purge Error", rt::Icon::Exclamation);
       return;
     }
     rt::message(std::to_string(*count) + " Records Deleted.", "Complete", rt::Icon::Information);
