@@ -17,15 +17,17 @@
 
 namespace quindle {
 
-namespace {
-
 using namespace rt::report;
 using namespace quindle::layout;
+
+namespace {
 
 constexpr int kLine = 170;
 constexpr int kDateX = 1000, kNameX = 2100, kAmountX = 5400, kAmountW = 1500;
 
-ReportLayout previewLayout(const char* title) {
+}  // namespace
+
+ReportLayout bankFilePreviewLayout(const char* title) {
   ReportLayout l;
   l.jobName = "Bank Rec Outstanding Items Report";
   l.page = {0, 0, 8500, 11000};
@@ -49,9 +51,22 @@ ReportLayout previewLayout(const char* title) {
   return l;
 }
 
+BankFilePreviewControls::BankFilePreviewControls(const ReportLayout& l)
+    : company(l.handle("header", "MUL:DESCRIP")),
+      description(l.handle("header", "LOC:DESCRIPTION")),
+      heading1(l.handle("account", "LOC:HEADING1")),
+      heading2(l.handle("account", "LOC:HEADING2")),
+      checkNumber(l.handle("check", "LOC:CHKNUM")),
+      checkDate(l.handle("check", "LOC:CHKDATE")),
+      checkPayee(l.handle("check", "LOC:CHKPAYEENAME")),
+      checkAmount(l.handle("check", "LOC:CHKAMOUNT")),
+      total(l.handle("total", "LOC:TOTAL")) {}
+
+namespace {
+
 std::string padded(const char* picture, const rt::Value& v) { return rt::Picture::parse(picture).format(v); }
 
-void setText(cmn::ReportRun& run, const char* control, const std::string& text) {
+void setText(cmn::ReportRun& run, ControlHandle control, const std::string& text) {
   run.report().control(control).text = text;
 }
 
@@ -104,37 +119,38 @@ cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn:
 
   cmn::ReportRunConfig config;
   config.procedureName = text ? "PrintBankASCIIFilePreviewReport" : "PrintCSVFilePreviewReport";
-  config.layout = previewLayout(text ? "Preview of Checks Selected for ASCII File"
-                                     : "Preview of Checks Selected for CSV File");
+  config.layout = bankFilePreviewLayout(text ? "Preview of Checks Selected for ASCII File"
+                                             : "Preview of Checks Selected for CSV File");
+  const BankFilePreviewControls controls(config.layout);
   config.source = records.source();
   config.openReport = [&](cmn::ReportRun& run) {
-    setText(run, "MUL:DESCRIP", company);
-    setText(run, "LOC:DESCRIPTION", description);
+    setText(run, controls.company, company);
+    setText(run, controls.description, description);
   };
   config.printRecord = [&](cmn::ReportRun& run) {
     if (!rt::sameText(glo::CHECKRECBANK.ACCOUNT.str(), account)) return;
     if (text) {
-      setText(run, "LOC:HEADING1", "Selected Checks for Bank Account: " + bankAccount);
-      setText(run, "LOC:HEADING2", "For Date Range: " + padded("@d1", choices.dateFrom) + " Through " +
+      setText(run, controls.heading1, "Selected Checks for Bank Account: " + bankAccount);
+      setText(run, controls.heading2, "For Date Range: " + padded("@d1", choices.dateFrom) + " Through " +
                                        padded("@d1", choices.dateTo));
     } else {
-      setText(run, "LOC:HEADING1", "Selected Checks:");
-      setText(run, "LOC:HEADING2", "Bank Acct: " + rt::clip(choices.bankAccount) +
+      setText(run, controls.heading1, "Selected Checks:");
+      setText(run, controls.heading2, "Bank Acct: " + rt::clip(choices.bankAccount) +
                                        "    Routing No: " + rt::clip(choices.routingNo));
     }
     run.report().print("account");
     rt::Decimal total;
     for (const IssuedCheck& c : checks) {
       if (c.isVoid && !choices.includeVoids) continue;
-      setText(run, "LOC:CHKNUM", padded("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
-      setText(run, "LOC:CHKDATE", padded("@d2", c.issueDate));
-      setText(run, "LOC:CHKPAYEENAME", rt::fit(payeeText(c), 42));
-      setText(run, "LOC:CHKAMOUNT", layout::shown("@n-17.2", c.amount));
+      setText(run, controls.checkNumber, padded("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
+      setText(run, controls.checkDate, padded("@d2", c.issueDate));
+      setText(run, controls.checkPayee, rt::fit(payeeText(c), 42));
+      setText(run, controls.checkAmount, layout::shown("@n-17.2", c.amount));
       total += c.amount;
       ++listed;
       run.report().print("check");
     }
-    setText(run, "LOC:TOTAL", layout::shown("@n-17.2", total));
+    setText(run, controls.total, layout::shown("@n-17.2", total));
     run.report().print("total");
   };
   plan.choice = cmn::OutputChoice::Preview;

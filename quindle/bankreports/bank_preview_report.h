@@ -9,6 +9,7 @@
 #include "common/output_plan.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/issued_check.h"
+#include "runtime/report/report_layout.h"
 
 namespace quindle {
 
@@ -28,6 +29,15 @@ struct BankFilePreviewChoices {
 
 BankFilePreviewChoices previewChoices(const BankTextFileModule& module);
 BankFilePreviewChoices previewChoices(const BankCsvFileModule& module);
+
+// The report's layout under its title, and the controls its printer sets, resolved from it when
+// it is built.
+rt::report::ReportLayout bankFilePreviewLayout(const char* title);
+struct BankFilePreviewControls {
+  explicit BankFilePreviewControls(const rt::report::ReportLayout& layout);
+  rt::report::ControlHandle company, description, heading1, heading2;
+  rt::report::ControlHandle checkNumber, checkDate, checkPayee, checkAmount, total;
+};
 
 // Always previewed, whatever the plan's choice. items: the checks listed.
 cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn::OutputPlan plan);

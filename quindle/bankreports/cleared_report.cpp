@@ -19,10 +19,10 @@
 
 namespace quindle {
 
-namespace {
-
 using namespace rt::report;
 using namespace quindle::layout;
+
+namespace {
 
 constexpr int kLine = 170;
 constexpr int kAmountX = 5600, kAmountW = 1400;
@@ -38,7 +38,7 @@ std::string line(std::initializer_list<std::string> fields) {
 Band totalBand(const char* name, const char* text, const char* field) {
   Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7500, 380}};
   b.controls = {rule({kAmountX + 300, 50, kAmountW - 300, 0}), caption(text, {1500, 120, 4000, 170}, Justify::Right),
-                layout::field(field, {kAmountX, 120, kAmountW, 170}, Justify::Right)};
+                rt::report::field(field, {kAmountX, 120, kAmountW, 170}, Justify::Right)};
   return b;
 }
 
@@ -50,6 +50,8 @@ Band headingBand(const char* name, const char* heading, std::vector<std::pair<co
                                : caption(text, {x, 270, 0, 170}));
   return b;
 }
+
+}  // namespace
 
 ReportLayout clearedLayout() {
   ReportLayout l;
@@ -116,60 +118,70 @@ ReportLayout clearedLayout() {
   return l;
 }
 
-void setText(Report& r, const char* control, const std::string& text) { r.control(control).text = text; }
+ClearedControls::ClearedControls(const ReportLayout& l)
+    : ClearedLineControls(l),
+      periodYear(l.handle("header", "LOC:PERIODYEAR")),
+      beginning(l.handle("beginning", "LOC:BEGBALFORREPORT")),
+      totalDepositsInTransit(l.handle("transitDepositTotal", "LOC:TOTALDEPANDOTHERINTRANSIT")),
+      totalChecksInTransit(l.handle("transitCheckTotal", "LOC:TOTALCHECKSINTRANSIT")),
+      finalEnding(l.handle("final", "LOC:FINALENDINGBALANCE")) {}
 
-void printDeposit(Report& r, const ClearedDeposit& d) {
-  setText(r, "LOC:CHECKDATE", shown("@d2", d.date));
-  setText(r, "LOC:OTHERREFERENCE", rt::clip(d.description));
-  setText(r, "LOC:OTHERAMOUNT", shown("@n-17.2", d.amount));
+namespace {
+
+void setText(Report& r, ControlHandle control, const std::string& text) { r.control(control).text = text; }
+
+void printDeposit(Report& r, const ClearedControls& k, const ClearedDeposit& d) {
+  setText(r, k.depositDate, shown("@d2", d.date));
+  setText(r, k.depositText, rt::clip(d.description));
+  setText(r, k.depositAmount, shown("@n-17.2", d.amount));
   r.print("deposit");
 }
 
-void printCheck(Report& r, const ClearedCheck& c) {
-  setText(r, "LOC:CHKNUM", shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
-  setText(r, "LOC:CHKDATE", shown("@d2", c.date));
-  setText(r, "LOC:CHKPAYEENAME", rt::clip(rt::fit(c.payee, 30)));
-  setText(r, "LOC:CHKAMOUNT", shown("@n-17.2", c.amount));
+void printCheck(Report& r, const ClearedControls& k, const ClearedCheck& c) {
+  setText(r, k.checkNumber, shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
+  setText(r, k.checkDate, shown("@d2", c.date));
+  setText(r, k.checkPayee, rt::clip(rt::fit(c.payee, 30)));
+  setText(r, k.checkAmount, shown("@n-17.2", c.amount));
   r.print("check");
 }
 
-void printTotal(Report& r, const char* band, const char* field, const rt::Decimal& amount) {
+void printTotal(Report& r, const char* band, ControlHandle field, const rt::Decimal& amount) {
   setText(r, field, shown("@n-17.2", amount));
   r.print(band);
 }
 
-void printPeriod(Report& r, const std::string& account, const ClearedPeriod& p) {
-  setText(r, "LOC:TITLE1", "Beginning Balance For Account " + rt::clip(account) + ":");
-  setText(r, "LOC:BEGBALFORREPORT", shown("@n-18.2", p.beginning));
+void printPeriod(Report& r, const ClearedControls& k, const std::string& account, const ClearedPeriod& p) {
+  setText(r, k.title1, "Beginning Balance For Account " + rt::clip(account) + ":");
+  setText(r, k.beginning, shown("@n-18.2", p.beginning));
   r.print("beginning");
-  for (const auto& d : p.deposits) printDeposit(r, d);
-  printTotal(r, "depositTotal", "LOC:TOTALDEPOSITS", p.totalDeposits);
+  for (const auto& d : p.deposits) printDeposit(r, k, d);
+  printTotal(r, "depositTotal", k.totalDeposits, p.totalDeposits);
   r.print("checksHeading");
-  for (const auto& c : p.checks) printCheck(r, c);
-  printTotal(r, "checkTotal", "LOC:TOTALCHECKS", p.totalChecks);
+  for (const auto& c : p.checks) printCheck(r, k, c);
+  printTotal(r, "checkTotal", k.totalChecks, p.totalChecks);
   if (!p.adjustments.empty()) r.print("adjustmentsHeading");
   for (const auto& a : p.adjustments) {
-    setText(r, "LOC:ADJDATE", shown("@d2", a.date));
-    setText(r, "LOC:ADJPM", shown("@n2", a.postMonth));
-    setText(r, "LOC:ADJDESC", rt::clip(a.description));
-    setText(r, "LOC:ADJOFFSET", rt::clip(a.offset));
-    setText(r, "LOC:ADJAMT", shown("@n-17.2", a.amount));
+    setText(r, k.adjustmentDate, shown("@d2", a.date));
+    setText(r, k.adjustmentMonth, shown("@n2", a.postMonth));
+    setText(r, k.adjustmentText, rt::clip(a.description));
+    setText(r, k.adjustmentOffset, rt::clip(a.offset));
+    setText(r, k.adjustmentAmount, shown("@n-17.2", a.amount));
     r.print("adjustment");
   }
-  printTotal(r, "adjustmentTotal", "LOC:TOTALADJUST", p.totalAdjustments);
-  setText(r, "LOC:ENDINGBALANCE", shown("@n-18.2", p.endingCleared()));
+  printTotal(r, "adjustmentTotal", k.totalAdjustments, p.totalAdjustments);
+  setText(r, k.ending, shown("@n-18.2", p.endingCleared()));
   r.print("endingCleared");
   if (!p.depositsInTransit.empty()) {
     r.print("transitDepositsHeading");
-    for (const auto& d : p.depositsInTransit) printDeposit(r, d);
-    printTotal(r, "transitDepositTotal", "LOC:TOTALDEPANDOTHERINTRANSIT", p.totalDepositsInTransit);
+    for (const auto& d : p.depositsInTransit) printDeposit(r, k, d);
+    printTotal(r, "transitDepositTotal", k.totalDepositsInTransit, p.totalDepositsInTransit);
   }
   if (!p.checksInTransit.empty()) {
     r.print("transitChecksHeading");
-    for (const auto& c : p.checksInTransit) printCheck(r, c);
-    printTotal(r, "transitCheckTotal", "LOC:TOTALCHECKSINTRANSIT", p.totalChecksInTransit);
+    for (const auto& c : p.checksInTransit) printCheck(r, k, c);
+    printTotal(r, "transitCheckTotal", k.totalChecksInTransit, p.totalChecksInTransit);
   }
-  setText(r, "LOC:FINALENDINGBALANCE", shown("@n-18.2", p.finalEnding()));
+  setText(r, k.finalEnding, shown("@n-18.2", p.finalEnding()));
   r.print("final");
 }
 
@@ -237,15 +249,16 @@ cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices, cm
   cmn::ReportRunConfig config;
   config.procedureName = "PrintClearedTransactionsReportZK";
   config.layout = clearedLayout();
+  const ClearedControls controls(config.layout);
   config.source = &records;
   config.openReport = [&](cmn::ReportRun& run) {
-    setText(run.report(), "GLO:CONAME", glo::GLO_CONAME.clipped());
-    setText(run.report(), "LOC:PERIODYEAR",
+    setText(run.report(), controls.company, glo::GLO_CONAME.clipped());
+    setText(run.report(), controls.periodYear,
             "Period/Year: " + rt::clip(choices.periodCode) + "/" + rt::clip(choices.year));
-    setText(run.report(), "LOC:DESCRIPTION", description);
+    setText(run.report(), controls.description, description);
   };
   config.printRecord = [&](cmn::ReportRun& run) {
-    printPeriod(run.report(), choices.account, period);
+    printPeriod(run.report(), controls, choices.account, period);
     for (std::string& l : clearedCsvLines(period)) run.addCsvLine(std::move(l));
   };
   cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~ZKCleared.TXT");

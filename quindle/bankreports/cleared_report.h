@@ -9,6 +9,8 @@
 #include "common/module_variables.h"
 #include "common/output_plan.h"
 #include "quindle/bankreports/cleared_period.h"
+#include "quindle/bankreports/report_controls.h"
+#include "runtime/report/report_layout.h"
 
 namespace quindle {
 
@@ -34,6 +36,14 @@ struct ClearedModule {
   ClearedChoices choices() const { return {BANKACCOUNT, RPTPERIOD, RPTYEAR}; }
 };
 cmn::ModuleVariables<ClearedModule>& clearedModule();
+
+// The report's layout, and the controls its printer sets beyond the shared lines.
+rt::report::ReportLayout clearedLayout();
+struct ClearedControls : layout::ClearedLineControls {
+  explicit ClearedControls(const rt::report::ReportLayout& layout);
+  rt::report::ControlHandle periodYear, beginning;
+  rt::report::ControlHandle totalDepositsInTransit, totalChecksInTransit, finalEnding;
+};
 
 // The CSV lines of the report: labelled blocks and row blocks, each field in double quotes.
 std::vector<std::string> clearedCsvLines(const ClearedPeriod& p);

@@ -17,10 +17,10 @@
 
 namespace quindle {
 
-namespace {
-
 using namespace rt::report;
 using namespace quindle::layout;
+
+namespace {
 
 constexpr int kLine = 170;
 constexpr int kAmountX = 5600, kAmountW = 1400;
@@ -52,6 +52,8 @@ Band total(const char* name, const char* text, const char* value, bool fullRule 
   return b;
 }
 
+}  // namespace
+
 ReportLayout lastReconLayout() {
   ReportLayout l;
   l.jobName = "Bank Rec Report for Last Reconciliation";
@@ -80,42 +82,49 @@ ReportLayout lastReconLayout() {
   return l;
 }
 
-void setText(Report& r, const char* control, const std::string& text) { r.control(control).text = text; }
+LastReconControls::LastReconControls(const ReportLayout& l)
+    : ClearedLineControls(l),
+      reportTitle(l.handle("header", "LOC:REPORTTITLE")),
+      beginning(l.handle("beginning", "LOC:CRBEGBAL")) {}
 
-void printHistory(Report& r, const std::string& account, const ReconHistory& h) {
-  setText(r, "LOC:TITLE1", rt::fit("Beginning Balance For Account " + rt::clip(account) + ":", 46));
-  setText(r, "LOC:CRBEGBAL", shown("@n-18.2", h.beginning));
+namespace {
+
+void setText(Report& r, ControlHandle control, const std::string& text) { r.control(control).text = text; }
+
+void printHistory(Report& r, const LastReconControls& k, const std::string& account, const ReconHistory& h) {
+  setText(r, k.title1, rt::fit("Beginning Balance For Account " + rt::clip(account) + ":", 46));
+  setText(r, k.beginning, shown("@n-18.2", h.beginning));
   r.print("beginning");
   for (const ReconLine& d : h.deposits) {
-    setText(r, "LOC:CHECKDATE", shown("@d2", d.date));
-    setText(r, "LOC:OTHERREFERENCE", rt::clip(d.text));
-    setText(r, "LOC:OTHERAMOUNT", shown("@n-17.2", d.amount));
+    setText(r, k.depositDate, shown("@d2", d.date));
+    setText(r, k.depositText, rt::clip(d.text));
+    setText(r, k.depositAmount, shown("@n-17.2", d.amount));
     r.print("deposit");
   }
-  setText(r, "LOC:TOTALDEPOSITS", shown("@n-17.2", h.totalDeposits));
+  setText(r, k.totalDeposits, shown("@n-17.2", h.totalDeposits));
   r.print("depositTotal");
   r.print("checksHeading");
   for (const ReconLine& c : h.checks) {
-    setText(r, "LOC:CHKNUM", shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
-    setText(r, "LOC:CHKDATE", shown("@d2", c.date));
-    setText(r, "LOC:CHKPAYEENAME", rt::clip(rt::fit(c.text, 30)));
-    setText(r, "LOC:CHKAMOUNT", shown("@n-17.2", c.amount));
+    setText(r, k.checkNumber, shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
+    setText(r, k.checkDate, shown("@d2", c.date));
+    setText(r, k.checkPayee, rt::clip(rt::fit(c.text, 30)));
+    setText(r, k.checkAmount, shown("@n-17.2", c.amount));
     r.print("check");
   }
-  setText(r, "LOC:TOTALCHECKS", shown("@n-17.2", h.totalChecks));
+  setText(r, k.totalChecks, shown("@n-17.2", h.totalChecks));
   r.print("checkTotal");
   if (!h.adjustments.empty()) r.print("adjustmentsHeading");
   for (const ReconLine& a : h.adjustments) {
-    setText(r, "LOC:ADJDATE", shown("@d2", a.date));
-    setText(r, "LOC:ADJPM", shown("@n2", a.postMonth));
-    setText(r, "LOC:ADJDESC", rt::clip(a.text));
-    setText(r, "LOC:ADJOFFSET", rt::clip(a.offset));
-    setText(r, "LOC:ADJAMT", shown("@n-17.2", a.amount));
+    setText(r, k.adjustmentDate, shown("@d2", a.date));
+    setText(r, k.adjustmentMonth, shown("@n2", a.postMonth));
+    setText(r, k.adjustmentText, rt::clip(a.text));
+    setText(r, k.adjustmentOffset, rt::clip(a.offset));
+    setText(r, k.adjustmentAmount, shown("@n-17.2", a.amount));
     r.print("adjustment");
   }
-  setText(r, "LOC:TOTALADJUST", shown("@n-17.2", h.totalAdjustments));
+  setText(r, k.totalAdjustments, shown("@n-17.2", h.totalAdjustments));
   r.print("adjustmentTotal");
-  setText(r, "LOC:ENDINGBALANCE", shown("@n-18.2", h.ending()));
+  setText(r, k.ending, shown("@n-18.2", h.ending()));
   r.print("ending");
 }
 
@@ -176,17 +185,18 @@ cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices, c
   cmn::ReportRunConfig config;
   config.procedureName = "PrintLastReconciliationReport";
   config.layout = lastReconLayout();
+  const LastReconControls controls(config.layout);
   config.source = records.source();
   config.openReport = [&](cmn::ReportRun& run) {
-    setText(run.report(), "GLO:CONAME", rt::clip(rt::fit(glo::GLO_CONAME.value(), 30)));
-    setText(run.report(), "LOC:REPORTTITLE",
+    setText(run.report(), controls.company, rt::clip(rt::fit(glo::GLO_CONAME.value(), 30)));
+    setText(run.report(), controls.reportTitle,
             "Bank Reconciliation Report For Period Ending " + shown("@d2", choices.periodEnd));
-    setText(run.report(), "LOC:DESCRIPTION", description);
+    setText(run.report(), controls.description, description);
   };
   config.printRecord = [&](cmn::ReportRun& run) {
     if (printed) return;  // the body prints once; further records only pace the progress
     printed = true;
-    printHistory(run.report(), choices.account, history);
+    printHistory(run.report(), controls, choices.account, history);
   };
   plan.choice = cmn::OutputChoice::Preview;
   cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~CheckRec.TXT");

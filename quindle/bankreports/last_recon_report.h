@@ -9,8 +9,10 @@
 
 #include "common/module_variables.h"
 #include "common/output_plan.h"
+#include "quindle/bankreports/report_controls.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
+#include "runtime/report/report_layout.h"
 
 namespace quindle {
 
@@ -46,6 +48,13 @@ struct ReconHistory {
   std::vector<ReconLine> deposits, checks, adjustments;
   rt::Decimal totalDeposits, totalChecks, totalAdjustments;
   rt::Decimal ending() const { return beginning + totalAdjustments + totalDeposits + totalChecks; }
+};
+
+// The report's layout, and the controls its printer sets beyond the shared lines.
+rt::report::ReportLayout lastReconLayout();
+struct LastReconControls : layout::ClearedLineControls {
+  explicit LastReconControls(const rt::report::ReportLayout& layout);
+  rt::report::ControlHandle reportTitle, beginning;
 };
 
 // Reads the reconciliation of `account` dated `reconDate` from CHECKRECBEGBAL and CHECKREC2.

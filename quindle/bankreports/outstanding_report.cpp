@@ -25,13 +25,15 @@
 
 namespace quindle {
 
-namespace {
-
 using namespace rt::report;
 using namespace quindle::layout;
 
+namespace {
+
 constexpr int kLine = 170;
 constexpr int kAmountX = 5400, kAmountW = 1500;
+
+}  // namespace
 
 ReportLayout outstandingLayout() {
   ReportLayout l;
@@ -74,40 +76,60 @@ ReportLayout outstandingLayout() {
 }
 
 
-void setText(cmn::ReportRun& run, const char* control, const std::string& text) {
+OutstandingControls::OutstandingControls(const ReportLayout& l)
+    : company(l.handle("header", "MUL:DESCRIP")),
+      description(l.handle("header", "LOC:DESCRIPTION")),
+      title1(l.handle("account", "LOC:TITLE1")),
+      carried(l.handle("account", "MOD:ENDINGBAL")),
+      periodEnd(l.handle("account", "MOD:PERIODEND")),
+      depositDate(l.handle("deposit", "LOC:CHECKDATE")),
+      depositText(l.handle("deposit", "LOC:OTHERREFERENCE")),
+      depositAmount(l.handle("deposit", "LOC:OTHERAMOUNT")),
+      totalDeposits(l.handle("depositTotal", "LOC:TOTALDEPOSITS")),
+      checkNumber(l.handle("check", "LOC:CHKNUM")),
+      checkDate(l.handle("check", "LOC:CHKDATE")),
+      checkPayee(l.handle("check", "LOC:CHKPAYEENAME")),
+      checkAmount(l.handle("check", "LOC:CHKAMOUNT")),
+      totalChecks(l.handle("checkTotal", "LOC:TOTALCHECKS")),
+      ending(l.handle("ending", "LOC:ENDINGBALANCE")) {}
+
+namespace {
+
+void setText(cmn::ReportRun& run, ControlHandle control, const std::string& text) {
   run.report().control(control).text = text;
 }
 
 
-void printItems(cmn::ReportRun& run, const OutstandingChoices& choices, const OutstandingItems& items) {
+void printItems(cmn::ReportRun& run, const OutstandingControls& k, const OutstandingChoices& choices,
+                const OutstandingItems& items) {
   Report& r = run.report();
-  setText(run, "LOC:TITLE1", "Bank Account Balance " + rt::clip(choices.account) + ":");
-  setText(run, "MOD:ENDINGBAL", shown("@n-18.2", items.carried));
-  setText(run, "MOD:PERIODEND", shown("@d1", choices.periodEnd));
+  setText(run, k.title1, "Bank Account Balance " + rt::clip(choices.account) + ":");
+  setText(run, k.carried, shown("@n-18.2", items.carried));
+  setText(run, k.periodEnd, shown("@d1", choices.periodEnd));
   r.print("account");
   for (const TransitDeposit& d : items.deposits) {
-    setText(run, "LOC:CHECKDATE", shown("@d2", d.date));
-    setText(run, "LOC:OTHERREFERENCE", rt::clip(d.description));
-    setText(run, "LOC:OTHERAMOUNT", shown("@n-17.2", d.amount));
+    setText(run, k.depositDate, shown("@d2", d.date));
+    setText(run, k.depositText, rt::clip(d.description));
+    setText(run, k.depositAmount, shown("@n-17.2", d.amount));
     r.print("deposit");
   }
   if (!items.totalDeposits.isZero()) {
-    setText(run, "LOC:TOTALDEPOSITS", shown("@n-17.2", items.totalDeposits));
+    setText(run, k.totalDeposits, shown("@n-17.2", items.totalDeposits));
     r.print("depositTotal");
   }
   r.print("checksHeading");
   for (const TransitCheck& c : items.checks) {
-    setText(run, "LOC:CHKNUM", shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
-    setText(run, "LOC:CHKDATE", shown("@d2", c.date));
-    setText(run, "LOC:CHKPAYEENAME", rt::clip(rt::fit(c.payee, 40)));
-    setText(run, "LOC:CHKAMOUNT", shown("@n-17.2", c.amount));
+    setText(run, k.checkNumber, shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
+    setText(run, k.checkDate, shown("@d2", c.date));
+    setText(run, k.checkPayee, rt::clip(rt::fit(c.payee, 40)));
+    setText(run, k.checkAmount, shown("@n-17.2", c.amount));
     r.print("check");
   }
   if (!items.totalChecks.isZero()) {
-    setText(run, "LOC:TOTALCHECKS", shown("@n-17.2", items.totalChecks));
+    setText(run, k.totalChecks, shown("@n-17.2", items.totalChecks));
     r.print("checkTotal");
   }
-  setText(run, "LOC:ENDINGBALANCE", shown("@n-18.2", items.ending()));
+  setText(run, k.ending, shown("@n-18.2", items.ending()));
   r.print("ending");
 }
 
@@ -143,21 +165,22 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
   cmn::ReportRunConfig config;
   config.procedureName = "PrintOutstandingReport";
   config.layout = outstandingLayout();
+  const OutstandingControls controls(config.layout);
   config.source = records.source();
   config.printRecord = [&](cmn::ReportRun& run) {
     if (produced) return;  // the whole report comes with the first record
     produced = true;
     const OutstandingItems items = gatherOutstandingItems(choices.account, choices.periodEnd);
     listed = static_cast<int64_t>(items.deposits.size() + items.checks.size());
-    setText(run, "MUL:DESCRIP", company);
-    setText(run, "LOC:DESCRIPTION", rt::clip(items.description));
+    setText(run, controls.company, company);
+    setText(run, controls.description, rt::clip(items.description));
     std::string why;
     if (choices.endOfPeriod && !saveItemsInTransit(choices.account, transitPeriod(choices.periodEnd), items, &why))
       rt::message("The items in transit of " + transitPeriod(choices.periodEnd) + " could not be saved" +
                       (why.empty() ? std::string() : " (" + why + ")") +
                       "; the saved items of that month are unchanged.",
                   "Save Error", rt::Icon::Exclamation);
-    printItems(run, choices, items);
+    printItems(run, controls, choices, items);
   };
   plan.choice = cmn::OutputChoice::Preview;
   cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~CheckRec.TXT");

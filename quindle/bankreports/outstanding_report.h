@@ -8,6 +8,7 @@
 #include "common/module_variables.h"
 #include "common/output_plan.h"
 #include "runtime/core/date_time.h"
+#include "runtime/report/report_layout.h"
 
 namespace quindle {
 
@@ -29,6 +30,15 @@ struct OutstandingModule {
   OutstandingChoices choices() const { return {ACCOUNTTOPRINT, PERIODEND, ENDOFPERIOD == "Y"}; }
 };
 cmn::ModuleVariables<OutstandingModule>& outstandingModule();
+
+// The report's layout, and the controls its printer sets, resolved from it when it is built.
+rt::report::ReportLayout outstandingLayout();
+struct OutstandingControls {
+  explicit OutstandingControls(const rt::report::ReportLayout& layout);
+  rt::report::ControlHandle company, description, title1, carried, periodEnd;
+  rt::report::ControlHandle depositDate, depositText, depositAmount, totalDeposits;
+  rt::report::ControlHandle checkNumber, checkDate, checkPayee, checkAmount, totalChecks, ending;
+};
 
 // Always previewed, whatever the plan's choice; the plan's PDF is offered as "Create PDF on Exit".
 // items: the deposits and checks listed.

@@ -7,54 +7,17 @@ namespace quindle::layout {
 
 using namespace rt::report;
 
-rt::FontSpec arial(double points, bool bold) {
-  rt::FontSpec f;
-  f.face = "Arial";
-  f.points = points;
-  f.bold = bold;
-  return f;
-}
-
-Control field(std::string name, Rect at, Justify justify, ControlKind kind) {
-  Control c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.at = at;
-  c.justify = justify;
-  return c;
-}
-
-Control caption(std::string shown, Rect at, Justify justify) {
-  Control c;
-  c.at = at;
-  c.text = std::move(shown);
-  c.justify = justify;
-  return c;
-}
-
-Control rule(Rect at, int pen) {
-  Control c;
-  c.kind = ControlKind::Line;
-  c.at = at;
-  c.penWidth = pen;
-  return c;
-}
-
 void addRunStamp(Band& band) {
   band.controls.push_back(caption("Date:", {0, 0, 0, 170}));
-  Control date = field("?RunDate", {400, 0, 800, 170}, Justify::Left, ControlKind::RunDate);
-  date.picture = "@d1";
-  band.controls.push_back(date);
+  band.controls.push_back(runDate({400, 0, 800, 170}).named("?RunDate").withPicture("@d1"));
   band.controls.push_back(caption("Time:", {0, 170, 0, 170}));
-  Control time = field("?RunTime", {400, 170, 800, 170}, Justify::Left, ControlKind::RunTime);
-  time.picture = "@t3";
-  band.controls.push_back(time);
+  band.controls.push_back(runTime({400, 170, 800, 170}).named("?RunTime").withPicture("@t3"));
   band.controls.push_back(caption("Page:", {6600, 0, 0, 170}));
-  band.controls.push_back(field("?PageNumber", {7000, 0, 500, 170}, Justify::Right, ControlKind::PageNumber));
+  band.controls.push_back(pageNumber({7000, 0, 500, 170}).named("?PageNumber").aligned(Justify::Right));
 }
 
 Band bankPageHeader(const std::string& company, Control title) {
-  Band header{.name = "header", .kind = BandKind::PageHeader, .at = {500, 300, 7500, 850}};
+  Band header = pageHeaderBand("header", {500, 300, 7500, 850});
   addRunStamp(header);
   header.controls.push_back(field(company, {1500, 0, 4500, 170}, Justify::Center));
   title.at = {0, 360, 7500, 220};
@@ -65,6 +28,27 @@ Band bankPageHeader(const std::string& company, Control title) {
   header.controls.push_back(rule({0, 820, 7500, 0}));
   return header;
 }
+
+ClearedLineControls::ClearedLineControls(const ReportLayout& l)
+    : company(l.handle("header", "GLO:CONAME")),
+      description(l.handle("header", "LOC:DESCRIPTION")),
+      title1(l.handle("beginning", "LOC:TITLE1")),
+      depositDate(l.handle("deposit", "LOC:CHECKDATE")),
+      depositText(l.handle("deposit", "LOC:OTHERREFERENCE")),
+      depositAmount(l.handle("deposit", "LOC:OTHERAMOUNT")),
+      checkNumber(l.handle("check", "LOC:CHKNUM")),
+      checkDate(l.handle("check", "LOC:CHKDATE")),
+      checkPayee(l.handle("check", "LOC:CHKPAYEENAME")),
+      checkAmount(l.handle("check", "LOC:CHKAMOUNT")),
+      adjustmentDate(l.handle("adjustment", "LOC:ADJDATE")),
+      adjustmentMonth(l.handle("adjustment", "LOC:ADJPM")),
+      adjustmentText(l.handle("adjustment", "LOC:ADJDESC")),
+      adjustmentOffset(l.handle("adjustment", "LOC:ADJOFFSET")),
+      adjustmentAmount(l.handle("adjustment", "LOC:ADJAMT")),
+      totalDeposits(l.handle("depositTotal", "LOC:TOTALDEPOSITS")),
+      totalChecks(l.handle("checkTotal", "LOC:TOTALCHECKS")),
+      totalAdjustments(l.handle("adjustmentTotal", "LOC:TOTALADJUST")),
+      ending(l.handle("LOC:ENDINGBALANCE")) {}
 
 std::string shown(const char* picture, const rt::Value& v) {
   return rt::clip(rt::leftJustify(rt::Picture::parse(picture).format(v)));

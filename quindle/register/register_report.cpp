@@ -45,15 +45,15 @@ std::string companyName() {
   return glo::MULCO.DESCRIP.str();
 }
 
-void setText(cmn::ReportRun& run, const char* control, const std::string& text) {
+void setText(cmn::ReportRun& run, rt::report::ControlHandle control, const std::string& text) {
   run.report().control(control).text = text;
 }
 
 // The payee name as its cell shows it: 40 characters at most, cut where the cell ends (a blank and
 // a half inside it) so that a long name never runs into the amount.
-std::string nameInCell(cmn::ReportRun& run, const std::string& name) {
+std::string nameInCell(cmn::ReportRun& run, rt::report::ControlHandle nameCell, const std::string& name) {
   const std::string shown = rt::clip(rt::fit(name, 40));
-  const rt::report::Control& cell = run.report().control("LOC:NAME");
+  const rt::report::Control& cell = run.report().control(nameCell);
   const rt::FontSpec& font = cell.font ? *cell.font : run.report().layout().font;
   const auto measurer = rt::textMeasurer();
   if (measurer->width(shown, font) <= cell.at.w) return shown;
@@ -62,22 +62,22 @@ std::string nameInCell(cmn::ReportRun& run, const std::string& name) {
 
 // Prints the whole register: once per payables company record, which is once in practice.
 // Gives back the number of check lines printed.
-int64_t printRegister(cmn::ReportRun& run, const CombinedRegisterChoices& choices) {
+int64_t printRegister(cmn::ReportRun& run, const RegisterControls& c, const CombinedRegisterChoices& choices) {
   RegisterEntries entries = choices.entries;
   sortRegister(entries, choices.criteria.order);
   const RegisterPrintout printout = registerPrintout(entries, choices.criteria);
   bool header = false;
   for (const RegisterLine& line : printout.lines) {
     const RegisterEntry& e = line.entry;
-    setText(run, "LOC:MISSING", line.missing ? "*" : "");
-    rt::report::setValue(run.report().control("LOC:CHECKNUMBER"), rt::Value(static_cast<int64_t>(e.checkNo)), "@n09");
-    setText(run, "LOC:BANKACCT", rt::clip(e.bankAccount));
-    rt::report::setValue(run.report().control("LOC:CHECKDATE"), rt::Value(e.checkDate), "@d1");
-    setText(run, "LOC:CHECKTYPE", line.typeText);
-    setText(run, "LOC:PAYEECODE", rt::clip(e.payeeCode));
-    setText(run, "LOC:NAME", nameInCell(run, e.name));  // the CSV copy keeps the whole name
-    rt::report::setValue(run.report().control("LOC:NETAMOUNT"), rt::Value(e.netAmount), "@n-14.2");
-    setText(run, "LOC:CHECKSTATUS", line.statusText);
+    setText(run, c.missing, line.missing ? "*" : "");
+    rt::report::setValue(run.report().control(c.checkNumber), rt::Value(static_cast<int64_t>(e.checkNo)), "@n09");
+    setText(run, c.bankAccount, rt::clip(e.bankAccount));
+    rt::report::setValue(run.report().control(c.checkDate), rt::Value(e.checkDate), "@d1");
+    setText(run, c.checkType, line.typeText);
+    setText(run, c.payeeCode, rt::clip(e.payeeCode));
+    setText(run, c.name, nameInCell(run, c.name, e.name));  // the CSV copy keeps the whole name
+    rt::report::setValue(run.report().control(c.netAmount), rt::Value(e.netAmount), "@n-14.2");
+    setText(run, c.checkStatus, line.statusText);
     run.report().print(kRegisterLine);
     if (!header) {
       run.addCsvLine(registerCsvHeader());
@@ -86,9 +86,9 @@ int64_t printRegister(cmn::ReportRun& run, const CombinedRegisterChoices& choice
     run.addCsvLine(registerCsvLine(line));
   }
   for (const RegisterTotalLine& total : printout.totals) {
-    setText(run, "LOC:ASTMESSAGE", total.legend);
-    setText(run, "LOC:TOTALTITLE", total.title);
-    rt::report::setValue(run.report().control("LOC:PRINTREPORTTOTAL"), rt::Value(total.amount), "@n-14.2");
+    setText(run, c.legend, total.legend);
+    setText(run, c.totalTitle, total.title);
+    rt::report::setValue(run.report().control(c.total), rt::Value(total.amount), "@n-14.2");
     run.report().print(kRegisterTotal);
   }
   return static_cast<int64_t>(printout.lines.size());
@@ -112,15 +112,16 @@ cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choice
   cmn::ReportRunConfig config;
   config.procedureName = "PrintCombinedCheckRegisterReport";
   config.layout = combinedRegisterLayout();
+  const RegisterControls controls(config.layout);
   config.source = &records;
   config.openReport = [&](cmn::ReportRun& run) {
-    setText(run, "MUL:DESCRIP", rt::clip(company));
-    setText(run, "LOC:TITLE1", headings.title1);
-    setText(run, "LOC:TITLE2", headings.title2);
-    setText(run, "LOC:TITLE3", headings.title3);
-    setText(run, "LOC:TITLE4", headings.title4);
+    setText(run, controls.company, rt::clip(company));
+    setText(run, controls.title1, headings.title1);
+    setText(run, controls.title2, headings.title2);
+    setText(run, controls.title3, headings.title3);
+    setText(run, controls.title4, headings.title4);
   };
-  config.printRecord = [&](cmn::ReportRun& run) { lines += printRegister(run, choices); };
+  config.printRecord = [&](cmn::ReportRun& run) { lines += printRegister(run, controls, choices); };
   config.errors = quindleErrors();
   const std::string csvPath = plan.csvPath;
   // A PDF that is mailed is not announced: the mail hand-off says what happens to it.
