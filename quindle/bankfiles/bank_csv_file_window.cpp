@@ -37,11 +37,9 @@ uint32_t typedNumber(const std::string& text) {
   return ec == std::errc() && end == t.data() + t.size() ? n : 0;
 }
 
-class BankCsvFileWindow : public BankFileWindow {
+class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
  public:
-  BankCsvFileWindow()
-      : BankFileWindow("CriteriaForBankCSVFile", bankCsvFileWindowDef(), "FNAMECSV"),
-        m_(bankCsvFileModule().snapshot()) {}
+  BankCsvFileWindow() : BankFileWindowOn("CriteriaForBankCSVFile", bankCsvFileWindowDef(), "FNAMECSV", bankCsvFileModule()) {}
 
  protected:
   rt::ui::Bindings bindings() override {
@@ -53,9 +51,6 @@ class BankCsvFileWindow : public BankFileWindow {
     b.push_back({"LOC:INCLVOIDS", rt::ui::bindString(includeVoids_)});
     return b;
   }
-
-  BankFileVariables& variables() override { return m_; }
-  void publish() override { bankCsvFileModule().assign(m_); }
 
   void readOwnSettings(const rt::IniFile& ini) override {
     total_ = ini.get(kSection, "TOTAL", "Y");
@@ -166,7 +161,6 @@ class BankCsvFileWindow : public BankFileWindow {
     return found;
   }
 
-  BankCsvFileModule m_;
   std::string includeVoids_ = "N";
   std::string total_ = "Y";
 };

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "common/window_procedure.h"
 #include "quindle/bankfiles/bank_file_module.h"
@@ -85,6 +86,25 @@ class BankFileWindow : public cmn::WindowProcedure {
   const char* fileNameKey_;
   rt::ui::Window* progress_ = nullptr;
   int progressValue_ = 0;
+};
+
+// A bank file window on its own copy of its module's variables, taken when it opens and published
+// to the module.
+template <typename Module>
+class BankFileWindowOn : public BankFileWindow {
+ public:
+  BankFileWindowOn(std::string procedureName, rt::ui::WindowDef def, const char* fileNameKey,
+                   cmn::ModuleVariables<Module>& module)
+      : BankFileWindow(std::move(procedureName), std::move(def), fileNameKey), m_(module.snapshot()), module_(module) {}
+
+ protected:
+  BankFileVariables& variables() override { return m_; }
+  void publish() override { module_.assign(m_); }
+
+  Module m_;
+
+ private:
+  cmn::ModuleVariables<Module>& module_;
 };
 
 }  // namespace quindle

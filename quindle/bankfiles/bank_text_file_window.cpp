@@ -28,11 +28,9 @@ namespace {
 
 constexpr const char* kSection = "CKBNK";
 
-class BankTextFileWindow : public BankFileWindow {
+class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
  public:
-  BankTextFileWindow()
-      : BankFileWindow("CriteriaForBankASCIIFile", bankTextFileWindowDef(), "FNAMEASCII"),
-        m_(bankTextFileModule().snapshot()) {}
+  BankTextFileWindow() : BankFileWindowOn("CriteriaForBankASCIIFile", bankTextFileWindowDef(), "FNAMEASCII", bankTextFileModule()) {}
 
  protected:
   rt::ui::Bindings bindings() override {
@@ -41,9 +39,6 @@ class BankTextFileWindow : public BankFileWindow {
     b.push_back({"MOD:INCLUDEVOIDS", rt::ui::bindString(m_.INCLUDEVOIDS)});
     return b;
   }
-
-  BankFileVariables& variables() override { return m_; }
-  void publish() override { bankTextFileModule().assign(m_); }
 
   void readOwnSettings(const rt::IniFile& ini) override {
     m_.WRITETOTAL = ini.get(kSection, "TOTAL", "Y");
@@ -144,7 +139,6 @@ class BankTextFileWindow : public BankFileWindow {
                    "Invalid Entry");
   }
 
-  BankTextFileModule m_;
 };
 
 }  // namespace

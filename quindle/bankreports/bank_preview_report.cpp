@@ -28,11 +28,8 @@ constexpr int kDateX = 1000, kNameX = 2100, kAmountX = 5400, kAmountW = 1500;
 }  // namespace
 
 ReportLayout bankFilePreviewLayout(const char* title) {
-  ReportLayout l;
-  l.jobName = "Bank Rec Outstanding Items Report";
+  ReportLayout l = bankReportLayout("Bank Rec Outstanding Items Report");
   l.page = {0, 0, 8500, 11000};
-  l.body = {500, 1167, 7500, 9083};
-  l.font = arial(9);
   Band header = bankPageHeader("MUL:DESCRIP", caption(title, {}));
 
   Band account{.name = "account", .kind = BandKind::Detail, .at = {0, 0, 7500, 620}};

@@ -35,29 +35,10 @@ std::string line(std::initializer_list<std::string> fields) {
   return out;
 }
 
-Band totalBand(const char* name, const char* text, const char* field) {
-  Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7500, 380}};
-  b.controls = {rule({kAmountX + 300, 50, kAmountW - 300, 0}), caption(text, {1500, 120, 4000, 170}, Justify::Right),
-                rt::report::field(field, {kAmountX, 120, kAmountW, 170}, Justify::Right)};
-  return b;
-}
-
-Band headingBand(const char* name, const char* heading, std::vector<std::pair<const char*, int>> heads) {
-  Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7500, 480}};
-  b.controls.push_back(caption(heading, {0, 60, 0, 170}));
-  for (auto [text, x] : heads)
-    b.controls.push_back(x < 0 ? caption(text, {kAmountX, 270, kAmountW, 170}, Justify::Right)
-                               : caption(text, {x, 270, 0, 170}));
-  return b;
-}
-
 }  // namespace
 
 ReportLayout clearedLayout() {
-  ReportLayout l;
-  l.jobName = "Bank Reconciliation Report";
-  l.body = {500, 1167, 7500, 9083};
-  l.font = arial(9);
+  ReportLayout l = bankReportLayout("Bank Reconciliation Report");
   Band header{.name = "header", .kind = BandKind::PageHeader, .at = {500, 300, 7500, 850}};
   addRunStamp(header);
   for (Control& c : header.controls)
@@ -70,12 +51,6 @@ ReportLayout clearedLayout() {
   header.controls.push_back(field("LOC:DESCRIPTION", {0, 600, 7500, 170}, Justify::Center));
   header.controls.push_back(rule({0, 820, 7500, 0}));
 
-  Band beginning{.name = "beginning", .kind = BandKind::Detail, .at = {0, 0, 7500, 700}};
-  beginning.controls = {field("LOC:TITLE1", {0, 40, 4500, 170}),
-                        field("LOC:BEGBALFORREPORT", {kAmountX, 40, kAmountW, 170}, Justify::Right),
-                        caption("Cleared Deposits and Other Transactions:", {0, 260, 0, 170}),
-                        caption("Date", {0, 480, 0, 170}), caption("Description", {1100, 480, 0, 170}),
-                        caption("Amount", {kAmountX, 480, kAmountW, 170}, Justify::Right)};
   Band deposit{.name = "deposit", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
   deposit.controls = {field("LOC:CHECKDATE", {0, 0, 1000, kLine}), field("LOC:OTHERREFERENCE", {1100, 0, 4300, kLine}),
                       field("LOC:OTHERAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
@@ -97,23 +72,23 @@ ReportLayout clearedLayout() {
   const std::vector<std::pair<const char*, int>> checkHeads = {
       {"Check No", 0}, {"Date", 1100}, {"Name", 2200}, {"Amount", -1}};
   l.bands = {header,
-             beginning,
+             clearedBeginningBand("LOC:BEGBALFORREPORT"),
              deposit,
-             totalBand("depositTotal", "Total Deposits and Other Transactions:", "LOC:TOTALDEPOSITS"),
-             headingBand("checksHeading", "Cleared Checks:", checkHeads),
+             clearedTotalBand("depositTotal", "Total Deposits and Other Transactions:", "LOC:TOTALDEPOSITS"),
+             clearedHeadingBand("checksHeading", "Cleared Checks:", checkHeads),
              check,
-             totalBand("checkTotal", "Total Checks:", "LOC:TOTALCHECKS"),
-             headingBand("adjustmentsHeading", "Cleared Adjustments:",
+             clearedTotalBand("checkTotal", "Total Checks:", "LOC:TOTALCHECKS"),
+             clearedHeadingBand("adjustmentsHeading", "Cleared Adjustments:",
                          {{"Date", 0}, {"PM", 1100}, {"Description", 1500}, {"Offset Acct", 4200}, {"Amount", -1}}),
              adjustment,
-             totalBand("adjustmentTotal", "Total Adjustments:", "LOC:TOTALADJUST"),
+             clearedTotalBand("adjustmentTotal", "Total Adjustments:", "LOC:TOTALADJUST"),
              endingCleared,
-             headingBand("transitDepositsHeading", "Deposits In Transit and Other Outstanding Transactions",
+             clearedHeadingBand("transitDepositsHeading", "Deposits In Transit and Other Outstanding Transactions",
                          {{"Date", 0}, {"Description", 1100}, {"Amount", -1}}),
-             totalBand("transitDepositTotal", "Total Deposits and Other Transactions In Transit:",
+             clearedTotalBand("transitDepositTotal", "Total Deposits and Other Transactions In Transit:",
                        "LOC:TOTALDEPANDOTHERINTRANSIT"),
-             headingBand("transitChecksHeading", "Outstanding Checks:", checkHeads),
-             totalBand("transitCheckTotal", "Total Checks In Transit:", "LOC:TOTALCHECKSINTRANSIT"),
+             clearedHeadingBand("transitChecksHeading", "Outstanding Checks:", checkHeads),
+             clearedTotalBand("transitCheckTotal", "Total Checks In Transit:", "LOC:TOTALCHECKSINTRANSIT"),
              final};
   return l;
 }

@@ -36,49 +36,24 @@ Band rows(const char* name, std::vector<std::pair<std::string, int>> fields) {
   return b;
 }
 
-Band heading(const char* name, const char* text, std::vector<std::pair<const char*, int>> heads) {
-  Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7500, 480}};
-  b.controls.push_back(caption(text, {0, 60, 0, 170}));
-  for (auto [t, x] : heads)
-    b.controls.push_back(x < 0 ? caption(t, {kAmountX, 270, kAmountW, 170}, Justify::Right) : caption(t, {x, 270, 0, 170}));
-  return b;
-}
-
-Band total(const char* name, const char* text, const char* value, bool fullRule = false) {
-  Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7500, 380}};
-  b.controls = {fullRule ? rule({0, 50, 7500, 0}) : rule({kAmountX + 300, 50, kAmountW - 300, 0}),
-                caption(text, {1500, 120, 4000, 170}, Justify::Right),
-                field(value, {kAmountX, 120, kAmountW, 170}, Justify::Right)};
-  return b;
-}
-
 }  // namespace
 
 ReportLayout lastReconLayout() {
-  ReportLayout l;
-  l.jobName = "Bank Rec Report for Last Reconciliation";
-  l.body = {500, 1167, 7500, 9083};
-  l.font = arial(9);
+  ReportLayout l = bankReportLayout("Bank Rec Report for Last Reconciliation");
   Band header = bankPageHeader("GLO:CONAME", field("LOC:REPORTTITLE", {}));
-  Band beginning{.name = "beginning", .kind = BandKind::Detail, .at = {0, 0, 7500, 700}};
-  beginning.controls = {field("LOC:TITLE1", {0, 40, 4500, 170}),
-                        field("LOC:CRBEGBAL", {kAmountX, 40, kAmountW, 170}, Justify::Right),
-                        caption("Cleared Deposits and Other Transactions:", {0, 260, 0, 170}),
-                        caption("Date", {0, 480, 0, 170}), caption("Description", {1100, 480, 0, 170}),
-                        caption("Amount", {kAmountX, 480, kAmountW, 170}, Justify::Right)};
   l.bands = {header,
-             beginning,
+             clearedBeginningBand("LOC:CRBEGBAL"),
              rows("deposit", {{"LOC:CHECKDATE", 0}, {"LOC:OTHERREFERENCE", 1100}, {"LOC:OTHERAMOUNT", 0}}),
-             total("depositTotal", "Total Deposits and Other Transactions:", "LOC:TOTALDEPOSITS"),
-             heading("checksHeading", "Cleared Checks:", {{"Check No", 0}, {"Date", 1100}, {"Name", 2200}, {"Amount", -1}}),
+             clearedTotalBand("depositTotal", "Total Deposits and Other Transactions:", "LOC:TOTALDEPOSITS"),
+             clearedHeadingBand("checksHeading", "Cleared Checks:", {{"Check No", 0}, {"Date", 1100}, {"Name", 2200}, {"Amount", -1}}),
              rows("check", {{"LOC:CHKNUM", 0}, {"LOC:CHKDATE", 1100}, {"LOC:CHKPAYEENAME", 2200}, {"LOC:CHKAMOUNT", 0}}),
-             total("checkTotal", "Total Checks:", "LOC:TOTALCHECKS"),
-             heading("adjustmentsHeading", "Cleared Adjustments:",
+             clearedTotalBand("checkTotal", "Total Checks:", "LOC:TOTALCHECKS"),
+             clearedHeadingBand("adjustmentsHeading", "Cleared Adjustments:",
                      {{"Date", 0}, {"PM", 1100}, {"Description", 1500}, {"Offset Acct", 4200}, {"Amount", -1}}),
              rows("adjustment", {{"LOC:ADJDATE", 0}, {"LOC:ADJPM", 1100}, {"LOC:ADJDESC", 1500}, {"LOC:ADJOFFSET", 4200},
                                  {"LOC:ADJAMT", 0}}),
-             total("adjustmentTotal", "Total Adjustments:", "LOC:TOTALADJUST"),
-             total("ending", "Ending Balance:", "LOC:ENDINGBALANCE", true)};
+             clearedTotalBand("adjustmentTotal", "Total Adjustments:", "LOC:TOTALADJUST"),
+             clearedTotalBand("ending", "Ending Balance:", "LOC:ENDINGBALANCE", true)};
   return l;
 }
 

@@ -36,10 +36,7 @@ constexpr int kAmountX = 5400, kAmountW = 1500;
 }  // namespace
 
 ReportLayout outstandingLayout() {
-  ReportLayout l;
-  l.jobName = "Bank Rec Outstanding Items Report";
-  l.body = {500, 1167, 7500, 9083};
-  l.font = arial(9);
+  ReportLayout l = bankReportLayout("Bank Rec Outstanding Items Report");
   Band header = bankPageHeader("MUL:DESCRIP", caption("Bank Reconciliation Outstanding Items Report", {}));
 
   Band account{.name = "account", .kind = BandKind::Detail, .at = {0, 0, 7500, 700}};

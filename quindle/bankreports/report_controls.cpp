@@ -29,6 +29,42 @@ Band bankPageHeader(const std::string& company, Control title) {
   return header;
 }
 
+namespace {
+constexpr int kAmountX = 5600, kAmountW = 1400;
+}  // namespace
+
+ReportLayout bankReportLayout(const char* jobName) {
+  ReportLayout l;
+  l.jobName = jobName;
+  l.body = {500, 1167, 7500, 9083};
+  l.font = arial(9);
+  return l;
+}
+
+Band clearedBeginningBand(const char* balanceField) {
+  return detailBand("beginning", 7500, 700,
+                    {field("LOC:TITLE1", {0, 40, 4500, 170}),
+                     field(balanceField, {kAmountX, 40, kAmountW, 170}, Justify::Right),
+                     caption("Cleared Deposits and Other Transactions:", {0, 260, 0, 170}),
+                     caption("Date", {0, 480, 0, 170}), caption("Description", {1100, 480, 0, 170}),
+                     caption("Amount", {kAmountX, 480, kAmountW, 170}, Justify::Right)});
+}
+
+Band clearedHeadingBand(const char* name, const char* heading, const std::vector<std::pair<const char*, int>>& heads) {
+  Band b = detailBand(name, 7500, 480, {caption(heading, {0, 60, 0, 170})});
+  for (auto [text, x] : heads)
+    b.controls.push_back(x < 0 ? caption(text, {kAmountX, 270, kAmountW, 170}, Justify::Right)
+                               : caption(text, {x, 270, 0, 170}));
+  return b;
+}
+
+Band clearedTotalBand(const char* name, const char* text, const char* field, bool fullRule) {
+  return detailBand(name, 7500, 380,
+                    {fullRule ? rule({0, 50, 7500, 0}) : rule({kAmountX + 300, 50, kAmountW - 300, 0}),
+                     caption(text, {1500, 120, 4000, 170}, Justify::Right),
+                     rt::report::field(field, {kAmountX, 120, kAmountW, 170}, Justify::Right)});
+}
+
 ClearedLineControls::ClearedLineControls(const ReportLayout& l)
     : company(l.handle("header", "GLO:CONAME")),
       description(l.handle("header", "LOC:DESCRIPTION")),

@@ -5,6 +5,8 @@
 // Thread-safety: pure functions.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/value.h"
 #include "runtime/report/layout_controls.h"
@@ -17,6 +19,19 @@ namespace quindle::layout {
 rt::report::Band bankPageHeader(const std::string& company, rt::report::Control title);
 // A value in its picture, without the blanks the picture pads it with.
 std::string shown(const char* picture, const rt::Value& v);
+// A bank report's layout: its job name, the letter page's body under the page header, Arial 9.
+rt::report::ReportLayout bankReportLayout(const char* jobName);
+
+// The bands the cleared-transactions report and the reprint of a reconciliation share, with their
+// amounts right-aligned in one column (5600, 1400 wide):
+// the beginning line (LOC:TITLE1 and the balance field) over the deposits' column heads;
+rt::report::Band clearedBeginningBand(const char* balanceField);
+// a section heading over column heads (at their x; x < 0: the amount column);
+rt::report::Band clearedHeadingBand(const char* name, const char* heading,
+                                    const std::vector<std::pair<const char*, int>>& heads);
+// a total line: a rule over the amount (across the page when fullRule), the text and the field.
+rt::report::Band clearedTotalBand(const char* name, const char* text, const char* field, bool fullRule = false);
+
 // The controls of what the cleared-transactions report and the reprint of a reconciliation both
 // print: the page header's company and description, the beginning line's title, the deposit,
 // check and adjustment lines and their totals, and the ending balance. Resolved from the layout
