@@ -21,6 +21,10 @@ namespace rt {
 class IniFile;
 }
 
+namespace cmn {
+class ProgressWindow;
+}
+
 namespace quindle {
 
 class BankFileOutput;
@@ -84,8 +88,7 @@ class BankFileWindow : public cmn::WindowProcedure {
 
   rt::ui::WindowDef def_;
   const char* fileNameKey_;
-  rt::ui::Window* progress_ = nullptr;
-  int progressValue_ = 0;
+  cmn::ProgressWindow* progress_ = nullptr;
 };
 
 // A bank file window on its own copy of its module's variables, taken when it opens and published
