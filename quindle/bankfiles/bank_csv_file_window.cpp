@@ -14,8 +14,8 @@
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/bankfiles/bank_file_window.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
-#include "quindle/bankfiles/bank_preview_report.h"
 #include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankreports/bank_preview_report.h"
 #include "quindle/reconcile/quindle_frame.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
@@ -37,12 +37,9 @@ uint32_t typedNumber(const std::string& text) {
   return ec == std::errc() && end == t.data() + t.size() ? n : 0;
 }
 
-class BankCsvFileWindow : public BankFileWindow {
+class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
  public:
-  BankCsvFileWindow()
-      : BankFileWindow("CriteriaForBankCSVFile", bankCsvFileWindowDef(), bankCsvFileModule().BANKACCOUNT,
-                       bankCsvFileModule().DATEFROM, bankCsvFileModule().DATETO),
-        m_(bankCsvFileModule()) {}
+  BankCsvFileWindow() : BankFileWindowOn("CriteriaForBankCSVFile", bankCsvFileWindowDef(), "FNAMECSV", bankCsvFileModule()) {}
 
  protected:
   rt::ui::Bindings bindings() override {
@@ -51,27 +48,18 @@ class BankCsvFileWindow : public BankFileWindow {
     b.push_back({"MOD:CHKNOFROM", rt::ui::bindString(m_.CHKNOFROM)});
     b.push_back({"MOD:CHKNOTO", rt::ui::bindString(m_.CHKNOTO)});
     b.push_back({"MOD:TRANSTYPE", rt::ui::bindString(m_.TRANSTYPE)});
-    b.push_back({"MOD:WHATTOWRITE", rt::ui::bindString(m_.WHATTOWRITE)});
     b.push_back({"LOC:INCLVOIDS", rt::ui::bindString(includeVoids_)});
     return b;
   }
 
-  void InitAfterPosition() override {
-    rt::IniFile ini(bankui::quindleReportSettings());
-    fileName_ = ini.get(kSection, "FNAMECSV", "");
-    if (rt::clip(fileName_).empty()) fileName_ = "BANK";
-    exclude_ = ini.get(kSection, "EXCL", "Y");
-    m_.WHATTOWRITE = ini.get(kSection, "WHAT", "AP and PAY");
+  void readOwnSettings(const rt::IniFile& ini) override {
     total_ = ini.get(kSection, "TOTAL", "Y");
     m_.BANKRECTOUSE = ini.get(kSection, "RECTOUSE", "Accts Payable");
     m_.TRANSTYPE = "320";
     includeVoids_ = "N";
-    emailFile_ = "N";
-    emailAddress_ = ini.get(kSection, "EMAIL", "");
-    emailBoxChanged();
-    win().display();
-    win().select(kAccount);
   }
+  void saveOwnSettings(rt::IniFile& ini) override { ini.put(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE)); }
+  std::string totalSetting() const override { return total_; }
 
   void takeOk() override {
     if (!commonChecks(true)) return;
@@ -93,24 +81,13 @@ class BankCsvFileWindow : public BankFileWindow {
       if (check.isVoid) continue;
       out.addLine(bankCsvRow(bank, check));
     }
-    if (!out.commit()) {
-      rt::message("Unable to write the file " + path.string() + ": " + out.error(), "File Error",
-                  rt::Icon::Exclamation);
-      return;
-    }
-    showWritten(static_cast<int64_t>(out.lineCount()));
-    if (emailFile_ == "Y") bankui::emailFile(emailAddress_, "Bank File", "Bank File Attached", path);
-    saveSettings();
-    RESPONSE = rt::ui::response::RequestCompleted;
-    PostClose();
+    finishFile(out, static_cast<int64_t>(out.lineCount()));
   }
 
   void takePreview() override {
     if (!commonChecks(false) || !bankRecordFound()) return;
     m_.queue = selectBehindProgress(criteria());
-    m_.PDFNAME = reservePreviewPdf("REPORTS\\CR\\CSVCHKSFILE");
-    if (m_.PDFNAME.empty()) return;
-    runBankFilePreview(BankFileKind::Csv);
+    if (!preview(previewChoices(m_))) return;
     saveSettings();
   }
 
@@ -184,19 +161,6 @@ class BankCsvFileWindow : public BankFileWindow {
     return found;
   }
 
-  void saveSettings() {
-    rt::IniFile ini(bankui::quindleReportSettings());
-    std::error_code ec;
-    std::filesystem::create_directories(ini.path().parent_path(), ec);
-    ini.put(kSection, "FNAMECSV", rt::clip(fileName_));
-    ini.put(kSection, "EXCL", rt::clip(exclude_));
-    ini.put(kSection, "WHAT", rt::clip(m_.WHATTOWRITE));
-    ini.put(kSection, "TOTAL", rt::clip(total_));
-    ini.put(kSection, "EMAIL", rt::clip(emailAddress_));
-    ini.put(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE));
-  }
-
-  BankCsvFileModule& m_;
   std::string includeVoids_ = "N";
   std::string total_ = "Y";
 };

@@ -2,13 +2,13 @@
 
 namespace quindle {
 
-BankTextFileModule& bankTextFileModule() {
-  static BankTextFileModule module;
+cmn::ModuleVariables<BankTextFileModule>& bankTextFileModule() {
+  static cmn::ModuleVariables<BankTextFileModule> module;
   return module;
 }
 
-BankCsvFileModule& bankCsvFileModule() {
-  static BankCsvFileModule module;
+cmn::ModuleVariables<BankCsvFileModule>& bankCsvFileModule() {
+  static cmn::ModuleVariables<BankCsvFileModule> module;
   return module;
 }
 

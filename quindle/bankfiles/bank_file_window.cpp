@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/data_claim.h"
-#include "common/pdf_naming.h"
+#include "common/output_plan.h"
 #include "common/progress_window.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -14,6 +14,7 @@
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/reconcile/quindle_frame.h"
 #include "runtime/core/clock.h"
+#include "runtime/core/ini_file.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/calendar.h"
 #include "runtime/ui/properties.h"
@@ -52,22 +53,23 @@ cmn::ProgressWindow::Layout progressLayout() {
           .stepTop = 199};
 }
 
+constexpr const char* kSection = "CKBNK";
+
 }  // namespace
 
-BankFileWindow::BankFileWindow(std::string procedureName, rt::ui::WindowDef def, std::string& account,
-                               rt::Date& dateFrom, rt::Date& dateTo)
+BankFileWindow::BankFileWindow(std::string procedureName, rt::ui::WindowDef def, const char* fileNameKey)
     : cmn::WindowProcedure(quindleFrame(), bankFileSettings(std::move(procedureName))),
-      account_(account),
-      dateFrom_(dateFrom),
-      dateTo_(dateTo),
-      def_(std::move(def)) {}
+      def_(std::move(def)),
+      fileNameKey_(fileNameKey) {}
 
 rt::ui::Bindings BankFileWindow::bindings() {
   using rt::ui::bindString;
+  BankFileVariables& v = variables();
   return {
-      {"MOD:BANKACCOUNT", bindString(account_)},
-      {"MOD:DATEFROM", bankui::bindDate(dateFrom_)},
-      {"MOD:DATETO", bankui::bindDate(dateTo_)},
+      {"MOD:BANKACCOUNT", bindString(v.BANKACCOUNT)},
+      {"MOD:DATEFROM", bankui::bindDate(v.DATEFROM)},
+      {"MOD:DATETO", bankui::bindDate(v.DATETO)},
+      {"MOD:WHATTOWRITE", bindString(v.WHATTOWRITE)},
       {"LOC:FILENAME", bindString(fileName_)},
       {"LOC:EXCLDDDP", bindString(exclude_)},
       {"LOC:EMAILFILE", bindString(emailFile_)},
@@ -77,6 +79,64 @@ rt::ui::Bindings BankFileWindow::bindings() {
 
 void BankFileWindow::InitResponses() { AddItem(kCancel, rt::ui::response::RequestCancelled); }
 
+void BankFileWindow::InitAfterPosition() {
+  rt::IniFile ini(bankui::quindleReportSettings());
+  fileName_ = ini.get(kSection, fileNameKey_, "");
+  if (rt::clip(fileName_).empty()) fileName_ = "BANK";
+  exclude_ = ini.get(kSection, "EXCL", "Y");
+  variables().WHATTOWRITE = ini.get(kSection, "WHAT", "AP and PAY");
+  emailFile_ = "N";
+  emailAddress_ = ini.get(kSection, "EMAIL", "");
+  readOwnSettings(ini);
+  emailBoxChanged();
+  win().display();
+  win().select(kAccount);
+}
+
+Level BankFileWindow::Kill() {
+  if (hasWindow()) publish();
+  return WindowProcedure::Kill();
+}
+
+void BankFileWindow::saveSettings() {
+  rt::IniFile ini(bankui::quindleReportSettings());
+  std::error_code ec;
+  std::filesystem::create_directories(ini.path().parent_path(), ec);
+  ini.put(kSection, fileNameKey_, rt::clip(fileName_));
+  ini.put(kSection, "EXCL", rt::clip(exclude_));
+  ini.put(kSection, "WHAT", rt::clip(variables().WHATTOWRITE));
+  ini.put(kSection, "TOTAL", rt::clip(totalSetting()));
+  ini.put(kSection, "EMAIL", rt::clip(emailAddress_));
+  saveOwnSettings(ini);
+}
+
+void BankFileWindow::mailWrittenFile(const std::filesystem::path& path) {
+  bankui::emailFile(emailAddress_, "Bank File", "Bank File Attached", path);
+}
+
+void BankFileWindow::finishFile(BankFileOutput& out, int64_t count) {
+  if (!out.commit()) {
+    rt::message("Unable to write the file " + out.target().string() + ": " + out.error(), "File Error",
+                rt::Icon::Exclamation);
+    return;
+  }
+  showWritten(count);
+  if (emailFile_ == "Y") mailWrittenFile(out.target());
+  saveSettings();
+  RESPONSE = rt::ui::response::RequestCompleted;
+  PostClose();
+}
+
+bool BankFileWindow::preview(const BankFilePreviewChoices& choices) {
+  std::optional<cmn::OutputPlan> plan =
+      cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, bankFilePreviewPdfStem(choices.kind));
+  if (!plan) return false;
+  variables().PDFNAME.clear();
+  publish();
+  runBankFilePreview(choices, std::move(*plan));
+  return true;
+}
+
 Level BankFileWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
   const int control = win().accepted();
@@ -85,7 +145,8 @@ Level BankFileWindow::TakeAccepted() {
     case kAccountLookup:
       Update();
       // A chosen account is accepted in the entry as if typed: the entry's steps run on it next.
-      if (bankui::chooseBankAccount(account_)) win().acceptChosen(kAccount, rt::Value(account_));
+      if (bankui::chooseBankAccount(variables().BANKACCOUNT))
+        win().acceptChosen(kAccount, rt::Value(variables().BANKACCOUNT));
       win().display(kAccount);
       win().select(kAccount);
       break;
@@ -114,8 +175,9 @@ Level BankFileWindow::TakeAccepted() {
 }
 
 Level BankFileWindow::takeAccount() {
-  if (!rt::clip(account_).empty() && !bankui::bankAccountExists(account_)) {
-    if (!bankui::chooseBankAccount(account_)) {
+  std::string& account = variables().BANKACCOUNT;
+  if (!rt::clip(account).empty() && !bankui::bankAccountExists(account)) {
+    if (!bankui::chooseBankAccount(account)) {
       win().select(kAccount);
       return Level::Notify;
     }
@@ -125,7 +187,7 @@ Level BankFileWindow::takeAccount() {
 }
 
 Level BankFileWindow::takeDate(int control) {
-  rt::Date& date = control == kDateFrom ? dateFrom_ : dateTo_;
+  rt::Date& date = control == kDateFrom ? variables().DATEFROM : variables().DATETO;
   if (date != 0) return Level::Benign;
   bankui::refuse("Period Ending Date Is Required.", "Invalid");
   date = rt::today();
@@ -136,7 +198,7 @@ Level BankFileWindow::takeDate(int control) {
 
 void BankFileWindow::takeCalendar(int entry) {
   Update();
-  rt::Date& date = entry == kDateFrom ? dateFrom_ : dateTo_;
+  rt::Date& date = entry == kDateFrom ? variables().DATEFROM : variables().DATETO;
   rt::ui::CalendarClass calendar;
   if (calendar.Ask("Select a Date", date) == rt::ui::response::RequestCompleted) date = calendar.SelectedDate;
   win().display(entry);
@@ -146,7 +208,7 @@ void BankFileWindow::takeCalendar(int entry) {
 void BankFileWindow::emailBoxChanged() { bankui::enableEntry(win(), kEmailAddress, emailFile_ == "Y"); }
 
 bool BankFileWindow::payrollAllowed(RecordsToWrite what) {
-  return !includesPayroll(what) || !bankui::refusedForPayroll(win(), kAccount, account_);
+  return !includesPayroll(what) || !bankui::refusedForPayroll(win(), kAccount, variables().BANKACCOUNT);
 }
 
 bool BankFileWindow::datesAndAccountGiven() {
@@ -155,10 +217,11 @@ bool BankFileWindow::datesAndAccountGiven() {
     win().select(focus);
     return false;
   };
-  if (dateFrom_ == 0) return refuse("You Must Enter A Beginning Date", "Warning", kDateFrom);
-  if (dateTo_ == 0) return refuse("You Must Enter An Ending Date", "Warning", kDateTo);
-  if (dateTo_ < dateFrom_) return refuse("Invalid Date Range", "Warning", kDateFrom);
-  if (rt::clip(account_).empty()) return refuse("G/L Account Number for Bank must be entered", "Invalid Entry", kAccount);
+  const BankFileVariables& v = variables();
+  if (v.DATEFROM == 0) return refuse("You Must Enter A Beginning Date", "Warning", kDateFrom);
+  if (v.DATETO == 0) return refuse("You Must Enter An Ending Date", "Warning", kDateTo);
+  if (v.DATETO < v.DATEFROM) return refuse("Invalid Date Range", "Warning", kDateFrom);
+  if (rt::clip(v.BANKACCOUNT).empty()) return refuse("G/L Account Number for Bank must be entered", "Invalid Entry", kAccount);
   return true;
 }
 
@@ -203,9 +266,5 @@ void BankFileWindow::showWritten(int64_t count) {
   rt::message(shown + " Checks Selected and Written to the File.", "", rt::Icon::None, rt::Button::Ok);
 }
 
-std::string BankFileWindow::reservePreviewPdf(const char* folderAndStem) {
-  auto name = cmn::ReservePdfFileName(folderAndStem, glo::GLO_CURRENTCODE.clipped(), rt::today());
-  return name ? name->string() : std::string();
-}
 
 }  // namespace quindle

@@ -1,17 +1,25 @@
 #pragma once
 // What the two bank file windows share: the account field with its lookup, the date fields with
 // their calendar buttons, the e-mail box, the progress window the selection and writing run
-// behind, the file name check and the common opening steps. CriteriaForBankASCIIFile and
-// CriteriaForBankCSVFile derive from it. OK writes a bank file only with the data folder's bank
+// behind, the file name check, the settings both keep, the end of a written file and the preview.
+// CriteriaForBankASCIIFile and CriteriaForBankCSVFile derive from it; each works on its own copy
+// of its module variables and publishes it when it previews and when it closes. OK writes a bank file only with the data folder's bank
 // file claim (cmn::DataClaim): one process writes the bank's files at a time.
 // Thread-safety: one object per window, used on the thread that opened it.
 
-#include <functional>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "common/window_procedure.h"
+#include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/issued_check.h"
 #include "quindle/bankfiles/issued_check_selection.h"
+#include "quindle/bankreports/bank_preview_report.h"
+
+namespace rt {
+class IniFile;
+}
 
 namespace cmn {
 class ProgressWindow;
@@ -19,13 +27,15 @@ class ProgressWindow;
 
 namespace quindle {
 
+class BankFileOutput;
+
 // The subject of the claim OK holds while it writes a bank file.
 inline constexpr const char* kBankFilesClaim = "BANK FILES";
 
 class BankFileWindow : public cmn::WindowProcedure {
  public:
-  BankFileWindow(std::string procedureName, rt::ui::WindowDef def, std::string& account, rt::Date& dateFrom,
-                 rt::Date& dateTo);
+  // fileNameKey: where the settings keep the file name ("FNAMEASCII", "FNAMECSV").
+  BankFileWindow(std::string procedureName, rt::ui::WindowDef def, const char* fileNameKey);
 
   rt::ui::Level TakeAccepted() override;
 
@@ -33,9 +43,20 @@ class BankFileWindow : public cmn::WindowProcedure {
   const rt::ui::WindowDef& windowDef() const override { return def_; }
   rt::ui::Bindings bindings() override;
   void InitResponses() override;
+  // Reads the settings (the shared ones, then readOwnSettings) and opens on the account.
+  void InitAfterPosition() override;
+  rt::ui::Level Kill() override;
 
   virtual void takeOk() = 0;
   virtual void takePreview() = 0;
+  // The window's copy of its module variables, and their publishing to the module.
+  virtual BankFileVariables& variables() = 0;
+  virtual void publish() = 0;
+  virtual void readOwnSettings(const rt::IniFile& ini) = 0;
+  virtual void saveOwnSettings(rt::IniFile& ini) = 0;
+  virtual std::string totalSetting() const = 0;  // kept as TOTAL
+  // Mails the file written, when the e-mail box is checked.
+  virtual void mailWrittenFile(const std::filesystem::path& path);
 
   // The shared checks, each showing its message and selecting its field: false when one failed.
   bool payrollAllowed(RecordsToWrite what);  // the account may be reconciled by this user
@@ -46,13 +67,14 @@ class BankFileWindow : public cmn::WindowProcedure {
   // A progress bar step, wrapping at 200.
   void step();
   void emailBoxChanged();
-  void showWritten(int64_t count);  // "  1,234 Checks Selected and Written to the File."
-  // Reserves the preview's PDF name; empty when none could be had.
-  std::string reservePreviewPdf(const char* folderAndStem);
+  // Writes the file ("File Error" when it cannot), then says how many checks it holds, mails it
+  // when asked, saves the settings and closes the window.
+  void finishFile(BankFileOutput& out, int64_t count);
+  // Previews the selected checks with a PDF name reserved for "Create PDF on Exit"; false when no
+  // name could be had.
+  bool preview(const BankFilePreviewChoices& choices);
+  void saveSettings();
 
-  std::string& account_;
-  rt::Date& dateFrom_;
-  rt::Date& dateTo_;
   std::string fileName_;
   std::string exclude_ = "Y";
   std::string emailFile_ = "N";
@@ -62,9 +84,30 @@ class BankFileWindow : public cmn::WindowProcedure {
   rt::ui::Level takeAccount();
   rt::ui::Level takeDate(int control);
   void takeCalendar(int entry);
+  void showWritten(int64_t count);  // "  1,234 Checks Selected and Written to the File."
 
   rt::ui::WindowDef def_;
+  const char* fileNameKey_;
   cmn::ProgressWindow* progress_ = nullptr;
+};
+
+// A bank file window on its own copy of its module's variables, taken when it opens and published
+// to the module.
+template <typename Module>
+class BankFileWindowOn : public BankFileWindow {
+ public:
+  BankFileWindowOn(std::string procedureName, rt::ui::WindowDef def, const char* fileNameKey,
+                   cmn::ModuleVariables<Module>& module)
+      : BankFileWindow(std::move(procedureName), std::move(def), fileNameKey), m_(module.snapshot()), module_(module) {}
+
+ protected:
+  BankFileVariables& variables() override { return m_; }
+  void publish() override { module_.assign(m_); }
+
+  Module m_;
+
+ private:
+  cmn::ModuleVariables<Module>& module_;
 };
 
 }  // namespace quindle

@@ -1,8 +1,8 @@
 // The bank file windows under scripts: the text file appended run after run, the CSV file
 // replaced, each refusal in its order, the routing question, the preview and the e-mail.
+#include "quindle/bank_test_support.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/bank_file_window.h"
-#include "quindle/bankfiles/bank_windows_test_support.h"
 #include "testing/other_process_claim.h"
 
 namespace quindle {
@@ -158,7 +158,7 @@ TEST_F(BankFileWindows, EachCheckRefusesInItsOrderAndWritesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    bankTextFileModule() = {};
+    bankTextFileModule().assign({});
     const std::string script = "window \"Criteria For Bank ASCII File\"\n" + c.steps + "press \"&OK\"\nanswer \"" +
                                c.message + "\" \"OK\"\npress \"&Cancel\"\n";
     EXPECT_EQ(play(script, CriteriaForBankASCIIFile), "");

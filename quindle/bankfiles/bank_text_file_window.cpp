@@ -12,9 +12,9 @@
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/bankfiles/bank_file_window.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
-#include "quindle/bankfiles/bank_preview_report.h"
 #include "quindle/bankfiles/bank_text_record.h"
 #include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankreports/bank_preview_report.h"
 #include "quindle/reconcile/quindle_frame.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
@@ -28,37 +28,25 @@ namespace {
 
 constexpr const char* kSection = "CKBNK";
 
-class BankTextFileWindow : public BankFileWindow {
+class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
  public:
-  BankTextFileWindow()
-      : BankFileWindow("CriteriaForBankASCIIFile", bankTextFileWindowDef(), bankTextFileModule().BANKACCOUNT,
-                       bankTextFileModule().DATEFROM, bankTextFileModule().DATETO),
-        m_(bankTextFileModule()) {}
+  BankTextFileWindow() : BankFileWindowOn("CriteriaForBankASCIIFile", bankTextFileWindowDef(), "FNAMEASCII", bankTextFileModule()) {}
 
  protected:
   rt::ui::Bindings bindings() override {
     rt::ui::Bindings b = BankFileWindow::bindings();
-    b.push_back({"MOD:WHATTOWRITE", rt::ui::bindString(m_.WHATTOWRITE)});
     b.push_back({"MOD:WRITETOTAL", rt::ui::bindString(m_.WRITETOTAL)});
     b.push_back({"MOD:INCLUDEVOIDS", rt::ui::bindString(m_.INCLUDEVOIDS)});
     return b;
   }
 
-  void InitAfterPosition() override {
-    rt::IniFile ini(bankui::quindleReportSettings());
-    fileName_ = ini.get(kSection, "FNAMEASCII", "");
-    if (rt::clip(fileName_).empty()) fileName_ = "BANK";
-    exclude_ = ini.get(kSection, "EXCL", "Y");
-    m_.WHATTOWRITE = ini.get(kSection, "WHAT", "AP and PAY");
+  void readOwnSettings(const rt::IniFile& ini) override {
     m_.WRITETOTAL = ini.get(kSection, "TOTAL", "Y");
     m_.INCLUDEVOIDS = ini.get(kSection, "VOIDS", "Y");
     if (rt::clip(m_.INCLUDEVOIDS).empty()) m_.INCLUDEVOIDS = "Y";
-    emailFile_ = "N";
-    emailAddress_ = ini.get(kSection, "EMAIL", "");
-    emailBoxChanged();
-    win().display();
-    win().select(kAccount);
   }
+  void saveOwnSettings(rt::IniFile& ini) override { ini.put(kSection, "VOIDS", rt::clip(m_.INCLUDEVOIDS)); }
+  std::string totalSetting() const override { return m_.WRITETOTAL; }
 
   void takeOk() override {
     if (!accountChecks(true)) return;
@@ -88,24 +76,13 @@ class BankTextFileWindow : public BankFileWindow {
     }
     // The file is created even when no check is written, so a month without checks leaves an
     // empty file for the bank; an existing file keeps its lines.
-    if (!out.commit()) {
-      rt::message("Unable to write the file " + path.string() + ": " + out.error(), "File Error",
-                  rt::Icon::Exclamation);
-      return;
-    }
-    showWritten(count);
-    if (emailFile_ == "Y") emailWrittenFile(path);
-    saveSettings();
-    RESPONSE = rt::ui::response::RequestCompleted;
-    PostClose();
+    finishFile(out, count);
   }
 
   void takePreview() override {
     if (!accountChecks(false)) return;
     m_.queue = selectBehindProgress(criteria());
-    m_.PDFNAME = reservePreviewPdf("REPORTS\\CR\\ASCIICHKFLE");
-    if (m_.PDFNAME.empty()) return;
-    runBankFilePreview(BankFileKind::Text);
+    preview(previewChoices(m_));
   }
 
  private:
@@ -144,7 +121,7 @@ class BankTextFileWindow : public BankFileWindow {
   }
 
   // An empty file is not sent: the user is told there is nothing to e-mail instead.
-  void emailWrittenFile(const std::filesystem::path& path) {
+  void mailWrittenFile(const std::filesystem::path& path) override {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size == 0) {
@@ -152,7 +129,7 @@ class BankTextFileWindow : public BankFileWindow {
                   rt::Icon::Information, rt::Button::Ok);
       return;
     }
-    bankui::emailFile(emailAddress_, "Bank File", "Bank File Attached", path);
+    BankFileWindow::mailWrittenFile(path);
   }
 
   void refuseAmount(const IssuedCheck& check) {
@@ -162,19 +139,6 @@ class BankTextFileWindow : public BankFileWindow {
                    "Invalid Entry");
   }
 
-  void saveSettings() {
-    rt::IniFile ini(bankui::quindleReportSettings());
-    std::error_code ec;
-    std::filesystem::create_directories(ini.path().parent_path(), ec);
-    ini.put(kSection, "FNAMEASCII", rt::clip(fileName_));
-    ini.put(kSection, "EXCL", rt::clip(exclude_));
-    ini.put(kSection, "WHAT", rt::clip(m_.WHATTOWRITE));
-    ini.put(kSection, "TOTAL", rt::clip(m_.WRITETOTAL));
-    ini.put(kSection, "EMAIL", rt::clip(emailAddress_));
-    ini.put(kSection, "VOIDS", rt::clip(m_.INCLUDEVOIDS));
-  }
-
-  BankTextFileModule& m_;
 };
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "quindle/bank_test_support.h"
 #include "quindle/bankfiles/bank_csv_row.h"
 #include "quindle/bankfiles/bank_file_output.h"
-#include "quindle/bankfiles/bankfiles_test_support.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/strings.h"
 

@@ -1,6 +1,7 @@
 #include "quindle/bankfiles/bank_window_support.h"
 
 #include "common/mail_launcher.h"
+#include "common/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/paths.h"
@@ -25,6 +26,19 @@ rt::ui::Binding bindNumber(uint32_t& n) {
             const int64_t i = v.toInt();
             n = i < 0 ? 0u : static_cast<uint32_t>(std::min<int64_t>(i, UINT32_MAX));
           }};
+}
+
+rt::ui::WindowDef criteriaWindowDef(std::string title, int w, int h, std::string help, CriteriaSheet sheet) {
+  rt::ui::WindowDef d;
+  d.title = std::move(title);
+  d.icon = cmn::kIcon;
+  d.help = std::move(help);
+  d.w = w;
+  d.h = h;
+  cmn::TabControls add(d, sheet.tab);
+  add(sheet.sheet, rt::ui::ControlType::Sheet, "", "", 4, 4, sheet.sheetW, sheet.sheetH, "", 0);
+  add(sheet.tab, rt::ui::ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", sheet.sheet);
+  return d;
 }
 
 void enableEntry(rt::ui::Window& w, int feq, bool on) {

@@ -11,6 +11,7 @@
 #include "runtime/core/date_time.h"
 #include "runtime/core/message_box.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/window_def.h"
 
 namespace rt::ui {
 class Window;
@@ -23,6 +24,14 @@ inline constexpr long kNoColour = -1;
 
 rt::ui::Binding bindDate(rt::Date& d);
 rt::ui::Binding bindNumber(uint32_t& n);
+
+// The start of a bank criteria window's structure: its title, size, the library's icon and help
+// page, and a sheet (control `sheet`, at 4,4, sheetW by sheetH) with its one "Criteria" tab
+// (control `tab`); the controls on the tab follow through cmn::TabControls.
+struct CriteriaSheet {
+  int sheet, tab, sheetW, sheetH;
+};
+rt::ui::WindowDef criteriaWindowDef(std::string title, int w, int h, std::string help, CriteriaSheet sheet);
 
 // Enables an entry on white, or disables it with its colour reset.
 void enableEntry(rt::ui::Window& w, int feq, bool on);

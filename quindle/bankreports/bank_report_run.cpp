@@ -1,0 +1,37 @@
+#include "quindle/bankreports/bank_report_run.h"
+
+#include <utility>
+
+#include "globaldata/checkrec_records.h"
+#include "quindle/reconcile/quindle_frame.h"
+
+namespace quindle {
+
+std::string bankAccountDescription(const std::string& account) {
+  glo::CHECKRECBANK.clear();
+  glo::CHECKRECBANK.ACCOUNT = account;
+  return glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0 ? glo::CHECKRECBANK.DESCRIPTION.clipped() : "";
+}
+
+BankAccountRecords::BankAccountRecords()
+    : banks_(glo::CHECKRECBANK),
+      records_(banks_, glo::CHECKRECBANK.Access, "CheckRecBank", {"", "+CRB:ACCOUNT", {}, {}}) {}
+
+cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem, const std::string& pdfName) {
+  cmn::OutputPlan plan;
+  plan.choice = choice;
+  if (choice == cmn::OutputChoice::Print) return plan;
+  plan.pdfFolderAndStem = pdfStem;
+  if (!pdfName.empty()) plan.pdf = cmn::ReservedPdf::adopt(pdfName);
+  return plan;
+}
+
+cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan plan, const char* textSaveName,
+                                bool showPdfDone) {
+  config.errors = quindleErrors();
+  const std::string csvPath = plan.csvPath;
+  config.outputs = cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = textSaveName}, {}, showPdfDone);
+  return cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
+}
+
+}  // namespace quindle

@@ -1,0 +1,41 @@
+#pragma once
+// What the bank reports share around their run: the account's description for the page header,
+// the bank accounts whose records pace the single-account reports, and the end of every run (the
+// library's error manager, the plan's outputs, the run itself and its result).
+// Thread-safety: on the calling thread, with its record buffers.
+
+#include <string>
+
+#include "common/output_plan.h"
+#include "common/report_record_source.h"
+#include "common/report_run.h"
+#include "runtime/data/view.h"
+
+namespace quindle {
+
+// The description on the account's bank master row (CHECKRECBANK, open), blank without a row.
+std::string bankAccountDescription(const std::string& account);
+
+// The bank accounts in account order (CHECKRECBANK, open), as the records a run reads: a report
+// of one account prints its body on the first and lets the others pace the progress.
+class BankAccountRecords {
+ public:
+  BankAccountRecords();
+  cmn::ReportRecordSource* source() { return &records_; }
+
+ private:
+  rt::View banks_;
+  cmn::ViewRecordSource records_;
+};
+
+// The plan of an exported report procedure run on its module variables: the choice, and for a
+// preview or PDF the stem a name is reserved under, or the name the module holds (one its window
+// reserved), adopted.
+cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem, const std::string& pdfName);
+
+// Runs the report with the plan's outputs (previewed pages saved as text under textSaveName) and
+// gives back what it did; the CSV copy counts among the files written when the plan named one.
+cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan plan, const char* textSaveName,
+                                bool showPdfDone = true);
+
+}  // namespace quindle

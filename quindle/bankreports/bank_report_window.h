@@ -1,0 +1,99 @@
+#pragma once
+// What the bank report windows (cleared transactions, previous reconciliation, items in transit)
+// share: the window works on its own copy of its module variables, taken when it opens and
+// published when a run starts and when it closes; a run's button becomes an output plan that owns
+// its PDF name; a completed run closes the window.
+// Thread-safety: one object per window, used on the thread that opened it.
+
+#include <optional>
+#include <utility>
+
+#include "common/module_variables.h"
+#include "common/output_plan.h"
+#include "common/window_procedure.h"
+#include "globaldata/globals.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/message_box.h"
+#include "quindle/reconcile/quindle_frame.h"
+
+namespace quindle {
+
+template <typename Module>
+class BankReportWindow : public cmn::WindowProcedure {
+ public:
+  BankReportWindow(cmn::ProcedureSettings settings, rt::ui::WindowDef def, cmn::ModuleVariables<Module>& module)
+      : cmn::WindowProcedure(quindleFrame(), std::move(settings)),
+        m_(module.snapshot()),
+        module_(module),
+        def_(std::move(def)) {}
+
+ protected:
+  const rt::ui::WindowDef& windowDef() const override { return def_; }
+
+  rt::ui::Level Kill() override {
+    if (hasWindow()) publish();
+    return WindowProcedure::Kill();
+  }
+
+  void publish() { module_.assign(m_); }
+
+  // The plan of a run's button, the PDF name under pdfStem reserved for Preview and PDF; the
+  // window's variables are published with it. None when no PDF name could be had.
+  std::optional<cmn::OutputPlan> planFor(cmn::OutputChoice choice, const char* pdfStem) {
+    std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(choice, pdfStem);
+    if (!plan) return std::nullopt;
+    m_.PDFNAME.clear();
+    publish();
+    return plan;
+  }
+
+  // An entry's period ending date left blank: "Period Ending Date Is Required.", today put in its
+  // place and the entry selected again; true then.
+  bool refusedBlankPeriodEnd(rt::Date& date, int entry, rt::Icon icon) {
+    if (date != 0) return false;
+    rt::message("Period Ending Date Is Required.", "Invalid", icon);
+    date = rt::today();
+    win().display(entry);
+    win().select(entry);
+    return true;
+  }
+
+  // A run without a period ending date: "You Must Enter A Period Ending Date" and the entry
+  // selected; false then.
+  bool periodEndGiven(rt::Date date, int entry, rt::Icon icon) {
+    if (date != 0) return true;
+    rt::message("You Must Enter A Period Ending Date", "Warning", icon);
+    win().select(entry);
+    return false;
+  }
+
+  // Previews the report (run(choices, plan)) with a PDF name reserved under pdfStem for "Create
+  // PDF on Exit", then closes the window; stays open when no name could be had.
+  template <typename Run>
+  void previewAndClose(const char* pdfStem, Run run) {
+    std::optional<cmn::OutputPlan> plan = planFor(cmn::OutputChoice::Preview, pdfStem);
+    if (!plan) return;
+    run(m_.choices(), std::move(*plan));
+    closeCompleted();
+  }
+
+  void closeCompleted() {
+    RESPONSE = rt::ui::response::RequestCompleted;
+    PostClose();
+  }
+
+  Module m_;
+
+ private:
+  cmn::ModuleVariables<Module>& module_;
+  rt::ui::WindowDef def_;
+};
+
+// Opens a bank report window and answers GLOBALRESPONSE with how it closed.
+template <typename Window>
+void runBankReportWindow() {
+  Window window;
+  glo::GLOBALRESPONSE = window.Run();
+}
+
+}  // namespace quindle

@@ -1,0 +1,95 @@
+// The bank report windows under scripts: items in transit at a period end, the cleared
+// transactions report to PDF with its CSV file, the reprint of a reconciliation and the add-on's
+// bank balances kept through the browse and its form.
+#include "globaldata/checkrec_records.h"
+#include "globaldata/gl_records.h"
+#include "quindle/bank_test_support.h"
+#include "runtime/core/strings.h"
+
+namespace quindle {
+void CriteriaForOutstandingItemsReport();
+void CriteriaForClearedTransactionsReport();
+void CriteriaForLastReconciliationReport();
+void BrowseBankAccountsinQuindleForZKMod();
+
+namespace {
+
+using testing::AddOnWindows;
+using testing::money;
+
+TEST_F(AddOnWindows, EndOfPeriodItemsInTransitAreSavedWhilePreviewing) {
+  addPayables(300, day(2), "50.00", "V00001", "C", "");
+  glo::CHECKRECBANK.clear();
+  glo::CHECKRECBANK.ACCOUNT = "1010";
+  ASSERT_EQ(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  glo::CHECKRECBANK.USEAP = "1";
+  ASSERT_EQ(glo::CHECKRECBANK.Access.TryUpdate(), 0);
+  EXPECT_EQ(play("window \"Items in Transit Report\"\n"
+                 "type ?MOD:ACCOUNTTOPRINT \"1010\"\n"
+                 "type ?MOD:PERIODEND \"03/31/2024\"\n"
+                 "choose ?MOD:ENDOFPERIOD \"Y\"\n"
+                 "press \"&OK\"\n"
+                 "preview close\n",
+                 CriteriaForOutstandingItemsReport),
+            "");
+  glo::ZKCHECKRECINTRANSIT.clear();
+  glo::ZKCHECKRECINTRANSIT.ACCOUNT = "1010";
+  glo::ZKCHECKRECINTRANSIT.PERIOD = "202403";
+  glo::ZKCHECKRECINTRANSIT.Access.Set("AKACCOUNTPERIODTYPEDATE");
+  ASSERT_EQ(glo::ZKCHECKRECINTRANSIT.Access.TryNext(), 0);
+  EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.CHECKNO, 300);
+  EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.PAYEE.clipped(), "V00001 - Acme Office Supply");
+}
+
+TEST_F(AddOnWindows, ClearedTransactionsReportChecksItsFieldsThenWritesPdfAndCsv) {
+  rt::IniFile(data / "PROGRAM" / "CSVCR.INI").put("CRCSV", "LOCATION01", data.string());
+  EXPECT_EQ(play("window \"Cleared Transactions Report\"\n"
+                 "press \" P&DF\"\nanswer \"Reporting Period is Required.\" \"OK\"\n"
+                 "type ?MOD:RPTPERIOD \"03\"\ntype ?MOD:RPTYEAR \"2024\"\n"
+                 "press \" P&DF\"\nanswer \"Enter Bank Account for Report.\" \"OK\"\n"
+                 "type ?MOD:BANKACCOUNT \"1010\"\n"
+                 "check ?MOD:CSVFILE on\n"
+                 "press \" P&DF\"\nanswer \"PDF File Created in QEVR8DAT\\\\REPORTS\\\\CR Folder.\" \"OK\"\n",
+                 CriteriaForClearedTransactionsReport),
+            "");
+  const std::string csv = read(data / "CRCT01.CSV");
+  EXPECT_EQ(csv.rfind("\"Beginning Balance\"\r\n\"1,250.00\"\r\n\"Trans Date\"", 0), 0u) << csv;
+  EXPECT_NE(csv.find("\"Ending Balance\"\r\n\"1,500.00\"\r\n"), std::string::npos) << csv;
+  EXPECT_TRUE(std::filesystem::exists(data / "REPORTS" / "CR" / "CLEARDTRANS24040200101.PDF"));
+}
+
+TEST_F(AddOnWindows, PreviousReconciliationIsPreviewed) {
+  EXPECT_EQ(play("window \"Criteria For Previous Reconciliation Report\"\n"
+                 "type ?MOD:ACCOUNTTOPRINT \"\"\n"
+                 "press \"&OK\"\nanswer \"You Must Enter A Period Ending Date\" \"OK\"\n"
+                 "type ?MOD:PERIODENDTOPRINT \"\"\nanswer \"Period Ending Date Is Required.\" \"OK\"\n"
+                 "press \"&Cancel\"\n",
+                 CriteriaForLastReconciliationReport),
+            "");
+}
+
+TEST_F(AddOnWindows, AddOnBankBalanceIsAddedThroughTheFormWithItsDescription) {
+  addBank("1020", "004417829956");
+  glo::GL02.clear();
+  glo::GL02.ACCOUNTNUMBER = "1020";
+  glo::GL02.GLDESCRIPTION = "Payroll Cash";
+  ASSERT_EQ(glo::GL02.Access.TryInsert(), 0);
+  EXPECT_EQ(play("window \"Enter/Modify Bank Account Balances\"\n"
+                 "press \"&Insert\"\n"
+                 "window \"Account Will Be Added\"\n"
+                 "type ?ZKCRB:ACCOUNT \"1020\"\n"
+                 "type ?ZKCRB:BEGINNINGBALANCE \"321.09\"\n"
+                 "press \"&OK\"\n"
+                 "window \"Enter/Modify Bank Account Balances\"\n"
+                 "press \"Cl&ose\"\n",
+                 BrowseBankAccountsinQuindleForZKMod),
+            "");
+  glo::ZKQUINDLEBANK.clear();
+  glo::ZKQUINDLEBANK.ACCOUNT = "1020";
+  ASSERT_EQ(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  EXPECT_EQ(glo::ZKQUINDLEBANK.DESCRIPTION.clipped(), "Operating Cash");  // from its bank master row
+  EXPECT_EQ(rt::Decimal(glo::ZKQUINDLEBANK.BEGINNINGBALANCE), money("321.09"));
+}
+
+}  // namespace
+}  // namespace quindle

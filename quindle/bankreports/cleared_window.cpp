@@ -1,0 +1,184 @@
+// CriteriaForClearedTransactionsReport: the reporting period, year and bank account of the
+// cleared-transactions report, and its CSV file; Print, Preview and PDF check them, run the
+// report once, save the CSV settings and close the window.
+#include "common/library_exports.h"
+#include "common/procedure_table.h"
+#include "common/window_controls.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/globals.h"
+#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankreports/bank_report_window.h"
+#include "quindle/bankreports/addon_lookups.h"
+#include "quindle/bankreports/cleared_report.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/ini_file.h"
+#include "runtime/core/strings.h"
+#include "runtime/report/printer_service.h"
+#include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/file_dialog.h"
+#include "runtime/ui/window_manager.h"
+
+namespace quindle {
+
+namespace {
+
+using rt::ui::ControlType;
+using rt::ui::Level;
+
+enum : int { kSheet = 1, kTab, kPeriodPrompt, kPeriod, kPeriodLookup, kYearPrompt, kYear, kAccountPrompt, kAccount,
+             kAccountLookup, kCsvFile, kCsvFolder, kCsvFolderButton, kCsvFolderNote, kCsvName, kCsvNameNote,
+             kPrinterBox, kPrinterName, kPrint, kPreview, kPdf, kCancel };
+
+constexpr const char* kCsvSection = "CRCSV";
+
+rt::ui::WindowDef clearedWindowDef() {
+  rt::ui::WindowDef d = bankui::criteriaWindowDef("Cleared Transactions Report", 290, 190, "", {kSheet, kTab, 282, 138});
+  cmn::TabControls add(d, kTab);
+  add(kPeriodPrompt, ControlType::Prompt, "", "Reporting Period:", 12, 22, 80, 10);
+  add(kPeriod, ControlType::Entry, "?MOD:RPTPERIOD", "", 95, 22, 20, 10, "@s2");
+  add(kPeriodLookup, ControlType::Button, "?LookupPeriod", "...", 117, 22, 12, 10);
+  add(kYearPrompt, ControlType::Prompt, "", "Reporting Year:", 12, 36, 80, 10);
+  add(kYear, ControlType::Entry, "?MOD:RPTYEAR", "", 95, 36, 30, 10, "@s4");
+  add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 50, 80, 10);
+  add(kAccount, ControlType::Entry, "?MOD:BANKACCOUNT", "", 95, 50, 70, 10, "@s15");
+  add(kAccountLookup, ControlType::Button, "?LookupAccount", "...", 167, 50, 12, 10);
+  rt::ui::ControlDef& csv = add(kCsvFile, ControlType::Check, "?MOD:CSVFILE", "Create CSV File:", 12, 70, 80, 10);
+  csv.value = "1";
+  csv.offValue = "0";
+  add(kCsvFolder, ControlType::Entry, "?MOD:CSVFOLDER", "", 95, 70, 170, 10, "@s80").tip =
+      "Folder for this CSV file.  Up to 80 characters.";
+  add(kCsvFolderButton, ControlType::Button, "?CSVFolder", "...", 267, 70, 12, 10);
+  add(kCsvFolderNote, ControlType::String, "", "(E.G. C:\\DOCS\\QEVCSV)", 95, 81, 150, 9);
+  add(kCsvName, ControlType::Entry, "?MOD:FILEFORCSV", "", 95, 94, 100, 10, "@s20").tip =
+      "File name for this CSV file. Up to 20 characters.";
+  add(kCsvNameNote, ControlType::String, "", "(E.G. FILENAME.CSV)", 95, 105, 150, 9);
+  add(kPrinterBox, ControlType::Box, "", "", 8, 122, 274, 14);
+  add(kPrinterName, ControlType::String, "?LOC:PRINTERNAME", "", 12, 124, 260, 10, "@s60");
+  add(kPrint, ControlType::Button, "", "  &Print", 10, 150, 50, 16, "", 0);
+  add(kPreview, ControlType::Button, "", "P&review", 66, 150, 50, 16, "", 0);
+  add(kPdf, ControlType::Button, "", " P&DF", 122, 150, 50, 16, "", 0);
+  add(kCancel, ControlType::Button, "", "&Cancel", 230, 150, 50, 16, "", 0);
+  return d;
+}
+
+cmn::ProcedureSettings clearedSettings() {
+  cmn::ProcedureSettings s;
+  s.name = "CriteriaForClearedTransactionsReport";
+  s.kind = cmn::kCriteriaKind;
+  s.firstField = kPeriod;
+  s.tabExclusions = {kPrint, kPreview, kPdf, kCancel};
+  s.files = {&glo::ZKQUINDLEBANK, &glo::ZKQUINDLEPERIODS, &glo::CHECKRECBANK};
+  return s;
+}
+
+class ClearedWindow : public BankReportWindow<ClearedModule> {
+ public:
+  ClearedWindow() : BankReportWindow(clearedSettings(), clearedWindowDef(), clearedModule()) {}
+
+  Level TakeAccepted() override {
+    Level level = WindowProcedure::TakeAccepted();
+    switch (win().accepted()) {
+      case kPeriod: return bankui::acceptAddOnEntry(win(), m_.RPTPERIOD, kPeriod, false);
+      case kPeriodLookup:
+        Update();
+        // A chosen value is accepted in its entry as if typed: the entry's steps run on it next.
+        if (bankui::chooseAddOnValue(m_.RPTPERIOD, false)) win().acceptChosen(kPeriod, rt::Value(m_.RPTPERIOD));
+        win().display();
+        break;
+      case kAccount: return bankui::acceptAddOnEntry(win(), m_.BANKACCOUNT, kAccount, true);
+      case kAccountLookup:
+        Update();
+        if (bankui::chooseAddOnValue(m_.BANKACCOUNT, true)) win().acceptChosen(kAccount, rt::Value(m_.BANKACCOUNT));
+        win().display();
+        break;
+      case kCsvFile: csvBoxChanged(); break;
+      case kCsvFolderButton:
+        Update();
+        if (rt::ui::chooseFolder("", m_.CSVFOLDER)) win().display(kCsvFolder);
+        break;
+      case kPrint:
+      case kPreview:
+      case kPdf: takeRun(win().accepted()); break;
+      default: break;
+    }
+    return level;
+  }
+
+  Level TakeSelected() override {
+    // The year fills itself with this year when it gets the focus blank.
+    if (win().field() == kYear && rt::clip(m_.RPTYEAR).empty()) {
+      m_.RPTYEAR = std::to_string(rt::yearOf(rt::today()));
+      win().display(kYear);
+    }
+    return WindowProcedure::TakeSelected();
+  }
+
+ protected:
+  rt::ui::Bindings bindings() override {
+    using rt::ui::bindString;
+    return {{"MOD:RPTPERIOD", bindString(m_.RPTPERIOD)},     {"MOD:RPTYEAR", bindString(m_.RPTYEAR)},
+            {"MOD:BANKACCOUNT", bindString(m_.BANKACCOUNT)}, {"MOD:CSVFILE", rt::ui::bindInt(m_.CSVFILE)},
+            {"MOD:CSVFOLDER", bindString(m_.CSVFOLDER)},     {"MOD:FILEFORCSV", bindString(m_.FILEFORCSV)},
+            {"LOC:PRINTERNAME", bindString(printerName_)}};
+  }
+  void InitResponses() override {
+    printerName_ = "Selected Printer: " + rt::report::DefaultPrinterService::configuredPrinter();
+    AddItem(kCancel, rt::ui::response::RequestCancelled);
+  }
+  void InitAfterPosition() override {
+    m_.CSVFILE = 0;
+    rt::IniFile csv(bankui::csvSettings());
+    m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), "");
+    m_.FILEFORCSV = csv.get(kCsvSection, bankui::companyKey("CLEARTRANFILE"), "");
+    if (rt::clip(m_.CSVFOLDER).empty())
+      m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
+    if (rt::clip(m_.FILEFORCSV).empty()) m_.FILEFORCSV = "CRCT" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
+    csvBoxChanged();
+    win().display();
+  }
+
+ private:
+  void csvBoxChanged() {
+    for (int f : {kCsvFolder, kCsvFolderButton, kCsvName}) m_.CSVFILE == 1 ? win().enable(f) : win().disable(f);
+  }
+
+  void takeRun(int button) {
+    Update();
+    if (!rt::clip(m_.BANKACCOUNT).empty() && bankui::refusedForPayroll(win(), kAccount, m_.BANKACCOUNT)) return;
+    m_.CSVPATH = rt::clip(m_.CSVFOLDER) + "\\" + rt::clip(m_.FILEFORCSV);
+    auto missing = [&](const char* text, int focus) {
+      bankui::refuse(text, "Missing Data");
+      win().select(focus);
+    };
+    if (rt::clip(m_.RPTPERIOD).empty()) return missing("Reporting Period is Required.", kPeriod);
+    if (rt::clip(m_.RPTYEAR).empty()) return missing("Reporting Year is Required.", kYear);
+    if (rt::clip(m_.BANKACCOUNT).empty()) return missing("Enter Bank Account for Report.", kAccount);
+    m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
+    m_.PDFFLAG = button == kPdf ? "Y" : "N";
+    std::optional<cmn::OutputPlan> plan =
+        planFor(cmn::PdfPreviewOrPrint(button == kPdf, button == kPreview), kClearedPdfStem);
+    if (!plan) return;
+    if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
+    runClearedTransactionsReport(m_.choices(), std::move(*plan));
+    rt::IniFile csv(bankui::csvSettings());
+    std::error_code ec;
+    std::filesystem::create_directories(csv.path().parent_path(), ec);
+    csv.put(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER));
+    csv.put(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV));
+    closeCompleted();
+  }
+
+  std::string printerName_;
+};
+
+}  // namespace
+
+void CriteriaForClearedTransactionsReport() { runBankReportWindow<ClearedWindow>(); }
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCLEAREDTRANSACTIONSREPORT,
+                     "CriteriaForClearedTransactionsReport",
+                     quindle::CriteriaForClearedTransactionsReport, quindle::kBankArea, QEV_WINDOW,
+                     "Cleared Transactions Report");

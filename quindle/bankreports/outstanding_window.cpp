@@ -1,0 +1,131 @@
+// CriteriaForOutstandingItemsReport: the account, the period ending date and the end-of-period
+// choice of the items-in-transit report; OK checks them, names the PDF copy, runs the report and
+// closes the window.
+#include "common/date_picker.h"
+#include "common/library_exports.h"
+#include "common/procedure_table.h"
+#include "common/window_controls.h"
+#include "globaldata/ap_records.h"
+#include "globaldata/checkrec_records.h"
+#include "globaldata/gl_records.h"
+#include "globaldata/globals.h"
+#include "globaldata/pa_records.h"
+#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bankreports/bank_report_window.h"
+#include "quindle/bankreports/outstanding_report.h"
+#include "quindle/reconcile/quindle_frame.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/strings.h"
+#include "runtime/ui/control_def_builder.h"
+
+namespace quindle {
+
+namespace {
+
+using rt::ui::ControlType;
+using rt::ui::Level;
+
+enum : int {
+  kSheet = 1, kTab, kAccountPrompt, kAccount, kAccountLookup, kDatePrompt, kDate, kDateLookup,
+  kOptionalText, kEndPrompt, kEnd, kVersion, kOk, kCancel, kHelp,
+};
+
+rt::ui::WindowDef outstandingWindowDef() {
+  rt::ui::WindowDef d = bankui::criteriaWindowDef("Items in Transit Report", 240, 120, "ItemsInTransitRpt.htm", {kSheet, kTab, 232, 90});
+  cmn::TabControls add(d, kTab);
+  add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 22, 80, 10);
+  add(kAccount, ControlType::Entry, "?MOD:ACCOUNTTOPRINT", "", 95, 22, 70, 10, "@s15");
+  add(kAccountLookup, ControlType::Button, "?LookupAccount", "", 167, 21, 12, 12).icon = "Lookup.ico";
+  add(kDatePrompt, ControlType::Prompt, "", "Period Ending Date:", 12, 38, 80, 10);
+  add(kDate, ControlType::Entry, "?MOD:PERIODEND", "", 95, 38, 55, 10, "@d2");
+  add(kDateLookup, ControlType::Button, "?LookupDate", "", 152, 37, 12, 12).icon = "CALENDAR.ICO";
+  add(kOptionalText, ControlType::String, "", "Optional for Period Reconciliation Users:", 12, 56, 160, 10);
+  add(kEndPrompt, ControlType::Prompt, "", "End of Period:", 12, 70, 80, 10);
+  add(kEnd, ControlType::DropList, "?MOD:ENDOFPERIOD", "", 95, 70, 30, 12).items = {"Y", "N"};
+  add(kVersion, ControlType::String, "", "6/4/20", 205, 82, 28, 8);
+  add(kOk, ControlType::Button, "", "&OK", 70, 100, 50, 14, "", 0);
+  add(kCancel, ControlType::Button, "", "&Cancel", 125, 100, 50, 14, "", 0);
+  add(kHelp, ControlType::Button, "", "&Help", 180, 100, 50, 14, "", 0);
+  return d;
+}
+
+cmn::ProcedureSettings outstandingSettings() {
+  cmn::ProcedureSettings s;
+  s.name = "CriteriaForOutstandingItemsReport";
+  s.kind = cmn::kCriteriaKind;
+  s.firstField = kAccount;
+  s.tabExclusions = {kOk, kCancel, kHelp};
+  s.helpButton = kHelp;
+  s.files = {&glo::AP06CHECKHISTORY, &glo::CHECKRECBANK, &glo::GL01, &glo::PA05CHECKHIST};
+  return s;
+}
+
+class OutstandingWindow : public BankReportWindow<OutstandingModule> {
+ public:
+  OutstandingWindow() : BankReportWindow(outstandingSettings(), outstandingWindowDef(), outstandingModule()) {}
+
+  Level TakeAccepted() override {
+    Level level = WindowProcedure::TakeAccepted();
+    switch (win().accepted()) {
+      case kAccount:
+        if (!rt::clip(m_.ACCOUNTTOPRINT).empty() && !bankui::bankAccountExists(m_.ACCOUNTTOPRINT) &&
+            !bankui::chooseBankAccount(m_.ACCOUNTTOPRINT)) {
+          win().select(kAccount);
+          return Level::Notify;
+        }
+        win().display();
+        break;
+      case kAccountLookup:
+        Update();
+        // A chosen account is accepted in the entry as if typed: the entry's steps run on it next.
+        if (bankui::chooseBankAccount(m_.ACCOUNTTOPRINT)) win().acceptChosen(kAccount, rt::Value(m_.ACCOUNTTOPRINT));
+        win().display();
+        break;
+      case kDate:
+        if (refusedBlankPeriodEnd(m_.PERIODEND, kDate, rt::Icon::Information)) return Level::Notify;
+        break;
+      case kDateLookup: {
+        Update();
+        const rt::Date chosen = WQ::CalendarQuindle(m_.PERIODEND ? m_.PERIODEND : rt::today());
+        if (chosen != 0) m_.PERIODEND = chosen;
+        win().display(kDate);
+        win().select(kDate);
+        break;
+      }
+      case kOk: takeOk(); break;
+      default: break;
+    }
+    return level;
+  }
+
+ protected:
+  rt::ui::Bindings bindings() override {
+    return {{"MOD:ACCOUNTTOPRINT", rt::ui::bindString(m_.ACCOUNTTOPRINT)},
+            {"MOD:PERIODEND", bankui::bindDate(m_.PERIODEND)},
+            {"MOD:ENDOFPERIOD", rt::ui::bindString(m_.ENDOFPERIOD)}};
+  }
+  void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
+  void InitAfterPosition() override {
+    m_.ENDOFPERIOD = "N";
+    win().display();
+  }
+
+ private:
+  void takeOk() {
+    Update();
+    if (!periodEndGiven(m_.PERIODEND, kDate, rt::Icon::Information)) return;
+    if (bankui::refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT)) return;
+    previewAndClose(kOutstandingPdfStem, runOutstandingReport);
+  }
+};
+
+}  // namespace
+
+void CriteriaForOutstandingItemsReport() { runBankReportWindow<OutstandingWindow>(); }
+
+}  // namespace quindle
+
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFOROUTSTANDINGITEMSREPORT,
+                     "CriteriaForOutstandingItemsReport",
+                     quindle::CriteriaForOutstandingItemsReport, quindle::kBankArea, QEV_WINDOW,
+                     "Items in Transit Report");

@@ -1,0 +1,51 @@
+#pragma once
+// What the bank reports' layouts share beyond the runtime's layout vocabulary
+// (runtime/report/layout_controls.h): their page header with its run stamp, and values shown in a
+// picture without its padding. Measures are thousandths of an inch relative to the band.
+// Thread-safety: pure functions.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/core/value.h"
+#include "runtime/report/layout_controls.h"
+#include "runtime/report/report_layout.h"
+
+namespace quindle::layout {
+
+// The bank reports' page header: the run stamp, the company name (field `company`) centred, the
+// title in bold, the description line (LOC:DESCRIPTION) and a rule under them.
+rt::report::Band bankPageHeader(const std::string& company, rt::report::Control title);
+// A value in its picture, without the blanks the picture pads it with.
+std::string shown(const char* picture, const rt::Value& v);
+// A bank report's layout: its job name, the letter page's body under the page header, Arial 9.
+rt::report::ReportLayout bankReportLayout(const char* jobName);
+
+// The bands the cleared-transactions report and the reprint of a reconciliation share, with their
+// amounts right-aligned in one column (5600, 1400 wide):
+// the beginning line (LOC:TITLE1 and the balance field) over the deposits' column heads;
+rt::report::Band clearedBeginningBand(const char* balanceField);
+// a section heading over column heads (at their x; x < 0: the amount column);
+rt::report::Band clearedHeadingBand(const char* name, const char* heading,
+                                    const std::vector<std::pair<const char*, int>>& heads);
+// a total line: a rule over the amount (across the page when fullRule), the text and the field.
+rt::report::Band clearedTotalBand(const char* name, const char* text, const char* field, bool fullRule = false);
+
+// The controls of what the cleared-transactions report and the reprint of a reconciliation both
+// print: the page header's company and description, the beginning line's title, the deposit,
+// check and adjustment lines and their totals, and the ending balance. Resolved from the layout
+// when it is built: a name the layout lacks throws std::out_of_range there, before any page.
+struct ClearedLineControls {
+  explicit ClearedLineControls(const rt::report::ReportLayout& layout);
+  rt::report::ControlHandle company, description, title1;
+  rt::report::ControlHandle depositDate, depositText, depositAmount;
+  rt::report::ControlHandle checkNumber, checkDate, checkPayee, checkAmount;
+  rt::report::ControlHandle adjustmentDate, adjustmentMonth, adjustmentText, adjustmentOffset, adjustmentAmount;
+  rt::report::ControlHandle totalDeposits, totalChecks, totalAdjustments, ending;
+};
+
+// "Date:" and the run date, "Time:" and the run time, "Page:" and the page number, on one line.
+void addRunStamp(rt::report::Band& band);
+
+}  // namespace quindle::layout
