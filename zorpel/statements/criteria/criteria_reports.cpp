@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "zorpel/statements/forms/form_c_mask.h"
+#include "zorpel/statements/preprinted/form_c_mask.h"
 
 namespace zorpel {
 

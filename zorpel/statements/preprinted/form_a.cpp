@@ -1,7 +1,7 @@
 // PrintStatementA: the form A statements of the run the statement criteria window set up in the
 // statement module, previewed or printed onto pre-printed paper with a remittance stub.
-#include "zorpel/statements/forms/form_a_layout.h"
-#include "zorpel/statements/forms/form_a_printer.h"
+#include "zorpel/statements/preprinted/form_a_layout.h"
+#include "zorpel/statements/preprinted/form_a_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
 #include "zorpel/zorpel_frame.h"
 

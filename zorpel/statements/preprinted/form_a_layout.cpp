@@ -1,4 +1,4 @@
-#include "zorpel/statements/forms/form_a_layout.h"
+#include "zorpel/statements/preprinted/form_a_layout.h"
 
 #include "zorpel/statements/forms/form_abc_fields.h"
 #include "zorpel/statements/forms/form_printer.h"

@@ -1,4 +1,4 @@
-#include "zorpel/statements/forms/form_b_layout.h"
+#include "zorpel/statements/preprinted/form_b_layout.h"
 
 #include "zorpel/statements/forms/form_abc_fields.h"
 #include "zorpel/statements/forms/form_printer.h"

@@ -1,4 +1,4 @@
-#include "zorpel/statements/forms/form_c_layout.h"
+#include "zorpel/statements/preprinted/form_c_layout.h"
 
 #include <string>
 

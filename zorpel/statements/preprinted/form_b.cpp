@@ -1,6 +1,6 @@
 // PrintStatementB: the form B statements of the run the statement criteria window set up in the
 // statement module, previewed or printed onto pre-printed paper.
-#include "zorpel/statements/forms/form_b_layout.h"
+#include "zorpel/statements/preprinted/form_b_layout.h"
 #include "zorpel/statements/forms/form_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
 #include "zorpel/zorpel_frame.h"

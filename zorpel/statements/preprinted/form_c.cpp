@@ -1,7 +1,7 @@
 // PrintStatementC: the form C statements of the run the statement criteria window (or, as a test
 // print, the form C alignment window) set up in the statement module, previewed or printed onto
 // pre-printed paper and shifted by the module's alignment offsets.
-#include "zorpel/statements/forms/form_c_layout.h"
+#include "zorpel/statements/preprinted/form_c_layout.h"
 #include "zorpel/statements/forms/form_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
 #include "zorpel/zorpel_frame.h"
