@@ -23,7 +23,7 @@
 #include "runtime/ui/script_runner.h"
 #include "zorpel/collections/email_run_state.h"
 #include "zorpel/statements/criteria/criteria_settings.h"
-#include "zorpel/statements/forms/form_d_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 #include "zorpel/zorpel_frame.h"
 

@@ -8,7 +8,7 @@
 #include "zorpel/statements/criteria/criteria_adjustments.h"
 #include "zorpel/statements/criteria/criteria_controls.h"
 #include "zorpel/statements/criteria/criteria_statement.h"
-#include "zorpel/statements/criteria/criteria_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {
