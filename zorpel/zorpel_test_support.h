@@ -375,6 +375,7 @@ class StatementReportFixture : public qev_testing::ReportTestFixture {
 struct ReportRun {
   std::string name;
   StatementModule seen;  // the choices it was given
+  LastStatementDate date = LastStatementDate::WrittenByReport;
 };
 
 class CriteriaFixture : public ::testing::Test {
@@ -397,8 +398,9 @@ class CriteriaFixture : public ::testing::Test {
     runs.clear();
     setCriteriaReportHook([this](const CriteriaReportRequest& request) {
       const std::string_view name = criteriaReportName(request.report);
-      runs.push_back({std::string(name), request.call.choices});
+      runs.push_back({std::string(name), request.choices, request.date});
       if (onRun) onRun(name);
+      return runResult;
     });
   }
 
@@ -483,6 +485,7 @@ class CriteriaFixture : public ::testing::Test {
   std::filesystem::path root;
   std::vector<ReportRun> runs;
   std::function<void(std::string_view)> onRun;
+  StatementReportResult runResult;  // what each hooked run answers
 };
 
 }  // namespace zorpel::testing

@@ -7,22 +7,20 @@
 
 namespace zorpel {
 
-void printStatementD(StatementReportCall call) {
+StatementReportResult runStatementFormD(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
   StatementReportRequest request;
   request.procedureName = "PrintStatementD";
   request.layout = formDLayout();
-  request.choices = std::move(call.choices);
-  request.pdf = std::move(call.pdf);
-  request.callerWritesDate = call.callerWritesDate;
-  request.unfinished = call.unfinished;
+  request.choices = choices;
+  request.plan = std::move(plan);
+  request.date = date;
   request.traits = formDTraits();
   request.textSaveName = "~ZORPEL.TXT";
-  request.pdfFolderAndStem = "REPORTS\\AR\\PRTSTATEMNT";
   FormDPrinter printer(request.choices);
-  runStatementReport(std::move(request), printer);
+  return runFormReport(std::move(request), printer);
 }
 
-void PrintStatementD() { printStatementD({statementModule().snapshot()}); }
+void PrintStatementD() { runStatementReportFromModule(StatementReport::FormD); }
 
 }  // namespace zorpel
 

@@ -7,22 +7,20 @@
 
 namespace zorpel {
 
-void printPreliminaryStatement(StatementReportCall call) {
+StatementReportResult runPreliminaryStatementReport(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
   StatementReportRequest request;
   request.procedureName = "PrintPreliminaryStatement";
   request.layout = preliminaryStatementLayout();
-  request.choices = std::move(call.choices);
-  request.pdf = std::move(call.pdf);
-  request.callerWritesDate = call.callerWritesDate;
-  request.unfinished = call.unfinished;
+  request.choices = choices;
+  request.plan = std::move(plan);
+  request.date = date;
   request.traits = preliminaryTraits();
   request.textSaveName = "~ARPRESTM.TXT";
-  request.pdfFolderAndStem = "REPORTS\\AR\\PRELIMSTATE";
   PreliminaryStatementPrinter printer(request.choices);
-  runStatementReport(std::move(request), printer);
+  return runFormReport(std::move(request), printer);
 }
 
-void PrintPreliminaryStatement() { printPreliminaryStatement({statementModule().snapshot()}); }
+void PrintPreliminaryStatement() { runStatementReportFromModule(StatementReport::Preliminary); }
 
 }  // namespace zorpel
 

@@ -7,22 +7,21 @@
 
 namespace zorpel {
 
-void printStatementA(StatementReportCall call) {
+StatementReportResult runStatementFormA(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
   StatementReportRequest request;
   request.procedureName = "PrintStatementA";
   request.layout = formALayout();
-  request.choices = std::move(call.choices);
-  request.pdf = std::move(call.pdf);
-  request.callerWritesDate = call.callerWritesDate;
-  request.unfinished = call.unfinished;
+  request.choices = choices;
+  request.plan = std::move(plan);
+  request.date = date;
   request.traits = formATraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPELM.TXT";
   FormAPrinter printer(request.choices);
-  runStatementReport(std::move(request), printer);
+  return runFormReport(std::move(request), printer);
 }
 
-void PrintStatementA() { printStatementA({statementModule().snapshot()}); }
+void PrintStatementA() { runStatementReportFromModule(StatementReport::FormA); }
 
 }  // namespace zorpel
 

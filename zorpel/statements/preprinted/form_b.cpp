@@ -7,22 +7,21 @@
 
 namespace zorpel {
 
-void printStatementB(StatementReportCall call) {
+StatementReportResult runStatementFormB(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
   StatementReportRequest request;
   request.procedureName = "PrintStatementB";
   request.layout = formBLayout();
-  request.choices = std::move(call.choices);
-  request.pdf = std::move(call.pdf);
-  request.callerWritesDate = call.callerWritesDate;
-  request.unfinished = call.unfinished;
+  request.choices = choices;
+  request.plan = std::move(plan);
+  request.date = date;
   request.traits = formBTraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPEL.TXT";
   StatementFormPrinter printer(request.choices);
-  runStatementReport(std::move(request), printer);
+  return runFormReport(std::move(request), printer);
 }
 
-void PrintStatementB() { printStatementB({statementModule().snapshot()}); }
+void PrintStatementB() { runStatementReportFromModule(StatementReport::FormB); }
 
 }  // namespace zorpel
 

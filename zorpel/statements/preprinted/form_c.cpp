@@ -8,23 +8,22 @@
 
 namespace zorpel {
 
-void printStatementC(StatementReportCall call) {
+StatementReportResult runStatementFormC(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
   StatementReportRequest request;
   request.procedureName = "PrintStatementC";
-  request.choices = std::move(call.choices);
-  request.pdf = std::move(call.pdf);
-  request.callerWritesDate = call.callerWritesDate;
-  request.unfinished = call.unfinished;
+  request.choices = choices;
+  request.plan = std::move(plan);
+  request.date = date;
   request.layout = formCLayout();
   alignFormC(request.layout, request.choices.ColLeft, request.choices.LineUp);
   request.traits = formCTraits();
   request.offersPdf = false;
   request.textSaveName = "~ZORPEL.TXT";
   StatementFormPrinter printer(request.choices);
-  runStatementReport(std::move(request), printer);
+  return runFormReport(std::move(request), printer);
 }
 
-void PrintStatementC() { printStatementC({statementModule().snapshot()}); }
+void PrintStatementC() { runStatementReportFromModule(StatementReport::FormC); }
 
 }  // namespace zorpel
 
