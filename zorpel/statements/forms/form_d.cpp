@@ -8,16 +8,15 @@
 namespace zorpel {
 
 StatementReportResult runStatementFormD(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
-  StatementReportRequest request;
-  request.procedureName = "PrintStatementD";
-  request.layout = formDLayout();
-  request.choices = choices;
-  request.plan = std::move(plan);
-  request.date = date;
-  request.traits = formDTraits();
-  request.textSaveName = "~ZORPEL.TXT";
-  FormDPrinter printer(request.choices);
-  return runFormReport(std::move(request), printer);
+  FormDPrinter printer(choices);
+  return runFormReport({.procedureName = "PrintStatementD",
+                        .layout = formDLayout(),
+                        .choices = choices,
+                        .traits = formDTraits(),
+                        .textSaveName = "~ZORPEL.TXT",
+                        .plan = std::move(plan),
+                        .date = date},
+                       printer);
 }
 
 void PrintStatementD() { runStatementReportFromModule(StatementReport::FormD); }

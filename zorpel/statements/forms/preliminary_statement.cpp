@@ -8,16 +8,15 @@
 namespace zorpel {
 
 StatementReportResult runPreliminaryStatementReport(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
-  StatementReportRequest request;
-  request.procedureName = "PrintPreliminaryStatement";
-  request.layout = preliminaryStatementLayout();
-  request.choices = choices;
-  request.plan = std::move(plan);
-  request.date = date;
-  request.traits = preliminaryTraits();
-  request.textSaveName = "~ARPRESTM.TXT";
-  PreliminaryStatementPrinter printer(request.choices);
-  return runFormReport(std::move(request), printer);
+  PreliminaryStatementPrinter printer(choices);
+  return runFormReport({.procedureName = "PrintPreliminaryStatement",
+                        .layout = preliminaryStatementLayout(),
+                        .choices = choices,
+                        .traits = preliminaryTraits(),
+                        .textSaveName = "~ARPRESTM.TXT",
+                        .plan = std::move(plan),
+                        .date = date},
+                       printer);
 }
 
 void PrintPreliminaryStatement() { runStatementReportFromModule(StatementReport::Preliminary); }

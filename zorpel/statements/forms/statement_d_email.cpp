@@ -29,18 +29,17 @@ class EmailFormDPrinter : public FormDPrinter {
 }  // namespace
 
 EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices, cmn::OutputPlan plan) {
-  StatementReportRequest request;
-  request.procedureName = "PrintStatementDForEmail";
-  request.layout = formDLayout(emailFormDVariant());
-  request.choices = choices.statement;
-  request.plan = std::move(plan);
-  request.traits = emailTraits(choices.CustToPrint);
-  request.textSaveName = "~ZORPEL.TXT";
-  request.showPdfDone = false;
+  EmailFormDPrinter printer(choices.statement);
   // A PDF run for a customer who gets no statement ends quietly: the e-mail run loops over many
   // customers and learns from the result that he was skipped. No file is written for him.
-  request.quietWithoutStatements = true;
-  EmailFormDPrinter printer(request.choices);
+  StatementReportRequest request{.procedureName = "PrintStatementDForEmail",
+                                 .layout = formDLayout(emailFormDVariant()),
+                                 .choices = choices.statement,
+                                 .traits = emailTraits(choices.CustToPrint),
+                                 .textSaveName = "~ZORPEL.TXT",
+                                 .plan = std::move(plan),
+                                 .showPdfDone = false,
+                                 .quietWithoutStatements = true};
   EmailStatementResult result;
   static_cast<StatementReportResult&>(result) = runFormReport(std::move(request), printer);
   result.skipped = printer.dropped();

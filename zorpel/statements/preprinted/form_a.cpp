@@ -8,17 +8,16 @@
 namespace zorpel {
 
 StatementReportResult runStatementFormA(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
-  StatementReportRequest request;
-  request.procedureName = "PrintStatementA";
-  request.layout = formALayout();
-  request.choices = choices;
-  request.plan = std::move(plan);
-  request.date = date;
-  request.traits = formATraits();
-  request.offersPdf = false;
-  request.textSaveName = "~ZORPELM.TXT";
-  FormAPrinter printer(request.choices);
-  return runFormReport(std::move(request), printer);
+  FormAPrinter printer(choices);
+  return runFormReport({.procedureName = "PrintStatementA",
+                        .layout = formALayout(),
+                        .choices = choices,
+                        .traits = formATraits(),
+                        .textSaveName = "~ZORPELM.TXT",
+                        .offersPdf = false,
+                        .plan = std::move(plan),
+                        .date = date},
+                       printer);
 }
 
 void PrintStatementA() { runStatementReportFromModule(StatementReport::FormA); }

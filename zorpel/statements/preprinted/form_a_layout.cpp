@@ -2,6 +2,7 @@
 
 #include "zorpel/statements/forms/form_abc_fields.h"
 #include "zorpel/statements/forms/form_printer.h"
+#include "zorpel/statements/preprinted/preprinted_layout.h"
 
 namespace zorpel {
 
@@ -48,16 +49,6 @@ Band itemLine() {
   return b;
 }
 
-Band message() {
-  Band b = flowBand(kStatementMessage, 7740, 469);
-  b.controls = {
-      textField("NAMEADDRPRT2LINE1", 135, 21, "@s50", 4150, 200),
-      textField("NAMEADDRPRT2LINE2", 135, 156, "@s50", 4092, 200),
-      textField("NAMEADDRPRT2LINE3", 135, 292, "@s50", 3708, 208),
-  };
-  return b;
-}
-
 Band totals() {
   Band b = pinnedBand(kStatementTotals, 198, 6125, 7740, 750);
   b.controls = {
@@ -74,17 +65,9 @@ Band totals() {
 }  // namespace
 
 ReportLayout formALayout() {
-  ReportLayout l;
-  l.jobName = "A/R Statements Form A";
-  l.page = {0, 0, 8500, 11000};
-  l.body = {240, 2729, 7760, 4292};
-  l.font = rt::FontSpec{.face = "Arial", .points = 10};
-  l.bands = {pageHeader(),
-             flowBand(kStatementCustomerBefore, 7740, 52),
-             itemLine(),
-             flowBand(kStatementCustomerAfter, 7740, 52),
-             message(),
-             totals()};
+  ReportLayout l = preprintedLayout("A/R Statements Form A", {240, 2729, 7760, 4292});
+  l.bands = statementBands(pageHeader(), itemLine(),
+                           messageBand(7740, 469, {{{21, 4150, 200}, {156, 4092, 200}, {292, 3708, 208}}}), totals());
   return l;
 }
 

@@ -8,17 +8,16 @@
 namespace zorpel {
 
 StatementReportResult runStatementFormB(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
-  StatementReportRequest request;
-  request.procedureName = "PrintStatementB";
-  request.layout = formBLayout();
-  request.choices = choices;
-  request.plan = std::move(plan);
-  request.date = date;
-  request.traits = formBTraits();
-  request.offersPdf = false;
-  request.textSaveName = "~ZORPEL.TXT";
-  StatementFormPrinter printer(request.choices);
-  return runFormReport(std::move(request), printer);
+  StatementFormPrinter printer(choices);
+  return runFormReport({.procedureName = "PrintStatementB",
+                        .layout = formBLayout(),
+                        .choices = choices,
+                        .traits = formBTraits(),
+                        .textSaveName = "~ZORPEL.TXT",
+                        .offersPdf = false,
+                        .plan = std::move(plan),
+                        .date = date},
+                       printer);
 }
 
 void PrintStatementB() { runStatementReportFromModule(StatementReport::FormB); }

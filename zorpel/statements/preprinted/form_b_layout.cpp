@@ -2,6 +2,7 @@
 
 #include "zorpel/statements/forms/form_abc_fields.h"
 #include "zorpel/statements/forms/form_printer.h"
+#include "zorpel/statements/preprinted/preprinted_layout.h"
 
 namespace zorpel {
 
@@ -42,24 +43,14 @@ Band itemLine() {
   return b;
 }
 
-Band message() {
-  Band b = flowBand(kStatementMessage, 8135, 563);
-  b.controls = {
-      textField("NAMEADDRPRT2LINE1", 135, 83, "@s50", 4150, 200),
-      textField("NAMEADDRPRT2LINE2", 135, 219, "@s50", 4092, 200),
-      textField("NAMEADDRPRT2LINE3", 135, 365, "@s50", 4167, 208),
-  };
-  return b;
-}
-
 Band totals() {
   Band b = pinnedBand(kStatementTotals, 0, 9802, 8135, 1052);
   b.controls = {
       numberField("LOC:CUSTDUETOTAL", 6667, 146, "@n-17.2"),
-      fixedText(kStatementAgingHeadings[0], "Over 30 Days", 344, 469, 1108, 192),
-      fixedText(kStatementAgingHeadings[1], "Over 60 Days", 2281, 469, 1108, 192),
-      fixedText(kStatementAgingHeadings[2], "Over 90 Days", 4229, 479, 1108, 192),
-      fixedText(kStatementAgingHeadings[3], "Over 120 Days", 6240, 490, 1108, 192),
+      fixedText(kStatementAgingHeadings[0], kPresetAgingHeadings[0], 344, 469, 1108, 192),
+      fixedText(kStatementAgingHeadings[1], kPresetAgingHeadings[1], 2281, 469, 1108, 192),
+      fixedText(kStatementAgingHeadings[2], kPresetAgingHeadings[2], 4229, 479, 1108, 192),
+      fixedText(kStatementAgingHeadings[3], kPresetAgingHeadings[3], 6240, 490, 1108, 192),
       numberField("LOC:AGINGAMOUNT_1", 281, 792, "@n-17.2B"),
       numberField("LOC:AGINGAMOUNT_2", 2229, 792, "@n-17.2B"),
       numberField("LOC:AGINGAMOUNT_3", 4156, 802, "@n-17.2B"),
@@ -71,17 +62,8 @@ Band totals() {
 }  // namespace
 
 ReportLayout formBLayout() {
-  ReportLayout l;
-  l.jobName = "A/R Statements Form B";
-  l.page = {0, 0, 8500, 11000};
-  l.body = {240, 4188, 7760, 5833};
-  l.font = rt::FontSpec{.face = "Arial", .points = 10};
-  l.bands = {pageHeader(),
-             flowBand(kStatementCustomerBefore, 8135, 52),
-             itemLine(),
-             flowBand(kStatementCustomerAfter, 8135, 52),
-             message(),
-             totals()};
+  ReportLayout l = preprintedLayout("A/R Statements Form B", {240, 4188, 7760, 5833});
+  l.bands = statementBands(pageHeader(), itemLine(), formBCMessageBand(), totals());
   return l;
 }
 

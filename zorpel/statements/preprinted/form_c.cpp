@@ -9,18 +9,18 @@
 namespace zorpel {
 
 StatementReportResult runStatementFormC(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
-  StatementReportRequest request;
-  request.procedureName = "PrintStatementC";
-  request.choices = choices;
-  request.plan = std::move(plan);
-  request.date = date;
-  request.layout = formCLayout();
-  alignFormC(request.layout, request.choices.ColLeft, request.choices.LineUp);
-  request.traits = formCTraits();
-  request.offersPdf = false;
-  request.textSaveName = "~ZORPEL.TXT";
-  StatementFormPrinter printer(request.choices);
-  return runFormReport(std::move(request), printer);
+  rt::report::ReportLayout layout = formCLayout();
+  alignFormC(layout, choices.ColLeft, choices.LineUp);
+  StatementFormPrinter printer(choices);
+  return runFormReport({.procedureName = "PrintStatementC",
+                        .layout = std::move(layout),
+                        .choices = choices,
+                        .traits = formCTraits(),
+                        .textSaveName = "~ZORPEL.TXT",
+                        .offersPdf = false,
+                        .plan = std::move(plan),
+                        .date = date},
+                       printer);
 }
 
 void PrintStatementC() { runStatementReportFromModule(StatementReport::FormC); }

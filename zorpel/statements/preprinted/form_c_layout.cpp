@@ -4,6 +4,7 @@
 
 #include "zorpel/statements/forms/form_abc_fields.h"
 #include "zorpel/statements/forms/form_printer.h"
+#include "zorpel/statements/preprinted/preprinted_layout.h"
 
 namespace zorpel {
 
@@ -21,15 +22,6 @@ constexpr const char* kAmountMask = "9,999,999.99";
 constexpr const char* kDateMask = "99/99/99";
 
 std::string xs(size_t n) { return std::string(n, 'X'); }
-
-ReportLayout baseLayout() {
-  ReportLayout l;
-  l.jobName = "A/R Statements Form C";
-  l.page = {0, 0, 8500, 11000};
-  l.body = kBody;
-  l.font = rt::FontSpec{.face = "Arial", .points = 10};
-  return l;
-}
 
 Band formHeader() {
   Band b = pageHeaderBand(kStatementHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
@@ -64,23 +56,12 @@ Band formLine() {
   return b;
 }
 
-Band formMessage() {
-  Band b = flowBand(kStatementMessage, kLineW, 563);
-  b.controls = {
-      textField("NAMEADDRPRT2LINE1", 135, 83, "@s50", 4150, 200),
-      textField("NAMEADDRPRT2LINE2", 135, 219, "@s50", 4092, 200),
-      textField("NAMEADDRPRT2LINE3", 135, 365, "@s50", 4167, 208),
-  };
-  return b;
-}
-
 Band formTotals() {
   Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
   b.controls.push_back(numberField("LOC:CUSTDUETOTAL", 6667, 146, "@n-17.2"));
-  const char* presets[] = {"Over 30 Days", "Over 60 Days", "Over 90 Days", "Over 120 Days"};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
-        fixedText(kStatementAgingHeadings[i], presets[i], kHeadingX[i], kHeadingY, 1108, 192));
+        fixedText(kStatementAgingHeadings[i], kPresetAgingHeadings[i], kHeadingX[i], kHeadingY, 1108, 192));
   const std::array<int, 4> amountX{281, 2229, 4156, 6188};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
@@ -122,10 +103,9 @@ Band maskLine() {
 Band maskTotals() {
   Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
   b.controls.push_back(fixedText("?CustDueTotal", kAmountMask, 7073, 146));
-  const char* headings[] = {"Over 30 Days", "Over 60 Days", "Over 90 Days", "Over 120 Days"};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
-        fixedText(kStatementAgingHeadings[i], headings[i], kHeadingX[i], kHeadingY, 1108, 192));
+        fixedText(kStatementAgingHeadings[i], kPresetAgingHeadings[i], kHeadingX[i], kHeadingY, 1108, 192));
   const std::array<int, 4> amountX{469, 2396, 4365, 6417};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
@@ -136,18 +116,13 @@ Band maskTotals() {
 }  // namespace
 
 ReportLayout formCLayout() {
-  ReportLayout l = baseLayout();
-  l.bands = {formHeader(),
-             flowBand(kStatementCustomerBefore, kLineW, 52),
-             formLine(),
-             flowBand(kStatementCustomerAfter, kLineW, 52),
-             formMessage(),
-             formTotals()};
+  ReportLayout l = preprintedLayout("A/R Statements Form C", kBody);
+  l.bands = statementBands(formHeader(), formLine(), formBCMessageBand(), formTotals());
   return l;
 }
 
 ReportLayout formCMaskLayout() {
-  ReportLayout l = baseLayout();
+  ReportLayout l = preprintedLayout("A/R Statements Form C", kBody);
   l.bands = {maskHeader(), maskLine(), maskTotals()};
   return l;
 }
