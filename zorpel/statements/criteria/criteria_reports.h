@@ -16,7 +16,14 @@
 
 namespace zorpel {
 
-enum class CriteriaReport { StatementA, StatementB, StatementC, StatementD, Preliminary, StatementCMask };
+enum class CriteriaReport {
+  StatementA,
+  StatementB,
+  StatementC,
+  StatementD,
+  Preliminary,
+  StatementCMask
+};
 
 // The statement report for a company's statement form 'A' to 'D'.
 CriteriaReport criteriaReportForForm(char form);

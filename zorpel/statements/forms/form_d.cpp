@@ -7,7 +7,8 @@
 
 namespace zorpel {
 
-StatementReportResult runStatementFormD(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
+StatementReportResult runStatementFormD(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date) {
   FormDPrinter printer(choices);
   return runFormReport({.procedureName = "PrintStatementD",
                         .layout = formDLayout(),
@@ -19,10 +20,12 @@ StatementReportResult runStatementFormD(const StatementModule& choices, cmn::Out
                        printer);
 }
 
-void PrintStatementD() { runStatementReportFromModule(StatementReport::FormD); }
+void PrintStatementD() {
+  runStatementReportFromModule(StatementReport::FormD);
+}
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTD, "PrintStatementD", zorpel::PrintStatementD,
-                     "Statements", QEV_REPORT,
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTD, "PrintStatementD",
+                     zorpel::PrintStatementD, "Statements", QEV_REPORT,
                      "Customer statements on form D");

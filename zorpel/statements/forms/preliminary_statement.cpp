@@ -7,7 +7,8 @@
 
 namespace zorpel {
 
-StatementReportResult runPreliminaryStatementReport(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
+StatementReportResult runPreliminaryStatementReport(const StatementModule& choices,
+                                                    cmn::OutputPlan plan, LastStatementDate date) {
   PreliminaryStatementPrinter printer(choices);
   return runFormReport({.procedureName = "PrintPreliminaryStatement",
                         .layout = preliminaryStatementLayout(),
@@ -19,10 +20,12 @@ StatementReportResult runPreliminaryStatementReport(const StatementModule& choic
                        printer);
 }
 
-void PrintPreliminaryStatement() { runStatementReportFromModule(StatementReport::Preliminary); }
+void PrintPreliminaryStatement() {
+  runStatementReportFromModule(StatementReport::Preliminary);
+}
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTPRELIMINARYSTATEMENT, "PrintPreliminaryStatement",
-                     zorpel::PrintPreliminaryStatement, "Statements", QEV_REPORT,
-                     "Preliminary statement report");
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTPRELIMINARYSTATEMENT,
+                     "PrintPreliminaryStatement", zorpel::PrintPreliminaryStatement, "Statements",
+                     QEV_REPORT, "Preliminary statement report");

@@ -28,7 +28,8 @@ class EmailFormDPrinter : public FormDPrinter {
 
 }  // namespace
 
-EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices, cmn::OutputPlan plan) {
+EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices,
+                                           cmn::OutputPlan plan) {
   EmailFormDPrinter printer(choices.statement);
   // A PDF run for a customer who gets no statement ends quietly: the e-mail run loops over many
   // customers and learns from the result that he was skipped. No file is written for him.
@@ -52,7 +53,8 @@ void PrintStatementDForEmail() {
   cmn::OutputPlan plan;
   plan.choice = statementOutput(choices.statement);
   const std::string named = rt::clip(choices.statement.PDFFileName);
-  if (plan.choice != cmn::OutputChoice::Print && !named.empty()) plan.pdf = cmn::ReservedPdf::adopt(named);
+  if (plan.choice != cmn::OutputChoice::Print && !named.empty())
+    plan.pdf = cmn::ReservedPdf::adopt(named);
   if (runStatementDForEmail(choices, std::move(plan)).skipped) emailStatementModule().markSkipped();
 }
 

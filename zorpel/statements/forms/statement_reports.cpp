@@ -9,20 +9,29 @@ namespace zorpel {
 
 StatementReport statementReportForForm(char form) {
   switch (form) {
-    case 'A': return StatementReport::FormA;
-    case 'B': return StatementReport::FormB;
-    case 'C': return StatementReport::FormC;
-    default: return StatementReport::FormD;
+    case 'A':
+      return StatementReport::FormA;
+    case 'B':
+      return StatementReport::FormB;
+    case 'C':
+      return StatementReport::FormC;
+    default:
+      return StatementReport::FormD;
   }
 }
 
 std::string_view statementReportName(StatementReport report) {
   switch (report) {
-    case StatementReport::FormA: return "PrintStatementA";
-    case StatementReport::FormB: return "PrintStatementB";
-    case StatementReport::FormC: return "PrintStatementC";
-    case StatementReport::FormD: return "PrintStatementD";
-    case StatementReport::Preliminary: return "PrintPreliminaryStatement";
+    case StatementReport::FormA:
+      return "PrintStatementA";
+    case StatementReport::FormB:
+      return "PrintStatementB";
+    case StatementReport::FormC:
+      return "PrintStatementC";
+    case StatementReport::FormD:
+      return "PrintStatementD";
+    case StatementReport::Preliminary:
+      return "PrintPreliminaryStatement";
   }
   return "";
 }
@@ -30,11 +39,16 @@ std::string_view statementReportName(StatementReport report) {
 StatementReportResult runStatementReport(StatementReport report, const StatementModule& choices,
                                          cmn::OutputPlan plan, LastStatementDate date) {
   switch (report) {
-    case StatementReport::FormA: return runStatementFormA(choices, std::move(plan), date);
-    case StatementReport::FormB: return runStatementFormB(choices, std::move(plan), date);
-    case StatementReport::FormC: return runStatementFormC(choices, std::move(plan), date);
-    case StatementReport::FormD: return runStatementFormD(choices, std::move(plan), date);
-    case StatementReport::Preliminary: return runPreliminaryStatementReport(choices, std::move(plan), date);
+    case StatementReport::FormA:
+      return runStatementFormA(choices, std::move(plan), date);
+    case StatementReport::FormB:
+      return runStatementFormB(choices, std::move(plan), date);
+    case StatementReport::FormC:
+      return runStatementFormC(choices, std::move(plan), date);
+    case StatementReport::FormD:
+      return runStatementFormD(choices, std::move(plan), date);
+    case StatementReport::Preliminary:
+      return runPreliminaryStatementReport(choices, std::move(plan), date);
   }
   return {};
 }
@@ -45,9 +59,12 @@ namespace {
 // which write none.
 std::string_view pdfStem(StatementReport report) {
   switch (report) {
-    case StatementReport::FormD: return "REPORTS\\AR\\PRTSTATEMNT";
-    case StatementReport::Preliminary: return "REPORTS\\AR\\PRELIMSTATE";
-    default: return {};
+    case StatementReport::FormD:
+      return "REPORTS\\AR\\PRTSTATEMNT";
+    case StatementReport::Preliminary:
+      return "REPORTS\\AR\\PRELIMSTATE";
+    default:
+      return {};
   }
 }
 
@@ -60,7 +77,8 @@ cmn::OutputPlan statementPlanFromModule(StatementReport report, const StatementM
   if (stem.empty() || plan.choice == cmn::OutputChoice::Print) return plan;
   plan.pdfFolderAndStem = std::string(stem);
   const std::string named = rt::clip(choices.PDFFileName);
-  if (!named.empty()) plan.pdf = cmn::ReservedPdf::adopt(named);  // a path of this machine, used as it is
+  if (!named.empty())
+    plan.pdf = cmn::ReservedPdf::adopt(named);  // a path of this machine, used as it is
   return plan;
 }
 

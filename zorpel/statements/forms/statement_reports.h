@@ -20,7 +20,8 @@ enum class StatementReport { FormA, FormB, FormC, FormD, Preliminary };
 
 // The statement report for a company's statement form 'A' to 'D' (form D for any other).
 StatementReport statementReportForForm(char form);
-// The exported procedure the report also runs as: "PrintStatementA" ... "PrintPreliminaryStatement".
+// The exported procedure the report also runs as: "PrintStatementA" ...
+// "PrintPreliminaryStatement".
 std::string_view statementReportName(StatementReport report);
 
 // Who writes the company's last statement date after a run. The statement criteria window writes
@@ -43,24 +44,29 @@ struct EmailStatementResult : StatementReportResult {
 
 // Runs the statement report on `choices` with the outputs of `plan`. The statements on pre-printed
 // paper (forms A to C) write no PDF: a PDF plan prints, and a name it reserved is given up.
-StatementReportResult runStatementReport(StatementReport report, const StatementModule& choices,
-                                         cmn::OutputPlan plan,
-                                         LastStatementDate date = LastStatementDate::WrittenByReport);
+StatementReportResult runStatementReport(
+    StatementReport report, const StatementModule& choices, cmn::OutputPlan plan,
+    LastStatementDate date = LastStatementDate::WrittenByReport);
 
 // One report each, as runStatementReport picks them.
-StatementReportResult runStatementFormA(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date);
-StatementReportResult runStatementFormB(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date);
-StatementReportResult runStatementFormC(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date);
-StatementReportResult runStatementFormD(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date);
-StatementReportResult runPreliminaryStatementReport(const StatementModule& choices, cmn::OutputPlan plan,
-                                                    LastStatementDate date);
+StatementReportResult runStatementFormA(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date);
+StatementReportResult runStatementFormB(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date);
+StatementReportResult runStatementFormC(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date);
+StatementReportResult runStatementFormD(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date);
+StatementReportResult runPreliminaryStatementReport(const StatementModule& choices,
+                                                    cmn::OutputPlan plan, LastStatementDate date);
 
 // The form D statement of the one customer choices.CustToPrint names, for the statement e-mail
 // run: previewed, or written into the plan's PDF file without a "PDF Done" notice. A PDF run for a
 // customer who gets no statement ends quietly (no file, no message) and says so in `skipped`.
 // The company's last statement date follows form D's rule (a PDF run that read its customer
 // leaves it).
-EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices, cmn::OutputPlan plan);
+EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices,
+                                           cmn::OutputPlan plan);
 
 // The plan the module's flags ask for, as the exported procedures run: preview when PreviewFlag
 // is 1, else PDF when PDFFlag is 'Y' and the report writes PDFs, else print. A report that writes

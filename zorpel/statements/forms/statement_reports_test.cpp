@@ -1,8 +1,9 @@
 // The typed statement runs: what they return is all a caller acts on (the files written, the
 // statements counted, whether the company date moved, whether a customer was skipped).
+#include "zorpel/statements/forms/statement_reports.h"
+
 #include <gtest/gtest.h>
 
-#include "zorpel/statements/forms/statement_reports.h"
 #include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
@@ -36,13 +37,15 @@ TEST_F(StatementReportsTest, ResultSaysWhatTheRunDid) {
     bool companyWritten;
     size_t printJobs;
   } cases[] = {
-      {"form D PDF", 'D', StatementReport::FormD, OutputChoice::Pdf, true, LastStatementDate::WrittenByReport, 1, false, 0},
-      {"form D print", 'D', StatementReport::FormD, OutputChoice::Print, false, LastStatementDate::WrittenByReport, 0, true, 1},
-      {"form D print, date left to the caller", 'D', StatementReport::FormD, OutputChoice::Print, false,
-       LastStatementDate::LeftToCaller, 0, false, 1},
+      {"form D PDF", 'D', StatementReport::FormD, OutputChoice::Pdf, true,
+       LastStatementDate::WrittenByReport, 1, false, 0},
+      {"form D print", 'D', StatementReport::FormD, OutputChoice::Print, false,
+       LastStatementDate::WrittenByReport, 0, true, 1},
+      {"form D print, date left to the caller", 'D', StatementReport::FormD, OutputChoice::Print,
+       false, LastStatementDate::LeftToCaller, 0, false, 1},
       // Pre-printed paper writes no PDF: the plan's PDF prints and its reserved name is given up.
-      {"form A asked for a PDF", 'A', StatementReport::FormA, OutputChoice::Pdf, true, LastStatementDate::WrittenByReport,
-       0, true, 1},
+      {"form A asked for a PDF", 'A', StatementReport::FormA, OutputChoice::Pdf, true,
+       LastStatementDate::WrittenByReport, 0, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,7 +57,8 @@ TEST_F(StatementReportsTest, ResultSaysWhatTheRunDid) {
     addItem("C200", "2001", "1", 100, 98000, "Fencing");
     addCustomer("C300", "Idle Account");
 
-    const StatementReportResult r = runStatementReport(c.report, choices(), planFor(c.choice, c.reserve), c.date);
+    const StatementReportResult r =
+        runStatementReport(c.report, choices(), planFor(c.choice, c.reserve), c.date);
 
     EXPECT_TRUE(r.completed());
     EXPECT_FALSE(r.unfinished);

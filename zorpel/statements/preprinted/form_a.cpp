@@ -1,13 +1,14 @@
 // PrintStatementA: the form A statements of the run the statement criteria window set up in the
 // statement module, previewed or printed onto pre-printed paper with a remittance stub.
+#include "zorpel/statements/forms/statement_reports.h"
 #include "zorpel/statements/preprinted/form_a_layout.h"
 #include "zorpel/statements/preprinted/form_a_printer.h"
-#include "zorpel/statements/forms/statement_reports.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 
-StatementReportResult runStatementFormA(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
+StatementReportResult runStatementFormA(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date) {
   FormAPrinter printer(choices);
   return runFormReport({.procedureName = "PrintStatementA",
                         .layout = formALayout(),
@@ -20,7 +21,9 @@ StatementReportResult runStatementFormA(const StatementModule& choices, cmn::Out
                        printer);
 }
 
-void PrintStatementA() { runStatementReportFromModule(StatementReport::FormA); }
+void PrintStatementA() {
+  runStatementReportFromModule(StatementReport::FormA);
+}
 
 }  // namespace zorpel
 

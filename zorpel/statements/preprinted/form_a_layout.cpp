@@ -12,25 +12,25 @@ namespace {
 
 Band pageHeader() {
   Band b = pageHeaderBand(kStatementHeader, 0, 0, 7979, 2365);
-  b.controls = {
-      textField("LOC:CONAME", 552, 94, "@s40", 2979, 188),
-      textField("LOC:COADDR1", 552, 250, "@s30", 3000, 188),
-      textField("LOC:COADDR2", 552, 417, "@s30", 3208, 188),
-      textField("LOC:CITYSTATEZIP", 552, 583, "@s50", 2969, 208),
-      textField("LOC:PHONES", 552, 740, "@s40"),
-      textField("LOC:WEBSITE", 552, 896, "@s49"),
-      textField("MOD:StatementDate", 4792, 656, "@d1"),
-      textField("ARCUS:CustCode", 4875, 1021, "@s9", 900),
-      textField("LOC:CONTACT", 979, 1406, "@s30"),
-      textField("ARCUS:CustName", 979, 1542, "@s30", 3573, 208),
-      textField("ARCUS:BillAddress1", 979, 1688, "@s30", 3573, 208),
-      textField("LOC:CUSTBILL2", 979, 1833, "@s30", 3573, 208),
-      textField("LOC:CUSTBILLCITYST", 979, 1979, "@s30", 3573, 208),
-      numberField("LOC:PAGENUMBER", 5365, 2156, "@n-7"),
-      textField(kFormAStubDate, 7052, 656, "@d1"),
-      textField(kFormAStubCustCode, 7135, 1021, "@s9"),
-      textField(kFormAStubCustName, 6313, 1208, "@s30", 1781, 208),
-  };
+  b.controls = headerFields(
+      {.companyX = 552,
+       .company =
+           {{{94, 2979, 188}, {250, 3000, 188}, {417, 3208, 188}, {583, 2969, 208}, {740}, {896}}},
+       .dateX = 4792,
+       .dateY = 656,
+       .codeX = 4875,
+       .codeY = 1021,
+       .customerX = 979,
+       .contactY = 1406,
+       .addressY = {1542, 1688, 1833, 1979},
+       .addressW = 3573});
+  b.controls.insert(b.controls.end(),
+                    {
+                        numberField("LOC:PAGENUMBER", 5365, 2156, "@n-7"),
+                        textField(kFormAStubDate, 7052, 656, "@d1"),
+                        textField(kFormAStubCustCode, 7135, 1021, "@s9"),
+                        textField(kFormAStubCustName, 6313, 1208, "@s30", 1781, 208),
+                    });
   return b;
 }
 
@@ -66,8 +66,9 @@ Band totals() {
 
 ReportLayout formALayout() {
   ReportLayout l = preprintedLayout("A/R Statements Form A", {240, 2729, 7760, 4292});
-  l.bands = statementBands(pageHeader(), itemLine(),
-                           messageBand(7740, 469, {{{21, 4150, 200}, {156, 4092, 200}, {292, 3708, 208}}}), totals());
+  l.bands = statementBands(
+      pageHeader(), itemLine(),
+      messageBand(7740, 469, {{{21, 4150, 200}, {156, 4092, 200}, {292, 3708, 208}}}), totals());
   return l;
 }
 

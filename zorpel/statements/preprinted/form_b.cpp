@@ -1,13 +1,14 @@
 // PrintStatementB: the form B statements of the run the statement criteria window set up in the
 // statement module, previewed or printed onto pre-printed paper.
-#include "zorpel/statements/preprinted/form_b_layout.h"
 #include "zorpel/statements/forms/form_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/statements/preprinted/form_b_layout.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 
-StatementReportResult runStatementFormB(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
+StatementReportResult runStatementFormB(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date) {
   StatementFormPrinter printer(choices);
   return runFormReport({.procedureName = "PrintStatementB",
                         .layout = formBLayout(),
@@ -20,7 +21,9 @@ StatementReportResult runStatementFormB(const StatementModule& choices, cmn::Out
                        printer);
 }
 
-void PrintStatementB() { runStatementReportFromModule(StatementReport::FormB); }
+void PrintStatementB() {
+  runStatementReportFromModule(StatementReport::FormB);
+}
 
 }  // namespace zorpel
 

@@ -12,21 +12,17 @@ namespace {
 
 Band pageHeader() {
   Band b = pageHeaderBand(kStatementHeader, 490, 500, 7500, 3667);
-  b.controls = {
-      textField("LOC:CONAME", 156, 52, "@s40", 2979, 188),
-      textField("LOC:COADDR1", 156, 208, "@s30", 2260, 188),
-      textField("LOC:COADDR2", 156, 375, "@s30", 2250, 188),
-      textField("LOC:CITYSTATEZIP", 156, 542, "@s50"),
-      textField("LOC:PHONES", 156, 708, "@s40"),
-      textField("LOC:WEBSITE", 156, 865, "@s49"),
-      textField("MOD:StatementDate", 5979, 813, "@d1"),
-      textField("ARCUS:CustCode", 5969, 1281, "@s9", 900),
-      textField("LOC:CONTACT", 583, 1844, "@s30"),
-      textField("ARCUS:CustName", 583, 1979, "@s30", 3510, 208),
-      textField("ARCUS:BillAddress1", 583, 2125, "@s30", 3510, 208),
-      textField("LOC:CUSTBILL2", 583, 2271, "@s30", 3510, 208),
-      textField("LOC:CUSTBILLCITYST", 583, 2417, "@s30", 3510, 208),
-  };
+  b.controls = headerFields(
+      {.companyX = 156,
+       .company = {{{52, 2979, 188}, {208, 2260, 188}, {375, 2250, 188}, {542}, {708}, {865}}},
+       .dateX = 5979,
+       .dateY = 813,
+       .codeX = 5969,
+       .codeY = 1281,
+       .customerX = 583,
+       .contactY = 1844,
+       .addressY = {1979, 2125, 2271, 2417},
+       .addressW = 3510});
   return b;
 }
 

@@ -1,14 +1,15 @@
 // PrintStatementC: the form C statements of the run the statement criteria window (or, as a test
 // print, the form C alignment window) set up in the statement module, previewed or printed onto
 // pre-printed paper and shifted by the module's alignment offsets.
-#include "zorpel/statements/preprinted/form_c_layout.h"
 #include "zorpel/statements/forms/form_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/statements/preprinted/form_c_layout.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
 
-StatementReportResult runStatementFormC(const StatementModule& choices, cmn::OutputPlan plan, LastStatementDate date) {
+StatementReportResult runStatementFormC(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date) {
   rt::report::ReportLayout layout = formCLayout();
   alignFormC(layout, choices.ColLeft, choices.LineUp);
   StatementFormPrinter printer(choices);
@@ -23,7 +24,9 @@ StatementReportResult runStatementFormC(const StatementModule& choices, cmn::Out
                        printer);
 }
 
-void PrintStatementC() { runStatementReportFromModule(StatementReport::FormC); }
+void PrintStatementC() {
+  runStatementReportFromModule(StatementReport::FormC);
+}
 
 }  // namespace zorpel
 

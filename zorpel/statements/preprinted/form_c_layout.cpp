@@ -21,25 +21,23 @@ constexpr int kHeadingY = 438;
 constexpr const char* kAmountMask = "9,999,999.99";
 constexpr const char* kDateMask = "99/99/99";
 
-std::string xs(size_t n) { return std::string(n, 'X'); }
+std::string xs(size_t n) {
+  return std::string(n, 'X');
+}
 
 Band formHeader() {
   Band b = pageHeaderBand(kStatementHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
-  b.controls = {
-      textField("LOC:CONAME", 156, 52, "@s40", 2979, 188),
-      textField("LOC:COADDR1", 156, 208, "@s30", 2260, 188),
-      textField("LOC:COADDR2", 156, 375, "@s30", 2250, 188),
-      textField("LOC:CITYSTATEZIP", 156, 542, "@s50"),
-      textField("LOC:PHONES", 156, 698, "@s40"),
-      textField("LOC:WEBSITE", 156, 854, "@s49"),
-      textField("MOD:StatementDate", 5979, 760, "@d1"),
-      textField("ARCUS:CustCode", 5969, 1292, "@s9", 900),
-      textField("LOC:CONTACT", 583, 1833, "@s30"),
-      textField("ARCUS:CustName", 583, 1979, "@s30", 3333, 208),
-      textField("ARCUS:BillAddress1", 583, 2125, "@s30", 3333, 208),
-      textField("LOC:CUSTBILL2", 583, 2271, "@s30", 3333, 208),
-      textField("LOC:CUSTBILLCITYST", 583, 2417, "@s30", 3333, 208),
-  };
+  b.controls = headerFields(
+      {.companyX = 156,
+       .company = {{{52, 2979, 188}, {208, 2260, 188}, {375, 2250, 188}, {542}, {698}, {854}}},
+       .dateX = 5979,
+       .dateY = 760,
+       .codeX = 5969,
+       .codeY = 1292,
+       .customerX = 583,
+       .contactY = 1833,
+       .addressY = {1979, 2125, 2271, 2417},
+       .addressW = 3333});
   return b;
 }
 
@@ -60,8 +58,8 @@ Band formTotals() {
   Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
   b.controls.push_back(numberField("LOC:CUSTDUETOTAL", 6667, 146, "@n-17.2"));
   for (size_t i = 0; i < 4; ++i)
-    b.controls.push_back(
-        fixedText(kStatementAgingHeadings[i], kPresetAgingHeadings[i], kHeadingX[i], kHeadingY, 1108, 192));
+    b.controls.push_back(fixedText(kStatementAgingHeadings[i], kPresetAgingHeadings[i],
+                                   kHeadingX[i], kHeadingY, 1108, 192));
   const std::array<int, 4> amountX{281, 2229, 4156, 6188};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
@@ -104,8 +102,8 @@ Band maskTotals() {
   Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
   b.controls.push_back(fixedText("?CustDueTotal", kAmountMask, 7073, 146));
   for (size_t i = 0; i < 4; ++i)
-    b.controls.push_back(
-        fixedText(kStatementAgingHeadings[i], kPresetAgingHeadings[i], kHeadingX[i], kHeadingY, 1108, 192));
+    b.controls.push_back(fixedText(kStatementAgingHeadings[i], kPresetAgingHeadings[i],
+                                   kHeadingX[i], kHeadingY, 1108, 192));
   const std::array<int, 4> amountX{469, 2396, 4365, 6417};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
