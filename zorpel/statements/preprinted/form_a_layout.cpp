@@ -11,7 +11,7 @@ using namespace rt::report;
 namespace {
 
 Band pageHeader() {
-  Band b = pageHeaderBand(kStatementHeader, 0, 0, 7979, 2365);
+  Band b = pageHeaderBand(kStatementHeader, {0, 0, 7979, 2365});
   b.controls = headerFields(
       {.companyX = 552,
        .company =
@@ -27,30 +27,30 @@ Band pageHeader() {
   b.controls.insert(b.controls.end(),
                     {
                         numberField("LOC:PAGENUMBER", 5365, 2156, "@n-7"),
-                        textField(kFormAStubDate, 7052, 656, "@d1"),
-                        textField(kFormAStubCustCode, 7135, 1021, "@s9"),
-                        textField(kFormAStubCustName, 6313, 1208, "@s30", 1781, 208),
+                        field(kFormAStubDate, {7052, 656, 0, 0}, "@d1"),
+                        field(kFormAStubCustCode, {7135, 1021, 0, 0}, "@s9"),
+                        field(kFormAStubCustName, {6313, 1208, 1781, 208}, "@s30"),
                     });
   return b;
 }
 
 Band itemLine() {
-  Band b = flowBand(kStatementLine, 7740, 156);
+  Band b = detailBand(kStatementLine, 7740, 156);
   b.controls = {
-      textField("DQ:INVOICE", 108, 8, "@s8"),
-      textField("DQ:TRANSDATE", 969, 10, "@d1"),
-      textField("LOC:ALPHATRANSTYPE", 1885, 10, "@s1", 292, 175),
-      textField("DQ:REFERENCE", 2313, 10, "@s20", 1542, 192),
+      field("DQ:INVOICE", {108, 8, 0, 0}, "@s8"),
+      field("DQ:TRANSDATE", {969, 10, 0, 0}, "@d1"),
+      field("LOC:ALPHATRANSTYPE", {1885, 10, 292, 175}, "@s1"),
+      field("DQ:REFERENCE", {2313, 10, 1542, 192}, "@s20"),
       numberField("DQ:TRANSACTIONAMOUNT", 4104, 10, "@n-10.2", 802, 188),
       numberField("DQ:INVOICEBALANCE", 5063, 10, "@N-10.2"),
-      textField("LOC:REF2", 6063, 0, "@s8"),
+      field("LOC:REF2", {6063, 0, 0, 0}, "@s8"),
       numberField("DQ:INVOICEBALANCESTUB", 7042, 0, "@N-10.2B"),
   };
   return b;
 }
 
 Band totals() {
-  Band b = pinnedBand(kStatementTotals, 198, 6125, 7740, 750);
+  Band b = pinnedBand(kStatementTotals, {198, 6125, 7740, 750});
   b.controls = {
       numberField("LOC:CUSTDUETOTAL", 4906, 104, "@n-17.2"),
       numberField(kFormAStubDueTotal, 6760, 104, "@n-14.2"),

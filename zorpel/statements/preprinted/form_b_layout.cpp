@@ -11,7 +11,7 @@ using namespace rt::report;
 namespace {
 
 Band pageHeader() {
-  Band b = pageHeaderBand(kStatementHeader, 490, 500, 7500, 3667);
+  Band b = pageHeaderBand(kStatementHeader, {490, 500, 7500, 3667});
   b.controls = headerFields(
       {.companyX = 156,
        .company = {{{52, 2979, 188}, {208, 2260, 188}, {375, 2250, 188}, {542}, {708}, {865}}},
@@ -27,12 +27,12 @@ Band pageHeader() {
 }
 
 Band itemLine() {
-  Band b = flowBand(kStatementLine, 8135, 167);
+  Band b = detailBand(kStatementLine, 8135, 167);
   b.controls = {
-      textField("DQ:INVOICE", 108, 8, "@s8"),
-      textField("DQ:TRANSDATE", 969, 10, "@d1"),
-      textField("LOC:ALPHATRANSTYPE", 1896, 10, "@s1", 292, 175),
-      textField("DQ:REFERENCE", 2313, 10, "@s20", 1542, 192),
+      field("DQ:INVOICE", {108, 8, 0, 0}, "@s8"),
+      field("DQ:TRANSDATE", {969, 10, 0, 0}, "@d1"),
+      field("LOC:ALPHATRANSTYPE", {1896, 10, 292, 175}, "@s1"),
+      field("DQ:REFERENCE", {2313, 10, 1542, 192}, "@s20"),
       numberField("DQ:TRANSACTIONAMOUNT", 4927, 10, "@n-17.2", 1300, 192),
       numberField("DQ:INVOICEBALANCE", 6594, 10, "@N-17.2"),
   };
@@ -40,13 +40,13 @@ Band itemLine() {
 }
 
 Band totals() {
-  Band b = pinnedBand(kStatementTotals, 0, 9802, 8135, 1052);
+  Band b = pinnedBand(kStatementTotals, {0, 9802, 8135, 1052});
   b.controls = {
       numberField("LOC:CUSTDUETOTAL", 6667, 146, "@n-17.2"),
-      fixedText(kStatementAgingHeadings[0], kPresetAgingHeadings[0], 344, 469, 1108, 192),
-      fixedText(kStatementAgingHeadings[1], kPresetAgingHeadings[1], 2281, 469, 1108, 192),
-      fixedText(kStatementAgingHeadings[2], kPresetAgingHeadings[2], 4229, 479, 1108, 192),
-      fixedText(kStatementAgingHeadings[3], kPresetAgingHeadings[3], 6240, 490, 1108, 192),
+      caption(kPresetAgingHeadings[0], {344, 469, 1108, 192}).named(kStatementAgingHeadings[0]),
+      caption(kPresetAgingHeadings[1], {2281, 469, 1108, 192}).named(kStatementAgingHeadings[1]),
+      caption(kPresetAgingHeadings[2], {4229, 479, 1108, 192}).named(kStatementAgingHeadings[2]),
+      caption(kPresetAgingHeadings[3], {6240, 490, 1108, 192}).named(kStatementAgingHeadings[3]),
       numberField("LOC:AGINGAMOUNT_1", 281, 792, "@n-17.2B"),
       numberField("LOC:AGINGAMOUNT_2", 2229, 792, "@n-17.2B"),
       numberField("LOC:AGINGAMOUNT_3", 4156, 802, "@n-17.2B"),

@@ -26,7 +26,7 @@ std::string xs(size_t n) {
 }
 
 Band formHeader() {
-  Band b = pageHeaderBand(kStatementHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
+  Band b = pageHeaderBand(kStatementHeader, {kHeaderX, kHeaderY, kHeaderW, kHeaderH});
   b.controls = headerFields(
       {.companyX = 156,
        .company = {{{52, 2979, 188}, {208, 2260, 188}, {375, 2250, 188}, {542}, {698}, {854}}},
@@ -42,12 +42,12 @@ Band formHeader() {
 }
 
 Band formLine() {
-  Band b = flowBand(kStatementLine, kLineW, kLineH);
+  Band b = detailBand(kStatementLine, kLineW, kLineH);
   b.controls = {
-      textField("DQ:INVOICE", 104, 0, "@s8", 0, 132),
-      textField("DQ:TRANSDATE", 969, 0, "@d1", 0, 132),
-      textField("LOC:ALPHATRANSTYPE", 1938, 0, "@s1", 292, 132),
-      textField("DQ:REFERENCE", 2313, 0, "@s20", 1542, 132),
+      field("DQ:INVOICE", {104, 0, 0, 132}, "@s8"),
+      field("DQ:TRANSDATE", {969, 0, 0, 132}, "@d1"),
+      field("LOC:ALPHATRANSTYPE", {1938, 0, 292, 132}, "@s1"),
+      field("DQ:REFERENCE", {2313, 0, 1542, 132}, "@s20"),
       numberField("DQ:TRANSACTIONAMOUNT", 4927, 0, "@n-17.2", 1300, 132),
       numberField("DQ:INVOICEBALANCE", 6594, 0, "@N-17.2", 0, 132),
   };
@@ -55,11 +55,11 @@ Band formLine() {
 }
 
 Band formTotals() {
-  Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
+  Band b = pinnedBand(kStatementTotals, {0, kTotalsY, kLineW, kTotalsH});
   b.controls.push_back(numberField("LOC:CUSTDUETOTAL", 6667, 146, "@n-17.2"));
   for (size_t i = 0; i < 4; ++i)
-    b.controls.push_back(fixedText(kStatementAgingHeadings[i], kPresetAgingHeadings[i],
-                                   kHeadingX[i], kHeadingY, 1108, 192));
+    b.controls.push_back(caption(kPresetAgingHeadings[i], {kHeadingX[i], kHeadingY, 1108, 192})
+                             .named(kStatementAgingHeadings[i]));
   const std::array<int, 4> amountX{281, 2229, 4156, 6188};
   for (size_t i = 0; i < 4; ++i)
     b.controls.push_back(
@@ -68,46 +68,46 @@ Band formTotals() {
 }
 
 Band maskHeader() {
-  Band b = pageHeaderBand(kStatementHeader, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
+  Band b = pageHeaderBand(kStatementHeader, {kHeaderX, kHeaderY, kHeaderW, kHeaderH});
   b.controls = {
-      fixedText("?CompanyName", xs(39), 156, 52, 2979, 188),
-      fixedText("?CompanyAddress1", xs(30), 156, 208),
-      fixedText("?CompanyAddress2", xs(30), 156, 375),
-      fixedText("?CompanyCity", xs(36), 156, 542),
-      fixedText("?StatementDate", kDateMask, 6042, 760),
-      fixedText("?CustCode", xs(7), 5969, 1292, 900),
-      fixedText("?CustName", xs(27), 583, 1885, 2396, 208),
-      fixedText("?BillAddress1", xs(27), 583, 2063, 2250, 208),
-      fixedText("?BillAddress2", xs(27), 583, 2240, 2250, 208),
-      fixedText("?BillCity", xs(27), 583, 2417),
+      caption(xs(39), {156, 52, 2979, 188}).named("?CompanyName"),
+      caption(xs(30), {156, 208, 0, 0}).named("?CompanyAddress1"),
+      caption(xs(30), {156, 375, 0, 0}).named("?CompanyAddress2"),
+      caption(xs(36), {156, 542, 0, 0}).named("?CompanyCity"),
+      caption(kDateMask, {6042, 760, 0, 0}).named("?StatementDate"),
+      caption(xs(7), {5969, 1292, 900, 0}).named("?CustCode"),
+      caption(xs(27), {583, 1885, 2396, 208}).named("?CustName"),
+      caption(xs(27), {583, 2063, 2250, 208}).named("?BillAddress1"),
+      caption(xs(27), {583, 2240, 2250, 208}).named("?BillAddress2"),
+      caption(xs(27), {583, 2417, 0, 0}).named("?BillCity"),
   };
   return b;
 }
 
 Band maskLine() {
-  Band b = flowBand(kStatementLine, kLineW, kLineH);
+  Band b = detailBand(kStatementLine, kLineW, kLineH);
   b.controls = {
-      fixedText("?Invoice", xs(8), 104, 0),
-      fixedText("?TransDate", kDateMask, 1000, 0),
-      fixedText("?Type", xs(1), 1938, 0, 292, 132),
-      fixedText("?Reference", xs(19), 2313, 0, 1542, 132),
+      caption(xs(8), {104, 0, 0, 0}).named("?Invoice"),
+      caption(kDateMask, {1000, 0, 0, 0}).named("?TransDate"),
+      caption(xs(1), {1938, 0, 292, 132}).named("?Type"),
+      caption(xs(19), {2313, 0, 1542, 132}).named("?Reference"),
       // The amount column's digits end where the amount's do.
-      fixedText("?Amount", kAmountMask, 4927, 0, 1300, 132, Justify::Right),
-      fixedText("?Balance", kAmountMask, 7010, 0),
+      caption(kAmountMask, {4927, 0, 1300, 132}, Justify::Right).named("?Amount"),
+      caption(kAmountMask, {7010, 0, 0, 0}).named("?Balance"),
   };
   return b;
 }
 
 Band maskTotals() {
-  Band b = pinnedBand(kStatementTotals, 0, kTotalsY, kLineW, kTotalsH);
-  b.controls.push_back(fixedText("?CustDueTotal", kAmountMask, 7073, 146));
+  Band b = pinnedBand(kStatementTotals, {0, kTotalsY, kLineW, kTotalsH});
+  b.controls.push_back(caption(kAmountMask, {7073, 146, 0, 0}).named("?CustDueTotal"));
   for (size_t i = 0; i < 4; ++i)
-    b.controls.push_back(fixedText(kStatementAgingHeadings[i], kPresetAgingHeadings[i],
-                                   kHeadingX[i], kHeadingY, 1108, 192));
+    b.controls.push_back(caption(kPresetAgingHeadings[i], {kHeadingX[i], kHeadingY, 1108, 192})
+                             .named(kStatementAgingHeadings[i]));
   const std::array<int, 4> amountX{469, 2396, 4365, 6417};
   for (size_t i = 0; i < 4; ++i)
-    b.controls.push_back(
-        fixedText("?AgingAmount" + std::to_string(i + 1), kAmountMask, amountX[i], 771));
+    b.controls.push_back(caption(kAmountMask, {amountX[i], 771, 0, 0})
+                             .named("?AgingAmount" + std::to_string(i + 1)));
   return b;
 }
 

@@ -20,8 +20,8 @@ ReportLayout preprintedLayout(std::string jobName, Rect body) {
 
 std::vector<Band> statementBands(Band header, Band line, Band message, Band totals) {
   const int w = line.at.w;
-  return {std::move(header),  flowBand(kStatementCustomerBefore, w, 52),
-          std::move(line),    flowBand(kStatementCustomerAfter, w, 52),
+  return {std::move(header),  detailBand(kStatementCustomerBefore, w, 52),
+          std::move(line),    detailBand(kStatementCustomerAfter, w, 52),
           std::move(message), std::move(totals)};
 }
 
@@ -32,23 +32,23 @@ std::vector<Control> headerFields(const HeaderPlaces& at) {
   std::vector<Control> fields;
   for (size_t i = 0; i < at.company.size(); ++i) {
     const LinePlace& p = at.company[i];
-    fields.push_back(textField(company[i][0], at.companyX, p.y, company[i][1], p.w, p.h));
+    fields.push_back(field(company[i][0], {at.companyX, p.y, p.w, p.h}, company[i][1]));
   }
-  fields.push_back(textField("MOD:StatementDate", at.dateX, at.dateY, "@d1"));
-  fields.push_back(textField("ARCUS:CustCode", at.codeX, at.codeY, "@s9", 900));
-  fields.push_back(textField("LOC:CONTACT", at.customerX, at.contactY, "@s30"));
+  fields.push_back(field("MOD:StatementDate", {at.dateX, at.dateY, 0, 0}, "@d1"));
+  fields.push_back(field("ARCUS:CustCode", {at.codeX, at.codeY, 900, 0}, "@s9"));
+  fields.push_back(field("LOC:CONTACT", {at.customerX, at.contactY, 0, 0}, "@s30"));
   const char* address[] = {"ARCUS:CustName", "ARCUS:BillAddress1", "LOC:CUSTBILL2",
                            "LOC:CUSTBILLCITYST"};
   for (size_t i = 0; i < at.addressY.size(); ++i)
-    fields.push_back(textField(address[i], at.customerX, at.addressY[i], "@s30", at.addressW, 208));
+    fields.push_back(field(address[i], {at.customerX, at.addressY[i], at.addressW, 208}, "@s30"));
   return fields;
 }
 
 Band messageBand(int w, int h, const std::array<LinePlace, 3>& lines) {
-  Band b = flowBand(kStatementMessage, w, h);
+  Band b = detailBand(kStatementMessage, w, h);
   const char* names[] = {"NAMEADDRPRT2LINE1", "NAMEADDRPRT2LINE2", "NAMEADDRPRT2LINE3"};
   for (size_t i = 0; i < lines.size(); ++i)
-    b.controls.push_back(textField(names[i], 135, lines[i].y, "@s50", lines[i].w, lines[i].h));
+    b.controls.push_back(field(names[i], {135, lines[i].y, lines[i].w, lines[i].h}, "@s50"));
   return b;
 }
 
