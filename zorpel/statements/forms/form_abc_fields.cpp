@@ -25,8 +25,9 @@ Control numberField(std::string name, int x, int y, std::string picture, int w, 
 }
 
 void fillField(rt::report::Report& report, std::string_view name, const rt::Value& value) {
-  Control& c = report.control(name);
-  c.text = trimmed(rt::format(value, c.picture));
+  fillField(report.control(name), value);
 }
+
+void fillField(Control& field, const rt::Value& value) { field.text = trimmed(rt::format(value, field.picture)); }
 
 }  // namespace zorpel

@@ -28,5 +28,7 @@ rt::report::Control numberField(std::string name, int x, int y, std::string pict
 // trimmed (a zero under a "B" picture leaves the field empty). Throws std::out_of_range when the
 // report has no such field.
 void fillField(rt::report::Report& report, std::string_view name, const rt::Value& value);
+// The same for a field already found.
+void fillField(rt::report::Control& field, const rt::Value& value);
 
 }  // namespace zorpel
