@@ -24,7 +24,7 @@
 #include "testing/recording_mail_client.h"
 #include "zorpel/email/email_run_state.h"
 #include "zorpel/statements/criteria/criteria_settings.h"
-#include "zorpel/statements/forms/form_d_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 #include "zorpel/zorpel_frame.h"
 

@@ -72,11 +72,15 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
       case kLeft:
       case kUp: takeOffsets(); break;
       case kPrintStatements: printStatements(); break;
-      case kPrintMask:
+      case kPrintMask: {
         takeOffsets();
         publishOffsets();
-        runCriteriaReport({CriteriaReport::StatementCMask, {statementModule().snapshot()}});
+        CriteriaReportRequest mask;
+        mask.report = CriteriaReport::StatementCMask;
+        mask.choices = statementModule().snapshot();
+        runCriteriaReport(std::move(mask));
         break;
+      }
       default: break;
     }
     return level;
@@ -135,7 +139,8 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
       v.PreviewFlag = 0;
     });
     publishOffsets();
-    runCriteriaReport({CriteriaReport::StatementC, {statementModule().snapshot()}});
+    const StatementModule choices = statementModule().snapshot();
+    runCriteriaReport({CriteriaReport::StatementC, choices, statementPlanFromModule(StatementReport::FormC, choices)});
     saveOffsets(static_cast<short>(left_), static_cast<short>(up_));
     RESPONSE = rt::ui::response::RequestCompleted;
     PostClose();

@@ -2,65 +2,87 @@
 
 #include <mutex>
 
-#include "zorpel/statements/forms/form_c_mask.h"
+#include "zorpel/statements/preprinted/form_c_mask.h"
 
 namespace zorpel {
 
 namespace {
 
 std::mutex hookMutex;
-std::function<void(const CriteriaReportRequest&)>& hook() {
-  static std::function<void(const CriteriaReportRequest&)> h;
+CriteriaReportHook& hook() {
+  static CriteriaReportHook h;
   return h;
 }
 
 }  // namespace
 
-CriteriaReport statementReportForForm(char form) {
-  switch (form) {
-    case 'A': return CriteriaReport::StatementA;
-    case 'B': return CriteriaReport::StatementB;
-    case 'C': return CriteriaReport::StatementC;
-    default: return CriteriaReport::StatementD;
+CriteriaReport criteriaReportForForm(char form) {
+  switch (statementReportForForm(form)) {
+    case StatementReport::FormA:
+      return CriteriaReport::StatementA;
+    case StatementReport::FormB:
+      return CriteriaReport::StatementB;
+    case StatementReport::FormC:
+      return CriteriaReport::StatementC;
+    default:
+      return CriteriaReport::StatementD;
   }
 }
 
 std::string_view criteriaReportName(CriteriaReport report) {
   switch (report) {
-    case CriteriaReport::StatementA: return "PrintStatementA";
-    case CriteriaReport::StatementB: return "PrintStatementB";
-    case CriteriaReport::StatementC: return "PrintStatementC";
-    case CriteriaReport::StatementD: return "PrintStatementD";
-    case CriteriaReport::Preliminary: return "PrintPreliminaryStatement";
-    case CriteriaReport::StatementCMask: return "PrintStatementCMask";
+    case CriteriaReport::StatementA:
+      return "PrintStatementA";
+    case CriteriaReport::StatementB:
+      return "PrintStatementB";
+    case CriteriaReport::StatementC:
+      return "PrintStatementC";
+    case CriteriaReport::StatementD:
+      return "PrintStatementD";
+    case CriteriaReport::Preliminary:
+      return "PrintPreliminaryStatement";
+    case CriteriaReport::StatementCMask:
+      return "PrintStatementCMask";
   }
   return "";
 }
 
-void setCriteriaReportHook(std::function<void(const CriteriaReportRequest&)> h) {
+void setCriteriaReportHook(CriteriaReportHook h) {
   std::lock_guard<std::mutex> lock(hookMutex);
   hook() = std::move(h);
 }
 
-void runCriteriaReport(CriteriaReportRequest request) {
-  std::function<void(const CriteriaReportRequest&)> h;
+StatementReportResult runCriteriaReport(CriteriaReportRequest request) {
+  CriteriaReportHook h;
   {
     std::lock_guard<std::mutex> lock(hookMutex);
     h = hook();
   }
-  if (h) {
-    h(request);
-    return;
-  }
-  StatementReportCall& call = request.call;
+  if (h) return h(request);
+  const StatementModule& choices = request.choices;
   switch (request.report) {
-    case CriteriaReport::StatementA: printStatementA(std::move(call)); break;
-    case CriteriaReport::StatementB: printStatementB(std::move(call)); break;
-    case CriteriaReport::StatementC: printStatementC(std::move(call)); break;
-    case CriteriaReport::StatementD: printStatementD(std::move(call)); break;
-    case CriteriaReport::Preliminary: printPreliminaryStatement(std::move(call)); break;
-    case CriteriaReport::StatementCMask: runFormCMask(call.choices.ColLeft, call.choices.LineUp); break;
+    case CriteriaReport::StatementA:
+      return runStatementReport(StatementReport::FormA, choices, std::move(request.plan),
+                                request.date);
+    case CriteriaReport::StatementB:
+      return runStatementReport(StatementReport::FormB, choices, std::move(request.plan),
+                                request.date);
+    case CriteriaReport::StatementC:
+      return runStatementReport(StatementReport::FormC, choices, std::move(request.plan),
+                                request.date);
+    case CriteriaReport::StatementD:
+      return runStatementReport(StatementReport::FormD, choices, std::move(request.plan),
+                                request.date);
+    case CriteriaReport::Preliminary:
+      return runStatementReport(StatementReport::Preliminary, choices, std::move(request.plan),
+                                request.date);
+    case CriteriaReport::StatementCMask: {
+      StatementReportResult result;
+      result.outcome = runFormCMask(choices.ColLeft, choices.LineUp);
+      return result;
+    }
   }
+  return {};
 }
 
 }  // namespace zorpel

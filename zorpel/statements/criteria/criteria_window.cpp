@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/reserved_pdf.h"
+#include "common/output_plan.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"
@@ -234,31 +234,33 @@ void StatementCriteriaWindow::takeRun(int button) {
   }
   // The PDF file is reserved here, before the run, and handed to the report, which owns it.
   m_.PDFFileName.clear();
+  const cmn::OutputChoice choice = button == kPreview ? cmn::OutputChoice::Preview
+                                   : button == kPdf   ? cmn::OutputChoice::Pdf
+                                                      : cmn::OutputChoice::Print;
   const char* pdfStem = nullptr;
   if (statement() && ((button == kPreview && form_ == 'D') || button == kPdf)) pdfStem = "REPORTS\\AR\\PRTSTATEMNT";
   if (!statement() && button != kPrint) pdfStem = "REPORTS\\AR\\PRELIMSTATE";
-  std::optional<cmn::ReservedPdf> pdf;
+  std::optional<cmn::OutputPlan> plan = cmn::OutputPlan{};
+  plan->choice = choice;
   if (pdfStem) {
-    pdf = cmn::ReservedPdf::reserve(pdfStem, glo::GLO_CURRENTCODE.clipped(), rt::today());
-    if (!pdf) return;  // "Max Reached" was shown: nothing runs
-    m_.PDFFileName = pdf->path().string();
+    plan = cmn::OutputPlan::forChoice(choice, pdfStem);
+    if (!plan) return;  // "Max Reached" was shown: nothing runs
+    m_.PDFFileName = plan->pdf->path().string();
   }
   CriteriaReportRequest request;
-  request.report = statement() ? statementReportForForm(form_) : CriteriaReport::Preliminary;
-  request.call.choices = publish();
-  request.call.pdf = std::move(pdf);
-  request.call.callerWritesDate = statement();  // afterRun writes it
-  bool unfinished = false;
-  request.call.unfinished = &unfinished;
-  runCriteriaReport(std::move(request));
-  afterRun(unfinished);
+  request.report = statement() ? criteriaReportForForm(form_) : CriteriaReport::Preliminary;
+  request.choices = publish();
+  request.plan = std::move(*plan);
+  // The window writes the company's last statement date itself after the run.
+  if (statement()) request.date = LastStatementDate::LeftToCaller;
+  afterRun(runCriteriaReport(std::move(request)));
 }
 
-void StatementCriteriaWindow::afterRun(bool unfinished) {
+void StatementCriteriaWindow::afterRun(const StatementReportResult& result) {
   saveCriteria(statement() ? kStatementSection : kPreliminarySection, m_);
   // A run that could not read its files, write its output or work out its
   // amounts gave no statements: the date stays.
-  if (!statement() || unfinished) return;
+  if (!statement() || result.unfinished) return;
   // The report may have written the company row: it is fetched again before the date is set.
   writeCompanyLastStatementDate(m_.StatementDate, 0, CompanyWriteFailure::Reported);
 }
@@ -280,10 +282,8 @@ void StatementCriteriaWindow::takeAlign() {
 StatementModule StatementCriteriaWindow::publish() {
   StatementModule published;
   statementModule().update([this, &published](StatementModule& v) {
-    const char running = v.StatementRunning;
     const short left = v.ColLeft, up = v.LineUp;
     v = m_;
-    v.StatementRunning = running;
     v.ColLeft = left;  // the offsets belong to the alignment window
     v.LineUp = up;
     published = v;

@@ -15,6 +15,7 @@
 #include "zorpel/statements/criteria/criteria_controls.h"
 #include "zorpel/statements/criteria/statement_choices_window.h"
 #include "zorpel/statements/engine/statement_module.h"
+#include "zorpel/statements/forms/statement_reports.h"
 
 namespace zorpel {
 
@@ -38,8 +39,8 @@ class StatementCriteriaWindow : public StatementChoicesWindow {
   void takeCheckBoxes(int control);
   void takeRun(int button);
   void takeAlign();
-  void afterRun(bool unfinished);
-  // The window's copy back into the module (the running flag and the alignment offsets stay);
+  void afterRun(const StatementReportResult& result);
+  // The window's copy back into the module (the alignment offsets stay);
   // returns the choices as published, which the window's reports run on.
   StatementModule publish();
 

@@ -8,7 +8,7 @@
 #include "zorpel/statements/criteria/criteria_adjustments.h"
 #include "zorpel/statements/criteria/criteria_controls.h"
 #include "zorpel/statements/criteria/criteria_statement.h"
-#include "zorpel/statements/criteria/criteria_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {
@@ -166,6 +166,24 @@ TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
   EXPECT_EQ(runs[0].seen.ImageName, logo);
 }
 
+// The window writes the company's last statement date after a run (the report is told to leave
+// it), unless the run says it left its statements unfinished; the choices are saved either way.
+TEST_F(CriteriaWindowTest, AnUnfinishedRunLeavesTheCompanyDate) {
+  for (const bool unfinished : {true, false}) {
+    SCOPED_TRACE(unfinished ? "unfinished" : "finished");
+    SetUp();
+    addCompany('D');
+    runResult.unfinished = unfinished;
+    EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "press \"&Print\"\nclose\n"), "");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].date, LastStatementDate::LeftToCaller);
+    EXPECT_EQ(companyLastDate(), unfinished ? lastDate : today);
+    EXPECT_EQ(ini("ZORPEL", "CODE"), "C");
+    TearDown();
+  }
+  SetUp();
+}
+
 TEST_F(CriteriaWindowTest, PreliminaryWindowSavesItsOwnSectionAndKeepsTheCompanyDate) {
   addCompany('D');
   putIni("ARPRE", "PER1", "15");
@@ -273,13 +291,16 @@ TEST_F(CriteriaWindowTest, FormDependentControls) {
 TEST_F(CriteriaWindowTest, OneStatementWindowAtATime) {
   addCompany('D');
   StatementModule before, after;
+  bool runningBefore = false, runningAfter = false;
   bool settingsUntouched = false;
   onRun = [&](std::string_view) {
     before = statementModule().snapshot();
+    runningBefore = statementModule().running();
     CriteriaForPreliminaryStatement();
     EXPECT_EQ(glo::GLOBALRESPONSE, 2);
     CriteriaForStatement();
     after = statementModule().snapshot();
+    runningAfter = statementModule().running();
     settingsUntouched = !std::filesystem::exists(criteriaIniPath()) && !std::filesystem::exists(formDIniPath());
   };
   const std::string refused = "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n";
@@ -289,17 +310,17 @@ TEST_F(CriteriaWindowTest, OneStatementWindowAtATime) {
   ASSERT_EQ(runs.size(), 1u);
   // The refused windows touched neither the module variables nor a settings file, and the open
   // window kept the flag.
-  EXPECT_EQ(before.StatementRunning, 'Y');
-  EXPECT_EQ(after.StatementRunning, 'Y');
+  EXPECT_TRUE(runningBefore);
+  EXPECT_TRUE(runningAfter);
   EXPECT_EQ(after.StartCustCode, "C100");
   EXPECT_EQ(after.StatementDate, before.StatementDate);
   EXPECT_EQ(after.ApqType, before.ApqType);
   EXPECT_TRUE(settingsUntouched);
-  EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+  EXPECT_FALSE(statementModule().running());
   // Once the first window closed, the next one opens.
   onRun = {};
   EXPECT_EQ(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "close\n"), "");
-  EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+  EXPECT_FALSE(statementModule().running());
 }
 
 // A window open in another process on the same data folder holds the folder's lock (taken here
@@ -311,7 +332,7 @@ TEST_F(CriteriaWindowTest, OneStatementWindowAtATimeOnADataFolder) {
     ASSERT_EQ(otherProcess.state(), rt::FileLock::State::Held);
     EXPECT_EQ(run(CriteriaForStatement, "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n"), "");
     EXPECT_EQ(glo::GLOBALRESPONSE, 2);
-    EXPECT_EQ(statementModule().snapshot().StatementRunning, 'N');
+    EXPECT_FALSE(statementModule().running());
   }
   EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "close\n"), "");
 }

@@ -3,16 +3,16 @@
 // statement reports. One set per loaded library, shared by all threads, kept while the library
 // is loaded and never stored.
 
-#include <mutex>
 #include <string>
 
+#include "common/module_variables.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
 
 namespace zorpel {
 
 // Plain copy of the module variables (names as the windows and reports know them).
-// Thread-safety: a value type; share it only through StatementModuleVariables.
+// Thread-safety: a value type; share it only through statementModule().
 struct StatementModule {
   char ReportOrderCode = 'C';  // C code, S sort name, N name, Z billing zip
   char DetailOrderCode = 'I';  // I by invoice, D by date
@@ -41,32 +41,10 @@ struct StatementModule {
   std::string ImageName;    // STRING(24)
   short ColLeft = 0;        // form C alignment, characters
   short LineUp = 0;         // form C alignment, half lines
-  char StatementRunning = 'N';
 };
 
-// The library's one set of module variables behind a mutex. Windows assign or update them,
-// reports take a snapshot at the start of a run and work on that copy.
-// Thread-safety: every member is safe to call from any thread.
-class StatementModuleVariables {
- public:
-  StatementModule snapshot() const;
-  void assign(const StatementModule& values);
-  // Runs `change` on the variables under the lock.
-  template <typename F>
-  void update(F&& change) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    change(values_);
-  }
-  // Claims the one-window-at-a-time running flag; false when it was already claimed.
-  bool tryClaimRunning();
-  void releaseRunning();
-
- private:
-  mutable std::mutex mutex_;
-  StatementModule values_;
-};
-
-// The statement module of this library.
-StatementModuleVariables& statementModule();
+// The statement module of this library: one set per loaded library, guarded; windows assign or
+// update it, reports run on a snapshot. Its running flag lets one statement window run at a time.
+cmn::ModuleVariables<StatementModule>& statementModule();
 
 }  // namespace zorpel

@@ -10,14 +10,14 @@ namespace zorpel {
 namespace {
 
 TEST(StatementModule, OneStatementWindowAtATimeAcrossThreads) {
-  StatementModuleVariables module;
+  cmn::ModuleVariables<StatementModule> module;
   std::atomic<int> claimed{0};
   std::vector<std::thread> threads;
   for (int i = 0; i < 8; ++i)
     threads.emplace_back([&] { claimed += module.tryClaimRunning() ? 1 : 0; });
   for (auto& t : threads) t.join();
   EXPECT_EQ(claimed.load(), 1);
-  EXPECT_EQ(module.snapshot().StatementRunning, 'Y');
+  EXPECT_TRUE(module.running());
   module.releaseRunning();
   EXPECT_TRUE(module.tryClaimRunning());
 }

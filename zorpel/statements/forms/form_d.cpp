@@ -7,25 +7,25 @@
 
 namespace zorpel {
 
-void printStatementD(StatementReportCall call) {
-  StatementReportRequest request;
-  request.procedureName = "PrintStatementD";
-  request.layout = formDLayout();
-  request.choices = std::move(call.choices);
-  request.pdf = std::move(call.pdf);
-  request.callerWritesDate = call.callerWritesDate;
-  request.unfinished = call.unfinished;
-  request.traits = formDTraits();
-  request.textSaveName = "~ZORPEL.TXT";
-  request.pdfFolderAndStem = "REPORTS\\AR\\PRTSTATEMNT";
-  FormDPrinter printer(request.choices);
-  runStatementReport(std::move(request), printer);
+StatementReportResult runStatementFormD(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date) {
+  FormDPrinter printer(choices);
+  return runFormReport({.procedureName = "PrintStatementD",
+                        .layout = formDLayout(),
+                        .choices = choices,
+                        .traits = formDTraits(),
+                        .textSaveName = "~ZORPEL.TXT",
+                        .plan = std::move(plan),
+                        .date = date},
+                       printer);
 }
 
-void PrintStatementD() { printStatementD({statementModule().snapshot()}); }
+void PrintStatementD() {
+  runStatementReportFromModule(StatementReport::FormD);
+}
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTD, "PrintStatementD", zorpel::PrintStatementD,
-                     "Statements", QEV_REPORT,
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTD, "PrintStatementD",
+                     zorpel::PrintStatementD, "Statements", QEV_REPORT,
                      "Customer statements on form D");

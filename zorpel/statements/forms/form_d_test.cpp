@@ -6,7 +6,7 @@
 #include "runtime/core/ini_file.h"
 #include "zorpel/statements/forms/form_d_layout.h"
 #include "zorpel/statements/forms/form_d_printer.h"
-#include "zorpel/statements/forms/form_d_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
 
 namespace zorpel {

@@ -7,6 +7,7 @@
 // filled through the display picture its layout declares.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "zorpel/statements/engine/statement_module.h"
@@ -24,6 +25,21 @@ inline constexpr const char* kStatementTotals = "totals";
 // The four aging headings (form A has none).
 inline constexpr std::array<const char*, 4> kStatementAgingHeadings{
     "?AgingHeading1", "?AgingHeading2", "?AgingHeading3", "?AgingHeading4"};
+
+// The fields every statement form fills, resolved from its layout once, when the report opens.
+// Thread-safety: a value type.
+struct StatementFormFields {
+  // Throws std::out_of_range naming the first field the layout lacks.
+  static StatementFormFields resolve(const rt::report::ReportLayout& layout);
+
+  using Handle = rt::report::ControlHandle;
+  Handle coName, coAddr1, coAddr2, cityStateZip, phones, website, statementDate;
+  Handle custCode, contact, custName, billAddress1, bill2, cityState;
+  Handle invoice, transDate, typeLetter, reference, amount, balance;
+  std::array<Handle, 3> message;
+  Handle dueTotal;
+  std::array<Handle, 4> aging;
+};
 
 // Thread-safety: used by one run on one thread.
 class StatementFormPrinter : public StatementReportPrinter {
@@ -49,9 +65,12 @@ class StatementFormPrinter : public StatementReportPrinter {
   void startStatement();
 
   const StatementModule& choices() const { return choices_; }
+  // The shared fields of the running report, resolved at its first use.
+  const StatementFormFields& fields();
 
  private:
   StatementModule choices_;
+  std::optional<StatementFormFields> fields_;
   StatementCompany company_;
   bool started_ = false;  // the current customer's first band printed
 };

@@ -161,8 +161,8 @@ class QuietPdfOutput : public cmn::PdfOutput {
 
 }  // namespace
 
-StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer,
-                                         StatementSource& source) {
+StatementReportResult runFormReport(StatementReportRequest request, StatementReportPrinter& printer,
+                                    StatementSource& source) {
   StatementReportResult result;
   StatementRun statements(request.choices, source, printer, request.traits);
   CustomerRecords records(statements, source, printer);
@@ -183,37 +183,37 @@ StatementReportResult runStatementReport(StatementReportRequest request, Stateme
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
   config.errorBlock = &statementErrorBlock();
-  const cmn::OutputChoice choice = statementOutput(request.choices, request.offersPdf);
-  cmn::OutputSetup output;
-  output.preview.textSaveName = request.textSaveName;
-  output.print.cancelledKeepsPages = true;
-  if (request.offersPdf && choice != cmn::OutputChoice::Print) {
-    cmn::PdfTarget pdf = cmn::CompanyPdfTarget(request.pdfFolderAndStem);
-    pdf.showDone = request.showPdfDone;
-    const std::string named = rt::clip(request.choices.PDFFileName);
-    if (request.pdf)
-      pdf.file = std::move(request.pdf);
-    else if (!named.empty())
-      pdf.file = cmn::ReservedPdf::adopt(named);  // a path of this machine, used as it is
-    output.pdf = std::move(pdf);
+  cmn::OutputPlan& plan = request.plan;
+  if (!request.offersPdf) {
+    // Pre-printed paper: previewed or printed; a name reserved for it is given up.
+    if (plan.choice == cmn::OutputChoice::Pdf) plan.choice = cmn::OutputChoice::Print;
+    plan.pdf.reset();
+    plan.pdfFolderAndStem.clear();
   }
-  request.pdf.reset();  // a name reserved for a run that writes no PDF is given up
+  const cmn::OutputChoice choice = plan.choice;
+  const std::string csvPath = plan.csvPath;
   if (choice == cmn::OutputChoice::Pdf && request.quietWithoutStatements) {
+    cmn::PdfTarget pdf = cmn::CompanyPdfTarget(plan.pdfFolderAndStem);
+    pdf.showDone = request.showPdfDone;
+    pdf.file = std::move(plan.pdf);
     printer.holdNotices();  // until it is known whether the customers got a statement
-    config.outputs.push_back(std::make_unique<QuietPdfOutput>(std::move(*output.pdf), result.customersRead, printer));
+    config.outputs.push_back(std::make_unique<QuietPdfOutput>(std::move(pdf), result.customersRead, printer));
   } else {
-    config.outputs.push_back(cmn::MakeReportOutput(choice, std::move(output)));
+    config.outputs = cmn::MakeReportOutputs(plan, {.textSaveName = request.textSaveName},
+                                            {.cancelledKeepsPages = true}, request.showPdfDone);
   }
+  plan.pdf.reset();  // a name reserved for a run that writes no PDF is given up
 
-  result.outcome = cmn::ReportRun(std::move(config)).run();
+  static_cast<cmn::ReportResult&>(result) = cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
   printer.attach(nullptr);
-  result.statementsPrinted = printer.statementsPrinted();
+  result.items = printer.statementsPrinted();
   // A run whose files could not be read, whose output could not be written, or that was stopped
   // on amounts it could not work out, has not given the customers their statements: the last
   // statement date stays.
   const bool unfinished = printer.readFailed() || result.outcome.outputFailed || result.outcome.stopped;
-  if (request.unfinished) *request.unfinished = unfinished;
-  if (result.outcome.maxReached || result.outcome.stopped || request.callerWritesDate) return result;
+  result.unfinished = unfinished;
+  if (result.outcome.maxReached || result.outcome.stopped || request.date == LastStatementDate::LeftToCaller)
+    return result;
 
   // The report's own end work: the company's last statement date. A run that selected nothing
   // never read the company record; it is read now so that a missing record is never written.
@@ -233,9 +233,9 @@ StatementReportResult runStatementReport(StatementReportRequest request, Stateme
   return result;
 }
 
-StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer) {
+StatementReportResult runFormReport(StatementReportRequest request, StatementReportPrinter& printer) {
   ViewStatementSource source;
-  return runStatementReport(std::move(request), printer, source);
+  return runFormReport(std::move(request), printer, source);
 }
 
 }  // namespace zorpel

@@ -2,7 +2,7 @@
 // The statement routines of every statement report (forms A to D, the one-customer e-mail
 // statement and the preliminary report) driven by the shared report run: the customer view is
 // the run's record source, each customer is one record, and the form's printer prints into the
-// run's report, and the finished report goes to the output the choices ask for. After the output
+// run's report, and the finished report goes to the outputs of the caller's plan. After the output
 // the company's last statement date is written when the form's rule says so, never onto a company
 // record that could not be read, never as a blank date.
 
@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "common/output_plan.h"
 #include "common/report_run.h"
-#include "common/reserved_pdf.h"
 #include "runtime/core/error_manager.h"
 #include "zorpel/statements/engine/statement_printer.h"
 #include "zorpel/statements/engine/statement_run.h"
 #include "zorpel/statements/engine/statement_source.h"
+#include "zorpel/statements/forms/statement_reports.h"
 
 namespace zorpel {
 
@@ -76,36 +77,25 @@ struct StatementReportRequest {
   std::string textSaveName;       // "~ZORPEL.TXT"
   // Whether the report can be written as a PDF file (PDF mode, and "Create PDF on Exit" in the
   // previewer). The statements on pre-printed paper cannot: they are previewed or printed
-  // whatever PDF flag or file name an earlier form D run left in the module.
+  // whatever the plan asks, and a name the plan reserved is given up.
   bool offersPdf = true;
-  std::string pdfFolderAndStem;   // "REPORTS\\AR\\PRTSTATEMNT"; empty: only the given file name
+  // The outputs: the choice, the PDF file the caller reserved (the report owns it from here), or
+  // else the stem a PDF run reserves one by when it starts. A report that writes no PDF gives a
+  // reserved name up.
+  cmn::OutputPlan plan;
   bool showPdfDone = true;
-  // The PDF file the caller reserved. Without one, a name in choices.PDFFileName is taken in
-  // charge (an earlier document there is kept unless replaced), else one is reserved by the stem.
-  std::optional<cmn::ReservedPdf> pdf;
   // A PDF run whose customers were read but given no statement ends quietly: no file, no
   // "Nothing to Print.", none of the run's notices, response completed (the one-customer e-mail
-  // statement: the e-mail run reads the skipped mark instead).
+  // statement: the e-mail run learns from the result that the customer was skipped).
   bool quietWithoutStatements = false;
-  // The caller writes the company's last statement date itself: the report leaves it.
-  bool callerWritesDate = false;
-  // Set (when given) to whether the run's files could not be read, its output
-  // not written, or it was stopped on amounts it could not work out.
-  bool* unfinished = nullptr;
-};
-
-struct StatementReportResult {
-  cmn::ReportRunOutcome outcome;
-  long customersRead = 0;
-  long statementsPrinted = 0;
-  bool companyWritten = false;
+  LastStatementDate date = LastStatementDate::WrittenByReport;
 };
 
 // Runs the report over the receivables files.
-StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer);
+StatementReportResult runFormReport(StatementReportRequest request, StatementReportPrinter& printer);
 
 // The same, over any statement source (tests use their own).
-StatementReportResult runStatementReport(StatementReportRequest request, StatementReportPrinter& printer,
-                                         StatementSource& source);
+StatementReportResult runFormReport(StatementReportRequest request, StatementReportPrinter& printer,
+                                    StatementSource& source);
 
 }  // namespace zorpel

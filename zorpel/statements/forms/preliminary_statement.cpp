@@ -7,25 +7,25 @@
 
 namespace zorpel {
 
-void printPreliminaryStatement(StatementReportCall call) {
-  StatementReportRequest request;
-  request.procedureName = "PrintPreliminaryStatement";
-  request.layout = preliminaryStatementLayout();
-  request.choices = std::move(call.choices);
-  request.pdf = std::move(call.pdf);
-  request.callerWritesDate = call.callerWritesDate;
-  request.unfinished = call.unfinished;
-  request.traits = preliminaryTraits();
-  request.textSaveName = "~ARPRESTM.TXT";
-  request.pdfFolderAndStem = "REPORTS\\AR\\PRELIMSTATE";
-  PreliminaryStatementPrinter printer(request.choices);
-  runStatementReport(std::move(request), printer);
+StatementReportResult runPreliminaryStatementReport(const StatementModule& choices,
+                                                    cmn::OutputPlan plan, LastStatementDate date) {
+  PreliminaryStatementPrinter printer(choices);
+  return runFormReport({.procedureName = "PrintPreliminaryStatement",
+                        .layout = preliminaryStatementLayout(),
+                        .choices = choices,
+                        .traits = preliminaryTraits(),
+                        .textSaveName = "~ARPRESTM.TXT",
+                        .plan = std::move(plan),
+                        .date = date},
+                       printer);
 }
 
-void PrintPreliminaryStatement() { printPreliminaryStatement({statementModule().snapshot()}); }
+void PrintPreliminaryStatement() {
+  runStatementReportFromModule(StatementReport::Preliminary);
+}
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTPRELIMINARYSTATEMENT, "PrintPreliminaryStatement",
-                     zorpel::PrintPreliminaryStatement, "Statements", QEV_REPORT,
-                     "Preliminary statement report");
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTPRELIMINARYSTATEMENT,
+                     "PrintPreliminaryStatement", zorpel::PrintPreliminaryStatement, "Statements",
+                     QEV_REPORT, "Preliminary statement report");

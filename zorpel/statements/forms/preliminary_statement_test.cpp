@@ -1,7 +1,7 @@
 // PrintPreliminaryStatement over a small company: outputs, texts and the untouched company date.
 #include <gtest/gtest.h>
 
-#include "zorpel/statements/forms/form_d_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/preliminary_statement_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
 

@@ -1,6 +1,7 @@
 // PrintStatementDForEmail: the form D statement of the one customer the statement e-mail run
-// names in the e-mail module, previewed or written as a PDF file under the name the run gives.
-// A customer who gets no statement is marked skipped in the run's queue buffer.
+// names, previewed or written as a PDF file under the name the run gives. A customer who gets no
+// statement is reported skipped (the exported procedure marks the run's queue buffer).
+#include "runtime/core/strings.h"
 #include "zorpel/statements/forms/form_d_layout.h"
 #include "zorpel/statements/forms/form_d_printer.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
@@ -11,32 +12,50 @@ namespace zorpel {
 
 namespace {
 
-// Form D for one customer: a dropped customer is marked skipped; the open-item view problem
-// is not reported.
+// Form D for one customer: a dropped customer is noted; the open-item view problem is not
+// reported.
 class EmailFormDPrinter : public FormDPrinter {
  public:
   explicit EmailFormDPrinter(const StatementModule& choices) : FormDPrinter(choices) {
     setReportsOpenItemProblem(false);
   }
-  void customerDropped(const StatementCustomer&, bool) override { emailStatementModule().markSkipped(); }
+  void customerDropped(const StatementCustomer&, bool) override { dropped_ = true; }
+  bool dropped() const { return dropped_; }
+
+ private:
+  bool dropped_ = false;
 };
 
 }  // namespace
 
-void PrintStatementDForEmail() {
-  const EmailStatementModule vars = emailStatementModule().snapshot();
-  StatementReportRequest request;
-  request.procedureName = "PrintStatementDForEmail";
-  request.layout = formDLayout(emailFormDVariant());
-  request.choices = vars.statement;
-  request.traits = emailTraits(vars.CustToPrint);
-  request.textSaveName = "~ZORPEL.TXT";
-  request.showPdfDone = false;
+EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices,
+                                           cmn::OutputPlan plan) {
+  EmailFormDPrinter printer(choices.statement);
   // A PDF run for a customer who gets no statement ends quietly: the e-mail run loops over many
-  // customers and reads the skipped mark instead of a message. No file is written for him.
-  request.quietWithoutStatements = true;
-  EmailFormDPrinter printer(request.choices);
-  runStatementReport(std::move(request), printer);
+  // customers and learns from the result that he was skipped. No file is written for him.
+  StatementReportRequest request{.procedureName = "PrintStatementDForEmail",
+                                 .layout = formDLayout(emailFormDVariant()),
+                                 .choices = choices.statement,
+                                 .traits = emailTraits(choices.CustToPrint),
+                                 .textSaveName = "~ZORPEL.TXT",
+                                 .plan = std::move(plan),
+                                 .showPdfDone = false,
+                                 .quietWithoutStatements = true};
+  EmailStatementResult result;
+  static_cast<StatementReportResult&>(result) = runFormReport(std::move(request), printer);
+  result.skipped = printer.dropped();
+  return result;
+}
+
+void PrintStatementDForEmail() {
+  const EmailStatementModule choices = emailStatementModule().snapshot();
+  // The e-mail form has no PDF stem of its own: a PDF or preview run uses the file the run names.
+  cmn::OutputPlan plan;
+  plan.choice = statementOutput(choices.statement);
+  const std::string named = rt::clip(choices.statement.PDFFileName);
+  if (plan.choice != cmn::OutputChoice::Print && !named.empty())
+    plan.pdf = cmn::ReservedPdf::adopt(named);
+  if (runStatementDForEmail(choices, std::move(plan)).skipped) emailStatementModule().markSkipped();
 }
 
 }  // namespace zorpel

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "zorpel/statements/forms/form_d_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 #include "zorpel/statements/forms/statement_reports.h"
 

@@ -1,39 +1,81 @@
 #pragma once
-// The statement report procedures of ZORPEL. Each runs one report on the choices it is given and
-// answers in GLOBALRESPONSE. A criteria window calls the typed form with its own choices and the
-// PDF file it reserved (criteria_reports.h); the exported procedures (PrintStatementA ...) are
-// thin wrappers that take the choices from the statement module's variables (statement_module.h),
-// for the callers that set those. PrintStatementDForEmail reads the e-mail module's set instead.
+// The statement reports of ZORPEL. Each runs one report on the choices it is given, makes its
+// output from the plan it is given, and returns what it did. The statement criteria windows build
+// the choices and the plan and call runStatementReport (criteria_reports.h); the exported
+// procedures (PrintStatementA ...) are thin adapters that take the choices and the plan from the
+// statement module's variables (statement_module.h), for the callers that set those, and answer in
+// GLOBALRESPONSE. PrintStatementDForEmail reads the e-mail module's set instead.
 // Thread-safety: run on the caller's thread; the module variables are guarded by their module.
 
-#include <optional>
+#include <string>
+#include <string_view>
 
-#include "common/reserved_pdf.h"
+#include "common/output_plan.h"
 #include "zorpel/statements/engine/statement_module.h"
+#include "zorpel/statements/forms/statement_d_email_module.h"
 
 namespace zorpel {
 
-// What a statement report is asked to do.
-struct StatementReportCall {
-  StatementModule choices;
-  // The PDF file the caller reserved (form D and the preliminary report): the report owns it from
-  // here. Without one, a name in choices.PDFFileName is taken in charge, else the report reserves
-  // one by its stem. A report that writes no PDF gives it up.
-  std::optional<cmn::ReservedPdf> pdf = std::nullopt;
-  // The caller writes the company's last statement date itself after the run (the statement
-  // criteria window does, after every run it starts): the report leaves it.
-  bool callerWritesDate = false;
-  // Set (when given) to whether the run left its statements unfinished: a file could not be read,
-  // the output not written, or amounts too large to work out stopped it. Such a run has not given the customers their statements, so a
-  // caller that writes the date leaves it.
-  bool* unfinished = nullptr;
+enum class StatementReport { FormA, FormB, FormC, FormD, Preliminary };
+
+// The statement report for a company's statement form 'A' to 'D' (form D for any other).
+StatementReport statementReportForForm(char form);
+// The exported procedure the report also runs as: "PrintStatementA" ...
+// "PrintPreliminaryStatement".
+std::string_view statementReportName(StatementReport report);
+
+// Who writes the company's last statement date after a run. The statement criteria window writes
+// it itself after every run it starts; the report then leaves it.
+enum class LastStatementDate { WrittenByReport, LeftToCaller };
+
+struct StatementReportResult : cmn::ReportResult {  // items: the statements printed
+  long customersRead = 0;
+  bool companyWritten = false;  // the report wrote the company's last statement date
+  // The run left its statements unfinished: a file could not be read, the output not written, or
+  // amounts too large to work out stopped it. Such a run has not given the customers their
+  // statements, so a caller that writes the date leaves it.
+  bool unfinished = false;
 };
 
-void printStatementA(StatementReportCall call);
-void printStatementB(StatementReportCall call);
-void printStatementC(StatementReportCall call);
-void printStatementD(StatementReportCall call);
-void printPreliminaryStatement(StatementReportCall call);
+// The one-customer form D statement's result.
+struct EmailStatementResult : StatementReportResult {
+  bool skipped = false;  // the customer got no statement (and no file was written for him)
+};
+
+// Runs the statement report on `choices` with the outputs of `plan`. The statements on pre-printed
+// paper (forms A to C) write no PDF: a PDF plan prints, and a name it reserved is given up.
+StatementReportResult runStatementReport(
+    StatementReport report, const StatementModule& choices, cmn::OutputPlan plan,
+    LastStatementDate date = LastStatementDate::WrittenByReport);
+
+// One report each, as runStatementReport picks them.
+StatementReportResult runStatementFormA(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date);
+StatementReportResult runStatementFormB(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date);
+StatementReportResult runStatementFormC(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date);
+StatementReportResult runStatementFormD(const StatementModule& choices, cmn::OutputPlan plan,
+                                        LastStatementDate date);
+StatementReportResult runPreliminaryStatementReport(const StatementModule& choices,
+                                                    cmn::OutputPlan plan, LastStatementDate date);
+
+// The form D statement of the one customer choices.CustToPrint names, for the statement e-mail
+// run: previewed, or written into the plan's PDF file without a "PDF Done" notice. A PDF run for a
+// customer who gets no statement ends quietly (no file, no message) and says so in `skipped`.
+// The company's last statement date follows form D's rule (a PDF run that read its customer
+// leaves it).
+EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices,
+                                           cmn::OutputPlan plan);
+
+// The plan the module's flags ask for, as the exported procedures run: preview when PreviewFlag
+// is 1, else PDF when PDFFlag is 'Y' and the report writes PDFs, else print. A report that writes
+// PDFs takes the file MOD:PDFFileName names (a path of this machine, used as it is; an earlier
+// document there is kept unless replaced), else it reserves one by its stem when it starts.
+cmn::OutputPlan statementPlanFromModule(StatementReport report, const StatementModule& choices);
+// What the exported procedures do: runs the report on a snapshot of the statement module with the
+// plan its flags ask for; the report writes the company's last statement date by its own rule.
+void runStatementReportFromModule(StatementReport report);
 
 void PrintStatementA();
 void PrintStatementB();

@@ -1,7 +1,7 @@
 // Form B on pre-printed paper: positions, and the totals band's headings by company form.
 #include <gtest/gtest.h>
 
-#include "zorpel/statements/forms/form_abc_test_support.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
 
 namespace zorpel {

@@ -1,7 +1,7 @@
 // Form A on pre-printed paper with its remittance stub: positions, stub values and paging.
 #include <gtest/gtest.h>
 
-#include "zorpel/statements/forms/form_abc_test_support.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
 
 namespace zorpel {

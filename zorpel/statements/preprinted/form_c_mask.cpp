@@ -1,12 +1,12 @@
 // PrintStatementCMask: the form C alignment mask, previewed with the statement module's
 // alignment offsets.
-#include "zorpel/statements/forms/form_c_mask.h"
+#include "zorpel/statements/preprinted/form_c_mask.h"
 
 #include "common/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
 #include "zorpel/statements/engine/statement_module.h"
-#include "zorpel/statements/forms/form_c_layout.h"
+#include "zorpel/statements/preprinted/form_c_layout.h"
 #include "zorpel/statements/forms/form_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
 #include "zorpel/zorpel_frame.h"

@@ -1,7 +1,7 @@
 // The form C alignment mask: one previewed page of placeholders, shifted like form C.
 #include <gtest/gtest.h>
 
-#include "zorpel/statements/forms/form_abc_test_support.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
 
 namespace zorpel {

@@ -1,7 +1,7 @@
 // Form C on pre-printed paper: where each value lands, and how the alignment offsets move it.
 #include <gtest/gtest.h>
 
-#include "zorpel/statements/forms/form_abc_test_support.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
 
 namespace zorpel {

@@ -1,7 +1,7 @@
-#include "zorpel/statements/forms/form_a_printer.h"
+#include "zorpel/statements/preprinted/form_a_printer.h"
 
 #include "runtime/report/report.h"
-#include "zorpel/statements/forms/form_a_layout.h"
+#include "zorpel/statements/preprinted/form_a_layout.h"
 #include "zorpel/statements/forms/form_abc_fields.h"
 
 namespace zorpel {

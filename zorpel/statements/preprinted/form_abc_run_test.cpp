@@ -3,7 +3,7 @@
 // to a blank date; empty files and customers without lines end cleanly.
 #include <gtest/gtest.h>
 
-#include "zorpel/statements/forms/form_abc_test_support.h"
+#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
 
 namespace zorpel {

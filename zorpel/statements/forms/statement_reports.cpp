@@ -1,0 +1,90 @@
+#include "zorpel/statements/forms/statement_reports.h"
+
+#include <utility>
+
+#include "runtime/core/strings.h"
+#include "zorpel/statements/forms/form_report_run.h"
+
+namespace zorpel {
+
+StatementReport statementReportForForm(char form) {
+  switch (form) {
+    case 'A':
+      return StatementReport::FormA;
+    case 'B':
+      return StatementReport::FormB;
+    case 'C':
+      return StatementReport::FormC;
+    default:
+      return StatementReport::FormD;
+  }
+}
+
+std::string_view statementReportName(StatementReport report) {
+  switch (report) {
+    case StatementReport::FormA:
+      return "PrintStatementA";
+    case StatementReport::FormB:
+      return "PrintStatementB";
+    case StatementReport::FormC:
+      return "PrintStatementC";
+    case StatementReport::FormD:
+      return "PrintStatementD";
+    case StatementReport::Preliminary:
+      return "PrintPreliminaryStatement";
+  }
+  return "";
+}
+
+StatementReportResult runStatementReport(StatementReport report, const StatementModule& choices,
+                                         cmn::OutputPlan plan, LastStatementDate date) {
+  switch (report) {
+    case StatementReport::FormA:
+      return runStatementFormA(choices, std::move(plan), date);
+    case StatementReport::FormB:
+      return runStatementFormB(choices, std::move(plan), date);
+    case StatementReport::FormC:
+      return runStatementFormC(choices, std::move(plan), date);
+    case StatementReport::FormD:
+      return runStatementFormD(choices, std::move(plan), date);
+    case StatementReport::Preliminary:
+      return runPreliminaryStatementReport(choices, std::move(plan), date);
+  }
+  return {};
+}
+
+namespace {
+
+// The stem a report reserves its PDF file by; empty for the statements on pre-printed paper,
+// which write none.
+std::string_view pdfStem(StatementReport report) {
+  switch (report) {
+    case StatementReport::FormD:
+      return "REPORTS\\AR\\PRTSTATEMNT";
+    case StatementReport::Preliminary:
+      return "REPORTS\\AR\\PRELIMSTATE";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+cmn::OutputPlan statementPlanFromModule(StatementReport report, const StatementModule& choices) {
+  const std::string_view stem = pdfStem(report);
+  cmn::OutputPlan plan;
+  plan.choice = statementOutput(choices, !stem.empty());
+  if (stem.empty() || plan.choice == cmn::OutputChoice::Print) return plan;
+  plan.pdfFolderAndStem = std::string(stem);
+  const std::string named = rt::clip(choices.PDFFileName);
+  if (!named.empty())
+    plan.pdf = cmn::ReservedPdf::adopt(named);  // a path of this machine, used as it is
+  return plan;
+}
+
+void runStatementReportFromModule(StatementReport report) {
+  const StatementModule choices = statementModule().snapshot();
+  runStatementReport(report, choices, statementPlanFromModule(report, choices));
+}
+
+}  // namespace zorpel
