@@ -10,7 +10,7 @@
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/register_module.h"
 #include "quindle/bankfiles/report_controls.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"

@@ -11,7 +11,7 @@
 #include "quindle/bankfiles/addon_lookups.h"
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/bankfiles/cleared_report.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/strings.h"

@@ -10,7 +10,7 @@
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/bankfiles/last_recon_report.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"

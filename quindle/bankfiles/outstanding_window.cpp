@@ -14,7 +14,7 @@
 #include "globaldata/pa_records.h"
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/bankfiles/outstanding_report.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"

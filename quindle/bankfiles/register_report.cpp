@@ -11,7 +11,7 @@
 #include "quindle/bankfiles/register_module.h"
 #include "quindle/bankfiles/register_report_layout.h"
 #include "quindle/bankfiles/register_selection.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
 #include "runtime/report/report.h"

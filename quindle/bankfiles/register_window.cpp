@@ -16,7 +16,7 @@
 #include "quindle/bankfiles/register_report.h"
 #include "quindle/bankfiles/register_selection.h"
 #include "quindle/bankfiles/register_window_def.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/strings.h"

@@ -9,7 +9,7 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "quindle/reconcile/adjustment_rules.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/reconcile/recon_calls.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_rules.h"

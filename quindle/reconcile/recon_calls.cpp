@@ -1,6 +1,6 @@
 #include "quindle/reconcile/recon_calls.h"
 
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 
 namespace quindle {
 

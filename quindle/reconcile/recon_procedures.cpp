@@ -2,7 +2,7 @@
 // time) and the reconciliation report.
 #include "common/procedure_table.h"
 #include "globaldata/globals.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_window.h"
 #include "quindle/reconcile/reconciliation_report.h"

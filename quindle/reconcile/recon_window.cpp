@@ -7,7 +7,7 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/reconcile/recon_calls.h"
 #include "quindle/reconcile/recon_commit.h"
 #include "quindle/reconcile/recon_loader.h"

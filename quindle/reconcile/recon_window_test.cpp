@@ -10,7 +10,7 @@
 #include "quindle/reconcile/adjustments_window.h"
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_module.h"
-#include "quindle/reconcile/recon_test_fixture.h"
+#include "quindle/quindle_test_support.h"
 #include "quindle/reconcile/recon_window.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"

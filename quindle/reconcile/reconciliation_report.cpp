@@ -5,7 +5,7 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/reconciliation_report_layout.h"
 #include "runtime/core/picture.h"
