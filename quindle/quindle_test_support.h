@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,21 @@
 namespace quindle::testing {
 
 inline rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+
+// Runs `procedure` under the script; "" when the script played through, else what stopped it.
+template <typename Procedure>
+std::string playScript(const std::string& script, Procedure&& procedure) {
+  auto runner = rt::ui::ScriptRunner::fromString(script);
+  runner->setWaitTimeout(std::chrono::milliseconds(3000));
+  rt::ui::ScriptSession session(runner);
+  try {
+    procedure();
+    runner->expectFinished();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
 
 class ReconFixture : public rt::testing::DataFolderTest {
  protected:
@@ -229,17 +245,8 @@ class BankWindows : public rt::testing::DataFolderTest {
   // Runs `proc` with `request` in GLOBALREQUEST under the script; "" when the script played
   // through, else the script's error.
   static std::string play(const std::string& script, void (*proc)(), int request = 0) {
-    auto runner = rt::ui::ScriptRunner::fromString(script);
-    runner->setWaitTimeout(std::chrono::milliseconds(3000));
-    rt::ui::ScriptSession session(runner);
     glo::GLOBALREQUEST = request;
-    try {
-      proc();
-      runner->expectFinished();
-    } catch (const rt::ui::ScriptError& e) {
-      return e.what();
-    }
-    return "";
+    return playScript(script, proc);
   }
 
   // The bank account's field, "" when there is no such account.

@@ -80,16 +80,7 @@ class ReconWindowTest : public testing::ReconFixture {
   }
   template <typename Procedure>
   std::string play(Procedure procedure, const std::string& script) {
-    auto runner = rt::ui::ScriptRunner::fromString(script);
-    runner->setWaitTimeout(std::chrono::milliseconds(3000));
-    rt::ui::ScriptSession session(runner);
-    try {
-      procedure();
-      runner->expectFinished();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "";
+    return testing::playScript(script, procedure);
   }
   bool workFileExists() { return count("sqlite_master", "name = 'CHECKREC1'") == 1; }
 
@@ -143,7 +134,7 @@ TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
   EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = 115000 AND PREVBALANCE = 100000"), 1);
   EXPECT_FALSE(workFileExists());
   EXPECT_TRUE(reconModule().snapshot().AccountToRec.empty());
-  EXPECT_FALSE(reconModule().snapshot().running);
+  EXPECT_FALSE(reconModule().running());
 }
 
 TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {
