@@ -1,12 +1,10 @@
 #include "quindle/reconcile/reconciliation_report.h"
 
-
 #include "common/report_run.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "quindle/quindle_frame.h"
-#include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/reconciliation_report_layout.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
@@ -95,20 +93,29 @@ void printBody(rt::report::Report& r, const ReconReportBody& b) {
   r.print(kEnding);
 }
 
-// Prints `committed` (what a commit read before it emptied the work files), or else what the
-// work files hold now.
-void runReport(const ReconReportBody* committed) {
-  const ReconModule m = reconModule().snapshot();
+}  // namespace
+
+ReconReportChoices ReconReportChoices::fromModule(const ReconModule& module) {
+  ReconReportChoices c;
+  c.account = module.AccountToRec;
+  c.periodEnd = module.PeriodEnd;
+  c.increaseAdj = module.IncreaseAdj;
+  c.decreaseAdj = module.DecreaseAdj;
+  return c;
+}
+
+cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn::OutputPlan plan) {
   auto& bank = glo::CHECKRECBANK;
   bank.Access.UseFile();
   glo::MULCO.Access.UseFile();
   bank.clear();
-  bank.ACCOUNT = m.AccountToRec;
+  bank.ACCOUNT = choices.account;
   bank.Access.TryFetch("BYACCOUNTNUMBER");
   const std::string description = bank.DESCRIPTION.str();
   const ReconReportBody body =
-      committed ? *committed
-                : collectReconciliationReport(m.AccountToRec, bank.BEGINNINGBALANCE.get(), m.IncreaseAdj, m.DecreaseAdj);
+      choices.committed ? *choices.committed
+                        : collectReconciliationReport(choices.account, bank.BEGINNINGBALANCE.get(),
+                                                      choices.increaseAdj, choices.decreaseAdj);
 
   // The run is driven by every bank account, for its progress only: the body prints once.
   rt::View view(bank);
@@ -119,8 +126,7 @@ void runReport(const ReconReportBody* committed) {
   config.layout = reconciliationReportLayout();
   config.source = &source;
   config.errors = quindleErrors();
-  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"},
-                                                                 cmn::CompanyPdfTarget("REPORTS\\CR\\RECONCILIAT")));
+  config.outputs = cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"});
   config.openReport = [&](cmn::ReportRun& run) {
     glo::MULCO.clear();
     glo::MULCO.COCODE = glo::GLO_CURRENTCODE.clipped();
@@ -129,7 +135,7 @@ void runReport(const ReconReportBody* committed) {
     rt::report::setValue(r.control("MUL:DESCRIP"), rt::Value(glo::MULCO.DESCRIP.str()), "@s30");
     rt::report::setValue(r.control("LOC:HEADING"),
                          rt::Value("Bank Reconciliation Report For Period Ending " +
-                                   rt::clip(rt::format(rt::Value(static_cast<long>(m.PeriodEnd)), "@d1"))),
+                                   rt::clip(rt::format(rt::Value(static_cast<long>(choices.periodEnd)), "@d1"))),
                          "");
     rt::report::setValue(r.control("LOC:DESCRIPTION"), rt::Value(description), "@s30");
   };
@@ -139,14 +145,19 @@ void runReport(const ReconReportBody* committed) {
     printBody(run.report(), body);
   };
   cmn::ReportRun run(std::move(config));
-  const cmn::ReportRunOutcome outcome = run.run();
-  if (outcome.pdfFile) reconModule().update([&](ReconModule& v) { v.PDFFileName = outcome.pdfFile->string(); });
+  cmn::ReportResult result = cmn::ResultOf(run.run());
+  if (printed)
+    result.items = static_cast<int64_t>(body.deposits.size() + body.checks.size() + body.adjustments.size());
+  return result;
 }
 
-}  // namespace
-
-void printCommittedReconciliation(const ReconReportBody& committed) { runReport(&committed); }
-
-void PrintReconciliationReport() { runReport(nullptr); }
+void PrintReconciliationReport() {
+  cmn::OutputPlan plan;
+  plan.choice = cmn::OutputChoice::Preview;
+  plan.pdfFolderAndStem = kReconReportPdfStem;
+  const cmn::ReportResult result =
+      runReconciliationReport(ReconReportChoices::fromModule(reconModule().snapshot()), std::move(plan));
+  if (result.pdfFile()) reconModule().update([&](ReconModule& v) { v.PDFFileName = result.pdfFile()->string(); });
+}
 
 }  // namespace quindle
