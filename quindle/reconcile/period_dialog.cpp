@@ -91,15 +91,11 @@ const rt::ui::FormLookup kPeriodRule{kPeriod, kPeriodLookup, &glo::ZKQUINDLEPERI
 // A module variable bound to a control: each read and write goes through the module's lock.
 template <typename Get, typename Set>
 rt::ui::Binding moduleBinding(Get get, Set set) {
-  return {[get] {
-            rt::Value v;
-            reconModule().update([&](ReconModule& m) { v = get(m); });
-            return v;
-          },
+  return {[get] { return reconModule().read(get); },
           [set](const rt::Value& v) { reconModule().update([&](ReconModule& m) { set(m, v); }); }};
 }
 
-rt::Date periodEnd() { return reconModule().snapshot().PeriodEnd; }
+rt::Date periodEnd() { return reconModule().read([](const ReconModule& m) { return m.PeriodEnd; }); }
 void setAnswer(char answer) {
   reconModule().update([answer](ReconModule& m) { m.PeriodAnswer = answer; });
 }
