@@ -281,7 +281,7 @@ long drawDetailByHand(const fs::path& csv, const fs::path& out) {
   cairo_surface_t* pdf = cairo_pdf_surface_create(out.c_str(), 612, 792);
   cairo_t* cr = cairo_create(pdf);
   rt::report::FontCache fonts;
-  const rt::FontSpec small{"Arial", 8};
+  const rt::Font small{"Arial", 8};
   auto show = [&](double x, double y, const std::string& s) {
     if (s.empty()) return;
     cairo_move_to(cr, x, y);

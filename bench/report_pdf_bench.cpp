@@ -22,6 +22,7 @@
 
 #include "runtime/core/text_measure.h"
 #include "runtime/report/cairo_fonts.h"
+#include "runtime/report/layout_controls.h"
 #include "runtime/report/page_output.h"
 #include "runtime/report/report.h"
 #include "runtime/report/run_folder.h"
@@ -45,45 +46,29 @@ std::string makeLogo(const fs::path& dir) {
   return path;
 }
 
-Control text(std::string name, Rect at, std::string value = "", Justify j = Justify::Left) {
-  Control c;
-  c.name = std::move(name);
-  c.at = at;
-  c.text = std::move(value);
-  c.justify = j;
-  return c;
-}
-
-Control shape(ControlKind kind, Rect at, Color fill = kNoColor) {
-  Control c;
-  c.kind = kind;
-  c.at = at;
-  c.fillColor = fill;
-  return c;
-}
-
 ReportLayout benchLayout(const std::string& logo) {
   ReportLayout l;
   l.body = {490, 3000, 7500, 6000};
-  Band form{.name = "form", .kind = BandKind::Form, .at = {479, 500, 7542, 10000}};
-  for (int i = 0; i < 5; ++i) form.controls.push_back(shape(ControlKind::Box, {0 + i * 1500, 2300, 1500, 300}, i == 0 ? 0xC0C0C0 : kNoColor));
-  for (int i = 0; i < 5; ++i) form.controls.push_back(shape(ControlKind::Line, {1500 * i + 750, 2600, 0, 6400}));
-  Band header{.name = "header", .kind = BandKind::PageHeader, .at = {490, 500, 7500, 2400}};
-  Control image = shape(ControlKind::Image, {156, 104, 1000, 500});
-  image.imagePath = logo;
-  header.controls = {image,
-                     text("co", {1240, 104, 3000, 200}, "Acme Supply Company"),
-                     text("a1", {1240, 300, 3000, 200}, "1200 Harbor Boulevard"),
-                     text("a2", {1240, 500, 3000, 200}, "Springfield, IL 62704"),
-                     text("ph", {1240, 700, 3000, 200}, "Phone: (217)555-0100"),
-                     text("title", {5000, 104, 2400, 300}, "STATEMENT", Justify::Right),
-                     text("cust", {800, 1500, 3000, 200}),
-                     text("date", {5000, 800, 2400, 200}, "03/05/24", Justify::Right),
-                     text("acct", {5000, 1100, 2400, 200}, "", Justify::Right)};
-  header.controls[5].font = rt::FontSpec{"Arial", 16, true};
-  Band detail{.name = "detail", .kind = BandKind::Detail, .at = {0, 0, 7500, 180}};
-  detail.controls = {text("ref", {146, 0, 2000, 180}), text("amt", {4969, 0, 1200, 180}, "", Justify::Decimal)};
-  detail.controls[1].decimalOffset = 300;
+  Band form = formBand("form", {479, 500, 7542, 10000});
+  for (int i = 0; i < 5; ++i)
+    form.controls.push_back(box({0 + i * 1500, 2300, 1500, 300}, i == 0 ? 0xC0C0C0 : kNoColor));
+  for (int i = 0; i < 5; ++i) form.controls.push_back(rule({1500 * i + 750, 2600, 0, 6400}));
+  Band header =
+      pageHeaderBand("header", {490, 500, 7500, 2400},
+                     {image("", {156, 104, 1000, 500}).withImage(logo),
+                      field("co", {1240, 104, 3000, 200}).showing("Acme Supply Company"),
+                      field("a1", {1240, 300, 3000, 200}).showing("1200 Harbor Boulevard"),
+                      field("a2", {1240, 500, 3000, 200}).showing("Springfield, IL 62704"),
+                      field("ph", {1240, 700, 3000, 200}).showing("Phone: (217)555-0100"),
+                      field("title", {5000, 104, 2400, 300}, Justify::Right)
+                          .showing("STATEMENT")
+                          .inFont(rt::Font{"Arial", 16, true}),
+                      field("cust", {800, 1500, 3000, 200}),
+                      field("date", {5000, 800, 2400, 200}, Justify::Right).showing("03/05/24"),
+                      field("acct", {5000, 1100, 2400, 200}, Justify::Right)});
+  Band detail = detailBand(
+      "detail", 7500, 180,
+      {field("ref", {146, 0, 2000, 180}), field("amt", {4969, 0, 1200, 180}).decimalAt(300)});
   l.bands = {form, header, detail};
   return l;
 }
@@ -98,13 +83,16 @@ std::string amountText(int page, int row) {
 // The engine: bands into page files, then the page queue into one PDF.
 void runEngine(int pages, const fs::path& dir, const std::string& logo) {
   rt::setTextMeasurer(std::make_shared<CairoTextMeasurer>());
-  Report r(benchLayout(logo));
+  ReportLayout layout = benchLayout(logo);
+  const ControlHandle cust = layout.handle("cust"), acct = layout.handle("acct");
+  const ControlHandle ref = layout.handle("ref"), amt = layout.handle("amt");
+  Report r(std::move(layout));
   for (int p = 0; p < pages; ++p) {
-    r.control("cust").text = "Customer " + std::to_string(p);
-    r.control("acct").text = "C" + std::to_string(100000 + p);
+    r.control(cust).text = "Customer " + std::to_string(p);
+    r.control(acct).text = "C" + std::to_string(100000 + p);
     for (int row = 0; row < kRows; ++row) {
-      r.control("ref").text = "INV" + std::to_string(p * kRows + row) + "  Merchandise";
-      r.control("amt").text = amountText(p, row);
+      r.control(ref).text = "INV" + std::to_string(p * kRows + row) + "  Merchandise";
+      r.control(amt).text = amountText(p, row);
       r.print("detail");
     }
     r.endPage();
@@ -118,7 +106,7 @@ void runFloor(int pages, const fs::path& dir, const std::string& logo) {
   cairo_t* cr = cairo_create(pdf);
   cairo_surface_t* img = cairo_image_surface_create_from_png(logo.c_str());
   FontCache fonts;
-  rt::FontSpec normal{"Arial", 10}, title{"Arial", 16, true};
+  rt::Font normal{"Arial", 10}, title{"Arial", 16, true};
   auto show = [&](double x, double y, const std::string& s) {
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, s.c_str());

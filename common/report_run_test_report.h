@@ -19,6 +19,7 @@
 #include "runtime/core/error_manager.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/report/layout_controls.h"
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/window.h"
@@ -54,14 +55,6 @@ class VectorSource : public ReportRecordSource {
   int64_t total_;
 };
 
-inline rt::report::Control textControl(std::string name, rt::report::Rect at, std::string text = "") {
-  rt::report::Control c;
-  c.name = std::move(name);
-  c.at = at;
-  c.text = std::move(text);
-  return c;
-}
-
 // Letter paper; a body of 9000 with detail lines of 900: ten lines a page.
 inline rt::report::ReportLayout testReportLayout() {
   using namespace rt::report;
@@ -69,13 +62,12 @@ inline rt::report::ReportLayout testReportLayout() {
   l.jobName = "Test Report";
   l.page = {0, 0, 8500, 11000};
   l.body = {500, 1000, 7500, 9000};
-  Band header{.name = "header", .kind = BandKind::PageHeader, .at = {500, 400, 7500, 400}};
-  header.controls = {textControl("title", {0, 0, 0, 250}, "Test Report Heading")};
-  Band detail{.name = "detail", .kind = BandKind::Detail, .at = {0, 0, 7500, 900}};
-  detail.controls = {textControl("value", {100, 0, 0, 250})};
-  Band totals{.name = "totals", .kind = BandKind::Detail, .at = {0, 0, 7500, 900}};
-  totals.controls = {textControl("total", {100, 0, 0, 250})};
-  l.bands = {header, detail, totals};
+  l.bands = {
+      pageHeaderBand("header", {500, 400, 7500, 400},
+                     {field("title", {0, 0, 0, 250}).showing("Test Report Heading")}),
+      detailBand("detail", 7500, 900, {field("value", {100, 0, 0, 250})}),
+      detailBand("totals", 7500, 900, {field("total", {100, 0, 0, 250})}),
+  };
   return l;
 }
 

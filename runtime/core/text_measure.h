@@ -7,36 +7,39 @@
 
 namespace rt {
 
-// A font as reports declare it: face name, size in points and style.
-struct FontSpec {
+// A font as reports and windows declare it: face name, size in points and style.
+struct Font {
   std::string face = "Arial";
   double points = 10;
   bool bold = false;
   bool italic = false;
   bool underline = false;
 
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const Font&) const = default;
 };
+
+// The former name, kept while the procedure libraries move over to Font.
+using FontSpec = Font;
 
 // Measures text in thousandths of an inch. Thread-safety: an implementation must allow
 // concurrent calls from several threads (the default one is stateless).
 class TextMeasurer {
  public:
   virtual ~TextMeasurer() = default;
-  virtual double width(std::string_view text, const FontSpec& font) = 0;
-  virtual double ascent(const FontSpec& font) = 0;   // baseline to the top of the tallest glyph
-  virtual double descent(const FontSpec& font) = 0;  // baseline to the bottom, positive
-  virtual double height(const FontSpec& font) = 0;   // distance between two lines of text
+  virtual double width(std::string_view text, const Font& font) = 0;
+  virtual double ascent(const Font& font) = 0;   // baseline to the top of the tallest glyph
+  virtual double descent(const Font& font) = 0;  // baseline to the bottom, positive
+  virtual double height(const Font& font) = 0;   // distance between two lines of text
 };
 
 // Deterministic metrics that need no font files: every character is 0.6 em wide, the ascent
 // 0.8 em, the descent 0.2 em, a line 1.15 em. Headless tests lay out against it.
 class FixedTextMeasurer : public TextMeasurer {
  public:
-  double width(std::string_view text, const FontSpec& font) override;
-  double ascent(const FontSpec& font) override;
-  double descent(const FontSpec& font) override;
-  double height(const FontSpec& font) override;
+  double width(std::string_view text, const Font& font) override;
+  double ascent(const Font& font) override;
+  double descent(const Font& font) override;
+  double height(const Font& font) override;
 };
 
 // The process-wide measurer: the fixed one until someone installs real metrics. Hold the

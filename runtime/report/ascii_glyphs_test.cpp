@@ -30,12 +30,12 @@ std::vector<std::string> sampleTexts() {
 }
 
 TEST(AsciiGlyphs, WidthsAndPlacesAreCairosOwn) {
-  const FontSpec fonts[] = {{"Arial", 8}, {"Arial", 10, true}, {"Times New Roman", 9, false, true}, {"Courier New", 10}};
+  const Font fonts[] = {{"Arial", 8}, {"Arial", 10, true}, {"Times New Roman", 9, false, true}, {"Courier New", 10}};
   // Scaled fonts as the measurer makes them and as a PDF page at 72/1000 and a preview at 96 dpi make them.
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
   cairo_t* cr = cairo_create(surface);
   FontCache cache;
-  for (const FontSpec& font : fonts) {
+  for (const Font& font : fonts) {
     SCOPED_TRACE(font.face);
     std::vector<cairo_scaled_font_t*> scaledFonts = {cairo_scaled_font_reference(cache.scaled(font))};
     for (const double scale : {0.072, 0.096}) {
@@ -85,7 +85,7 @@ TEST(AsciiGlyphs, WidthsAndPlacesAreCairosOwn) {
 
 TEST(AsciiGlyphs, OtherBytesAreLeftToCairo) {
   FontCache cache;
-  const AsciiGlyphs& table = cache.ascii(FontSpec{"Arial", 8});
+  const AsciiGlyphs& table = cache.ascii(Font{"Arial", 8});
   EXPECT_TRUE(table.covers("Harbor Point Supply Co."));
   for (const std::string text : {"Caf\xC3\xA9", "A\tB", "line\n", "\x7F", "A\xE9 Ltd"}) EXPECT_FALSE(table.covers(text)) << text;
 }

@@ -13,18 +13,18 @@ namespace {
 
 int toInt(double v) { return static_cast<int>(std::lround(v)); }
 
-bool isArrowFont(const FontSpec& f) { return f.face == kArrowFontFace; }
+bool isArrowFont(const Font& f) { return f.face == kArrowFontFace; }
 
-double emOf(const FontSpec& font) { return font.points * 1000.0 / 72.0; }
+double emOf(const Font& font) { return font.points * 1000.0 / 72.0; }
 
 // Arrow letters are drawn one em apart (see addTextLine), whatever a fallback font would measure.
-double measure(std::string_view text, const FontSpec& font) {
+double measure(std::string_view text, const Font& font) {
   if (isArrowFont(font)) return emOf(font) * static_cast<double>(text.size());
   return textMeasurer()->width(text, font);
 }
 
 // Left edge of one line of text inside a control, by the control's justification.
-double textLeft(const Control& c, const std::string& text, const FontSpec& font, double x) {
+double textLeft(const Control& c, const std::string& text, const Font& font, double x) {
   switch (c.justify) {
     case Justify::Left:
       return x;
@@ -43,7 +43,7 @@ double textLeft(const Control& c, const std::string& text, const FontSpec& font,
   return x;
 }
 
-void addTextLine(const Control& c, const std::string& text, const FontSpec& font, double left, double top,
+void addTextLine(const Control& c, const std::string& text, const Font& font, double left, double top,
                  Page& page) {
   if (text.empty()) return;
   const auto held = textMeasurer();
@@ -80,7 +80,7 @@ void layImage(const Control& c, int x, int y, Page& page) {
   page.items.emplace_back(ImageItem{at, c.imagePath});
 }
 
-void layGroupBox(const Control& c, const FontSpec& font, int x, int y, Page& page) {
+void layGroupBox(const Control& c, const Font& font, int x, int y, Page& page) {
   const auto held = textMeasurer();
   TextMeasurer& m = *held;
   int frameTop = y + toInt(m.ascent(font) / 2);
@@ -106,11 +106,11 @@ void layGroupBox(const Control& c, const FontSpec& font, int x, int y, Page& pag
 }  // namespace
 
 void layBand(const Band& band, int x, int y, const LayoutContext& ctx, Page& page) {
-  static const FontSpec kDefaultFont;
-  const FontSpec& bandFont = band.font ? *band.font : (ctx.reportFont ? *ctx.reportFont : kDefaultFont);
+  static const Font kDefaultFont;
+  const Font& bandFont = band.font ? *band.font : (ctx.reportFont ? *ctx.reportFont : kDefaultFont);
   for (const Control& c : band.controls) {
     if (c.hidden) continue;
-    const FontSpec& font = c.font ? *c.font : bandFont;
+    const Font& font = c.font ? *c.font : bandFont;
     int cx = x + c.at.x, cy = y + c.at.y;
     switch (c.kind) {
       case ControlKind::String:

@@ -13,7 +13,7 @@ namespace rt::report {
 
 // What the automatic controls show while a band is laid out.
 struct LayoutContext {
-  const FontSpec* reportFont = nullptr;
+  const Font* reportFont = nullptr;
   int pageNumber = 1;
   std::string runDate;  // formatted "@d1", for controls without a picture of their own
   std::string runTime;  // formatted "@t3", likewise

@@ -17,7 +17,7 @@ std::string lower(std::string_view s) {
 }
 
 // Point sizes are kept to hundredths in cache keys.
-int sizeKey(const FontSpec& f) { return static_cast<int>(f.points * 100.0 + 0.5); }
+int sizeKey(const Font& f) { return static_cast<int>(f.points * 100.0 + 0.5); }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ FontCache::~FontCache() {
   for (auto& [k, f] : faces_) cairo_font_face_destroy(f);
 }
 
-cairo_font_face_t* FontCache::face(const FontSpec& font) {
+cairo_font_face_t* FontCache::face(const Font& font) {
   Key key{font.face, font.bold, font.italic};
   auto it = faces_.find(key);
   if (it != faces_.end()) return it->second;
@@ -66,7 +66,7 @@ cairo_font_face_t* FontCache::face(const FontSpec& font) {
   return f;
 }
 
-cairo_scaled_font_t* FontCache::scaled(const FontSpec& font) {
+cairo_scaled_font_t* FontCache::scaled(const Font& font) {
   auto key = std::make_tuple(font.face, font.bold, font.italic, sizeKey(font));
   auto it = scaled_.find(key);
   if (it != scaled_.end()) return it->second;
@@ -79,20 +79,20 @@ cairo_scaled_font_t* FontCache::scaled(const FontSpec& font) {
   return s;
 }
 
-const AsciiGlyphs& FontCache::ascii(const FontSpec& font) {
+const AsciiGlyphs& FontCache::ascii(const Font& font) {
   auto key = std::make_tuple(font.face, font.bold, font.italic, sizeKey(font));
   auto it = ascii_.find(key);
   if (it == ascii_.end()) it = ascii_.emplace(key, std::make_unique<AsciiGlyphs>(scaled(font))).first;
   return *it->second;
 }
 
-void FontCache::select(cairo_t* cr, const FontSpec& font) {
+void FontCache::select(cairo_t* cr, const Font& font) {
   cairo_set_font_face(cr, face(font));
   cairo_set_font_size(cr, font.points * 1000.0 / 72.0);
   cairo_set_font_options(cr, reportFontOptions());
 }
 
-double CairoTextMeasurer::width(std::string_view text, const FontSpec& font) {
+double CairoTextMeasurer::width(std::string_view text, const Font& font) {
   std::lock_guard lock(mutex_);
   const AsciiGlyphs& ascii = fonts_.ascii(font);
   if (ascii.covers(text)) return ascii.width(text);
@@ -102,21 +102,21 @@ double CairoTextMeasurer::width(std::string_view text, const FontSpec& font) {
   return ext.x_advance;
 }
 
-double CairoTextMeasurer::ascent(const FontSpec& font) {
+double CairoTextMeasurer::ascent(const Font& font) {
   std::lock_guard lock(mutex_);
   cairo_font_extents_t ext;
   cairo_scaled_font_extents(fonts_.scaled(font), &ext);
   return ext.ascent;
 }
 
-double CairoTextMeasurer::descent(const FontSpec& font) {
+double CairoTextMeasurer::descent(const Font& font) {
   std::lock_guard lock(mutex_);
   cairo_font_extents_t ext;
   cairo_scaled_font_extents(fonts_.scaled(font), &ext);
   return ext.descent;
 }
 
-double CairoTextMeasurer::height(const FontSpec& font) {
+double CairoTextMeasurer::height(const Font& font) {
   std::lock_guard lock(mutex_);
   cairo_font_extents_t ext;
   cairo_scaled_font_extents(fonts_.scaled(font), &ext);

@@ -28,8 +28,8 @@ std::string mapFontFace(std::string_view face);
 // outline hinting. The returned object is process-wide and immutable.
 const cairo_font_options_t* reportFontOptions();
 
-// Font faces and scaled fonts by FontSpec. Scaled fonts are made at the size in thousandths of an
-// inch with an identity device matrix, which is what measuring needs.
+// Cairo font faces and scaled fonts for each Font. Scaled fonts are made at the size in
+// thousandths of an inch with an identity device matrix, which is what measuring needs.
 // Thread-safety: not shared; each renderer owns one (CairoTextMeasurer guards its own).
 class FontCache {
  public:
@@ -38,12 +38,12 @@ class FontCache {
   FontCache& operator=(const FontCache&) = delete;
   ~FontCache();
 
-  cairo_font_face_t* face(const FontSpec& font);
-  cairo_scaled_font_t* scaled(const FontSpec& font);
+  cairo_font_face_t* face(const Font& font);
+  cairo_scaled_font_t* scaled(const Font& font);
   // The printable ASCII glyphs of scaled(font).
-  const AsciiGlyphs& ascii(const FontSpec& font);
+  const AsciiGlyphs& ascii(const Font& font);
   // Selects the font on a context whose user unit is a thousandth of an inch.
-  void select(cairo_t* cr, const FontSpec& font);
+  void select(cairo_t* cr, const Font& font);
 
  private:
   using Key = std::tuple<std::string, bool, bool>;
@@ -56,10 +56,10 @@ class FontCache {
 // Thread-safety: all members may be called from any thread (one internal mutex).
 class CairoTextMeasurer : public TextMeasurer {
  public:
-  double width(std::string_view text, const FontSpec& font) override;
-  double ascent(const FontSpec& font) override;
-  double descent(const FontSpec& font) override;
-  double height(const FontSpec& font) override;
+  double width(std::string_view text, const Font& font) override;
+  double ascent(const Font& font) override;
+  double descent(const Font& font) override;
+  double height(const Font& font) override;
 
  private:
   std::mutex mutex_;

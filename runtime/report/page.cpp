@@ -94,14 +94,14 @@ std::string readAll(const std::string& path, size_t limit) {
   return out;
 }
 
-void writeFont(Writer& w, const FontSpec& f) {
+void writeFont(Writer& w, const Font& f) {
   w.str(f.face);
   w.i32(static_cast<int64_t>(f.points * 100.0 + 0.5));
   w.u8(static_cast<uint8_t>((f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)));
 }
 
-FontSpec readFont(Reader& r) {
-  FontSpec f;
+Font readFont(Reader& r) {
+  Font f;
   f.face = r.str();
   f.points = r.i32() / 100.0;
   uint8_t style = r.u8();
@@ -113,7 +113,7 @@ FontSpec readFont(Reader& r) {
 
 }  // namespace
 
-uint16_t Page::fontIndex(const FontSpec& font) {
+uint16_t Page::fontIndex(const Font& font) {
   for (size_t i = 0; i < fonts.size(); ++i) {
     if (fonts[i] == font) return static_cast<uint16_t>(i);
   }
@@ -127,7 +127,7 @@ void writePageFile(const Page& page, const std::string& path) {
   w.i32(page.width);
   w.i32(page.height);
   w.i32(static_cast<int64_t>(page.fonts.size()));
-  for (const FontSpec& f : page.fonts) writeFont(w, f);
+  for (const Font& f : page.fonts) writeFont(w, f);
   w.i32(static_cast<int64_t>(page.items.size()));
   for (const PageItem& item : page.items) {
     if (auto* t = std::get_if<TextItem>(&item)) {

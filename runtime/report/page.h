@@ -47,11 +47,11 @@ using PageItem = std::variant<TextItem, LineItem, BoxItem, ImageItem, ArrowItem>
 struct Page {
   int width = 8500;
   int height = 11000;
-  std::vector<FontSpec> fonts;
+  std::vector<Font> fonts;
   std::vector<PageItem> items;
 
   // The index of `font` in `fonts`, adding it when new.
-  uint16_t fontIndex(const FontSpec& font);
+  uint16_t fontIndex(const Font& font);
 };
 
 // Writes the page file; throws std::runtime_error when the file cannot be written completely.

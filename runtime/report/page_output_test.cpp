@@ -80,7 +80,7 @@ ReportLayout statementLayout(const std::string& logo) {
   ReportLayout l;
   l.jobName = "Test Statement";
   l.body = {490, 4063, 7500, 1500};
-  l.font = FontSpec{"Arial", 10};
+  l.font = Font{"Arial", 10};
 
   Band form{.name = "form", .kind = BandKind::Form, .at = {479, 500, 7542, 10000}};
   form.controls = {ctl(ControlKind::Box, "frame", {0, 0, 7542, 10000}),
@@ -89,7 +89,7 @@ ReportLayout statementLayout(const std::string& logo) {
   due.fillColor = 0x00C0C0C0;
   Control dueText = ctl(ControlKind::String, "dueText", {4900, 8760, 0, 0}, "AMOUNT DUE");
   Control arrow = ctl(ControlKind::String, "arrow", {6300, 8760, 0, 0}, "u");
-  arrow.font = FontSpec{"Wingdings 3", 12};
+  arrow.font = Font{"Wingdings 3", 12};
   form.controls.push_back(due);
   form.controls.push_back(dueText);
   form.controls.push_back(arrow);
@@ -99,19 +99,19 @@ ReportLayout statementLayout(const std::string& logo) {
   image.imagePath = logo;
   image.fit = ImageFit::KeepAspect;
   Control title = ctl(ControlKind::String, "title", {5000, 100, 2400, 300}, "STATEMENT");
-  title.font = FontSpec{"Arial", 16, true};
+  title.font = Font{"Arial", 16, true};
   title.justify = Justify::Right;
   Control group = ctl(ControlKind::GroupBox, "remit", {4500, 1500, 2900, 900}, "AMOUNT REMITTED");
   Control page = ctl(ControlKind::PageNumber, "page", {5000, 600, 0, 0});
   Control date = ctl(ControlKind::RunDate, "date", {5600, 600, 0, 0});
   Control time = ctl(ControlKind::RunTime, "time", {6500, 600, 0, 0});
   Control company = ctl(ControlKind::String, "company", {1240, 104, 3000, 200}, "Acme Supply");
-  company.font = FontSpec{"Times New Roman", 12, false, true, true};
+  company.font = Font{"Times New Roman", 12, false, true, true};
   header.controls = {image, title, group, page, date, time, company};
 
   Band footer{.name = "footer", .kind = BandKind::PageFooter, .at = {490, 10300, 7500, 200}};
   Control fixed = ctl(ControlKind::String, "foot", {0, 0, 0, 0}, "Thank you");
-  fixed.font = FontSpec{"Courier New", 9};
+  fixed.font = Font{"Courier New", 9};
   footer.controls = {fixed};
 
   Band groupHead{.name = "custHead", .kind = BandKind::GroupHeader, .at = {0, 0, 7500, 250}};
@@ -128,7 +128,7 @@ ReportLayout statementLayout(const std::string& logo) {
   Band message{.name = "message", .kind = BandKind::Detail, .at = {0, 0, 7500, 500}};
   Control block = ctl(ControlKind::TextBlock, "note", {100, 0, 3000, 500},
                       "Payment is due within thirty days of the statement date shown above");
-  block.font = FontSpec{"Microsoft Sans Serif", 8};
+  block.font = Font{"Microsoft Sans Serif", 8};
   message.controls = {block};
 
   Band totals{.name = "totals", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}, .fixedAt = Rect{479, 9298, 0, 0}};
@@ -137,7 +137,7 @@ ReportLayout statementLayout(const std::string& logo) {
   Control line = ctl(ControlKind::Line, "rule", {5000, 250, 2300, 0});
   line.penColor = 0x000000FF;  // red in 00BBGGRR
   Control terminal = ctl(ControlKind::String, "fixedsys", {100, 0, 0, 0}, "Totals");
-  terminal.font = FontSpec{"Fixedsys", 9};
+  terminal.font = Font{"Fixedsys", 9};
   totals.controls = {total, line, terminal};
 
   l.bands = {form, header, footer, groupHead, groupFoot, detail, message, totals};
@@ -221,7 +221,7 @@ TEST_F(PageOutput, EveryPageTakesTheFirstPageSize) {
   for (auto [w, h] : {std::pair{8500, 11000}, std::pair{11000, 8500}, std::pair{8510, 14000}}) {
     Page p;
     p.width = w, p.height = h;
-    p.items.emplace_back(TextItem{100, 300, p.fontIndex(FontSpec{}), kBlack, "size " + std::to_string(w)});
+    p.items.emplace_back(TextItem{100, 300, p.fontIndex(Font{}), kBlack, "size " + std::to_string(w)});
     files.push_back((dir.path() / ("p" + std::to_string(files.size()))).string());
     writePageFile(p, files.back());
   }
@@ -300,9 +300,9 @@ TEST_F(PageOutput, KeepAspectFitsThePictureIntoItsBox) {
 TEST_F(PageOutput, TextWidthsAreTheRealFontsAndFacesAreMapped) {
   CairoTextMeasurer m;
   // Liberation fonts are metric-compatible: "Arial" 10 pt "0" is 556/1000 em.
-  EXPECT_NEAR(m.width("0000000000", FontSpec{"Arial", 10}), 10 * 0.556 * 10000.0 / 72, 1.0);
-  EXPECT_NEAR(m.width("iiii", FontSpec{"Courier New", 10}), 4 * 0.6 * 10000.0 / 72, 1.0);
-  EXPECT_GT(m.width("ttt", FontSpec{"Arial", 10, true}), m.width("ttt", FontSpec{"Arial", 10}));
+  EXPECT_NEAR(m.width("0000000000", Font{"Arial", 10}), 10 * 0.556 * 10000.0 / 72, 1.0);
+  EXPECT_NEAR(m.width("iiii", Font{"Courier New", 10}), 4 * 0.6 * 10000.0 / 72, 1.0);
+  EXPECT_GT(m.width("ttt", Font{"Arial", 10, true}), m.width("ttt", Font{"Arial", 10}));
   EXPECT_EQ(mapFontFace("MS Sans Serif"), "Liberation Sans");
   EXPECT_EQ(mapFontFace("fixedsys"), "DejaVu Sans Mono");
   EXPECT_EQ(mapFontFace("Times New Roman"), "Liberation Serif");
@@ -343,7 +343,7 @@ TEST_F(PageOutput, ADocumentIsCompleteOrAbsentUnderItsName) {
     for (const std::string& text : {std::string("first page"), middle, std::string("last page")}) {
       Page p;
       for (int line = 0; line < 40; ++line)
-        p.items.emplace_back(TextItem{500, 500 + line * 250, p.fontIndex(FontSpec{}), kBlack, text + " " + std::to_string(line)});
+        p.items.emplace_back(TextItem{500, 500 + line * 250, p.fontIndex(Font{}), kBlack, text + " " + std::to_string(line)});
       files.push_back((dir.path() / ("page" + std::to_string(files.size()))).string());
       writePageFile(p, files.back());
     }
@@ -409,7 +409,7 @@ TEST_F(PageOutput, WhatAKilledRunLeavesIsRemovedByTheNextOne) {
   fs::create_directory(temp);
   fs::create_directory(out);
   Page page;
-  page.items.emplace_back(TextItem{500, 500, page.fontIndex(FontSpec{}), kBlack, "page"});
+  page.items.emplace_back(TextItem{500, 500, page.fontIndex(Font{}), kBlack, "page"});
   const std::string saved = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
   setenv("TMPDIR", temp.c_str(), 1);
 

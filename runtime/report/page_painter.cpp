@@ -113,7 +113,7 @@ struct PagePainter::Batch {
   // ---- text ----
 
   void addText(const TextItem& t) {
-    const FontSpec& font = page->fonts[t.font];
+    const Font& font = page->fonts[t.font];
     if (font.underline) {
       showUnderlined(t, font);
       return;
@@ -203,7 +203,7 @@ struct PagePainter::Batch {
   }
 
   // An underlined text, shown with its line as it always was.
-  void showUnderlined(const TextItem& t, const FontSpec& font) {
+  void showUnderlined(const TextItem& t, const Font& font) {
     flush();
     useFont(t.font);
     setColor(t.color);

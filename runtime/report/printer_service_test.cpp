@@ -35,7 +35,7 @@ class Printing : public ::testing::Test {
     setMessageBoxService(boxes);
     for (int i = 1; i <= 3; ++i) {
       Page p;
-      p.items.emplace_back(TextItem{500, 1000, p.fontIndex(FontSpec{}), 0, "P" + std::to_string(i)});
+      p.items.emplace_back(TextItem{500, 1000, p.fontIndex(Font{}), 0, "P" + std::to_string(i)});
       job.pages.push_back((dir.path() / ("p" + std::to_string(i))).string());
       writePageFile(p, job.pages.back());
     }

@@ -37,6 +37,9 @@ class Report {
   Band& band(std::string_view name);
   Control& control(std::string_view name);
   Control& control(int feq);
+  // A control through a handle resolved when the layout was built (ReportLayout::handle): no
+  // search. Throws std::out_of_range for a handle that is not of this layout.
+  Control& control(ControlHandle h) { return layout_.control(h); }
 
   // The run's date and time shown by RunDate and RunTime controls (today and now by default).
   void setRunDateTime(Date date, Time time);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/text_measure.h"
@@ -53,12 +54,27 @@ struct Control {
   std::string picture{};  // display picture the text was formatted with (informational)
   Justify justify = Justify::Left;
   int decimalOffset = 0;  // Decimal: distance of the decimal point from the right edge
-  std::optional<FontSpec> font{};  // the band's, then the report's font when unset
+  std::optional<Font> font{};  // the band's, then the report's font when unset
   Color penColor = kBlack;
   Color fillColor = kNoColor;
   int penWidth = 10;
   std::string imagePath{};
   ImageFit fit = ImageFit::Stretch;
+
+  // Chained settings for building a layout (defined with the builders of layout_controls.h):
+  // caption("Total", at).aligned(Justify::Right).inFont(arial(9, true)).
+  Control& named(std::string controlName);
+  Control& withFeq(int number);
+  Control& showing(std::string shown);
+  Control& withPicture(std::string displayPicture);
+  Control& aligned(Justify how);
+  Control& decimalAt(int offset);  // Decimal, the point `offset` from the right edge
+  Control& inFont(Font f);
+  Control& withPen(int width);
+  Control& withPenColor(Color color);
+  Control& filledWith(Color color);
+  Control& startHidden();
+  Control& withImage(std::string path, ImageFit how = ImageFit::Stretch);
 };
 
 enum class BandKind { Detail, PageHeader, PageFooter, Form, GroupHeader, GroupFooter };
@@ -71,7 +87,7 @@ struct Band {
   BandKind kind = BandKind::Detail;
   Rect at;  // x, y used for page-positioned bands; h is the band's height
   bool hidden = false;
-  std::optional<FontSpec> font{};
+  std::optional<Font> font{};
   std::optional<Rect> fixedAt{};
   bool pageBefore = false;  // start a new page before printing this band
   bool pageAfter = false;   // end the page after printing this band
@@ -88,13 +104,31 @@ struct BreakGroup {
   std::string footerBand;
 };
 
+// Where a control stands in its layout: its band's and its own place. A printer resolves the
+// controls it fills once, when the layout is built, and sets them through Report::control(handle)
+// without a search by name. A handle stays valid while the layout keeps its bands and controls
+// (moving the layout into a Report keeps them). A default handle refers to nothing.
+struct ControlHandle {
+  int band = -1;
+  int control = -1;
+  bool operator==(const ControlHandle&) const = default;
+};
+
 struct ReportLayout {
   std::string jobName;
   Rect page{0, 0, 8500, 11000};   // paper: w x h
   Rect body{500, 1000, 7500, 9000};  // the area detail bands flow in
-  FontSpec font;
+  Font font;
   std::vector<Band> bands;
   std::vector<BreakGroup> groups;
+
+  // The first control of that name in any band (the one Report::control(name) finds), or the
+  // first of that name in the named band. Throw std::out_of_range naming the control (and band).
+  ControlHandle handle(std::string_view controlName) const;
+  ControlHandle handle(std::string_view bandName, std::string_view controlName) const;
+  // The control a handle refers to; throws std::out_of_range for a handle of another layout.
+  Control& control(ControlHandle h);
+  const Control& control(ControlHandle h) const;
 };
 
 }  // namespace rt::report

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 #include "runtime/core/date_time.h"
 #include "runtime/report/band_layout.h"
+#include "runtime/report/layout_controls.h"
 
 namespace rt::report {
 namespace {
@@ -28,33 +31,23 @@ const TextItem* findText(const Page& page, std::string_view text) {
   return nullptr;
 }
 
-Control text(std::string name, Rect at, std::string value = "") {
-  Control c;
-  c.name = std::move(name);
-  c.at = at;
-  c.text = std::move(value);
-  return c;
-}
-
 // Body of 1000 thousandths; detail bands 250 high, so four fit on a page.
 ReportLayout smallLayout() {
   ReportLayout l;
   l.page = {0, 0, 8500, 11000};
   l.body = {500, 2000, 7500, 1000};
-  Band header{.name = "header", .kind = BandKind::PageHeader, .at = {500, 500, 7500, 300}};
-  Control page{.name = "page", .kind = ControlKind::PageNumber, .at = {0, 0, 500, 200}};
-  header.controls = {text("title", {1000, 0, 0, 200}, "TITLE"), page};
-  Band footer{.name = "footer", .kind = BandKind::PageFooter, .at = {500, 10000, 7500, 300}};
-  footer.controls = {text("foot", {0, 0, 0, 200}, "FOOT")};
-  Band detail{.name = "detail", .kind = BandKind::Detail, .at = {0, 0, 7500, 250}};
-  detail.controls = {text("value", {100, 0, 0, 200})};
-  Band groupHead{.name = "ghead", .kind = BandKind::GroupHeader, .at = {0, 0, 7500, 0}};
-  groupHead.controls = {text("gh", {0, 0, 0, 0}, "GH")};
-  Band groupFoot{.name = "gfoot", .kind = BandKind::GroupFooter, .at = {0, 0, 7500, 0}};
-  groupFoot.controls = {text("gf", {0, 0, 0, 0}, "GF")};
-  Band totals{.name = "totals", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}, .fixedAt = Rect{500, 9000, 0, 0}};
-  totals.controls = {text("total", {0, 0, 0, 200}, "TOTAL")};
-  l.bands = {header, footer, detail, groupHead, groupFoot, totals};
+  l.bands = {
+      pageHeaderBand("header", {500, 500, 7500, 300},
+                     {field("title", {1000, 0, 0, 200}).showing("TITLE"),
+                      pageNumber({0, 0, 500, 200}).named("page")}),
+      pageFooterBand("footer", {500, 10000, 7500, 300},
+                     {field("foot", {0, 0, 0, 200}).showing("FOOT")}),
+      detailBand("detail", 7500, 250, {field("value", {100, 0, 0, 200})}),
+      groupHeaderBand("ghead", 7500, 0, {field("gh", {0, 0, 0, 0}).showing("GH")}),
+      groupFooterBand("gfoot", 7500, 0, {field("gf", {0, 0, 0, 0}).showing("GF")}),
+      pinnedBand("totals", {500, 9000, 7500, 400},
+                 {field("total", {0, 0, 0, 200}).showing("TOTAL")}),
+  };
   l.groups = {{"customer", "ghead", "gfoot"}};
   return l;
 }
@@ -103,7 +96,7 @@ TEST(Report, DetailRowsFlowDownTheBodyAndFixedBandsDoNotMoveIt) {
   r.finish();
   Page page = readPageFile(r.pageQueue().at(0));
   FixedTextMeasurer m;
-  int ascent = static_cast<int>(std::lround(m.ascent(FontSpec{})));
+  int ascent = static_cast<int>(std::lround(m.ascent(Font{})));
   EXPECT_EQ(findText(page, "TOTAL")->baseline, 9000 + ascent);
   EXPECT_EQ(findText(page, "TOTAL")->x, 500);
   std::vector<int> rowBaselines;
@@ -177,6 +170,42 @@ TEST(Report, PageFilesLiveInTheRunFolderAndGoWithTheRun) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(files[0]).parent_path()));
 }
 
+TEST(Report, ControlHandlesReachTheNamedControlWithoutASearch) {
+  ReportLayout layout = smallLayout();
+  layout.bands[5].controls.push_back(field("value", {0, 200, 0, 200}));  // a second "value"
+  const ControlHandle first = layout.handle("value");
+  const ControlHandle inTotals = layout.handle("totals", "value");
+  Report r(std::move(layout));
+  // The plain handle is the control the name finds (the first in band order); the band's handle
+  // is that band's own, and both stay valid once the layout moved into the report.
+  EXPECT_EQ(&r.control(first), &r.control("value"));
+  EXPECT_EQ(&r.control(inTotals), &r.band("totals").controls[1]);
+  r.control(first).text = "through the handle";
+  r.print("detail");
+  r.finish();
+  EXPECT_NE(findText(readPageFile(r.pageQueue()[0]), "through the handle"), nullptr);
+
+  const ReportLayout& built = r.layout();
+  struct Case {
+    std::function<ControlHandle()> resolve;
+    const char* message;
+  } cases[] = {
+      {[&] { return built.handle("LOC:TYPO"); }, "no control LOC:TYPO"},
+      {[&] { return built.handle("detail", "total"); }, "no control total in band detail"},
+      {[&] { return built.handle("nosuch", "value"); }, "no band nosuch"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.resolve();
+      ADD_FAILURE() << c.message;
+    } catch (const std::out_of_range& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  EXPECT_THROW(r.control(ControlHandle{}), std::out_of_range);
+  EXPECT_THROW(r.control(ControlHandle{0, 99}), std::out_of_range);
+}
+
 TEST(Report, JustificationPlacesTextInsideTheControl) {
   // Fixed metrics: a 12-point character is 100 wide; control from x 1000, 1000 wide.
   struct Case {
@@ -193,9 +222,8 @@ TEST(Report, JustificationPlacesTextInsideTheControl) {
       {Justify::Decimal, "7", 300, 1600},         // no point: ends at the point's place
   };
   for (const Case& c : cases) {
-    Band b{.name = "b", .at = {0, 0, 8000, 300}, .font = FontSpec{"Arial", 12}};
-    Control ctl = text("v", {1000, 0, 1000, 200}, c.text);
-    ctl.justify = c.justify;
+    Band b{.name = "b", .at = {0, 0, 8000, 300}, .font = Font{"Arial", 12}};
+    Control ctl = field("v", {1000, 0, 1000, 200}, c.justify).showing(c.text);
     ctl.decimalOffset = c.decimalOffset;
     b.controls = {ctl};
     Page page;
@@ -207,11 +235,10 @@ TEST(Report, JustificationPlacesTextInsideTheControl) {
 }
 
 TEST(Report, TextBlockWrapsAndStopsAtItsHeight) {
-  Band b{.name = "b", .at = {0, 0, 8000, 3000}, .font = FontSpec{"Arial", 12}};
-  Control block = text("block", {0, 0, 1000, 0}, "the quick brown fox jumps over");
-  block.kind = ControlKind::TextBlock;
+  Band b{.name = "b", .at = {0, 0, 8000, 3000}, .font = Font{"Arial", 12}};
+  Control block = textBlock("block", {0, 0, 1000, 0}).showing("the quick brown fox jumps over");
   FixedTextMeasurer m;
-  double lineHeight = m.height(FontSpec{"Arial", 12});
+  double lineHeight = m.height(Font{"Arial", 12});
   struct Case {
     int height;
     std::vector<std::string> lines;
@@ -233,9 +260,9 @@ TEST(Report, RunDateAndTimeUseTheirPictures) {
   ReportLayout layout = smallLayout();
   layout.groups.clear();
   Band& head = layout.bands[0];
-  head.controls.push_back(Control{.name = "date", .kind = ControlKind::RunDate, .at = {0, 300, 0, 0}});
-  head.controls.push_back(Control{.name = "time", .kind = ControlKind::RunTime, .at = {0, 500, 0, 0}});
-  head.controls.push_back(Control{.name = "longDate", .kind = ControlKind::RunDate, .at = {0, 700, 0, 0}, .picture = "@d2"});
+  head.controls.push_back(runDate({0, 300, 0, 0}).named("date"));
+  head.controls.push_back(runTime({0, 500, 0, 0}).named("time"));
+  head.controls.push_back(runDate({0, 700, 0, 0}).named("longDate").withPicture("@d2"));
   Report r(layout);
   r.setRunDateTime(makeDate(3, 5, 2024), makeTime(17, 18, 0));
   printRows(r, 1);

@@ -14,7 +14,7 @@ void rtrim(std::string& s) {
 }
 
 // Wraps one paragraph (no line ends inside).
-void wrapParagraph(std::string_view para, double width, const FontSpec& font, TextMeasurer& m,
+void wrapParagraph(std::string_view para, double width, const Font& font, TextMeasurer& m,
                    std::vector<std::string>& out) {
   std::string line;
   size_t i = 0;
@@ -54,7 +54,7 @@ void wrapParagraph(std::string_view para, double width, const FontSpec& font, Te
 
 }  // namespace
 
-std::vector<std::string> wrapText(std::string_view text, double width, const FontSpec& font,
+std::vector<std::string> wrapText(std::string_view text, double width, const Font& font,
                                   TextMeasurer& measurer) {
   std::vector<std::string> out;
   size_t start = 0;
@@ -69,7 +69,7 @@ std::vector<std::string> wrapText(std::string_view text, double width, const Fon
   return out;
 }
 
-std::string clipToWidth(std::string_view text, double width, const FontSpec& font, TextMeasurer& m) {
+std::string clipToWidth(std::string_view text, double width, const Font& font, TextMeasurer& m) {
   if (m.width(text, font) <= width) return std::string(text);
   // Prefix widths grow with the prefix: search the character boundaries for the last that fits.
   std::vector<size_t> ends;

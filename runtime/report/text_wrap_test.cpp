@@ -9,7 +9,7 @@ namespace {
 // exactly ten characters.
 TEST(WrapText, BreaksAtBlanksAndSplitsOverlongWords) {
   FixedTextMeasurer m;
-  FontSpec font{"Arial", 12};
+  Font font{"Arial", 12};
   struct Case {
     const char* text;
     std::vector<std::string> lines;
@@ -30,7 +30,7 @@ TEST(WrapText, BreaksAtBlanksAndSplitsOverlongWords) {
 
 TEST(ClipToWidth, KeepsTheWholeCharactersThatFit) {
   FixedTextMeasurer m;
-  FontSpec font{"Arial", 12};
+  Font font{"Arial", 12};
   const std::pair<const char*, const char*> cases[] = {
       {"", ""},
       {"exactly 10", "exactly 10"},
