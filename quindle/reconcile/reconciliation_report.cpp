@@ -52,44 +52,44 @@ ReconReportBody collectReconciliationReport(const std::string& account, const rt
 
 namespace {
 
-void set(rt::report::Report& r, const char* name, const rt::Value& v, const char* picture) {
-  rt::report::setValue(r.control(name), v, picture);
+void set(rt::report::Report& r, rt::report::ControlHandle control, const rt::Value& v, const char* picture) {
+  rt::report::setValue(r.control(control), v, picture);
 }
 
-void printBody(rt::report::Report& r, const ReconReportBody& b) {
-  set(r, "LOC:TITLE1", rt::Value(b.title), "@s46");
-  set(r, "LOC:BEGBALANCE", b.beginningBalance, "@n-18.2");
+void printBody(rt::report::Report& r, const ReconReportControls& c, const ReconReportBody& b) {
+  set(r, c.title, rt::Value(b.title), "@s46");
+  set(r, c.beginningBalance, b.beginningBalance, "@n-18.2");
   r.print(kBeginning);
   for (const auto& d : b.deposits) {
-    set(r, "LOC:CHECKDATE", rt::Value(static_cast<long>(d.date)), "@d2");
-    set(r, "LOC:OTHERREFERENCE", rt::Value(d.reference), "@s40");
-    set(r, "LOC:OTHERAMOUNT", d.amount, "@n-17.2");
+    set(r, c.depositDate, rt::Value(static_cast<long>(d.date)), "@d2");
+    set(r, c.depositReference, rt::Value(d.reference), "@s40");
+    set(r, c.depositAmount, d.amount, "@n-17.2");
     r.print(kDeposit);
   }
-  set(r, "LOC:TOTALDEPOSITS", b.totalDeposits, "@n-17.2");
+  set(r, c.totalDeposits, b.totalDeposits, "@n-17.2");
   r.print(kDepositTotal);
   r.print(kCheckHeading);
-  for (const auto& c : b.checks) {
-    set(r, "LOC:CHKNUM", rt::Value(static_cast<long>(c.number)), "@N09");
-    set(r, "LOC:CHKDATE", rt::Value(static_cast<long>(c.date)), "@d2");
-    set(r, "LOC:CHKPAYEENAME", rt::Value(c.payee), "@s40");
-    set(r, "LOC:CHKAMOUNT", c.amount, "@n-17.2");
+  for (const auto& k : b.checks) {
+    set(r, c.checkNumber, rt::Value(static_cast<long>(k.number)), "@N09");
+    set(r, c.checkDate, rt::Value(static_cast<long>(k.date)), "@d2");
+    set(r, c.checkPayee, rt::Value(k.payee), "@s40");
+    set(r, c.checkAmount, k.amount, "@n-17.2");
     r.print(kCheck);
   }
-  set(r, "LOC:TOTALCHECKS", b.totalChecks, "@n-17.2");
+  set(r, c.totalChecks, b.totalChecks, "@n-17.2");
   r.print(kCheckTotal);
   if (b.adjustmentHeading) r.print(kAdjustHeading);
   for (const auto& a : b.adjustments) {
-    set(r, "LOC:ADJDATE", rt::Value(static_cast<long>(a.date)), "@d2");
-    set(r, "LOC:ADJPM", rt::Value(static_cast<long>(a.postMonth)), "@N2");
-    set(r, "LOC:ADJDESC", rt::Value(a.description), "@s40");
-    set(r, "LOC:ADJOFFSET", rt::Value(a.offset), "@s15");
-    set(r, "LOC:ADJAMT", a.amount, "@n-17.2");
+    set(r, c.adjustmentDate, rt::Value(static_cast<long>(a.date)), "@d2");
+    set(r, c.adjustmentMonth, rt::Value(static_cast<long>(a.postMonth)), "@N2");
+    set(r, c.adjustmentDescription, rt::Value(a.description), "@s40");
+    set(r, c.adjustmentOffset, rt::Value(a.offset), "@s15");
+    set(r, c.adjustmentAmount, a.amount, "@n-17.2");
     r.print(kAdjustment);
   }
-  set(r, "LOC:TOTALADJUST", b.totalAdjust, "@n-17.2");
+  set(r, c.totalAdjust, b.totalAdjust, "@n-17.2");
   r.print(kAdjustTotal);
-  set(r, "LOC:ENDINGBALANCE", b.endingBalance, "@n-18.2");
+  set(r, c.endingBalance, b.endingBalance, "@n-18.2");
   r.print(kEnding);
 }
 
@@ -123,7 +123,9 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
   bool printed = false;
   cmn::ReportRunConfig config;
   config.procedureName = "PrintReconciliationReport";
-  config.layout = reconciliationReportLayout();
+  rt::report::ReportLayout layout = reconciliationReportLayout();
+  const ReconReportControls controls = ReconReportControls::resolve(layout);
+  config.layout = std::move(layout);
   config.source = &source;
   config.errors = quindleErrors();
   config.outputs = cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"});
@@ -132,17 +134,17 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
     glo::MULCO.COCODE = glo::GLO_CURRENTCODE.clipped();
     glo::MULCO.Access.TryFetch("KEYCOCODE");
     rt::report::Report& r = run.report();
-    rt::report::setValue(r.control("MUL:DESCRIP"), rt::Value(glo::MULCO.DESCRIP.str()), "@s30");
-    rt::report::setValue(r.control("LOC:HEADING"),
-                         rt::Value("Bank Reconciliation Report For Period Ending " +
-                                   rt::clip(rt::format(rt::Value(static_cast<long>(choices.periodEnd)), "@d1"))),
-                         "");
-    rt::report::setValue(r.control("LOC:DESCRIPTION"), rt::Value(description), "@s30");
+    set(r, controls.company, rt::Value(glo::MULCO.DESCRIP.str()), "@s30");
+    set(r, controls.heading,
+        rt::Value("Bank Reconciliation Report For Period Ending " +
+                  rt::clip(rt::format(rt::Value(static_cast<long>(choices.periodEnd)), "@d1"))),
+        "");
+    set(r, controls.description, rt::Value(description), "@s30");
   };
   config.printRecord = [&](cmn::ReportRun& run) {
     if (printed) return;
     printed = true;
-    printBody(run.report(), body);
+    printBody(run.report(), controls, body);
   };
   cmn::ReportRun run(std::move(config));
   cmn::ReportResult result = cmn::ResultOf(run.run());
