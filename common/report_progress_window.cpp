@@ -1,47 +1,34 @@
 #include "common/report_progress_window.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "runtime/ui/binding.h"
+#include "runtime/ui/control_def_builder.h"
 
 namespace cmn {
 namespace {
 
-using rt::ui::ControlDef;
 using rt::ui::ControlType;
+using rt::ui::makeControl;
 
-ControlDef control(int feq, ControlType type, std::string use, int x, int y, int w, int h, std::string text = {}) {
-  ControlDef c;
-  c.feq = feq;
-  c.type = type;
-  c.use = std::move(use);
-  c.x = x;
-  c.y = y;
-  c.w = w;
-  c.h = h;
-  c.text = std::move(text);
-  return c;
-}
-
-rt::ui::WindowDef progressWindowDef() {
-  rt::ui::WindowDef d;
-  d.title = "Progress...";
-  d.w = 162;
-  d.h = 64;
-  d.closeBox = false;
-  d.timer = ReportProgressWindow::kTimerInterval;
-  d.controls = {
-      control(ReportProgressWindow::kThermometer, ControlType::Progress, "?PROGRESS:THERMOMETER", 24, 15, 111, 12),
-      control(ReportProgressWindow::kUserText, ControlType::String, "?PROGRESS:USERSTRING", 0, 3, 161, 10),
-      control(ReportProgressWindow::kPercentText, ControlType::String, "?PROGRESS:PCTTEXT", 0, 30, 161, 10),
-      control(ReportProgressWindow::kSpinner, ControlType::String, "?PROGRESS:SPINNER", 150, 30, 8, 10),
-      control(ReportProgressWindow::kCancel, ControlType::Button, "?PROGRESS:CANCEL", 57, 42, 50, 15, "Cancel"),
+ProgressWindow::Layout progressLayout() {
+  ProgressWindow::Layout l{.title = "Progress...",
+                           .w = 162,
+                           .h = 64,
+                           .timer = ReportProgressWindow::kTimerInterval,
+                           .barUse = "?PROGRESS:THERMOMETER",
+                           .barX = 24,
+                           .barY = 15,
+                           .barW = 111,
+                           .barH = 12};
+  l.more = {
+      makeControl(ReportProgressWindow::kUserText, ControlType::String, "?PROGRESS:USERSTRING", "", 0, 3, 161, 10),
+      makeControl(ReportProgressWindow::kPercentText, ControlType::String, "?PROGRESS:PCTTEXT", "", 0, 30, 161, 10),
+      makeControl(ReportProgressWindow::kSpinner, ControlType::String, "?PROGRESS:SPINNER", "", 150, 30, 8, 10),
+      makeControl(ReportProgressWindow::kCancel, ControlType::Button, "?PROGRESS:CANCEL", "Cancel", 57, 42, 50, 15),
   };
-  d.controls[1].flags.transparent = true;
-  d.controls[2].flags.transparent = true;
-  d.controls[3].flags.transparent = true;
-  return d;
+  for (int i = 0; i < 3; ++i) l.more[i].flags.transparent = true;  // the three text lines
+  return l;
 }
 
 std::string percentLine(int percent, const std::string& suffix) {
@@ -62,22 +49,16 @@ ReportProgressWindow::ReportProgressWindow(std::string title, std::string userTe
     : userText_(std::move(userText)),
       percentSuffix_(std::move(percentSuffix)),
       percentText_(percentSuffix_),
-      window_(progressWindowDef(), {{"PROGRESS:THERMOMETER", rt::ui::bindInt(percent_)},
-                                    {"PROGRESS:USERSTRING", rt::ui::bindString(userText_)},
-                                    {"PROGRESS:PCTTEXT", rt::ui::bindString(percentText_)},
-                                    {"PROGRESS:SPINNER", rt::ui::bindString(spinner_)}}) {
-  window_.setTitle(std::move(title));
-  window_.display();
-  window_.setProperty(0, rt::ui::prop::Ready, 1);  // set up: the front end may show it
+      progress_(progressLayout(), {{"PROGRESS:USERSTRING", rt::ui::bindString(userText_)},
+                                   {"PROGRESS:PCTTEXT", rt::ui::bindString(percentText_)},
+                                   {"PROGRESS:SPINNER", rt::ui::bindString(spinner_)}}) {
+  window().setTitle(std::move(title));
 }
 
 void ReportProgressWindow::show(int percent) {
-  percent = std::clamp(percent, 0, 100);
-  if (percent == percent_) return;
-  percent_ = percent;
-  percentText_ = percentLine(percent_, percentSuffix_);
-  window_.display(kThermometer);
-  window_.display(kPercentText);
+  if (!progress_.show(percent)) return;
+  percentText_ = percentLine(progress_.value(), percentSuffix_);
+  window().display(kPercentText);
 }
 
 }  // namespace cmn

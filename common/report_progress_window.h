@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/ui/window.h"
+#include "common/progress_window.h"
 
 namespace cmn {
 
@@ -18,7 +18,7 @@ int ReportProgressPercent(int64_t done, int64_t total);
 class ReportProgressWindow {
  public:
   // Field numbers of the controls.
-  static constexpr int kThermometer = 1;
+  static constexpr int kThermometer = ProgressWindow::kBar;
   static constexpr int kUserText = 2;
   static constexpr int kPercentText = 3;
   static constexpr int kSpinner = 4;
@@ -31,11 +31,11 @@ class ReportProgressWindow {
   // thermometer starts at 0.
   ReportProgressWindow(std::string title, std::string userText, std::string percentSuffix);
 
-  rt::ui::Window& window() { return window_; }
+  rt::ui::Window& window() { return progress_.window(); }
 
   // Shows the percentage when it differs from the one shown: thermometer and "  7% Completed".
   void show(int percent);
-  int percent() const { return percent_; }
+  int percent() const { return progress_.value(); }
   const std::string& percentText() const { return percentText_; }
 
  private:
@@ -43,8 +43,7 @@ class ReportProgressWindow {
   std::string percentSuffix_;
   std::string percentText_;
   std::string spinner_ = " ";
-  int percent_ = 0;
-  rt::ui::Window window_;
+  ProgressWindow progress_;  // last: its bindings point at the texts above
 };
 
 }  // namespace cmn

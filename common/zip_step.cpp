@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "common/progress_window.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/owned_files.h"
 #include "runtime/mail/zip_archive.h"
 #include "runtime/ui/binding.h"
+#include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/window.h"
 
@@ -19,33 +21,20 @@ namespace {
 constexpr const char* kErrorTitle = "Error Encountered...";
 constexpr const char* kZipPrefix = "qev-zip-";
 
-rt::ui::ControlDef control(int feq, rt::ui::ControlType type, std::string use, int x, int y, int w, int h,
-                           std::string text = {}) {
-  rt::ui::ControlDef c;
-  c.feq = feq;
-  c.type = type;
-  c.use = std::move(use);
-  c.x = x;
-  c.y = y;
-  c.w = w;
-  c.h = h;
-  c.text = std::move(text);
-  return c;
-}
-
-rt::ui::WindowDef zipWindowDef() {
-  rt::ui::WindowDef d;
-  d.title = "Zipping...";
-  d.w = 220;
-  d.h = 44;
-  d.closeBox = false;
-  d.timer = 1;
-  d.controls = {
-      control(ZipStep::kProgress, rt::ui::ControlType::Progress, "?ZIP:PROGRESS", 10, 8, 200, 10),
-      control(ZipStep::kProgressText, rt::ui::ControlType::String, "?ZIP:TEXT", 10, 24, 200, 10, "Zipping"),
-  };
-  d.controls[1].flags.transparent = true;
-  return d;
+ProgressWindow::Layout zipWindowLayout() {
+  ProgressWindow::Layout l{.title = "Zipping...",
+                           .w = 220,
+                           .h = 44,
+                           .timer = 1,
+                           .barUse = "?ZIP:PROGRESS",
+                           .barX = 10,
+                           .barY = 8,
+                           .barW = 200,
+                           .barH = 10};
+  l.more = {rt::ui::makeControl(ZipStep::kProgressText, rt::ui::ControlType::String, "?ZIP:TEXT", "Zipping", 10, 24,
+                                200, 10)};
+  l.more[0].flags.transparent = true;
+  return l;
 }
 
 fs::path temporaryFolder() {
@@ -67,22 +56,17 @@ ZipStep::~ZipStep() {
 }
 
 std::optional<fs::path> ZipStep::run(const std::vector<fs::path>& files) {
-  int percent = 0;
   std::string text = "Zipping";
-  rt::ui::Window window(zipWindowDef(),
-                        {{"ZIP:PROGRESS", rt::ui::bindInt(percent)}, {"ZIP:TEXT", rt::ui::bindString(text)}});
-  window.display();
-  window.setProperty(0, rt::ui::prop::Ready, 1);
+  ProgressWindow progress(zipWindowLayout(), {{"ZIP:TEXT", rt::ui::bindString(text)}});
+  rt::ui::Window& window = progress.window();
 
   std::optional<fs::path> archive;
   std::string failure;
   bool noFiles = false;
   auto showProgress = [&](double fraction) {
     const int p = static_cast<int>(fraction * 100 + 0.5);
-    if (p == percent) return;
-    percent = p;
+    if (!progress.show(p)) return;
     text = std::to_string(p) + "%";
-    window.display(kProgress);
     window.display(kProgressText);
   };
   while (window.accept()) {

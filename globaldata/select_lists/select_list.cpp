@@ -16,16 +16,16 @@ using rt::ui::ControlDef;
 using rt::ui::ControlType;
 using rt::ui::Level;
 
-std::string listFormat(const SelectListSpec& spec) {
+std::string listFormat(const SelectListDef& def) {
   std::string format;
-  for (const auto& c : spec.columns)
+  for (const auto& c : def.columns)
     format += std::to_string(c.width) + "L(2)|M~" + c.header + "~@" + c.picture.substr(1) + "@";
   return format;
 }
 
-rt::ui::WindowDef selectWindow(const SelectListSpec& spec, const std::string& format) {
+rt::ui::WindowDef selectWindow(const SelectListDef& def, const std::string& format) {
   rt::ui::WindowDef d;
-  d.title = spec.title;
+  d.title = def.title;
   d.w = 300;
   d.h = 180;
   d.icon = "TOLVEN9Q.ICO";
@@ -57,29 +57,29 @@ rt::ui::WindowDef selectWindow(const SelectListSpec& spec, const std::string& fo
 
 class SelectListManager : public rt::ui::WindowManager {
  public:
-  SelectListManager(const SelectListSpec& spec, rt::ui::Window& w, rt::ui::ListQueue& queue,
+  SelectListManager(const SelectListDef& def, rt::ui::Window& w, rt::ui::ListQueue& queue,
                     rt::ui::ViewBrowseSource& source)
-      : spec_(spec), win_(w), queue_(queue), source_(source) {}
+      : def_(def), win_(w), queue_(queue), source_(source) {}
 
   Level Init() override {
     REQUEST = GLOBALREQUEST;
-    const rt::Value start = spec_.leadingField.empty() ? rt::Value("") : spec_.file->get(spec_.leadingField);
+    const rt::Value start = def_.leadingField.empty() ? rt::Value("") : def_.file->get(def_.leadingField);
     if (Level l = WindowManager::Init(); l != Level::Benign) return l;
     FIRSTFIELD = selectlist::kList;
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
     AddItem(selectlist::kClose, REQUEST == rt::ui::request::SelectRecord ? rt::ui::response::RequestCancelled
                                                                           : rt::ui::response::RequestCompleted);
-    spec_.file->Relate.Open();
+    def_.file->Relate.Open();
     FILESOPENED = true;
     Open(win_);
     list_.Init(selectlist::kList, *this, queue_, source_, &VCRREQUEST);
     list_.SELECTCONTROL = selectlist::kSelect;
     list_.HIDESELECT = true;
-    list_.AddSortOrder(nullptr, spec_.file->prefix() + ":" + spec_.key);
+    list_.AddSortOrder(nullptr, def_.file->prefix() + ":" + def_.key);
     const auto& columns = queue_.format().columns;
-    for (size_t i = 0; i < spec_.columns.size(); ++i)
-      list_.AddField(spec_.file->prefix() + ":" + spec_.columns[i].field, columns[i].queueField);
+    for (size_t i = 0; i < def_.columns.size(); ++i)
+      list_.AddField(def_.file->prefix() + ":" + def_.columns[i].field, columns[i].queueField);
     SetAlerts();
     list_.ResetSort(true);
     if (!start.toString().empty() && start.toString().find_first_not_of(' ') != std::string::npos)
@@ -91,12 +91,12 @@ class SelectListManager : public rt::ui::WindowManager {
     Level l = WindowManager::Kill();
     if (l != Level::Benign) return l;
     list_.Kill();
-    if (FILESOPENED) spec_.file->Relate.Close();
+    if (FILESOPENED) def_.file->Relate.Close();
     return Level::Benign;
   }
 
  private:
-  const SelectListSpec& spec_;
+  const SelectListDef& def_;
   rt::ui::Window& win_;
   rt::ui::ListQueue& queue_;
   rt::ui::ViewBrowseSource& source_;
@@ -105,14 +105,14 @@ class SelectListManager : public rt::ui::WindowManager {
 
 }  // namespace
 
-void RunSelectList(const SelectListSpec& spec) {
-  const std::string format = listFormat(spec);
+void RunSelectList(const SelectListDef& def) {
+  const std::string format = listFormat(def);
   std::vector<std::string> names;
-  for (const auto& c : spec.columns) names.push_back(spec.file->prefix() + ":" + c.field);
+  for (const auto& c : def.columns) names.push_back(def.file->prefix() + ":" + c.field);
   rt::ui::ListQueue queue(rt::ui::parseListFormat(format), names);
-  rt::ui::Window w(selectWindow(spec, format));
-  rt::ui::ViewBrowseSource source(spec.file->Access, &spec.file->Relate);
-  SelectListManager m(spec, w, queue, source);
+  rt::ui::Window w(selectWindow(def, format));
+  rt::ui::ViewBrowseSource source(def.file->Access, &def.file->Relate);
+  SelectListManager m(def, w, queue, source);
   GLOBALRESPONSE = m.Run();
 }
 

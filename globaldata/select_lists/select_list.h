@@ -20,7 +20,7 @@ struct SelectListColumn {
   std::string picture;  // "@s9"
 };
 
-struct SelectListSpec {
+struct SelectListDef {
   std::string procedure;  // the procedure's name, e.g. "BROWSEAR02CUSTOMERS"
   std::string title;      // window title
   FileObject* file = nullptr;
@@ -30,7 +30,7 @@ struct SelectListSpec {
 };
 
 // Runs the select list; reads GLOBALREQUEST and leaves the response in GLOBALRESPONSE.
-void RunSelectList(const SelectListSpec& spec);
+void RunSelectList(const SelectListDef& def);
 
 // Field numbers of the select list window.
 namespace selectlist {

@@ -4,6 +4,7 @@
 
 #include "common/data_claim.h"
 #include "common/pdf_naming.h"
+#include "common/progress_window.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
@@ -15,7 +16,6 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/calendar.h"
-#include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/properties.h"
 
 namespace quindle {
@@ -38,14 +38,18 @@ cmn::ProcedureSettings bankFileSettings(std::string name) {
   return s;
 }
 
-rt::ui::WindowDef progressWindowDef() {
-  rt::ui::WindowDef d;
-  d.title = "Writing Checks - Please Be Patient...";
-  d.w = 180;
-  d.h = 30;
-  d.closeBox = false;
-  rt::ui::addControl(d, 1, rt::ui::ControlType::Progress, "?LOC:PROGRESS", "", 10, 10, 160, 10).rangeHigh = 200;
-  return d;
+// The selection moves the bar one step per check, from 1 to 199 and round again.
+cmn::ProgressWindow::Layout progressLayout() {
+  return {.title = "Writing Checks - Please Be Patient...",
+          .w = 180,
+          .h = 30,
+          .barUse = "?LOC:PROGRESS",
+          .barX = 10,
+          .barY = 10,
+          .barW = 160,
+          .barH = 10,
+          .barHigh = 200,
+          .stepTop = 199};
 }
 
 }  // namespace
@@ -176,8 +180,7 @@ bool BankFileWindow::fileNameGiven() {
 }
 
 IssuedChecks BankFileWindow::selectBehindProgress(const IssuedCheckCriteria& criteria) {
-  progressValue_ = 0;
-  rt::ui::Window progress(progressWindowDef(), {{"LOC:PROGRESS", rt::ui::bindInt(progressValue_)}});
+  cmn::ProgressWindow progress(progressLayout());
   progress_ = &progress;
   IssuedChecks checks = selectIssuedChecks(criteria, [this] { step(); });
   progress_ = nullptr;
@@ -185,9 +188,7 @@ IssuedChecks BankFileWindow::selectBehindProgress(const IssuedCheckCriteria& cri
 }
 
 void BankFileWindow::step() {
-  if (!progress_) return;
-  if (++progressValue_ >= 200) progressValue_ = 0;
-  progress_->display(1);
+  if (progress_) progress_->step();
 }
 
 void BankFileWindow::showWritten(int64_t count) {

@@ -13,6 +13,10 @@
 #include "quindle/bankfiles/issued_check.h"
 #include "quindle/bankfiles/issued_check_selection.h"
 
+namespace cmn {
+class ProgressWindow;
+}
+
 namespace quindle {
 
 // The subject of the claim OK holds while it writes a bank file.
@@ -60,8 +64,7 @@ class BankFileWindow : public cmn::WindowProcedure {
   void takeCalendar(int entry);
 
   rt::ui::WindowDef def_;
-  rt::ui::Window* progress_ = nullptr;
-  int progressValue_ = 0;
+  cmn::ProgressWindow* progress_ = nullptr;
 };
 
 }  // namespace quindle

@@ -3,6 +3,7 @@
 #include "common/data_claim.h"
 #include "common/module_variables.h"
 #include "common/procedure_table.h"
+#include "common/progress_window.h"
 #include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
@@ -77,24 +78,17 @@ const rt::ui::WindowDef& purgeWindow() {
   return def;
 }
 
-rt::ui::WindowDef progressWindowDef() {
-  rt::ui::WindowDef d;
-  d.title = "Purging - Please Be Patient...";
-  d.w = 160;
-  d.h = 30;
-  d.closeBox = false;
-  rt::ui::ControlDef bar;
-  bar.feq = 1;
-  bar.type = ControlType::Progress;
-  bar.use = "?PURGE:PROGRESS";
-  bar.x = 10;
-  bar.y = 10;
-  bar.w = 140;
-  bar.h = 10;
-  bar.rangeLow = 0;
-  bar.rangeHigh = 100;
-  d.controls = {bar};
-  return d;
+// The purge moves the bar one step per record, from 1 to 100 and round again.
+cmn::ProgressWindow::Layout progressLayout() {
+  return {.title = "Purging - Please Be Patient...",
+          .w = 160,
+          .h = 30,
+          .barUse = "?PURGE:PROGRESS",
+          .barX = 10,
+          .barY = 10,
+          .barW = 140,
+          .barH = 10,
+          .barHigh = 100};
 }
 
 cmn::ProcedureSettings procedureSettings() {
@@ -206,17 +200,12 @@ class PurgeWindow : public cmn::WindowProcedure {
   }
 
   bool runPurge(const std::string& account) {
-    int progress = 0;
-    rt::ui::Window bar(progressWindowDef(), {{"PURGE:PROGRESS", rt::ui::bindInt(progress)}});
-    bar.display();
+    cmn::ProgressWindow progress(progressLayout());
     PurgeRequest request;
     request.dateTo = dateTo();
     request.account = account;
     request.sparePayrollAccounts = payrollRestricted();
-    return purgeReconciliationHistory(request, [&] {
-      progress = progress >= 100 ? 0 : progress + 1;
-      bar.display(1);
-    });
+    return purgeReconciliationHistory(request, [&] { progress.step(); });
   }
 };
 

@@ -1,18 +1,17 @@
 #include "quindle/reconcile/recon_progress.h"
 
-#include "quindle/reconcile/recon_window_def.h"
-
 namespace quindle {
 
-ReconProgress::ReconProgress(const std::string& title)
-    : window_(std::make_unique<rt::ui::Window>(reconProgressWindowDef(title))) {}
+namespace {
 
-ReconProgress::~ReconProgress() = default;
-
-void ReconProgress::step() {
-  percent_ = percent_ >= 100 ? 0 : percent_ + 1;
-  // Redrawing the bar once per item would cost more than the item; a front end sees every step.
-  if (auto* bar = window_->control(1)) bar->setContents(std::to_string(percent_));
+// The bar is not bound: each step sets it directly, since redrawing it once per item would cost
+// more than the item; a front end sees every step.
+cmn::ProgressWindow::Layout progressLayout(const std::string& title) {
+  return {.title = title, .w = 200, .h = 30, .barX = 10, .barY = 8, .barW = 180, .barH = 12};
 }
+
+}  // namespace
+
+ReconProgress::ReconProgress(const std::string& title) : window_(progressLayout(title)) {}
 
 }  // namespace quindle

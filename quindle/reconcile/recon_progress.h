@@ -4,26 +4,23 @@
 // 0 when it reaches 100. The window is open for the life of the object and takes no input.
 // Thread-safety: one object on the thread that opened it.
 
-#include <memory>
 #include <string>
 
+#include "common/progress_window.h"
 #include "quindle/reconcile/recon_loader.h"
-#include "runtime/ui/window.h"
 
 namespace quindle {
 
 class ReconProgress : public LoadProgress {
  public:
   explicit ReconProgress(const std::string& title);
-  ~ReconProgress() override;
 
-  void step();
+  void step() { window_.step(); }
   void itemTaken() override { step(); }
-  void phaseStarted() override { percent_ = 0; }
+  void phaseStarted() override { window_.restart(); }
 
  private:
-  std::unique_ptr<rt::ui::Window> window_;
-  int percent_ = 0;
+  cmn::ProgressWindow window_;
 };
 
 }  // namespace quindle

@@ -136,14 +136,4 @@ const rt::ui::WindowDef& reconWindowDef(ReconKind kind) {
   return kind == ReconKind::Tagging ? tagging : cleared;
 }
 
-rt::ui::WindowDef reconProgressWindowDef(const std::string& title) {
-  rt::ui::WindowDef d;
-  d.title = title;
-  d.w = 200;
-  d.h = 30;
-  d.closeBox = false;
-  rt::ui::addControl(d, 1, ControlType::Progress, "", "", 10, 8, 180, 12);
-  return d;
-}
-
 }  // namespace quindle

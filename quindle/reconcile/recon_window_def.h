@@ -70,7 +70,5 @@ std::string checksListFormat(ReconKind kind);
 std::string depositsListFormat();
 
 const rt::ui::WindowDef& reconWindowDef(ReconKind kind);
-// A small window with one progress bar (control 1), titled as given.
-rt::ui::WindowDef reconProgressWindowDef(const std::string& title);
 
 }  // namespace quindle

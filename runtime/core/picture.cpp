@@ -50,7 +50,7 @@ Picture Picture::parse(std::string_view text) {
       const int style = readInt(s, i);
       const bool date = letter == 'd';
       if (date ? !picture_codecs::knownDateStyle(style) : !picture_codecs::knownTimeStyle(style)) return Picture{};
-      p.kind_ = date ? Kind::Date : Kind::Time;
+      p.kind_ = date ? Kind::CalendarDate : Kind::TimeOfDay;
       p.style_ = style;
       p.width_ = date ? picture_codecs::dateWidth(style) : picture_codecs::timeWidth(style);
       p.blankWhenZero_ = isB(s, i);
@@ -127,8 +127,8 @@ std::string Picture::format(const Value& v) const {
       return width_ > 0 ? fit(v.toString(), static_cast<size_t>(width_)) : v.toString();
     case Kind::Number: return pc::formatNumber(number_, width_, v);
     case Kind::Scientific: return pc::formatScientific(width_, style_, blankWhenZero_, v);
-    case Kind::Date: return pc::formatDate(style_, static_cast<Date>(v.toInt()));
-    case Kind::Time: return pc::formatTime(style_, static_cast<Time>(v.toInt()));
+    case Kind::CalendarDate: return pc::formatDate(style_, static_cast<Date>(v.toInt()));
+    case Kind::TimeOfDay: return pc::formatTime(style_, static_cast<Time>(v.toInt()));
     case Kind::Pattern: return pc::formatPattern(pattern_, blankWhenZero_, v);
   }
   return {};
@@ -141,8 +141,8 @@ std::optional<Value> Picture::deformat(std::string_view typed) const {
       return Value(width_ > 0 ? sub(typed, 1, width_) : std::string(typed));
     case Kind::Number: return pc::readNumber(number_, typed);
     case Kind::Scientific: return pc::readScientific(typed);
-    case Kind::Date: return pc::readDate(style_, typed);
-    case Kind::Time: return pc::readTime(typed);
+    case Kind::CalendarDate: return pc::readDate(style_, typed);
+    case Kind::TimeOfDay: return pc::readTime(typed);
     case Kind::Pattern: return pc::readPattern(pattern_, typed);
   }
   return std::nullopt;

@@ -36,7 +36,7 @@ namespace rt {
 // Thread-safety: immutable after parse; safe to share between threads.
 class Picture {
  public:
-  enum class Kind { String, Number, Date, Time, Pattern, Scientific };
+  enum class Kind { String, Number, CalendarDate, TimeOfDay, Pattern, Scientific };
 
   // The leading '@' is optional and case does not matter for the kind letter. Characters after a
   // complete picture are ignored. An unrecognised picture reads as a string picture of width 0,

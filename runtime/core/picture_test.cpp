@@ -143,8 +143,8 @@ TEST(PictureTest, WidthAndKind) {
     Picture::Kind kind;
     int width;
   } cases[] = {
-      {"@n-14.2", Picture::Kind::Number, 14}, {"@d1", Picture::Kind::Date, 8},  {"d2", Picture::Kind::Date, 10},
-      {"T3", Picture::Kind::Time, 7},         {"T1", Picture::Kind::Time, 5},    {"@s30", Picture::Kind::String, 30},
+      {"@n-14.2", Picture::Kind::Number, 14}, {"@d1", Picture::Kind::CalendarDate, 8},  {"d2", Picture::Kind::CalendarDate, 10},
+      {"T3", Picture::Kind::TimeOfDay, 7},         {"T1", Picture::Kind::TimeOfDay, 5},    {"@s30", Picture::Kind::String, 30},
       {"@P(###)###-####P", Picture::Kind::Pattern, 13}, {"@e12.2", Picture::Kind::Scientific, 12},
       {"N-7.2~%~B", Picture::Kind::Number, 7},
   };

@@ -449,16 +449,16 @@ struct FilterCompiler {
         }
         std::string left = side(a, n.compareAs, places, real);
         std::string right = side(b, n.compareAs, places, real);
-        std::string out = "(" + left + " " + n.op + " " + right + ")";
+        std::string sql = "(" + left + " " + n.op + " " + right + ")";
         // Text equal bytewise is equal ignoring case too: the same test in the collation of a
         // case-insensitive key lets SQLite look the value up in that key's index instead of
         // reading the whole table. The bytewise test still decides.
         if (const FilterNode* keyed = caseInsensitiveKeyEquality(n)) {
           const FilterNode& value = keyed == &a ? b : a;
-          out = "(" + out + " AND " + columnSql(*keyed) + " COLLATE NOCASE = " +
+          sql = "(" + sql + " AND " + columnSql(*keyed) + " COLLATE NOCASE = " +
                 side(value, n.compareAs, places, real) + ")";
         }
-        return out;
+        return sql;
       }
       default: return "1";
     }

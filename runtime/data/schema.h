@@ -9,6 +9,11 @@
 
 namespace rt {
 
+// The field types keep the data dictionary's own type names. g++ reports a scoped enumerator
+// named like a namespace-level type (rt::Date, rt::Time, rt::Decimal) as shadowing it, though it
+// is only ever reached as FieldType::Date and hides nothing; the warning is off for this list only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class FieldType {
   String,   // STRING(n): fixed length, blank padded, stored clipped
   CString,  // CSTRING(n): n includes the terminator, so it holds n-1 characters
@@ -23,6 +28,7 @@ enum class FieldType {
   Memo,     // free text of up to size characters
   Real,     // REAL (double); never used for money
 };
+#pragma GCC diagnostic pop
 
 struct FieldDef {
   std::string name;  // without the prefix: "CustCode"

@@ -43,8 +43,8 @@ void addLocations(MemorySource& source, int count) {
 // A window procedure around one list over the locations; the test's steps act on its widgets.
 class LocationList : public rt::ui::WindowManager {
  public:
-  LocationList(const rt::ui::WindowDef& def, rt::ui::Bindings bindings, int list, int rows = 10)
-      : def_(def), bindings_(std::move(bindings)), listFeq_(list),
+  LocationList(const rt::ui::WindowDef& def, rt::ui::Bindings bindings, int listFeq, int rows = 10)
+      : def_(def), bindings_(std::move(bindings)), listFeq_(listFeq),
         queue_(rt::ui::parseListFormat("40L(2)|M~Loc~@s4@80L(2)|M~Name~@s30@"), {"INLO:LOCATION", "INLO:NAME"}) {
     addLocations(source, rows);
   }

@@ -88,9 +88,9 @@ struct StateList {
     p.w = &win;
     p.Run();
   }
-  std::string record(const std::string& code) const {
+  std::string record(const std::string& stateCode) const {
     for (const auto& p : std::vector<std::string>{"1", "2", "3", "4", "5", "6"})
-      if (auto* r = source.find(p); r && r->at("ST:STATECODE").toString() == code)
+      if (auto* r = source.find(p); r && r->at("ST:STATECODE").toString() == stateCode)
         return r->count("ST:STATENAME") ? r->at("ST:STATENAME").toString() : "";
     return "?";
   }

@@ -228,7 +228,7 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
                 if (refreshing_ || !now.isValid()) return;
                 const int row = now.row() + 1;
                 push([feq, row](Window& w) {
-                  if (auto* c = w.control(feq); c && c->choice() != row) w.userChoose(feq, row);
+                  if (auto* list = w.control(feq); list && list->choice() != row) w.userChoose(feq, row);
                 });
               });
       // A double-click on a row is the list's double-click, as a script gives it: in the data
