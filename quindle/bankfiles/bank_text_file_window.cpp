@@ -15,7 +15,7 @@
 #include "quindle/bankfiles/bank_text_record.h"
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/bankreports/bank_preview_report.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"

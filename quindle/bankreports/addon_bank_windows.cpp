@@ -9,7 +9,7 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"
 

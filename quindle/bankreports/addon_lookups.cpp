@@ -2,7 +2,7 @@
 
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/reconcile/bank_procedures.h"
+#include "quindle/bank_procedures.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/window.h"
 

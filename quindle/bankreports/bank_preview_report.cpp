@@ -9,7 +9,7 @@
 #include "globaldata/system_records.h"
 #include "quindle/bankreports/bank_report_run.h"
 #include "quindle/bankreports/report_controls.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"

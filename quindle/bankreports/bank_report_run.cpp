@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "globaldata/checkrec_records.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 
 namespace quindle {
 

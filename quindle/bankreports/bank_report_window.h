@@ -14,7 +14,7 @@
 #include "globaldata/globals.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 
 namespace quindle {
 

@@ -10,7 +10,7 @@
 #include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/addon_lookups.h"
 #include "quindle/bankreports/cleared_report.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/strings.h"

@@ -9,7 +9,7 @@
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/last_recon_report.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"

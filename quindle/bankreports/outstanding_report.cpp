@@ -16,7 +16,7 @@
 #include "quindle/bankreports/bank_report_run.h"
 #include "quindle/bankreports/outstanding_items.h"
 #include "quindle/bankreports/report_controls.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"

@@ -11,7 +11,7 @@
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/bankreports/addon_lookups.h"
 #include "quindle/purge/addon_purge.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"
 

@@ -8,9 +8,9 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
+#include "quindle/bank_procedures.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/reconcile/adjustment_rules.h"
-#include "quindle/reconcile/quindle_frame.h"
-#include "quindle/reconcile/recon_calls.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_rules.h"
 #include "runtime/core/message_box.h"
@@ -135,9 +135,8 @@ class OffsetEditor : public rt::ui::EditColumnClass {
     if (coa.Access.TryFetch("BYACCOUNTNUMBER") != 0) {
       if (wm_.REQUEST == rt::ui::request::ViewRecord) return std::nullopt;
       glo::GLOBALREQUEST = rt::ui::request::SelectRecord;
-      if (!callProcedure("SelectGL02inCheckRec") ||
-          glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted)
-        return std::nullopt;
+      SelectGL02inCheckRec();
+      if (glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted) return std::nullopt;
       account = glo::GL02.ACCOUNTNUMBER.clipped();
     }
     if (rt::sameTextNoCase(account, reconModule().snapshot().AccountToRec))

@@ -6,10 +6,10 @@
 #include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/reconcile/bank_procedures.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/bank_procedures.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/reconcile/recon_module.h"
-#include "quindle/reconcile/window_controls.h"
+#include "quindle/window_controls.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
@@ -91,15 +91,11 @@ const rt::ui::FormLookup kPeriodRule{kPeriod, kPeriodLookup, &glo::ZKQUINDLEPERI
 // A module variable bound to a control: each read and write goes through the module's lock.
 template <typename Get, typename Set>
 rt::ui::Binding moduleBinding(Get get, Set set) {
-  return {[get] {
-            rt::Value v;
-            reconModule().update([&](ReconModule& m) { v = get(m); });
-            return v;
-          },
+  return {[get] { return reconModule().read(get); },
           [set](const rt::Value& v) { reconModule().update([&](ReconModule& m) { set(m, v); }); }};
 }
 
-rt::Date periodEnd() { return reconModule().snapshot().PeriodEnd; }
+rt::Date periodEnd() { return reconModule().read([](const ReconModule& m) { return m.PeriodEnd; }); }
 void setAnswer(char answer) {
   reconModule().update([answer](ReconModule& m) { m.PeriodAnswer = answer; });
 }

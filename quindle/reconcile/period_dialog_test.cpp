@@ -1,6 +1,6 @@
 // The period dialog under scripts: its messages, the year filled from the date, the answers it
 // leaves in the recon module, the period lookup, and the explanation on its own thread.
-#include "quindle/reconcile/bank_windows_test_support.h"
+#include "quindle/quindle_test_support.h"
 #include "quindle/reconcile/recon_module.h"
 #include "runtime/core/clock.h"
 #include "runtime/ui/accept_loop.h"

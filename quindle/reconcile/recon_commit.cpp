@@ -435,7 +435,7 @@ CommitResult commitReconciliation(const CommitRequest& request) {
   } catch (const WriteFailed&) {
     result = failed(result.startingBalance);
   } catch (const rt::SqlError& e) {
-    glo::CHECKREC1.Access.report(90, e.what(), false);
+    glo::CHECKREC1.Access.driverFailed(e, false);
     result = failed(result.startingBalance);
   }
   return result;

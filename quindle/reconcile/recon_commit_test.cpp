@@ -5,7 +5,7 @@
 #include <map>
 
 #include "quindle/reconcile/recon_loader.h"
-#include "quindle/reconcile/recon_test_fixture.h"
+#include "quindle/quindle_test_support.h"
 #include "testing/killed_at_write.h"
 
 namespace quindle {

@@ -301,7 +301,7 @@ LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
   } catch (const WriteFailed&) {
     result = LoadResult{};
   } catch (const rt::SqlError& e) {
-    glo::CHECKREC1.Access.report(90, e.what(), false);
+    glo::CHECKREC1.Access.driverFailed(e, false);
     result = LoadResult{};
   }
   return result;

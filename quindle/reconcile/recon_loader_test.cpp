@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "quindle/reconcile/recon_test_fixture.h"
+#include "quindle/quindle_test_support.h"
 #include "testing/killed_at_write.h"
 
 namespace quindle {

@@ -8,32 +8,8 @@ void ReconModule::clearGroup() {
   AccountToRec.clear();
 }
 
-ReconModule ReconModuleVariables::snapshot() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return values_;
-}
-
-void ReconModuleVariables::assign(const ReconModule& values) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  const bool running = values_.running;
-  values_ = values;
-  values_.running = running;
-}
-
-bool ReconModuleVariables::tryClaimRunning() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (values_.running) return false;
-  values_.running = true;
-  return true;
-}
-
-void ReconModuleVariables::releaseRunning() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  values_.running = false;
-}
-
-ReconModuleVariables& reconModule() {
-  static ReconModuleVariables module;
+cmn::ModuleVariables<ReconModule>& reconModule() {
+  static cmn::ModuleVariables<ReconModule> module;
   return module;
 }
 

@@ -3,16 +3,16 @@
 // dialog, the adjustments window, the commit and the reconciliation report share it. One set per
 // loaded library, shared by all threads, kept while the library is loaded and never stored.
 
-#include <mutex>
 #include <string>
 
+#include "common/module_variables.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
 
 namespace quindle {
 
 // Plain copy of the module variables (names as the windows and reports know them).
-// Thread-safety: a value type; share it only through ReconModuleVariables.
+// Thread-safety: a value type; share it only through reconModule().
 struct ReconModule {
   // The group cleared together when a reconciliation ends, in this order.
   rt::Decimal ClearedBal;       // beginning balance + net cleared
@@ -32,35 +32,15 @@ struct ReconModule {
   rt::Date PeriodEnd = 0;           // the reconciliation date of the history rows
   char PeriodAnswer = ' ';          // 'Y' the period dialog was left with OK, 'N' cancelled
   std::string PDFFileName;          // STRING(60): the reconciliation report's PDF copy
-  bool running = false;             // a reconciliation window of either kind is open
 
   // Clears the group from ClearedBal to DecreaseAdj (so AccountToRec as well).
   void clearGroup();
 };
 
-// The library's one set of module variables behind a mutex. Windows take a snapshot when they
-// open, work on their copy and hand it back before they call another procedure and when they
-// close. Thread-safety: every member is safe to call from any thread.
-class ReconModuleVariables {
- public:
-  ReconModule snapshot() const;
-  // Hands a window's copy back; the running flag is the module's own and stays as it is.
-  void assign(const ReconModule& values);
-  template <typename F>
-  void update(F&& change) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    change(values_);
-  }
-  // Claims the one-reconciliation-window-at-a-time flag; false when it was already claimed.
-  bool tryClaimRunning();
-  void releaseRunning();
-
- private:
-  mutable std::mutex mutex_;
-  ReconModule values_;
-};
-
-// The recon module of this library.
-ReconModuleVariables& reconModule();
+// The recon module of this library: one set for the library behind a lock. Windows take a
+// snapshot when they open, work on their copy and hand it back (assign) before they call another
+// procedure and when they close; the running flag lets one reconciliation window of either kind
+// run at a time.
+cmn::ModuleVariables<ReconModule>& reconModule();
 
 }  // namespace quindle

@@ -2,7 +2,7 @@
 // time) and the reconciliation report.
 #include "common/procedure_table.h"
 #include "globaldata/globals.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_window.h"
 #include "quindle/reconcile/reconciliation_report.h"
@@ -15,15 +15,13 @@ namespace {
 // The work file and the module's variables are one for the library: a second window of either
 // kind is refused before it touches them.
 void runReconciliation(ReconKind kind) {
-  if (!reconModule().tryClaimRunning()) {
+  const cmn::RunningClaim running(reconModule());
+  if (!running.held()) {
     rt::message("Cannot Run More Than One Reconciliation At A Time.", "Invalid", rt::Icon::Exclamation,
                 rt::Button::Ok);
     glo::GLOBALRESPONSE = 2;
     return;
   }
-  struct Release {
-    ~Release() { reconModule().releaseRunning(); }
-  } release;
   ReconciliationWindow window(kind);
   glo::GLOBALRESPONSE = window.Run();
 }

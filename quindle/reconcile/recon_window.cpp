@@ -7,11 +7,13 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
-#include "quindle/reconcile/quindle_frame.h"
-#include "quindle/reconcile/recon_calls.h"
+#include "quindle/bank_procedures.h"
+#include "quindle/quindle_frame.h"
+#include "quindle/reconcile/adjustments_window.h"
 #include "quindle/reconcile/recon_commit.h"
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_progress.h"
+#include "quindle/reconcile/reconciliation_report.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
@@ -23,7 +25,6 @@
 #include "runtime/ui/list_queue.h"
 #include "runtime/ui/multitag.h"
 #include "runtime/data/transaction.h"
-#include "quindle/reconcile/reconciliation_report.h"
 
 namespace quindle {
 
@@ -303,7 +304,7 @@ void ReconciliationWindow::InitAfterOpen() {
 void ReconciliationWindow::startReconciliation() {
   if (workFileEmpty()) {
     publish();
-    callProcedure("GetReconciliationDate");
+    GetReconciliationDate();
     m_ = reconModule().snapshot();
     return;
   }
@@ -329,7 +330,7 @@ void ReconciliationWindow::startReconciliation() {
   }
   if (m_.PeriodEnd == 0) {
     publish();
-    callProcedure("GetReconciliationDate");
+    GetReconciliationDate();
     const std::string account = m_.AccountToRec;
     m_ = reconModule().snapshot();
     m_.AccountToRec = account;
@@ -583,14 +584,14 @@ void ReconciliationWindow::takeLookup() {
 void ReconciliationWindow::CallProcedure(int number) {
   if (number == kLookupBankAccount) {
     publish();
-    if (!callProcedure("SelectBankAccountinQuindle")) glo::GLOBALRESPONSE = rt::ui::response::RequestCancelled;
+    SelectBankAccountinQuindle();
   }
 }
 
 void ReconciliationWindow::takeAdjustments() {
   Update();
   publish();
-  callProcedure("UpdateChkAdjFile");
+  UpdateChkAdjFile();
   const ReconModule after = reconModule().snapshot();
   m_.IncreaseAdj = after.IncreaseAdj;
   m_.DecreaseAdj = after.DecreaseAdj;
@@ -650,8 +651,13 @@ void ReconciliationWindow::takeOk() {
   if (rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview or Cancel to Exit",
                   "Preview Report", rt::Icon::Question, rt::Button::Yes | rt::Button::Cancel,
                   rt::Button::Yes) == rt::Button::Yes) {
-    publish();
-    printCommittedReconciliation(result.report);
+    // The PDF copy's name is reserved before the report runs, for "Create PDF on Exit".
+    if (std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kReconReportPdfStem)) {
+      ReconReportChoices choices = ReconReportChoices::fromModule(m_);
+      choices.committed = result.report;
+      const cmn::ReportResult report = runReconciliationReport(choices, std::move(*plan));
+      if (report.pdfFile()) m_.PDFFileName = report.pdfFile()->string();
+    }
   }
   done_ = 'Y';
   PostClose();

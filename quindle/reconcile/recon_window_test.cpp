@@ -10,7 +10,7 @@
 #include "quindle/reconcile/adjustments_window.h"
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_module.h"
-#include "quindle/reconcile/recon_test_fixture.h"
+#include "quindle/quindle_test_support.h"
 #include "quindle/reconcile/recon_window.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"
@@ -80,16 +80,7 @@ class ReconWindowTest : public testing::ReconFixture {
   }
   template <typename Procedure>
   std::string play(Procedure procedure, const std::string& script) {
-    auto runner = rt::ui::ScriptRunner::fromString(script);
-    runner->setWaitTimeout(std::chrono::milliseconds(3000));
-    rt::ui::ScriptSession session(runner);
-    try {
-      procedure();
-      runner->expectFinished();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "";
+    return testing::playScript(script, procedure);
   }
   bool workFileExists() { return count("sqlite_master", "name = 'CHECKREC1'") == 1; }
 
@@ -143,7 +134,7 @@ TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
   EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = 115000 AND PREVBALANCE = 100000"), 1);
   EXPECT_FALSE(workFileExists());
   EXPECT_TRUE(reconModule().snapshot().AccountToRec.empty());
-  EXPECT_FALSE(reconModule().snapshot().running);
+  EXPECT_FALSE(reconModule().running());
 }
 
 TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {

@@ -1,12 +1,10 @@
 #include "quindle/reconcile/reconciliation_report.h"
 
-
 #include "common/report_run.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/reconcile/quindle_frame.h"
-#include "quindle/reconcile/recon_module.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/reconcile/reconciliation_report_layout.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
@@ -54,61 +52,70 @@ ReconReportBody collectReconciliationReport(const std::string& account, const rt
 
 namespace {
 
-void set(rt::report::Report& r, const char* name, const rt::Value& v, const char* picture) {
-  rt::report::setValue(r.control(name), v, picture);
+void set(rt::report::Report& r, rt::report::ControlHandle control, const rt::Value& v, const char* picture) {
+  rt::report::setValue(r.control(control), v, picture);
 }
 
-void printBody(rt::report::Report& r, const ReconReportBody& b) {
-  set(r, "LOC:TITLE1", rt::Value(b.title), "@s46");
-  set(r, "LOC:BEGBALANCE", b.beginningBalance, "@n-18.2");
+void printBody(rt::report::Report& r, const ReconReportControls& c, const ReconReportBody& b) {
+  set(r, c.title, rt::Value(b.title), "@s46");
+  set(r, c.beginningBalance, b.beginningBalance, "@n-18.2");
   r.print(kBeginning);
   for (const auto& d : b.deposits) {
-    set(r, "LOC:CHECKDATE", rt::Value(static_cast<long>(d.date)), "@d2");
-    set(r, "LOC:OTHERREFERENCE", rt::Value(d.reference), "@s40");
-    set(r, "LOC:OTHERAMOUNT", d.amount, "@n-17.2");
+    set(r, c.depositDate, rt::Value(static_cast<long>(d.date)), "@d2");
+    set(r, c.depositReference, rt::Value(d.reference), "@s40");
+    set(r, c.depositAmount, d.amount, "@n-17.2");
     r.print(kDeposit);
   }
-  set(r, "LOC:TOTALDEPOSITS", b.totalDeposits, "@n-17.2");
+  set(r, c.totalDeposits, b.totalDeposits, "@n-17.2");
   r.print(kDepositTotal);
   r.print(kCheckHeading);
-  for (const auto& c : b.checks) {
-    set(r, "LOC:CHKNUM", rt::Value(static_cast<long>(c.number)), "@N09");
-    set(r, "LOC:CHKDATE", rt::Value(static_cast<long>(c.date)), "@d2");
-    set(r, "LOC:CHKPAYEENAME", rt::Value(c.payee), "@s40");
-    set(r, "LOC:CHKAMOUNT", c.amount, "@n-17.2");
+  for (const auto& k : b.checks) {
+    set(r, c.checkNumber, rt::Value(static_cast<long>(k.number)), "@N09");
+    set(r, c.checkDate, rt::Value(static_cast<long>(k.date)), "@d2");
+    set(r, c.checkPayee, rt::Value(k.payee), "@s40");
+    set(r, c.checkAmount, k.amount, "@n-17.2");
     r.print(kCheck);
   }
-  set(r, "LOC:TOTALCHECKS", b.totalChecks, "@n-17.2");
+  set(r, c.totalChecks, b.totalChecks, "@n-17.2");
   r.print(kCheckTotal);
   if (b.adjustmentHeading) r.print(kAdjustHeading);
   for (const auto& a : b.adjustments) {
-    set(r, "LOC:ADJDATE", rt::Value(static_cast<long>(a.date)), "@d2");
-    set(r, "LOC:ADJPM", rt::Value(static_cast<long>(a.postMonth)), "@N2");
-    set(r, "LOC:ADJDESC", rt::Value(a.description), "@s40");
-    set(r, "LOC:ADJOFFSET", rt::Value(a.offset), "@s15");
-    set(r, "LOC:ADJAMT", a.amount, "@n-17.2");
+    set(r, c.adjustmentDate, rt::Value(static_cast<long>(a.date)), "@d2");
+    set(r, c.adjustmentMonth, rt::Value(static_cast<long>(a.postMonth)), "@N2");
+    set(r, c.adjustmentDescription, rt::Value(a.description), "@s40");
+    set(r, c.adjustmentOffset, rt::Value(a.offset), "@s15");
+    set(r, c.adjustmentAmount, a.amount, "@n-17.2");
     r.print(kAdjustment);
   }
-  set(r, "LOC:TOTALADJUST", b.totalAdjust, "@n-17.2");
+  set(r, c.totalAdjust, b.totalAdjust, "@n-17.2");
   r.print(kAdjustTotal);
-  set(r, "LOC:ENDINGBALANCE", b.endingBalance, "@n-18.2");
+  set(r, c.endingBalance, b.endingBalance, "@n-18.2");
   r.print(kEnding);
 }
 
-// Prints `committed` (what a commit read before it emptied the work files), or else what the
-// work files hold now.
-void runReport(const ReconReportBody* committed) {
-  const ReconModule m = reconModule().snapshot();
+}  // namespace
+
+ReconReportChoices ReconReportChoices::fromModule(const ReconModule& module) {
+  ReconReportChoices c;
+  c.account = module.AccountToRec;
+  c.periodEnd = module.PeriodEnd;
+  c.increaseAdj = module.IncreaseAdj;
+  c.decreaseAdj = module.DecreaseAdj;
+  return c;
+}
+
+cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn::OutputPlan plan) {
   auto& bank = glo::CHECKRECBANK;
   bank.Access.UseFile();
   glo::MULCO.Access.UseFile();
   bank.clear();
-  bank.ACCOUNT = m.AccountToRec;
+  bank.ACCOUNT = choices.account;
   bank.Access.TryFetch("BYACCOUNTNUMBER");
   const std::string description = bank.DESCRIPTION.str();
   const ReconReportBody body =
-      committed ? *committed
-                : collectReconciliationReport(m.AccountToRec, bank.BEGINNINGBALANCE.get(), m.IncreaseAdj, m.DecreaseAdj);
+      choices.committed ? *choices.committed
+                        : collectReconciliationReport(choices.account, bank.BEGINNINGBALANCE.get(),
+                                                      choices.increaseAdj, choices.decreaseAdj);
 
   // The run is driven by every bank account, for its progress only: the body prints once.
   rt::View view(bank);
@@ -116,37 +123,43 @@ void runReport(const ReconReportBody* committed) {
   bool printed = false;
   cmn::ReportRunConfig config;
   config.procedureName = "PrintReconciliationReport";
-  config.layout = reconciliationReportLayout();
+  rt::report::ReportLayout layout = reconciliationReportLayout();
+  const ReconReportControls controls = ReconReportControls::resolve(layout);
+  config.layout = std::move(layout);
   config.source = &source;
   config.errors = quindleErrors();
-  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"},
-                                                                 cmn::CompanyPdfTarget("REPORTS\\CR\\RECONCILIAT")));
+  config.outputs = cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"});
   config.openReport = [&](cmn::ReportRun& run) {
     glo::MULCO.clear();
     glo::MULCO.COCODE = glo::GLO_CURRENTCODE.clipped();
     glo::MULCO.Access.TryFetch("KEYCOCODE");
     rt::report::Report& r = run.report();
-    rt::report::setValue(r.control("MUL:DESCRIP"), rt::Value(glo::MULCO.DESCRIP.str()), "@s30");
-    rt::report::setValue(r.control("LOC:HEADING"),
-                         rt::Value("Bank Reconciliation Report For Period Ending " +
-                                   rt::clip(rt::format(rt::Value(static_cast<long>(m.PeriodEnd)), "@d1"))),
-                         "");
-    rt::report::setValue(r.control("LOC:DESCRIPTION"), rt::Value(description), "@s30");
+    set(r, controls.company, rt::Value(glo::MULCO.DESCRIP.str()), "@s30");
+    set(r, controls.heading,
+        rt::Value("Bank Reconciliation Report For Period Ending " +
+                  rt::clip(rt::format(rt::Value(static_cast<long>(choices.periodEnd)), "@d1"))),
+        "");
+    set(r, controls.description, rt::Value(description), "@s30");
   };
   config.printRecord = [&](cmn::ReportRun& run) {
     if (printed) return;
     printed = true;
-    printBody(run.report(), body);
+    printBody(run.report(), controls, body);
   };
   cmn::ReportRun run(std::move(config));
-  const cmn::ReportRunOutcome outcome = run.run();
-  if (outcome.pdfFile) reconModule().update([&](ReconModule& v) { v.PDFFileName = outcome.pdfFile->string(); });
+  cmn::ReportResult result = cmn::ResultOf(run.run());
+  if (printed)
+    result.items = static_cast<int64_t>(body.deposits.size() + body.checks.size() + body.adjustments.size());
+  return result;
 }
 
-}  // namespace
-
-void printCommittedReconciliation(const ReconReportBody& committed) { runReport(&committed); }
-
-void PrintReconciliationReport() { runReport(nullptr); }
+void PrintReconciliationReport() {
+  cmn::OutputPlan plan;
+  plan.choice = cmn::OutputChoice::Preview;
+  plan.pdfFolderAndStem = kReconReportPdfStem;
+  const cmn::ReportResult result =
+      runReconciliationReport(ReconReportChoices::fromModule(reconModule().snapshot()), std::move(plan));
+  if (result.pdfFile()) reconModule().update([&](ReconModule& v) { v.PDFFileName = result.pdfFile()->string(); });
+}
 
 }  // namespace quindle

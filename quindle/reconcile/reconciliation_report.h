@@ -3,13 +3,18 @@
 // deposits and other transactions, the cleared checks (as negative amounts), the adjustments and
 // the ending balance of the reconciliation being committed, always previewed, with "Create PDF
 // on Exit" writing a copy under REPORTS\CR. It reads the work file, the adjustments (or, after a
-// commit, what the commit read of them), the bank account and the recon module's variables and
-// writes nothing.
+// commit, what the commit read of them) and the bank account, and writes nothing.
+//
+// The work windows run it directly (runReconciliationReport) with their choices and a plan; the
+// exported procedure is a thin adapter that takes the choices from the recon module.
 // Thread-safety: runs on the caller's thread with its record buffers.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/output_plan.h"
+#include "quindle/reconcile/recon_module.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
 
@@ -48,11 +53,30 @@ struct ReconReportBody {
 ReconReportBody collectReconciliationReport(const std::string& account, const rt::Decimal& beginningBalance,
                                             const rt::Decimal& increaseAdj, const rt::Decimal& decreaseAdj);
 
-// Runs the report of a committed reconciliation: the body its commit read (from the balance the
-// reconciliation started from) before it emptied the work files.
-void printCommittedReconciliation(const ReconReportBody& committed);
+// Where the report's PDF copy is named: the folder under the data folder and the file stem.
+inline constexpr const char* kReconReportPdfStem = "REPORTS\\CR\\RECONCILIAT";
 
-// The exported procedure: the beginning balance is the account's CRB:BEGINNINGBALANCE.
+// What one run prints.
+struct ReconReportChoices {
+  std::string account;     // MOD:AccountToRec: the cash account reconciled
+  rt::Date periodEnd = 0;  // MOD:PeriodEnd, in the page header
+  rt::Decimal increaseAdj, decreaseAdj;  // MOD:IncreaseAdj, MOD:DecreaseAdj: the adjustment heading
+  // The body a commit read (from the balance the reconciliation started from) before it emptied
+  // the work files; without it the report reads the work files now, from the account's
+  // CRB:BEGINNINGBALANCE.
+  std::optional<ReconReportBody> committed;
+
+  // The choices the recon module's variables hold.
+  static ReconReportChoices fromModule(const ReconModule& module);
+};
+
+// Runs the report to the plan's output (the work windows and the adapter preview it, offering the
+// plan's PDF as "Create PDF on Exit"); items in the result: the deposit, check and adjustment
+// lines printed.
+cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn::OutputPlan plan);
+
+// The exported procedure: the report of the recon module's reconciliation, previewed, its PDF copy
+// named when the run starts; the file written goes into MOD:PDFFileName.
 void PrintReconciliationReport();
 
 }  // namespace quindle

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "quindle/reconcile/recon_test_fixture.h"
+#include <filesystem>
+
+#include "globaldata/globals.h"
+#include "quindle/quindle_test_support.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/paths.h"
 
 namespace quindle {
 namespace {
@@ -75,6 +80,90 @@ TEST_F(ReconReportTest, AdjustmentHeadingOnlyWithTotalsButRowsAlways) {
   EXPECT_TRUE(b.deposits.empty());
   EXPECT_EQ(b.totalDeposits, money("0"));
   EXPECT_EQ(b.endingBalance, money("5.00"));
+}
+
+// The run itself, previewed under a script: the files it wrote and the lines it printed come back
+// in its result, and the exported procedure keeps the PDF's name in the recon module.
+class ReconReportRunTest : public ReconReportTest {
+ protected:
+  void SetUp() override {
+    ReconReportTest::SetUp();
+    std::filesystem::create_directories(reports());
+    rt::Paths::setDataFolder(folder_);
+    rt::Paths::setSettingsFolder(folder_);
+    glo::GLO_DATADRV.set(folder_);
+    glo::GLO_CURRENTCODE.set("01");
+    rt::setFixedNow(kPeriodEnd + 3);
+    ASSERT_EQ(glo::CHECKRECBANK.Access.Open(), 0);
+    addBank(kBank, "1", "1", "0");
+    row(true, 80001, "100.00", 0, "0");
+    row(true, 0, "0", 901, "25.00", 79991);
+    addAdjustment("10.00", "0");
+    reconModule().assign(ReconModule{});
+  }
+  void TearDown() override {
+    reconModule().assign(ReconModule{});
+    glo::CHECKRECBANK.Access.Close();
+    rt::clearFixedNow();
+    glo::GLO_CURRENTCODE.clear();
+    glo::GLO_DATADRV.clear();
+    rt::Paths::reset();
+    ReconReportTest::TearDown();
+  }
+  std::filesystem::path reports() const { return std::filesystem::path(folder_) / "REPORTS" / "CR"; }
+  std::vector<std::filesystem::path> pdfs() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(reports()))
+      if (e.path().extension() == ".PDF") files.push_back(e.path());
+    return files;
+  }
+  static constexpr const char* kPdfOnExit = "preview pdf\nanswer \"PDF File Created\" \"OK\"\n";
+};
+
+TEST_F(ReconReportRunTest, TheResultHoldsThePdfWrittenAndTheLinesPrinted) {
+  ReconReportChoices choices;
+  choices.account = kBank;
+  choices.periodEnd = kPeriodEnd;
+  choices.increaseAdj = money("10.00");
+  cmn::ReportResult result;
+  EXPECT_EQ(testing::playScript(kPdfOnExit, [&] {
+              std::optional<cmn::OutputPlan> plan =
+                  cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kReconReportPdfStem);
+              ASSERT_TRUE(plan);
+              result = runReconciliationReport(choices, std::move(*plan));
+            }),
+            "");
+  ASSERT_EQ(pdfs().size(), 1u);
+  EXPECT_EQ(pdfs()[0].filename().string().substr(0, 11), "RECONCILIAT");
+  EXPECT_EQ(result.filesWritten, pdfs());
+  EXPECT_EQ(result.pdfFile(), pdfs()[0]);
+  EXPECT_EQ(result.items, 3);
+
+  // After a commit the body the commit read is printed, not what the work files hold now; a
+  // preview closed without a PDF writes nothing.
+  ReconReportBody committed;
+  committed.deposits.push_back({80001, "Deposit", money("100.00")});
+  choices.committed = committed;
+  EXPECT_EQ(testing::playScript("preview close\n", [&] {
+              cmn::OutputPlan plan;
+              plan.choice = cmn::OutputChoice::Preview;
+              result = runReconciliationReport(choices, std::move(plan));
+            }),
+            "");
+  EXPECT_TRUE(result.filesWritten.empty());
+  EXPECT_EQ(result.items, 1);
+  EXPECT_EQ(pdfs().size(), 1u);
+}
+
+TEST_F(ReconReportRunTest, TheExportedReportPrintsTheModulesReconciliationAndKeepsItsPdfName) {
+  reconModule().update([](ReconModule& m) {
+    m.AccountToRec = kBank;
+    m.PeriodEnd = kPeriodEnd;
+    m.IncreaseAdj = money("10.00");
+  });
+  EXPECT_EQ(testing::playScript(kPdfOnExit, PrintReconciliationReport), "");
+  ASSERT_EQ(pdfs().size(), 1u);
+  EXPECT_EQ(reconModule().snapshot().PDFFileName, pdfs()[0].string());
 }
 
 }  // namespace

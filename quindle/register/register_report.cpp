@@ -8,7 +8,7 @@
 #include "globaldata/system_records.h"
 #include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/bankreports/bank_report_run.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/register/register_headings.h"
 #include "quindle/register/register_lines.h"
 #include "quindle/register/register_module.h"

@@ -12,7 +12,7 @@
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 #include "quindle/register/register_module.h"
 #include "quindle/register/register_report.h"
 #include "quindle/register/register_selection.h"

@@ -1,5 +1,5 @@
 // The QUINDLE frame: its file list, the data-library-only chains, the kit settings and exports.
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The mail launcher as QUINDLE exports it (the bank-file and check-register windows mail through it).
 #include "common/mail_launcher.h"
 #include "common/procedure_table.h"
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 
 QEV_EXPORT_MAIL_LAUNCHER(JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEQUINDLE)
 

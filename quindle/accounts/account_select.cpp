@@ -4,9 +4,9 @@
 #include "common/procedure_table.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
-#include "quindle/reconcile/bank_procedures.h"
-#include "quindle/reconcile/quindle_frame.h"
-#include "quindle/reconcile/window_controls.h"
+#include "quindle/bank_procedures.h"
+#include "quindle/quindle_frame.h"
+#include "quindle/window_controls.h"
 
 namespace quindle {
 

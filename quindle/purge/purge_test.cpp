@@ -1,7 +1,7 @@
 // The history purge under scripts: no date, all accounts, one account, each confirmation answer,
 // the payroll restriction, the module's remembered values, and all-or-nothing deletes.
-#include "quindle/reconcile/bank_windows_test_support.h"
-#include "quindle/reconcile/history_purge.h"
+#include "quindle/quindle_test_support.h"
+#include "quindle/purge/history_purge.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
 #include "testing/killed_at_write.h"

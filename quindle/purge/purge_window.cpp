@@ -1,18 +1,17 @@
 // CriteriaForBankReconciliatonPurge: asks for the date (and optionally the account) of the
 // reconciliation history to purge, confirms, and purges behind a small progress window.
-#include <mutex>
-
 #include "common/data_claim.h"
+#include "common/module_variables.h"
 #include "common/procedure_table.h"
 #include "common/progress_window.h"
 #include "common/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/reconcile/bank_account_flags.h"
-#include "quindle/reconcile/bank_procedures.h"
-#include "quindle/reconcile/history_purge.h"
-#include "quindle/reconcile/quindle_frame.h"
-#include "quindle/reconcile/window_controls.h"
+#include "quindle/accounts/bank_account_flags.h"
+#include "quindle/bank_procedures.h"
+#include "quindle/purge/history_purge.h"
+#include "quindle/quindle_frame.h"
+#include "quindle/window_controls.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
@@ -37,15 +36,15 @@ enum Field {
 };
 constexpr int kSelectReconciliation = 1;
 
-// The purge module's variables: kept while the library stays loaded, shared by all threads.
+// The purge module's variables: the date and account the window was last left with, kept while
+// the library stays loaded, shared by all threads.
 struct PurgeModule {
-  std::mutex mutex;
   rt::Date dateTo = 0;
-  std::string bankAccount;
+  std::string bankAccount;  // STRING(15)
 };
-PurgeModule& purgeModule() {
-  static PurgeModule m;
-  return m;
+cmn::ModuleVariables<PurgeModule>& purgeModule() {
+  static cmn::ModuleVariables<PurgeModule> module;
+  return module;
 }
 
 const rt::ui::WindowDef& purgeWindow() {
@@ -143,23 +142,14 @@ class PurgeWindow : public cmn::WindowProcedure {
  protected:
   const rt::ui::WindowDef& windowDef() const override { return purgeWindow(); }
   rt::ui::Bindings bindings() override {
-    PurgeModule& m = purgeModule();
     return {
-        {"MOD:DATETO", {[&m] {
-                          std::lock_guard lock(m.mutex);
-                          return rt::Value(static_cast<int64_t>(m.dateTo));
-                        },
-                        [&m](const rt::Value& v) {
-                          std::lock_guard lock(m.mutex);
-                          m.dateTo = static_cast<rt::Date>(v.toInt());
+        {"MOD:DATETO", {[] { return rt::Value(static_cast<int64_t>(dateTo())); },
+                        [](const rt::Value& v) {
+                          purgeModule().update([&](PurgeModule& m) { m.dateTo = static_cast<rt::Date>(v.toInt()); });
                         }}},
-        {"MOD:BANKACCOUNT", {[&m] {
-                               std::lock_guard lock(m.mutex);
-                               return rt::Value(m.bankAccount);
-                             },
-                             [&m](const rt::Value& v) {
-                               std::lock_guard lock(m.mutex);
-                               m.bankAccount = v.toString().substr(0, 15);
+        {"MOD:BANKACCOUNT", {[] { return rt::Value(purgeModule().read([](const PurgeModule& m) { return m.bankAccount; })); },
+                             [](const rt::Value& v) {
+                               purgeModule().update([&](PurgeModule& m) { m.bankAccount = v.toString().substr(0, 15); });
                              }}},
     };
   }
@@ -168,13 +158,9 @@ class PurgeWindow : public cmn::WindowProcedure {
   }
 
  private:
-  static rt::Date dateTo() {
-    std::lock_guard lock(purgeModule().mutex);
-    return purgeModule().dateTo;
-  }
+  static rt::Date dateTo() { return purgeModule().read([](const PurgeModule& m) { return m.dateTo; }); }
   static std::string bankAccount() {
-    std::lock_guard lock(purgeModule().mutex);
-    return rt::clip(purgeModule().bankAccount);
+    return purgeModule().read([](const PurgeModule& m) { return rt::clip(m.bankAccount); });
   }
 
   void takeOk() {
@@ -189,10 +175,7 @@ class PurgeWindow : public cmn::WindowProcedure {
     // A user barred from payroll may not purge the history of an account that includes it.
     if (!account.empty() && payrollRestricted() && accountIncludesPayroll(account)) {
       rt::message(kPayrollRefusal, "Invalid Account", rt::Icon::Exclamation);
-      {
-        std::lock_guard lock(purgeModule().mutex);
-        purgeModule().bankAccount.clear();
-      }
+      purgeModule().update([](PurgeModule& m) { m.bankAccount.clear(); });
       w.display(kAccount);
       w.select(kAccount);
       return;

@@ -1,9 +1,9 @@
-#include "quindle/reconcile/history_purge.h"
+#include "quindle/purge/history_purge.h"
 
 #include <map>
 
 #include "globaldata/checkrec_records.h"
-#include "quindle/reconcile/bank_account_flags.h"
+#include "quindle/accounts/bank_account_flags.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/transaction.h"
 

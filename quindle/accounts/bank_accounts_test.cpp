@@ -1,7 +1,7 @@
 // The bank account list and form under scripts: insert with the description from the chart of
 // accounts, the two company-flag warnings, the flag columns, view mode, and the full bank
 // account number.
-#include "quindle/reconcile/bank_windows_test_support.h"
+#include "quindle/quindle_test_support.h"
 
 namespace quindle::testing {
 namespace {

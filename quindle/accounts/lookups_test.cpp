@@ -1,6 +1,6 @@
 // The select lists of the bank windows: each answers 1 with the chosen row in its record buffer,
 // or 2 when closed; locators and tabs choose the order.
-#include "quindle/reconcile/bank_windows_test_support.h"
+#include "quindle/quindle_test_support.h"
 
 namespace quindle::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
-#include "quindle/reconcile/bank_procedures.h"
-#include "quindle/reconcile/quindle_frame.h"
-#include "quindle/reconcile/window_controls.h"
+#include "quindle/bank_procedures.h"
+#include "quindle/quindle_frame.h"
+#include "quindle/window_controls.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
 

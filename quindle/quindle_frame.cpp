@@ -1,4 +1,4 @@
-#include "quindle/reconcile/quindle_frame.h"
+#include "quindle/quindle_frame.h"
 
 #include "globaldata/file_lists.h"
 #include "globaldata/library_calls.h"

@@ -1,4 +1,4 @@
-#include "quindle/reconcile/bank_account_flags.h"
+#include "quindle/accounts/bank_account_flags.h"
 
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
