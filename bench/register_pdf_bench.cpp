@@ -404,9 +404,9 @@ ChildFigures runFloors(const fs::path& root, const Layout& layout, const fs::pat
   ChildFigures f{printer->seconds, printer->pages, printer->pages > 0};
   f.layoutSeconds = run - printer->seconds;
   if (std::strcmp(layout.name, "detail") == 0) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto handStart = std::chrono::steady_clock::now();
     f.handPages = drawDetailByHand(csv, root / "hand.pdf");
-    f.handSeconds = since(start);
+    f.handSeconds = since(handStart);
     fs::remove(root / "hand.pdf");
   }
   return f;

@@ -266,14 +266,14 @@ TEST_F(DatePickerTest, WeekdayHeadingsFitTheirColumns) {
   auto input = std::make_shared<ActionInput>();
   input->actions = {[&](rt::ui::Window& w) {
     const auto& wf = w.def().font;
-    rt::FontSpec base;
+    rt::Font base;
     base.face = wf.face;
     base.points = wf.size > 0 ? wf.size : 8;
     const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     const double column = 12 * (m.width(alphabet, base) / static_cast<double>(alphabet.size())) / 4;
     for (int c = 0; c < 7; ++c) {
       const int feq = calendar::kFirstHeading + c;
-      rt::FontSpec f = base;
+      rt::Font f = base;
       if (auto size = w.property(feq, rt::ui::prop::FontSize); !size.isNull()) f.points = static_cast<double>(size.toInt());
       const std::string text = w.property(feq, rt::ui::prop::Text).toString();
       if (m.width(text, f) > column) tooWide.push_back(text);

@@ -19,8 +19,8 @@ namespace prop = rt::ui::prop;
 constexpr int kDoubleClickSlot = 255;
 constexpr int kDataZone = 1;
 
-rt::FontSpec fontOf(const std::string& face, int size, int style) {
-  rt::FontSpec f;
+rt::Font fontOf(const std::string& face, int size, int style) {
+  rt::Font f;
   f.face = face;
   f.points = size;
   f.bold = style >= 700;
@@ -117,7 +117,7 @@ int ListColumnSizerClass::measuredWidth() const {
   rt::TextMeasurer& m = *held;
   const rt::ui::Window& w = *window_;
   // One dialog unit is a quarter of the window font's average character width.
-  rt::FontSpec base = fontOf(w.property(0, prop::FontName).toString(),
+  rt::Font base = fontOf(w.property(0, prop::FontName).toString(),
                              static_cast<int>(w.property(0, prop::FontSize).toInt()),
                              static_cast<int>(w.property(0, prop::FontStyle).toInt()));
   double average = m.width("x", base);

@@ -7,6 +7,7 @@
 #include "common/module_variables.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
+#include "testing/recording_message_boxes.h"
 #include "runtime/core/paths.h"
 
 namespace cmn {

@@ -1,11 +1,17 @@
 #pragma once
-// Test support for ZORPEL's statement tests, used by tests only, on one thread:
+// Test support for ZORPEL's tests, one header for the library, used by tests only, on one thread:
 //  - the pre-printed forms' fixture (PaperFormTest) with the pages read back as placed texts;
 //  - the statement report fixture (StatementReportFixture), a small receivables company;
-//  - the criteria window fixture (CriteriaFixture), with a hook in place of the reports.
+//  - the criteria window fixture (CriteriaFixture), with a hook in place of the reports;
+//  - the statement e-mail run's fixture (EmailRunFixture): that company plus C400 and C500, e-mail
+//    addresses, settings rows for a local SMTP server, a signed-in user, a fixed "today" and a
+//    recording mail client;
+//  - the collection letters' fixture (LetterFixture): aging periods, overdue customers, a stored
+//    letter text and a printer that keeps each page's text lines;
+//  - the closed-invoice transfer's fixture (TransferFixture): its files open, builders for
+//    customers and open items, readers of what the files hold, and a recorder of what a run reports.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -15,26 +21,38 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
+#include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
 #include "runtime/data/database.h"
-#include "runtime/data/test_support.h"
+#include "runtime/mail/mail_client.h"
 #include "runtime/report/page.h"
 #include "runtime/report/page_output.h"
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
+#include "runtime/ui/accept_loop.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/data_folder_test.h"
+#include "testing/recording_mail_client.h"
 #include "testing/report_test_fixture.h"
+#include "testing/script_play.h"
+#include "zorpel/email/email_run_state.h"
+#include "zorpel/letters/collection_letter_module.h"
 #include "zorpel/statements/criteria/criteria_reports.h"
 #include "zorpel/statements/criteria/criteria_settings.h"
 #include "zorpel/statements/engine/statement_module.h"
+#include "zorpel/statements/forms/statement_d_email_module.h"
+#include "zorpel/transfer/closed_invoice_transfer.h"
+#include "zorpel/zorpel_frame.h"
 
 namespace zorpel::testing {
 
@@ -81,7 +99,7 @@ inline std::vector<PlacedText> textsOf(const rt::report::Page& page) {
   for (const auto& item : page.items) {
     const auto* t = std::get_if<rt::report::TextItem>(&item);
     if (!t) continue;
-    const rt::FontSpec& font = page.fonts.at(t->font);
+    const rt::Font& font = page.fonts.at(t->font);
     const int ascent = static_cast<int>(std::lround(m.ascent(font)));
     const int width = static_cast<int>(std::lround(m.width(t->text, font)));
     out.push_back({t->text, t->x, t->x + width, t->baseline - ascent});
@@ -122,7 +140,7 @@ inline void expectSpots(const rt::report::Page& page, const std::vector<Spot>& s
   }
 }
 
-class PaperFormTest : public rt::testing::DataFolderTest {
+class PaperFormTest : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
@@ -218,16 +236,7 @@ class PaperFormTest : public rt::testing::DataFolderTest {
 
   // Runs `proc` under the script; "" when the script played through, else the script's error.
   std::string play(const std::string& script, void (*proc)()) {
-    auto runner = rt::ui::ScriptRunner::fromString(script);
-    runner->setWaitTimeout(std::chrono::milliseconds(2000));
-    rt::ui::ScriptSession session(runner);
-    try {
-      proc();
-      runner->expectFinished();
-    } catch (const rt::ui::ScriptError& e) {
-      return e.what();
-    }
-    return "";
+    return qev_testing::playScript(script, [&] { proc(); });
   }
 
   // The pages the run showed in the previewer, or else sent to the printer.
@@ -457,16 +466,7 @@ class CriteriaFixture : public ::testing::Test {
   // Runs `procedure` under `script`; returns the script's failure ("" when it played through).
   template <typename Procedure>
   std::string run(Procedure procedure, const std::string& script) {
-    auto runner = rt::ui::ScriptRunner::fromString(script);
-    runner->setWaitTimeout(std::chrono::milliseconds(2000));
-    rt::ui::ScriptSession session(runner);
-    try {
-      procedure();
-      runner->expectFinished();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "";
+    return qev_testing::playScript(script, [&] { procedure(); });
   }
 
   std::string ini(std::string_view section, std::string_view key) {
@@ -486,6 +486,324 @@ class CriteriaFixture : public ::testing::Test {
   std::vector<ReportRun> runs;
   std::function<void(std::string_view)> onRun;
   StatementReportResult runResult;  // what each hooked run answers
+};
+
+struct HistoryRow {
+  std::string cust, address, user, note;
+  rt::Date stateDate = 0, lastDate = 0;
+};
+
+class EmailRunFixture : public StatementReportFixture {
+ protected:
+  void SetUp() override {
+    StatementReportFixture::SetUp();
+    rt::setFixedNow(statementDate, rt::makeTime(9, 30, 0));
+    zorpelFrame().DllIniManager().Init(".\\zorpel.INI");
+    addSmallCompany();
+    addCustomer("C400", "Refused Mailbox Ltd");
+    addItem("C400", "4001", "1", 10, 12000, "Paint");
+    addCustomer("C500", "Two Address Co");
+    addItem("C500", "5001", "1", 10, 7000, "Rope");
+    setAddress("C100", "ap@baker.example");
+    setAddress("C300", "idle@idle.example");
+    setAddress("C400", "refused@mailbox.example");
+    setAddress("C500", "a@two.example, b@two.example");
+    addUser("JDOE");
+    glo::GLO_SECUSERPASSWORD.set("JDOE");
+    glo::GLO_USESMTP.clear();
+    glo::GLO_SMTPCODE.clear();
+    glo::GLO_USERPASSWORD.clear();
+    emailStatementModule().assign({});
+    emailRun().update([](EmailRunState& v) { v = EmailRunState{}; });
+    mail = std::make_shared<rt::mail::RecordingMailClient>();
+    rt::mail::setMailClient(mail);
+  }
+  void TearDown() override {
+    rt::ui::joinStartedProcedures();
+    rt::mail::setMailClient(nullptr);
+    glo::GLO_SECUSERPASSWORD.clear();
+    glo::GLO_USESMTP.clear();
+    glo::GLO_SMTPCODE.clear();
+    glo::GLO_USERPASSWORD.clear();
+    rt::clearFixedNow();
+    StatementReportFixture::TearDown();
+  }
+
+  void setAddress(const char* cust, const std::string& address) {
+    auto& f = glo::AR02CUSTOMER;
+    f.Access.Open();
+    f.clear();
+    f.CustCode = cust;
+    ASSERT_EQ(f.Access.TryFetch("UKCustCode"), 0);
+    f.EmailAddress = address;
+    ASSERT_EQ(f.Access.TryUpdate(), 0);
+    f.Access.Close();
+  }
+  void addUser(const char* code) {
+    auto& f = glo::QEVUSERS;
+    f.Access.Open();
+    f.clear();
+    f.USERCODE = code;
+    f.USERNAME = "Jane Doe";
+    ASSERT_EQ(f.Access.TryInsert(), 0);
+    f.Access.Close();
+  }
+  void addSmtpRow(const char* name, const std::string& server, int port, const char* ssl = "N",
+                  const char* passwordRequired = "N", const char* user = "") {
+    auto& f = glo::SMTPSETTINGS;
+    f.Access.Open();
+    f.clear();
+    f.SMTPNAME = name;
+    f.SERVER = server;
+    f.PORT = port;
+    f.SSLFLAG = ssl;
+    f.USERNAME = user;
+    f.FROMADDRESS = "statements@acme.example";
+    f.PASSWORDREQUIRED = passwordRequired;
+    ASSERT_EQ(f.Access.TryInsert(), 0);
+    f.Access.Close();
+  }
+
+  std::vector<HistoryRow> history() {
+    std::vector<HistoryRow> out;
+    auto& h = glo::AR45STATEEMAILHST;
+    h.Access.Open();
+    h.Access.SetFirst("AKCUSTDATE");
+    while (h.Access.TryNext() == 0)
+      out.push_back({h.CUSTCODE.clipped(), h.EMAILADDRTO.clipped(), h.USERCODE.clipped(), h.NOTES.clipped(),
+                     h.STATEDATE, h.LASTSTDATE});
+    h.Access.Close();
+    return out;
+  }
+  std::vector<std::string> userActions() {
+    std::vector<std::string> out;
+    auto& a = glo::QEVUSERACTIONS;
+    a.Access.Open();
+    a.Access.SetFirst("PKACTIONAID");
+    while (a.Access.TryNext() == 0)
+      out.push_back(a.COMPANYCODE.clipped() + "|" + a.USERCODE.clipped() + "|" + a.MODULE.clipped() + "|" +
+                    a.ACTION.clipped() + "|" + a.DETAIL.clipped());
+    a.Access.Close();
+    return out;
+  }
+  std::filesystem::path statementPdf(const std::string& cust) const {
+    return root / "data" / "REPORTS" / "AR" / "STATE" / (cust + "030124.PDF");
+  }
+  std::string iniValue(const char* key) { return rt::IniFile(criteriaIniPath()).get("AREMSTATE", key, "<missing>"); }
+
+  // Runs `procedure` under `script`; returns the script's failure ("" when it played through).
+  template <typename Procedure>
+  std::string run(Procedure procedure, const std::string& script) {
+    return qev_testing::playScript(script, [&] { procedure(); }, {.waitTimeout = std::chrono::milliseconds(5000), .joinStarted = true});
+  }
+
+  std::shared_ptr<rt::mail::RecordingMailClient> mail;
+};
+
+using qev_testing::PageTextPrinter;
+
+// The data folder, message boxes, previewer and fonts come from the shared report fixture; the
+// printer is one that keeps the text of each page.
+class LetterFixture : public qev_testing::ReportTestFixture {
+ protected:
+  LetterFixture() : ReportTestFixture("letter_test", "REPORTS/AR") {}
+
+  void SetUp() override {
+    ReportTestFixture::SetUp();
+    rt::setFixedNow(rt::makeDate(3, 5, 2024));
+    printer = std::make_shared<PageTextPrinter>();
+    rt::report::setPrinterService(printer);
+    collectModule().assign(CollectModule{});
+    for (glo::FileObject* f : files()) ASSERT_EQ(f->Access.Open(), 0);
+  }
+  void TearDown() override {
+    for (glo::FileObject* f : files()) f->Access.Close();
+    rt::clearFixedNow();
+    glo::GLO_CURRENTCODE.clear();
+    ReportTestFixture::TearDown();
+  }
+  static std::vector<glo::FileObject*> files() {
+    return {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR19COLLECTLETTER};
+  }
+
+  void addCompany() {
+    auto& f = glo::AR01COMPANY;
+    f.clear();
+    f.CompAID = 1;
+    f.CompanyName = "Acme Supply Co";
+    f.Address1 = "100 Main Street";
+    f.City = "Springfield";
+    f.State = "IL";
+    f.Zip = "62701";
+    f.AgingPeriod1 = 30;
+    f.AgingPeriod2 = 60;
+    f.AgingPeriod3 = 90;
+    ASSERT_EQ(f.Access.TryInsert(), 0);
+  }
+  // A customer with its total due and the amounts over 30, 60 and 90 days.
+  void addCustomer(const char* code, const char* contact, const char* total, const char* over1, const char* over2,
+                   const char* over3, const char* zip = "61602") {
+    auto& f = glo::AR02CUSTOMER;
+    f.clear();
+    f.CustCode = code;
+    f.CustName = std::string(code) + " Hardware";
+    f.SortName = code;
+    f.Contact = contact;
+    f.BillAddress1 = "1 Customer Way";
+    f.BillCity = "Peoria";
+    f.BillState = "IL";
+    f.BillZip = zip;
+    f.TotalDue = *rt::Decimal::parse(total);
+    f.OverPeriod1Amount = *rt::Decimal::parse(over1);
+    f.OverPeriod2Amount = *rt::Decimal::parse(over2);
+    f.OverPeriod3Amount = *rt::Decimal::parse(over3);
+    ASSERT_EQ(f.Access.TryInsert(), 0);
+  }
+  void addLetter(const std::string& text) {
+    auto& f = glo::AR19COLLECTLETTER;
+    f.clear();
+    f.CollectionAID = 1;
+    f.Text = text;
+    ASSERT_EQ(f.Access.TryInsert(), 0);
+  }
+  std::string storedLetter() {
+    auto& f = glo::AR19COLLECTLETTER;
+    f.Access.SetFileOrder();
+    return f.Access.TryNext() == 0 ? std::to_string(f.CollectionAID.get()) + "|" + f.Text.clipped() : "<none>";
+  }
+
+  // Runs `procedure` under `script`; returns the script's failure ("" when it played through).
+  std::string run(void (*procedure)(), const std::string& script) {
+    return qev_testing::playScript(script, [&] { procedure(); });
+  }
+  // Whether a page shows a line.
+  static bool shows(const std::vector<std::string>& page, const std::string& line) {
+    return std::find(page.begin(), page.end(), line) != page.end();
+  }
+
+  std::shared_ptr<PageTextPrinter> printer;  // in place of the shared fixture's recording printer
+};
+
+inline rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+
+// Records what a run reports.
+class RecordingTransferEvents : public TransferEvents {
+ public:
+  std::vector<std::string> lines;  // "CUST|text"
+  std::vector<std::string> errors;
+  std::vector<std::string> stops;
+  void statusLine(const std::string& cust, const std::string& text) override { lines.push_back(cust + "|" + text); }
+  void internalError(const std::string& field, const std::string& message) override {
+    errors.push_back(field + "|" + message);
+  }
+  void invalidBillMethod(const std::string& text) override { stops.push_back(text); }
+};
+
+class TransferFixture : public qev_testing::DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    for (glo::FileObject* f : files()) ASSERT_EQ(f->Access.Open(), 0);
+  }
+  void TearDown() override {
+    for (glo::FileObject* f : files()) f->Access.Close();
+    DataFolderTest::TearDown();
+  }
+  static std::vector<glo::FileObject*> files() {
+    return {&glo::AR02CUSTOMER, &glo::AR07OPENITEM, &glo::AR07OPENITEMACCOUNT, &glo::AR08CLOSEDINVOICEHIST,
+            &glo::WTD};
+  }
+
+  void addCustomer(const char* code, const char* method, const char* cycle = "01", int average = 0, int count = 0) {
+    auto& f = glo::AR02CUSTOMER;
+    f.clear();
+    f.CustCode = code;
+    f.CustName = code;
+    f.BillMethod = method;
+    f.BillingCycle = cycle;
+    f.AvgDaysToRemit = average;
+    f.RemitCount = count;
+    ASSERT_EQ(f.Access.TryInsert(), 0) << f.Access.Error();
+  }
+  // An open item with one account row; returns its identifier.
+  int addItem(const char* cust, const char* invoice, const char* type, rt::Date date, const char* amount) {
+    auto& f = glo::AR07OPENITEM;
+    f.clear();
+    f.OpenItemAID = ++lastId_;
+    f.CustCode = cust;
+    f.Invoice = invoice;
+    f.Type = type;
+    f.TransDate = date;
+    f.Amount = money(amount);
+    f.Reference = "REF";
+    f.ApplyToInvoice = "APPLY";
+    EXPECT_EQ(f.Access.TryInsert(), 0) << f.Access.Error();
+    auto& a = glo::AR07OPENITEMACCOUNT;
+    a.clear();
+    a.OpenItemAID = lastId_;
+    a.AccountNo = "4000-00";
+    a.Amount = -money(amount);
+    EXPECT_EQ(a.Access.TryInsert(), 0) << a.Access.Error();
+    return lastId_;
+  }
+
+  TransferResult run(TransferSelection s = {}, rt::Date today = rt::makeDate(3, 5, 2024)) {
+    events = {};
+    return ClosedInvoiceTransfer(s, events, today).run();
+  }
+
+  // Empties the files and drops a fault trigger, for the next case of a table.
+  void clearAll() {
+    rt::Database::exec("DROP TRIGGER IF EXISTS fault");
+    for (const char* t : {"AR02CUSTOMER", "AR07OPENITEM", "AR07OPENITEMACCOUNT", "AR08CLOSEDINVOICEHIST", "WTD"})
+      rt::Database::exec(std::string("DELETE FROM ") + t);
+    lastId_ = 0;
+  }
+
+  // Rows of a query, columns joined by '|'.
+  static std::vector<std::string> rows(const std::string& sql) {
+    rt::Statement st(rt::Database::connection(), sql);
+    std::vector<std::string> out;
+    while (st.step()) {
+      std::string row;
+      for (int i = 0; i < sqlite3_column_count(st.get()); ++i) {
+        const unsigned char* t = sqlite3_column_text(st.get(), i);
+        row += (i ? "|" : "") + std::string(t ? reinterpret_cast<const char*>(t) : "");
+      }
+      out.push_back(row);
+    }
+    return out;
+  }
+  static std::string one(const std::string& sql) {
+    auto r = rows(sql);
+    return r.empty() ? "" : r.front();
+  }
+  // Open items: "invoice|type|amount in cents", in key order.
+  static std::vector<std::string> openItems(const std::string& cust) {
+    return rows("SELECT Invoice, Type, Amount FROM AR07OPENITEM WHERE CustCode='" + cust +
+                "' ORDER BY Invoice, Type, TransDate, OpenItemAID");
+  }
+  static std::vector<std::string> history(const std::string& cust) {
+    return rows("SELECT Invoice, Type, Amount FROM AR08CLOSEDINVOICEHIST WHERE CustCode='" + cust +
+                "' ORDER BY ClosedInvoiceAID");
+  }
+  // Everything the transfer may write, for "nothing changed" checks.
+  static std::vector<std::string> everything() {
+    std::vector<std::string> all;
+    for (const char* q : {"SELECT * FROM AR07OPENITEM ORDER BY qev_pos", "SELECT * FROM AR07OPENITEMACCOUNT ORDER BY qev_pos",
+                          "SELECT * FROM AR08CLOSEDINVOICEHIST ORDER BY qev_pos"})
+      for (auto& r : rows(q)) all.push_back(r);
+    return all;
+  }
+  // Open plus history total of a customer, in cents.
+  static long long total(const std::string& cust) {
+    return std::stoll(one("SELECT (SELECT COALESCE(SUM(Amount),0) FROM AR07OPENITEM WHERE CustCode='" + cust +
+                          "') + (SELECT COALESCE(SUM(Amount),0) FROM AR08CLOSEDINVOICEHIST WHERE CustCode='" + cust +
+                          "')"));
+  }
+
+  RecordingTransferEvents events;
+  int lastId_ = 0;
 };
 
 }  // namespace zorpel::testing

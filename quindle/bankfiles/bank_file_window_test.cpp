@@ -1,6 +1,6 @@
 // The bank file windows under scripts: the text file appended run after run, the CSV file
 // replaced, each refusal in its order, the routing question, the preview and the e-mail.
-#include "quindle/bank_test_support.h"
+#include "quindle/quindle_test_support.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/bank_file_window.h"
 #include "testing/other_process_claim.h"

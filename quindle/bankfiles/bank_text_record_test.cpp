@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "quindle/bank_test_support.h"
+#include "quindle/quindle_test_support.h"
 #include "quindle/bankfiles/bank_csv_row.h"
 #include "quindle/bankfiles/bank_file_output.h"
 #include "runtime/core/file_commit.h"

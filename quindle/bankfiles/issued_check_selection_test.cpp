@@ -2,7 +2,7 @@
 // the CSV file's further rules.
 #include "quindle/bankfiles/issued_check_selection.h"
 
-#include "quindle/bank_test_support.h"
+#include "quindle/quindle_test_support.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {

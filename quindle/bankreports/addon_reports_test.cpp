@@ -3,7 +3,7 @@
 // save, and the reprint's totals.
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
-#include "quindle/bank_test_support.h"
+#include "quindle/quindle_test_support.h"
 #include "quindle/bankreports/cleared_period.h"
 #include "quindle/bankreports/cleared_report.h"
 #include "quindle/bankreports/history_net.h"

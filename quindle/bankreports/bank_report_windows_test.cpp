@@ -3,7 +3,7 @@
 // bank balances kept through the browse and its form.
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
-#include "quindle/bank_test_support.h"
+#include "quindle/quindle_test_support.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {

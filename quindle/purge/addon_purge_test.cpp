@@ -2,7 +2,7 @@
 // every later period keeps its beginning balance, and other accounts keep their rows.
 #include "quindle/purge/addon_purge.h"
 
-#include "quindle/bank_test_support.h"
+#include "quindle/quindle_test_support.h"
 #include "quindle/bankreports/cleared_period.h"
 
 namespace quindle {

@@ -54,7 +54,7 @@ void setText(cmn::ReportRun& run, rt::report::ControlHandle control, const std::
 std::string nameInCell(cmn::ReportRun& run, rt::report::ControlHandle nameCell, const std::string& name) {
   const std::string shown = rt::clip(rt::fit(name, 40));
   const rt::report::Control& cell = run.report().control(nameCell);
-  const rt::FontSpec& font = cell.font ? *cell.font : run.report().layout().font;
+  const rt::Font& font = cell.font ? *cell.font : run.report().layout().font;
   const auto measurer = rt::textMeasurer();
   if (measurer->width(shown, font) <= cell.at.w) return shown;
   return rt::clip(rt::report::clipToWidth(shown, cell.at.w - 45, font, *measurer));

@@ -2,7 +2,7 @@
 // printed lines with their missing-number marks and totals, the headings and the CSV copy.
 #include "quindle/register/register_selection.h"
 
-#include "quindle/bank_test_support.h"
+#include "quindle/quindle_test_support.h"
 #include "quindle/register/register_headings.h"
 #include "quindle/register/register_lines.h"
 #include "runtime/core/strings.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "quindle/bank_test_support.h"
+#include "quindle/quindle_test_support.h"
 #include "runtime/core/ini_file.h"
 
 namespace quindle {

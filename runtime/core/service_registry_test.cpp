@@ -88,7 +88,7 @@ TEST(ServiceRegistry, WithoutAFallbackNothingIsHandedOutUntilInstalled) {
 // installs metrics on another.
 class ScaledMeasurer : public FixedTextMeasurer {
  public:
-  double width(std::string_view text, const FontSpec& font) override {
+  double width(std::string_view text, const Font& font) override {
     return FixedTextMeasurer::width(text, font) * scale_;
   }
 
@@ -97,7 +97,7 @@ class ScaledMeasurer : public FixedTextMeasurer {
 };
 
 TEST(ServiceRegistry, TheTextMeasurerMayBeReplacedWhileTextIsMeasured) {
-  const FontSpec font;
+  const Font font;
   const double expected = FixedTextMeasurer().width("Statement", font);
   const int wrong = raceUseAndReplace(
       [&] {

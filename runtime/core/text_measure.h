@@ -20,9 +20,6 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
-// The former name, kept while the procedure libraries move over to Font.
-using FontSpec = Font;
-
 // Measures text in thousandths of an inch. Thread-safety: an implementation must allow
 // concurrent calls from several threads (the default one is stateless).
 class TextMeasurer {

@@ -20,7 +20,7 @@ std::vector<std::string> writePages(const QTemporaryDir& dir, int count) {
   std::vector<std::string> files;
   for (int i = 1; i <= count; ++i) {
     rt::report::Page page;  // letter size
-    rt::FontSpec font;
+    rt::Font font;
     font.face = "Arial";
     font.points = 14;
     font.bold = true;

@@ -26,7 +26,7 @@ using namespace rt::gui::testing;
 
 std::string onePage(const fs::path& dir) {
   rt::report::Page p;
-  p.items.emplace_back(rt::report::TextItem{500, 1000, p.fontIndex(rt::FontSpec{}), 0, "Outstanding checks"});
+  p.items.emplace_back(rt::report::TextItem{500, 1000, p.fontIndex(rt::Font{}), 0, "Outstanding checks"});
   const std::string file = (dir / "page1").string();
   rt::report::writePageFile(p, file);
   return file;

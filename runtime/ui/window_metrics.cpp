@@ -7,7 +7,7 @@
 namespace rt::ui {
 
 int Window::textWidth(int feq, std::string_view text) const {
-  rt::FontSpec font;
+  rt::Font font;
   font.face = property(feq, prop::FontName).toString();
   font.points = static_cast<double>(property(feq, prop::FontSize).toInt());
   font.bold = property(feq, prop::FontStyle).toInt() >= 700;

@@ -65,7 +65,7 @@ std::vector<std::string> crowdedTexts(const Page& page) {
       const std::string text = rt::clip(t->text);
       const size_t first = text.find_first_not_of(' ');
       if (first == std::string::npos) continue;
-      const rt::FontSpec& font = page.fonts[t->font];
+      const rt::Font& font = page.fonts[t->font];
       const double left = t->x + measurer->width(text.substr(0, first), font);
       const double right = t->x + measurer->width(text, font);
       drawn.push_back({text.substr(first), left, right, t->baseline});

@@ -14,6 +14,7 @@
 #include "runtime/ui/script_runner.h"
 #include "travune/travune_test_support.h"
 #include "travune/window/register_settings.h"
+#include "testing/script_play.h"
 
 namespace travune {
 namespace {
@@ -49,16 +50,7 @@ class RegisterWindowTest : public testing::RegisterReportFixture {
   }
 
   std::string run(const std::string& script) {
-    auto runner = rt::ui::ScriptRunner::fromString("window \"Check Register Report\"\n" + script + "close\n");
-    runner->setWaitTimeout(std::chrono::milliseconds(3000));
-    rt::ui::ScriptSession session(runner);
-    try {
-      CriteriaForCheckRegisterReportPAY();
-      runner->expectFinished();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "";
+    return qev_testing::playScript("window \"Check Register Report\"\n" + script + "close\n", [&] { CriteriaForCheckRegisterReportPAY(); }, {.waitTimeout = std::chrono::milliseconds(3000)});
   }
   static std::string statusAndType() { return "check ?MOD:ChkOut on\ncheck ?MOD:ChkComp on\n"; }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "zorpel/email/email_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {

@@ -4,9 +4,9 @@
 // the system-mail path, and the history browse open on its own thread during a run.
 #include <gtest/gtest.h>
 
-#include "runtime/mail/smtp_test_server.h"
+#include "testing/smtp_test_server.h"
 #include "zorpel/email/email_criteria_window.h"
-#include "zorpel/email/email_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "runtime/core/paths.h"
 #include "runtime/mail/mail_client.h"
-#include "runtime/mail/mail_test_support.h"
+#include "testing/mail_test_support.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "zorpel/email/email_run_state.h"

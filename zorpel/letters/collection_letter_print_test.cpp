@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "zorpel/letters/letter_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {

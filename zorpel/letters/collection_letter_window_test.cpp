@@ -4,7 +4,7 @@
 #include "runtime/core/ini_file.h"
 #include "zorpel/letters/collection_letter_form.h"
 #include "zorpel/letters/collection_letter_window.h"
-#include "zorpel/letters/letter_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {

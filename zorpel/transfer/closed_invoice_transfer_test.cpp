@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "testing/killed_at_write.h"
-#include "zorpel/transfer/transfer_test_fixture.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {

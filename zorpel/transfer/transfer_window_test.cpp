@@ -19,6 +19,7 @@
 #include "zorpel/transfer/transfer_module.h"
 #include "zorpel/transfer/transfer_status_report.h"
 #include "zorpel/transfer/transfer_window.h"
+#include "testing/script_play.h"
 
 namespace zorpel {
 namespace {
@@ -93,16 +94,7 @@ class TransferWindowTest : public qev_testing::ReportTestFixture {
   }
 
   std::string run(void (*procedure)(), const std::string& script) {
-    auto runner = rt::ui::ScriptRunner::fromString(script);
-    runner->setWaitTimeout(std::chrono::milliseconds(2000));
-    rt::ui::ScriptSession session(runner);
-    try {
-      procedure();
-      runner->expectFinished();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "";
+    return qev_testing::playScript(script, [&] { procedure(); });
   }
 
   std::shared_ptr<TextPrinter> printer;  // in place of the shared fixture's recording printer

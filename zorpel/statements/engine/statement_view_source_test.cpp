@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "globaldata/ar_records.h"
-#include "runtime/data/test_support.h"
+#include "testing/data_folder_test.h"
 #include "zorpel/statements/engine/statement_run.h"
 
 namespace zorpel {
@@ -24,7 +24,7 @@ class RecordingPrinter : public StatementPrinter {
   void endStatement() override { printed.push_back("end"); }
 };
 
-class StatementViewSourceTest : public rt::testing::DataFolderTest {
+class StatementViewSourceTest : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();

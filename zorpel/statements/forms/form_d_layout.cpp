@@ -7,7 +7,7 @@
 namespace zorpel {
 
 using namespace rt::report;
-using rt::FontSpec;
+using rt::Font;
 
 FormDVariant emailFormDVariant() {
   FormDVariant v;
@@ -32,8 +32,8 @@ constexpr Color kGrey = 0x00D9D9D9u;
 constexpr Color kBarGrey = 0x00C0C0C0u;
 constexpr int kLine = 167;  // one line of Arial 10
 
-FontSpec arial(double points, bool bold = false) {
-  FontSpec f;
+Font arial(double points, bool bold = false) {
+  Font f;
   f.face = "Arial";
   f.points = points;
   f.bold = bold;
@@ -41,7 +41,7 @@ FontSpec arial(double points, bool bold = false) {
 }
 
 Control text(std::string name, Rect at, std::string shown = "", Justify justify = Justify::Left,
-             std::optional<FontSpec> font = std::nullopt) {
+             std::optional<Font> font = std::nullopt) {
   Control c;
   c.name = std::move(name);
   c.kind = ControlKind::String;
@@ -54,7 +54,7 @@ Control text(std::string name, Rect at, std::string shown = "", Justify justify 
 
 // A field the printer fills through its display picture.
 Control field(std::string name, std::string picture, Rect at, Justify justify = Justify::Left,
-              std::optional<FontSpec> font = std::nullopt) {
+              std::optional<Font> font = std::nullopt) {
   Control c = text(std::move(name), at, "", justify, std::move(font));
   c.picture = std::move(picture);
   return c;
@@ -144,7 +144,7 @@ Band formBand() {
   b.controls.push_back(line({0, kLegendTop, kFormWidth, 0}));
   // Legend of the type letters.
   b.controls.push_back(caption("CODES", {60, kLegendTop + 80, 650, 190}, Justify::Left, 9));
-  const FontSpec small = arial(8);
+  const Font small = arial(8);
   const std::array<std::tuple<const char*, int, int>, 6> codes{{{"C - CR MEMO", 800, 25},
                                                                 {"D - DB MEMO", 2000, 25},
                                                                 {"P - PAYMENT", 3300, 25},
@@ -159,7 +159,7 @@ Band formBand() {
                            kGrey));
   b.controls.push_back(caption("AMOUNT DUE", {dueX + 40, kLegendTop + 60, 950, 190}, Justify::Left, 9));
   Control arrow = text("", {dueX + 1030, kLegendTop + 45, 180, 220}, "u", Justify::Left);
-  arrow.font = FontSpec{.face = "Wingdings 3", .points = 12};
+  arrow.font = Font{.face = "Wingdings 3", .points = 12};
   b.controls.push_back(arrow);
   b.controls.push_back(line({0, kLegendBottom, kFormWidth, 0}));
   // Aging cells: headings over amounts.

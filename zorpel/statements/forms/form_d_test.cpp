@@ -166,7 +166,7 @@ TEST_F(FormDTest, MessageLinesStandClearOfTheColumnLines) {
   for (const auto& item : noted.items)
     if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "Thank you for your business") note = t;
   ASSERT_NE(note, nullptr);
-  const rt::FontSpec& font = noted.fonts.at(note->font);
+  const rt::Font& font = noted.fonts.at(note->font);
   const auto held = rt::textMeasurer();
   rt::TextMeasurer& measure = *held;
   const double top = note->baseline - measure.ascent(font), bottom = note->baseline + measure.descent(font);

@@ -5,14 +5,14 @@
 namespace zorpel {
 
 using namespace rt::report;
-using rt::FontSpec;
+using rt::Font;
 
 namespace {
 
 constexpr int kLine = 167;
 
-FontSpec arial(double points, bool bold = false, bool underline = false) {
-  FontSpec f;
+Font arial(double points, bool bold = false, bool underline = false) {
+  Font f;
   f.face = "Arial";
   f.points = points;
   f.bold = bold;
@@ -30,7 +30,7 @@ Control field(std::string name, Rect at, Justify justify = Justify::Left,
   return c;
 }
 
-Control caption(std::string shown, Rect at, Justify justify = Justify::Left, FontSpec font = arial(9, true)) {
+Control caption(std::string shown, Rect at, Justify justify = Justify::Left, Font font = arial(9, true)) {
   Control c;
   c.at = at;
   c.text = std::move(shown);
@@ -79,7 +79,7 @@ Band customerHeading() {
                 field("LOC:CONTACT", {2000, 40, 4500, 170})};
   for (int i = 0; i < 4; ++i)
     b.controls.push_back(field("NAMEADDRPRTLINE" + std::to_string(i + 1), {2000, 195 + i * 150, 4500, 170}));
-  const FontSpec under = arial(9, true, true);
+  const Font under = arial(9, true, true);
   b.controls.push_back(caption("Invoice", {0, 830, 0, 170}, Justify::Left, under));
   b.controls.push_back(caption("Date", {kDateX, 830, 0, 170}, Justify::Left, under));
   b.controls.push_back(caption("Code", {kCodeX, 830, 0, 170}, Justify::Left, under));

@@ -14,7 +14,7 @@ ReportLayout preprintedLayout(std::string jobName, Rect body) {
   l.jobName = std::move(jobName);
   l.page = {0, 0, 8500, 11000};
   l.body = body;
-  l.font = rt::FontSpec{.face = "Arial", .points = 10};
+  l.font = rt::Font{.face = "Arial", .points = 10};
   return l;
 }
 
