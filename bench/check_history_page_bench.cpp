@@ -32,14 +32,16 @@ int main(int argc, char** argv) {
 
   glo::PA05CHECKHIST.Access.Open();
   rt::ui::ViewBrowseSource source(glo::PA05CHECKHIST.Access);
-  source.setFields({"PACH:CheckNo", "PACH:EmpID", "PACH:PayrollID", "PACH:CheckIssueDate", "PACH:PeriodEndDate",
-                    "PACH:CHECKHISTAID", "PACH:EMPAID", "PACH:CHECKHISTHDRAID", "PACH:CashAccount"});
+  source.setFields({"PACH:CheckNo", "PACH:EmpID", "PACH:PayrollID", "PACH:CheckIssueDate",
+                    "PACH:PeriodEndDate", "PACH:CHECKHISTAID", "PACH:EMPAID",
+                    "PACH:CHECKHISTHDRAID", "PACH:CashAccount"});
   source.setOrder("PACH:AKCHECKNO");
   constexpr int kRows = 24;  // the list shows 24 rows
 
   auto start = std::chrono::steady_clock::now();
   std::vector<rt::ui::BrowseRow> page = source.read(rt::ui::BrowseStart::edge(), true, kRows);
-  const double first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double first =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
   int pages = 0;
   start = std::chrono::steady_clock::now();
@@ -47,16 +49,20 @@ int main(int argc, char** argv) {
     page = source.read(rt::ui::BrowseStart::afterRow(page.back().position), true, kRows);
     ++pages;
   }
-  const double paging = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double paging =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
   start = std::chrono::steady_clock::now();
-  const auto located = source.read(rt::ui::BrowseStart::atValue(rt::Value(50'000 + checks / 2)), true, kRows);
-  const double jump = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const auto located =
+      source.read(rt::ui::BrowseStart::atValue(rt::Value(50'000 + checks / 2)), true, kRows);
+  const double jump =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
   std::printf("checks %lld\n", static_cast<long long>(glo::PA05CHECKHIST.Access.Records()));
   std::printf("first page: %.2f ms\n", first);
   std::printf("%d pages forward: %.2f ms a page\n", pages, paging / pages);
-  std::printf("locator jump to check %d: %.2f ms (%zu rows)\n", 50'000 + checks / 2, jump, located.size());
+  std::printf("locator jump to check %d: %.2f ms (%zu rows)\n", 50'000 + checks / 2, jump,
+              located.size());
   glo::PA05CHECKHIST.Access.Close();
   rt::Database::closeThreadConnection();
   fs::remove_all(root);

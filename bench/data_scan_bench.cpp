@@ -22,10 +22,10 @@ rt::FileSchema openItemSchema() {
   rt::FileSchema s;
   s.name = "BENCHOPENITEM";
   s.prefix = "BOI";
-  s.fields = {{"CustCode", rt::FieldType::String, 10}, {"Invoice", rt::FieldType::Long},
-              {"TransDate", rt::FieldType::Date},      {"Type", rt::FieldType::String, 1},
+  s.fields = {{"CustCode", rt::FieldType::String, 10},   {"Invoice", rt::FieldType::Long},
+              {"TransDate", rt::FieldType::Date},        {"Type", rt::FieldType::String, 1},
               {"Amount", rt::FieldType::Decimal, 11, 2}, {"Paid", rt::FieldType::Decimal, 11, 2},
-              {"Reference", rt::FieldType::String, 20}, {"DueDate", rt::FieldType::Date}};
+              {"Reference", rt::FieldType::String, 20},  {"DueDate", rt::FieldType::Date}};
   s.keys = {rt::makeKey("KeyCustInvoice", "+CustCode,+Invoice,+TransDate", true)};
   return s;
 }
@@ -120,16 +120,18 @@ int main(int argc, char** argv) {
     double s = seconds(t);
     passed = n;
     bestRate = std::max(bestRate, rows / s);
-    std::printf("scan run %d: %ld of %d rows passed in %.3f s (%.0f rows scanned/s, %.0f "
-                "records delivered/s), total %s\n",
-                run + 1, n, rows, s, rows / s, n / s, total.toString().c_str());
+    std::printf(
+        "scan run %d: %ld of %d rows passed in %.3f s (%.0f rows scanned/s, %.0f "
+        "records delivered/s), total %s\n",
+        run + 1, n, rows, s, rows / s, n / s, total.toString().c_str());
   }
 
   // Keyed fetch by the full key, random customers and invoices.
   std::mt19937 rng(42);
   const int fetches = 200000;
   std::vector<std::pair<int, int>> picks(fetches);
-  for (auto& p : picks) p = {static_cast<int>(rng() % kCustomers), static_cast<int>(rng() % kItemsPerCustomer)};
+  for (auto& p : picks)
+    p = {static_cast<int>(rng() % kCustomers), static_cast<int>(rng() % kItemsPerCustomer)};
   std::vector<std::string> codes(kCustomers);
   for (int c = 0; c < kCustomers; ++c) codes[c] = custCode(c);
   auto t = std::chrono::steady_clock::now();

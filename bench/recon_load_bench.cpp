@@ -105,22 +105,33 @@ double plainCopy() {
   glo::CHECKREC1.Access.Recreate();
   rt::Transaction t;
   rt::Database::exec(
-      "INSERT INTO CHECKREC1 (TAGGINGFIELD, SYSID, CLEAR, ACCOUNT, APORPAY, CHKDATE, CHKNUM, CHKPAYEECODE, "
-      "CHKPAYEENAME, CHKAMOUNT, CHKTYPE, CLEAREDDATE, OTHERDATE, OTHERCHECKNO, OTHERREFERENCE, OTHERAMOUNT, "
-      "BATCHID, PYFILE) SELECT row_number() OVER (ORDER BY DATE, qev_pos), qev_pos, 0, ACCOUNT, '', 0, 0, '', '', "
-      "0, '', 0, DATE, CHECKNO, DESCRIPTION, AMOUNT, BATCH, 'N' FROM GL01 WHERE ACCOUNT = '1010-00' AND AMOUNT > 0 "
+      "INSERT INTO CHECKREC1 (TAGGINGFIELD, SYSID, CLEAR, ACCOUNT, APORPAY, CHKDATE, CHKNUM, "
+      "CHKPAYEECODE, "
+      "CHKPAYEENAME, CHKAMOUNT, CHKTYPE, CLEAREDDATE, OTHERDATE, OTHERCHECKNO, OTHERREFERENCE, "
+      "OTHERAMOUNT, "
+      "BATCHID, PYFILE) SELECT row_number() OVER (ORDER BY DATE, qev_pos), qev_pos, 0, ACCOUNT, "
+      "'', 0, 0, '', '', "
+      "0, '', 0, DATE, CHECKNO, DESCRIPTION, AMOUNT, BATCH, 'N' FROM GL01 WHERE ACCOUNT = "
+      "'1010-00' AND AMOUNT > 0 "
       "AND SOURCE NOT IN ('CD','PY') AND RECONCILED <> 'X' AND DATE <= 80000");
   rt::Database::exec(
-      "INSERT INTO CHECKREC1 (TAGGINGFIELD, SYSID, CLEAR, ACCOUNT, APORPAY, CHKDATE, CHKNUM, CHKPAYEECODE, "
-      "CHKPAYEENAME, CHKAMOUNT, CHKTYPE, CLEAREDDATE, OTHERDATE, OTHERCHECKNO, OTHERREFERENCE, OTHERAMOUNT, "
-      "BATCHID, PYFILE) SELECT (SELECT MAX(TAGGINGFIELD) FROM CHECKREC1) + row_number() OVER (ORDER BY n, d), 0, 0, "
+      "INSERT INTO CHECKREC1 (TAGGINGFIELD, SYSID, CLEAR, ACCOUNT, APORPAY, CHKDATE, CHKNUM, "
+      "CHKPAYEECODE, "
+      "CHKPAYEENAME, CHKAMOUNT, CHKTYPE, CLEAREDDATE, OTHERDATE, OTHERCHECKNO, OTHERREFERENCE, "
+      "OTHERAMOUNT, "
+      "BATCHID, PYFILE) SELECT (SELECT MAX(TAGGINGFIELD) FROM CHECKREC1) + row_number() OVER "
+      "(ORDER BY n, d), 0, 0, "
       "acct, kind, d, n, code, name, amount, 'Comp', 0, 0, 0, '', 0, '', '' "
-      "FROM (SELECT c.BankAccount AS acct, 'A' AS kind, c.CheckDate AS d, c.CheckNo AS n, c.VendCode AS code, "
-      "coalesce(substr(v.VendName, 1, 30), c.VendCode) AS name, c.NetAmount AS amount FROM AP06CHECKHISTORY c "
+      "FROM (SELECT c.BankAccount AS acct, 'A' AS kind, c.CheckDate AS d, c.CheckNo AS n, "
+      "c.VendCode AS code, "
+      "coalesce(substr(v.VendName, 1, 30), c.VendCode) AS name, c.NetAmount AS amount FROM "
+      "AP06CHECKHISTORY c "
       "LEFT JOIN AP02VENDOR v ON v.VendCode = c.VendCode "
-      "WHERE c.BankAccount = '1010-00' AND c.Status NOT IN ('C','V','H','X') AND c.CheckDate <= 80000 "
+      "WHERE c.BankAccount = '1010-00' AND c.Status NOT IN ('C','V','H','X') AND c.CheckDate <= "
+      "80000 "
       "UNION ALL SELECT p.CashAccount, 'P', p.CheckIssueDate, p.CheckNo, p.EmpID, "
-      "coalesce(substr(e.LastName || ', ' || e.FirstName, 1, 30), p.EmpID), p.NetAmount FROM PA05CHECKHIST p "
+      "coalesce(substr(e.LastName || ', ' || e.FirstName, 1, 30), p.EmpID), p.NetAmount FROM "
+      "PA05CHECKHIST p "
       "LEFT JOIN PA02EMPLOYEE e ON e.EmpID = p.EmpID WHERE p.CashAccount = '1010-00' "
       "AND p.CheckStatus NOT IN ('C','V') AND p.CheckIssueDate <= 80000)");
   t.commit();
@@ -151,8 +162,8 @@ int main(int argc, char** argv) {
 
   std::printf("candidates: %ld ledger, %ld payables, %ld payroll\n", counts.ledger, counts.payables,
               counts.payroll);
-  std::printf("reconciliation load: %ld rows in %.3f s (%.0f rows/s)  target < 2 s: %s\n", rows, load, rows / load,
-              load < 2.0 ? "met" : "MISSED");
+  std::printf("reconciliation load: %ld rows in %.3f s (%.0f rows/s)  target < 2 s: %s\n", rows,
+              load, rows / load, load < 2.0 ? "met" : "MISSED");
   std::printf("  of which the pre-count: %.3f s\n", counted);
   std::printf("plain SQL copy:      %ld rows in %.3f s\n", copied, copy);
   std::printf("ratio load / copy:   %.1f\n", load / copy);

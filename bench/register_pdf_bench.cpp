@@ -79,7 +79,7 @@ struct ChildFigures {
   bool ok = false;
   double handSeconds = 0;  // the detail register's floor drawn by hand
   long handPages = 0;
-  long peakAnonKiB = 0;  // the most private memory the child held (heap and stacks)
+  long peakAnonKiB = 0;      // the most private memory the child held (heap and stacks)
   double layoutSeconds = 0;  // the floor's run: the register up to its pages, without the PDF
 };
 
@@ -87,12 +87,13 @@ struct ChildFigures {
 // also counts the pages of the data file SQLite maps, which grow with the file; this does not.
 class AnonPeak {
  public:
-  AnonPeak() : thread_([this] {
-      while (!done_) {
-        sample();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-    }) {}
+  AnonPeak()
+      : thread_([this] {
+          while (!done_) {
+            sample();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+        }) {}
   ~AnonPeak() { stop(); }
   long stop() {
     if (thread_.joinable()) {
@@ -135,7 +136,8 @@ Figures inChild(const std::function<ChildFigures()>& work) {
   }
   ::close(fds[1]);
   Figures out;
-  if (::read(fds[0], &out.child, sizeof out.child) != static_cast<ssize_t>(sizeof out.child)) out.child = {};
+  if (::read(fds[0], &out.child, sizeof out.child) != static_cast<ssize_t>(sizeof out.child))
+    out.child = {};
   ::close(fds[0]);
   int status = 0;
   rusage usage{};
@@ -179,7 +181,8 @@ class PageFloor {
     auto useColor = [&](rt::report::Color c) {
       if (c == color) return;
       color = c;
-      cairo_set_source_rgb(cr_, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
+      cairo_set_source_rgb(cr_, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                           ((c >> 16) & 0xFF) / 255.0);
     };
     for (const rt::report::PageItem& item : page.items) {
       if (const auto* t = std::get_if<rt::report::TextItem>(&item)) {
@@ -288,9 +291,10 @@ long drawDetailByHand(const fs::path& csv, const fs::path& out) {
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, s.c_str());
   };
-  const char* const captions[] = {"Check #:",    "Employee ID:", "Name:",      "Payroll:",   "Department:",
-                                  "Pay Period:", "Issue Date:",  "Gross Pay:", "Deductions:", "Social Sec:",
-                                  "Medicare:",   "Federal Tax:", "State Tax:", "Local Tax:", "Net Pay:"};
+  const char* const captions[] = {
+      "Check #:",    "Employee ID:", "Name:",      "Payroll:",    "Department:",
+      "Pay Period:", "Issue Date:",  "Gross Pay:", "Deductions:", "Social Sec:",
+      "Medicare:",   "Federal Tax:", "State Tax:", "Local Tax:",  "Net Pay:"};
   std::ifstream in(csv);
   std::string line;
   std::getline(in, line);  // the header line
@@ -317,7 +321,8 @@ long drawDetailByHand(const fs::path& csv, const fs::path& out) {
       cairo_rectangle(cr, x, top + 260, 1800, x == 7073.0 ? 2146 : 4063);
       cairo_stroke(cr);
     }
-    for (size_t i = 0; i < sizeof captions / sizeof *captions; ++i) show(354, top + 400 + 240 * i, captions[i]);
+    for (size_t i = 0; i < sizeof captions / sizeof *captions; ++i)
+      show(354, top + 400 + 240 * i, captions[i]);
     for (size_t i = 0; i < 20; ++i) show(1200, top + 400 + 180 * i, f[i]);
     for (int r = 0; r < 24; ++r) {
       for (int c = 0; c < 3; ++c) show(3020 + 750 * c, top + 700 + 146 * r, f[20 + 3 * r + c]);
@@ -384,7 +389,8 @@ ChildFigures runRegister(const fs::path& root, const Layout& layout, const fs::p
   f.ok = !pdf.empty();
   // QEV_KEEP_REPORT_OUTPUT=<folder> keeps each register's PDF there for a look or a comparison.
   if (const char* keep = std::getenv("QEV_KEEP_REPORT_OUTPUT"); f.ok && keep)
-    fs::copy_file(pdf, fs::path(keep) / (std::string(layout.name) + ".pdf"), fs::copy_options::overwrite_existing);
+    fs::copy_file(pdf, fs::path(keep) / (std::string(layout.name) + ".pdf"),
+                  fs::copy_options::overwrite_existing);
   if (f.ok) fs::remove(pdf);
   return f;
 }
@@ -433,8 +439,10 @@ int main(int argc, char** argv) {
       for (const Layout& l : kLayouts)
         if (arg == l.name) found = &l;
       if (!found) {
-        std::fprintf(stderr, "usage: %s [detail|rates|summary|oneline|earnings|deductions|all] [checks ...]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [detail|rates|summary|oneline|earnings|deductions|all] [checks ...]\n",
+            argv[0]);
         return 2;
       }
       layouts.push_back(found);
@@ -444,13 +452,14 @@ int main(int argc, char** argv) {
     for (const Layout& l : kLayouts) layouts.push_back(&l);
   if (counts.empty()) counts = {4000, 20000};
 
-  const fs::path base = fs::temp_directory_path() / ("register_bench_" + std::to_string(::getpid()));
+  const fs::path base =
+      fs::temp_directory_path() / ("register_bench_" + std::to_string(::getpid()));
   fs::remove_all(base);
   std::map<std::pair<const Layout*, int>, Row> rows;
   std::map<int, long> checksWritten;
   bool failed = false;
-  std::printf("%-10s %7s %6s %9s %9s %9s %8s %9s %9s %9s\n", "layout", "checks", "pages", "seconds", "checks/s",
-              "floor s", "/ floor", "peak MiB", "private", "pages s");
+  std::printf("%-10s %7s %6s %9s %9s %9s %8s %9s %9s %9s\n", "layout", "checks", "pages", "seconds",
+              "checks/s", "floor s", "/ floor", "peak MiB", "private", "pages s");
   for (const int checks : counts) {
     const fs::path root = base / std::to_string(checks);
     long written = 0;
@@ -469,8 +478,8 @@ int main(int argc, char** argv) {
     checksWritten[checks] = written;
     std::error_code ec;
     const auto dataBytes = fs::file_size(root / "data" / "qevdata.sqlite", ec);
-    std::printf("-- %ld checks seeded in %.1f s, data file %.1f MiB\n", written, seeded.child.seconds,
-                ec ? 0.0 : dataBytes / 1048576.0);
+    std::printf("-- %ld checks seeded in %.1f s, data file %.1f MiB\n", written,
+                seeded.child.seconds, ec ? 0.0 : dataBytes / 1048576.0);
     for (const Layout* layout : layouts) {
       const fs::path csv = root / (std::string(layout->name) + ".csv");
       const Figures reg = inChild([&] { return runRegister(root, *layout, csv); });
@@ -482,27 +491,33 @@ int main(int argc, char** argv) {
       }
       Row& row = rows[{layout, checks}];
       row = {reg.child.seconds, floor.child.seconds, reg.peakKiB, reg.child.peakAnonKiB};
-      std::printf("%-10s %7ld %6ld %9.2f %9.0f %9.2f %8.2f %9.1f %9.1f %9.2f\n", layout->name, written,
-                  floor.child.pages, reg.child.seconds, written / reg.child.seconds, floor.child.seconds,
-                  reg.child.seconds / floor.child.seconds, reg.peakKiB / 1024.0, reg.child.peakAnonKiB / 1024.0,
-                  floor.child.layoutSeconds);
+      std::printf("%-10s %7ld %6ld %9.2f %9.0f %9.2f %8.2f %9.1f %9.1f %9.2f\n", layout->name,
+                  written, floor.child.pages, reg.child.seconds, written / reg.child.seconds,
+                  floor.child.seconds, reg.child.seconds / floor.child.seconds,
+                  reg.peakKiB / 1024.0, reg.child.peakAnonKiB / 1024.0, floor.child.layoutSeconds);
       if (floor.child.handPages > 0)
-        std::printf("%-10s %7s %6ld %9s %9s %9.2f %8.2f   (floor drawn by hand from the CSV values)\n", "", "",
-                    floor.child.handPages, "", "", floor.child.handSeconds, reg.child.seconds / floor.child.handSeconds);
+        std::printf(
+            "%-10s %7s %6ld %9s %9s %9.2f %8.2f   (floor drawn by hand from the CSV values)\n", "",
+            "", floor.child.handPages, "", "", floor.child.handSeconds,
+            reg.child.seconds / floor.child.handSeconds);
       fs::remove(csv);
     }
     fs::remove_all(root);
   }
   if (counts.size() > 1) {
     const int small = counts.front(), large = counts.back();
-    std::printf("-- %d checks against %d: checks/s ratio (cost per check) and peak memory ratio\n", large, small);
+    std::printf("-- %d checks against %d: checks/s ratio (cost per check) and peak memory ratio\n",
+                large, small);
     for (const Layout* layout : layouts) {
       const auto a = rows.find({layout, small}), b = rows.find({layout, large});
       if (a == rows.end() || b == rows.end()) continue;
-      const double rate = (checksWritten[large] / b->second.seconds) / (checksWritten[small] / a->second.seconds);
-      std::printf("%-10s checks/s %.2f of the smaller run's; peak resident memory %.2f, private %.2f of it\n",
-                  layout->name, rate, static_cast<double>(b->second.peakKiB) / a->second.peakKiB,
-                  static_cast<double>(b->second.peakAnonKiB) / a->second.peakAnonKiB);
+      const double rate =
+          (checksWritten[large] / b->second.seconds) / (checksWritten[small] / a->second.seconds);
+      std::printf(
+          "%-10s checks/s %.2f of the smaller run's; peak resident memory %.2f, private %.2f of "
+          "it\n",
+          layout->name, rate, static_cast<double>(b->second.peakKiB) / a->second.peakKiB,
+          static_cast<double>(b->second.peakAnonKiB) / a->second.peakAnonKiB);
     }
   }
   fs::remove_all(base);

@@ -184,19 +184,22 @@ int main(int argc, char** argv) {
   int pages = argc > 1 ? std::atoi(argv[1]) : 10000;
   RunFolder dir;
   std::string logo = makeLogo(dir.path());
-  std::printf("%-8s %8s %10s %12s %14s\n", "variant", "pages", "seconds", "pages/s", "peak RSS (MB)");
+  std::printf("%-8s %8s %10s %12s %14s\n", "variant", "pages", "seconds", "pages/s",
+              "peak RSS (MB)");
   double floorRate = 0, engineRate = 0;
   for (int n : {pages / 10, pages}) {
     Figures floor = inChild([&] { runFloor(n, dir.path(), logo); });
     Figures engine = inChild([&] { runEngine(n, dir.path(), logo); });
-    std::printf("%-8s %8d %10.2f %12.0f %14.1f\n", "floor", n, floor.seconds, n / floor.seconds, floor.peakKb / 1024.0);
+    std::printf("%-8s %8d %10.2f %12.0f %14.1f\n", "floor", n, floor.seconds, n / floor.seconds,
+                floor.peakKb / 1024.0);
     std::printf("%-8s %8d %10.2f %12.0f %14.1f\n", "engine", n, engine.seconds, n / engine.seconds,
                 engine.peakKb / 1024.0);
     floorRate = n / floor.seconds;
     engineRate = n / engine.seconds;
   }
   std::printf("engine time / floor time: %.2f (target at most 1.5)\n", floorRate / engineRate);
-  std::printf("PDF sizes: floor %.1f MB, engine %.1f MB\n", fs::file_size(dir.path() / "floor.pdf") / 1e6,
+  std::printf("PDF sizes: floor %.1f MB, engine %.1f MB\n",
+              fs::file_size(dir.path() / "floor.pdf") / 1e6,
               fs::file_size(dir.path() / "engine.pdf") / 1e6);
   return 0;
 }

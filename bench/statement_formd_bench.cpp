@@ -33,7 +33,8 @@ long peakRssKiB() {
 
 int main(int argc, char** argv) {
   const int customers = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const auto root = std::filesystem::temp_directory_path() / ("formd_bench_" + std::to_string(::getpid()));
+  const auto root =
+      std::filesystem::temp_directory_path() / ("formd_bench_" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
 
   glo::DemoSize size;
@@ -63,10 +64,12 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   zorpel::PrintStatementD();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   // The run's message boxes tell why a run wrote no PDF.
-  for (const auto& r : boxes->requests()) std::printf("message \"%s\": %s\n", r.title.c_str(), r.text.c_str());
+  for (const auto& r : boxes->requests())
+    std::printf("message \"%s\": %s\n", r.title.c_str(), r.text.c_str());
   std::uintmax_t pdfBytes = 0;
   std::string pdfName;
   for (const auto& e : std::filesystem::recursive_directory_iterator(root / "data" / "REPORTS")) {
@@ -75,11 +78,14 @@ int main(int argc, char** argv) {
       pdfName = e.path().filename().string();
     }
   }
-  const long customersWritten = counts.count("AR02CUSTOMER") ? static_cast<long>(counts.at("AR02CUSTOMER")) : 0;
-  const long items = counts.count("AR07OPENITEM") ? static_cast<long>(counts.at("AR07OPENITEM")) : 0;
-  std::printf("customers %ld, open items %ld (seeded in %.1f s)\n", customersWritten, items, seedSeconds);
-  std::printf("form D to PDF: %.2f s, %.0f customers/s, %.0f records/s (customers + items)\n", seconds,
-              customersWritten / seconds, (customersWritten + items) / seconds);
+  const long customersWritten =
+      counts.count("AR02CUSTOMER") ? static_cast<long>(counts.at("AR02CUSTOMER")) : 0;
+  const long items =
+      counts.count("AR07OPENITEM") ? static_cast<long>(counts.at("AR07OPENITEM")) : 0;
+  std::printf("customers %ld, open items %ld (seeded in %.1f s)\n", customersWritten, items,
+              seedSeconds);
+  std::printf("form D to PDF: %.2f s, %.0f customers/s, %.0f records/s (customers + items)\n",
+              seconds, customersWritten / seconds, (customersWritten + items) / seconds);
   std::printf("PDF %s: %.1f MiB\n", pdfName.c_str(), pdfBytes / 1048576.0);
   std::printf("peak RSS %.1f MiB\n", peakRssKiB() / 1024.0);
   std::filesystem::remove_all(root);

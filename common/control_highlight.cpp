@@ -20,11 +20,17 @@ constexpr const char* kDefaultCommonFiles = "C:\\Program Files\\Common Files";
 constexpr int kNotFound = -4;
 
 // The registry value that names the common program files folder: none here.
-std::string commonFilesFromRegistry() { return {}; }
+std::string commonFilesFromRegistry() {
+  return {};
+}
 // The shell's common program files folder.
-std::string commonFilesFromShell() { return kDefaultCommonFiles; }
+std::string commonFilesFromShell() {
+  return kDefaultCommonFiles;
+}
 
-bool keepsItsLook(int type) { return type == kList || type == kListLike || type == kTextLike; }
+bool keepsItsLook(int type) {
+  return type == kList || type == kListLike || type == kTextLike;
+}
 
 std::string clipped(std::string s, std::size_t max) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -34,7 +40,9 @@ std::string clipped(std::string s, std::size_t max) {
 
 }  // namespace
 
-bool TouchScreenPresent() { return false; }
+bool TouchScreenPresent() {
+  return false;
+}
 
 ControlHighlightClass::ControlHighlightClass(TouchKeyboardState& library)
     : library_(library), launcher_([](const std::string&) { return kNotFound; }) {
@@ -70,7 +78,8 @@ void ControlHighlightClass::Init(rt::ui::Window& window, bool changeColor, long 
   INDICATORCOLOR = indicatorColor;
   INDICATORCHARACTER = clipped(indicatorCharacter, 2);
   INDICATOROFFSET = indicatorOffset;
-  for (int t : {1, 2, 3, 4, 5, 6, 7, 10, 13, 18, 25, 32, 35, 270, 128, 19, 20, 22, 24, 37, 38, 39, 9})
+  for (int t :
+       {1, 2, 3, 4, 5, 6, 7, 10, 13, 18, 25, 32, 35, 270, 128, 19, 20, 22, 24, 37, 38, 39, 9})
     AddExcludedControlType(t);
 }
 
@@ -86,7 +95,9 @@ void ControlHighlightClass::SetEnableOSK(bool on, bool keep) {
   ENABLEOSK = library_.touchKeyboard;
 }
 
-void ControlHighlightClass::AddExcludedControlType(int type) { EXCLUDEDCONTROLTYPE.push_back(type); }
+void ControlHighlightClass::AddExcludedControlType(int type) {
+  EXCLUDEDCONTROLTYPE.push_back(type);
+}
 
 bool ControlHighlightClass::IsHighlightable(int control) const {
   if (control == 0 || !window_) return false;
@@ -150,9 +161,9 @@ void ControlHighlightClass::HighlightControl(int control) {
   if (DISPLAYBOX) {
     long border = required ? BOXBORDERCOLORREQUIRED : BOXBORDERCOLOR;
     long fill = required ? BOXFILLCOLORREQUIRED : BOXFILLCOLOR;
-    drawing_.push_back("box " + std::to_string(SCX - BOXSIZE) + " " + std::to_string(SCY - BOXSIZE) +
-                       " " + std::to_string(SCW + 2 * BOXSIZE) + " " +
-                       std::to_string(SCH + 2 * BOXSIZE) + " " + std::to_string(fill) + " " +
+    drawing_.push_back("box " + std::to_string(SCX - BOXSIZE) + " " +
+                       std::to_string(SCY - BOXSIZE) + " " + std::to_string(SCW + 2 * BOXSIZE) +
+                       " " + std::to_string(SCH + 2 * BOXSIZE) + " " + std::to_string(fill) + " " +
                        std::to_string(border));
   }
   if (DISPLAYINDICATOR)
@@ -208,7 +219,8 @@ void ControlHighlightClass::PopupTouchKeyboard() {
     ENABLEOSK = false;
     return;
   }
-  POPUPTOUCHKEYBOARDFOLDER = POPUPTOUCHKEYBOARDFOLDER.substr(0, drive + 2) + "Program Files\\Common Files";
+  POPUPTOUCHKEYBOARDFOLDER =
+      POPUPTOUCHKEYBOARDFOLDER.substr(0, drive + 2) + "Program Files\\Common Files";
   if (launcher_(POPUPTOUCHKEYBOARDFOLDER + "\\" + kTouchKeyboard) != 0) ENABLEOSK = false;
 }
 

@@ -39,11 +39,12 @@ class ControlHighlightClass {
   ControlHighlightClass(const ControlHighlightClass&) = delete;
   ControlHighlightClass& operator=(const ControlHighlightClass&) = delete;
 
-  virtual void Init(rt::ui::Window& window, bool changeColor, long backgroundColor, bool useBoldText,
-                    bool excludeDropList, long backgroundColorRequired, bool displayBox,
-                    long boxFillColor, long boxBorderColor, int boxSize, long boxFillColorRequired,
-                    long boxBorderColorRequired, bool displayIndicator, long indicatorColor,
-                    const std::string& indicatorCharacter, int indicatorOffset);
+  virtual void Init(rt::ui::Window& window, bool changeColor, long backgroundColor,
+                    bool useBoldText, bool excludeDropList, long backgroundColorRequired,
+                    bool displayBox, long boxFillColor, long boxBorderColor, int boxSize,
+                    long boxFillColorRequired, long boxBorderColorRequired, bool displayIndicator,
+                    long indicatorColor, const std::string& indicatorCharacter,
+                    int indicatorOffset);
   // The settings every window of the suite passes.
   void InitStandard(rt::ui::Window& window);
   void SetEnableOSK(bool on, bool keep);

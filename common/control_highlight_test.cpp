@@ -53,12 +53,12 @@ TEST(ControlHighlightClass, StandardSettingsColourTheFocusedControlAndRestoreIt)
     long style;
   };
   const Case cases[] = {
-      {1, kYellow, 700},   // entry: light yellow, bold
-      {2, kYellow, 700},   // required entry: the same colour
-      {3, -1, 400},        // a list keeps its look
-      {4, -1, 400},        // a button is never highlighted
-      {5, kYellow, 700},   // combo box
-      {6, -1, 400},        // disabled: not highlighted
+      {1, kYellow, 700},  // entry: light yellow, bold
+      {2, kYellow, 700},  // required entry: the same colour
+      {3, -1, 400},       // a list keeps its look
+      {4, -1, 400},       // a button is never highlighted
+      {5, kYellow, 700},  // combo box
+      {6, -1, 400},       // disabled: not highlighted
   };
   int previous = 0;
   for (const Case& c : cases) {
@@ -79,7 +79,7 @@ TEST(ControlHighlightClass, StandardSettingsColourTheFocusedControlAndRestoreIt)
     previous = c.control;
   }
   EXPECT_EQ(w.property(7, prop::Background).toInt(), 0x445566);  // the drop-down part kept its own
-  EXPECT_EQ(h.SCFIELD, 0);  // the disabled control cleared the saved state
+  EXPECT_EQ(h.SCFIELD, 0);           // the disabled control cleared the saved state
   EXPECT_TRUE(h.drawing().empty());  // no box, no indicator with the standard settings
 }
 
@@ -102,7 +102,8 @@ TEST(ControlHighlightClass, BoxAndIndicatorAreDrawnAndBlanked) {
     h.RestoreControl();
     ASSERT_EQ(h.drawing().size(), 3u);
     EXPECT_EQ(h.drawing()[0].rfind("box 38 18 64 14", 0), 0u) << h.drawing()[0];
-    EXPECT_EQ(h.drawing()[1].rfind("indicator " + std::to_string(40 - c.offset) + " 20 \u00BB", 0), 0u)
+    EXPECT_EQ(h.drawing()[1].rfind("indicator " + std::to_string(40 - c.offset) + " 20 \u00BB", 0),
+              0u)
         << h.drawing()[1];
     EXPECT_EQ(h.drawing()[2], c.blanked);
   }
@@ -138,10 +139,14 @@ TEST(ControlHighlightClass, AKeyboardThatCannotStartIsTriedOnceMoreThenSwitchedO
   h.ENABLEOSK = true;
   h.POPUPTOUCHKEYBOARDFOLDER = "D:\\Shared\\Common";
   std::vector<std::string> tried;
-  h.setLauncher([&](const std::string& p) { tried.push_back(p); return -4; });
+  h.setLauncher([&](const std::string& p) {
+    tried.push_back(p);
+    return -4;
+  });
   h.HighlightControl(1);
-  EXPECT_EQ(tried, (std::vector<std::string>{"D:\\Shared\\Common\\Microsoft Shared\\ink\\TabTip.EXE",
-                                             "D:\\Program Files\\Common Files\\Microsoft Shared\\ink\\TabTip.EXE"}));
+  EXPECT_EQ(tried, (std::vector<std::string>{
+                       "D:\\Shared\\Common\\Microsoft Shared\\ink\\TabTip.EXE",
+                       "D:\\Program Files\\Common Files\\Microsoft Shared\\ink\\TabTip.EXE"}));
   EXPECT_FALSE(h.ENABLEOSK);
 }
 

@@ -12,6 +12,7 @@
 
 namespace cmn {
 
-rt::ErrorBlock criteriaMessages(const std::string& title, int firstId, std::initializer_list<const char*> own);
+rt::ErrorBlock criteriaMessages(const std::string& title, int firstId,
+                                std::initializer_list<const char*> own);
 
 }  // namespace cmn

@@ -4,9 +4,13 @@ namespace cmn {
 
 CriteriaWindowProcedure::CriteriaWindowProcedure(LibraryFrame& frame, ProcedureSettings settings,
                                                  const rt::ErrorBlock& messages, int cancelButton)
-    : WindowProcedure(frame, std::move(settings)), messages_(messages), cancelButton_(cancelButton) {}
+    : WindowProcedure(frame, std::move(settings)),
+      messages_(messages),
+      cancelButton_(cancelButton) {}
 
-CriteriaWindowProcedure::~CriteriaWindowProcedure() { removeMessages(); }
+CriteriaWindowProcedure::~CriteriaWindowProcedure() {
+  removeMessages();
+}
 
 void CriteriaWindowProcedure::InitResponses() {
   if (rt::ErrorClass* e = errors()) {

@@ -16,8 +16,8 @@ class CriteriaWindowProcedure : public WindowProcedure {
 
  protected:
   // `messages` must outlive the object (the blocks are static).
-  CriteriaWindowProcedure(LibraryFrame& frame, ProcedureSettings settings, const rt::ErrorBlock& messages,
-                          int cancelButton);
+  CriteriaWindowProcedure(LibraryFrame& frame, ProcedureSettings settings,
+                          const rt::ErrorBlock& messages, int cancelButton);
   void InitResponses() override;
 
  private:

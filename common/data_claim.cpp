@@ -58,8 +58,8 @@ std::string DataClaim::holder() const {
 }
 
 void DataClaim::refuse(std::string_view what) const {
-  rt::message(std::string(what) + " is in use by " + holder() + ". Try again when it is free.", "In Use",
-              rt::Icon::Exclamation, rt::Button::Ok);
+  rt::message(std::string(what) + " is in use by " + holder() + ". Try again when it is free.",
+              "In Use", rt::Icon::Exclamation, rt::Button::Ok);
 }
 
 }  // namespace cmn

@@ -3,10 +3,9 @@
 // account's reconciliation, a purge, a transfer, a bank file. It is an rt::FileLock on a lock file
 // in the data folder named after what is claimed ("RECONCILE 1010-00" -> "RECONCILE-1010-00.LCK"),
 // taken without waiting and held while the object lives; the system frees it when its process ends
-// in any way. The holder writes who it is (user, process and machine) into the lock file, so the one
-// refused can say who has it.
-// A data folder where no lock file can be made (a read-only folder) lets every claim through: the
-// rule then holds nowhere, as nothing can be written there either.
+// in any way. The holder writes who it is (user, process and machine) into the lock file, so the
+// one refused can say who has it. A data folder where no lock file can be made (a read-only folder)
+// lets every claim through: the rule then holds nowhere, as nothing can be written there either.
 // Thread-safety: one object per claim; a second claim of the same subject is refused in the same
 // process too.
 

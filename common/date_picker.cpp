@@ -21,11 +21,14 @@ constexpr int kGridTop = 27;
 constexpr int kGridBottom = 98;
 constexpr long kMaroon = 0x000080;
 
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
+                                     "May",       "June",     "July",     "August",
+                                     "September", "October",  "November", "December"};
 
 // A day number the calendar can show: 1 January 1801 to 31 December 9999.
-bool onCalendar(rt::Date d) { return rt::monthOf(d) != 0; }
+bool onCalendar(rt::Date d) {
+  return rt::monthOf(d) != 0;
+}
 
 std::string headingText(rt::Date d) {
   if (!onCalendar(d)) return "";
@@ -36,7 +39,8 @@ std::string headingText(rt::Date d) {
 }  // namespace
 
 // A start date the calendar cannot show (0 among them) opens on today.
-DatePicker::DatePicker(rt::Date start) : start_(onCalendar(start) ? start : rt::today()), working_(start_) {
+DatePicker::DatePicker(rt::Date start)
+    : start_(onCalendar(start) ? start : rt::today()), working_(start_) {
   for (int k = 1; k <= kCells; ++k) {
     Cell& c = cells_[static_cast<size_t>(k - 1)];
     c.x = kColumnX[(k - 1) % 7];
@@ -120,7 +124,8 @@ void DatePicker::nextYear() {
 void DatePicker::previousMonth() {
   const int day = rt::dayOf(working_);
   const int year = rt::yearOf(working_);
-  moveTo(shownMonth_ == 1 ? rt::makeDate(12, day, year - 1) : rt::makeDate(shownMonth_ - 1, day, year));
+  moveTo(shownMonth_ == 1 ? rt::makeDate(12, day, year - 1)
+                          : rt::makeDate(shownMonth_ - 1, day, year));
   buildMonth();
 }
 
@@ -139,12 +144,14 @@ void DatePicker::goToToday() {
   buildMonth();
 }
 
-void DatePicker::stepDays(int days) { moveTo(working_ + days); }
+void DatePicker::stepDays(int days) {
+  moveTo(working_ + days);
+}
 
 namespace {
 
-using rt::ui::ControlType;
 using rt::ui::addControl;
+using rt::ui::ControlType;
 
 rt::ui::WindowDef calendarWindow(std::string_view cancelText) {
   namespace cal = calendar;
@@ -153,23 +160,27 @@ rt::ui::WindowDef calendarWindow(std::string_view cancelText) {
   d.w = 94;
   d.h = 135;
   d.closeBox = true;
-  auto& frame = addControl(d, cal::kForLooksOnly, ControlType::Entry, "?FORLOOKSONLY", "", 3, 3, 88, 14);
+  auto& frame =
+      addControl(d, cal::kForLooksOnly, ControlType::Entry, "?FORLOOKSONLY", "", 3, 3, 88, 14);
   frame.flags.readOnly = true;
   frame.flags.skip = true;
   addControl(d, cal::kWorkingDate, ControlType::String, "?WORKINGDATE", "", 6, 6, 82, 10);
   static const char* const kHeadings[7] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
   for (int c = 0; c < 7; ++c)
-    addControl(d, cal::kFirstHeading + c, ControlType::String, "", kHeadings[c], kColumnX[c], 19, 12, 8);
+    addControl(d, cal::kFirstHeading + c, ControlType::String, "", kHeadings[c], kColumnX[c], 19,
+               12, 8);
   for (int k = 1; k <= cal::kDayControls; ++k) {
-    const std::string use = "?MONTHTEXT_" + std::to_string(3 * k - 2) + "_" + std::to_string(3 * k - 1);
-    auto& day = addControl(d, cal::kFirstDay + k - 1, ControlType::String, use, "", kColumnX[(k - 1) % 7] + 2,
-                           kRowY[(k - 1) / 7] + 2, 10, 10);
+    const std::string use =
+        "?MONTHTEXT_" + std::to_string(3 * k - 2) + "_" + std::to_string(3 * k - 1);
+    auto& day = addControl(d, cal::kFirstDay + k - 1, ControlType::String, use, "",
+                           kColumnX[(k - 1) % 7] + 2, kRowY[(k - 1) / 7] + 2, 10, 10);
     day.picture = "@s2";
   }
   addControl(d, cal::kRegion, ControlType::Region, "?REGION1", "", 5, 27, 84, 72);
   addControl(d, cal::kActiveDay, ControlType::Box, "?ACTIVEDAY", "", 5, 27, 12, 12);
   auto button = [&](int feq, std::string use, std::string text, int x, int w, std::string tip) {
-    auto& b = addControl(d, feq, ControlType::Button, std::move(use), std::move(text), x, 102, w, 12);
+    auto& b =
+        addControl(d, feq, ControlType::Button, std::move(use), std::move(text), x, 102, w, 12);
     b.tip = std::move(tip);
     return &b;
   };
@@ -180,7 +191,8 @@ rt::ui::WindowDef calendarWindow(std::string_view cancelText) {
   button(cal::kYearPlus, "?YEARPLUS", "", 79, 12, "Next Year")->icon = "YEARPLUS.ICO";
   auto& ok = addControl(d, cal::kOk, ControlType::Button, "?OKBUTTON", "&OK", 8, 118, 36, 14);
   ok.flags.defaultButton = true;
-  addControl(d, cal::kExitNoDate, ControlType::Button, "?EXITNODATE", std::string(cancelText), 50, 118, 36, 14);
+  addControl(d, cal::kExitNoDate, ControlType::Button, "?EXITNODATE", std::string(cancelText), 50,
+             118, 36, 14);
   return d;
 }
 
@@ -226,18 +238,39 @@ constexpr int kKeys[] = {rt::ui::key::Enter,
 std::optional<rt::Date> takeKey(DatePicker& p, int key) {
   namespace k = rt::ui::key;
   switch (key) {
-    case k::Enter: return p.workingDate();
-    case k::Esc: return rt::Date{0};
-    case k::PgUp: p.previousMonth(); break;
-    case k::PgDn: p.nextMonth(); break;
-    case k::Ctrl + k::PgUp: p.previousYear(); break;
-    case k::Ctrl + k::PgDn: p.nextYear(); break;
-    case k::Home: p.goToStart(); break;
-    case k::Left: p.stepDays(-1); break;
-    case k::Right: p.stepDays(1); break;
-    case k::Up: p.stepDays(-7); break;
-    case k::Down: p.stepDays(7); break;
-    default: break;
+    case k::Enter:
+      return p.workingDate();
+    case k::Esc:
+      return rt::Date{0};
+    case k::PgUp:
+      p.previousMonth();
+      break;
+    case k::PgDn:
+      p.nextMonth();
+      break;
+    case k::Ctrl + k::PgUp:
+      p.previousYear();
+      break;
+    case k::Ctrl + k::PgDn:
+      p.nextYear();
+      break;
+    case k::Home:
+      p.goToStart();
+      break;
+    case k::Left:
+      p.stepDays(-1);
+      break;
+    case k::Right:
+      p.stepDays(1);
+      break;
+    case k::Up:
+      p.stepDays(-7);
+      break;
+    case k::Down:
+      p.stepDays(7);
+      break;
+    default:
+      break;
   }
   return std::nullopt;
 }
@@ -246,13 +279,25 @@ std::optional<rt::Date> takeKey(DatePicker& p, int key) {
 std::optional<rt::Date> takeAccepted(DatePicker& p, rt::ui::Window& w, int feq) {
   namespace cal = calendar;
   switch (feq) {
-    case cal::kOk: return p.workingDate();
-    case cal::kExitNoDate: return rt::Date{0};
-    case cal::kYearMinus: p.previousYear(); break;
-    case cal::kYearPlus: p.nextYear(); break;
-    case cal::kMonthMinus: p.previousMonth(); break;
-    case cal::kMonthPlus: p.nextMonth(); break;
-    case cal::kGoToday: p.goToToday(); break;
+    case cal::kOk:
+      return p.workingDate();
+    case cal::kExitNoDate:
+      return rt::Date{0};
+    case cal::kYearMinus:
+      p.previousYear();
+      break;
+    case cal::kYearPlus:
+      p.nextYear();
+      break;
+    case cal::kMonthMinus:
+      p.previousMonth();
+      break;
+    case cal::kMonthPlus:
+      p.nextMonth();
+      break;
+    case cal::kGoToday:
+      p.goToToday();
+      break;
     case cal::kRegion:
       return p.click(static_cast<int>(w.property(feq, cal::kMouseX).toInt()),
                      static_cast<int>(w.property(feq, cal::kMouseY).toInt()));
@@ -293,8 +338,14 @@ rt::Date RunDatePicker(rt::Date start, std::string_view cancelText) {
 
 namespace WQ {
 
-rt::Date CalendarZorpel(rt::Date start) { return cmn::RunDatePicker(start, "&Cancel"); }
-rt::Date CalendarQuindle(rt::Date start) { return cmn::RunDatePicker(start, "&Cancel"); }
-rt::Date CalendarVorlind(rt::Date start) { return cmn::RunDatePicker(start, "C&ancel"); }
+rt::Date CalendarZorpel(rt::Date start) {
+  return cmn::RunDatePicker(start, "&Cancel");
+}
+rt::Date CalendarQuindle(rt::Date start) {
+  return cmn::RunDatePicker(start, "&Cancel");
+}
+rt::Date CalendarVorlind(rt::Date start) {
+  return cmn::RunDatePicker(start, "C&ancel");
+}
 
 }  // namespace WQ

@@ -79,8 +79,8 @@ class DatePicker {
   void nextYear();
   void previousMonth();
   void nextMonth();
-  void goToStart();  // Home
-  void goToToday();  // the Today button
+  void goToStart();         // Home
+  void goToToday();         // the Today button
   void stepDays(int days);  // Left/Right 1 day, Up/Down 7 days
 
  private:

@@ -22,13 +22,17 @@ const ReportDisplayKey kReportDisplayKeys[kReportDisplayKeyCount] = {
     {"AskPrvwDialogTitle", nullptr, 63, &S::AskPrvwDialogTitle},
     {"AskPrvwDialogText", nullptr, 63, &S::AskPrvwDialogText},
     {"CancelAreYouSureTitle", "Question", 63, &S::CancelAreYouSureTitle},
-    {"CancelAreYouSureText", "Are you sure you want to CANCEL this Report?", 63, &S::CancelAreYouSureText},
+    {"CancelAreYouSureText", "Are you sure you want to CANCEL this Report?", 63,
+     &S::CancelAreYouSureText},
     {"CancelPrvwPartialTitle", "Question", 63, &S::CancelPrvwPartialTitle},
-    {"CancelPrvwPartialText", "Report Cancellation Requested!||Preview Report generated so far?", 127, &S::CancelPrvwPartialText},
+    {"CancelPrvwPartialText", "Report Cancellation Requested!||Preview Report generated so far?",
+     127, &S::CancelPrvwPartialText},
     {"NoDfltPrtrTitle", "WARNING!", 63, &S::NoDfltPrtrTitle},
     {"NoDfltPrtrText",
-     "Warning:  No DEFAULT Printer Driver Found!||Printing may not occur correctly (or at all)|without a Default "
-     "printer assigned.||Use CONTROL PANEL (PRINTERS) to set a|printer as your Default.||Continue with report anyway?",
+     "Warning:  No DEFAULT Printer Driver Found!||Printing may not occur correctly (or at "
+     "all)|without a Default "
+     "printer assigned.||Use CONTROL PANEL (PRINTERS) to set a|printer as your Default.||Continue "
+     "with report anyway?",
      254, &S::NoDfltPrtrText},
     {"NothingToPrvwTitle", "NOTE...", 63, &S::NothingToPrvwTitle},
     {"NothingToPrvwText", "Nothing to Preview.", 63, &S::NothingToPrvwText},
@@ -46,13 +50,14 @@ const ReportDisplayKey kReportDisplayKeys[kReportDisplayKeyCount] = {
     {"ButtonOk", "&Ok", 63, &S::ButtonOk},
 };
 
-void LoadReportDisplayStrings(ReportDisplayStrings& texts, std::string_view iniFile, std::string_view userText,
-                              std::string_view previewTitle, std::string_view previewText) {
+void LoadReportDisplayStrings(ReportDisplayStrings& texts, std::string_view iniFile,
+                              std::string_view userText, std::string_view previewTitle,
+                              std::string_view previewText) {
   std::string name = rt::clip(iniFile);
   if (name.empty()) name = "WIN.INI";
   const rt::IniFile ini(rt::Paths::resolve(rt::sub(name, 1, kIniNameSize)));
   for (const ReportDisplayKey& key : kReportDisplayKeys) {
-    std::string_view dflt = key.dflt ? std::string_view(key.dflt)
+    std::string_view dflt = key.dflt                               ? std::string_view(key.dflt)
                             : key.member == &S::ProgWinUsrText     ? userText
                             : key.member == &S::AskPrvwDialogTitle ? previewTitle
                                                                    : previewText;

@@ -11,11 +11,12 @@ namespace cmn {
 // Every library holds its own instance.
 // Thread-safety: a plain value; the library that owns it serialises loading and reading.
 struct ReportDisplayStrings {
-  std::string ProgWinTitlePrvw, ProgWinTitlePrnt, ProgWinPctText, ProgWinRecText, ProgWinUsrText, PrinterDlgTitle,
-      AskPrvwDialogTitle, AskPrvwDialogText, CancelAreYouSureTitle, CancelAreYouSureText, CancelPrvwPartialTitle,
-      CancelPrvwPartialText, NoDfltPrtrTitle, NoDfltPrtrText, NothingToPrvwTitle, NothingToPrvwText, NothingToPrntTitle,
-      NothingToPrntText, AsciiOutTitle, AsciiOutMasks, DynLblErrTitle, DynLblErrText1, DynLblErrText2, ButtonYesNoCancel,
-      ButtonYesNo, ButtonYes, ButtonYesNoIgnore, ButtonOk;
+  std::string ProgWinTitlePrvw, ProgWinTitlePrnt, ProgWinPctText, ProgWinRecText, ProgWinUsrText,
+      PrinterDlgTitle, AskPrvwDialogTitle, AskPrvwDialogText, CancelAreYouSureTitle,
+      CancelAreYouSureText, CancelPrvwPartialTitle, CancelPrvwPartialText, NoDfltPrtrTitle,
+      NoDfltPrtrText, NothingToPrvwTitle, NothingToPrvwText, NothingToPrntTitle, NothingToPrntText,
+      AsciiOutTitle, AsciiOutMasks, DynLblErrTitle, DynLblErrText1, DynLblErrText2,
+      ButtonYesNoCancel, ButtonYesNo, ButtonYes, ButtonYesNoIgnore, ButtonOk;
 };
 
 // One key of the section: its name, its built-in default (nullptr for the three keys whose default
@@ -31,10 +32,12 @@ inline constexpr int kReportDisplayKeyCount = 28;
 extern const ReportDisplayKey kReportDisplayKeys[kReportDisplayKeyCount];
 
 // Fills texts from section "DISPLAY STRINGS 2.0" of iniFile (clipped; "WIN.INI" when blank; cut to
-// 62 characters; a bare name is found through rt::Paths::resolve), each key with its default when the
-// file, section or key is missing, and each cut to its size. userText, previewTitle and previewText
-// are the defaults of ProgWinUsrText, AskPrvwDialogTitle and AskPrvwDialogText. Never writes the file.
-void LoadReportDisplayStrings(ReportDisplayStrings& texts, std::string_view iniFile, std::string_view userText,
-                              std::string_view previewTitle, std::string_view previewText);
+// 62 characters; a bare name is found through rt::Paths::resolve), each key with its default when
+// the file, section or key is missing, and each cut to its size. userText, previewTitle and
+// previewText are the defaults of ProgWinUsrText, AskPrvwDialogTitle and AskPrvwDialogText. Never
+// writes the file.
+void LoadReportDisplayStrings(ReportDisplayStrings& texts, std::string_view iniFile,
+                              std::string_view userText, std::string_view previewTitle,
+                              std::string_view previewText);
 
 }  // namespace cmn

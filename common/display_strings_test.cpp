@@ -25,7 +25,8 @@ class DisplayStringsTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   void load(std::string_view file = "RIROVEDU.INI") {
-    cmn::LoadReportDisplayStrings(texts, file, "", "Preview", "Do you wish to PREVIEW this Report?");
+    cmn::LoadReportDisplayStrings(texts, file, "", "Preview",
+                                  "Do you wish to PREVIEW this Report?");
   }
   fs::path dir;
   cmn::ReportDisplayStrings texts;
@@ -42,8 +43,10 @@ TEST_F(DisplayStringsTest, NoFileGivesEveryDefault) {
       {&cmn::ReportDisplayStrings::ProgWinUsrText, ""},
       {&cmn::ReportDisplayStrings::AskPrvwDialogTitle, "Preview"},
       {&cmn::ReportDisplayStrings::AskPrvwDialogText, "Do you wish to PREVIEW this Report?"},
-      {&cmn::ReportDisplayStrings::CancelAreYouSureText, "Are you sure you want to CANCEL this Report?"},
-      {&cmn::ReportDisplayStrings::CancelPrvwPartialText, "Report Cancellation Requested!||Preview Report generated so far?"},
+      {&cmn::ReportDisplayStrings::CancelAreYouSureText,
+       "Are you sure you want to CANCEL this Report?"},
+      {&cmn::ReportDisplayStrings::CancelPrvwPartialText,
+       "Report Cancellation Requested!||Preview Report generated so far?"},
       {&cmn::ReportDisplayStrings::NothingToPrvwText, "Nothing to Preview."},
       {&cmn::ReportDisplayStrings::NothingToPrntText, "Nothing to Print."},
       {&cmn::ReportDisplayStrings::ButtonYesNo, "&Yes|&No"},
@@ -102,14 +105,17 @@ TEST_F(DisplayStringsTest, EveryKeyHasItsNameDefaultAndSize) {
       {"AskPrvwDialogTitle", &S::AskPrvwDialogTitle, "Preview", 63},
       {"AskPrvwDialogText", &S::AskPrvwDialogText, "Do you wish to PREVIEW this Report?", 63},
       {"CancelAreYouSureTitle", &S::CancelAreYouSureTitle, "Question", 63},
-      {"CancelAreYouSureText", &S::CancelAreYouSureText, "Are you sure you want to CANCEL this Report?", 63},
+      {"CancelAreYouSureText", &S::CancelAreYouSureText,
+       "Are you sure you want to CANCEL this Report?", 63},
       {"CancelPrvwPartialTitle", &S::CancelPrvwPartialTitle, "Question", 63},
       {"CancelPrvwPartialText", &S::CancelPrvwPartialText,
        "Report Cancellation Requested!||Preview Report generated so far?", 127},
       {"NoDfltPrtrTitle", &S::NoDfltPrtrTitle, "WARNING!", 63},
       {"NoDfltPrtrText", &S::NoDfltPrtrText,
-       "Warning:  No DEFAULT Printer Driver Found!||Printing may not occur correctly (or at all)|without a Default "
-       "printer assigned.||Use CONTROL PANEL (PRINTERS) to set a|printer as your Default.||Continue with report "
+       "Warning:  No DEFAULT Printer Driver Found!||Printing may not occur correctly (or at "
+       "all)|without a Default "
+       "printer assigned.||Use CONTROL PANEL (PRINTERS) to set a|printer as your "
+       "Default.||Continue with report "
        "anyway?",
        254},
       {"NothingToPrvwTitle", &S::NothingToPrvwTitle, "NOTE...", 63},
@@ -129,15 +135,18 @@ TEST_F(DisplayStringsTest, EveryKeyHasItsNameDefaultAndSize) {
   };
   ASSERT_EQ(std::size(keys), 28u);
 
-  cmn::LoadReportDisplayStrings(texts, "ZORIZIZ.INI", "user line", "Preview", "Do you wish to PREVIEW this Report?");
+  cmn::LoadReportDisplayStrings(texts, "ZORIZIZ.INI", "user line", "Preview",
+                                "Do you wish to PREVIEW this Report?");
   for (const Key& k : keys) EXPECT_EQ(texts.*k.member, k.dflt) << k.name;
 
   std::ofstream ini(dir / "ZORIZIZ.INI");
   ini << "[DISPLAY STRINGS 2.0]\n";
   for (const Key& k : keys) ini << k.name << "=" << k.name << std::string(300, '+') << "\n";
   ini.close();
-  cmn::LoadReportDisplayStrings(texts, "ZORIZIZ.INI", "user line", "Preview", "Do you wish to PREVIEW this Report?");
-  for (const Key& k : keys) EXPECT_EQ(texts.*k.member, (k.name + std::string(300, '+')).substr(0, k.size)) << k.name;
+  cmn::LoadReportDisplayStrings(texts, "ZORIZIZ.INI", "user line", "Preview",
+                                "Do you wish to PREVIEW this Report?");
+  for (const Key& k : keys)
+    EXPECT_EQ(texts.*k.member, (k.name + std::string(300, '+')).substr(0, k.size)) << k.name;
 }
 
 }  // namespace

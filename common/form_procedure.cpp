@@ -21,7 +21,9 @@ FormProcedure::FormProcedure(LibraryFrame& frame, ProcedureSettings settings, Fo
 
 FormProcedure::~FormProcedure() = default;
 
-bool FormProcedure::viewOnly() const { return REQUEST == request::ViewRecord; }
+bool FormProcedure::viewOnly() const {
+  return REQUEST == request::ViewRecord;
+}
 
 void FormProcedure::InitResponses() {
   if (form_.cancelButton) AddItem(form_.cancelButton, response::RequestCancelled);
@@ -64,10 +66,17 @@ void FormProcedure::InitAfterRefresh() {
 
 void FormProcedure::Ask() {
   switch (REQUEST) {
-    case request::ViewRecord: actionMessage_ = form_.viewMessage; break;
-    case request::InsertRecord: actionMessage_ = form_.insertMessage; break;
-    case request::ChangeRecord: actionMessage_ = form_.changeMessage; break;
-    default: break;
+    case request::ViewRecord:
+      actionMessage_ = form_.viewMessage;
+      break;
+    case request::InsertRecord:
+      actionMessage_ = form_.insertMessage;
+      break;
+    case request::ChangeRecord:
+      actionMessage_ = form_.changeMessage;
+      break;
+    default:
+      break;
   }
   if (actionMessage_.size() > 40) actionMessage_.resize(40);
   if (form_.actionAsTitle && hasWindow()) win().setTitle(actionMessage_);

@@ -39,7 +39,8 @@ bool killedAt(rt::FileStep step, const std::function<void()>& work) {
     ::_exit(0);
   }
   int status = 0;
-  return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+         WTERMSIG(status) == SIGKILL;
 }
 
 const char* stepName(rt::FileStep step) {
@@ -108,7 +109,8 @@ TEST_F(LeftoverFilesTest, AKilledReportRunLeavesOnlyCompletePdfsAfterTheNextRun)
     ASSERT_TRUE(killedAt(c.step, run)) << stepName(c.step);
     run();
     EXPECT_EQ(names(ar), c.after) << stepName(c.step);
-    for (const std::string& name : names(ar)) EXPECT_TRUE(completePdf(ar / name)) << stepName(c.step) << " " << name;
+    for (const std::string& name : names(ar))
+      EXPECT_TRUE(completePdf(ar / name)) << stepName(c.step) << " " << name;
   }
   EXPECT_TRUE(boxes->requests().empty());
 }
@@ -120,10 +122,12 @@ TEST_F(LeftoverFilesTest, ADocumentSetAsideByAKilledRunIsPutBack) {
   std::ofstream(abc, std::ios::binary) << "the statement sent last month";
   for (rt::FileStep step : {rt::FileStep::TempCreated, rt::FileStep::TempComplete}) {
     ASSERT_TRUE(killedAt(step, [&] { ReservedPdf::adopt(abc).write({page}); })) << stepName(step);
-    EXPECT_FALSE(fs::exists(abc)) << stepName(step);  // set aside while the killed run held the name
+    EXPECT_FALSE(fs::exists(abc)) << stepName(
+        step);  // set aside while the killed run held the name
     // The next run in the folder, for another customer, puts it back and writes its own.
     ReservedPdf::adopt(state / "XYZ030524.PDF").write({page});
-    EXPECT_EQ(names(state), (std::vector<std::string>{"ABC030524.PDF", "XYZ030524.PDF"})) << stepName(step);
+    EXPECT_EQ(names(state), (std::vector<std::string>{"ABC030524.PDF", "XYZ030524.PDF"}))
+        << stepName(step);
     EXPECT_EQ(contents(abc), "the statement sent last month");
     fs::remove(state / "XYZ030524.PDF");
   }
@@ -135,7 +139,9 @@ TEST_F(LeftoverFilesTest, AKilledCsvRunKeepsTheEarlierFileAndTheNextRunReplacesI
   const fs::path csv = folder / "REGISTER.CSV";
   for (rt::FileStep step : {rt::FileStep::TempCreated, rt::FileStep::TempComplete}) {
     std::ofstream(csv, std::ios::binary | std::ios::trunc) << "\"old\"\r\n";
-    ASSERT_TRUE(killedAt(step, [&] { rt::report::writeCsvFile(csv.string(), {"\"a\"", "\"b\""}); })) << stepName(step);
+    ASSERT_TRUE(killedAt(step, [&] {
+      rt::report::writeCsvFile(csv.string(), {"\"a\"", "\"b\""});
+    })) << stepName(step);
     EXPECT_EQ(contents(csv), "\"old\"\r\n") << stepName(step);
     ASSERT_TRUE(rt::report::writeCsvFile(csv.string(), {"\"new\""}));
     EXPECT_EQ(names(folder), std::vector<std::string>{"REGISTER.CSV"}) << stepName(step);

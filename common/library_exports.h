@@ -2,10 +2,10 @@
 // How the four libraries show themselves to the host.
 //
 // Every library exports with C linkage, under one naming scheme:
-//   QEV_<LIBRARY>_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini)   INIT (null keeps the library's own)
-//   QEV_<LIBRARY>_KILL()                                                KILL
-//   QEV_<LIBRARY>_INITHNDINI(void* kitSettings)                         kit settings hand-over (not MOSKARD)
-//   QEV_<LIBRARY>_PROCEDURES()                                          the table below
+//   QEV_<LIBRARY>_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini)   INIT (null keeps the
+//   library's own) QEV_<LIBRARY>_KILL()                                                KILL
+//   QEV_<LIBRARY>_INITHNDINI(void* kitSettings)                         kit settings hand-over (not
+//   MOSKARD) QEV_<LIBRARY>_PROCEDURES()                                          the table below
 //   QEV_<PROCEDURE NAME IN UPPER CASE>()                                each exported procedure
 // The table lets the host list and run procedures by name without knowing the libraries.
 

@@ -40,7 +40,9 @@ LibraryFrame::LibraryFrame(LibraryFrameConfig config) : config_(std::move(config
   InitLibraryObjects();
 }
 
-LibraryFrame::~LibraryFrame() { KillLibraryObjects(); }
+LibraryFrame::~LibraryFrame() {
+  KillLibraryObjects();
+}
 
 void LibraryFrame::InitLibraryObjects() {
   // The error-status object is per thread (rt::ErrorStatusClass::current()); the manager

@@ -45,19 +45,19 @@ struct KitSettings {
   bool flag1 = false, flag2 = false;
   unsigned long value1 = 0, value2 = 0;
   std::string text;
-  bool ready = false;            // the second setup operation ran
-  std::string applicationName;   // 100 characters
+  bool ready = false;           // the second setup operation ran
+  std::string applicationName;  // 100 characters
 };
 
 struct LibraryFrameConfig {
   using InitCall = std::function<void(rt::ErrorClass*, rt::ui::IniClass*)>;
   using KillCall = std::function<void()>;
 
-  std::string name;                    // "MOSKARD"
-  std::string iniFile;                 // ".\\moskard.INI"
-  std::vector<std::string_view> files; // data files whose managers INIT gives the error manager
-  std::vector<InitCall> initChain;     // GLOBAL:INIT first, then the siblings in order
-  std::vector<KillCall> killChain;     // GLOBAL:KILL first, then the siblings in order
+  std::string name;                     // "MOSKARD"
+  std::string iniFile;                  // ".\\moskard.INI"
+  std::vector<std::string_view> files;  // data files whose managers INIT gives the error manager
+  std::vector<InitCall> initChain;      // GLOBAL:INIT first, then the siblings in order
+  std::vector<KillCall> killChain;      // GLOBAL:KILL first, then the siblings in order
   // Not empty: the library carries the kit settings object, set up at load with this
   // application name ("zorpel"), and takes the host's through InitHndIni.
   std::string kitApplicationName;

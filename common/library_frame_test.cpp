@@ -32,12 +32,19 @@ class LibraryFrameTest : public qev_testing::DataFolderTest {
     c.name = "TESTLIB";
     c.iniFile = folder_ + "/testlib.INI";
     c.files = {kFiles.begin(), kFiles.end()};
-    c.initChain = {[this](rt::ErrorClass* e, rt::ui::IniClass* i) { calls.push_back({"GLOBAL:INIT", e, i}); },
-                   [this](rt::ErrorClass* e, rt::ui::IniClass* i) { calls.push_back({"SIBLING:INIT", e, i}); }};
-    c.killChain = {[this] { calls.push_back({"GLOBAL:KILL"}); }, [this] { calls.push_back({"SIBLING:KILL"}); }};
+    c.initChain = {[this](rt::ErrorClass* e, rt::ui::IniClass* i) {
+                     calls.push_back({"GLOBAL:INIT", e, i});
+                   },
+                   [this](rt::ErrorClass* e, rt::ui::IniClass* i) {
+                     calls.push_back({"SIBLING:INIT", e, i});
+                   }};
+    c.killChain = {[this] { calls.push_back({"GLOBAL:KILL"}); },
+                   [this] { calls.push_back({"SIBLING:KILL"}); }};
     return std::make_unique<LibraryFrame>(c);
   }
-  static rt::ErrorClass* errorsOf(std::string_view file) { return glo::fileObject(file)->Access.errors(); }
+  static rt::ErrorClass* errorsOf(std::string_view file) {
+    return glo::fileObject(file)->Access.errors();
+  }
   std::vector<std::string> callNames() const {
     std::vector<std::string> n;
     for (const Call& c : calls) n.push_back(c.what);
@@ -90,7 +97,8 @@ TEST_F(LibraryFrameTest, InitAndKillEachActOnceWhateverTheOrder) {
   frame->Kill();
   frame->Init(nullptr, nullptr);  // after KILL: still does its work
   frame->Init(nullptr, nullptr);
-  EXPECT_EQ(callNames(), (std::vector<std::string>{"GLOBAL:KILL", "SIBLING:KILL", "GLOBAL:INIT", "SIBLING:INIT"}));
+  EXPECT_EQ(callNames(), (std::vector<std::string>{"GLOBAL:KILL", "SIBLING:KILL", "GLOBAL:INIT",
+                                                   "SIBLING:INIT"}));
   EXPECT_TRUE(frame->initCalled());
   EXPECT_TRUE(frame->killCalled());
 }
@@ -133,7 +141,8 @@ TEST_F(LibraryFrameTest, KitSettingsAreReplacedByEveryNonNullHandOver) {
 TEST_F(LibraryFrameTest, OwnErrorManagerKnowsTheFileErrors) {
   auto frame = load();
   frame->DllErrors().SetField("IN03LOCATION");
-  EXPECT_EQ(frame->DllErrors().MessageText(40, "Creates Duplicate Key"), "Creates Duplicate Key|File: IN03LOCATION");
+  EXPECT_EQ(frame->DllErrors().MessageText(40, "Creates Duplicate Key"),
+            "Creates Duplicate Key|File: IN03LOCATION");
 }
 
 }  // namespace

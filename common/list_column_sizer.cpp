@@ -43,7 +43,9 @@ void applyListFormat(rt::ui::Window& w, int list, const rt::ui::ListFormat& form
   int column = 0;
   for (const rt::ui::ListColumn& c : format.columns) {
     ++column;
-    auto set = [&](std::string_view name, const rt::Value& v) { w.setProperty(list, name, v, column); };
+    auto set = [&](std::string_view name, const rt::Value& v) {
+      w.setProperty(list, name, v, column);
+    };
     set(prop::ColumnExists, 1);
     set(prop::ColumnResizable, c.resizable ? 1 : 0);
     set(prop::ColumnWidth, c.width);
@@ -83,7 +85,8 @@ void ListColumnSizerClass::AddListBox(rt::ui::Window& window, int list, rt::ui::
   if (!initialized_) Init(window);
   if (find(list)) return;
   lists_.push_back({list, &queue});
-  if (rt::ui::Control* c = window_->control(list)) c->alert(kDoubleClickSlot, rt::ui::key::MouseLeft2);
+  if (rt::ui::Control* c = window_->control(list))
+    c->alert(kDoubleClickSlot, rt::ui::key::MouseLeft2);
 }
 
 const ListColumnSizerClass::Entry* ListColumnSizerClass::find(int list) const {
@@ -118,11 +121,12 @@ int ListColumnSizerClass::measuredWidth() const {
   const rt::ui::Window& w = *window_;
   // One dialog unit is a quarter of the window font's average character width.
   rt::Font base = fontOf(w.property(0, prop::FontName).toString(),
-                             static_cast<int>(w.property(0, prop::FontSize).toInt()),
-                             static_cast<int>(w.property(0, prop::FontStyle).toInt()));
+                         static_cast<int>(w.property(0, prop::FontSize).toInt()),
+                         static_cast<int>(w.property(0, prop::FontStyle).toInt()));
   double average = m.width("x", base);
   if (average <= 0) return 0;
-  double width = m.width(measure_.text, fontOf(measure_.fontName, measure_.fontSize, measure_.fontStyle));
+  double width =
+      m.width(measure_.text, fontOf(measure_.fontName, measure_.fontSize, measure_.fontStyle));
   return static_cast<int>(std::ceil(width * 4.0 / average - 1e-9));
 }
 
@@ -152,8 +156,9 @@ void ListColumnSizerClass::ResizeColumn(int list, int column) {
   const bool hasColours = col(prop::ColumnColor).isTrue();
   const bool cellStyles = col(prop::ColumnCellStyle).isTrue();
   const std::string picture = col(prop::ColumnPicture).toString();
-  const long dataIndents = col(prop::ColumnLeftOffset).toInt() + col(prop::ColumnRightOffset).toInt() +
-                           col(prop::ColumnCenterOffset).toInt() + col(prop::ColumnDecimalOffset).toInt();
+  const long dataIndents =
+      col(prop::ColumnLeftOffset).toInt() + col(prop::ColumnRightOffset).toInt() +
+      col(prop::ColumnCenterOffset).toInt() + col(prop::ColumnDecimalOffset).toInt();
   const rt::ui::ListQueue& q = *entry->queue;
   for (std::size_t row = 0; row < q.size(); ++row) {
     giveListFont(list);
@@ -165,7 +170,8 @@ void ListColumnSizerClass::ResizeColumn(int list, int column) {
       if (w.property(list, prop::StyleFontSize, style).toInt() != 0)
         measure_.fontSize = static_cast<int>(w.property(list, prop::StyleFontSize, style).toInt());
       if (w.property(list, prop::StyleFontStyle, style).toInt() != 0)
-        measure_.fontStyle = static_cast<int>(w.property(list, prop::StyleFontStyle, style).toInt());
+        measure_.fontStyle =
+            static_cast<int>(w.property(list, prop::StyleFontStyle, style).toInt());
       if (w.property(list, prop::StyleCharSet, style).toInt() != 0)
         measure_.charSet = static_cast<long>(w.property(list, prop::StyleCharSet, style).toInt());
     }
@@ -174,7 +180,8 @@ void ListColumnSizerClass::ResizeColumn(int list, int column) {
     measure_.text = clippedRight(leftJustified(text));
     int t = measuredWidth() + 2 * static_cast<int>(dataIndents);
     if (hasIcon)
-      t += measure_.fontSize + static_cast<int>(w.property(list, prop::LineHeight).toInt()) - measure_.fontSize;
+      t += measure_.fontSize + static_cast<int>(w.property(list, prop::LineHeight).toInt()) -
+           measure_.fontSize;
     if (t + 1 > width) width = t + 1;
   }
   w.setProperty(list, prop::ColumnWidth, width, column);

@@ -41,8 +41,8 @@ class ListColumnSizerClass {
 
  private:
   struct Entry {
-    int control;                // AUTOSIZELISTBOXCONTROL
-    rt::ui::ListQueue* queue;   // AUTOSIZELISTBOXQUEUE
+    int control;               // AUTOSIZELISTBOXCONTROL
+    rt::ui::ListQueue* queue;  // AUTOSIZELISTBOXQUEUE
   };
   // The invisible string control used to measure text.
   struct MeasuringControl {
@@ -56,9 +56,9 @@ class ListColumnSizerClass {
   void giveListFont(int list);
   int measuredWidth() const;
 
-  bool initialized_ = false;    // INITIALIZED
-  std::vector<Entry> lists_;    // QUEUEAUTOSIZELISTBOX
-  MeasuringControl measure_;    // STRINGCONTROL
+  bool initialized_ = false;  // INITIALIZED
+  std::vector<Entry> lists_;  // QUEUEAUTOSIZELISTBOX
+  MeasuringControl measure_;  // STRINGCONTROL
   rt::ui::Window* window_ = nullptr;
 };
 

@@ -64,12 +64,12 @@ TEST_F(ListColumnSizerTest, ColumnsTakeTheWidthOfTheirWidestCellOrHeader) {
     long width;
   };
   const Case cases[] = {
-      {false, 1, 3 * 4 + 2},          // "Loc": header plus 2
-      {false, 2, 4 * 4 + 2},          // "Name"
-      {true, 1, 4 * 4 + 2 * 1 + 1},   // "BBBB" (picture s4) plus twice the indent 1, plus 1
-      {true, 2, 9 * 4 + 2 * 2 + 1},   // "Warehouse" plus twice the indent 2, plus 1
-      {true, 3, 30},                  // not resizable: unchanged
-      {true, 4, 0},                   // hidden: unchanged
+      {false, 1, 3 * 4 + 2},         // "Loc": header plus 2
+      {false, 2, 4 * 4 + 2},         // "Name"
+      {true, 1, 4 * 4 + 2 * 1 + 1},  // "BBBB" (picture s4) plus twice the indent 1, plus 1
+      {true, 2, 9 * 4 + 2 * 2 + 1},  // "Warehouse" plus twice the indent 2, plus 1
+      {true, 3, 30},                 // not resizable: unchanged
+      {true, 4, 0},                  // hidden: unchanged
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " column " + std::to_string(c.column));
@@ -111,7 +111,8 @@ TEST_F(ListColumnSizerTest, DoubleClickSizesTheColumnUnlessItsAlertWasReplaced) 
     w.setProperty(2, prop::MouseDownZone, c.zone);  // where the mouse went down
     bool taken = false, reachedList = false;
     while (w.accept()) {
-      if (s.TakeEvent()) taken = true;
+      if (s.TakeEvent())
+        taken = true;
       else if (w.event() == rt::ui::event::Accepted && w.keyCode() == rt::ui::key::MouseLeft2)
         reachedList = true;  // the platform's double-click: select or change the row
     }

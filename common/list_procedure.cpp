@@ -62,7 +62,8 @@ class ListProcedure::Eip : public rt::ui::EipManager {
   void ResetColumn() override {
     rt::ui::EipManager::ResetColumn();
     if (owner_.hasWindow())
-      if (rt::ui::EditColumnClass* e = currentEditor()) owner_.win().post(kResetColumnEvent, e->FEQ());
+      if (rt::ui::EditColumnClass* e = currentEditor())
+        owner_.win().post(kResetColumnEvent, e->FEQ());
   }
 
  private:
@@ -74,7 +75,8 @@ ListProcedure::ListProcedure(LibraryFrame& frame, ProcedureSettings settings, Li
     : WindowProcedure(frame, std::move(settings)),
       listSettings_(std::move(list)),
       source_(primary.Access, &primary.Relate),
-      queue_(rt::ui::parseListFormat(listSettings_.format), listSettings_.columns, listSettings_.hidden),
+      queue_(rt::ui::parseListFormat(listSettings_.format), listSettings_.columns,
+             listSettings_.hidden),
       list_(std::make_unique<List>(*this)),
       entryLocatorValues_(listSettings_.orders.size()) {
   for (const SortOrder& o : listSettings_.orders) {
@@ -97,8 +99,12 @@ ListProcedure::~ListProcedure() {
     if (rt::ui::Control* c = win().control(listSettings_.list)) c->setListSource(nullptr);
 }
 
-rt::ui::BrowseClass& ListProcedure::list() { return *list_; }
-rt::ui::EipManager* ListProcedure::eip() { return eip_.get(); }
+rt::ui::BrowseClass& ListProcedure::list() {
+  return *list_;
+}
+rt::ui::EipManager* ListProcedure::eip() {
+  return eip_.get();
+}
 
 rt::ui::Bindings ListProcedure::bindings() {
   // Each locator string shows what was typed into its locator.
@@ -190,7 +196,9 @@ void ListProcedure::InitAfterRefresh() {
   }
 }
 
-bool ListProcedure::TakeEarlyEvent() { return listSettings_.columnSizer && sizer_.TakeEvent(); }
+bool ListProcedure::TakeEarlyEvent() {
+  return listSettings_.columnSizer && sizer_.TakeEvent();
+}
 
 bool ListProcedure::navigatorApplies() const {
   return !(eip_ && eip_->editing() && hasWindow() && win().field() == listSettings_.list);

@@ -27,13 +27,13 @@
 namespace cmn {
 
 struct SortOrder {
-  std::string key;            // key of the primary file ("AKNAME")
-  bool step = false;          // with a string step object
-  int locatorControl = 0;     // display string of the locator (0: none)
-  std::string locatorField;   // the key's leading field ("INLO:NAME")
+  std::string key;           // key of the primary file ("AKNAME")
+  bool step = false;         // with a string step object
+  int locatorControl = 0;    // display string of the locator (0: none)
+  std::string locatorField;  // the key's leading field ("INLO:NAME")
   int locatorLength = 0;
-  std::string locatorPicture; // how typed text reads ("s30")
-  bool entryLocator = false;  // the locator control is an entry: it positions when accepted
+  std::string locatorPicture;  // how typed text reads ("s30")
+  bool entryLocator = false;   // the locator control is an entry: it positions when accepted
 };
 
 struct ColumnEditor {
@@ -42,15 +42,15 @@ struct ColumnEditor {
 };
 
 struct ListSettings {
-  int list = 0;                        // the list control
-  std::string format;                  // its list format
-  std::vector<std::string> columns;    // file field per format column ("INLO:LOCATION")
-  std::vector<std::string> hidden;     // loaded, not shown
-  std::vector<SortOrder> orders;       // AddSortOrder order
+  int list = 0;                      // the list control
+  std::string format;                // its list format
+  std::vector<std::string> columns;  // file field per format column ("INLO:LOCATION")
+  std::vector<std::string> hidden;   // loaded, not shown
+  std::vector<SortOrder> orders;     // AddSortOrder order
   int selectButton = 0;
   int closeButton = 0;
   int insertButton = 0, changeButton = 0, deleteButton = 0;  // update-form or in-place buttons
-  int askProcedure = 0;                // Run number of the update form (0: none)
+  int askProcedure = 0;  // Run number of the update form (0: none)
   bool lineHeight10 = false;
   bool columnSizer = true;
   bool shading = true;

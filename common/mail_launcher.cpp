@@ -16,13 +16,17 @@ namespace {
 // MAPI's number for an attachment that cannot be opened, kept so the send error reads as before.
 constexpr int kAttachmentOpenFailure = 12;
 
-bool blank(const std::optional<std::string>& s) { return !s || rt::clip(*s).empty(); }
+bool blank(const std::optional<std::string>& s) {
+  return !s || rt::clip(*s).empty();
+}
 
-std::string orDefault(const std::optional<std::string>& s, const char* dflt) { return blank(s) ? dflt : *s; }
+std::string orDefault(const std::optional<std::string>& s, const char* dflt) {
+  return blank(s) ? dflt : *s;
+}
 
 void sendError(int number, const std::string& text) {
-  rt::message("MAPI.SendMessage() failed:| Error (" + std::to_string(number) + ") " + text, "Send Error...",
-              rt::Icon::Information);
+  rt::message("MAPI.SendMessage() failed:| Error (" + std::to_string(number) + ") " + text,
+              "Send Error...", rt::Icon::Information);
 }
 
 }  // namespace
@@ -32,7 +36,8 @@ std::vector<std::string> mailListEntries(const std::string& list) {
   size_t pos = 0;
   while (pos <= list.size()) {
     size_t end = list.find_first_of("\r\n", pos);
-    std::string entry = rt::clip(list.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+    std::string entry =
+        rt::clip(list.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
     if (entry.empty()) break;
     out.push_back(std::move(entry));
     if (end == std::string::npos) break;
@@ -63,7 +68,8 @@ int LaunchMailMessage(const MailLaunchArguments& a) {
     request.multiple = true;
     rt::ui::FileDialogAnswer answer = rt::ui::chooseFiles(request);
     if (!answer.chosen) {
-      rt::message("Email Send Attachments Cancelled.", "Operation Cancelled...", rt::Icon::Information);
+      rt::message("Email Send Attachments Cancelled.", "Operation Cancelled...",
+                  rt::Icon::Information);
       return 0;
     }
     files = answer.files;
@@ -94,7 +100,8 @@ int LaunchMailMessage(const MailLaunchArguments& a) {
     return 0;
   }
   if (!outcome.savedAs.empty())
-    rt::message("No mail program is set up, so the message was saved for sending as:|" + outcome.savedAs.string(),
+    rt::message("No mail program is set up, so the message was saved for sending as:|" +
+                    outcome.savedAs.string(),
                 "Message Saved...", rt::Icon::Information);
   return 1;
 }

@@ -39,11 +39,12 @@ std::vector<std::string> mailListEntries(const std::string& list);
 }  // namespace cmn
 
 // The C entry both libraries export under their own names: null stands for an omitted argument.
-#define QEV_EXPORT_MAIL_LAUNCHER(UPPER)                                                                         \
-  extern "C" __attribute__((visibility("default"))) unsigned char QEV_##UPPER(                                \
-      const char* to, const char* subject, const char* body, const char* cc, const char* bcc,                 \
-      const char* attachments, unsigned char zip) {                                                           \
-    auto arg = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; };                \
-    return static_cast<unsigned char>(::cmn::LaunchMailMessage(                                               \
-        {arg(to), arg(subject), arg(body), arg(cc), arg(bcc), arg(attachments), static_cast<int>(zip)}));     \
+#define QEV_EXPORT_MAIL_LAUNCHER(UPPER)                                                        \
+  extern "C" __attribute__((visibility("default"))) unsigned char QEV_##UPPER(                 \
+      const char* to, const char* subject, const char* body, const char* cc, const char* bcc,  \
+      const char* attachments, unsigned char zip) {                                            \
+    auto arg = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; }; \
+    return static_cast<unsigned char>(                                                         \
+        ::cmn::LaunchMailMessage({arg(to), arg(subject), arg(body), arg(cc), arg(bcc),         \
+                                  arg(attachments), static_cast<int>(zip)}));                  \
   }

@@ -66,8 +66,13 @@ TEST_F(MailLauncherTest, OmittedArgumentsTakeTheirDefaults) {
 }
 
 TEST_F(MailLauncherTest, GivenArgumentsAreHandedOverAsTheCallersPassThem) {
-  MailLaunchArguments args{"bank@example.com", "Bank File", "Bank File Attached", "a@example.com\r\nb@example.com",
-                           std::nullopt, (dir.path() / "CHECKS.TXT").string(), 0};
+  MailLaunchArguments args{"bank@example.com",
+                           "Bank File",
+                           "Bank File Attached",
+                           "a@example.com\r\nb@example.com",
+                           std::nullopt,
+                           (dir.path() / "CHECKS.TXT").string(),
+                           0};
   ASSERT_EQ(play("", args), 1);
   const auto calls = mail->calls();
   const auto& m = calls.at(0).message;
@@ -93,8 +98,14 @@ TEST_F(MailLauncherTest, TheAttachmentDialogChoosesTheFilesOrCancelsTheMessage) 
 }
 
 TEST_F(MailLauncherTest, ZipOnPacksTwoFilesIntoTheOneAttachmentAndLeavesNoArchiveBehind) {
-  MailLaunchArguments args{"bank@example.com", "Bank File", "Bank File Attached", {}, {},
-                           (dir.path() / "CHECKS.TXT").string() + "\r\n" + (dir.path() / "REGISTER.PDF").string(), 1};
+  MailLaunchArguments args{
+      "bank@example.com",
+      "Bank File",
+      "Bank File Attached",
+      {},
+      {},
+      (dir.path() / "CHECKS.TXT").string() + "\r\n" + (dir.path() / "REGISTER.PDF").string(),
+      1};
   ASSERT_EQ(play("", args), 1);
   const auto calls = mail->calls();
   const auto& m = calls.at(0).message;
@@ -107,8 +118,10 @@ TEST_F(MailLauncherTest, ZipOnPacksTwoFilesIntoTheOneAttachmentAndLeavesNoArchiv
   const auto zip = dir.path() / "got.zip";
   test::writeFile(zip, m.attachments[0].bytes);
   const auto out = dir.path() / "names.txt";
-  const std::string cmd = "/usr/bin/python3 -c \"import zipfile,sys; print(zipfile.ZipFile(sys.argv[1]).namelist())\" '" +
-                          zip.string() + "' > '" + out.string() + "'";
+  const std::string cmd =
+      "/usr/bin/python3 -c \"import zipfile,sys; print(zipfile.ZipFile(sys.argv[1]).namelist())\" "
+      "'" +
+      zip.string() + "' > '" + out.string() + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   EXPECT_EQ(test::readFile(out), "['CHECKS.TXT', 'REGISTER.PDF']\n");
 }
@@ -124,10 +137,16 @@ TEST_F(MailLauncherTest, ZipWithNothingToZipOrAMissingFileSendsNothing) {
 TEST_F(MailLauncherTest, AFailingMailProgramIsReportedAsASendError) {
   rt::mail::DesktopMailSettings settings;
   settings.outbox = dir.path() / "OUTBOX";
-  settings.composeCommand = {test::writeProgram(dir.path() / "mail", "echo 'profile locked' >&2; exit 5").string()};
+  settings.composeCommand = {
+      test::writeProgram(dir.path() / "mail", "echo 'profile locked' >&2; exit 5").string()};
   rt::mail::setMailClient(std::make_shared<rt::mail::DesktopMailClient>(settings));
-  MailLaunchArguments args{"bank@example.com", "Bank File", "Bank File Attached", {}, {},
-                           (dir.path() / "CHECKS.TXT").string(), 0};
+  MailLaunchArguments args{"bank@example.com",
+                           "Bank File",
+                           "Bank File Attached",
+                           {},
+                           {},
+                           (dir.path() / "CHECKS.TXT").string(),
+                           0};
   auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
   rt::setMessageBoxService(boxes);
   EXPECT_EQ(LaunchMailMessage(args), 0);
@@ -139,19 +158,28 @@ TEST_F(MailLauncherTest, AFailingMailProgramIsReportedAsASendError) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].title, "Send Error...");
   EXPECT_EQ(shown[0].icon, rt::Icon::Information);
-  EXPECT_EQ(shown[0].text, "MAPI.SendMessage() failed:| Error (3) The mail program " + (dir.path() / "mail").string() +
+  EXPECT_EQ(shown[0].text, "MAPI.SendMessage() failed:| Error (3) The mail program " +
+                               (dir.path() / "mail").string() +
                                " ended with status 5: profile locked");
-  EXPECT_EQ(shown[1].text.rfind("MAPI.SendMessage() failed:| Error (12) cannot read the attachment ", 0), 0u);
+  EXPECT_EQ(
+      shown[1].text.rfind("MAPI.SendMessage() failed:| Error (12) cannot read the attachment ", 0),
+      0u);
 }
 
 TEST_F(MailLauncherTest, WithNoMailProgramTheMessageIsSavedAndTheUserToldWhere) {
   rt::mail::DesktopMailSettings settings;
   settings.outbox = dir.path() / "OUTBOX";
   rt::mail::setMailClient(std::make_shared<rt::mail::DesktopMailClient>(settings));
-  MailLaunchArguments args{"bank@example.com", "Bank File", "Bank File Attached", {}, {},
-                           (dir.path() / "CHECKS.TXT").string(), 0};
+  MailLaunchArguments args{"bank@example.com",
+                           "Bank File",
+                           "Bank File Attached",
+                           {},
+                           {},
+                           (dir.path() / "CHECKS.TXT").string(),
+                           0};
   EXPECT_EQ(play("answer \"" + (dir.path() / "OUTBOX").string() + "\" \"OK\"\n", args), 1);
-  ASSERT_EQ(std::distance(fs::directory_iterator(dir.path() / "OUTBOX"), fs::directory_iterator()), 1);
+  ASSERT_EQ(std::distance(fs::directory_iterator(dir.path() / "OUTBOX"), fs::directory_iterator()),
+            1);
 }
 
 TEST(MailListEntries, OneEntryPerLineUpToTheFirstEmptyOne) {

@@ -67,7 +67,8 @@ class ModuleVariables {
 template <typename Values>
 class [[nodiscard]] RunningClaim {
  public:
-  explicit RunningClaim(ModuleVariables<Values>& module) : module_(module), held_(module.tryClaimRunning()) {}
+  explicit RunningClaim(ModuleVariables<Values>& module)
+      : module_(module), held_(module.tryClaimRunning()) {}
   ~RunningClaim() {
     if (held_) module_.releaseRunning();
   }

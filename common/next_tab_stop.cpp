@@ -17,8 +17,8 @@ constexpr int kListLike = 33;   // handled like a list
 constexpr int kComboLike = 34;  // handled like a combo box
 constexpr int kTextLike = 40;   // handled like a text control
 
-constexpr int kEntry = 8, kButton = 9, kCheck = 12, kList = 14, kCombo = 15, kSpin = 16,
-              kText = 17, kRadio = 21;
+constexpr int kEntry = 8, kButton = 9, kCheck = 12, kList = 14, kCombo = 15, kSpin = 16, kText = 17,
+              kRadio = 21;
 
 bool singleLine(const rt::ui::Window& w, int feq) {
   return w.property(feq, rt::ui::prop::SingleLine).isTrue();
@@ -154,12 +154,16 @@ bool NextTabStopClass::TakeEvent() {
       PressKey(key::Tab);
       return true;
     case key::ShiftTab:
-      if (const Pair* p = byNextCt(focus)) w.select(p->ct);
-      else w.select(static_cast<int>(w.property(0, rt::ui::prop::PrevTabStop).toInt()));
+      if (const Pair* p = byNextCt(focus))
+        w.select(p->ct);
+      else
+        w.select(static_cast<int>(w.property(0, rt::ui::prop::PrevTabStop).toInt()));
       return true;
     case key::Tab:
-      if (const Pair* p = byCt(focus)) w.select(p->nextCt);
-      else w.select(static_cast<int>(w.property(0, rt::ui::prop::NextTabStop).toInt()));
+      if (const Pair* p = byCt(focus))
+        w.select(p->nextCt);
+      else
+        w.select(static_cast<int>(w.property(0, rt::ui::prop::NextTabStop).toInt()));
       return true;
     default:
       return false;

@@ -46,9 +46,9 @@ class NextTabStopClass {
   const Pair* byCt(int control) const;
   const Pair* byNextCt(int control) const;
 
-  std::vector<int> excluded_;      // EXCLUDEDCONTROL
-  std::vector<Pair> nextTabStops_; // NEXTTABSTOPCONTROLQ
-  bool inited_ = false;            // INITED
+  std::vector<int> excluded_;       // EXCLUDEDCONTROL
+  std::vector<Pair> nextTabStops_;  // NEXTTABSTOPCONTROLQ
+  bool inited_ = false;             // INITED
   rt::ui::Window* window_ = nullptr;
 };
 

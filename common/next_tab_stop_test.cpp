@@ -34,12 +34,12 @@ rt::ui::ControlDef control(int feq, ControlType t, int parent = 0) {
 rt::ui::WindowDef testWindow() {
   rt::ui::WindowDef d;
   d.title = "Keys";
-  d.controls = {control(1, ControlType::Entry),  control(2, ControlType::List),
-                control(3, ControlType::Button), control(4, ControlType::Button),
-                control(5, ControlType::Check),  control(6, ControlType::Option),
+  d.controls = {control(1, ControlType::Entry),    control(2, ControlType::List),
+                control(3, ControlType::Button),   control(4, ControlType::Button),
+                control(5, ControlType::Check),    control(6, ControlType::Option),
                 control(7, ControlType::Radio, 6), control(8, ControlType::Radio, 6),
-                control(9, ControlType::Text),   control(10, ControlType::Text),
-                control(11, ControlType::Combo), control(12, ControlType::Entry)};
+                control(9, ControlType::Text),     control(10, ControlType::Text),
+                control(11, ControlType::Combo),   control(12, ControlType::Entry)};
   return d;
 }
 

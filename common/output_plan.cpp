@@ -8,7 +8,8 @@
 
 namespace cmn {
 
-std::optional<OutputPlan> OutputPlan::forChoice(OutputChoice choice, std::string_view folderAndStem) {
+std::optional<OutputPlan> OutputPlan::forChoice(OutputChoice choice,
+                                                std::string_view folderAndStem) {
   OutputPlan plan;
   plan.choice = choice;
   plan.pdfFolderAndStem = std::string(folderAndStem);
@@ -18,8 +19,10 @@ std::optional<OutputPlan> OutputPlan::forChoice(OutputChoice choice, std::string
   return plan;
 }
 
-std::vector<std::unique_ptr<ReportOutput>> MakeReportOutputs(OutputPlan& plan, PreviewSettings preview,
-                                                             PrintSettings print, bool showPdfDone) {
+std::vector<std::unique_ptr<ReportOutput>> MakeReportOutputs(OutputPlan& plan,
+                                                             PreviewSettings preview,
+                                                             PrintSettings print,
+                                                             bool showPdfDone) {
   OutputSetup setup;
   setup.preview = std::move(preview);
   setup.print = print;
@@ -39,7 +42,8 @@ std::vector<std::unique_ptr<ReportOutput>> MakeReportOutputs(OutputPlan& plan, P
 ReportResult ResultOf(ReportRunOutcome outcome, std::string_view csvWindowsPath) {
   ReportResult result;
   if (outcome.pdfFile) result.filesWritten.push_back(*outcome.pdfFile);
-  if (outcome.csvWritten && !csvWindowsPath.empty()) result.filesWritten.push_back(rt::Paths::resolve(csvWindowsPath));
+  if (outcome.csvWritten && !csvWindowsPath.empty())
+    result.filesWritten.push_back(rt::Paths::resolve(csvWindowsPath));
   result.outcome = std::move(outcome);
   return result;
 }

@@ -39,8 +39,8 @@ struct OutputPlan {
   // Without a reservation, a PDF run reserves a name under this stem (such as
   // "REPORTS\\CR\\CLEARDTRANS") for the current company when it starts; empty: no PDF.
   std::string pdfFolderAndStem;
-  std::string csvPath;              // the CSV copy's Windows path; empty: no copy
-  std::optional<MailTarget> mail;   // the PDF written goes to this address
+  std::string csvPath;             // the CSV copy's Windows path; empty: no copy
+  std::optional<MailTarget> mail;  // the PDF written goes to this address
 
   // The plan of a window's button. Preview and PDF reserve a name now under folderAndStem for the
   // current company (GLO:CURRENTCODE), dated today; none when no name could be reserved (the
@@ -51,13 +51,15 @@ struct OutputPlan {
 // The outputs of a run for the plan, in order: the choice's output (the plan's reservation moves
 // into it), then the CSV copy when the plan names one. showPdfDone: whether a PDF run says where it
 // wrote the file (off when the caller mails it or says so itself).
-std::vector<std::unique_ptr<ReportOutput>> MakeReportOutputs(OutputPlan& plan, PreviewSettings preview = {},
-                                                             PrintSettings print = {}, bool showPdfDone = true);
+std::vector<std::unique_ptr<ReportOutput>> MakeReportOutputs(OutputPlan& plan,
+                                                             PreviewSettings preview = {},
+                                                             PrintSettings print = {},
+                                                             bool showPdfDone = true);
 
 // What a report run did, for the window to act on.
 struct ReportResult {
   ReportRunOutcome outcome;
-  int64_t items = 0;                                // what the report counted: checks, letters, statements
+  int64_t items = 0;  // what the report counted: checks, letters, statements
   std::vector<std::filesystem::path> filesWritten;  // PDF, CSV, ... in the order written
   bool mailed = false;                              // the PDF written was handed to the mail target
 

@@ -7,8 +7,8 @@
 #include "common/module_variables.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
-#include "testing/recording_message_boxes.h"
 #include "runtime/core/paths.h"
+#include "testing/recording_message_boxes.h"
 
 namespace cmn {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 class OutputPlanTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("output_plan_test_" + std::to_string(::getpid()));
+    root =
+        std::filesystem::temp_directory_path() / ("output_plan_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "data");
     rt::Paths::setDataFolder(root / "data");
@@ -43,8 +44,9 @@ TEST_F(OutputPlanTest, EachButtonGetsItsOutputsAndAnUnusedNameLeavesNoFile) {
     OutputChoice choice;
     bool reserves, previews;
   };
-  for (const Case c : {Case{OutputChoice::Print, false, false}, Case{OutputChoice::Preview, true, true},
-                       Case{OutputChoice::Pdf, true, false}}) {
+  for (const Case c :
+       {Case{OutputChoice::Print, false, false}, Case{OutputChoice::Preview, true, true},
+        Case{OutputChoice::Pdf, true, false}}) {
     SCOPED_TRACE(static_cast<int>(c.choice));
     {
       auto plan = OutputPlan::forChoice(c.choice, "REPORTS\\CR\\CLEARDTRANS");

@@ -36,7 +36,8 @@ std::string threeDigits(int n) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderAndStem, std::string_view companyCode,
+std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderAndStem,
+                                                        std::string_view companyCode,
                                                         rt::Date runDate) {
   const std::string code = rt::clip(companyCode);
   if (code.find_first_of("/\\") != std::string::npos || code == "." || code == "..")
@@ -47,8 +48,9 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
   rt::report::removeReservationsOfEndedProcesses(rt::Paths::underData(prefix).parent_path());
   bool madeFolder = false;
   for (int n = 1; n <= kMaxSequence; ++n) {
-    const std::filesystem::path name = rt::Paths::underData(prefix + threeDigits(n) + code + ".PDF");
-    struct stat st{};
+    const std::filesystem::path name =
+        rt::Paths::underData(prefix + threeDigits(n) + code + ".PDF");
+    struct stat st {};
     if (::lstat(name.c_str(), &st) == 0) continue;
     if (errno == ENOENT && !madeFolder) {
       madeFolder = true;
@@ -57,7 +59,9 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
     }
     // The owner is recorded before the name is taken, so a run killed in between leaves nothing
     // the next run could not recognise.
-    int fd = rt::report::markReservation(name) ? ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
+    int fd = rt::report::markReservation(name)
+                 ? ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)
+                 : -1;
     if (fd >= 0) {
       ::close(fd);
       rt::reportFileStep(rt::FileStep::Reserved, name);
@@ -66,8 +70,8 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
     const int error = errno;
     rt::report::releaseReservation(name);
     if (error == EEXIST) continue;
-    rt::message("The PDF file " + name.string() + " cannot be created: " + std::strerror(error), "PDF File Error",
-                rt::Icon::Exclamation, rt::Button::Ok);
+    rt::message("The PDF file " + name.string() + " cannot be created: " + std::strerror(error),
+                "PDF File Error", rt::Icon::Exclamation, rt::Button::Ok);
     return std::nullopt;
   }
   rt::message("You Have 999 reports with this name. Erase/Move some and try again.", "Max Reached",

@@ -23,7 +23,8 @@ class PdfNamingTest : public ::testing::Test {
     root = fs::temp_directory_path() / ("pdf_naming_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     // Longer than the 60 characters the name once had to fit in.
-    data = root / "a_data_folder_whose_name_alone_is_longer_than_sixty_characters_long" / "QEVR8DAT";
+    data =
+        root / "a_data_folder_whose_name_alone_is_longer_than_sixty_characters_long" / "QEVR8DAT";
     fs::create_directories(data / "REPORTS" / "AR");
     rt::Paths::setDataFolder(data);
     rt::setMessageBoxService(boxes);
@@ -45,7 +46,10 @@ TEST_F(PdfNamingTest, TakesTheFirstFreeNumberAndNeverAnExistingFile) {
     std::string expected;
   } cases[] = {
       {"REPORTS\\AR\\PRTSTATEMNT", "01  ", {}, "REPORTS/AR/PRTSTATEMNT24030500101.PDF"},
-      {"REPORTS\\AR\\PRELIMSTATE", "", {"PRELIMSTATE240305001.PDF", "PRELIMSTATE240305002.PDF"}, "REPORTS/AR/PRELIMSTATE240305003.PDF"},
+      {"REPORTS\\AR\\PRELIMSTATE",
+       "",
+       {"PRELIMSTATE240305001.PDF", "PRELIMSTATE240305002.PDF"},
+       "REPORTS/AR/PRELIMSTATE240305003.PDF"},
       {"REPORTS\\CR\\RECONCILIAT", "ACME", {}, "REPORTS/CR/RECONCILIAT240305001ACME.PDF"},
   };
   for (const auto& c : cases) {
@@ -73,7 +77,9 @@ TEST_F(PdfNamingTest, AllNamesTakenShowsMaxReached) {
   EXPECT_EQ(box.title, "Max Reached");
   EXPECT_EQ(box.icon, rt::Icon::Exclamation);
   EXPECT_EQ(box.buttons, rt::Button::Ok);
-  EXPECT_EQ(std::distance(fs::directory_iterator(data / "REPORTS" / "AR"), fs::directory_iterator()), 999);
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(data / "REPORTS" / "AR"), fs::directory_iterator()),
+      999);
 }
 
 TEST_F(PdfNamingTest, ConcurrentRunsNeverShareAName) {

@@ -36,13 +36,19 @@ struct ProcedureRegistration {
 
 namespace cmn {
 // The description given to an export macro, or null when it was left out.
-constexpr const char* procedureDescription() { return nullptr; }
-constexpr const char* procedureDescription(const char* description) { return description; }
+constexpr const char* procedureDescription() {
+  return nullptr;
+}
+constexpr const char* procedureDescription(const char* description) {
+  return description;
+}
 }  // namespace cmn
 
-#define QEV_EXPORT_PROCEDURE(tableFn, UPPER, name, function, area, kind, ...)            \
-  extern "C" __attribute__((visibility("default"))) void QEV_##UPPER() { function(); } \
-  static const ::cmn::ProcedureRegistration qevExport_##UPPER(                         \
+#define QEV_EXPORT_PROCEDURE(tableFn, UPPER, name, function, area, kind, ...) \
+  extern "C" __attribute__((visibility("default"))) void QEV_##UPPER() {      \
+    function();                                                               \
+  }                                                                           \
+  static const ::cmn::ProcedureRegistration qevExport_##UPPER(                \
       tableFn(), {name, area, kind, &QEV_##UPPER, ::cmn::procedureDescription(__VA_ARGS__)})
 
 // A procedure with parameters is listed without an entry; its C entry point is written by hand.

@@ -12,12 +12,14 @@ cmn::ProcedureTable& testTable() {
 }
 
 int calls = 0;
-void SampleProcedure() { ++calls; }
+void SampleProcedure() {
+  ++calls;
+}
 
 }  // namespace
 
-QEV_EXPORT_PROCEDURE(testTable, SAMPLEPROCEDURE, "SampleProcedure", SampleProcedure, "Tests", QEV_WINDOW,
-                     "Sample Window");
+QEV_EXPORT_PROCEDURE(testTable, SAMPLEPROCEDURE, "SampleProcedure", SampleProcedure, "Tests",
+                     QEV_WINDOW, "Sample Window");
 QEV_LIST_PROCEDURE(testTable, SAMPLEWITHPARAMETERS, "SampleWithParameters", "Tests", QEV_PROCESS);
 
 TEST(ProcedureTable, ListsExportsAndCallsThroughTheCEntryPoint) {

@@ -47,11 +47,13 @@ void FinishedReport::endLastPage(ReportRunOutcome& outcome) {
 }
 
 void FinishedReport::nothingToPreview() const {
-  rt::message(texts_.NothingToPrvwText, texts_.NothingToPrvwTitle, rt::Icon::Exclamation, texts_.ButtonOk, 1);
+  rt::message(texts_.NothingToPrvwText, texts_.NothingToPrvwTitle, rt::Icon::Exclamation,
+              texts_.ButtonOk, 1);
 }
 
 void FinishedReport::nothingToPrint() const {
-  rt::message(texts_.NothingToPrntText, texts_.NothingToPrntTitle, rt::Icon::Exclamation, texts_.ButtonOk, 1);
+  rt::message(texts_.NothingToPrntText, texts_.NothingToPrntTitle, rt::Icon::Exclamation,
+              texts_.ButtonOk, 1);
 }
 
 void PrintOutput::deliver(FinishedReport& report, ReportRunOutcome& out) {
@@ -81,9 +83,11 @@ PdfOutput::PdfOutput(PdfTarget target) : target_(std::move(target)) {}
 
 bool PdfOutput::start(ReportRunOutcome& out) {
   if (target_.file || target_.folderAndStem.empty()) return true;
-  target_.file = ReservedPdf::reserve(target_.folderAndStem, target_.companyCode, target_.runDate.value_or(rt::today()));
+  target_.file = ReservedPdf::reserve(target_.folderAndStem, target_.companyCode,
+                                      target_.runDate.value_or(rt::today()));
   if (target_.file) return true;
-  out.maxReached = true;  // "Max Reached" (or the name could not be created): the report does not start
+  out.maxReached =
+      true;  // "Max Reached" (or the name could not be created): the report does not start
   return false;
 }
 
@@ -109,8 +113,8 @@ void PdfOutput::deliver(FinishedReport& report, ReportRunOutcome& out) {
 void PdfOutput::finish(const ReportRunOutcome& out) {
   if (target_.file) target_.file->discard();  // a name nothing was written into is given up now
   if (out.pdfFile && target_.showDone)
-    rt::message("PDF File Created in QEVR8DAT\\" + folderOf(target_.folderAndStem) + " Folder.", "PDF Done",
-                rt::Icon::Exclamation, rt::Button::Ok);
+    rt::message("PDF File Created in QEVR8DAT\\" + folderOf(target_.folderAndStem) + " Folder.",
+                "PDF Done", rt::Icon::Exclamation, rt::Button::Ok);
 }
 
 PreviewOutput::PreviewOutput(PreviewSettings settings, std::optional<PdfTarget> pdfOnExit)
@@ -118,7 +122,9 @@ PreviewOutput::PreviewOutput(PreviewSettings settings, std::optional<PdfTarget> 
   if (pdfOnExit) pdf_.emplace(std::move(*pdfOnExit));
 }
 
-bool PreviewOutput::start(ReportRunOutcome& out) { return !pdf_ || pdf_->start(out); }
+bool PreviewOutput::start(ReportRunOutcome& out) {
+  return !pdf_ || pdf_->start(out);
+}
 
 void PreviewOutput::deliver(FinishedReport& report, ReportRunOutcome& out) {
   const ReportLoopResult& loop = report.loop();

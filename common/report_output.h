@@ -34,9 +34,14 @@ struct ReportRunOutcome;
 // Thread-safety: on the run's thread, for the length of the hand-over.
 class FinishedReport {
  public:
-  FinishedReport(rt::report::Report* report, const ReportLoopResult& loop, const ReportDisplayStrings& texts,
-                 const std::string& jobName, const std::string& settingsFile, const std::vector<std::string>& csvLines)
-      : report_(report), loop_(loop), texts_(texts), jobName_(jobName), settingsFile_(settingsFile),
+  FinishedReport(rt::report::Report* report, const ReportLoopResult& loop,
+                 const ReportDisplayStrings& texts, const std::string& jobName,
+                 const std::string& settingsFile, const std::vector<std::string>& csvLines)
+      : report_(report),
+        loop_(loop),
+        texts_(texts),
+        jobName_(jobName),
+        settingsFile_(settingsFile),
         csvLines_(csvLines) {}
 
   const ReportLoopResult& loop() const { return loop_; }
@@ -86,8 +91,8 @@ struct PdfTarget {
   bool showDone = true;
 };
 
-// The usual target of a report window: a name the window reserved (a path; empty for none), else one
-// reserved when the run starts under folderAndStem for the current company (GLO:CURRENTCODE).
+// The usual target of a report window: a name the window reserved (a path; empty for none), else
+// one reserved when the run starts under folderAndStem for the current company (GLO:CURRENTCODE).
 PdfTarget CompanyPdfTarget(std::string folderAndStem, const std::string& reservedName = {});
 
 struct PrintSettings {
@@ -128,13 +133,15 @@ struct PreviewSettings {
   int copies = 1;  // offered in the previewer, and printed when it prints
   bool collate = true;
   std::string textSaveName;  // "~" + the report's text file name
-  std::string pdfOption = "Create PDF on Exit";  // the previewer's PDF button, as the report names it
+  std::string pdfOption =
+      "Create PDF on Exit";  // the previewer's PDF button, as the report names it
 };
 
 // With a PDF target the previewer offers "Create PDF on Exit".
 class PreviewOutput : public ReportOutput {
  public:
-  explicit PreviewOutput(PreviewSettings settings = {}, std::optional<PdfTarget> pdfOnExit = std::nullopt);
+  explicit PreviewOutput(PreviewSettings settings = {},
+                         std::optional<PdfTarget> pdfOnExit = std::nullopt);
   bool previews() const override { return true; }
   bool start(ReportRunOutcome& outcome) override;
   void deliver(FinishedReport& report, ReportRunOutcome& outcome) override;

@@ -22,10 +22,14 @@ ProgressWindow::Layout progressLayout() {
                            .barW = 111,
                            .barH = 12};
   l.more = {
-      makeControl(ReportProgressWindow::kUserText, ControlType::String, "?PROGRESS:USERSTRING", "", 0, 3, 161, 10),
-      makeControl(ReportProgressWindow::kPercentText, ControlType::String, "?PROGRESS:PCTTEXT", "", 0, 30, 161, 10),
-      makeControl(ReportProgressWindow::kSpinner, ControlType::String, "?PROGRESS:SPINNER", "", 150, 30, 8, 10),
-      makeControl(ReportProgressWindow::kCancel, ControlType::Button, "?PROGRESS:CANCEL", "Cancel", 57, 42, 50, 15),
+      makeControl(ReportProgressWindow::kUserText, ControlType::String, "?PROGRESS:USERSTRING", "",
+                  0, 3, 161, 10),
+      makeControl(ReportProgressWindow::kPercentText, ControlType::String, "?PROGRESS:PCTTEXT", "",
+                  0, 30, 161, 10),
+      makeControl(ReportProgressWindow::kSpinner, ControlType::String, "?PROGRESS:SPINNER", "", 150,
+                  30, 8, 10),
+      makeControl(ReportProgressWindow::kCancel, ControlType::Button, "?PROGRESS:CANCEL", "Cancel",
+                  57, 42, 50, 15),
   };
   for (int i = 0; i < 3; ++i) l.more[i].flags.transparent = true;  // the three text lines
   return l;
@@ -45,7 +49,8 @@ int ReportProgressPercent(int64_t done, int64_t total) {
   return static_cast<int>(done * 100 / total);
 }
 
-ReportProgressWindow::ReportProgressWindow(std::string title, std::string userText, std::string percentSuffix)
+ReportProgressWindow::ReportProgressWindow(std::string title, std::string userText,
+                                           std::string percentSuffix)
     : userText_(std::move(userText)),
       percentSuffix_(std::move(percentSuffix)),
       percentText_(percentSuffix_),

@@ -11,7 +11,8 @@ std::string ViewRecordSource::recordText() const {
   return position == 0 ? "" : "record " + std::to_string(position);
 }
 
-ViewRecordSource::ViewRecordSource(rt::View& view, rt::FileManager& primary, std::string fileText, Setup setup)
+ViewRecordSource::ViewRecordSource(rt::View& view, rt::FileManager& primary, std::string fileText,
+                                   Setup setup)
     : view_(view), primary_(primary), fileText_(std::move(fileText)), setup_(std::move(setup)) {}
 
 bool ViewRecordSource::open() {
@@ -41,7 +42,9 @@ RecordFetch ViewRecordSource::next() {
   }
 }
 
-int64_t ViewRecordSource::progressTotal() { return primary_.Records(); }
+int64_t ViewRecordSource::progressTotal() {
+  return primary_.Records();
+}
 
 void ViewRecordSource::close() {
   if (!opened_) return;

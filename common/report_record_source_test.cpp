@@ -59,7 +59,13 @@ TEST_F(ViewRecordSourceTest, ReadsTheFilteredViewAndMeasuresAgainstTheWholeFile)
     int percent;
   } cases[] = {
       {"empty file", 0, "", 0, false, {}, 0},
-      {"10 of 1000 selected", 1000, "TRC:Kind = 1", 0, false, {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 1},
+      {"10 of 1000 selected",
+       1000,
+       "TRC:Kind = 1",
+       0,
+       false,
+       {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000},
+       1},
       {"range ends", 1000, "TRC:Kind = 1", 300, false, {100, 200, 300}, 0},
       {"skipped records", 6, "", 0, true, {2, 4, 6}, 50},
   };

@@ -14,7 +14,8 @@ namespace cmn {
 // name, the report's error block, the current folder, and the record source.
 class RunSurroundings {
  public:
-  RunSurroundings(const ReportRunConfig& config) : config_(config), folder_(rt::Paths::currentFolder()) {
+  RunSurroundings(const ReportRunConfig& config)
+      : config_(config), folder_(rt::Paths::currentFolder()) {
     if (config_.errors) {
       previousName_ = config_.errors->GetProcedureName();
       config_.errors->SetProcedureName(config_.procedureName);
@@ -55,7 +56,8 @@ ReportRun::ReportRun(ReportRunConfig config) : config_(std::move(config)), texts
   if (config_.displayStrings) texts_ = config_.displayStrings;
   if (config_.layout.jobName.empty()) config_.layout.jobName = config_.procedureName;
   // A page without a size could not be measured for the PDF: such a layout prints on letter paper.
-  if (config_.layout.page.w <= 0 || config_.layout.page.h <= 0) config_.layout.page = {0, 0, 8500, 11000};
+  if (config_.layout.page.w <= 0 || config_.layout.page.h <= 0)
+    config_.layout.page = {0, 0, 8500, 11000};
 }
 
 ReportRun::~ReportRun() = default;
@@ -65,7 +67,9 @@ rt::report::Report& ReportRun::report() {
   return *report_;
 }
 
-int ReportRun::percent() const { return percent_; }
+int ReportRun::percent() const {
+  return percent_;
+}
 
 bool ReportRun::previews() const {
   for (const auto& o : config_.outputs)
@@ -111,7 +115,8 @@ ReportRunOutcome ReportRun::run() {
 
   out.response = loop.response;
   {
-    FinishedReport finished(report_.get(), loop, *texts_, config_.layout.jobName, config_.settingsFile, csvLines_);
+    FinishedReport finished(report_.get(), loop, *texts_, config_.layout.jobName,
+                            config_.settingsFile, csvLines_);
     for (const auto& o : config_.outputs) o->deliver(finished, out);
   }
   surroundings.removeErrorBlock();
@@ -124,12 +129,13 @@ ReportRunOutcome ReportRun::run() {
   return out;
 }
 
-ReportRunOutcome ReportRun::stop(ReportRunOutcome& out, RunSurroundings& surroundings, const std::string& what) {
+ReportRunOutcome ReportRun::stop(ReportRunOutcome& out, RunSurroundings& surroundings,
+                                 const std::string& what) {
   std::string record = config_.source->fileText();
   const std::string row = config_.source->recordText();
   if (!row.empty()) record += " " + row;
-  rt::message("The report was stopped at " + record + ": its amounts cannot be worked out (" + what +
-                  "). Nothing was printed or saved.",
+  rt::message("The report was stopped at " + record + ": its amounts cannot be worked out (" +
+                  what + "). Nothing was printed or saved.",
               "Report Stopped", rt::Icon::Hand, rt::Button::Ok);
   surroundings.removeErrorBlock();
   surroundings.closeSource();

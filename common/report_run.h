@@ -12,9 +12,9 @@
 // after it either.
 //
 // Every path (nothing selected, cancelled, previewed, printed, PDF, stopped, another exception
-// from the per-record work) ends the same way: the record source closed, the progress window closed, the
-// page files removed, the error block removed, the procedure name and the current folder
-// restored, and a reserved PDF name nothing was written into given up.
+// from the per-record work) ends the same way: the record source closed, the progress window
+// closed, the page files removed, the error block removed, the procedure name and the current
+// folder restored, and a reserved PDF name nothing was written into given up.
 
 #include <cstdint>
 #include <filesystem>
@@ -70,20 +70,21 @@ struct ReportRunConfig {
 
 // What the run did. Thread-safety: a plain value.
 struct ReportRunOutcome {
-  int response = 2;              // what GLOBALRESPONSE holds: 1 completed (or printed from the previewer), 2 otherwise
-  bool maxReached = false;       // no PDF name could be reserved ("Max Reached" shown): nothing ran
-  bool dataCompleted = false;    // the records were read to their end
-  bool cancelled = false;        // the user confirmed a cancel (also with a partial preview)
-  bool partialPreview = false;   // the pages made before the cancel were previewed
-  bool reportOpened = false;     // at least one record was in range
-  int pages = 0;                 // pages made
+  int response =
+      2;  // what GLOBALRESPONSE holds: 1 completed (or printed from the previewer), 2 otherwise
+  bool maxReached = false;      // no PDF name could be reserved ("Max Reached" shown): nothing ran
+  bool dataCompleted = false;   // the records were read to their end
+  bool cancelled = false;       // the user confirmed a cancel (also with a partial preview)
+  bool partialPreview = false;  // the pages made before the cancel were previewed
+  bool reportOpened = false;    // at least one record was in range
+  int pages = 0;                // pages made
   bool previewed = false;
   bool printed = false;
-  bool pdfCreatedOnExit = false; // the previewer's "Create PDF on Exit" was pressed
+  bool pdfCreatedOnExit = false;                 // the previewer's "Create PDF on Exit" was pressed
   std::optional<std::filesystem::path> pdfFile;  // the PDF written, if any
-  bool outputFailed = false;     // the print job or the PDF could not be written (and was reported)
+  bool outputFailed = false;  // the print job or the PDF could not be written (and was reported)
   bool csvWritten = false;
-  bool stopped = false;          // arithmetic failed in the per-record work (and was reported)
+  bool stopped = false;  // arithmetic failed in the per-record work (and was reported)
   int64_t recordsRead = 0;
 };
 
@@ -111,7 +112,8 @@ class ReportRun {
 
  private:
   friend class ReportRunLoop;
-  ReportRunOutcome stop(ReportRunOutcome& out, RunSurroundings& surroundings, const std::string& what);
+  ReportRunOutcome stop(ReportRunOutcome& out, RunSurroundings& surroundings,
+                        const std::string& what);
   ReportRunConfig config_;
   ReportDisplayStrings ownTexts_;
   ReportDisplayStrings* texts_;

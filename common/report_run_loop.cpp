@@ -14,12 +14,14 @@ constexpr int kYes = 1, kNo = 2;  // caption positions of "&Yes|&No" and "&Yes|&
 
 }  // namespace
 
-bool ReportRunLoop::previewing() const { return run_.previews(); }
+bool ReportRunLoop::previewing() const {
+  return run_.previews();
+}
 
 ReportLoopResult ReportRunLoop::run() {
   const ReportDisplayStrings& t = run_.texts();
-  ReportProgressWindow window(previewing() ? t.ProgWinTitlePrvw : t.ProgWinTitlePrnt, t.ProgWinUsrText,
-                              t.ProgWinPctText);
+  ReportProgressWindow window(previewing() ? t.ProgWinTitlePrvw : t.ProgWinTitlePrnt,
+                              t.ProgWinUsrText, t.ProgWinPctText);
   window_ = &window;
   rt::ui::Window& w = window.window();
   while (w.accept()) {
@@ -83,7 +85,8 @@ bool ReportRunLoop::fetch() {
   if (f == RecordFetch::Error) ShowWarningMessage(35, source.fileText());
   if (f != RecordFetch::Record) return false;
   ++result_.recordsRead;
-  if (window_ && window_->percent() < 100) window_->show(ReportProgressPercent(result_.recordsRead, progressTotal_));
+  if (window_ && window_->percent() < 100)
+    window_->show(ReportProgressPercent(result_.recordsRead, progressTotal_));
   if (window_) run_.percent_ = window_->percent();
   return true;
 }
@@ -97,13 +100,14 @@ void ReportRunLoop::endOfData() {
 
 void ReportRunLoop::cancel(bool byEsc) {
   const ReportDisplayStrings& t = run_.texts();
-  if (rt::message(t.CancelAreYouSureText, t.CancelAreYouSureTitle, rt::Icon::Question, t.ButtonYesNo, kNo) != kYes)
+  if (rt::message(t.CancelAreYouSureText, t.CancelAreYouSureTitle, rt::Icon::Question,
+                  t.ButtonYesNo, kNo) != kYes)
     return;
   recordsPerCycle_ = 1;
   // Only finished pages can be previewed so far; the page under way does not count.
   if (previewing() && run_.report_ && !run_.report_->pageQueue().empty()) {
-    const int answer =
-        rt::message(t.CancelPrvwPartialText, t.CancelPrvwPartialTitle, rt::Icon::Question, t.ButtonYesNoIgnore, kNo);
+    const int answer = rt::message(t.CancelPrvwPartialText, t.CancelPrvwPartialTitle,
+                                   rt::Icon::Question, t.ButtonYesNoIgnore, kNo);
     if (answer == kYes) {
       result_.cancelled = true;
       result_.partialPreview = true;

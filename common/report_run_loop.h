@@ -13,9 +13,9 @@ class ReportProgressWindow;
 
 // How the reading ended.
 struct ReportLoopResult {
-  int response = 2;             // 1 completed (or partial preview chosen), 2 cancelled or nothing read
-  bool dataEnded = false;       // the records were read to their end
-  bool cancelled = false;       // the user confirmed a cancel
+  int response = 2;        // 1 completed (or partial preview chosen), 2 cancelled or nothing read
+  bool dataEnded = false;  // the records were read to their end
+  bool cancelled = false;  // the user confirmed a cancel
   bool cancelledByEsc = false;  // ... with the Esc key
   bool partialPreview = false;  // ... and asked to preview the pages made so far
   bool reportOpened = false;    // a record was in range and the report opened

@@ -51,9 +51,32 @@ TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
     std::vector<std::string> messages;
   } cases[] = {
       {"preview closed", OutputChoice::Preview, true, {}, 2, 1, 0, false, {}},
-      {"preview printed", OutputChoice::Preview, false, {.print = true, .copies = 2}, 1, 1, 1, false, {}},
-      {"preview creates PDF on exit", OutputChoice::Preview, true, {.createPdf = true}, 2, 1, 0, true, {kPdfDone}},
-      {"preview prints and creates PDF", OutputChoice::Preview, true, {.print = true, .createPdf = true}, 1, 1, 1, true,
+      {"preview printed",
+       OutputChoice::Preview,
+       false,
+       {.print = true, .copies = 2},
+       1,
+       1,
+       1,
+       false,
+       {}},
+      {"preview creates PDF on exit",
+       OutputChoice::Preview,
+       true,
+       {.createPdf = true},
+       2,
+       1,
+       0,
+       true,
+       {kPdfDone}},
+      {"preview prints and creates PDF",
+       OutputChoice::Preview,
+       true,
+       {.print = true, .createPdf = true},
+       1,
+       1,
+       1,
+       true,
        {kPdfDone}},
       {"print", OutputChoice::Print, false, {}, 1, 0, 1, false, {}},
       {"PDF", OutputChoice::Pdf, false, {}, 1, 0, 0, true, {kPdfDone}},
@@ -84,7 +107,8 @@ TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
       EXPECT_EQ(printer->jobs[0].name, "Test Report");
     }
     EXPECT_EQ(out.pdfFile.has_value(), c.pdf);
-    EXPECT_EQ(pdfFolderFiles(), c.pdf ? std::vector<std::string>{kPdfName} : std::vector<std::string>{});
+    EXPECT_EQ(pdfFolderFiles(),
+              c.pdf ? std::vector<std::string>{kPdfName} : std::vector<std::string>{});
     EXPECT_EQ(messageTexts(), c.messages);
     EXPECT_EQ(source.closes, 1);
     expectCleanedUp();
@@ -96,8 +120,8 @@ TEST_F(ReportRunTest, NothingToShowSaysSoOnceAndLeavesNoPdfFile) {
   struct Case {
     const char* name;
     OutputChoice output;
-    int records;     // 0: the filter selected nothing
-    bool skipAll;    // records selected, but none printed a band
+    int records;   // 0: the filter selected nothing
+    bool skipAll;  // records selected, but none printed a band
     const char* message;
   } cases[] = {
       {"preview, nothing selected", OutputChoice::Preview, 0, false, "Nothing to Preview."},
@@ -151,21 +175,112 @@ TEST_F(ReportRunTest, CancelQuestionsAndWhatEachAnswerLeaves) {
     int printedPages;    // -1: no print job
     bool pdf, csv;
   } cases[] = {
-      {"preview, No goes on", OutputChoice::Preview, false, false, 900, {"No"}, 30, 4, -1, false, true},
-      {"preview, Yes then preview so far", OutputChoice::Preview, false, false, 900, {"Yes", "Yes"}, 25, 3, -1, false, false},
-      {"preview, Yes then No", OutputChoice::Preview, true, false, 900, {"Yes", "No"}, 25, -1, -1, false, false},
-      {"preview, Yes then Ignore goes on", OutputChoice::Preview, false, false, 900, {"Yes", "Ignore"}, 30, 4, -1, false, true},
-      {"preview, Yes while the first page is under way", OutputChoice::Preview, false, false, 250, {"Yes"}, 25, -1, -1, false, false},
-      {"print, Yes prints nothing", OutputChoice::Print, false, false, 900, {"Yes"}, 25, -1, -1, false, false},
-      {"print keeping pages, Yes prints them", OutputChoice::Print, false, true, 900, {"Yes"}, 25, -1, 3, false, false},
-      {"print keeping pages, Esc drops them", OutputChoice::Print, true, true, 900, {"Yes"}, 25, -1, -1, false, false},
-      {"PDF, Yes writes nothing", OutputChoice::Pdf, true, false, 900, {"Yes"}, 25, -1, -1, false, false},
+      {"preview, No goes on",
+       OutputChoice::Preview,
+       false,
+       false,
+       900,
+       {"No"},
+       30,
+       4,
+       -1,
+       false,
+       true},
+      {"preview, Yes then preview so far",
+       OutputChoice::Preview,
+       false,
+       false,
+       900,
+       {"Yes", "Yes"},
+       25,
+       3,
+       -1,
+       false,
+       false},
+      {"preview, Yes then No",
+       OutputChoice::Preview,
+       true,
+       false,
+       900,
+       {"Yes", "No"},
+       25,
+       -1,
+       -1,
+       false,
+       false},
+      {"preview, Yes then Ignore goes on",
+       OutputChoice::Preview,
+       false,
+       false,
+       900,
+       {"Yes", "Ignore"},
+       30,
+       4,
+       -1,
+       false,
+       true},
+      {"preview, Yes while the first page is under way",
+       OutputChoice::Preview,
+       false,
+       false,
+       250,
+       {"Yes"},
+       25,
+       -1,
+       -1,
+       false,
+       false},
+      {"print, Yes prints nothing",
+       OutputChoice::Print,
+       false,
+       false,
+       900,
+       {"Yes"},
+       25,
+       -1,
+       -1,
+       false,
+       false},
+      {"print keeping pages, Yes prints them",
+       OutputChoice::Print,
+       false,
+       true,
+       900,
+       {"Yes"},
+       25,
+       -1,
+       3,
+       false,
+       false},
+      {"print keeping pages, Esc drops them",
+       OutputChoice::Print,
+       true,
+       true,
+       900,
+       {"Yes"},
+       25,
+       -1,
+       -1,
+       false,
+       false},
+      {"PDF, Yes writes nothing",
+       OutputChoice::Pdf,
+       true,
+       false,
+       900,
+       {"Yes"},
+       25,
+       -1,
+       -1,
+       false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     VectorSource source(30);
-    auto cfg = config(source, c.output, {.keepsPages = c.keepsPages, .csvPath = (root / "TEST.CSV").string()});
+    auto cfg = config(source, c.output,
+                      {.keepsPages = c.keepsPages, .csvPath = (root / "TEST.CSV").string()});
     cfg.layout.bands[1].at.h = c.lineHeight;
     afterRecord = [esc = c.esc](int n) {
       if (n != 15) return;
@@ -228,15 +343,18 @@ TEST_F(ReportRunTest, MaxReachedEndsTheRunBeforeItStartsAndChangesNoFile) {
   EXPECT_EQ(printed, 0);
   ASSERT_EQ(boxes->requests().size(), 1u);
   EXPECT_EQ(boxes->requests()[0].title, "Max Reached");
-  EXPECT_EQ(boxes->requests()[0].text, "You Have 999 reports with this name. Erase/Move some and try again.");
+  EXPECT_EQ(boxes->requests()[0].text,
+            "You Have 999 reports with this name. Erase/Move some and try again.");
   EXPECT_EQ(pdfFolderFiles().size(), 999u);
-  for (const auto& e : std::filesystem::directory_iterator(folder)) EXPECT_EQ(std::filesystem::file_size(e), 3u);
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(std::filesystem::file_size(e), 3u);
   expectCleanedUp();
 }
 
 // A layout without a page size prints on letter paper instead of making pages nobody can measure.
 TEST_F(ReportRunTest, PdfHoldsEveryPageAndTheirText) {
-  for (rt::report::Rect paper : {rt::report::Rect{0, 0, 8500, 11000}, rt::report::Rect{0, 0, 0, 0}}) {
+  for (rt::report::Rect paper :
+       {rt::report::Rect{0, 0, 8500, 11000}, rt::report::Rect{0, 0, 0, 0}}) {
     SCOPED_TRACE(paper.w);
     SetUp();
     VectorSource source(25);
@@ -259,7 +377,8 @@ TEST_F(ReportRunTest, PdfHoldsEveryPageAndTheirText) {
 TEST_F(ReportRunTest, APdfThatCannotBeWrittenIsReportedAndNeverCalledDone) {
   VectorSource source(5);
   const std::filesystem::path name = root / "no such folder" / "TESTREPORT.PDF";
-  const ReportRunOutcome out = ReportRun(config(source, OutputChoice::Pdf, {.pdfFile = name})).run();
+  const ReportRunOutcome out =
+      ReportRun(config(source, OutputChoice::Pdf, {.pdfFile = name})).run();
   EXPECT_FALSE(out.pdfFile);
   EXPECT_TRUE(out.outputFailed);
   const auto shown = messageTexts();
@@ -326,7 +445,8 @@ TEST_F(ReportRunTest, ArithmeticTheWorkCannotDoStopsTheRunWithoutOutput) {
     EXPECT_TRUE(pdfFolderFiles().empty());
     ASSERT_EQ(boxes->requests().size(), 1u);
     EXPECT_EQ(boxes->requests()[0].title, "Report Stopped");
-    EXPECT_NE(boxes->requests()[0].text.find("TESTFILE record 12"), std::string::npos) << boxes->requests()[0].text;
+    EXPECT_NE(boxes->requests()[0].text.find("TESTFILE record 12"), std::string::npos)
+        << boxes->requests()[0].text;
     expectCleanedUp();
     TearDown();
   }
@@ -354,7 +474,8 @@ answer "PDF File Created in QEVR8DAT\\REPORTS\\AR Folder." "Ok"
   EXPECT_TRUE(out.pdfCreatedOnExit);
   ASSERT_TRUE(out.pdfFile);
   EXPECT_TRUE(std::filesystem::exists(*out.pdfFile));
-  EXPECT_NE(commandOutput("pdftotext '" + out.pdfFile->string() + "' -").find("Record 025"), std::string::npos);
+  EXPECT_NE(commandOutput("pdftotext '" + out.pdfFile->string() + "' -").find("Record 025"),
+            std::string::npos);
   EXPECT_EQ(glo::GLOBALRESPONSE, 2);  // the previewer was closed without printing
 }
 
@@ -377,8 +498,10 @@ TEST(ReportProgressPercent, WholePercentHeldTo100AndZeroWithoutATotal) {
   struct Case {
     int64_t done, total;
     int percent;
-  } cases[] = {{0, 0, 0}, {5, 0, 0}, {10, 1000, 1}, {1, 3, 33}, {999, 1000, 99}, {1000, 1000, 100}, {2500, 1000, 100}};
-  for (const Case& c : cases) EXPECT_EQ(ReportProgressPercent(c.done, c.total), c.percent) << c.done << "/" << c.total;
+  } cases[] = {{0, 0, 0},       {5, 0, 0},         {10, 1000, 1},    {1, 3, 33},
+               {999, 1000, 99}, {1000, 1000, 100}, {2500, 1000, 100}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ReportProgressPercent(c.done, c.total), c.percent) << c.done << "/" << c.total;
 }
 
 }  // namespace

@@ -109,7 +109,8 @@ class ReportRunFixture : public ::testing::Test {
     printed = 0;
     skipAll = false;
     afterRecord = nullptr;
-    root = std::filesystem::temp_directory_path() / ("report_run_test_" + std::to_string(::getpid()));
+    root =
+        std::filesystem::temp_directory_path() / ("report_run_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "data");
     rt::Paths::setDataFolder(root / "data");
@@ -182,7 +183,8 @@ class ReportRunFixture : public ::testing::Test {
     std::vector<std::string> out;
     const auto folder = root / "data" / "REPORTS" / "AR";
     if (!std::filesystem::exists(folder)) return out;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      out.push_back(e.path().filename().string());
     return out;
   }
   // The run left nothing behind: error block removed, caller's procedure name and current folder

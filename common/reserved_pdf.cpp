@@ -41,8 +41,8 @@ void tidyFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<ReservedPdf> ReservedPdf::reserve(std::string_view folderAndStem, std::string_view companyCode,
-                                                rt::Date runDate) {
+std::optional<ReservedPdf> ReservedPdf::reserve(std::string_view folderAndStem,
+                                                std::string_view companyCode, rt::Date runDate) {
   auto name = ReservePdfFileName(folderAndStem, companyCode, runDate);
   if (!name) return std::nullopt;
   tidyFolder(name->parent_path());
@@ -54,7 +54,8 @@ ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
   if (pdf.path_.empty()) return pdf;
   tidyFolder(pdf.path_.parent_path());
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(pdf.path_, ec) || std::filesystem::file_size(pdf.path_, ec) == 0)
+  if (!std::filesystem::is_regular_file(pdf.path_, ec) ||
+      std::filesystem::file_size(pdf.path_, ec) == 0)
     return pdf;
   const std::filesystem::path aside =
       pdf.path_.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + pdf.path_.filename().string());
@@ -80,7 +81,9 @@ ReservedPdf& ReservedPdf::operator=(ReservedPdf&& other) noexcept {
   return *this;
 }
 
-ReservedPdf::~ReservedPdf() { discard(); }
+ReservedPdf::~ReservedPdf() {
+  discard();
+}
 
 void ReservedPdf::discard() {
   if (path_.empty() || written_) return;
@@ -106,7 +109,8 @@ bool ReservedPdf::write(const rt::report::PageList& pages) {
     const std::string shown = path_.string();
     discard();
     const auto* writeError = dynamic_cast<const rt::report::PdfWriteError*>(&e);
-    rt::message("Unable to write the PDF file " + shown + ": " + (writeError ? writeError->reason() : e.what()),
+    rt::message("Unable to write the PDF file " + shown + ": " +
+                    (writeError ? writeError->reason() : e.what()),
                 "PDF Error", rt::Icon::Exclamation, rt::Button::Ok);
     return false;
   }

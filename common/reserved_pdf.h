@@ -30,8 +30,8 @@ class ReservedPdf {
  public:
   // The next free name by the 999-name rule, created empty. None, after the rule's message
   // ("Max Reached" or "PDF File Error"), when no name can be reserved.
-  static std::optional<ReservedPdf> reserve(std::string_view folderAndStem, std::string_view companyCode,
-                                            rt::Date runDate);
+  static std::optional<ReservedPdf> reserve(std::string_view folderAndStem,
+                                            std::string_view companyCode, rt::Date runDate);
   // Takes charge of a name the caller reserved or chose.
   static ReservedPdf adopt(std::filesystem::path path);
 

@@ -19,7 +19,8 @@ namespace {
 class ReservedPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("reserved_pdf_test_" + std::to_string(::getpid()));
+    root = std::filesystem::temp_directory_path() /
+           ("reserved_pdf_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "data");
     rt::Paths::setDataFolder(root / "data");
@@ -45,7 +46,8 @@ class ReservedPdfTest : public ::testing::Test {
   }
   std::vector<std::string> folder(const std::filesystem::path& dir) const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -113,7 +115,9 @@ TEST_F(ReservedPdfTest, AnEarlierDocumentAtAnAdoptedNameIsKeptUnlessReplaced) {
     ASSERT_EQ(boxes->requests().size(), c.brokenPage ? 1u : 0u);
     if (c.brokenPage) {
       EXPECT_EQ(boxes->requests()[0].title, "PDF Error");
-      EXPECT_EQ(boxes->requests()[0].text.rfind("Unable to write the PDF file " + name.string() + ": ", 0), 0u);
+      EXPECT_EQ(boxes->requests()[0].text.rfind(
+                    "Unable to write the PDF file " + name.string() + ": ", 0),
+                0u);
     }
     boxes = std::make_shared<rt::RecordingMessageBoxes>();
     rt::setMessageBoxService(boxes);

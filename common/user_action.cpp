@@ -6,13 +6,15 @@
 
 namespace cmn {
 
-void writeUserAction(const std::string& module, const std::string& action, const std::string& detail) {
+void writeUserAction(const std::string& module, const std::string& action,
+                     const std::string& detail) {
   const std::string signedIn = glo::signedInUserCode();
   if (signedIn.empty()) return;
   auto& users = glo::QEVUSERS;
   users.clear();
   users.USERCODE = signedIn;
-  const std::string userCode = users.Access.TryFetch("PKUSERCODE") == 0 ? users.USERCODE.clipped() : "";
+  const std::string userCode =
+      users.Access.TryFetch("PKUSERCODE") == 0 ? users.USERCODE.clipped() : "";
   auto& a = glo::QEVUSERACTIONS;
   a.clear();
   a.COMPANYCODE = glo::GLO_CURRENTCODE.clipped();

@@ -9,6 +9,7 @@
 namespace cmn {
 
 // Appends the row. The insert is not checked: a lost log row never stops the work it records.
-void writeUserAction(const std::string& module, const std::string& action, const std::string& detail);
+void writeUserAction(const std::string& module, const std::string& action,
+                     const std::string& detail);
 
 }  // namespace cmn

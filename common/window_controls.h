@@ -46,10 +46,12 @@ inline rt::ui::ControlDef control(const Ctl& c) {
 class TabControls {
  public:
   TabControls(rt::ui::WindowDef& d, int tab) : d_(d), tab_(tab) {}
-  rt::ui::ControlDef& operator()(int feq, rt::ui::ControlType type, std::string use, std::string text, int x,
-                                 int y, int w, int h, std::string picture = "",
+  rt::ui::ControlDef& operator()(int feq, rt::ui::ControlType type, std::string use,
+                                 std::string text, int x, int y, int w, int h,
+                                 std::string picture = "",
                                  std::optional<int> parent = std::nullopt) {
-    rt::ui::ControlDef& c = rt::ui::addControl(d_, feq, type, std::move(use), std::move(text), x, y, w, h);
+    rt::ui::ControlDef& c =
+        rt::ui::addControl(d_, feq, type, std::move(use), std::move(text), x, y, w, h);
     c.picture = std::move(picture);
     c.parent = parent.value_or(tab_);
     return c;
@@ -61,7 +63,8 @@ class TabControls {
 };
 // A record field bound to a control: reads and writes the calling thread's record buffer.
 inline rt::ui::Binding fieldBinding(rt::DataFile& f, std::string field) {
-  return {[&f, field] { return f.get(field); }, [&f, field](const rt::Value& v) { f.set(field, v); }};
+  return {[&f, field] { return f.get(field); },
+          [&f, field](const rt::Value& v) { f.set(field, v); }};
 }
 
 inline constexpr const char* kIcon = "TOLVEN9Q.ICO";

@@ -57,7 +57,8 @@ Level WindowProcedure::Init() {
   help_ = std::make_unique<rt::ui::HtmlHelp>();
   help_->Init(settings_.helpFile, kHelpOption);
   help_->SetTopic(windowDef().help);
-  if (settings_.helpButton) win().setProperty(settings_.helpButton, rt::ui::prop::HelpKeyword, rt::Value(""));
+  if (settings_.helpButton)
+    win().setProperty(settings_.helpButton, rt::ui::prop::HelpKeyword, rt::Value(""));
   if (highlighter_) {
     highlighter_->InitStandard(win());
     highlighter_->SetEnableOSK(false, false);

@@ -40,17 +40,17 @@ inline constexpr int kCriteriaKind = 4;
 inline constexpr long kShadedRowColour = 0xF3F2EB;
 
 struct ProcedureSettings {
-  std::string name;               // "BrowseIN03LocationFile"
-  int kind = kListKind;           // window-kind number for the styling object
-  int firstField = 0;             // FIRSTFIELD
-  std::vector<int> tabExclusions; // push buttons that keep their own keys
-  bool highlighter = true;        // the highlighter with the standard settings
-  bool navigator = true;          // false: the navigator is built but never switched on
-  bool openWindowQueue = true;    // an entry in the open-window queue while open
+  std::string name;                  // "BrowseIN03LocationFile"
+  int kind = kListKind;              // window-kind number for the styling object
+  int firstField = 0;                // FIRSTFIELD
+  std::vector<int> tabExclusions;    // push buttons that keep their own keys
+  bool highlighter = true;           // the highlighter with the standard settings
+  bool navigator = true;             // false: the navigator is built but never switched on
+  bool openWindowQueue = true;       // an entry in the open-window queue while open
   bool queueBeforePlatform = false;  // the entry is added before the platform sees the event
-  int helpButton = 0;             // 0: the window has none
+  int helpButton = 0;                // 0: the window has none
   std::string helpFile = "qev.chm";
-  std::vector<glo::FileObject*> files;     // opened through their relation managers
+  std::vector<glo::FileObject*> files;  // opened through their relation managers
 };
 
 class WindowProcedure : public rt::ui::WindowManager {
@@ -77,19 +77,19 @@ class WindowProcedure : public rt::ui::WindowManager {
   virtual const rt::ui::WindowDef& windowDef() const = 0;
   virtual rt::ui::Bindings bindings() { return {}; }
   // Steps of Init that differ by kind, in the order Init calls them.
-  virtual void InitResponses() {}                                       // Close / Cancel
-  virtual void InitHistory() {}                                         // forms
-  virtual void OpenFiles();                                             // the settings' files
+  virtual void InitResponses() {}                                           // Close / Cancel
+  virtual void InitHistory() {}                                             // forms
+  virtual void OpenFiles();                                                 // the settings' files
   virtual rt::ui::Level InitBeforeOpen() { return rt::ui::Level::Benign; }  // list object, priming
-  virtual void InitAfterOpen() {}                                       // sort orders, fields
-  virtual void InitAfterPosition() {}                                   // list extras, form toolbar
-  virtual void InitAfterRefresh() {}                                    // form Prior, column sizer
+  virtual void InitAfterOpen() {}                                           // sort orders, fields
+  virtual void InitAfterPosition() {}  // list extras, form toolbar
+  virtual void InitAfterRefresh() {}   // form Prior, column sizer
   // True when the event was taken before the styling and window-manager handling (column sizer).
   virtual bool TakeEarlyEvent() { return false; }
   // False while the current event belongs to a control the navigator must leave alone.
   virtual bool navigatorApplies() const { return true; }
   virtual void CloseFiles();
-  virtual void KillParts() {}                                           // column sizer
+  virtual void KillParts() {}  // column sizer
   // The procedure a Run number names; it reads GLOBALREQUEST and leaves GLOBALRESPONSE.
   virtual void CallProcedure(int number) { (void)number; }
 

@@ -31,9 +31,12 @@ const rt::ui::WindowDef& listWindow() {
     rt::ui::WindowDef w;
     w.title = "States";
     w.help = "States.htm";
-    w.controls = {control(1, ControlType::Sheet), control(2, ControlType::Tab, "Code", 1),
-                  control(3, ControlType::Tab, "Name", 1), control(4, ControlType::List),
-                  control(5, ControlType::Button, "&Help"), control(6, ControlType::Button, "Cl&ose"),
+    w.controls = {control(1, ControlType::Sheet),
+                  control(2, ControlType::Tab, "Code", 1),
+                  control(3, ControlType::Tab, "Name", 1),
+                  control(4, ControlType::List),
+                  control(5, ControlType::Button, "&Help"),
+                  control(6, ControlType::Button, "Cl&ose"),
                   control(7, ControlType::Button, "Ch&ange")};
     return w;
   }();
@@ -57,7 +60,8 @@ ListSettings listSettings() {
 class ProbedList : public ListProcedure, public rt::ui::InputSource {
  public:
   ProbedList(LibraryFrame& frame, std::function<void(ProbedList&)> act, bool navigator = true)
-      : ListProcedure(frame, settings(navigator), listSettings(), glo::STATES), act_(std::move(act)) {}
+      : ListProcedure(frame, settings(navigator), listSettings(), glo::STATES),
+        act_(std::move(act)) {}
   static ProcedureSettings settings(bool navigator) {
     ProcedureSettings s;
     s.name = "ProbedList";
@@ -132,8 +136,9 @@ TEST_F(WindowProcedureTest, EverySecondRowIsShaded) {
         }
     });
     run(p, 0);
-    std::vector<long> expected = rows == 1 ? std::vector<long>{-1, -1}
-                                           : std::vector<long>{-1, -1, kShadedRowColour, kShadedRowColour, -1, -1};
+    std::vector<long> expected =
+        rows == 1 ? std::vector<long>{-1, -1}
+                  : std::vector<long>{-1, -1, kShadedRowColour, kShadedRowColour, -1, -1};
     EXPECT_EQ(backgrounds, expected);
   }
 }
@@ -162,15 +167,17 @@ TEST_F(WindowProcedureTest, HelpAndProcedureNameFollowTheWindow) {
   ProbedList p(*frame, [&](ProbedList& self) {
     nameWhileOpen = frame->LibraryErrors()->GetProcedureName();
     self.window().userPress(5);
-    while (self.window().accept() && self.window().event() != rt::ui::event::Accepted) self.TakeEvent();
+    while (self.window().accept() && self.window().event() != rt::ui::event::Accepted)
+      self.TakeEvent();
     self.TakeEvent();
   });
   run(p, 0);
   EXPECT_EQ(nameWhileOpen, "ProbedList");
   EXPECT_EQ(frame->LibraryErrors()->GetProcedureName(), "");
-  EXPECT_EQ(rt::ui::StandInLog::instance().callsStartingWith("tagHTMLHelp."),
-            (std::vector<std::string>{"tagHTMLHelp.Init(qev.chm,123)", "tagHTMLHelp.SetTopic(States.htm)",
-                                      "tagHTMLHelp.ShowTopic(States.htm)", "tagHTMLHelp.Kill()"}));
+  EXPECT_EQ(
+      rt::ui::StandInLog::instance().callsStartingWith("tagHTMLHelp."),
+      (std::vector<std::string>{"tagHTMLHelp.Init(qev.chm,123)", "tagHTMLHelp.SetTopic(States.htm)",
+                                "tagHTMLHelp.ShowTopic(States.htm)", "tagHTMLHelp.Kill()"}));
 }
 
 // A window's place is saved when it closes, but only a place it had: one no front end placed

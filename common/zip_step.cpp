@@ -31,8 +31,8 @@ ProgressWindow::Layout zipWindowLayout() {
                            .barY = 8,
                            .barW = 200,
                            .barH = 10};
-  l.more = {rt::ui::makeControl(ZipStep::kProgressText, rt::ui::ControlType::String, "?ZIP:TEXT", "Zipping", 10, 24,
-                                200, 10)};
+  l.more = {rt::ui::makeControl(ZipStep::kProgressText, rt::ui::ControlType::String, "?ZIP:TEXT",
+                                "Zipping", 10, 24, 200, 10)};
   l.more[0].flags.transparent = true;
   return l;
 }
@@ -80,7 +80,8 @@ std::optional<fs::path> ZipStep::run(const std::vector<fs::path>& files) {
         rt::removeLeftoversOfEndedProcesses(base_, kZipPrefix);
         std::string pattern = (base_ / (rt::ownedTempPrefix(kZipPrefix) + "XXXXXX")).string();
         if (!mkdtemp(pattern.data())) {
-          failure = "The folder for " + std::string(kArchiveName) + " cannot be made in " + base_.string();
+          failure = "The folder for " + std::string(kArchiveName) + " cannot be made in " +
+                    base_.string();
           window.close();
           break;
         }
@@ -94,8 +95,10 @@ std::optional<fs::path> ZipStep::run(const std::vector<fs::path>& files) {
         } else {
           const fs::path target = runFolder_ / kArchiveName;
           const std::string error = rt::mail::zipFiles(files, target, showProgress);
-          if (error.empty()) archive = target;
-          else failure = "Unable to create " + target.string() + ": " + error;
+          if (error.empty())
+            archive = target;
+          else
+            failure = "Unable to create " + target.string() + ": " + error;
         }
         window.close();
         break;
@@ -104,8 +107,10 @@ std::optional<fs::path> ZipStep::run(const std::vector<fs::path>& files) {
         break;
     }
   }
-  if (noFiles) rt::message("No files provided. Nothing to zip.", kErrorTitle, rt::Icon::Exclamation);
-  else if (!failure.empty()) rt::message(failure, kErrorTitle, rt::Icon::Exclamation);
+  if (noFiles)
+    rt::message("No files provided. Nothing to zip.", kErrorTitle, rt::Icon::Exclamation);
+  else if (!failure.empty())
+    rt::message(failure, kErrorTitle, rt::Icon::Exclamation);
   return archive;
 }
 

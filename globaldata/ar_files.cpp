@@ -8,26 +8,58 @@ namespace glo::dict {
 namespace {
 
 rt::FileSchema company() {
-  return {"AR01COMPANY", "ARCMP",
-          {lng("CompAID"), str("CompanyName", 40), str("Address1", 30), str("Address2", 30),
-           str("City", 20), str("State", 2), str("Zip", 10), str("PhoneNumber", 10),
-           str("FaxNumber", 10), str("Website", 40), str("PrintCompanyFlag", 1),
-           str("PrintContactFlag", 1), str("StatementForm", 1), date("LastStatementDate"),
-           ushrt("AgingPeriod1"), ushrt("AgingPeriod2"), ushrt("AgingPeriod3"),
-           str("ARAccount", 15), str("PDFSetting", 1), str("StatementMessage", 60)},
+  return {"AR01COMPANY",
+          "ARCMP",
+          {lng("CompAID"),
+           str("CompanyName", 40),
+           str("Address1", 30),
+           str("Address2", 30),
+           str("City", 20),
+           str("State", 2),
+           str("Zip", 10),
+           str("PhoneNumber", 10),
+           str("FaxNumber", 10),
+           str("Website", 40),
+           str("PrintCompanyFlag", 1),
+           str("PrintContactFlag", 1),
+           str("StatementForm", 1),
+           date("LastStatementDate"),
+           ushrt("AgingPeriod1"),
+           ushrt("AgingPeriod2"),
+           ushrt("AgingPeriod3"),
+           str("ARAccount", 15),
+           str("PDFSetting", 1),
+           str("StatementMessage", 60)},
           {primary("PKCompAID", "+CompAID", true)}};
 }
 
 rt::FileSchema customer() {
-  return {"AR02CUSTOMER", "ARCUS",
-          {lng("CustAID"), str("CustCode", 9), str("CustName", 30), str("SortName", 30),
-           str("BillAddress1", 30), str("BillAddress2", 30), str("BillCity", 20),
-           str("BillState", 2), str("BillZip", 10), str("Contact", 30), str("PhoneNumber", 10),
-           str("BillingCycle", 2), str("BillMethod", 1), str("CustomerType", 4),
-           money("TotalDue"), money("OverPeriod1Amount"), money("OverPeriod2Amount"),
-           money("OverPeriod3Amount"), str("StatementNote1", 60),
-           str("StatementNote2", 60), str("EmailAddress", 50), ushrt("AvgDaysToRemit"),
-           ushrt("RemitCount"), date("LastPaymentDate")},
+  return {"AR02CUSTOMER",
+          "ARCUS",
+          {lng("CustAID"),
+           str("CustCode", 9),
+           str("CustName", 30),
+           str("SortName", 30),
+           str("BillAddress1", 30),
+           str("BillAddress2", 30),
+           str("BillCity", 20),
+           str("BillState", 2),
+           str("BillZip", 10),
+           str("Contact", 30),
+           str("PhoneNumber", 10),
+           str("BillingCycle", 2),
+           str("BillMethod", 1),
+           str("CustomerType", 4),
+           money("TotalDue"),
+           money("OverPeriod1Amount"),
+           money("OverPeriod2Amount"),
+           money("OverPeriod3Amount"),
+           str("StatementNote1", 60),
+           str("StatementNote2", 60),
+           str("EmailAddress", 50),
+           ushrt("AvgDaysToRemit"),
+           ushrt("RemitCount"),
+           date("LastPaymentDate")},
           {key("UKCustCode", "+CustCode", true, true), key("AKCustName", "+CustName", false, true),
            key("AKSortName", "+SortName", false, true), key("AKBillZip", "+BillZip", false, true),
            key("FKCustomerType", "+CustomerType", false, true),
@@ -36,11 +68,11 @@ rt::FileSchema customer() {
 
 // Open items and closed-invoice history share one layout after their identifiers.
 std::vector<rt::FieldDef> itemFields() {
-  return {str("CustCode", 9),        str("Invoice", 8),       str("Type", 1),
-          date("TransDate"),         str("SourceCode", 3),    str("Reference", 20),
-          money("Amount"),           str("TermsCode", 2),     str("ARAccount", 15),
-          str("BatchID", 8),         money("DiscountAmount"), money("CommissionAmount"),
-          money("TaxAmount"),        ushrt("PostMonth")};
+  return {str("CustCode", 9), str("Invoice", 8),       str("Type", 1),
+          date("TransDate"),  str("SourceCode", 3),    str("Reference", 20),
+          money("Amount"),    str("TermsCode", 2),     str("ARAccount", 15),
+          str("BatchID", 8),  money("DiscountAmount"), money("CommissionAmount"),
+          money("TaxAmount"), ushrt("PostMonth")};
 }
 
 rt::FileSchema openItem() {
@@ -57,7 +89,8 @@ rt::FileSchema openItem() {
 }
 
 rt::FileSchema openItemAccount() {
-  return {"AR07OPENITEMACCOUNT", "AROIA",
+  return {"AR07OPENITEMACCOUNT",
+          "AROIA",
           {lng("OpenItemAccountAID"), lng("OpenItemAID"), lng("ClosedInvoiceAID"),
            str("AccountNo", 15), money("Amount")},
           {primary("PKOpenItemAccountAID", "+OpenItemAccountAID", true),
@@ -68,8 +101,8 @@ rt::FileSchema openItemAccount() {
 }
 
 rt::FileSchema closedInvoiceHistory() {
-  rt::FileSchema s{"AR08CLOSEDINVOICEHIST", "ARCIH", {lng("ClosedInvoiceAID"), lng("OpenItemAID")},
-                   {}};
+  rt::FileSchema s{
+      "AR08CLOSEDINVOICEHIST", "ARCIH", {lng("ClosedInvoiceAID"), lng("OpenItemAID")}, {}};
   for (auto& f : itemFields()) s.fields.push_back(f);
   s.fields.push_back(date("TransferDate"));
   s.fields.push_back(lng("SalesRepAID"));
@@ -89,11 +122,17 @@ std::vector<rt::FileSchema> arFiles() {
       openItem(),
       openItemAccount(),
       closedInvoiceHistory(),
-      {"AR15CUSTOMERTYPE", "ARTYP", {str("CustomerType", 4), str("Description", 30)},
-       {primary("PKCUSTOMERTYPE", "+CustomerType"), key("AKDescription", "+Description", false, true)}},
-      {"AR19COLLECTLETTER", "ARLTR", {lng("CollectionAID"), memo("Text", 512)},
+      {"AR15CUSTOMERTYPE",
+       "ARTYP",
+       {str("CustomerType", 4), str("Description", 30)},
+       {primary("PKCUSTOMERTYPE", "+CustomerType"),
+        key("AKDescription", "+Description", false, true)}},
+      {"AR19COLLECTLETTER",
+       "ARLTR",
+       {lng("CollectionAID"), memo("Text", 512)},
        {primary("PKCollectionAID", "+CollectionAID")}},
-      {"AR45STATEEMAILHST", "ARSTEM",
+      {"AR45STATEEMAILHST",
+       "ARSTEM",
        {lng("STATEEMAILAID"), str("CUSTCODE", 9), date("DATESENT"), time("TIMESENT"),
         str("USERCODE", 20), str("EMAILADDRTO", 40), date("STATEDATE"), date("LASTSTDATE"),
         str("NOTES", 30)},

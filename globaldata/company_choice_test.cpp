@@ -13,7 +13,8 @@ namespace {
 class CompanyChoice : public qev_testing::DataFolderTest {};
 
 TEST_F(CompanyChoice, TheNameComesFromTheCompanysRow) {
-  for (auto [code, name] : {std::pair{"0001", "Harbor Point Supply Co."}, {"0002", "Second Street Books"}}) {
+  for (auto [code, name] :
+       {std::pair{"0001", "Harbor Point Supply Co."}, {"0002", "Second Street Books"}}) {
     MULCO.clear();
     MULCO.COCODE = code;
     MULCO.DESCRIP = name;

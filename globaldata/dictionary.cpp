@@ -7,8 +7,7 @@ namespace glo {
 namespace {
 
 bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::toupper(static_cast<unsigned char>(x)) ==
                   std::toupper(static_cast<unsigned char>(y));
          });
@@ -16,8 +15,8 @@ bool sameName(std::string_view a, std::string_view b) {
 
 std::vector<rt::FileSchema> buildAll() {
   std::vector<rt::FileSchema> all;
-  for (auto area : {dict::arFiles, dict::apFiles, dict::paFiles, dict::glFiles,
-                    dict::checkRecFiles, dict::inFiles, dict::systemFiles}) {
+  for (auto area : {dict::arFiles, dict::apFiles, dict::paFiles, dict::glFiles, dict::checkRecFiles,
+                    dict::inFiles, dict::systemFiles}) {
     auto files = area();
     all.insert(all.end(), std::make_move_iterator(files.begin()),
                std::make_move_iterator(files.end()));

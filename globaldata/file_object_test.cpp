@@ -44,8 +44,7 @@ TEST(FileObjects, RecordBuffersArePerThread) {
 class FileObjectsOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("glo_files_" + std::to_string(::getpid()));
+    folder_ = std::filesystem::temp_directory_path() / ("glo_files_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     rt::Database::setFolder(folder_.string());

@@ -10,7 +10,8 @@ namespace {
 // posting: every line of it carries the same id with rising entry numbers, so BYSYSID admits
 // duplicates.
 rt::FileSchema detail(const char* name, const char* prefix) {
-  return {name, prefix,
+  return {name,
+          prefix,
           {ulng("SYSID"), str("ACCOUNT", 15), str("BATCH", 8), str("SOURCE", 3), date("DATE"),
            money("AMOUNT"), str("DESCRIPTION", 40), ushrt("POSTMONTH"), ulng("CHECKNO"),
            str("RECONCILED", 1), ushrt("ENTRYNO")},
@@ -24,13 +25,16 @@ std::vector<rt::FileSchema> glFiles() {
   return {
       detail("GL01", "DTL"),
       detail("GL23", "DTLPR"),
-      {"GL02", "COA",
+      {"GL02",
+       "COA",
        {str("ACCOUNTNUMBER", 15), str("GLDESCRIPTION", 30), str("TYPECODE", 6),
         str("NORMALBALANCE", 1)},
        {key("BYACCOUNTNUMBER", "+ACCOUNTNUMBER", true, true),
         key("BYGLDESCRIPTION", "+GLDESCRIPTION", false, true),
         key("BYTYPECODE", "+TYPECODE,+ACCOUNTNUMBER", false, true)}},
-      {"GL13", "BAL", {str("ACCOUNTNUMBER", 15), ushrt("POSTMONTH"), money("AMOUNT")},
+      {"GL13",
+       "BAL",
+       {str("ACCOUNTNUMBER", 15), ushrt("POSTMONTH"), money("AMOUNT")},
        {key("BYACCOUNTNUMBERPOSTMONTH", "+ACCOUNTNUMBER,+POSTMONTH", true, true)}},
   };
 }

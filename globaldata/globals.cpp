@@ -50,12 +50,14 @@ thread_local int GLOBALREQUEST = 0;
 thread_local int GLOBALRESPONSE = 0;
 thread_local int VCRREQUEST = 0;
 
-std::string signedInUserCode() { return GLO_SECUSERPASSWORD.clipped(); }
+std::string signedInUserCode() {
+  return GLO_SECUSERPASSWORD.clipped();
+}
 
 void resetGlobals() {
-  for (GlobalText* g : {&GLO_DATADRV, &GLO_CURRENTCODE, &GLO_CONAME, &GLO_SECUSERPASSWORD,
-                        &GLO_LIMITCRPAYACCT, &GLO_USESMTP, &GLO_SMTPCODE, &GLO_USERPASSWORD,
-                        &GLO_QUINDLEASCII, &GLO_CRCSVFILE})
+  for (GlobalText* g :
+       {&GLO_DATADRV, &GLO_CURRENTCODE, &GLO_CONAME, &GLO_SECUSERPASSWORD, &GLO_LIMITCRPAYACCT,
+        &GLO_USESMTP, &GLO_SMTPCODE, &GLO_USERPASSWORD, &GLO_QUINDLEASCII, &GLO_CRCSVFILE})
     g->clear();
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;

@@ -15,8 +15,9 @@
 namespace glo {
 
 // A process-wide text global. With a width it behaves like a STRING(width): values are cut to
-// the width and read back blank padded to it (widths count characters, text is UTF-8); with width 0 it keeps the whole value (paths).
-// Thread-safety: every member is safe from any thread (one mutex per global).
+// the width and read back blank padded to it (widths count characters, text is UTF-8); with width 0
+// it keeps the whole value (paths). Thread-safety: every member is safe from any thread (one mutex
+// per global).
 class GlobalText {
  public:
   explicit GlobalText(int width = 0) : width_(width) {}

@@ -53,19 +53,45 @@ void GLOBAL_INIT(rt::ErrorClass*, rt::ui::IniClass*) {
   LibraryCallLog::instance().record("GLOBAL:INIT");
 }
 
-void GLOBAL_KILL() { LibraryCallLog::instance().record("GLOBAL:KILL"); }
+void GLOBAL_KILL() {
+  LibraryCallLog::instance().record("GLOBAL:KILL");
+}
 
-void BELMORT_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) { siblingInit("BELMORT", e, i); }
-void BELMORT_KILL() { siblingKill("BELMORT"); }
-void CASPIRE_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) { siblingInit("CASPIRE", e, i); }
-void CASPIRE_KILL() { siblingKill("CASPIRE"); }
-void DRULLEN_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) { siblingInit("DRULLEN", e, i); }
-void DRULLEN_KILL() { siblingKill("DRULLEN"); }
-void FENWARD_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) { siblingInit("FENWARD", e, i); }
-void FENWARD_KILL() { siblingKill("FENWARD"); }
-void GORSITH_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) { siblingInit("GORSITH", e, i); }
-void GORSITH_KILL() { siblingKill("GORSITH"); }
-void HALVERN_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) { siblingInit("HALVERN", e, i); }
-void HALVERN_KILL() { siblingKill("HALVERN"); }
+void BELMORT_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) {
+  siblingInit("BELMORT", e, i);
+}
+void BELMORT_KILL() {
+  siblingKill("BELMORT");
+}
+void CASPIRE_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) {
+  siblingInit("CASPIRE", e, i);
+}
+void CASPIRE_KILL() {
+  siblingKill("CASPIRE");
+}
+void DRULLEN_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) {
+  siblingInit("DRULLEN", e, i);
+}
+void DRULLEN_KILL() {
+  siblingKill("DRULLEN");
+}
+void FENWARD_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) {
+  siblingInit("FENWARD", e, i);
+}
+void FENWARD_KILL() {
+  siblingKill("FENWARD");
+}
+void GORSITH_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) {
+  siblingInit("GORSITH", e, i);
+}
+void GORSITH_KILL() {
+  siblingKill("GORSITH");
+}
+void HALVERN_INIT(rt::ErrorClass* e, rt::ui::IniClass* i) {
+  siblingInit("HALVERN", e, i);
+}
+void HALVERN_KILL() {
+  siblingKill("HALVERN");
+}
 
 }  // namespace glo

@@ -30,27 +30,39 @@ const char* handleOf(rt::FieldType t) {
   switch (t) {
     case rt::FieldType::String:
     case rt::FieldType::CString:
-    case rt::FieldType::Memo: return "rt::StringField";
-    case rt::FieldType::Decimal: return "rt::DecimalField";
-    case rt::FieldType::Date: return "rt::DateField";
-    case rt::FieldType::Time: return "rt::TimeField";
-    case rt::FieldType::Byte: return "rt::ByteField";
-    case rt::FieldType::Short: return "rt::ShortField";
-    case rt::FieldType::UShort: return "rt::UShortField";
-    case rt::FieldType::Long: return "rt::LongField";
-    case rt::FieldType::ULong: return "rt::ULongField";
-    case rt::FieldType::Real: return "rt::RealField";
+    case rt::FieldType::Memo:
+      return "rt::StringField";
+    case rt::FieldType::Decimal:
+      return "rt::DecimalField";
+    case rt::FieldType::Date:
+      return "rt::DateField";
+    case rt::FieldType::Time:
+      return "rt::TimeField";
+    case rt::FieldType::Byte:
+      return "rt::ByteField";
+    case rt::FieldType::Short:
+      return "rt::ShortField";
+    case rt::FieldType::UShort:
+      return "rt::UShortField";
+    case rt::FieldType::Long:
+      return "rt::LongField";
+    case rt::FieldType::ULong:
+      return "rt::ULongField";
+    case rt::FieldType::Real:
+      return "rt::RealField";
   }
   return "";
 }
 
 // File name -> expected text of every *_records.h and *_records.cpp.
 std::map<std::string, std::string> expectedSources() {
-  const std::map<std::string, std::string> titles = {
-      {"ar", "receivables"},   {"ap", "payables"},
-      {"pa", "payroll"},       {"gl", "general-ledger"},
-      {"checkrec", "bank reconciliation"}, {"in", "inventory"},
-      {"system", "suite-wide"}};
+  const std::map<std::string, std::string> titles = {{"ar", "receivables"},
+                                                     {"ap", "payables"},
+                                                     {"pa", "payroll"},
+                                                     {"gl", "general-ledger"},
+                                                     {"checkrec", "bank reconciliation"},
+                                                     {"in", "inventory"},
+                                                     {"system", "suite-wide"}};
   std::map<std::string, std::vector<const rt::FileSchema*>> byArea;
   for (const auto& s : glo::allFileSchemas())
     if (!s.namesOnly) byArea[areaOf(s.name)].push_back(&s);
@@ -59,7 +71,8 @@ std::map<std::string, std::string> expectedSources() {
     std::ostringstream h, c;
     h << "#pragma once\n// Typed objects of the " << titles.at(area)
       << " files: one process-wide object per file, named\n"
-         "// like the file, with a member per field. Thread-safety: as glo::FileObject (record buffers\n"
+         "// like the file, with a member per field. Thread-safety: as glo::FileObject (record "
+         "buffers\n"
          "// are per thread).\n\n#include \"globaldata/file_object.h\"\n\nnamespace glo {\n";
     c << "#include \"globaldata/" << area << "_records.h\"\n\nnamespace glo {\n\n";
     for (const auto* s : files) {

@@ -16,20 +16,42 @@ rt::FieldDef field(std::string name, rt::FieldType type, int size = 0, int place
 
 }  // namespace
 
-rt::FieldDef str(std::string name, int size) { return field(std::move(name), rt::FieldType::String, size); }
-rt::FieldDef cstr(std::string name, int size) { return field(std::move(name), rt::FieldType::CString, size); }
-rt::FieldDef memo(std::string name, int size) { return field(std::move(name), rt::FieldType::Memo, size); }
+rt::FieldDef str(std::string name, int size) {
+  return field(std::move(name), rt::FieldType::String, size);
+}
+rt::FieldDef cstr(std::string name, int size) {
+  return field(std::move(name), rt::FieldType::CString, size);
+}
+rt::FieldDef memo(std::string name, int size) {
+  return field(std::move(name), rt::FieldType::Memo, size);
+}
 rt::FieldDef dec(std::string name, int digits, int places) {
   return field(std::move(name), rt::FieldType::Decimal, digits, places);
 }
-rt::FieldDef money(std::string name) { return dec(std::move(name), 13, 2); }
-rt::FieldDef date(std::string name) { return field(std::move(name), rt::FieldType::Date, 4); }
-rt::FieldDef time(std::string name) { return field(std::move(name), rt::FieldType::Time, 4); }
-rt::FieldDef byte(std::string name) { return field(std::move(name), rt::FieldType::Byte, 1); }
-rt::FieldDef shrt(std::string name) { return field(std::move(name), rt::FieldType::Short, 2); }
-rt::FieldDef ushrt(std::string name) { return field(std::move(name), rt::FieldType::UShort, 2); }
-rt::FieldDef lng(std::string name) { return field(std::move(name), rt::FieldType::Long, 4); }
-rt::FieldDef ulng(std::string name) { return field(std::move(name), rt::FieldType::ULong, 4); }
+rt::FieldDef money(std::string name) {
+  return dec(std::move(name), 13, 2);
+}
+rt::FieldDef date(std::string name) {
+  return field(std::move(name), rt::FieldType::Date, 4);
+}
+rt::FieldDef time(std::string name) {
+  return field(std::move(name), rt::FieldType::Time, 4);
+}
+rt::FieldDef byte(std::string name) {
+  return field(std::move(name), rt::FieldType::Byte, 1);
+}
+rt::FieldDef shrt(std::string name) {
+  return field(std::move(name), rt::FieldType::Short, 2);
+}
+rt::FieldDef ushrt(std::string name) {
+  return field(std::move(name), rt::FieldType::UShort, 2);
+}
+rt::FieldDef lng(std::string name) {
+  return field(std::move(name), rt::FieldType::Long, 4);
+}
+rt::FieldDef ulng(std::string name) {
+  return field(std::move(name), rt::FieldType::ULong, 4);
+}
 
 rt::KeyDef key(std::string name, const std::string& parts, bool unique, bool noCase) {
   rt::KeyDef k;

@@ -14,7 +14,8 @@ namespace {
 class SignIn : public qev_testing::DataFolderTest {};
 
 TEST_F(SignIn, ThePayrollRestrictionComesFromTheUsersRow) {
-  for (auto [code, flag] : {std::pair{"CLERK", "Y"}, {"OWNER", "N"}, {"TEMP", ""}, {"LOWER", "y"}}) {
+  for (auto [code, flag] :
+       {std::pair{"CLERK", "Y"}, {"OWNER", "N"}, {"TEMP", ""}, {"LOWER", "y"}}) {
     QEVUSERS.clear();
     QEVUSERS.USERCODE = code;
     QEVUSERS.LIMITCRPAYACCT = flag;

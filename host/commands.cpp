@@ -48,7 +48,8 @@ int listCommand(std::ostream& out) {
 
 int runCommandProcedure(const HostOptions& o, std::ostream& out) {
   if (o.arguments.size() != 2)
-    throw std::invalid_argument("run takes a library and a procedure: qev run ZORPEL CriteriaForStatement");
+    throw std::invalid_argument(
+        "run takes a library and a procedure: qev run ZORPEL CriteriaForStatement");
   applySession(o);
   std::shared_ptr<rt::ui::ScriptRunner> script;
   if (!o.script.empty()) script = rt::ui::ScriptRunner::fromFile(o.script);

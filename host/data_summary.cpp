@@ -12,15 +12,17 @@ namespace host {
 void printDataSummary(std::ostream& out) {
   std::vector<std::string> tables;
   {
-    rt::Statement list(rt::Database::connection(),
-                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                       "ORDER BY name");
+    rt::Statement list(
+        rt::Database::connection(),
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+        "ORDER BY name");
     while (list.step()) tables.emplace_back(list.columnText(0));
   }
   out << "Data folder " << rt::Database::folder() << " holds:\n";
   int64_t total = 0;
   for (const auto& t : tables) {
-    rt::Statement count(rt::Database::connection(), "SELECT COUNT(*) FROM " + rt::Database::quote(t));
+    rt::Statement count(rt::Database::connection(),
+                        "SELECT COUNT(*) FROM " + rt::Database::quote(t));
     count.step();
     int64_t n = count.columnInt(0);
     if (n == 0) continue;

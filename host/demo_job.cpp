@@ -24,12 +24,13 @@ void prepareDemoFolder(const fs::path& folder) {
   if (fs::exists(folder)) {
     bool empty = fs::is_directory(folder) && fs::is_empty(folder);
     if (!empty && !fs::exists(folder / kDemoMarker))
-      throw std::runtime_error(folder.string() +
-                               " exists and was not made by the demo; give the demo another folder");
+      throw std::runtime_error(
+          folder.string() + " exists and was not made by the demo; give the demo another folder");
     fs::remove_all(folder);
   }
   fs::create_directories(folder);
-  std::ofstream(folder / kDemoMarker) << "Made by qev demo; the next demo run replaces this folder.\n";
+  std::ofstream(folder / kDemoMarker)
+      << "Made by qev demo; the next demo run replaces this folder.\n";
 }
 
 std::vector<fs::path> pdfFilesUnder(const fs::path& folder) {

@@ -93,7 +93,8 @@ TEST_F(HostRunTest, ScriptThatDoesNotMatchTheScreenFailsTheRun) {
     runCommand(run, out);
     FAIL() << "the run should have failed";
   } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("A Window That Is Not There"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("A Window That Is Not There"), std::string::npos)
+        << e.what();
   }
 }
 

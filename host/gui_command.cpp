@@ -33,7 +33,9 @@ int runGui(const HostOptions& o, std::ostream& out) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     std::cerr << "qev gui: cannot open the display "
-              << (wayland && *wayland ? wayland : display && *display ? display : "chosen by QT_QPA_PLATFORM")
+              << (wayland && *wayland   ? wayland
+                  : display && *display ? display
+                                        : "chosen by QT_QPA_PLATFORM")
               << ": is its server running, and may this user use it?\n";
     return 2;
   }
@@ -45,7 +47,8 @@ int runGui(const HostOptions& o, std::ostream& out) {
   rt::gui::FrontEnd frontEnd;
   LibraryLoader loader(programFolder());
   loader.loadAll();
-  if (loader.libraries().empty()) out << "qev gui: no procedure library was found beside the program.\n";
+  if (loader.libraries().empty())
+    out << "qev gui: no procedure library was found beside the program.\n";
   ProcedureWindow main(loader, o);
   main.show();
   return app.exec();

@@ -1,13 +1,14 @@
 // `qev gui` without a display: a clear message and exit status 2, no attempt to open windows.
 // With one (Qt's offscreen platform): a statement preview run through the Qt windows as a person
 // runs it, ending in the PDF the previewer's "Create PDF on Exit" asks for.
-#include <cstdlib>
+#include "host/gui_command.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
-
-#include "host/gui_command.h"
 
 #ifdef QEV_HAVE_GUI
 #include <QMessageBox>
@@ -130,7 +131,8 @@ TEST(GuiCommand, AStatementPreviewGoesThroughTheQtPreviewerToAPdf) {
     int criteriaTurns = 0;
     frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
       const std::string title = v.window().title();
-      if (title != "A/R Print Statements" || criteriaTurns >= 2) return false;  // nothing else to do
+      if (title != "A/R Print Statements" || criteriaTurns >= 2)
+        return false;  // nothing else to do
       QPushButton* b = buttonNamed(v, criteriaTurns++ == 0 ? "P&review" : "&Cancel");
       if (!b) return false;
       if (criteriaTurns == 1) v.grab().save(shot("criteria_statement.png"));
@@ -180,7 +182,8 @@ TEST(GuiCommand, AStatementPreviewGoesThroughTheQtPreviewerToAPdf) {
   EXPECT_GT(previewPages, 0);
   std::vector<fs::path> pdfs;
   if (fs::exists(folder / "REPORTS" / "AR"))
-    for (const auto& e : fs::directory_iterator(folder / "REPORTS" / "AR")) pdfs.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(folder / "REPORTS" / "AR"))
+      pdfs.push_back(e.path());
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(pdfs[0].filename().string().rfind("PRTSTATEMNT240628001", 0), 0u) << pdfs[0];
   EXPECT_EQ(pdfPages(pdfs[0]), previewPages);  // the PDF holds the pages previewed

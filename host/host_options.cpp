@@ -61,7 +61,8 @@ HostOptions parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--today") {
       const std::string& t = value();
       o.today = parseIsoDate(t);
-      if (!o.today) throw std::invalid_argument("--today takes a date as YYYY-MM-DD, not \"" + t + "\"");
+      if (!o.today)
+        throw std::invalid_argument("--today takes a date as YYYY-MM-DD, not \"" + t + "\"");
     } else if (a == "--script") {
       o.script = value();
     } else if (a == "--customers") {

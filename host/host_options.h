@@ -18,9 +18,9 @@ struct HostOptions {
   std::string user;
   std::optional<rt::Date> today;
   std::string command;
-  std::vector<std::string> arguments;  // the command's positional arguments
-  std::string script;                  // --script FILE
-  int customers = 0;                   // --customers N (seed)
+  std::vector<std::string> arguments;      // the command's positional arguments
+  std::string script;                      // --script FILE
+  int customers = 0;                       // --customers N (seed)
   std::optional<unsigned long long> seed;  // --seed S (seed)
 };
 

@@ -6,8 +6,9 @@ namespace host {
 namespace {
 
 TEST(HostOptions, ParsesRunWithEveryOption) {
-  auto o = parseOptions({"--data", "/d", "--company", "ACME", "--user", "JS", "--today", "2026-12-14",
-                         "run", "ZORPEL", "CriteriaForStatement", "--script", "s.txt"});
+  auto o =
+      parseOptions({"--data", "/d", "--company", "ACME", "--user", "JS", "--today", "2026-12-14",
+                    "run", "ZORPEL", "CriteriaForStatement", "--script", "s.txt"});
   EXPECT_EQ(o.dataFolder, "/d");
   EXPECT_EQ(o.company, "ACME");
   EXPECT_EQ(o.user, "JS");

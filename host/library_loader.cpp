@@ -23,12 +23,13 @@ std::filesystem::path programFolder() {
 
 LibraryLoader::LibraryLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-LibraryLoader::~LibraryLoader() { unloadAll(); }
+LibraryLoader::~LibraryLoader() {
+  unloadAll();
+}
 
 void* LibraryLoader::symbol(LoadedLibrary& lib, const std::string& name, bool required) {
   void* s = dlsym(lib.handle, name.c_str());
-  if (!s && required)
-    throw std::runtime_error("library " + lib.name + " does not export " + name);
+  if (!s && required) throw std::runtime_error("library " + lib.name + " does not export " + name);
   return s;
 }
 
@@ -77,7 +78,8 @@ void LibraryLoader::unloadAll() {
   while (!loaded_.empty()) {
     LoadedLibrary lib = loaded_.back();
     loaded_.pop_back();
-    if (auto kill = reinterpret_cast<QevKillFn>(dlsym(lib.handle, ("QEV_" + lib.name + "_KILL").c_str())))
+    if (auto kill =
+            reinterpret_cast<QevKillFn>(dlsym(lib.handle, ("QEV_" + lib.name + "_KILL").c_str())))
       kill();
     dlclose(lib.handle);
   }

@@ -1,11 +1,11 @@
 // What the four built libraries export, as the main window lists it: every procedure is shown by
 // the title of its window or by what its report prints, never by its bare procedure name.
+#include "host/library_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "host/library_loader.h"
 
 namespace host {
 namespace {

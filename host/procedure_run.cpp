@@ -11,7 +11,8 @@ void runProcedure(LibraryLoader& loader, const std::string& library, const std::
                   std::shared_ptr<rt::ui::ScriptRunner> script) {
   const QevProcedureInfo& proc = loader.procedure(library, procedure);
   if (!proc.entry)
-    throw std::runtime_error(std::string(proc.name) + " takes parameters and cannot be run from the host");
+    throw std::runtime_error(std::string(proc.name) +
+                             " takes parameters and cannot be run from the host");
   std::unique_ptr<rt::ui::ScriptSession> session;
   if (script) session = std::make_unique<rt::ui::ScriptSession>(script);
   proc.entry();

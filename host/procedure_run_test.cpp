@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ProcedureRun, AWindowStartedOnItsOwnThreadIsJoinedBeforeTheRunEnds) {
-  const fs::path folder = fs::temp_directory_path() / ("qev-procedure-run-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("qev-procedure-run-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   HostOptions seed;
   seed.command = "seed";
@@ -38,8 +39,10 @@ TEST(ProcedureRun, AWindowStartedOnItsOwnThreadIsJoinedBeforeTheRunEnds) {
     bool fails;
   };
   const Case cases[] = {
-      {"browse closed", window + "press \"&Email Log\"\n" + browse + "close\n" + window + "close\n", false},
-      // The browse still waits when the e-mail window has closed: the run fails, nothing outlives it.
+      {"browse closed", window + "press \"&Email Log\"\n" + browse + "close\n" + window + "close\n",
+       false},
+      // The browse still waits when the e-mail window has closed: the run fails, nothing outlives
+      // it.
       {"browse left open", window + "press \"&Email Log\"\n" + window + "close\n", true},
   };
   for (const Case& c : cases) {

@@ -21,11 +21,16 @@ namespace {
 
 const char* kindName(int kind) {
   switch (kind) {
-    case QEV_WINDOW: return "Window";
-    case QEV_REPORT: return "Report";
-    case QEV_PROCESS: return "Process";
-    case QEV_PROCESS_WINDOW: return "Process window";
-    default: return "";
+    case QEV_WINDOW:
+      return "Window";
+    case QEV_REPORT:
+      return "Report";
+    case QEV_PROCESS:
+      return "Process";
+    case QEV_PROCESS_WINDOW:
+      return "Process window";
+    default:
+      return "";
   }
 }
 
@@ -65,16 +70,20 @@ ProcedureWindow::ProcedureWindow(LibraryLoader& loader, const HostOptions& o) {
       auto& area = areas[p->area ? p->area : ""];
       if (!area) area = new QTreeWidgetItem(libItem, {QString::fromUtf8(p->area ? p->area : "")});
       auto* item = new QTreeWidgetItem(area, {shownName(*p), QString::fromUtf8(kindName(p->kind))});
-      item->setData(0, kProcedureRole, QVariant::fromValue(static_cast<void*>(const_cast<QevProcedureInfo*>(p))));
+      item->setData(0, kProcedureRole,
+                    QVariant::fromValue(static_cast<void*>(const_cast<QevProcedureInfo*>(p))));
       item->setToolTip(0, QString::fromUtf8(p->name));
       if (!p->entry) {
         item->setDisabled(true);
-        item->setToolTip(0, QStringLiteral("%1: takes parameters, started by other procedures").arg(p->name));
+        item->setToolTip(
+            0, QStringLiteral("%1: takes parameters, started by other procedures").arg(p->name));
       } else if (!startsFromMenu(*p)) {
         item->setDisabled(true);
-        item->setToolTip(0, QStringLiteral("%1: starts its work as soon as it opens; opened from the window that "
-                                           "collects its choices")
-                                .arg(p->name));
+        item->setToolTip(
+            0,
+            QStringLiteral("%1: starts its work as soon as it opens; opened from the window that "
+                           "collects its choices")
+                .arg(p->name));
       }
     }
   }
@@ -96,7 +105,8 @@ ProcedureWindow::ProcedureWindow(LibraryLoader& loader, const HostOptions& o) {
   window_.installEventFilter(&guard_);
   QObject::connect(run, &QPushButton::clicked, &window_, [this] { runChosen(); });
   QObject::connect(close, &QPushButton::clicked, &window_, [this] { window_.close(); });
-  QObject::connect(tree_, &QTreeWidget::itemActivated, &window_, [this](QTreeWidgetItem*, int) { runChosen(); });
+  QObject::connect(tree_, &QTreeWidget::itemActivated, &window_,
+                   [this](QTreeWidgetItem*, int) { runChosen(); });
 }
 
 void ProcedureWindow::show() {
@@ -123,9 +133,10 @@ void ProcedureWindow::runChosen() {
     window_.statusBar()->showMessage(QStringLiteral("%1 finished.").arg(shown));
   } catch (const std::exception& e) {
     window_.statusBar()->showMessage(QStringLiteral("%1 failed.").arg(shown));
-    QMessageBox::critical(&window_, QStringLiteral("QEV"),
-                          QStringLiteral("%1 (%2) ended with an error:\n%3")
-                              .arg(shown, QString::fromUtf8(p->name), QString::fromStdString(e.what())));
+    QMessageBox::critical(
+        &window_, QStringLiteral("QEV"),
+        QStringLiteral("%1 (%2) ended with an error:\n%3")
+            .arg(shown, QString::fromUtf8(p->name), QString::fromStdString(e.what())));
   }
   guard_.running = false;
   window_.setEnabled(true);

@@ -5,6 +5,8 @@
 #include "runtime/data/database.h"
 
 #ifdef QEV_HAVE_GUI
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +18,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <sstream>
 
 #include "host/commands.h"
@@ -90,12 +91,21 @@ TEST(ProcedureWindow, ShowsProceduresByTheirWindowsAndRunsThemWithTheMouse) {
     ASSERT_NE(browse, nullptr);
     EXPECT_EQ(browse->toolTip(0), "BrowseIN03LocationFile");
     EXPECT_NE(itemShown(tree, "A/R Print Statements"), nullptr);
-    EXPECT_EQ(itemShown(tree, "BrowseIN03LocationFile"), nullptr) << "names are tips, not what is shown";
-    EXPECT_TRUE(main.window().statusBar()->currentMessage().contains("Company: 0001 Harbor Point Supply Co."))
+    EXPECT_EQ(itemShown(tree, "BrowseIN03LocationFile"), nullptr)
+        << "names are tips, not what is shown";
+    EXPECT_TRUE(main.window().statusBar()->currentMessage().contains(
+        "Company: 0001 Harbor Point Supply Co."))
         << main.window().statusBar()->currentMessage().toStdString();
     shot(main.window(), "main_window.png");
 
-    enum { kBrowseList = 6, kCity = 14, kOk = 31, kBrowseClose = 11, kAccountSheet = 1, kAccountList = 6 };
+    enum {
+      kBrowseList = 6,
+      kCity = 14,
+      kOk = 31,
+      kBrowseClose = 11,
+      kAccountSheet = 1,
+      kAccountList = 6
+    };
     int formTurn = 0, accountTurn = 0;
     frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
       QApplication::setActiveWindow(&v);
@@ -150,7 +160,8 @@ TEST(ProcedureWindow, ShowsProceduresByTheirWindowsAndRunsThemWithTheMouse) {
     doubleClick(tree, itemShown(tree, "Select General Ledger Accounts"));
   }
   {
-    rt::Statement read(rt::Database::connection(), "SELECT CITY FROM IN03LOCATION WHERE LOCATION = 'EAST'");
+    rt::Statement read(rt::Database::connection(),
+                       "SELECT CITY FROM IN03LOCATION WHERE LOCATION = 'EAST'");
     if (read.step()) city = std::string(read.columnText(0));
   }
   rt::Database::closeThreadConnection();
@@ -171,8 +182,17 @@ TEST(ProcedureWindow, UpdateFormsAndTheirListsOpenWithTheFocusInTheirFirstField)
   fs::path folder;
   HostOptions o;
   ASSERT_NO_FATAL_FAILURE(seedSession("qev-main-focus-", folder, o));
-  enum { kInsert = 7, kBrowseClose = 11, kLocation = 6, kName = 8, kState = 15, kOk = 31, kStateList = 9,
-         kStateSelect = 10, kStateHelp = 12 };
+  enum {
+    kInsert = 7,
+    kBrowseClose = 11,
+    kLocation = 6,
+    kName = 8,
+    kState = 15,
+    kOk = 31,
+    kStateList = 9,
+    kStateSelect = 10,
+    kStateHelp = 12
+  };
   int browseTurn = 0, formTurn = 0, stateTurn = 0;
   bool formFocused = false, listFocused = false, buttonsClear = false;
   {
@@ -229,8 +249,9 @@ TEST(ProcedureWindow, UpdateFormsAndTheirListsOpenWithTheFocusInTheirFirstField)
   }
   std::string row;
   {
-    rt::Statement read(rt::Database::connection(),
-                       "SELECT TRIM(NAME) || '/' || STATE FROM IN03LOCATION WHERE LOCATION = 'ZZ9'");
+    rt::Statement read(
+        rt::Database::connection(),
+        "SELECT TRIM(NAME) || '/' || STATE FROM IN03LOCATION WHERE LOCATION = 'ZZ9'");
     if (read.step()) row = std::string(read.columnText(0));
   }
   rt::Database::closeThreadConnection();

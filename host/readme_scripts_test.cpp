@@ -24,21 +24,24 @@ class ReadmeScripts : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
   static int qev(const std::string& arguments) {
-    return std::system((std::string("'" QEV_BIN_DIR "/qev' ") + arguments + " > /dev/null").c_str());
+    return std::system(
+        (std::string("'" QEV_BIN_DIR "/qev' ") + arguments + " > /dev/null").c_str());
   }
   // The run's exit status and what it wrote to its error output.
   static int qevErrors(const std::string& arguments, std::string& errors) {
-    const fs::path err = fs::temp_directory_path() / ("qev-readme-err-" + std::to_string(::getpid()));
-    const int status = std::system((std::string("'" QEV_BIN_DIR "/qev' ") + arguments + " > /dev/null 2> '" +
-                                    err.string() + "'").c_str());
+    const fs::path err =
+        fs::temp_directory_path() / ("qev-readme-err-" + std::to_string(::getpid()));
+    const int status = std::system((std::string("'" QEV_BIN_DIR "/qev' ") + arguments +
+                                    " > /dev/null 2> '" + err.string() + "'")
+                                       .c_str());
     std::ifstream in(err);
     errors.assign(std::istreambuf_iterator<char>(in), {});
     fs::remove(err);
     return status;
   }
   int run(const char* library, const char* procedure, const char* script) {
-    return qev("--data '" + folder_.string() + "' --today 2024-06-28 run " + library + " " + procedure +
-               " --script '" QEV_SOURCE_DIR "/host/demo/" + script + "'");
+    return qev("--data '" + folder_.string() + "' --today 2024-06-28 run " + library + " " +
+               procedure + " --script '" QEV_SOURCE_DIR "/host/demo/" + script + "'");
   }
   fs::path folder_;
 };
@@ -55,7 +58,7 @@ TEST_F(ReadmeScripts, BankFileHoldsARecordPerCheckAndATotal) {
   text << in.rdbuf();
   const std::string file = text.str();
   ASSERT_FALSE(file.empty());
-  ASSERT_EQ(file.size() % 147, 0u);  // 145 characters and CR LF a record
+  ASSERT_EQ(file.size() % 147, 0u);                    // 145 characters and CR LF a record
   EXPECT_EQ(file.substr(file.size() - 147, 2), "02");  // the total record last
 }
 

@@ -2,6 +2,8 @@
 // taken from the Qt windows on the demo company as a bookkeeper fills them in: the operating
 // account loaded and every payment tagged, and the register's choices as they open.
 #ifdef QEV_HAVE_GUI
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -9,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <sstream>
 
 #include "host/commands.h"

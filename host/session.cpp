@@ -22,7 +22,8 @@ void applySession(const HostOptions& options) {
   if (fs::exists(status) && !fs::is_directory(status))
     throw std::invalid_argument("data folder " + data.string() + " is a file, not a folder");
   if (!fs::is_directory(status))
-    throw std::invalid_argument("data folder " + data.string() + " does not exist (create it with: qev seed DIR)");
+    throw std::invalid_argument("data folder " + data.string() +
+                                " does not exist (create it with: qev seed DIR)");
   fs::create_directories(data / "PROGRAM");
   fs::create_directories(data / "SETTINGS");
 

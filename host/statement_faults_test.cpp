@@ -56,7 +56,8 @@ class StatementFaultsTest : public ::testing::Test {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((folder_ / "qevdata.sqlite").c_str(), &db), SQLITE_OK);
     char* err = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &err), SQLITE_OK)
+        << (err ? err : "");
     sqlite3_free(err);
     sqlite3_close(db);
   }
@@ -66,19 +67,22 @@ class StatementFaultsTest : public ::testing::Test {
     sqlite3_open((folder_ / "qevdata.sqlite").c_str(), &db);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT LastStatementDate FROM AR01COMPANY", -1, &st, nullptr);
-    const long date = st && sqlite3_step(st) == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(st, 0)) : -1;
+    const long date =
+        st && sqlite3_step(st) == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(st, 0)) : -1;
     sqlite3_finalize(st);
     sqlite3_close(db);
     return date;
   }
   // The demo statement run to PDF, with `between` played before the PDF button and `after` as
   // the script's end; "" when the script played to its end, else the failure.
-  std::string run(const std::string& between, const std::string& after, const std::string& before = "") {
+  std::string run(const std::string& between, const std::string& after,
+                  const std::string& before = "") {
     sql("UPDATE AR01COMPANY SET LastStatementDate = " + std::to_string(seededDate_));
     for (const auto& e : fs::directory_iterator(folder_))
       if (e.path().filename() == "REPORTS") fs::remove_all(e.path() / "AR");
     const fs::path script = folder_ / "run.script";
-    std::ofstream(script, std::ios::binary) << before << "window \"A/R Print Statements\"\n" << between << "press \" P&DF\"\n"
+    std::ofstream(script, std::ios::binary) << before << "window \"A/R Print Statements\"\n"
+                                            << between << "press \" P&DF\"\n"
                                             << after << "close\n";
     HostOptions o;
     o.command = "run";
@@ -122,15 +126,18 @@ TEST_F(StatementFaultsTest, BytesThatAreNotUtf8InTheDataOrTypedPrintEveryStateme
     const char* name;
     std::string change, typed, shows;
   } cases[] = {
-      {"customer name", "UPDATE AR02CUSTOMER SET CustName = CAST(X'41E9' AS TEXT)", "", "A\xC3\xA9"},
-      {"address", "UPDATE AR02CUSTOMER SET BillAddress1 = CAST(X'52756520E9' AS TEXT)", "", "Rue \xC3\xA9"},
+      {"customer name", "UPDATE AR02CUSTOMER SET CustName = CAST(X'41E9' AS TEXT)", "",
+       "A\xC3\xA9"},
+      {"address", "UPDATE AR02CUSTOMER SET BillAddress1 = CAST(X'52756520E9' AS TEXT)", "",
+       "Rue \xC3\xA9"},
       {"typed message", "", "type ?MOD:Message \"Caf\xE9 closed\"\n", "Caf\xC3\xA9 closed"},
   };
   for (const Case& c : cases) {
     if (!c.change.empty()) sql(c.change);
     EXPECT_EQ(run(c.typed, done), "") << c.name;
     EXPECT_EQ(pages(pdf()), all) << c.name;
-    EXPECT_NE(output("pdftotext '" + pdf().string() + "' - 2>&1").find(c.shows), std::string::npos) << c.name;
+    EXPECT_NE(output("pdftotext '" + pdf().string() + "' - 2>&1").find(c.shows), std::string::npos)
+        << c.name;
     EXPECT_EQ(lastStatementDate(), date) << c.name;
   }
 }
@@ -144,13 +151,17 @@ TEST_F(StatementFaultsTest, FilesThatCannotBeReadSayWhyAndKeepTheLastStatementDa
     bool noPdf;
   } cases[] = {
       {"company name", "ALTER TABLE AR01COMPANY DROP COLUMN CompanyName",
-       "AR01COMPANY does not match its dictionary: column CompanyName is missing", "File: AR01COMPANY", true},
+       "AR01COMPANY does not match its dictionary: column CompanyName is missing",
+       "File: AR01COMPANY", true},
       // The statements are printed without their items (the open-item view is reported as not
       // opened) but the run counts as failed.
       {"open item amount", "ALTER TABLE AR07OPENITEM DROP COLUMN Amount",
-       "AR07OPENITEM does not match its dictionary: column Amount is missing", "File: AR07OPENITEM", false},
-      {"customer name", "DROP INDEX AR02CUSTOMER__AKCustName; ALTER TABLE AR02CUSTOMER DROP COLUMN CustName",
-       "AR02CUSTOMER does not match its dictionary: column CustName is missing", "File: AR02CUSTOMER", true},
+       "AR07OPENITEM does not match its dictionary: column Amount is missing", "File: AR07OPENITEM",
+       false},
+      {"customer name",
+       "DROP INDEX AR02CUSTOMER__AKCustName; ALTER TABLE AR02CUSTOMER DROP COLUMN CustName",
+       "AR02CUSTOMER does not match its dictionary: column CustName is missing",
+       "File: AR02CUSTOMER", true},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -159,7 +170,8 @@ TEST_F(StatementFaultsTest, FilesThatCannotBeReadSayWhyAndKeepTheLastStatementDa
     // The message names the file the column is missing from, in its text and as its file. The
     // first step answered the file error; what the window does after it does not matter here.
     for (const std::string& part : {c.says, c.file}) {
-      const std::string failure = run("", "answer \"PDF File Created\" \"OK\"\n", "answer \"" + part + "\" \"OK\"\n");
+      const std::string failure =
+          run("", "answer \"PDF File Created\" \"OK\"\n", "answer \"" + part + "\" \"OK\"\n");
       EXPECT_EQ(failure.find("run.script:1:"), std::string::npos) << c.name << ": " << failure;
       EXPECT_EQ(lastStatementDate(), seededDate_) << c.name;
       if (c.noPdf) {
@@ -173,7 +185,8 @@ TEST_F(StatementFaultsTest, FilesThatCannotBeReadSayWhyAndKeepTheLastStatementDa
 // message naming the customer record: no PDF, the last statement date stays, and the window goes
 // on (closed by the script's last step) instead of the program ending.
 TEST_F(StatementFaultsTest, AnAmountTooLargeToAddUpStopsTheRunAndMovesNoDate) {
-  sql("UPDATE AR07OPENITEM SET Amount = 9223372036854775807 WHERE qev_pos = (SELECT MIN(qev_pos) FROM AR07OPENITEM)");
+  sql("UPDATE AR07OPENITEM SET Amount = 9223372036854775807 WHERE qev_pos = (SELECT MIN(qev_pos) "
+      "FROM AR07OPENITEM)");
   EXPECT_EQ(run("", "answer \"The report was stopped at\" \"OK\"\n"), "");
   EXPECT_TRUE(pdf().empty());
   EXPECT_EQ(lastStatementDate(), seededDate_);
@@ -183,19 +196,21 @@ TEST_F(StatementFaultsTest, AnAmountTooLargeToAddUpStopsTheRunAndMovesNoDate) {
 // stored as text, or as a real, is a read error naming the file, the record and the field,
 // shown as warning 35; the last statement date stays.
 TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStatementDate) {
-  const std::pair<const char*, const char*> cases[] = {{"'12,345.67'", "Amount holds text '12,345.67'"},
-                                                        {"3285.92", "Amount holds real 3285.92"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"'12,345.67'", "Amount holds text '12,345.67'"}, {"3285.92", "Amount holds real 3285.92"}};
   for (const auto& [stored, says] : cases) {
     TearDown();
     SetUp();
     sql("CREATE TABLE loose AS SELECT * FROM AR07OPENITEM; DROP TABLE AR07OPENITEM;"
         "ALTER TABLE loose RENAME TO AR07OPENITEM;"
-        "UPDATE AR07OPENITEM SET Amount = " + std::string(stored) +
+        "UPDATE AR07OPENITEM SET Amount = " +
+        std::string(stored) +
         " WHERE qev_pos = (SELECT qev_pos FROM AR07OPENITEM ORDER BY TransDate, qev_pos LIMIT 1)");
-    const std::string failure =
-        run("", "answer \"" + std::string(says) +
-                    " (20)) attempting to access a record from the AR07OpenItem file\" \"OK\"\n"
-                "answer \"Nothing to Print\" \"OK\"\n");  // the first customer's item: nothing printed
+    const std::string failure = run(
+        "",
+        "answer \"" + std::string(says) +
+            " (20)) attempting to access a record from the AR07OpenItem file\" \"OK\"\n"
+            "answer \"Nothing to Print\" \"OK\"\n");  // the first customer's item: nothing printed
     EXPECT_EQ(failure, "") << stored;
     EXPECT_EQ(lastStatementDate(), seededDate_) << stored;
   }

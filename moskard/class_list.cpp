@@ -75,7 +75,8 @@ cmn::ListSettings listSettings() {
 
 class ClassList : public cmn::ListProcedure {
  public:
-  ClassList() : ListProcedure(moskard::frame(), procedureSettings(), listSettings(), glo::IN05CLASS) {}
+  ClassList()
+      : ListProcedure(moskard::frame(), procedureSettings(), listSettings(), glo::IN05CLASS) {}
 
  protected:
   const rt::ui::WindowDef& windowDef() const override { return classListWindow(); }

@@ -23,7 +23,8 @@ class LoadedCopy {
   explicit LoadedCopy(const std::filesystem::path& copy) {
     char self[4096] = {};
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::filesystem::path built = std::filesystem::path(std::string(self, n > 0 ? n : 0)).parent_path() / "libmoskard.so";
+    std::filesystem::path built =
+        std::filesystem::path(std::string(self, n > 0 ? n : 0)).parent_path() / "libmoskard.so";
     std::filesystem::copy_file(built, copy, std::filesystem::copy_options::overwrite_existing);
     handle_ = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
   }
@@ -77,7 +78,8 @@ TEST_F(MoskardWindows, InitAndKillOncePerLoadAndPositionsSurviveAReload) {
     run(lib, [](rt::ui::Window& w) { w.setProperty(0, rt::ui::prop::Xpos, 77); });
     lib.entry<VoidFn>("QEV_MOSKARD_KILL")();
     lib.entry<VoidFn>("QEV_MOSKARD_KILL")();
-    EXPECT_EQ(glo::LibraryCallLog::instance().calls(), (std::vector<std::string>{"GLOBAL:INIT", "GLOBAL:KILL"}));
+    EXPECT_EQ(glo::LibraryCallLog::instance().calls(),
+              (std::vector<std::string>{"GLOBAL:INIT", "GLOBAL:KILL"}));
   }
   std::ifstream in(std::filesystem::path(folder_) / "moskard.INI");
   std::stringstream text;
@@ -89,8 +91,11 @@ TEST_F(MoskardWindows, InitAndKillOncePerLoadAndPositionsSurviveAReload) {
     glo::LibraryCallLog::instance().clear();
     lib.entry<VoidFn>("QEV_MOSKARD_KILL")();  // a KILL before INIT still reaches the data library
     lib.entry<InitFn>("QEV_MOSKARD_INIT")(&Host::instance().errors, nullptr);
-    run(lib, [&](rt::ui::Window& w) { seenX = static_cast<int>(w.property(0, rt::ui::prop::Xpos).toInt()); });
-    EXPECT_EQ(glo::LibraryCallLog::instance().calls(), (std::vector<std::string>{"GLOBAL:KILL", "GLOBAL:INIT"}));
+    run(lib, [&](rt::ui::Window& w) {
+      seenX = static_cast<int>(w.property(0, rt::ui::prop::Xpos).toInt());
+    });
+    EXPECT_EQ(glo::LibraryCallLog::instance().calls(),
+              (std::vector<std::string>{"GLOBAL:KILL", "GLOBAL:INIT"}));
   }
   EXPECT_EQ(seenX, 77);
   rt::Paths::reset();

@@ -14,15 +14,24 @@ TEST_F(MoskardWindows, SelectListsAnswerByHowTheyWereOpenedAndLeft) {
     std::string chosenState, chosenAccount;
   };
   const Case cases[] = {
-      {QEV_SELECTSTATESININ, 4, "window \"Select States\"\ntab \"State &Name\"\nrow #9 3\npress \"&Select\"\n", 1, "NV", ""},
+      {QEV_SELECTSTATESININ, 4,
+       "window \"Select States\"\ntab \"State &Name\"\nrow #9 3\npress \"&Select\"\n", 1, "NV", ""},
       {QEV_SELECTSTATESININ, 4, "window \"Select States\"\nkey #9 C\ndblclick #9 2\n", 1, "CA", ""},
       {QEV_SELECTSTATESININ, 4, "window \"Select States\"\npress \"Cl&ose\"\n", 2, "", ""},
       {QEV_SELECTSTATESININ, 0, "window \"Select States\"\npress \"Cl&ose\"\n", 1, "", ""},
-      {QEV_SELECTGL02ININ, 4, "window \"Select General Ledger  Accounts\"\nrow #6 2\npress \"&Select\"\n", 1, "", "2100"},
-      {QEV_SELECTGL02ININ, 4, "window \"Select General Ledger  Accounts\"\ntab \"D&escription\"\nrow #6 2\npress \"&Select\"\n", 1, "", "5000"},
-      {QEV_SELECTGL02ININ, 4, "window \"Select General Ledger  Accounts\"\nkey #6 53\npress \"&Select\"\n", 1, "", "5000"},
-      {QEV_SELECTGL02ININ, 4, "window \"Select General Ledger  Accounts\"\npress \"&Insert\"\npress \"Cl&ose\"\n", 2, "", ""},
-      {QEV_SELECTGL02ININ, 0, "window \"Select General Ledger  Accounts\"\npress \"Cl&ose\"\n", 1, "", ""},
+      {QEV_SELECTGL02ININ, 4,
+       "window \"Select General Ledger  Accounts\"\nrow #6 2\npress \"&Select\"\n", 1, "", "2100"},
+      {QEV_SELECTGL02ININ, 4,
+       "window \"Select General Ledger  Accounts\"\ntab \"D&escription\"\nrow #6 2\npress "
+       "\"&Select\"\n",
+       1, "", "5000"},
+      {QEV_SELECTGL02ININ, 4,
+       "window \"Select General Ledger  Accounts\"\nkey #6 53\npress \"&Select\"\n", 1, "", "5000"},
+      {QEV_SELECTGL02ININ, 4,
+       "window \"Select General Ledger  Accounts\"\npress \"&Insert\"\npress \"Cl&ose\"\n", 2, "",
+       ""},
+      {QEV_SELECTGL02ININ, 0, "window \"Select General Ledger  Accounts\"\npress \"Cl&ose\"\n", 1,
+       "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -39,7 +48,8 @@ TEST_F(MoskardWindows, SelectListsAnswerByHowTheyWereOpenedAndLeft) {
 }
 
 TEST_F(MoskardWindows, SelectButtonShowsOnlyWhileSelecting) {
-  std::string error = play("window \"Select States\"\npress \"&Select\"\n", QEV_SELECTSTATESININ, 0);
+  std::string error =
+      play("window \"Select States\"\npress \"&Select\"\n", QEV_SELECTSTATESININ, 0);
   EXPECT_NE(error.find("hidden"), std::string::npos) << error;
 }
 

@@ -78,7 +78,8 @@ cmn::ListSettings listSettings() {
 
 class LocationBrowse : public cmn::ListProcedure {
  public:
-  LocationBrowse() : ListProcedure(moskard::frame(), procedureSettings(), listSettings(), glo::IN03LOCATION) {}
+  LocationBrowse()
+      : ListProcedure(moskard::frame(), procedureSettings(), listSettings(), glo::IN03LOCATION) {}
 
  protected:
   const rt::ui::WindowDef& windowDef() const override { return locationBrowseWindow(); }

@@ -11,10 +11,10 @@ TEST_F(MoskardWindows, TabsOrderTheListAndLocatorsPositionInTheirOrder) {
     std::string id;
   };
   const Case cases[] = {
-      {"row #6 1\n", "L01"},                                  // by id
-      {"tab \"Location &Name\"\nrow #6 1\n", "L02"},          // by name: Annex first
-      {"tab \"Location &Name\"\nkey #6 W\n", "L01"},          // locator on the name
-      {"key #6 L\nkey #6 48\nkey #6 51\n", "L03"},            // locator on the id ("L03")
+      {"row #6 1\n", "L01"},                          // by id
+      {"tab \"Location &Name\"\nrow #6 1\n", "L02"},  // by name: Annex first
+      {"tab \"Location &Name\"\nkey #6 W\n", "L01"},  // locator on the name
+      {"key #6 L\nkey #6 48\nkey #6 51\n", "L03"},    // locator on the id ("L03")
       {"tab \"Location &Name\"\ntab \"&Location ID\"\nrow #6 2\n", "L02"},
   };
   for (const Case& c : cases) {
@@ -22,7 +22,9 @@ TEST_F(MoskardWindows, TabsOrderTheListAndLocatorsPositionInTheirOrder) {
     EXPECT_EQ(play("window \"Enter/Modify Locations\"\n" + c.steps +
                        "press \"Ch&ange\"\n"
                        "window \"Update Location Information\"\n"
-                       "expect ?INLO:LOCATION \"" + c.id + "\"\n"
+                       "expect ?INLO:LOCATION \"" +
+                       c.id +
+                       "\"\n"
                        "press \"&Cancel\"\n"
                        "window \"Enter/Modify Locations\"\n"
                        "press \"Cl&ose\"\n",
@@ -226,7 +228,8 @@ TEST_F(MoskardWindows, FormControlsShowTheirTipsAndStatusTexts) {
       {16, "Location ZIP Code", "Location ZIP Code"},
       {19, "Enter the Default Inventory Master Account for\r\nthe Location",
        "Default Inventory Master Account for the Location"},
-      {28, "Enter Default Cost/Expense Debit Account for the \r\nLocation", "Default Cost/Expense Debit Account"},
+      {28, "Enter Default Cost/Expense Debit Account for the \r\nLocation",
+       "Default Cost/Expense Debit Account"},
       {33, "See this window help", ""},
       {34, "Prior Record", ""},
       {35, "Next Record", ""},
@@ -256,11 +259,12 @@ TEST_F(MoskardWindows, PriorIsDisabledOnlyOnInsertAndNextStaysEnabled) {
     glo::IN03LOCATION.set("LOCATION", "L02");
     ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
     bool priorDisabled = false, nextDisabled = true;
-    auto input = std::make_shared<Steps>(std::vector<std::function<void(rt::ui::Window&)>>{[&](rt::ui::Window& w) {
-      priorDisabled = w.property(34, rt::ui::prop::Disable).isTrue();
-      nextDisabled = w.property(35, rt::ui::prop::Disable).isTrue();
-      w.userPress(32);
-    }});
+    auto input = std::make_shared<Steps>(
+        std::vector<std::function<void(rt::ui::Window&)>>{[&](rt::ui::Window& w) {
+          priorDisabled = w.property(34, rt::ui::prop::Disable).isTrue();
+          nextDisabled = w.property(35, rt::ui::prop::Disable).isTrue();
+          w.userPress(32);
+        }});
     rt::ui::setThreadInput(input);
     glo::GLOBALREQUEST = request;
     QEV_UPDATEIN03LOCATIONFILE();

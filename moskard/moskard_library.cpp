@@ -24,28 +24,49 @@ cmn::LibraryFrame theFrame(config());
 
 // Each described by its window's title.
 const QevProcedureInfo kProcedures[] = {
-    {"BrowseIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN03LOCATIONFILE, "Enter/Modify Locations"},
+    {"BrowseIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN03LOCATIONFILE,
+     "Enter/Modify Locations"},
     {"UpdateIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_UPDATEIN03LOCATIONFILE,
      "Update Location Information"},
     {"SelectStatesinIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTSTATESININ, "Select States"},
-    {"BrowseIN05ClassFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN05CLASSFILE, "Enter/Modify Classes"},
-    {"SelectGL02inIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTGL02ININ, "Select General Ledger Accounts"},
+    {"BrowseIN05ClassFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN05CLASSFILE,
+     "Enter/Modify Classes"},
+    {"SelectGL02inIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTGL02ININ,
+     "Select General Ledger Accounts"},
     {nullptr, nullptr, 0, nullptr, nullptr},
 };
 
 }  // namespace
 
-cmn::LibraryFrame& frame() { return theFrame; }
+cmn::LibraryFrame& frame() {
+  return theFrame;
+}
 
 }  // namespace moskard
 
 extern "C" {
-void QEV_MOSKARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) { moskard::frame().Init(errors, ini); }
-void QEV_MOSKARD_KILL() { moskard::frame().Kill(); }
-const QevProcedureInfo* QEV_MOSKARD_PROCEDURES() { return moskard::kProcedures; }
-void QEV_BROWSEIN03LOCATIONFILE() { moskard::BrowseIN03LocationFile(); }
-void QEV_UPDATEIN03LOCATIONFILE() { moskard::UpdateIN03LocationFile(); }
-void QEV_SELECTSTATESININ() { moskard::SelectStatesinIN(); }
-void QEV_BROWSEIN05CLASSFILE() { moskard::BrowseIN05ClassFile(); }
-void QEV_SELECTGL02ININ() { moskard::SelectGL02inIN(); }
+void QEV_MOSKARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
+  moskard::frame().Init(errors, ini);
+}
+void QEV_MOSKARD_KILL() {
+  moskard::frame().Kill();
+}
+const QevProcedureInfo* QEV_MOSKARD_PROCEDURES() {
+  return moskard::kProcedures;
+}
+void QEV_BROWSEIN03LOCATIONFILE() {
+  moskard::BrowseIN03LocationFile();
+}
+void QEV_UPDATEIN03LOCATIONFILE() {
+  moskard::UpdateIN03LocationFile();
+}
+void QEV_SELECTSTATESININ() {
+  moskard::SelectStatesinIN();
+}
+void QEV_BROWSEIN05CLASSFILE() {
+  moskard::BrowseIN05ClassFile();
+}
+void QEV_SELECTGL02ININ() {
+  moskard::SelectGL02inIN();
+}
 }

@@ -27,7 +27,8 @@ cmn::LibraryFrame& frame();
 }  // namespace moskard
 
 extern "C" {
-__attribute__((visibility("default"))) void QEV_MOSKARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+__attribute__((visibility("default"))) void QEV_MOSKARD_INIT(rt::ErrorClass* errors,
+                                                             rt::ui::IniClass* ini);
 __attribute__((visibility("default"))) void QEV_MOSKARD_KILL();
 __attribute__((visibility("default"))) const QevProcedureInfo* QEV_MOSKARD_PROCEDURES();
 __attribute__((visibility("default"))) void QEV_BROWSEIN03LOCATIONFILE();

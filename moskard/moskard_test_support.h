@@ -50,11 +50,14 @@ struct Host {
 // Plays one step per request of the window, then closes it.
 class Steps : public rt::ui::InputSource {
  public:
-  explicit Steps(std::vector<std::function<void(rt::ui::Window&)>> steps) : steps_(std::move(steps)) {}
+  explicit Steps(std::vector<std::function<void(rt::ui::Window&)>> steps)
+      : steps_(std::move(steps)) {}
   bool pending(rt::ui::Window&) override { return true; }
   void nextAction(rt::ui::Window& w) override {
-    if (next_ < steps_.size()) steps_[next_++](w);
-    else w.userClose();
+    if (next_ < steps_.size())
+      steps_[next_++](w);
+    else
+      w.userClose();
   }
   bool done() const { return next_ == steps_.size(); }
 
@@ -74,13 +77,15 @@ class MoskardWindows : public qev_testing::DataFolderTest {
       glo::STATES.set("STATENAME", n);
       ASSERT_EQ(glo::STATES.Access.TryInsert(), 0);
     }
-    for (auto [a, d] : {std::pair{"1000", "Inventory"}, {"5000", "Cost of Goods"}, {"2100", "Accrued Labor"}}) {
+    for (auto [a, d] :
+         {std::pair{"1000", "Inventory"}, {"5000", "Cost of Goods"}, {"2100", "Accrued Labor"}}) {
       glo::GL02.clear();
       glo::GL02.set("ACCOUNTNUMBER", a);
       glo::GL02.set("GLDESCRIPTION", d);
       ASSERT_EQ(glo::GL02.Access.TryInsert(), 0);
     }
-    for (auto [l, n, s] : {std::tuple{"L01", "Warehouse", "NV"}, {"L02", "Annex", "CA"}, {"L03", "Depot", "AZ"}}) {
+    for (auto [l, n, s] :
+         {std::tuple{"L01", "Warehouse", "NV"}, {"L02", "Annex", "CA"}, {"L03", "Depot", "AZ"}}) {
       glo::IN03LOCATION.clear();
       glo::IN03LOCATION.set("LOCATION", l);
       glo::IN03LOCATION.set("NAME", n);
@@ -107,7 +112,9 @@ class MoskardWindows : public qev_testing::DataFolderTest {
     return qev_testing::playScript(script, proc);
   }
 
-  static std::string field(rt::DataFile& f, const char* name) { return rt::clip(f.get(name).toString()); }
+  static std::string field(rt::DataFile& f, const char* name) {
+    return rt::clip(f.get(name).toString());
+  }
 
   // The location's fields, "" when there is none.
   std::string location(const std::string& id, const char* what = "NAME") {

@@ -14,7 +14,8 @@ namespace key = rt::ui::key;
 namespace prop = rt::ui::prop;
 
 bool highlighted(rt::ui::Window& w, int feq) {
-  return w.property(feq, prop::Background).toInt() == 0x80FFFF && w.property(feq, prop::FontStyle).toInt() == 700;
+  return w.property(feq, prop::Background).toInt() == 0x80FFFF &&
+         w.property(feq, prop::FontStyle).toInt() == 700;
 }
 
 TEST_F(MoskardWindows, FormEntriesMoveWithEnterAndArrowsAndTheFocusedOneIsHighlighted) {
@@ -24,10 +25,10 @@ TEST_F(MoskardWindows, FormEntriesMoveWithEnterAndArrowsAndTheFocusedOneIsHighli
     int focusAfter;
   };
   const std::vector<Move> moves = {
-      {key::Enter, 8},   // Location -> Name
-      {key::Down, 10},   // Name -> Address 1
-      {key::Up, 8},      // back to Name
-      {key::Left, 8},    // an entry keeps Left and Right
+      {key::Enter, 8},  // Location -> Name
+      {key::Down, 10},  // Name -> Address 1
+      {key::Up, 8},     // back to Name
+      {key::Left, 8},   // an entry keeps Left and Right
       {key::Enter, 10},
   };
   std::vector<std::function<void(rt::ui::Window&)>> steps;

@@ -1,5 +1,6 @@
 #pragma once
-// The shared window building blocks (common/window_controls.h), named as MOSKARD's windows use them.
+// The shared window building blocks (common/window_controls.h), named as MOSKARD's windows use
+// them.
 
 #include "common/window_controls.h"
 

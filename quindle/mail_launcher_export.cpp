@@ -1,4 +1,5 @@
-// The mail launcher as QUINDLE exports it (the bank-file and check-register windows mail through it).
+// The mail launcher as QUINDLE exports it (the bank-file and check-register windows mail through
+// it).
 #include "common/mail_launcher.h"
 #include "common/procedure_table.h"
 #include "quindle/quindle_frame.h"

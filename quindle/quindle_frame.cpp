@@ -21,7 +21,9 @@ cmn::LibraryFrame& quindleFrame() {
   return frame;
 }
 
-rt::ErrorClass* quindleErrors() { return quindleFrame().LibraryErrors(); }
+rt::ErrorClass* quindleErrors() {
+  return quindleFrame().LibraryErrors();
+}
 
 cmn::ProcedureTable& quindleProcedures() {
   static cmn::ProcedureTable table;
@@ -37,11 +39,14 @@ namespace {
 
 extern "C" {
 
-__attribute__((visibility("default"))) void QEV_QUINDLE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
+__attribute__((visibility("default"))) void QEV_QUINDLE_INIT(rt::ErrorClass* errors,
+                                                             rt::ui::IniClass* ini) {
   quindle::quindleFrame().Init(errors, ini);
 }
 
-__attribute__((visibility("default"))) void QEV_QUINDLE_KILL() { quindle::quindleFrame().Kill(); }
+__attribute__((visibility("default"))) void QEV_QUINDLE_KILL() {
+  quindle::quindleFrame().Kill();
+}
 
 __attribute__((visibility("default"))) void QEV_QUINDLE_INITHNDINI(void* kitSettings) {
   quindle::quindleFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));

@@ -35,9 +35,11 @@ TEST(QuindleFrame, InitOnceOverTheFileListAndOnlyTheDataLibraryIsChained) {
   EXPECT_EQ(glo::fileObject("CHECKRECBANK")->Access.errors(), &hostErrors);
   frame.Kill();
   frame.Kill();
-  EXPECT_EQ(glo::LibraryCallLog::instance().calls(), (std::vector<std::string>{"GLOBAL:INIT", "GLOBAL:KILL"}));
+  EXPECT_EQ(glo::LibraryCallLog::instance().calls(),
+            (std::vector<std::string>{"GLOBAL:INIT", "GLOBAL:KILL"}));
   // The files go back to the loaded library's manager before this test's managers go.
-  for (std::string_view name : frame.config().files) glo::fileObject(name)->Access.SetErrors(quindleErrors());
+  for (std::string_view name : frame.config().files)
+    glo::fileObject(name)->Access.SetErrors(quindleErrors());
 }
 
 TEST(QuindleFrame, KillBeforeInitStillShutsTheDataLibraryDown) {
@@ -63,8 +65,9 @@ TEST(QuindleFrame, KitSettingsAreTheLibrarysOwnUntilTheHostHandsOneOver) {
 TEST(QuindleFrame, TheModuleExportsItsEntryPointsAndTheProcedureTableOnly) {
   void* module = dlopen(QEV_BIN_DIR "/libquindle.so", RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(module, nullptr) << dlerror();
-  for (const char* entry : {"QEV_QUINDLE_INIT", "QEV_QUINDLE_KILL", "QEV_QUINDLE_INITHNDINI", "QEV_QUINDLE_PROCEDURES",
-                            "QEV_CALENDARQUINDLE", "QEV_JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEQUINDLE"})
+  for (const char* entry :
+       {"QEV_QUINDLE_INIT", "QEV_QUINDLE_KILL", "QEV_QUINDLE_INITHNDINI", "QEV_QUINDLE_PROCEDURES",
+        "QEV_CALENDARQUINDLE", "QEV_JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEQUINDLE"})
     EXPECT_NE(dlsym(module, entry), nullptr) << entry;
   auto table = reinterpret_cast<QevProceduresFn>(dlsym(module, "QEV_QUINDLE_PROCEDURES"));
   ASSERT_NE(table, nullptr);

@@ -2,7 +2,8 @@
 // Test support for QUINDLE's tests, one header for the library:
 // - ReconFixture, the reconciliation engine's fixture: a fresh data folder with small helpers
 //   that write the rows the loads read (bank account, ledger details, payables and payroll checks,
-//   vendors, employees) and the adjustments, and a dump of whole tables to compare before and after;
+//   vendors, employees) and the adjustments, and a dump of whole tables to compare before and
+//   after;
 // - BankWindows, the account, lookup, period and purge windows' fixture: a fresh data folder with a
 //   small chart of accounts, two bank accounts (one with payroll), company records, periods and
 //   reconciliation history, and a script player;
@@ -36,23 +37,26 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
-#include "testing/data_folder_test.h"
 #include "runtime/mail/mail_client.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "runtime/ui/standins.h"
+#include "testing/data_folder_test.h"
 #include "testing/recording_mail_client.h"
 #include "testing/script_play.h"
 
 namespace quindle::testing {
 
-inline rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+inline rt::Decimal money(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
 // Runs `procedure` under the script; "" when the script played through, else what stopped it.
 template <typename Procedure>
 std::string playScript(const std::string& script, Procedure&& procedure) {
-  return qev_testing::playScript(script, [&] { procedure(); }, {.waitTimeout = std::chrono::milliseconds(3000)});
+  return qev_testing::playScript(script, [&] { procedure(); },
+                                 {.waitTimeout = std::chrono::milliseconds(3000)});
 }
 
 class ReconFixture : public qev_testing::DataFolderTest {
@@ -192,7 +196,9 @@ class BankWindows : public qev_testing::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    for (auto [a, d] : {std::pair{"1000", "Cash - Operating"}, {"1010", "Cash - Payroll"}, {"2000", "Accounts Payable"}}) {
+    for (auto [a, d] : {std::pair{"1000", "Cash - Operating"},
+                        {"1010", "Cash - Payroll"},
+                        {"2000", "Accounts Payable"}}) {
       glo::GL02.clear();
       glo::GL02.ACCOUNTNUMBER = a;
       glo::GL02.GLDESCRIPTION = d;
@@ -208,8 +214,13 @@ class BankWindows : public qev_testing::DataFolderTest {
       glo::ZKQUINDLEPERIODS.PeriodDescription = d;
       ASSERT_EQ(glo::ZKQUINDLEPERIODS.Access.TryInsert(), 0);
     }
-    for (auto [a, d] : {std::pair{"1000", jan}, {"1000", feb}, {"1010", jan}, {"1010", mar}}) balance(a, d);
-    for (auto [a, d] : {std::pair{"1000", jan}, {"1000", jan}, {"1000", feb}, {"1000", mar}, {"1010", jan},
+    for (auto [a, d] : {std::pair{"1000", jan}, {"1000", feb}, {"1010", jan}, {"1010", mar}})
+      balance(a, d);
+    for (auto [a, d] : {std::pair{"1000", jan},
+                        {"1000", jan},
+                        {"1000", feb},
+                        {"1000", mar},
+                        {"1010", jan},
                         {"1010", feb + 1}})
       history(a, d);
     glo::GLO_LIMITCRPAYACCT = "";
@@ -218,8 +229,8 @@ class BankWindows : public qev_testing::DataFolderTest {
     glo::GLOBALRESPONSE = 0;
   }
 
-  static void bank(const char* account, const char* description, const char* gl, const char* ap, const char* pay,
-                   const char* bankAccount) {
+  static void bank(const char* account, const char* description, const char* gl, const char* ap,
+                   const char* pay, const char* bankAccount) {
     glo::CHECKRECBANK.clear();
     glo::CHECKRECBANK.ACCOUNT = account;
     glo::CHECKRECBANK.DESCRIPTION = description;
@@ -264,7 +275,8 @@ class BankWindows : public qev_testing::DataFolderTest {
     return rt::clip(glo::CHECKRECBANK.get(field).toString());
   }
 
-  const rt::Date jan = rt::makeDate(1, 31, 2024), feb = rt::makeDate(2, 29, 2024), mar = rt::makeDate(3, 31, 2024);
+  const rt::Date jan = rt::makeDate(1, 31, 2024), feb = rt::makeDate(2, 29, 2024),
+                 mar = rt::makeDate(3, 31, 2024);
 };
 
 class CheckFiles : public qev_testing::DataFolderTest {
@@ -282,8 +294,9 @@ class CheckFiles : public qev_testing::DataFolderTest {
     DataFolderTest::TearDown();
   }
   static std::vector<rt::FileManager*> files() {
-    return {&glo::AP06CHECKHISTORY.Access, &glo::AP02VENDOR.Access, &glo::AP06NONAPCHECKHEADER.Access,
-            &glo::PA05CHECKHIST.Access,    &glo::PA02EMPLOYEE.Access, &glo::CHECKRECBANK.Access};
+    return {&glo::AP06CHECKHISTORY.Access,     &glo::AP02VENDOR.Access,
+            &glo::AP06NONAPCHECKHEADER.Access, &glo::PA05CHECKHIST.Access,
+            &glo::PA02EMPLOYEE.Access,         &glo::CHECKRECBANK.Access};
   }
 
   void addVendor(const char* code, const char* name) {
@@ -304,9 +317,9 @@ class CheckFiles : public qev_testing::DataFolderTest {
     ASSERT_EQ(e.Access.TryInsert(), 0) << e.Access.Error();
   }
   // A payables check; a non-vendor check (type "N" or "D") gets its payee header row.
-  void addPayables(uint32_t number, rt::Date date, const char* amount, const char* vendor = "V00001",
-                   const char* type = "C", const char* status = "O", const char* account = "1010",
-                   const char* payee = "Walk-in Payee") {
+  void addPayables(uint32_t number, rt::Date date, const char* amount,
+                   const char* vendor = "V00001", const char* type = "C", const char* status = "O",
+                   const char* account = "1010", const char* payee = "Walk-in Payee") {
     auto& c = glo::AP06CHECKHISTORY;
     c.clear();
     c.CheckAID = ++checkAid_;
@@ -407,7 +420,8 @@ class CheckFileWindows : public CheckFiles {
 
   // Runs `proc` under the script; "" when it played through, else the script's error.
   std::string play(const std::string& script, void (*proc)()) {
-    return qev_testing::playScript(script, [&] { proc(); }, {.waitTimeout = std::chrono::milliseconds(3000)});
+    return qev_testing::playScript(script, [&] { proc(); },
+                                   {.waitTimeout = std::chrono::milliseconds(3000)});
   }
 
   static std::string read(const std::filesystem::path& p) {
@@ -430,9 +444,9 @@ class AddOnReports : public CheckFiles {
  protected:
   void SetUp() override {
     CheckFiles::SetUp();
-    for (rt::FileManager* f : {&glo::ZKCHECKRECHIST.Access, &glo::ZKQUINDLEBANK.Access,
-                               &glo::ZKCHECKRECINTRANSIT.Access, &glo::GL01.Access, &glo::CHECKREC2.Access,
-                               &glo::CHECKRECBEGBAL.Access})
+    for (rt::FileManager* f :
+         {&glo::ZKCHECKRECHIST.Access, &glo::ZKQUINDLEBANK.Access, &glo::ZKCHECKRECINTRANSIT.Access,
+          &glo::GL01.Access, &glo::CHECKREC2.Access, &glo::CHECKRECBEGBAL.Access})
       ASSERT_EQ(f->Open(), 0);
     auto& bank = glo::ZKQUINDLEBANK;
     bank.clear();
@@ -441,7 +455,8 @@ class AddOnReports : public CheckFiles {
     ASSERT_EQ(bank.Access.TryInsert(), 0);
   }
   // kind: 'D' deposit, 'C' check, 'A' adjustment (amount > 0 increase, < 0 decrease).
-  void history(const char* period, char kind, const char* amount, const char* account = "1010", uint32_t check = 0) {
+  void history(const char* period, char kind, const char* amount, const char* account = "1010",
+               uint32_t check = 0) {
     auto& h = glo::ZKCHECKRECHIST;
     h.clear();
     h.ACCOUNT = account;
@@ -463,14 +478,15 @@ class AddOnReports : public CheckFiles {
       h.ADJDESCRIPTION = "Bank fee";
       h.OFFSETACCT = "6100";
       h.POSTMONTH = 3;
-      if (a.sign() > 0) h.INCREASE = a;
-      else h.DECREASE = -a;
+      if (a.sign() > 0)
+        h.INCREASE = a;
+      else
+        h.DECREASE = -a;
     }
     ASSERT_EQ(h.Access.TryInsert(), 0) << h.Access.Error();
   }
   uint32_t checkNo_ = 100;
 };
-
 
 // The add-on's report and purge windows: account 1010 with its add-on balance, period "03", a
 // payables company and a deposit of 250.00 cleared in each of the periods 202402 and 202403.
@@ -479,9 +495,9 @@ class AddOnWindows : public CheckFileWindows {
   void SetUp() override {
     CheckFileWindows::SetUp();
     addBank("1010", "004417829931");
-    for (rt::FileManager* f : {&glo::ZKCHECKRECHIST.Access, &glo::ZKQUINDLEBANK.Access,
-                               &glo::ZKCHECKRECINTRANSIT.Access, &glo::ZKQUINDLEPERIODS.Access, &glo::GL02.Access,
-                               &glo::AP01COMPANY.Access})
+    for (rt::FileManager* f :
+         {&glo::ZKCHECKRECHIST.Access, &glo::ZKQUINDLEBANK.Access, &glo::ZKCHECKRECINTRANSIT.Access,
+          &glo::ZKQUINDLEPERIODS.Access, &glo::GL02.Access, &glo::AP01COMPANY.Access})
       ASSERT_EQ(f->Open(), 0);
     glo::ZKQUINDLEBANK.clear();
     glo::ZKQUINDLEBANK.ACCOUNT = "1010";

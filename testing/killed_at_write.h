@@ -37,12 +37,14 @@ class OpenFiles {
   OpenFiles() {
     std::vector<std::string> tables;
     {
-      rt::Statement st(rt::Database::connection(),
-                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+      rt::Statement st(
+          rt::Database::connection(),
+          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
       while (st.step()) tables.emplace_back(st.columnText(0));
     }
     for (const std::string& t : tables)
-      if (glo::FileObject* f = glo::fileObject(t)) files_.emplace_back(&f->Access, f->Access.UseCount());
+      if (glo::FileObject* f = glo::fileObject(t))
+        files_.emplace_back(&f->Access, f->Access.UseCount());
   }
   void close() {
     // A file read without being opened keeps its scans too: one more open and close ends them.
@@ -74,7 +76,8 @@ inline void countWrite() {
 // Runs `operation` in a child process killed at its `killAt`-th write (0: never). Returns true
 // when the child was killed there, false when it ended before that write. The thread's
 // connection must be closed (the child opens its own) and `files` closed: the child opens them.
-inline bool runKilledAtWrite(long killAt, const std::function<void()>& operation, detail::OpenFiles& files) {
+inline bool runKilledAtWrite(long killAt, const std::function<void()>& operation,
+                             detail::OpenFiles& files) {
   std::fflush(nullptr);  // nothing buffered is written twice
   const pid_t child = ::fork();
   if (child == 0) {
@@ -85,7 +88,8 @@ inline bool runKilledAtWrite(long killAt, const std::function<void()>& operation
       detail::writesLeft() = killAt;
       sqlite3* db = rt::Database::connection();
       sqlite3_update_hook(
-          db, [](void*, int, const char*, const char*, sqlite3_int64) { detail::countWrite(); }, nullptr);
+          db, [](void*, int, const char*, const char*, sqlite3_int64) { detail::countWrite(); },
+          nullptr);
       sqlite3_commit_hook(
           db,
           [](void*) {
@@ -117,7 +121,8 @@ inline bool runKilledAtWrite(long killAt, const std::function<void()>& operation
 // On return the folder holds the finished operation's result and the thread's files are open
 // as they were.
 template <class Snapshot>
-long killAtEveryWrite(const std::function<void()>& operation, const std::function<Snapshot()>& snapshot) {
+long killAtEveryWrite(const std::function<void()>& operation,
+                      const std::function<Snapshot()>& snapshot) {
   namespace fs = std::filesystem;
   const fs::path folder = rt::Database::folder();
   const fs::path data = rt::Database::path();
@@ -146,7 +151,8 @@ long killAtEveryWrite(const std::function<void()>& operation, const std::functio
     if (!runKilledAtWrite(n, operation, files)) break;
     ++kills;
     const Snapshot state = seen();
-    EXPECT_TRUE(state == before || state == after) << "killed at write " << n << ": a state between before and after";
+    EXPECT_TRUE(state == before || state == after)
+        << "killed at write " << n << ": a state between before and after";
   }
   restore();
   EXPECT_FALSE(runKilledAtWrite(0, operation, files));

@@ -1,6 +1,6 @@
 #pragma once
-// Test helpers of the mail layer: a scratch folder, small programs written by the test, and a reader that opens an
-// Internet message with Python's email package (an independent MIME parser).
+// Test helpers of the mail layer: a scratch folder, small programs written by the test, and a
+// reader that opens an Internet message with Python's email package (an independent MIME parser).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +33,8 @@ inline std::filesystem::path writeProgram(const std::filesystem::path& p, const 
 
 // Parses the message in `eml` with Python's email package and writes, one per line: To, Cc,
 // Subject, the text body (repr), then per attachment "name size sha1-hex". Returns that text.
-inline std::string parseWithPython(const std::filesystem::path& eml, const std::filesystem::path& scratch) {
+inline std::string parseWithPython(const std::filesystem::path& eml,
+                                   const std::filesystem::path& scratch) {
   const auto script = scratch / "parse_eml.py";
   writeFile(script, R"(import sys, email, hashlib
 from email import policy
@@ -47,12 +48,14 @@ for part in m.iter_attachments():
     print('Attachment:', part.get_filename(), len(data), hashlib.sha1(data).hexdigest())
 )");
   const auto out = scratch / "parsed.txt";
-  const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + eml.string() + "' > '" + out.string() + "' 2>&1";
+  const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + eml.string() + "' > '" +
+                          out.string() + "' 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << readFile(out);
   return readFile(out);
 }
 
-inline std::string sha1OfFile(const std::filesystem::path& p, const std::filesystem::path& scratch) {
+inline std::string sha1OfFile(const std::filesystem::path& p,
+                              const std::filesystem::path& scratch) {
   const auto out = scratch / "sha1.txt";
   const std::string cmd = "sha1sum '" + p.string() + "' | cut -d' ' -f1 > '" + out.string() + "'";
   EXPECT_EQ(std::system(cmd.c_str()), 0);

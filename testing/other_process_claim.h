@@ -29,7 +29,8 @@ class ClaimInOtherProcess {
       for (;;) ::pause();
     }
     char held = 0;
-    if (::read(ready[0], &held, 1) != 1 || held != 'y') ADD_FAILURE() << "the other process did not get " << subject;
+    if (::read(ready[0], &held, 1) != 1 || held != 'y')
+      ADD_FAILURE() << "the other process did not get " << subject;
     ::close(ready[0]);
     ::close(ready[1]);
   }

@@ -47,7 +47,8 @@ class PageTextPrinter : public rt::report::PrinterService {
     for (const std::string& file : job.pages) {
       pages.emplace_back();
       for (const auto& item : rt::report::readPageFile(file).items)
-        if (const auto* t = std::get_if<rt::report::TextItem>(&item)) pages.back().push_back(rt::clip(t->text));
+        if (const auto* t = std::get_if<rt::report::TextItem>(&item))
+          pages.back().push_back(rt::clip(t->text));
     }
     return {true, "test", ""};
   }

@@ -30,10 +30,11 @@ inline rt::FileSchema locationSchema() {
   rt::FileSchema s;
   s.name = "SMPLOC";
   s.prefix = "SLO";
-  s.fields = {{"Location", rt::FieldType::String, 4}, {"Name", rt::FieldType::String, 30},
+  s.fields = {{"Location", rt::FieldType::String, 4},
+              {"Name", rt::FieldType::String, 30},
               {"State", rt::FieldType::String, 2}};
-  s.keys = {rt::makeKey("PKLOCATION", "+Location", true), rt::makeKey("AKNAME", "+Name", false, true),
-            rt::makeKey("BYSTATE", "+State")};
+  s.keys = {rt::makeKey("PKLOCATION", "+Location", true),
+            rt::makeKey("AKNAME", "+Name", false, true), rt::makeKey("BYSTATE", "+State")};
   return s;
 }
 
@@ -62,8 +63,8 @@ inline thread_local int VcrRequest = 0;
 struct Library {
   rt::ErrorClass errors;
   IniClass ini;
-  std::function<void(Window&)> onOpen;      // after the saved position was restored
-  std::string closingSelection;             // the list's selected location when it closed
+  std::function<void(Window&)> onOpen;  // after the saved position was restored
+  std::string closingSelection;         // the list's selected location when it closed
   int formsRun = 0;
 };
 inline Library* library = nullptr;
@@ -158,8 +159,9 @@ inline void BrowseLocations() {
       control(11, ControlType::Button, "", "Cl&ose"),
       control(12, ControlType::Button, "", "&Help"),
   };
-  d.controls[5].format = "27L(1)|_FM*~Loc~@s4@E(,,,09F5000H)137L(1)|_FM*~ Location Name~C@s30@"
-                         "E(,,,09F5000H)8C(1)|_FM*~State~@s2@E(,,,09F5000H)";
+  d.controls[5].format =
+      "27L(1)|_FM*~Loc~@s4@E(,,,09F5000H)137L(1)|_FM*~ Location Name~C@s30@"
+      "E(,,,09F5000H)8C(1)|_FM*~State~@s2@E(,,,09F5000H)";
   ListQueue queue(parseListFormat(d.controls[5].format), {"SLO:LOCATION", "SLO:NAME", "SLO:STATE"});
   Window w(d);
   ViewBrowseSource source(LocationAccess, &LocationRelate);
@@ -260,8 +262,9 @@ inline void SelectStates() {
       control(11, ControlType::Button, "", "Cl&ose"),
       control(12, ControlType::Button, "", "&Help"),
   };
-  d.controls[8].format = "47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~C(1)"
-                         "@s16@E(,,,09F5000H)";
+  d.controls[8].format =
+      "47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~C(1)"
+      "@s16@E(,,,09F5000H)";
   ListQueue queue(parseListFormat(d.controls[8].format), {"SST:STATECODE", "SST:STATENAME"});
   Window w(d);
   ViewBrowseSource source(StateAccess, &StateRelate);

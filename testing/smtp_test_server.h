@@ -1,9 +1,9 @@
 #pragma once
-// Test support: a real SMTP server (aiosmtpd, testing/testdata/smtp_test_server.py) on 127.0.0.1 and a
-// free port, started by the test and stopped when the object goes. Each received message is kept
-// as NNN.eml with its envelope in NNN.env; readMessage() opens one with Python's email package,
-// an independent MIME parser.
-// Thread-safety: one object per test, used on the test's thread.
+// Test support: a real SMTP server (aiosmtpd, testing/testdata/smtp_test_server.py) on 127.0.0.1
+// and a free port, started by the test and stopped when the object goes. Each received message is
+// kept as NNN.eml with its envelope in NNN.env; readMessage() opens one with Python's email
+// package, an independent MIME parser. Thread-safety: one object per test, used on the test's
+// thread.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -29,17 +29,17 @@ extern char** environ;
 namespace rt::mail::test {
 
 struct SmtpTestServerOptions {
-  std::string tls;       // "", "starttls" or "implicit"
-  std::string auth;      // "user:password" to require AUTH
+  std::string tls;                  // "", "starttls" or "implicit"
+  std::string auth;                 // "user:password" to require AUTH
   std::vector<std::string> refuse;  // recipients answered with 550
 };
 
 class SmtpTestServer {
  public:
   explicit SmtpTestServer(const SmtpTestServerOptions& options = {}) {
-    std::vector<std::string> args = {"/usr/bin/python3",
-                                     std::string(QEV_SOURCE_DIR) + "/testing/testdata/smtp_test_server.py",
-                                     folder_.string()};
+    std::vector<std::string> args = {
+        "/usr/bin/python3", std::string(QEV_SOURCE_DIR) + "/testing/testdata/smtp_test_server.py",
+        folder_.string()};
     if (!options.tls.empty()) args.insert(args.end(), {"--tls", options.tls});
     if (!options.auth.empty()) args.insert(args.end(), {"--auth", options.auth});
     for (const auto& r : options.refuse) args.insert(args.end(), {"--refuse", r});
@@ -62,7 +62,8 @@ class SmtpTestServer {
     const auto portFile = folder_.path() / "port";
     for (int i = 0; i < 300 && !std::filesystem::exists(portFile); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (!std::filesystem::exists(portFile)) throw std::runtime_error("the SMTP test server did not start");
+    if (!std::filesystem::exists(portFile))
+      throw std::runtime_error("the SMTP test server did not start");
     port_ = std::stoi(read(portFile));
   }
 
@@ -131,8 +132,8 @@ for part in m.iter_attachments():
     print('Text:', repr(' '.join(text.split())))
 )";
     const auto out = folder_.path() / "read_message.txt";
-    const std::string cmd =
-        "/usr/bin/python3 '" + script.string() + "' '" + eml.string() + "' > '" + out.string() + "' 2>&1";
+    const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + eml.string() +
+                            "' > '" + out.string() + "' 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << read(out);
     return read(out);
   }
@@ -143,7 +144,8 @@ for part in m.iter_attachments():
   }
 
  private:
-  qev_testing::TempFolder folder_{"qev-smtp"};  // the received messages; removed after the server has stopped
+  qev_testing::TempFolder folder_{
+      "qev-smtp"};  // the received messages; removed after the server has stopped
   pid_t pid_ = 0;
   int stdin_ = -1;
   int port_ = 0;

@@ -36,11 +36,14 @@ namespace {
 
 extern "C" {
 
-__attribute__((visibility("default"))) void QEV_TRAVUNE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
+__attribute__((visibility("default"))) void QEV_TRAVUNE_INIT(rt::ErrorClass* errors,
+                                                             rt::ui::IniClass* ini) {
   travune::frame().Init(errors, ini);
 }
 
-__attribute__((visibility("default"))) void QEV_TRAVUNE_KILL() { travune::frame().Kill(); }
+__attribute__((visibility("default"))) void QEV_TRAVUNE_KILL() {
+  travune::frame().Kill();
+}
 
 __attribute__((visibility("default"))) void QEV_TRAVUNE_INITHNDINI(void* kitSettings) {
   travune::frame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));

@@ -23,9 +23,10 @@ TEST(TravuneFrame, InitAndKillChainTheSiblingsOnceInOrder) {
   EXPECT_EQ(library.LibraryIniManager(), &hostIni);
   library.Kill();
   library.Kill();
-  EXPECT_EQ(glo::LibraryCallLog::instance().calls(),
-            (std::vector<std::string>{"GLOBAL:INIT", "GORSITH:INIT", "FENWARD:INIT", "HALVERN:INIT", "GLOBAL:KILL",
-                                      "GORSITH:KILL", "FENWARD:KILL", "HALVERN:KILL"}));
+  EXPECT_EQ(
+      glo::LibraryCallLog::instance().calls(),
+      (std::vector<std::string>{"GLOBAL:INIT", "GORSITH:INIT", "FENWARD:INIT", "HALVERN:INIT",
+                                "GLOBAL:KILL", "GORSITH:KILL", "FENWARD:KILL", "HALVERN:KILL"}));
   const auto& files = library.config().files;
   ASSERT_EQ(files.size(), 54u);
   EXPECT_EQ(files.front(), "MULCO");
@@ -49,21 +50,24 @@ TEST(TravuneFrame, KitSettingsAreTheLibrarysOwnUntilTheHostHandsOneOver) {
 TEST(TravuneFrame, TheModuleExportsItsEntryPointsAndTheProcedureTableOnly) {
   void* module = dlopen(QEV_BIN_DIR "/libtravune.so", RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(module, nullptr) << dlerror();
-  for (const char* entry : {"QEV_TRAVUNE_INIT", "QEV_TRAVUNE_KILL", "QEV_TRAVUNE_INITHNDINI", "QEV_TRAVUNE_PROCEDURES",
-                            "QEV_CALENDARVORLIND", "QEV_JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORLIND",
-                            "QEV_CRITERIAFORCHECKREGISTERREPORTPAY", "QEV_PRINTCHECKREGISTERDETAILREPORT",
-                            "QEV_PRINTPAYCHECKREGDTLWITHRATESREPORT", "QEV_PRINTCHECKREGISTERDETEARNREPORT",
-                            "QEV_PRINTCHECKREGISTERDETDEDREPORT", "QEV_PRINTCHECKREGISTERSUMMARYREPORT",
-                            "QEV_PRINTCHECKREGISTERONELINEREPORT", "QEV_BROWSEPA05CHECKHISTORY2"})
+  for (const char* entry :
+       {"QEV_TRAVUNE_INIT", "QEV_TRAVUNE_KILL", "QEV_TRAVUNE_INITHNDINI", "QEV_TRAVUNE_PROCEDURES",
+        "QEV_CALENDARVORLIND", "QEV_JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORLIND",
+        "QEV_CRITERIAFORCHECKREGISTERREPORTPAY", "QEV_PRINTCHECKREGISTERDETAILREPORT",
+        "QEV_PRINTPAYCHECKREGDTLWITHRATESREPORT", "QEV_PRINTCHECKREGISTERDETEARNREPORT",
+        "QEV_PRINTCHECKREGISTERDETDEDREPORT", "QEV_PRINTCHECKREGISTERSUMMARYREPORT",
+        "QEV_PRINTCHECKREGISTERONELINEREPORT", "QEV_BROWSEPA05CHECKHISTORY2"})
     EXPECT_NE(dlsym(module, entry), nullptr) << entry;
-  EXPECT_EQ(dlsym(module, "_ZN7travune17travuneProceduresEv"), nullptr);  // travune::travuneProcedures()
+  EXPECT_EQ(dlsym(module, "_ZN7travune17travuneProceduresEv"),
+            nullptr);  // travune::travuneProcedures()
 
   auto table = reinterpret_cast<QevProceduresFn>(dlsym(module, "QEV_TRAVUNE_PROCEDURES"));
   ASSERT_NE(table, nullptr);
   std::set<std::string> names;
   for (const QevProcedureInfo* p = table(); p->name; ++p) names.insert(p->name);
-  for (const char* name : {"WQ::CalendarVorlind", "JumpStartMAPIInsertMessageWithClientInterfaceVorlind",
-                           "CriteriaForCheckRegisterReportPAY", "BrowsePA05CheckHistory2"})
+  for (const char* name :
+       {"WQ::CalendarVorlind", "JumpStartMAPIInsertMessageWithClientInterfaceVorlind",
+        "CriteriaForCheckRegisterReportPAY", "BrowsePA05CheckHistory2"})
     EXPECT_EQ(names.count(name), 1u) << name;
   dlclose(module);
 }

@@ -25,7 +25,9 @@ using qev_testing::fileBytes;
 using qev_testing::pdfText;
 using qev_testing::RecordingPrinter;
 
-inline rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+inline rt::Decimal money(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
 // The six register layouts by their exported procedures, which run on registerModule().
 struct RegisterLayoutProcedure {
@@ -33,9 +35,12 @@ struct RegisterLayoutProcedure {
   void (*run)();
 };
 inline constexpr RegisterLayoutProcedure kEveryRegisterLayout[] = {
-    {"detail", PrintCheckRegisterDetailReport},      {"detail with rates", PrintPAYCheckRegDtlWithRatesReport},
-    {"summary", PrintCheckRegisterSummaryReport},    {"one line", PrintCheckRegisterOneLineReport},
-    {"detailed earnings", PrintCheckRegisterDetEarnReport}, {"detailed deductions", PrintCheckRegisterDetDedReport}};
+    {"detail", PrintCheckRegisterDetailReport},
+    {"detail with rates", PrintPAYCheckRegDtlWithRatesReport},
+    {"summary", PrintCheckRegisterSummaryReport},
+    {"one line", PrintCheckRegisterOneLineReport},
+    {"detailed earnings", PrintCheckRegisterDetEarnReport},
+    {"detailed deductions", PrintCheckRegisterDetDedReport}};
 
 // Company 1, "Harbor Point Supply Co.", and the payroll files opened once (created) empty.
 class RegisterReportFixture : public qev_testing::ReportTestFixture {
@@ -44,7 +49,8 @@ class RegisterReportFixture : public qev_testing::ReportTestFixture {
 
   void SetUp() override {
     ReportTestFixture::SetUp();
-    for (glo::FileObject* f : {static_cast<glo::FileObject*>(&glo::PA01COMPANY), static_cast<glo::FileObject*>(&glo::PA02EMPLOYEE),
+    for (glo::FileObject* f : {static_cast<glo::FileObject*>(&glo::PA01COMPANY),
+                               static_cast<glo::FileObject*>(&glo::PA02EMPLOYEE),
                                static_cast<glo::FileObject*>(&glo::PA05CHECKHIST),
                                static_cast<glo::FileObject*>(&glo::PA05CHECKHISTDEPT),
                                static_cast<glo::FileObject*>(&glo::PA05CHECKHISTDEDUCT),
@@ -65,7 +71,8 @@ class RegisterReportFixture : public qev_testing::ReportTestFixture {
     co.Access.Close();
   }
 
-  void addEmployee(int aid, const char* id, const char* last, const char* first, const char* middle = "") {
+  void addEmployee(int aid, const char* id, const char* last, const char* first,
+                   const char* middle = "") {
     auto& e = glo::PA02EMPLOYEE;
     e.Access.Open();
     e.clear();
@@ -133,7 +140,8 @@ class RegisterReportFixture : public qev_testing::ReportTestFixture {
     ASSERT_EQ(h.Access.TryInsert(), 0) << h.Access.Error();
     h.Access.Close();
   }
-  void addEarning(uint32_t check, int id, const char* title, const char* hours, const char* rate, const char* amount) {
+  void addEarning(uint32_t check, int id, const char* title, const char* hours, const char* rate,
+                  const char* amount) {
     auto& f = glo::PA05CHECKHISTEARNING;
     f.Access.Open();
     f.clear();

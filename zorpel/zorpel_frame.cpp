@@ -21,7 +21,9 @@ cmn::LibraryFrame& zorpelFrame() {
   return frame;
 }
 
-rt::ErrorClass* zorpelErrors() { return zorpelFrame().LibraryErrors(); }
+rt::ErrorClass* zorpelErrors() {
+  return zorpelFrame().LibraryErrors();
+}
 
 cmn::ProcedureTable& zorpelProcedures() {
   static cmn::ProcedureTable table;
@@ -42,7 +44,9 @@ __attribute__((visibility("default"))) void QEV_ZORPEL_INIT(rt::ErrorClass* erro
   zorpel::zorpelFrame().Init(errors, ini);
 }
 
-__attribute__((visibility("default"))) void QEV_ZORPEL_KILL() { zorpel::zorpelFrame().Kill(); }
+__attribute__((visibility("default"))) void QEV_ZORPEL_KILL() {
+  zorpel::zorpelFrame().Kill();
+}
 
 __attribute__((visibility("default"))) void QEV_ZORPEL_INITHNDINI(void* kitSettings) {
   zorpel::zorpelFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));

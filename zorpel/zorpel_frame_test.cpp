@@ -23,9 +23,10 @@ TEST(ZorpelFrame, InitAndKillChainTheSiblingsOnceInOrder) {
   EXPECT_EQ(frame.LibraryIniManager(), &frame.DllIniManager());
   frame.Kill();
   frame.Kill();
-  EXPECT_EQ(glo::LibraryCallLog::instance().calls(),
-            (std::vector<std::string>{"GLOBAL:INIT", "BELMORT:INIT", "CASPIRE:INIT", "DRULLEN:INIT", "GLOBAL:KILL",
-                                      "BELMORT:KILL", "CASPIRE:KILL", "DRULLEN:KILL"}));
+  EXPECT_EQ(
+      glo::LibraryCallLog::instance().calls(),
+      (std::vector<std::string>{"GLOBAL:INIT", "BELMORT:INIT", "CASPIRE:INIT", "DRULLEN:INIT",
+                                "GLOBAL:KILL", "BELMORT:KILL", "CASPIRE:KILL", "DRULLEN:KILL"}));
   EXPECT_EQ(frame.config().files.size(), 104u);
   EXPECT_EQ(frame.config().iniFile, ".\\zorpel.INI");
 }
@@ -47,18 +48,22 @@ TEST(ZorpelFrame, KitSettingsAreTheLibrarysOwnUntilTheHostHandsOneOver) {
 TEST(ZorpelFrame, TheModuleExportsItsEntryPointsAndTheProcedureTableOnly) {
   void* module = dlopen(QEV_BIN_DIR "/libzorpel.so", RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(module, nullptr) << dlerror();
-  for (const char* entry : {"QEV_ZORPEL_INIT", "QEV_ZORPEL_KILL", "QEV_ZORPEL_INITHNDINI", "QEV_ZORPEL_PROCEDURES",
-                            "QEV_PRINTSTATEMENTD", "QEV_PRINTPRELIMINARYSTATEMENT", "QEV_PRINTSTATEMENTDFOREMAIL"})
+  for (const char* entry :
+       {"QEV_ZORPEL_INIT", "QEV_ZORPEL_KILL", "QEV_ZORPEL_INITHNDINI", "QEV_ZORPEL_PROCEDURES",
+        "QEV_PRINTSTATEMENTD", "QEV_PRINTPRELIMINARYSTATEMENT", "QEV_PRINTSTATEMENTDFOREMAIL"})
     EXPECT_NE(dlsym(module, entry), nullptr) << entry;
-  EXPECT_EQ(dlsym(module, "_ZN6zorpel16zorpelProceduresEv"), nullptr);  // zorpel::zorpelProcedures()
+  EXPECT_EQ(dlsym(module, "_ZN6zorpel16zorpelProceduresEv"),
+            nullptr);  // zorpel::zorpelProcedures()
 
   auto table = reinterpret_cast<QevProceduresFn>(dlsym(module, "QEV_ZORPEL_PROCEDURES"));
   ASSERT_NE(table, nullptr);
   std::set<std::string> reports;
   for (const QevProcedureInfo* p = table(); p->name; ++p) {
-    if (std::string(p->area) == "Statements" && p->kind == QEV_REPORT && p->entry) reports.insert(p->name);
+    if (std::string(p->area) == "Statements" && p->kind == QEV_REPORT && p->entry)
+      reports.insert(p->name);
   }
-  for (const char* name : {"PrintStatementD", "PrintPreliminaryStatement", "PrintStatementDForEmail"})
+  for (const char* name :
+       {"PrintStatementD", "PrintPreliminaryStatement", "PrintStatementDForEmail"})
     EXPECT_EQ(reports.count(name), 1u) << name;
   dlclose(module);
 }

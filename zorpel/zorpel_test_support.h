@@ -9,9 +9,11 @@
 //  - the collection letters' fixture (LetterFixture): aging periods, overdue customers, a stored
 //    letter text and a printer that keeps each page's text lines;
 //  - the closed-invoice transfer's fixture (TransferFixture): its files open, builders for
-//    customers and open items, readers of what the files hold, and a recorder of what a run reports.
+//    customers and open items, readers of what the files hold, and a recorder of what a run
+//    reports.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -21,7 +23,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "globaldata/ar_records.h"
@@ -304,7 +305,8 @@ class StatementReportFixture : public qev_testing::ReportTestFixture {
     ASSERT_EQ(f.Access.TryInsert(), 0) << f.Access.Error();
     f.Access.Close();
   }
-  void addCustomer(const char* code, const char* name, const char* method = "O", const char* note = "") {
+  void addCustomer(const char* code, const char* name, const char* method = "O",
+                   const char* note = "") {
     auto& f = glo::AR02CUSTOMER;
     ASSERT_EQ(f.Access.Open(), 0);
     f.clear();
@@ -441,7 +443,8 @@ class CriteriaFixture : public ::testing::Test {
     f.Access.Close();
     return d;
   }
-  void addCustomer(const char* code, const char* name, const char* sortName, const char* zip, const char* type) {
+  void addCustomer(const char* code, const char* name, const char* sortName, const char* zip,
+                   const char* type) {
     auto& f = glo::AR02CUSTOMER;
     ASSERT_EQ(f.Access.Open(), 0);
     f.clear();
@@ -478,7 +481,8 @@ class CriteriaFixture : public ::testing::Test {
   }
   std::vector<std::filesystem::path> arFiles() {
     std::vector<std::filesystem::path> out;
-    for (const auto& e : std::filesystem::directory_iterator(root / "data" / "REPORTS" / "AR")) out.push_back(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(root / "data" / "REPORTS" / "AR"))
+      out.push_back(e.path());
     return out;
   }
 
@@ -570,8 +574,8 @@ class EmailRunFixture : public StatementReportFixture {
     h.Access.Open();
     h.Access.SetFirst("AKCUSTDATE");
     while (h.Access.TryNext() == 0)
-      out.push_back({h.CUSTCODE.clipped(), h.EMAILADDRTO.clipped(), h.USERCODE.clipped(), h.NOTES.clipped(),
-                     h.STATEDATE, h.LASTSTDATE});
+      out.push_back({h.CUSTCODE.clipped(), h.EMAILADDRTO.clipped(), h.USERCODE.clipped(),
+                     h.NOTES.clipped(), h.STATEDATE, h.LASTSTDATE});
     h.Access.Close();
     return out;
   }
@@ -581,20 +585,24 @@ class EmailRunFixture : public StatementReportFixture {
     a.Access.Open();
     a.Access.SetFirst("PKACTIONAID");
     while (a.Access.TryNext() == 0)
-      out.push_back(a.COMPANYCODE.clipped() + "|" + a.USERCODE.clipped() + "|" + a.MODULE.clipped() + "|" +
-                    a.ACTION.clipped() + "|" + a.DETAIL.clipped());
+      out.push_back(a.COMPANYCODE.clipped() + "|" + a.USERCODE.clipped() + "|" +
+                    a.MODULE.clipped() + "|" + a.ACTION.clipped() + "|" + a.DETAIL.clipped());
     a.Access.Close();
     return out;
   }
   std::filesystem::path statementPdf(const std::string& cust) const {
     return root / "data" / "REPORTS" / "AR" / "STATE" / (cust + "030124.PDF");
   }
-  std::string iniValue(const char* key) { return rt::IniFile(criteriaIniPath()).get("AREMSTATE", key, "<missing>"); }
+  std::string iniValue(const char* key) {
+    return rt::IniFile(criteriaIniPath()).get("AREMSTATE", key, "<missing>");
+  }
 
   // Runs `procedure` under `script`; returns the script's failure ("" when it played through).
   template <typename Procedure>
   std::string run(Procedure procedure, const std::string& script) {
-    return qev_testing::playScript(script, [&] { procedure(); }, {.waitTimeout = std::chrono::milliseconds(5000), .joinStarted = true});
+    return qev_testing::playScript(
+        script, [&] { procedure(); },
+        {.waitTimeout = std::chrono::milliseconds(5000), .joinStarted = true});
   }
 
   std::shared_ptr<rt::mail::RecordingMailClient> mail;
@@ -641,8 +649,8 @@ class LetterFixture : public qev_testing::ReportTestFixture {
     ASSERT_EQ(f.Access.TryInsert(), 0);
   }
   // A customer with its total due and the amounts over 30, 60 and 90 days.
-  void addCustomer(const char* code, const char* contact, const char* total, const char* over1, const char* over2,
-                   const char* over3, const char* zip = "61602") {
+  void addCustomer(const char* code, const char* contact, const char* total, const char* over1,
+                   const char* over2, const char* over3, const char* zip = "61602") {
     auto& f = glo::AR02CUSTOMER;
     f.clear();
     f.CustCode = code;
@@ -669,7 +677,8 @@ class LetterFixture : public qev_testing::ReportTestFixture {
   std::string storedLetter() {
     auto& f = glo::AR19COLLECTLETTER;
     f.Access.SetFileOrder();
-    return f.Access.TryNext() == 0 ? std::to_string(f.CollectionAID.get()) + "|" + f.Text.clipped() : "<none>";
+    return f.Access.TryNext() == 0 ? std::to_string(f.CollectionAID.get()) + "|" + f.Text.clipped()
+                                   : "<none>";
   }
 
   // Runs `procedure` under `script`; returns the script's failure ("" when it played through).
@@ -684,7 +693,9 @@ class LetterFixture : public qev_testing::ReportTestFixture {
   std::shared_ptr<PageTextPrinter> printer;  // in place of the shared fixture's recording printer
 };
 
-inline rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+inline rt::Decimal money(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
 // Records what a run reports.
 class RecordingTransferEvents : public TransferEvents {
@@ -692,7 +703,9 @@ class RecordingTransferEvents : public TransferEvents {
   std::vector<std::string> lines;  // "CUST|text"
   std::vector<std::string> errors;
   std::vector<std::string> stops;
-  void statusLine(const std::string& cust, const std::string& text) override { lines.push_back(cust + "|" + text); }
+  void statusLine(const std::string& cust, const std::string& text) override {
+    lines.push_back(cust + "|" + text);
+  }
   void internalError(const std::string& field, const std::string& message) override {
     errors.push_back(field + "|" + message);
   }
@@ -710,11 +723,12 @@ class TransferFixture : public qev_testing::DataFolderTest {
     DataFolderTest::TearDown();
   }
   static std::vector<glo::FileObject*> files() {
-    return {&glo::AR02CUSTOMER, &glo::AR07OPENITEM, &glo::AR07OPENITEMACCOUNT, &glo::AR08CLOSEDINVOICEHIST,
-            &glo::WTD};
+    return {&glo::AR02CUSTOMER, &glo::AR07OPENITEM, &glo::AR07OPENITEMACCOUNT,
+            &glo::AR08CLOSEDINVOICEHIST, &glo::WTD};
   }
 
-  void addCustomer(const char* code, const char* method, const char* cycle = "01", int average = 0, int count = 0) {
+  void addCustomer(const char* code, const char* method, const char* cycle = "01", int average = 0,
+                   int count = 0) {
     auto& f = glo::AR02CUSTOMER;
     f.clear();
     f.CustCode = code;
@@ -726,7 +740,8 @@ class TransferFixture : public qev_testing::DataFolderTest {
     ASSERT_EQ(f.Access.TryInsert(), 0) << f.Access.Error();
   }
   // An open item with one account row; returns its identifier.
-  int addItem(const char* cust, const char* invoice, const char* type, rt::Date date, const char* amount) {
+  int addItem(const char* cust, const char* invoice, const char* type, rt::Date date,
+              const char* amount) {
     auto& f = glo::AR07OPENITEM;
     f.clear();
     f.OpenItemAID = ++lastId_;
@@ -755,7 +770,8 @@ class TransferFixture : public qev_testing::DataFolderTest {
   // Empties the files and drops a fault trigger, for the next case of a table.
   void clearAll() {
     rt::Database::exec("DROP TRIGGER IF EXISTS fault");
-    for (const char* t : {"AR02CUSTOMER", "AR07OPENITEM", "AR07OPENITEMACCOUNT", "AR08CLOSEDINVOICEHIST", "WTD"})
+    for (const char* t :
+         {"AR02CUSTOMER", "AR07OPENITEM", "AR07OPENITEMACCOUNT", "AR08CLOSEDINVOICEHIST", "WTD"})
       rt::Database::exec(std::string("DELETE FROM ") + t);
     lastId_ = 0;
   }
@@ -790,16 +806,18 @@ class TransferFixture : public qev_testing::DataFolderTest {
   // Everything the transfer may write, for "nothing changed" checks.
   static std::vector<std::string> everything() {
     std::vector<std::string> all;
-    for (const char* q : {"SELECT * FROM AR07OPENITEM ORDER BY qev_pos", "SELECT * FROM AR07OPENITEMACCOUNT ORDER BY qev_pos",
+    for (const char* q : {"SELECT * FROM AR07OPENITEM ORDER BY qev_pos",
+                          "SELECT * FROM AR07OPENITEMACCOUNT ORDER BY qev_pos",
                           "SELECT * FROM AR08CLOSEDINVOICEHIST ORDER BY qev_pos"})
       for (auto& r : rows(q)) all.push_back(r);
     return all;
   }
   // Open plus history total of a customer, in cents.
   static long long total(const std::string& cust) {
-    return std::stoll(one("SELECT (SELECT COALESCE(SUM(Amount),0) FROM AR07OPENITEM WHERE CustCode='" + cust +
-                          "') + (SELECT COALESCE(SUM(Amount),0) FROM AR08CLOSEDINVOICEHIST WHERE CustCode='" + cust +
-                          "')"));
+    return std::stoll(
+        one("SELECT (SELECT COALESCE(SUM(Amount),0) FROM AR07OPENITEM WHERE CustCode='" + cust +
+            "') + (SELECT COALESCE(SUM(Amount),0) FROM AR08CLOSEDINVOICEHIST WHERE CustCode='" +
+            cust + "')"));
   }
 
   RecordingTransferEvents events;

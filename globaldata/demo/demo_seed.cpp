@@ -23,7 +23,9 @@ int SeedRun::between(int low, int high) {
   return low + static_cast<int>(next() % static_cast<uint64_t>(high - low + 1));
 }
 
-bool SeedRun::chance(int percent) { return between(1, 100) <= percent; }
+bool SeedRun::chance(int percent) {
+  return between(1, 100) <= percent;
+}
 
 rt::Decimal SeedRun::cents(int64_t low, int64_t high) {
   return money(low + static_cast<int64_t>(next() % static_cast<uint64_t>(high - low + 1)));
@@ -47,7 +49,9 @@ std::string numbered(std::string_view stem, int64_t number, int width) {
   return std::string(stem) + digits;
 }
 
-rt::Decimal money(int64_t cents) { return rt::Decimal::fromUnits(cents, 2); }
+rt::Decimal money(int64_t cents) {
+  return rt::Decimal::fromUnits(cents, 2);
+}
 
 const char* checkStatus(SeedRun& run, rt::Date date, rt::Date lastRecon) {
   if (run.chance(3)) return "V";

@@ -19,8 +19,8 @@ struct DemoSize {
   int customers = 300;
   int vendors = 60;
   int employees = 40;
-  int apChecks = 400;          // payables checks over the history window
-  int payrollPeriods = 12;     // pay periods, one check per employee each
+  int apChecks = 400;       // payables checks over the history window
+  int payrollPeriods = 12;  // pay periods, one check per employee each
   uint64_t seed = 20240607;
   rt::Date today = rt::makeDate(6, 28, 2024);  // the fixed "today" the dates are built around
 };

@@ -3,12 +3,12 @@
 // cleared), stored under each month's reconciliation date with its beginning balance and, for the
 // period add-on, by the month that cleared them; and the items still in transit at the last
 // reconciliation, saved as that month's items in transit.
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -20,9 +20,13 @@ namespace glo::demo {
 
 namespace {
 
-std::string monthPeriod(rt::Date d) { return fmt::format("{:04}{:02}", rt::yearOf(d), rt::monthOf(d)); }
+std::string monthPeriod(rt::Date d) {
+  return fmt::format("{:04}{:02}", rt::yearOf(d), rt::monthOf(d));
+}
 
-rt::Date monthEnd(rt::Date d) { return rt::makeDate(rt::monthOf(d) + 1, 0, rt::yearOf(d)); }
+rt::Date monthEnd(rt::Date d) {
+  return rt::makeDate(rt::monthOf(d) + 1, 0, rt::yearOf(d));
+}
 
 struct Cleared {
   bool check = false;
@@ -73,8 +77,10 @@ void seedBankHistory(SeedRun& run) {
               AP06CHECKHISTORY.NetAmount,
               AP06CHECKHISTORY.CheckType.clipped(),
               AP06CHECKHISTORY.CheckAID.get()};
-    if (status == "C") cleared.push_back(c);
-    else if (status.empty()) outstanding.push_back(c);
+    if (status == "C")
+      cleared.push_back(c);
+    else if (status.empty())
+      outstanding.push_back(c);
   }
   run.start(AP02VENDOR);
   run.start(AP06NONAPCHECKHEADER);
@@ -139,7 +145,8 @@ void seedBankHistory(SeedRun& run) {
     CHECKRECBEGBAL.RECONDATE = lastRecon;
     if (CHECKRECBEGBAL.Access.TryFetch("PKBANKACCTRECONDATE") != 0) continue;
     rt::Decimal balance = CHECKRECBEGBAL.BALANCE;
-    for (rt::Date end = monthEnd(lastRecon - rt::dayOf(lastRecon)); ; end = monthEnd(end - rt::dayOf(end))) {
+    for (rt::Date end = monthEnd(lastRecon - rt::dayOf(lastRecon));;
+         end = monthEnd(end - rt::dayOf(end))) {
       auto net = monthNet.find({account, end});
       if (net == monthNet.end()) break;
       balance -= net->second;

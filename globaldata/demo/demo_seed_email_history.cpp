@@ -1,10 +1,10 @@
 // Demo rows of the statement e-mail history: last month's statement run, mailed to the first
 // customers that have an address, with one refused address among them.
-#include "globaldata/ar_records.h"
-#include "globaldata/demo/demo_seed_parts.h"
-
 #include <string>
 #include <vector>
+
+#include "globaldata/ar_records.h"
+#include "globaldata/demo/demo_seed_parts.h"
 
 namespace glo::demo {
 

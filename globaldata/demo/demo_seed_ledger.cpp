@@ -14,17 +14,28 @@ struct Account {
 };
 
 const Account kChart[] = {
-    {"1010-00", "Cash - Operating", "ASSET"},      {"1020-00", "Cash - Payroll", "ASSET"},
-    {"1030-00", "Cash - Savings", "ASSET"},        {"1200-00", "Accounts Receivable", "ASSET"},
-    {"1300-00", "Inventory", "ASSET"},             {"1500-00", "Equipment", "ASSET"},
-    {"2000-00", "Accounts Payable", "LIAB"},       {"2100-00", "Payroll Taxes Payable", "LIAB"},
-    {"2200-00", "Sales Tax Payable", "LIAB"},      {"3000-00", "Retained Earnings", "EQUITY"},
-    {"4000-00", "Sales", "INCOME"},                {"4100-00", "Service Revenue", "INCOME"},
-    {"4900-00", "Finance Charge Income", "INCOME"}, {"4950-00", "Interest Income", "INCOME"},
-    {"5000-00", "Cost of Goods Sold", "EXPENS"},   {"5100-00", "Direct Labor", "EXPENS"},
-    {"6000-00", "Salaries and Wages", "EXPENS"},   {"6100-00", "Payroll Tax Expense", "EXPENS"},
-    {"6200-00", "Rent", "EXPENS"},                 {"6300-00", "Utilities", "EXPENS"},
-    {"6400-00", "Office Supplies", "EXPENS"},      {"6500-00", "Bank Service Charges", "EXPENS"},
+    {"1010-00", "Cash - Operating", "ASSET"},
+    {"1020-00", "Cash - Payroll", "ASSET"},
+    {"1030-00", "Cash - Savings", "ASSET"},
+    {"1200-00", "Accounts Receivable", "ASSET"},
+    {"1300-00", "Inventory", "ASSET"},
+    {"1500-00", "Equipment", "ASSET"},
+    {"2000-00", "Accounts Payable", "LIAB"},
+    {"2100-00", "Payroll Taxes Payable", "LIAB"},
+    {"2200-00", "Sales Tax Payable", "LIAB"},
+    {"3000-00", "Retained Earnings", "EQUITY"},
+    {"4000-00", "Sales", "INCOME"},
+    {"4100-00", "Service Revenue", "INCOME"},
+    {"4900-00", "Finance Charge Income", "INCOME"},
+    {"4950-00", "Interest Income", "INCOME"},
+    {"5000-00", "Cost of Goods Sold", "EXPENS"},
+    {"5100-00", "Direct Labor", "EXPENS"},
+    {"6000-00", "Salaries and Wages", "EXPENS"},
+    {"6100-00", "Payroll Tax Expense", "EXPENS"},
+    {"6200-00", "Rent", "EXPENS"},
+    {"6300-00", "Utilities", "EXPENS"},
+    {"6400-00", "Office Supplies", "EXPENS"},
+    {"6500-00", "Bank Service Charges", "EXPENS"},
 };
 
 struct Bank {
@@ -46,8 +57,8 @@ const Bank kBanks[] = {
 }  // namespace
 
 void LedgerWriter::line(const char* account, const char* source, rt::Date date,
-                        const rt::Decimal& amount, const std::string& description,
-                        uint32_t checkNo, bool reconciled) {
+                        const rt::Decimal& amount, const std::string& description, uint32_t checkNo,
+                        bool reconciled) {
   run_.start(GL01);
   GL01.SYSID = ++sysId_;
   GL01.ACCOUNT = account;
@@ -81,7 +92,8 @@ void seedLedger(SeedRun& run, LedgerWriter& ledger) {
     GL02.ACCOUNTNUMBER = a.number;
     GL02.GLDESCRIPTION = a.description;
     GL02.TYPECODE = a.type;
-    GL02.NORMALBALANCE = std::string(a.type) == "ASSET" || std::string(a.type) == "EXPENS" ? "D" : "C";
+    GL02.NORMALBALANCE =
+        std::string(a.type) == "ASSET" || std::string(a.type) == "EXPENS" ? "D" : "C";
     run.insert(GL02);
   }
 
@@ -122,17 +134,21 @@ void seedLedger(SeedRun& run, LedgerWriter& ledger) {
     if (weekday == 0 || weekday == 6) continue;
     const bool reconciled = d <= lastRecon;
     if (run.chance(90)) {
-      ledger.line(kOperatingCash, "CR", d, run.cents(200'000, 8'000'000), "Deposit - customer receipts",
-                  static_cast<uint32_t>(run.between(1000, 9999)), reconciled);
+      ledger.line(kOperatingCash, "CR", d, run.cents(200'000, 8'000'000),
+                  "Deposit - customer receipts", static_cast<uint32_t>(run.between(1000, 9999)),
+                  reconciled);
     }
     if (weekday == 4) {  // weekly funding of the payroll account
       const rt::Decimal transfer = run.cents(4'500'000, 6'000'000);
       ledger.line(kOperatingCash, "GJ", d, -transfer, "Transfer to payroll account", 0, reconciled);
-      ledger.line(kPayrollCash, "GJ", d, transfer, "Transfer from operating account", 0, reconciled);
+      ledger.line(kPayrollCash, "GJ", d, transfer, "Transfer from operating account", 0,
+                  reconciled);
     }
     if (rt::dayOf(d + 1) == 1) {  // month end
-      ledger.line(kOperatingCash, "GJ", d, -run.cents(1'500, 9'500), "Bank service charge", 0, reconciled);
-      ledger.line(kSavingsCash, "GJ", d, run.cents(20'000, 60'000), "Interest earned", 0, reconciled);
+      ledger.line(kOperatingCash, "GJ", d, -run.cents(1'500, 9'500), "Bank service charge", 0,
+                  reconciled);
+      ledger.line(kSavingsCash, "GJ", d, run.cents(20'000, 60'000), "Interest earned", 0,
+                  reconciled);
     }
   }
 }

@@ -17,7 +17,8 @@ namespace glo::demo {
 
 class SeedRun {
  public:
-  SeedRun(const DemoSize& size, DemoCounts& counts) : size_(size), counts_(counts), state_(size.seed) {}
+  SeedRun(const DemoSize& size, DemoCounts& counts)
+      : size_(size), counts_(counts), state_(size.seed) {}
 
   const DemoSize& size() const { return size_; }
   rt::Date today() const { return size_.today; }
@@ -28,7 +29,9 @@ class SeedRun {
   bool chance(int percent);
   rt::Decimal cents(int64_t low, int64_t high);  // an amount between low and high cents
   template <typename T, size_t N>
-  const T& pick(const T (&items)[N]) { return items[between(0, static_cast<int>(N) - 1)]; }
+  const T& pick(const T (&items)[N]) {
+    return items[between(0, static_cast<int>(N) - 1)];
+  }
 
   // Opens the file (creating its table) and clears its buffer for a new record.
   void start(FileObject& file);
@@ -63,10 +66,10 @@ rt::Decimal money(int64_t cents);
 
 // One seeding routine per area, each in its own demo_seed_<area>.cpp and called in turn by
 // seedDemoData (demo_seed.cpp); a new area adds its routine the same way.
-void seedTables(SeedRun& run);       // states, classes, locations, users, companies, periods
+void seedTables(SeedRun& run);  // states, classes, locations, users, companies, periods
 // Chart of accounts, banks and the cash accounts' deposits, transfers, fees and interest.
 void seedLedger(SeedRun& run, LedgerWriter& ledger);
-void seedReceivables(SeedRun& run);  // company, customer types, customers, open items
+void seedReceivables(SeedRun& run);            // company, customer types, customers, open items
 void seedStatementEmailHistory(SeedRun& run);  // last month's mailed statements (after receivables)
 // Company, vendors and checks; each check is also posted to the ledger (source "CD").
 void seedPayables(SeedRun& run, LedgerWriter& ledger);

@@ -10,13 +10,15 @@ namespace glo::demo {
 
 namespace {
 
-
-const char* const kVendorWords[] = {"Acme", "Blue Ridge", "Coastal", "Dynamo", "Eagle", "Frontier",
-                                    "Global", "Highline", "Integra", "Jetstream", "Kodiak", "Liberty"};
-const char* const kVendorKinds[] = {"Paper", "Freight", "Steel", "Office Supply", "Utilities",
-                                    "Janitorial", "Packaging", "Fasteners", "Lumber", "Telecom"};
-const char* const kPayees[] = {"City Water Bureau", "County Tax Collector", "Postmaster",
-                               "Petty Cash", "State Revenue Department", "Chamber of Commerce"};
+const char* const kVendorWords[] = {"Acme",    "Blue Ridge", "Coastal", "Dynamo",
+                                    "Eagle",   "Frontier",   "Global",  "Highline",
+                                    "Integra", "Jetstream",  "Kodiak",  "Liberty"};
+const char* const kVendorKinds[] = {"Paper",     "Freight",    "Steel",     "Office Supply",
+                                    "Utilities", "Janitorial", "Packaging", "Fasteners",
+                                    "Lumber",    "Telecom"};
+const char* const kPayees[] = {
+    "City Water Bureau", "County Tax Collector",     "Postmaster",
+    "Petty Cash",        "State Revenue Department", "Chamber of Commerce"};
 // C computer, M hand, N computer non-payables, D hand non-payables, P direct pay, A ACH.
 const char kCheckTypes[] = {'C', 'C', 'C', 'C', 'M', 'N', 'D', 'P', 'A'};
 

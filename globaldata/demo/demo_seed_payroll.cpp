@@ -10,11 +10,11 @@ namespace glo::demo {
 
 namespace {
 
-const char* const kLastNames[] = {"Anderson", "Baker",  "Carter", "Diaz",   "Edwards", "Foster",
+const char* const kLastNames[] = {"Anderson", "Baker",  "Carter", "Diaz",   "Edwards",  "Foster",
                                   "Garcia",   "Hughes", "Ito",    "Jensen", "Kowalski", "Lopez",
-                                  "Morgan",   "Nguyen", "Olsen",  "Patel",  "Quinn",   "Russo"};
-const char* const kFirstNames[] = {"Alice", "Brian", "Carmen", "David", "Elena", "Frank",
-                                   "Gloria", "Henry", "Irene", "James", "Karen", "Leo"};
+                                  "Morgan",   "Nguyen", "Olsen",  "Patel",  "Quinn",    "Russo"};
+const char* const kFirstNames[] = {"Alice",  "Brian", "Carmen", "David", "Elena", "Frank",
+                                   "Gloria", "Henry", "Irene",  "James", "Karen", "Leo"};
 const char* const kDepartments[][2] = {
     {"ADM", "Administration"}, {"WHS", "Warehouse"}, {"SLS", "Sales"}, {"SVC", "Service"}};
 
@@ -28,8 +28,12 @@ struct LongLists {
   int64_t deductions = 0;  // cents
 };
 constexpr int kShiftRows = 28, kGarnishRows = 24;
-bool emptyShift(int i) { return i % 7 == 0; }
-int64_t shiftCents(int i) { return emptyShift(i) ? 0 : 1'000 + 25 * i; }
+bool emptyShift(int i) {
+  return i % 7 == 0;
+}
+int64_t shiftCents(int i) {
+  return emptyShift(i) ? 0 : 1'000 + 25 * i;
+}
 
 LongLists longLists() {
   LongLists l;
@@ -96,8 +100,9 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
     PA07DEPTLIST.Description = d[1];
     run.insert(PA07DEPTLIST);
   }
-  const char* const earnings[][3] = {{"1", "REGULAR", "R"}, {"2", "OVERTIME", "O"}, {"3", "HOLIDAY", "H"},
-                                     {"4", "VACATION", "V"},  {"5", "SICK", "S"},      {"6", "BONUS", "B"}};
+  const char* const earnings[][3] = {{"1", "REGULAR", "R"}, {"2", "OVERTIME", "O"},
+                                     {"3", "HOLIDAY", "H"}, {"4", "VACATION", "V"},
+                                     {"5", "SICK", "S"},    {"6", "BONUS", "B"}};
   for (const auto& e : earnings) {
     run.start(PA06PAYROLLEARNING);
     PA06PAYROLLEARNING.EarnAID = std::stoi(e[0]);
@@ -132,7 +137,8 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
     PA02EMPLOYEE.EmpID = emp.id;
     PA02EMPLOYEE.LastName = run.pick(kLastNames);
     PA02EMPLOYEE.FirstName = run.pick(kFirstNames);
-    if (run.chance(40)) PA02EMPLOYEE.MiddleName = std::string(1, static_cast<char>('A' + run.between(0, 25)));
+    if (run.chance(40))
+      PA02EMPLOYEE.MiddleName = std::string(1, static_cast<char>('A' + run.between(0, 25)));
     PA02EMPLOYEE.MainDeptID = emp.dept;
     PA02EMPLOYEE.StateCode = "OR";
     run.insert(PA02EMPLOYEE);
@@ -169,7 +175,8 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
       const int64_t swt = gross * 5 / 100, retirement = gross * 4 / 100, medical = 4'500;
       const int64_t lwt = emp.dept == std::string("SVC") ? gross / 200 : 0;
       const int64_t eic = e % 7 == 3 ? 1'500 : 0;
-      const int64_t net = gross - fwt - ss - med - swt - lwt - retirement - medical - dental - lists.deductions + eic;
+      const int64_t net = gross - fwt - ss - med - swt - lwt - retirement - medical - dental -
+                          lists.deductions + eic;
 
       run.start(PA05CHECKHIST);
       PA05CHECKHIST.CHECKHISTAID = ++checkId;
@@ -217,7 +224,8 @@ void seedPayroll(SeedRun& run, LedgerWriter& ledger) {
         PA05CHECKHISTDEPT.Percent = 40;
         run.insert(PA05CHECKHISTDEPT);
       }
-      const int64_t earningRows[][3] = {{1, hours, regular}, {2, overtime, extra}, {3, holidayHours, holiday}};
+      const int64_t earningRows[][3] = {
+          {1, hours, regular}, {2, overtime, extra}, {3, holidayHours, holiday}};
       for (const auto& row : earningRows) {
         if (row[2] == 0) continue;
         run.start(PA05CHECKHISTEARNING);

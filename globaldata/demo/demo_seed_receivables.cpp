@@ -14,16 +14,16 @@ namespace {
 const char* const kTypes[][2] = {
     {"RET", "Retail"}, {"WHL", "Wholesale"}, {"GOV", "Government"}, {"SVC", "Service Contract"}};
 
-const char* const kFirstWords[] = {"Alder",  "Bayside", "Cedar",   "Delta",   "Evergreen",
-                                   "Falcon", "Granite", "Harbor",  "Ironwood", "Juniper",
-                                   "Keystone", "Lakeside", "Meridian", "Northgate", "Orchard",
-                                   "Pioneer", "Quarry",  "Riverbend", "Summit",  "Timberline"};
-const char* const kSecondWords[] = {"Hardware", "Builders", "Marine",   "Farms",    "Dental",
-                                    "Logistics", "Electric", "Cafe",    "Machine",  "Outfitters",
-                                    "Plumbing", "Printing", "Motors",   "Nursery",  "Supply"};
+const char* const kFirstWords[] = {"Alder",    "Bayside",  "Cedar",     "Delta",     "Evergreen",
+                                   "Falcon",   "Granite",  "Harbor",    "Ironwood",  "Juniper",
+                                   "Keystone", "Lakeside", "Meridian",  "Northgate", "Orchard",
+                                   "Pioneer",  "Quarry",   "Riverbend", "Summit",    "Timberline"};
+const char* const kSecondWords[] = {"Hardware",  "Builders", "Marine", "Farms",   "Dental",
+                                    "Logistics", "Electric", "Cafe",   "Machine", "Outfitters",
+                                    "Plumbing",  "Printing", "Motors", "Nursery", "Supply"};
 const char* const kSuffixes[] = {"Inc.", "LLC", "Co.", "Corp.", "Group"};
-const char* const kStreets[] = {"Main St", "Oak Ave", "Industrial Pkwy", "Market St", "Pine Rd",
-                                "Harbor Blvd", "Commerce Dr", "Front St"};
+const char* const kStreets[] = {"Main St", "Oak Ave",     "Industrial Pkwy", "Market St",
+                                "Pine Rd", "Harbor Blvd", "Commerce Dr",     "Front St"};
 const char* const kCities[][3] = {{"Portland", "OR", "972"}, {"Seattle", "WA", "981"},
                                   {"Boise", "ID", "837"},    {"Spokane", "WA", "992"},
                                   {"Eugene", "OR", "974"},   {"Sacramento", "CA", "958"}};
@@ -42,9 +42,12 @@ struct ItemKind {
 // charge, 9 adjustment.
 const ItemKind kPayment{'2', -250'000, -2'000, "Payment - thank you"};
 const ItemKind kOthers[] = {
-    {'3', -40'000, -1'000, "Credit memo - return"}, {'4', -30'000, -5'000, "Prepayment"},
-    {'5', 1'000, 25'000, "Debit memo"},             {'6', -15'000, -500, "Credit allowance"},
-    {'8', 150, 4'500, "Finance charge"},            {'9', -2'000, 2'000, "Adjustment"},
+    {'3', -40'000, -1'000, "Credit memo - return"},
+    {'4', -30'000, -5'000, "Prepayment"},
+    {'5', 1'000, 25'000, "Debit memo"},
+    {'6', -15'000, -500, "Credit allowance"},
+    {'8', 150, 4'500, "Finance charge"},
+    {'9', -2'000, 2'000, "Adjustment"},
 };
 
 std::string lowerWord(const std::string& s) {
@@ -87,9 +90,12 @@ void seedReceivables(SeedRun& run) {
   run.start(AR19COLLECTLETTER);
   AR19COLLECTLETTER.CollectionAID = 1;
   AR19COLLECTLETTER.Text =
-      "Our records show a balance of $%1% on your account, of which $%2% is more than %3% days past due. "
-      "If you have already sent your payment, thank you and please disregard this letter. Otherwise we ask "
-      "that you remit the past-due amount within ten days, or call our accounts receivable office to "
+      "Our records show a balance of $%1% on your account, of which $%2% is more than %3% days "
+      "past due. "
+      "If you have already sent your payment, thank you and please disregard this letter. "
+      "Otherwise we ask "
+      "that you remit the past-due amount within ten days, or call our accounts receivable office "
+      "to "
       "arrange a payment schedule.";
   run.insert(AR19COLLECTLETTER);
 
@@ -111,8 +117,8 @@ void seedReceivables(SeedRun& run) {
     // Items first, so the customer's total due is their sum.
     rt::Decimal due, over1, over2, over3;  // over 30, 60 and 90 days, as the company ages
     const int invoices = run.between(0, 5);
-    auto addItem = [&](const std::string& invoice, char type, rt::Date date, const rt::Decimal& amount,
-                       const char* reference) {
+    auto addItem = [&](const std::string& invoice, char type, rt::Date date,
+                       const rt::Decimal& amount, const char* reference) {
       run.start(AR07OPENITEM);
       AR07OPENITEM.OpenItemAID = static_cast<int32_t>(++itemId);
       AR07OPENITEM.CustCode = code;
@@ -154,8 +160,11 @@ void seedReceivables(SeedRun& run) {
       addItem(invoice, '1', date, money(amountCents), "Invoice");
       if (run.chance(45)) {  // paid in part or in full
         const int64_t paid =
-            run.chance(50) ? amountCents : 1'000 + static_cast<int64_t>(run.next() % static_cast<uint64_t>(amountCents - 999));
-        addItem(invoice, kPayment.type, date + run.between(5, 40), money(-paid), kPayment.reference);
+            run.chance(50) ? amountCents
+                           : 1'000 + static_cast<int64_t>(run.next() %
+                                                          static_cast<uint64_t>(amountCents - 999));
+        addItem(invoice, kPayment.type, date + run.between(5, 40), money(-paid),
+                kPayment.reference);
       }
       if (run.chance(25)) {
         const ItemKind& kind = run.pick(kOthers);
@@ -188,11 +197,12 @@ void seedReceivables(SeedRun& run) {
     AR02CUSTOMER.OverPeriod2Amount = over2;
     AR02CUSTOMER.OverPeriod3Amount = over3;
     if (run.chance(70))
-      AR02CUSTOMER.EmailAddress = "billing." + lowerWord(first + second) + std::to_string(c) +
-                                  "@example.com";
+      AR02CUSTOMER.EmailAddress =
+          "billing." + lowerWord(first + second) + std::to_string(c) + "@example.com";
     AR02CUSTOMER.AvgDaysToRemit = run.between(12, 55);
     AR02CUSTOMER.RemitCount = run.between(0, 60);
-    if (run.chance(10)) AR02CUSTOMER.StatementNote1 = "Please reference your account number with payment.";
+    if (run.chance(10))
+      AR02CUSTOMER.StatementNote1 = "Please reference your account number with payment.";
     run.insert(AR02CUSTOMER);
   }
 }

@@ -10,28 +10,37 @@ namespace glo::demo {
 namespace {
 
 const char* const kStates[][2] = {
-    {"AK", "Alaska"},         {"AL", "Alabama"},        {"AR", "Arkansas"},
-    {"AZ", "Arizona"},        {"CA", "California"},     {"CO", "Colorado"},
-    {"CT", "Connecticut"},    {"DC", "Dist of Columbia"}, {"DE", "Delaware"},
-    {"FL", "Florida"},        {"GA", "Georgia"},        {"HI", "Hawaii"},
-    {"IA", "Iowa"},           {"ID", "Idaho"},          {"IL", "Illinois"},
-    {"IN", "Indiana"},        {"KS", "Kansas"},         {"KY", "Kentucky"},
-    {"LA", "Louisiana"},      {"MA", "Massachusetts"},  {"MD", "Maryland"},
-    {"ME", "Maine"},          {"MI", "Michigan"},       {"MN", "Minnesota"},
-    {"MO", "Missouri"},       {"MS", "Mississippi"},    {"MT", "Montana"},
-    {"NC", "North Carolina"}, {"ND", "North Dakota"},   {"NE", "Nebraska"},
-    {"NH", "New Hampshire"},  {"NJ", "New Jersey"},     {"NM", "New Mexico"},
-    {"NV", "Nevada"},         {"NY", "New York"},       {"OH", "Ohio"},
-    {"OK", "Oklahoma"},       {"OR", "Oregon"},         {"PA", "Pennsylvania"},
-    {"RI", "Rhode Island"},   {"SC", "South Carolina"}, {"SD", "South Dakota"},
-    {"TN", "Tennessee"},      {"TX", "Texas"},          {"UT", "Utah"},
-    {"VA", "Virginia"},       {"VT", "Vermont"},        {"WA", "Washington"},
-    {"WI", "Wisconsin"},      {"WV", "West Virginia"},  {"WY", "Wyoming"},
+    {"AK", "Alaska"},         {"AL", "Alabama"},
+    {"AR", "Arkansas"},       {"AZ", "Arizona"},
+    {"CA", "California"},     {"CO", "Colorado"},
+    {"CT", "Connecticut"},    {"DC", "Dist of Columbia"},
+    {"DE", "Delaware"},       {"FL", "Florida"},
+    {"GA", "Georgia"},        {"HI", "Hawaii"},
+    {"IA", "Iowa"},           {"ID", "Idaho"},
+    {"IL", "Illinois"},       {"IN", "Indiana"},
+    {"KS", "Kansas"},         {"KY", "Kentucky"},
+    {"LA", "Louisiana"},      {"MA", "Massachusetts"},
+    {"MD", "Maryland"},       {"ME", "Maine"},
+    {"MI", "Michigan"},       {"MN", "Minnesota"},
+    {"MO", "Missouri"},       {"MS", "Mississippi"},
+    {"MT", "Montana"},        {"NC", "North Carolina"},
+    {"ND", "North Dakota"},   {"NE", "Nebraska"},
+    {"NH", "New Hampshire"},  {"NJ", "New Jersey"},
+    {"NM", "New Mexico"},     {"NV", "Nevada"},
+    {"NY", "New York"},       {"OH", "Ohio"},
+    {"OK", "Oklahoma"},       {"OR", "Oregon"},
+    {"PA", "Pennsylvania"},   {"RI", "Rhode Island"},
+    {"SC", "South Carolina"}, {"SD", "South Dakota"},
+    {"TN", "Tennessee"},      {"TX", "Texas"},
+    {"UT", "Utah"},           {"VA", "Virginia"},
+    {"VT", "Vermont"},        {"WA", "Washington"},
+    {"WI", "Wisconsin"},      {"WV", "West Virginia"},
+    {"WY", "Wyoming"},
 };
 
 const char* const kClasses[][2] = {
-    {"FG", "Finished Goods"}, {"RM", "Raw Materials"},  {"PK", "Packaging"},
-    {"SP", "Spare Parts"},    {"SV", "Service Items"},  {"TL", "Tools and Equipment"},
+    {"FG", "Finished Goods"}, {"RM", "Raw Materials"}, {"PK", "Packaging"},
+    {"SP", "Spare Parts"},    {"SV", "Service Items"}, {"TL", "Tools and Equipment"},
 };
 
 struct Location {
@@ -52,11 +61,14 @@ const Location kLocations[] = {
 
 // The third column is the payroll restriction: MJONES may not work on accounts with payroll.
 const char* const kUsers[][3] = {
-    {"ADMIN", "System Administrator", ""}, {"JSMITH", "Janet Smith", ""}, {"MJONES", "Marcus Jones", "Y"},
+    {"ADMIN", "System Administrator", ""},
+    {"JSMITH", "Janet Smith", ""},
+    {"MJONES", "Marcus Jones", "Y"},
 };
 
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
 
 }  // namespace
 

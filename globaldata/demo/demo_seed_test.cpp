@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 // Every row of every table of a data folder, as text, in table and row order.
 std::vector<std::string> dump(const fs::path& folder) {
   sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open_v2((folder / "qevdata.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
-            SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_open_v2((folder / "qevdata.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+      SQLITE_OK);
   std::vector<std::string> rows;
   std::vector<std::string> tables;
   sqlite3_exec(
@@ -51,7 +52,8 @@ int64_t count(const fs::path& folder, const std::string& sql) {
   sqlite3_open_v2((folder / "qevdata.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
   int64_t n = -1;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
     n = sqlite3_column_int64(st, 0);
   sqlite3_finalize(st);
   sqlite3_close(db);
@@ -93,28 +95,37 @@ TEST_F(DemoSeed, SameSeedGivesIdenticalDataAndCountsMatchTheSize) {
 
   // Every open-item type the statements print, both billing methods, e-mail addresses.
   for (const char* type : {"1", "2", "3", "4", "5", "6", "8", "9"})
-    EXPECT_GT(count(root_ / "a", std::string("SELECT COUNT(*) FROM AR07OPENITEM WHERE Type='") + type + "'"), 0)
+    EXPECT_GT(count(root_ / "a",
+                    std::string("SELECT COUNT(*) FROM AR07OPENITEM WHERE Type='") + type + "'"),
+              0)
         << "type " << type;
   EXPECT_GT(count(root_ / "a", "SELECT COUNT(*) FROM AR02CUSTOMER WHERE BillMethod='B'"), 0);
   EXPECT_GT(count(root_ / "a", "SELECT COUNT(*) FROM AR02CUSTOMER WHERE BillMethod='O'"), 0);
-  EXPECT_GT(count(root_ / "a", "SELECT COUNT(*) FROM AR02CUSTOMER WHERE EmailAddress LIKE '%@%'"), 0);
+  EXPECT_GT(count(root_ / "a", "SELECT COUNT(*) FROM AR02CUSTOMER WHERE EmailAddress LIKE '%@%'"),
+            0);
   // Paid invoices (items adding up to zero) of both billing methods, and the letter text.
   for (const char* method : {"B", "O"})
-    EXPECT_GT(count(root_ / "a", std::string("SELECT COUNT(*) FROM (SELECT o.CustCode FROM AR07OPENITEM o JOIN "
-                                             "AR02CUSTOMER c ON c.CustCode = o.CustCode WHERE c.BillMethod = '") +
-                                     method + "' GROUP BY o.CustCode, o.Invoice HAVING SUM(o.Amount) = 0)"),
-              0)
+    EXPECT_GT(
+        count(root_ / "a",
+              std::string("SELECT COUNT(*) FROM (SELECT o.CustCode FROM AR07OPENITEM o JOIN "
+                          "AR02CUSTOMER c ON c.CustCode = o.CustCode WHERE c.BillMethod = '") +
+                  method + "' GROUP BY o.CustCode, o.Invoice HAVING SUM(o.Amount) = 0)"),
+        0)
         << method;
-  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM AR19COLLECTLETTER WHERE Text LIKE '%\%1\%%' ESCAPE '\\'"), 1);
+  EXPECT_EQ(count(root_ / "a",
+                  "SELECT COUNT(*) FROM AR19COLLECTLETTER WHERE Text LIKE '%\%1\%%' ESCAPE '\\'"),
+            1);
   // Checks written outside payables carry the code "NON-AP" (what the check register looks their
   // payee up by) and a header naming the payee; payables checks carry a vendor's code.
   EXPECT_GT(count(root_ / "a", "SELECT COUNT(*) FROM AP06CHECKHISTORY WHERE VendCode='NON-AP'"), 0);
-  EXPECT_EQ(count(root_ / "a",
-                  "SELECT COUNT(*) FROM AP06CHECKHISTORY h WHERE (h.VendCode='NON-AP') <> (h.CheckType IN ('N','D')) "
-                  "OR (h.VendCode='NON-AP' AND NOT EXISTS (SELECT 1 FROM AP06NONAPCHECKHEADER n WHERE "
-                  "n.CheckAID=h.CheckAID AND n.PayeeName<>'')) OR (h.VendCode<>'NON-AP' AND NOT EXISTS "
-                  "(SELECT 1 FROM AP02VENDOR v WHERE v.VendCode=h.VendCode))"),
-            0);
+  EXPECT_EQ(
+      count(root_ / "a",
+            "SELECT COUNT(*) FROM AP06CHECKHISTORY h WHERE (h.VendCode='NON-AP') <> (h.CheckType "
+            "IN ('N','D')) "
+            "OR (h.VendCode='NON-AP' AND NOT EXISTS (SELECT 1 FROM AP06NONAPCHECKHEADER n WHERE "
+            "n.CheckAID=h.CheckAID AND n.PayeeName<>'')) OR (h.VendCode<>'NON-AP' AND NOT EXISTS "
+            "(SELECT 1 FROM AP02VENDOR v WHERE v.VendCode=h.VendCode))"),
+      0);
   // The committed reconciliations name every check they cleared by its payee, as a reconciliation
   // stores it: a payables check its vendor, one written outside payables its header's payee.
   for (const char* history : {"CHECKREC2", "ZKCHECKRECHIST"}) {
@@ -130,19 +141,26 @@ TEST_F(DemoSeed, SameSeedGivesIdenticalDataAndCountsMatchTheSize) {
   // What the bank windows show on the demo company: a payables check of status "X" (listed by the
   // combined register without status boxes), a month without any check (December 2023: an empty
   // bank file), and the company's name in the company list (the bank reports' headings).
-  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM AP06CHECKHISTORY WHERE Status='X' AND BankAccount='1010-00'"), 1);
+  EXPECT_EQ(
+      count(root_ / "a",
+            "SELECT COUNT(*) FROM AP06CHECKHISTORY WHERE Status='X' AND BankAccount='1010-00'"),
+      1);
   const int64_t december = rt::makeDate(12, 1, 2023), january = rt::makeDate(1, 1, 2024);
-  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM AP06CHECKHISTORY WHERE CheckDate >= " + std::to_string(december) +
-                                   " AND CheckDate < " + std::to_string(january)) +
+  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM AP06CHECKHISTORY WHERE CheckDate >= " +
+                                   std::to_string(december) + " AND CheckDate < " +
+                                   std::to_string(january)) +
                 count(root_ / "a", "SELECT COUNT(*) FROM PA05CHECKHIST WHERE CheckIssueDate >= " +
-                                       std::to_string(december) + " AND CheckIssueDate < " + std::to_string(january)),
+                                       std::to_string(december) + " AND CheckIssueDate < " +
+                                       std::to_string(january)),
             0);
-  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM MULCO WHERE COCODE='0001' AND DESCRIP<>''"), 1);
+  EXPECT_EQ(count(root_ / "a", "SELECT COUNT(*) FROM MULCO WHERE COCODE='0001' AND DESCRIP<>''"),
+            1);
   // A customer's total due is the sum of its open items.
-  EXPECT_EQ(count(root_ / "a",
-                  "SELECT COUNT(*) FROM AR02CUSTOMER c WHERE c.TotalDue <> "
-                  "(SELECT COALESCE(SUM(o.Amount),0) FROM AR07OPENITEM o WHERE o.CustCode=c.CustCode)"),
-            0);
+  EXPECT_EQ(
+      count(root_ / "a",
+            "SELECT COUNT(*) FROM AR02CUSTOMER c WHERE c.TotalDue <> "
+            "(SELECT COALESCE(SUM(o.Amount),0) FROM AR07OPENITEM o WHERE o.CustCode=c.CustCode)"),
+      0);
 }
 
 TEST_F(DemoSeed, RefusesAFolderThatAlreadyHoldsData) {

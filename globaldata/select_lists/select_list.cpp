@@ -63,13 +63,15 @@ class SelectListManager : public rt::ui::WindowManager {
 
   Level Init() override {
     REQUEST = GLOBALREQUEST;
-    const rt::Value start = def_.leadingField.empty() ? rt::Value("") : def_.file->get(def_.leadingField);
+    const rt::Value start =
+        def_.leadingField.empty() ? rt::Value("") : def_.file->get(def_.leadingField);
     if (Level l = WindowManager::Init(); l != Level::Benign) return l;
     FIRSTFIELD = selectlist::kList;
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
-    AddItem(selectlist::kClose, REQUEST == rt::ui::request::SelectRecord ? rt::ui::response::RequestCancelled
-                                                                          : rt::ui::response::RequestCompleted);
+    AddItem(selectlist::kClose, REQUEST == rt::ui::request::SelectRecord
+                                    ? rt::ui::response::RequestCancelled
+                                    : rt::ui::response::RequestCompleted);
     def_.file->Relate.Open();
     FILESOPENED = true;
     Open(win_);

@@ -24,8 +24,8 @@ struct SelectListDef {
   std::string procedure;  // the procedure's name, e.g. "BROWSEAR02CUSTOMERS"
   std::string title;      // window title
   FileObject* file = nullptr;
-  std::string key;              // key the list runs in, e.g. "UKCustCode"
-  std::string leadingField;     // the key's first field, where a caller leaves the start value
+  std::string key;           // key the list runs in, e.g. "UKCustCode"
+  std::string leadingField;  // the key's first field, where a caller leaves the start value
   std::vector<SelectListColumn> columns;
 };
 

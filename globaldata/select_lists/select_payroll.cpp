@@ -15,32 +15,56 @@ const SelectListColumn kDescription{"Description", "Description", 120, "@s30"};
 }  // namespace
 
 void BROWSEPA06PAYROLLLIST() {
-  RunSelectList({"BROWSEPA06PAYROLLLIST", "Select a Payroll", &PA06PAYROLLHDR, "PKPAYROLLID", "PayrollID",
+  RunSelectList({"BROWSEPA06PAYROLLLIST",
+                 "Select a Payroll",
+                 &PA06PAYROLLHDR,
+                 "PKPAYROLLID",
+                 "PayrollID",
                  {{"PayrollID", "Payroll", 30, "@s3"}, kDescription}});
 }
 
 void BROWSEPA07DEPTINQUIRY() {
-  RunSelectList({"BROWSEPA07DEPTINQUIRY", "Select a Department", &PA07DEPTLIST, "PKDEPTID", "DeptID",
+  RunSelectList({"BROWSEPA07DEPTINQUIRY",
+                 "Select a Department",
+                 &PA07DEPTLIST,
+                 "PKDEPTID",
+                 "DeptID",
                  {{"DeptID", "Department", 40, "@s4"}, kDescription}});
 }
 
 void BROWSEPA01COMPANYBANKACCOUNT() {
-  RunSelectList({"BROWSEPA01COMPANYBANKACCOUNT", "Select a Bank Account", &PA01COMPANYBANK, "UKCASHACCOUNT",
-                 "CashAccount", {{"CashAccount", "Cash Account", 70, "@s15"}, {"BankName", "Bank", 120, "@s30"}}});
+  RunSelectList({"BROWSEPA01COMPANYBANKACCOUNT",
+                 "Select a Bank Account",
+                 &PA01COMPANYBANK,
+                 "UKCASHACCOUNT",
+                 "CashAccount",
+                 {{"CashAccount", "Cash Account", 70, "@s15"}, {"BankName", "Bank", 120, "@s30"}}});
 }
 
 void BROWSEPA02EMPLOYEEINQUIRYEMPID() {
-  RunSelectList({"BROWSEPA02EMPLOYEEINQUIRYEMPID", "Select an Employee", &PA02EMPLOYEE, "PKEMPLOYEEID", "EmpID",
+  RunSelectList({"BROWSEPA02EMPLOYEEINQUIRYEMPID",
+                 "Select an Employee",
+                 &PA02EMPLOYEE,
+                 "PKEMPLOYEEID",
+                 "EmpID",
                  {kEmpId, kLastName, kFirstName}});
 }
 
 void BROWSEPA02EMPLOYEEINQUIRY() {
-  RunSelectList({"BROWSEPA02EMPLOYEEINQUIRY", "Select an Employee by Last Name", &PA02EMPLOYEE, "IDXLASTNAME",
-                 "LastName", {kLastName, kFirstName, kEmpId}});
+  RunSelectList({"BROWSEPA02EMPLOYEEINQUIRY",
+                 "Select an Employee by Last Name",
+                 &PA02EMPLOYEE,
+                 "IDXLASTNAME",
+                 "LastName",
+                 {kLastName, kFirstName, kEmpId}});
 }
 
 void SELECTPA19STATELIST() {
-  RunSelectList({"SELECTPA19STATELIST", "Select a State", &PA19STATELIST, "PKSTATECODE", "StateCode",
+  RunSelectList({"SELECTPA19STATELIST",
+                 "Select a State",
+                 &PA19STATELIST,
+                 "PKSTATECODE",
+                 "StateCode",
                  {{"StateCode", "State", 30, "@s2"}, kDescription}});
 }
 

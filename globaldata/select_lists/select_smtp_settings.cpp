@@ -6,7 +6,11 @@
 namespace glo {
 
 void BROWSESMTP01SETTINGS() {
-  RunSelectList({"BROWSESMTP01SETTINGS", "Select SMTP Settings", &SMTPSETTINGS, "PKSMTPNAME", "SMTPNAME",
+  RunSelectList({"BROWSESMTP01SETTINGS",
+                 "Select SMTP Settings",
+                 &SMTPSETTINGS,
+                 "PKSMTPNAME",
+                 "SMTPNAME",
                  {{"SMTPNAME", "Name", 60, "@s15"},
                   {"SERVER", "Server", 120, "@s40"},
                   {"PORT", "Port", 30, "@n5"},

@@ -36,8 +36,8 @@ const rt::ui::WindowDef& bankBrowseWindow() {
         control({3, ControlType::String, "", "CRB:ACCOUNT", 2, "@s15", "", 8, 20, 66, 10}),
         control({4, ControlType::Tab, "  D&escription", "", 1, "", descriptionTip}),
         control({5, ControlType::String, "", "CRB:DESCRIPTION", 4, "@s30", "", 8, 20, 130, 10}),
-        control({kList, ControlType::List, "", "", 0, "", "Double-click to Update the Highlighted Account", 8, 34,
-                 384, 150}),
+        control({kList, ControlType::List, "", "", 0, "",
+                 "Double-click to Update the Highlighted Account", 8, 34, 384, 150}),
         control({7, ControlType::Button, "&Insert", "", 0, "", "", 210, 194, 42, 14}),
         control({8, ControlType::Button, "Ch&ange", "", 0, "", "", 254, 194, 42, 14}),
         control({9, ControlType::Button, "&Delete", "", 0, "", "", 298, 194, 42, 14}),
@@ -71,8 +71,9 @@ cmn::ListSettings listSettings() {
   l.list = kList;
   l.format = bankBrowseWindow().controls[5].format;
   // The three flag columns load the flags and show them as "Yes" or "No" (SetQueueRecord).
-  l.columns = {"CRB:ACCOUNT", "CRB:DESCRIPTION", "CRB:BEGINNINGBALANCE", "CRB:BANKACCOUNT",
-               "CRB:USEGL",   "CRB:USEAP",       "CRB:USEPAY"};
+  l.columns = {"CRB:ACCOUNT",     "CRB:DESCRIPTION", "CRB:BEGINNINGBALANCE",
+               "CRB:BANKACCOUNT", "CRB:USEGL",       "CRB:USEAP",
+               "CRB:USEPAY"};
   l.orders = {{"CRB:BYDESCRIPTION", false, 5, "CRB:DESCRIPTION", 30, "s30"},
               {"CRB:BYACCOUNTNUMBER", false, 3, "CRB:ACCOUNT", 15, "s15"}};
   l.insertButton = 7;

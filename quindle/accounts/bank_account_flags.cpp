@@ -11,7 +11,9 @@ bool flagIsOn(const rt::Value& flag) {
   return !text.empty() && rt::Value(text).toDecimal() == rt::Decimal(1);
 }
 
-bool payrollRestricted() { return rt::upper(glo::GLO_LIMITCRPAYACCT.clipped()) == "Y"; }
+bool payrollRestricted() {
+  return rt::upper(glo::GLO_LIMITCRPAYACCT.clipped()) == "Y";
+}
 
 bool accountIncludesPayroll(const std::string& account) {
   glo::CHECKRECBANK.clear();

@@ -46,31 +46,38 @@ const rt::ui::WindowDef& bankFormWindow() {
     d.h = 196;
     d.controls = {
         control({1, ControlType::Sheet, "", "", 0, "", "", 4, 4, 292, 168}),
-        control({2, ControlType::Tab, "C&OA", "", 1, "", "Inquiry Of Current Net Change Amounts For This Account"}),
+        control({2, ControlType::Tab, "C&OA", "", 1, "",
+                 "Inquiry Of Current Net Change Amounts For This Account"}),
         control({3, ControlType::Group, "", "", 2, "", "", 8, 20, 284, 148}),
         control({4, ControlType::Prompt, "Account Number:", "", 2, "", "", 12, 28, 80, 10}),
         control({kAccount, ControlType::Entry, "", "CRB:ACCOUNT", 2, "@s15", "", 96, 28, 64, 10}),
         control({kLookupButton, ControlType::Button, "...", "", 2, "", "", 162, 27, 12, 12}),
         control({7, ControlType::Prompt, "Account Description:", "", 2, "", "", 12, 42, 80, 10}),
-        control({kDescription, ControlType::Entry, "", "CRB:DESCRIPTION", 2, "@s30", "Account # Description", 96,
-                 42, 124, 10}),
+        control({kDescription, ControlType::Entry, "", "CRB:DESCRIPTION", 2, "@s30",
+                 "Account # Description", 96, 42, 124, 10}),
         control({9, ControlType::Prompt, "Beginning Balance:", "", 2, "", "", 12, 56, 80, 10}),
-        control({kBalance, ControlType::Entry, "", "CRB:BEGINNINGBALANCE", 2, "@n-18.2", "", 96, 56, 72, 10}),
+        control({kBalance, ControlType::Entry, "", "CRB:BEGINNINGBALANCE", 2, "@n-18.2", "", 96, 56,
+                 72, 10}),
         control({11, ControlType::String,
-                 "The following Bank Account field is used for creation of the bank ASCII file of checks", "", 2,
-                 "", "", 12, 72, 276, 10}),
-        control({12, ControlType::String, "only.  Enter your account number at the bank.", "", 2, "", "", 12, 82,
-                 276, 10}),
+                 "The following Bank Account field is used for creation of the bank ASCII file of "
+                 "checks",
+                 "", 2, "", "", 12, 72, 276, 10}),
+        control({12, ControlType::String, "only.  Enter your account number at the bank.", "", 2,
+                 "", "", 12, 82, 276, 10}),
         control({13, ControlType::Prompt, "Bank Account:", "", 2, "", "", 12, 96, 80, 10}),
         // The entry takes the field's full 17 characters: the bank's check files carry the
         // number, and a shorter entry would cut a stored number when the form saves it.
-        control({kBankAccount, ControlType::Entry, "", "CRB:BANKACCOUNT", 2, "@s17", "Bank Account Number", 96, 96,
-                 76, 10}),
-        control({15, ControlType::String, "Applications in Which This Account Should Be Reconciled:", "", 2, "",
-                 "", 12, 112, 276, 10}),
-        control({kUseGl, ControlType::Check, "  &General Ledger", "CRB:USEGL", 2, "", "", 24, 124, 120, 10}),
-        control({kUseAp, ControlType::Check, "  &Accounts Payable", "CRB:USEAP", 2, "", "", 24, 136, 120, 10}),
-        control({kUsePay, ControlType::Check, "  &Payroll", "CRB:USEPAY", 2, "", "", 24, 148, 120, 10}),
+        control({kBankAccount, ControlType::Entry, "", "CRB:BANKACCOUNT", 2, "@s17",
+                 "Bank Account Number", 96, 96, 76, 10}),
+        control({15, ControlType::String,
+                 "Applications in Which This Account Should Be Reconciled:", "", 2, "", "", 12, 112,
+                 276, 10}),
+        control({kUseGl, ControlType::Check, "  &General Ledger", "CRB:USEGL", 2, "", "", 24, 124,
+                 120, 10}),
+        control({kUseAp, ControlType::Check, "  &Accounts Payable", "CRB:USEAP", 2, "", "", 24, 136,
+                 120, 10}),
+        control(
+            {kUsePay, ControlType::Check, "  &Payroll", "CRB:USEPAY", 2, "", "", 24, 148, 120, 10}),
         control({kOk, ControlType::Button, "&OK", "", 0, "", "", 150, 178, 42, 14}),
         control({kCancel, ControlType::Button, "&Cancel", "", 0, "", "", 196, 178, 42, 14}),
         control({kHelp, ControlType::Button, "&Help", "", 0, "", "", 242, 178, 42, 14}),
@@ -108,8 +115,8 @@ cmn::FormSettings formSettings() {
   f.cancelButton = kCancel;
   f.history = {{kAccount, 1}, {kDescription, 2}, {kBalance, 3}, {kBankAccount, 9},
                {kUseGl, 8},   {kUseAp, 6},       {kUsePay, 7}};
-  f.lookups = {{kAccount, kLookupButton, &glo::GL02.Access, "COA:BYACCOUNTNUMBER", "COA:ACCOUNTNUMBER",
-                kSelectAccounts}};
+  f.lookups = {{kAccount, kLookupButton, &glo::GL02.Access, "COA:BYACCOUNTNUMBER",
+                "COA:ACCOUNTNUMBER", kSelectAccounts}};
   f.viewMessage = "View Record";
   f.insertMessage = "Account Will Be Added";
   f.changeMessage = "Updating  Account";

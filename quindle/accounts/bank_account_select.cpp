@@ -35,8 +35,8 @@ const rt::ui::WindowDef& bankSelectWindow() {
         control({3, ControlType::String, "", "CRB:ACCOUNT", 2, "@s15", "", 8, 20, 66, 10}),
         control({4, ControlType::Tab, "&Description", "", 1}),
         control({5, ControlType::String, "", "CRB:DESCRIPTION", 4, "@s30", "", 8, 20, 130, 10}),
-        control({kList, ControlType::List, "", "", 0, "", "Double Click To Edit The Highlighted Record", 8, 34, 344,
-                 140}),
+        control({kList, ControlType::List, "", "", 0, "",
+                 "Double Click To Edit The Highlighted Record", 8, 34, 344, 140}),
         control({10, ControlType::Button, "&Select", "", 0, "", "", 8, 186, 42, 14}),
         control({11, ControlType::Button, "Cl&ose", "", 0, "", "", 310, 186, 42, 14}),
     };
@@ -108,7 +108,8 @@ class BankAccountSelect : public cmn::ListProcedure {
     if (tab == lastTab_) return;
     Layout& leaving = lastTab_ == 1 ? first_ : second_;
     leaving.clear();
-    for (int c = 1; c <= kColumns; ++c) leaving.push_back(w.property(kList, rt::ui::prop::ColumnWidth, c));
+    for (int c = 1; c <= kColumns; ++c)
+      leaving.push_back(w.property(kList, rt::ui::prop::ColumnWidth, c));
     const Layout& coming = tab == 1 ? first_ : second_;
     for (int c = 1; c <= static_cast<int>(coming.size()); ++c)
       w.setProperty(kList, rt::ui::prop::ColumnWidth, coming[c - 1], c);

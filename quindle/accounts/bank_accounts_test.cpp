@@ -73,7 +73,9 @@ TEST_F(BankWindows, CompanyFlagsDecideTheWarnings) {
     ASSERT_EQ(glo::PA01COMPANY.Access.TryNext(), 0);
     glo::PA01COMPANY.set("CheckRecFlag", c.payFlag);
     ASSERT_EQ(glo::PA01COMPANY.Access.TryUpdate(), 0);
-    std::string script = "window \"Updating  Account\"\ncheck \"  &Accounts Payable\" off\ncheck \"  &Accounts Payable\" on\n";
+    std::string script =
+        "window \"Updating  Account\"\ncheck \"  &Accounts Payable\" off\ncheck \"  &Accounts "
+        "Payable\" on\n";
     if (c.apWarns) script += "answer \"AP Company Maintenance\" \"OK\"\n";
     script += "check \"  &Payroll\" on\n";
     if (c.payWarns) script += "answer \"PAY Company Maintenance\" \"OK\"\n";

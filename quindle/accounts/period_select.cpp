@@ -27,8 +27,8 @@ const rt::ui::WindowDef& periodSelectWindow() {
         control({1, ControlType::Sheet, "", "", 0, "", "", 4, 4, 248, 218}),
         control({2, ControlType::Tab, "Tab1", "", 1, "", tabTip}),
         control({3, ControlType::String, "", "ZKCRP:Period", 2, "@s2", "", 8, 20, 20, 10}),
-        control({5, ControlType::List, "", "", 0, "", "Double-click to Update the Highlighted Account", 8, 34, 240,
-                 182}),
+        control({5, ControlType::List, "", "", 0, "",
+                 "Double-click to Update the Highlighted Account", 8, 34, 240, 182}),
         control({4, ControlType::Button, "&Select", "", 0, "", "", 8, 228, 42, 14}),
         control({6, ControlType::Button, "&Insert", "", 0, "", "", 156, 228, 42, 14}),
         control({7, ControlType::Button, "Cl&ose", "", 0, "", "", 208, 228, 42, 14}),
@@ -68,7 +68,8 @@ cmn::ListSettings listSettings() {
 
 class PeriodSelect : public cmn::ListProcedure {
  public:
-  PeriodSelect() : ListProcedure(quindleFrame(), procedureSettings(), listSettings(), glo::ZKQUINDLEPERIODS) {}
+  PeriodSelect()
+      : ListProcedure(quindleFrame(), procedureSettings(), listSettings(), glo::ZKQUINDLEPERIODS) {}
 
  protected:
   const rt::ui::WindowDef& windowDef() const override { return periodSelectWindow(); }

@@ -26,12 +26,14 @@ const rt::ui::WindowDef& reconciliationSelectWindow() {
     d.h = 206;
     d.controls = {
         control({1, ControlType::Sheet, "", "", 0, "", "", 4, 4, 192, 176}),
-        control({2, ControlType::Tab, "A&ccount Number", "", 1, "", "Display the COA in Account Number Order"}),
+        control({2, ControlType::Tab, "A&ccount Number", "", 1, "",
+                 "Display the COA in Account Number Order"}),
         control({3, ControlType::String, "", "CRBB:BANKACCOUNT", 2, "@s15", "", 8, 20, 66, 10}),
-        control({4, ControlType::Tab, "&Reconciliation Date", "", 1, "", "Display the COA in Description Order"}),
+        control({4, ControlType::Tab, "&Reconciliation Date", "", 1, "",
+                 "Display the COA in Description Order"}),
         control({5, ControlType::Entry, "", "CRBB:RECONDATE", 4, "@d2", "", 8, 20, 50, 10}),
-        control({6, ControlType::List, "", "", 0, "", "Double-click to Update the Highlighted Account", 8, 34, 184,
-                 140}),
+        control({6, ControlType::List, "", "", 0, "",
+                 "Double-click to Update the Highlighted Account", 8, 34, 184, 140}),
         control({7, ControlType::Button, "&Select", "", 0, "", "", 8, 186, 42, 14}),
         control({8, ControlType::Button, "Cl&ose", "", 0, "", "", 106, 186, 42, 14}),
         control({9, ControlType::Button, "&Help", "", 0, "", "", 150, 186, 42, 14}),

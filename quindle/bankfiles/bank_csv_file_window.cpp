@@ -39,7 +39,9 @@ uint32_t typedNumber(const std::string& text) {
 
 class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
  public:
-  BankCsvFileWindow() : BankFileWindowOn("CriteriaForBankCSVFile", bankCsvFileWindowDef(), "FNAMECSV", bankCsvFileModule()) {}
+  BankCsvFileWindow()
+      : BankFileWindowOn("CriteriaForBankCSVFile", bankCsvFileWindowDef(), "FNAMECSV",
+                         bankCsvFileModule()) {}
 
  protected:
   rt::ui::Bindings bindings() override {
@@ -58,16 +60,21 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
     m_.TRANSTYPE = "320";
     includeVoids_ = "N";
   }
-  void saveOwnSettings(rt::IniFile& ini) override { ini.put(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE)); }
+  void saveOwnSettings(rt::IniFile& ini) override {
+    ini.put(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE));
+  }
   std::string totalSetting() const override { return total_; }
 
   void takeOk() override {
     if (!commonChecks(true)) return;
     const RecordsToWrite what = recordsToWriteFrom(m_.WHATTOWRITE);
     const std::string routing = rt::clip(m_.BANKRECTOUSE);
-    if (routing == "Accts Payable" && what == RecordsToWrite::PayOnly && !confirm("Accts Payable", "Payroll"))
+    if (routing == "Accts Payable" && what == RecordsToWrite::PayOnly &&
+        !confirm("Accts Payable", "Payroll"))
       return;
-    if (routing == "Payroll" && what == RecordsToWrite::ApOnly && !confirm("Payroll", "Accts Payable")) return;
+    if (routing == "Payroll" && what == RecordsToWrite::ApOnly &&
+        !confirm("Payroll", "Accts Payable"))
+      return;
     if (!bankRecordFound()) return;
     const std::filesystem::path path = rt::Paths::dataFolder() / rt::clip(fileName_);
     glo::GLO_CRCSVFILE = path.string();
@@ -119,11 +126,12 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
   }
 
   bool confirm(const char* source, const char* records) {
-    const std::string text = std::string("Are you sure you want to use the ") + source +
-                             " Routing/Transit number to write only " + records +
-                             " records?||Select 'Yes' to continue with the file creation. Select 'No' to exit.";
-    return rt::message(text, "Discrepancy Found", rt::Icon::Question, rt::Button::Yes | rt::Button::No) ==
-           rt::Button::Yes;
+    const std::string text =
+        std::string("Are you sure you want to use the ") + source +
+        " Routing/Transit number to write only " + records +
+        " records?||Select 'Yes' to continue with the file creation. Select 'No' to exit.";
+    return rt::message(text, "Discrepancy Found", rt::Icon::Question,
+                       rt::Button::Yes | rt::Button::No) == rt::Button::Yes;
   }
 
   // The company's direct-pay (payables) or direct-deposit (payroll) record of the account.
@@ -144,7 +152,8 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
       file.CashGLAccount = m_.BANKACCOUNT;
       file.BankAccount = "";
       file.Access.Set("PKCOAIDCASHGLBANKACCOUNT");
-      if (file.Access.TryNext() == 0 && file.CompAID == company && rt::sameText(file.CashGLAccount.str(), m_.BANKACCOUNT)) {
+      if (file.Access.TryNext() == 0 && file.CompAID == company &&
+          rt::sameText(file.CashGLAccount.str(), m_.BANKACCOUNT)) {
         found = true;
         m_.ROUTINGFORRPT = rt::clip(file.RoutingNo.str());
         m_.BANKFORRPT = rt::clip(file.BankAccount.str());

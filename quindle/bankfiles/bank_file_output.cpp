@@ -72,7 +72,8 @@ bool BankFileOutput::commit() {
     char buffer[65536];
     while (in) {
       in.read(buffer, sizeof buffer);
-      if (in.gcount() > 0 && !writeAll(fd, buffer, static_cast<size_t>(in.gcount()))) return fail(errno);
+      if (in.gcount() > 0 && !writeAll(fd, buffer, static_cast<size_t>(in.gcount())))
+        return fail(errno);
     }
     if (in.bad()) return fail(EIO);
   }

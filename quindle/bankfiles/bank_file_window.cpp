@@ -33,9 +33,10 @@ cmn::ProcedureSettings bankFileSettings(std::string name) {
   s.firstField = kAccount;
   s.tabExclusions = {kOk, kCancel, kPreview, kHelp};
   s.helpButton = kHelp;
-  s.files = {&glo::AP02VENDOR,       &glo::PA02EMPLOYEE,  &glo::CHECKRECBANK,    &glo::AP06CHECKHISTORY,
-             &glo::PA05CHECKHIST,     &glo::AP06NONAPCHECKHEADER, &glo::AP01COMPANY, &glo::PA01COMPANY,
-             &glo::AP01CODIRECTPAY,   &glo::PA01CODIRECTDEPOSIT};
+  s.files = {&glo::AP02VENDOR,         &glo::PA02EMPLOYEE,  &glo::CHECKRECBANK,
+             &glo::AP06CHECKHISTORY,   &glo::PA05CHECKHIST, &glo::AP06NONAPCHECKHEADER,
+             &glo::AP01COMPANY,        &glo::PA01COMPANY,   &glo::AP01CODIRECTPAY,
+             &glo::PA01CODIRECTDEPOSIT};
   return s;
 }
 
@@ -57,7 +58,8 @@ constexpr const char* kSection = "CKBNK";
 
 }  // namespace
 
-BankFileWindow::BankFileWindow(std::string procedureName, rt::ui::WindowDef def, const char* fileNameKey)
+BankFileWindow::BankFileWindow(std::string procedureName, rt::ui::WindowDef def,
+                               const char* fileNameKey)
     : cmn::WindowProcedure(quindleFrame(), bankFileSettings(std::move(procedureName))),
       def_(std::move(def)),
       fileNameKey_(fileNameKey) {}
@@ -77,7 +79,9 @@ rt::ui::Bindings BankFileWindow::bindings() {
   };
 }
 
-void BankFileWindow::InitResponses() { AddItem(kCancel, rt::ui::response::RequestCancelled); }
+void BankFileWindow::InitResponses() {
+  AddItem(kCancel, rt::ui::response::RequestCancelled);
+}
 
 void BankFileWindow::InitAfterPosition() {
   rt::IniFile ini(bankui::quindleReportSettings());
@@ -116,8 +120,8 @@ void BankFileWindow::mailWrittenFile(const std::filesystem::path& path) {
 
 void BankFileWindow::finishFile(BankFileOutput& out, int64_t count) {
   if (!out.commit()) {
-    rt::message("Unable to write the file " + out.target().string() + ": " + out.error(), "File Error",
-                rt::Icon::Exclamation);
+    rt::message("Unable to write the file " + out.target().string() + ": " + out.error(),
+                "File Error", rt::Icon::Exclamation);
     return;
   }
   showWritten(count);
@@ -141,7 +145,8 @@ Level BankFileWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
   const int control = win().accepted();
   switch (control) {
-    case kAccount: return takeAccount();
+    case kAccount:
+      return takeAccount();
     case kAccountLookup:
       Update();
       // A chosen account is accepted in the entry as if typed: the entry's steps run on it next.
@@ -151,10 +156,17 @@ Level BankFileWindow::TakeAccepted() {
       win().select(kAccount);
       break;
     case kDateFrom:
-    case kDateTo: return takeDate(control);
-    case kDateFromCalendar: takeCalendar(kDateFrom); break;
-    case kDateToCalendar: takeCalendar(kDateTo); break;
-    case kEmailFile: emailBoxChanged(); break;
+    case kDateTo:
+      return takeDate(control);
+    case kDateFromCalendar:
+      takeCalendar(kDateFrom);
+      break;
+    case kDateToCalendar:
+      takeCalendar(kDateTo);
+      break;
+    case kEmailFile:
+      emailBoxChanged();
+      break;
     case kOk: {
       Update();
       cmn::DataClaim claim(kBankFilesClaim);
@@ -169,7 +181,8 @@ Level BankFileWindow::TakeAccepted() {
       Update();
       takePreview();
       break;
-    default: break;
+    default:
+      break;
   }
   return level;
 }
@@ -200,15 +213,19 @@ void BankFileWindow::takeCalendar(int entry) {
   Update();
   rt::Date& date = entry == kDateFrom ? variables().DATEFROM : variables().DATETO;
   rt::ui::CalendarClass calendar;
-  if (calendar.Ask("Select a Date", date) == rt::ui::response::RequestCompleted) date = calendar.SelectedDate;
+  if (calendar.Ask("Select a Date", date) == rt::ui::response::RequestCompleted)
+    date = calendar.SelectedDate;
   win().display(entry);
   win().select(entry);
 }
 
-void BankFileWindow::emailBoxChanged() { bankui::enableEntry(win(), kEmailAddress, emailFile_ == "Y"); }
+void BankFileWindow::emailBoxChanged() {
+  bankui::enableEntry(win(), kEmailAddress, emailFile_ == "Y");
+}
 
 bool BankFileWindow::payrollAllowed(RecordsToWrite what) {
-  return !includesPayroll(what) || !bankui::refusedForPayroll(win(), kAccount, variables().BANKACCOUNT);
+  return !includesPayroll(what) ||
+         !bankui::refusedForPayroll(win(), kAccount, variables().BANKACCOUNT);
 }
 
 bool BankFileWindow::datesAndAccountGiven() {
@@ -221,7 +238,8 @@ bool BankFileWindow::datesAndAccountGiven() {
   if (v.DATEFROM == 0) return refuse("You Must Enter A Beginning Date", "Warning", kDateFrom);
   if (v.DATETO == 0) return refuse("You Must Enter An Ending Date", "Warning", kDateTo);
   if (v.DATETO < v.DATEFROM) return refuse("Invalid Date Range", "Warning", kDateFrom);
-  if (rt::clip(v.BANKACCOUNT).empty()) return refuse("G/L Account Number for Bank must be entered", "Invalid Entry", kAccount);
+  if (rt::clip(v.BANKACCOUNT).empty())
+    return refuse("G/L Account Number for Bank must be entered", "Invalid Entry", kAccount);
   return true;
 }
 
@@ -234,8 +252,9 @@ bool BankFileWindow::fileNameGiven() {
   // The file goes into the data folder: a folder in the name, or the name of one of the
   // system's own files, would write somewhere else or replace data the system needs.
   if (!isAcceptableBankFileName(fileName_)) {
-    bankui::refuse("The file name may not contain a folder or name a file of the system. Please Re-enter.",
-                   "Invalid Entry");
+    bankui::refuse(
+        "The file name may not contain a folder or name a file of the system. Please Re-enter.",
+        "Invalid Entry");
     win().select(kFileName);
     return false;
   }
@@ -263,8 +282,8 @@ void BankFileWindow::showWritten(int64_t count) {
     }
     return out;
   }());
-  rt::message(shown + " Checks Selected and Written to the File.", "", rt::Icon::None, rt::Button::Ok);
+  rt::message(shown + " Checks Selected and Written to the File.", "", rt::Icon::None,
+              rt::Button::Ok);
 }
-
 
 }  // namespace quindle

@@ -3,9 +3,9 @@
 // their calendar buttons, the e-mail box, the progress window the selection and writing run
 // behind, the file name check, the settings both keep, the end of a written file and the preview.
 // CriteriaForBankASCIIFile and CriteriaForBankCSVFile derive from it; each works on its own copy
-// of its module variables and publishes it when it previews and when it closes. OK writes a bank file only with the data folder's bank
-// file claim (cmn::DataClaim): one process writes the bank's files at a time.
-// Thread-safety: one object per window, used on the thread that opened it.
+// of its module variables and publishes it when it previews and when it closes. OK writes a bank
+// file only with the data folder's bank file claim (cmn::DataClaim): one process writes the bank's
+// files at a time. Thread-safety: one object per window, used on the thread that opened it.
 
 #include <filesystem>
 #include <string>
@@ -98,7 +98,9 @@ class BankFileWindowOn : public BankFileWindow {
  public:
   BankFileWindowOn(std::string procedureName, rt::ui::WindowDef def, const char* fileNameKey,
                    cmn::ModuleVariables<Module>& module)
-      : BankFileWindow(std::move(procedureName), std::move(def), fileNameKey), m_(module.snapshot()), module_(module) {}
+      : BankFileWindow(std::move(procedureName), std::move(def), fileNameKey),
+        m_(module.snapshot()),
+        module_(module) {}
 
  protected:
   BankFileVariables& variables() override { return m_; }

@@ -1,8 +1,9 @@
 // The bank file windows under scripts: the text file appended run after run, the CSV file
 // replaced, each refusal in its order, the routing question, the preview and the e-mail.
-#include "quindle/quindle_test_support.h"
-#include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/bank_file_window.h"
+
+#include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/quindle_test_support.h"
 #include "testing/other_process_claim.h"
 
 namespace quindle {
@@ -70,17 +71,19 @@ TEST_F(BankFileWindows, TextFileGetsOneRecordPerCheckAndATotalAndTwoRunsAppend) 
 TEST_F(BankFileWindows, AnotherProgramWritingTheFilesRefusesOk) {
   {
     qev::testing::ClaimInOtherProcess other(kBankFilesClaim, "JSMITH");
-    ASSERT_EQ(play(criteria("Criteria For Bank ASCII File") +
-                       "press \"&OK\"\n"
-                       "answer \"Writing the bank's check files is in use by JSMITH (process\" \"OK\"\n"
-                       "press \"&OK\"\n"
-                       "answer \"is in use by JSMITH\" \"OK\"\n"
-                       "close\n",
-                   CriteriaForBankASCIIFile),
-              "");
+    ASSERT_EQ(
+        play(criteria("Criteria For Bank ASCII File") +
+                 "press \"&OK\"\n"
+                 "answer \"Writing the bank's check files is in use by JSMITH (process\" \"OK\"\n"
+                 "press \"&OK\"\n"
+                 "answer \"is in use by JSMITH\" \"OK\"\n"
+                 "close\n",
+             CriteriaForBankASCIIFile),
+        "");
     EXPECT_FALSE(std::filesystem::exists(data / "BANK033124.TXT"));
   }
-  ASSERT_EQ(play(criteria("Criteria For Bank ASCII File") + "press \"&OK\"\nanswer \"4 Checks Selected\" \"OK\"\n",
+  ASSERT_EQ(play(criteria("Criteria For Bank ASCII File") +
+                     "press \"&OK\"\nanswer \"4 Checks Selected\" \"OK\"\n",
                  CriteriaForBankASCIIFile),
             "");
   EXPECT_TRUE(std::filesystem::exists(data / "BANK033124.TXT"));
@@ -115,7 +118,8 @@ TEST_F(BankFileWindows, TextFileOfAMonthWithoutChecksIsCreatedEmptyAndNeverMaile
   };
   const Case cases[] = {
       {"new file, no e-mail", nullptr, false, "", 0},
-      {"new file, e-mail asked", nullptr, true, "holds no checks, so there is nothing to e-mail.", 0},
+      {"new file, e-mail asked", nullptr, true, "holds no checks, so there is nothing to e-mail.",
+       0},
       {"earlier lines kept and mailed", "earlier run\r\n", true, "", 1},
   };
   const auto file = data / "BANK043024.TXT";
@@ -147,29 +151,36 @@ TEST_F(BankFileWindows, EachCheckRefusesInItsOrderAndWritesNothing) {
   };
   const Case cases[] = {
       {"type ?MOD:BANKACCOUNT \"1010\"\n", "You Must Enter A Beginning Date"},
-      {"type ?MOD:BANKACCOUNT \"1010\"\ntype ?MOD:DATEFROM \"03/01/2024\"\n", "You Must Enter An Ending Date"},
-      {"type ?MOD:BANKACCOUNT \"1010\"\ntype ?MOD:DATEFROM \"03/31/2024\"\ntype ?MOD:DATETO \"03/01/2024\"\n",
+      {"type ?MOD:BANKACCOUNT \"1010\"\ntype ?MOD:DATEFROM \"03/01/2024\"\n",
+       "You Must Enter An Ending Date"},
+      {"type ?MOD:BANKACCOUNT \"1010\"\ntype ?MOD:DATEFROM \"03/31/2024\"\ntype ?MOD:DATETO "
+       "\"03/01/2024\"\n",
        "Invalid Date Range"},
       {"type ?MOD:DATEFROM \"03/01/2024\"\ntype ?MOD:DATETO \"03/31/2024\"\n",
        "G/L Account Number for Bank must be entered"},
-      {criteria("Criteria For Bank ASCII File").substr(37) + "type ?LOC:FILENAME \"\"\n", "Please enter filename."},
+      {criteria("Criteria For Bank ASCII File").substr(37) + "type ?LOC:FILENAME \"\"\n",
+       "Please enter filename."},
       {criteria("Criteria For Bank ASCII File").substr(37) + "type ?LOC:FILENAME \"../x\"\n",
        "may not contain a folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     bankTextFileModule().assign({});
-    const std::string script = "window \"Criteria For Bank ASCII File\"\n" + c.steps + "press \"&OK\"\nanswer \"" +
-                               c.message + "\" \"OK\"\npress \"&Cancel\"\n";
+    const std::string script = "window \"Criteria For Bank ASCII File\"\n" + c.steps +
+                               "press \"&OK\"\nanswer \"" + c.message +
+                               "\" \"OK\"\npress \"&Cancel\"\n";
     EXPECT_EQ(play(script, CriteriaForBankASCIIFile), "");
   }
   glo::GLO_LIMITCRPAYACCT = "Y";  // the account includes payroll
-  EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") +
-                     "press \"&OK\"\nanswer \"security prevents you\" \"OK\"\nexpect ?MOD:BANKACCOUNT \"\"\n"
-                     "choose ?MOD:WHATTOWRITE \"AP Only\"\ntype ?MOD:BANKACCOUNT \"1010\"\npress \"&OK\"\n"
-                     "answer \"2 Checks Selected\" \"OK\"\n",
-                 CriteriaForBankASCIIFile),
-            "");
+  EXPECT_EQ(
+      play(
+          criteria("Criteria For Bank ASCII File") +
+              "press \"&OK\"\nanswer \"security prevents you\" \"OK\"\nexpect ?MOD:BANKACCOUNT "
+              "\"\"\n"
+              "choose ?MOD:WHATTOWRITE \"AP Only\"\ntype ?MOD:BANKACCOUNT \"1010\"\npress \"&OK\"\n"
+              "answer \"2 Checks Selected\" \"OK\"\n",
+          CriteriaForBankASCIIFile),
+      "");
   EXPECT_FALSE(std::filesystem::exists(data / "x"));
 }
 
@@ -182,26 +193,30 @@ TEST_F(BankFileWindows, CsvFileIsReplacedWithTheRoutingNumbersAndNoVoids) {
                              "answer \"     2 Checks Selected and Written to the File.\" \"OK\"\n";
   ASSERT_EQ(play(script, CriteriaForBankCSVFile), "");
   EXPECT_EQ(read(data / "BANK"),
-            "\"123006800\",\"004417829931\",\"500\",\"03-01-2024\",\"1234.56\",\"430\",\"Acme Office Supply\"\r\n"
-            "\"123006800\",\"004417829931\",\"900\",\"03-01-2024\",\"800.00\",\"430\",\"Anna Marie Smith\"\r\n");
+            "\"123006800\",\"004417829931\",\"500\",\"03-01-2024\",\"1234.56\",\"430\",\"Acme "
+            "Office Supply\"\r\n"
+            "\"123006800\",\"004417829931\",\"900\",\"03-01-2024\",\"800.00\",\"430\",\"Anna Marie "
+            "Smith\"\r\n");
   EXPECT_EQ(ini("CKBNK", "RECTOUSE"), "Accts Payable");
 }
 
 TEST_F(BankFileWindows, CsvFileAsksBeforeUsingTheOtherSidesRoutingAndNeedsItsBankRecord) {
   std::ofstream(data / "BANK") << "kept\r\n";
-  EXPECT_EQ(play(criteria("Criteria For Bank CSV File") +
-                     "choose ?MOD:WHATTOWRITE \"PAY Only\"\npress \"&OK\"\n"
-                     "answer \"Accts Payable Routing/Transit number to write only Payroll\" \"No\"\n"
-                     "choose ?MOD:BANKRECTOUSE \"Payroll\"\npress \"&OK\"\n"
-                     "answer \"not found in Payroll Bank file\" \"OK\"\npress \"&Cancel\"\n",
-                 CriteriaForBankCSVFile),
-            "");
+  EXPECT_EQ(
+      play(criteria("Criteria For Bank CSV File") +
+               "choose ?MOD:WHATTOWRITE \"PAY Only\"\npress \"&OK\"\n"
+               "answer \"Accts Payable Routing/Transit number to write only Payroll\" \"No\"\n"
+               "choose ?MOD:BANKRECTOUSE \"Payroll\"\npress \"&OK\"\n"
+               "answer \"not found in Payroll Bank file\" \"OK\"\npress \"&Cancel\"\n",
+           CriteriaForBankCSVFile),
+      "");
   EXPECT_EQ(read(data / "BANK"), "kept\r\n");
 }
 
 TEST_F(BankFileWindows, PreviewShowsTheChecksAndCanLeaveAPdf) {
-  EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") + "press \"P&review\"\npreview pdf\n"
-                                                            "answer \"PDF File Created\" \"OK\"\npress \"&Cancel\"\n",
+  EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") +
+                     "press \"P&review\"\npreview pdf\n"
+                     "answer \"PDF File Created\" \"OK\"\npress \"&Cancel\"\n",
                  CriteriaForBankASCIIFile),
             "");
   int pdfs = 0;

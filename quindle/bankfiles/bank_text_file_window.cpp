@@ -30,7 +30,9 @@ constexpr const char* kSection = "CKBNK";
 
 class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
  public:
-  BankTextFileWindow() : BankFileWindowOn("CriteriaForBankASCIIFile", bankTextFileWindowDef(), "FNAMEASCII", bankTextFileModule()) {}
+  BankTextFileWindow()
+      : BankFileWindowOn("CriteriaForBankASCIIFile", bankTextFileWindowDef(), "FNAMEASCII",
+                         bankTextFileModule()) {}
 
  protected:
   rt::ui::Bindings bindings() override {
@@ -45,14 +47,17 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
     m_.INCLUDEVOIDS = ini.get(kSection, "VOIDS", "Y");
     if (rt::clip(m_.INCLUDEVOIDS).empty()) m_.INCLUDEVOIDS = "Y";
   }
-  void saveOwnSettings(rt::IniFile& ini) override { ini.put(kSection, "VOIDS", rt::clip(m_.INCLUDEVOIDS)); }
+  void saveOwnSettings(rt::IniFile& ini) override {
+    ini.put(kSection, "VOIDS", rt::clip(m_.INCLUDEVOIDS));
+  }
   std::string totalSetting() const override { return m_.WRITETOTAL; }
 
   void takeOk() override {
     if (!accountChecks(true)) return;
-    const std::string mmddyy = fmt::format("{:02}{:02}{:02}", rt::monthOf(m_.DATETO), rt::dayOf(m_.DATETO),
-                                           rt::yearOf(m_.DATETO) % 100);
-    const std::filesystem::path path = rt::Paths::dataFolder() / (rt::clip(fileName_) + mmddyy + ".TXT");
+    const std::string mmddyy = fmt::format("{:02}{:02}{:02}", rt::monthOf(m_.DATETO),
+                                           rt::dayOf(m_.DATETO), rt::yearOf(m_.DATETO) % 100);
+    const std::filesystem::path path =
+        rt::Paths::dataFolder() / (rt::clip(fileName_) + mmddyy + ".TXT");
     glo::GLO_QUINDLEASCII = path.string();
     const std::string bankAccount = glo::CHECKRECBANK.BANKACCOUNT.str();
     m_.queue = selectBehindProgress(criteria());
@@ -107,14 +112,16 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
     }
     const std::string bankAccount = rt::clip(glo::CHECKRECBANK.BANKACCOUNT.str());
     if (bankAccount.empty()) {
-      bankui::refuse("Bank Account Number is missing.|Exit and go to Manage Bank Accounts to enter it.",
-                     "Invalid Entry");
+      bankui::refuse(
+          "Bank Account Number is missing.|Exit and go to Manage Bank Accounts to enter it.",
+          "Invalid Entry");
       return false;
     }
     // The file's account field holds 12 characters: a longer number would reach the bank cut.
     if (!bankAccountField(bankAccount)) {
-      bankui::refuse("Bank Account Number " + bankAccount + " is longer than the bank file's 12 characters.",
-                     "Invalid Entry");
+      bankui::refuse(
+          "Bank Account Number " + bankAccount + " is longer than the bank file's 12 characters.",
+          "Invalid Entry");
       return false;
     }
     return true;
@@ -125,20 +132,20 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size == 0) {
-      rt::message("The file " + path.string() + " holds no checks, so there is nothing to e-mail.", "Bank File",
-                  rt::Icon::Information, rt::Button::Ok);
+      rt::message("The file " + path.string() + " holds no checks, so there is nothing to e-mail.",
+                  "Bank File", rt::Icon::Information, rt::Button::Ok);
       return;
     }
     BankFileWindow::mailWrittenFile(path);
   }
 
   void refuseAmount(const IssuedCheck& check) {
-    bankui::refuse(check.checkNo ? "The amount of check " + std::to_string(check.checkNo) +
-                                       " does not fit the bank file. Nothing was written."
-                                 : std::string("The total does not fit the bank file. Nothing was written."),
+    bankui::refuse(check.checkNo
+                       ? "The amount of check " + std::to_string(check.checkNo) +
+                             " does not fit the bank file. Nothing was written."
+                       : std::string("The total does not fit the bank file. Nothing was written."),
                    "Invalid Entry");
   }
-
 };
 
 }  // namespace

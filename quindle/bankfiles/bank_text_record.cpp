@@ -15,7 +15,9 @@ std::string rightIn(std::string_view text, size_t width) {
   return std::string(width - text.size(), ' ') + std::string(text);
 }
 
-std::string leftIn(std::string_view text, size_t width) { return rt::fit(text, width); }
+std::string leftIn(std::string_view text, size_t width) {
+  return rt::fit(text, width);
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ std::optional<std::string> bankAccountField(std::string_view bankAccount) {
   return std::string(12 - account.size(), ' ') + account;
 }
 
-std::optional<std::string> bankDetailRecord(std::string_view bankAccount, const IssuedCheck& check) {
+std::optional<std::string> bankDetailRecord(std::string_view bankAccount,
+                                            const IssuedCheck& check) {
   auto account = bankAccountField(bankAccount);
   auto amount = bankAmountField(check.amount);
   if (!account || !amount) return std::nullopt;

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "quindle/quindle_test_support.h"
 #include "quindle/bankfiles/bank_csv_row.h"
 #include "quindle/bankfiles/bank_file_output.h"
+#include "quindle/quindle_test_support.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/strings.h"
 
@@ -54,13 +54,18 @@ TEST(BankTextRecord, AmountsAccountsAndTotals) {
     std::optional<std::string> field;
   };
   const Case cases[] = {
-      {"0", "         000"},     {"0.05", "         005"}, {"1234.56", "      123456"},
-      {"9999999999.99", "999999999999"}, {"10000000000.00", std::nullopt}, {"-12.50", "       -1250"},
+      {"0", "         000"},
+      {"0.05", "         005"},
+      {"1234.56", "      123456"},
+      {"9999999999.99", "999999999999"},
+      {"10000000000.00", std::nullopt},
+      {"-12.50", "       -1250"},
   };
   for (const Case& c : cases) EXPECT_EQ(bankAmountField(money(c.amount)), c.field) << c.amount;
 
   EXPECT_EQ(bankAccountField("12345"), "       12345");
-  EXPECT_EQ(bankAccountField("1234567890123"), std::nullopt);  // never cut: the bank would get another account
+  EXPECT_EQ(bankAccountField("1234567890123"),
+            std::nullopt);  // never cut: the bank would get another account
   EXPECT_FALSE(bankDetailRecord("1234567890123", check(1, "1.00")));
 
   auto total = bankTotalRecord("12345", 3, money("300.10"));
@@ -78,11 +83,16 @@ TEST(BankTextRecord, EveryRecordIsAsciiOf145BytesWhateverTheNames) {
   };
   const Case cases[] = {
       {"Anna\r\nMarie", "Smith", "Anna  Marie"},
-      {"J\xC3\xA9r\xC3\xB4me \xC3\x89lo\xC3\xAFse \xC3\x85se", "M\xC3\xBCller Stra\xC3\x9F" "e", "Jerome Eloise Ase"},
+      {"J\xC3\xA9r\xC3\xB4me \xC3\x89lo\xC3\xAFse \xC3\x85se",
+       "M\xC3\xBCller Stra\xC3\x9F"
+       "e",
+       "Jerome Eloise Ase"},
       {"\xE6\x97\xA5\xE6\x9C\xAC\tCo", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "?? Co"},
       // Spelt out longer than the field: cut at 30 characters, not 30 letters of the name.
-      {"\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F"
-       "\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F", "x", "ssssssssssssssssssssssssssssss"},
+      {"\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F"
+       "\xC3\x9F"
+       "\xC3\x9F\xC3\x9F\xC3\x9F\xC3\x9F",
+       "x", "ssssssssssssssssssssssssssssss"},
   };
   for (const Case& c : cases) {
     IssuedCheck k = check(12, "10.00");
@@ -102,7 +112,8 @@ TEST(BankCsvRow, FieldsAreQuotedTrimmedAndDated) {
   c.payeeFirst = "Bend \"Paper\" Co";
   c.payeeSecond = "";
   EXPECT_EQ(bankCsvRow({"123006800", "004417829931     ", "320"}, c),
-            "\"123006800\",\"004417829931\",\"77\",\"03-05-2024\",\"-1234.50\",\"320\",\"Bend \"\"Paper\"\" Co\"");
+            "\"123006800\",\"004417829931\",\"77\",\"03-05-2024\",\"-1234.50\",\"320\",\"Bend "
+            "\"\"Paper\"\" Co\"");
   // A line break in a name would split the row: control characters are blanks, letters stay.
   c.payeeFirst = "Caf\xC3\xA9\r\nNord";
   c.payeeSecond = "Ltd\t";
@@ -116,9 +127,7 @@ class BankFileOutputTest : public ::testing::Test {
     char pattern[] = "/tmp/qevbankfile_XXXXXX";
     dir = mkdtemp(pattern);
   }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   std::string read(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
@@ -194,7 +203,8 @@ TEST_F(BankFileOutputTest, TheFolderIsFlushedAfterTheRename) {
   out.addLine("one");
   EXPECT_TRUE(out.commit());
   rt::setFileStepObserver(nullptr);
-  EXPECT_EQ(fileSteps, (std::vector<std::string>{"renamed " + (dir / "BANK.TXT").string(), "synced " + dir.string()}));
+  EXPECT_EQ(fileSteps, (std::vector<std::string>{"renamed " + (dir / "BANK.TXT").string(),
+                                                 "synced " + dir.string()}));
 }
 
 rt::FileStep killAt;
@@ -231,14 +241,17 @@ TEST_F(BankFileOutputTest, ARunKilledAtAnyStepLeavesTheFileWholeAndTheNextRunTid
     next.addLine("three");
     ASSERT_TRUE(next.commit()) << next.error();
     EXPECT_EQ(read(target), std::string(c.afterKill) + "three\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << static_cast<int>(c.step);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
+        << static_cast<int>(c.step);
   }
 }
 
 TEST(BankFileName, PlainNamesOnlyAndNeverTheSystemsOwnFiles) {
-  for (const char* ok : {"BANK", "BANKFILE.CSV", "checks 2024.txt"}) EXPECT_TRUE(isAcceptableBankFileName(ok)) << ok;
-  for (const char* bad : {"", "   ", "../BANK", "a/b", "a\\b", "..", "qevdata.sqlite", "QEVDATA.SQLITE-wal",
-                          "zorpel.INI", "run.lock", "C:BANK", ".qev-reserved-1-BANK"})
+  for (const char* ok : {"BANK", "BANKFILE.CSV", "checks 2024.txt"})
+    EXPECT_TRUE(isAcceptableBankFileName(ok)) << ok;
+  for (const char* bad :
+       {"", "   ", "../BANK", "a/b", "a\\b", "..", "qevdata.sqlite", "QEVDATA.SQLITE-wal",
+        "zorpel.INI", "run.lock", "C:BANK", ".qev-reserved-1-BANK"})
     EXPECT_FALSE(isAcceptableBankFileName(bad)) << bad;
 }
 

@@ -17,7 +17,8 @@ void SelectBankAccountinQuindle();
 namespace quindle::bankui {
 
 rt::ui::Binding bindDate(rt::Date& d) {
-  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
+  return {[&d] { return rt::Value(d); },
+          [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
 }
 
 rt::ui::Binding bindNumber(uint32_t& n) {
@@ -28,7 +29,8 @@ rt::ui::Binding bindNumber(uint32_t& n) {
           }};
 }
 
-rt::ui::WindowDef criteriaWindowDef(std::string title, int w, int h, std::string help, CriteriaSheet sheet) {
+rt::ui::WindowDef criteriaWindowDef(std::string title, int w, int h, std::string help,
+                                    CriteriaSheet sheet) {
   rt::ui::WindowDef d;
   d.title = std::move(title);
   d.icon = cmn::kIcon;
@@ -53,9 +55,13 @@ void refuse(const std::string& text, const std::string& title) {
   rt::message(text, title, rt::Icon::Information, rt::Button::Ok);
 }
 
-std::filesystem::path quindleReportSettings() { return rt::Paths::underData("REPORTS\\RPTINI\\QUINDLE.INI"); }
+std::filesystem::path quindleReportSettings() {
+  return rt::Paths::underData("REPORTS\\RPTINI\\QUINDLE.INI");
+}
 
-std::filesystem::path csvSettings() { return rt::Paths::underProgram("CSVCR.INI"); }
+std::filesystem::path csvSettings() {
+  return rt::Paths::underProgram("CSVCR.INI");
+}
 
 std::string companyKey(const std::string& key) {
   const std::string company = glo::GLO_CURRENTCODE.value();

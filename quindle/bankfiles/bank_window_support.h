@@ -31,7 +31,8 @@ rt::ui::Binding bindNumber(uint32_t& n);
 struct CriteriaSheet {
   int sheet, tab, sheetW, sheetH;
 };
-rt::ui::WindowDef criteriaWindowDef(std::string title, int w, int h, std::string help, CriteriaSheet sheet);
+rt::ui::WindowDef criteriaWindowDef(std::string title, int w, int h, std::string help,
+                                    CriteriaSheet sheet);
 
 // Enables an entry on white, or disables it with its colour reset.
 void enableEntry(rt::ui::Window& w, int feq, bool on);

@@ -13,8 +13,12 @@ RecordsToWrite recordsToWriteFrom(std::string_view text) {
   return RecordsToWrite::ApAndPay;
 }
 
-bool includesPayables(RecordsToWrite what) { return what != RecordsToWrite::PayOnly; }
-bool includesPayroll(RecordsToWrite what) { return what != RecordsToWrite::ApOnly; }
+bool includesPayables(RecordsToWrite what) {
+  return what != RecordsToWrite::PayOnly;
+}
+bool includesPayroll(RecordsToWrite what) {
+  return what != RecordsToWrite::ApOnly;
+}
 
 std::string payablesPayee(char checkType, int32_t checkAid, std::string_view vendCode) {
   if (checkType == 'N' || checkType == 'D') {
@@ -41,7 +45,8 @@ bool outsideCheckRange(const IssuedCheckCriteria& c, uint32_t number) {
   return c.csvRules && c.checkFrom != 0 && (number < c.checkFrom || number > c.checkTo);
 }
 
-void selectPayables(const IssuedCheckCriteria& c, IssuedChecks& out, const std::function<void()>& taken) {
+void selectPayables(const IssuedCheckCriteria& c, IssuedChecks& out,
+                    const std::function<void()>& taken) {
   auto& chk = glo::AP06CHECKHISTORY;
   chk.clear();
   chk.CheckDate = c.to;
@@ -73,7 +78,8 @@ void selectPayables(const IssuedCheckCriteria& c, IssuedChecks& out, const std::
   }
 }
 
-void selectPayroll(const IssuedCheckCriteria& c, IssuedChecks& out, const std::function<void()>& taken) {
+void selectPayroll(const IssuedCheckCriteria& c, IssuedChecks& out,
+                   const std::function<void()>& taken) {
   auto& chk = glo::PA05CHECKHIST;
   chk.clear();
   chk.CheckIssueDate = c.from;
@@ -105,7 +111,8 @@ void selectPayroll(const IssuedCheckCriteria& c, IssuedChecks& out, const std::f
 
 }  // namespace
 
-IssuedChecks selectIssuedChecks(const IssuedCheckCriteria& criteria, const std::function<void()>& taken) {
+IssuedChecks selectIssuedChecks(const IssuedCheckCriteria& criteria,
+                                const std::function<void()>& taken) {
   IssuedChecks out;
   if (includesPayables(criteria.what)) selectPayables(criteria, out, taken);
   if (includesPayroll(criteria.what)) selectPayroll(criteria, out, taken);

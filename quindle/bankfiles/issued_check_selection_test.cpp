@@ -12,17 +12,17 @@ class IssuedCheckSelection : public testing::CheckFiles {
  protected:
   void SetUp() override {
     CheckFiles::SetUp();
-    addPayables(500, day(1), "100.00");                                  // on the from-date
-    addPayables(501, day(10), "200.00", "V00002", "C", "V");             // void
-    addPayables(502, day(31), "300.00", "V00001", "P");                  // direct pay, on the to-date
+    addPayables(500, day(1), "100.00");                       // on the from-date
+    addPayables(501, day(10), "200.00", "V00002", "C", "V");  // void
+    addPayables(502, day(31), "300.00", "V00001", "P");       // direct pay, on the to-date
     addPayables(503, day(31), "50.00", "NON-AP", "N", "C", "1010", "Walk-in Payee");
-    addPayables(504, day(15), "75.00", "V00001", "C", "M");              // status M
-    addPayables(505, day(15), "1.00", "V00001", "C", "O", "2020");       // other account
-    addPayables(506, rt::makeDate(4, 1, 2024), "9.00");                  // after the range
+    addPayables(504, day(15), "75.00", "V00001", "C", "M");         // status M
+    addPayables(505, day(15), "1.00", "V00001", "C", "O", "2020");  // other account
+    addPayables(506, rt::makeDate(4, 1, 2024), "9.00");             // after the range
     addPayroll({900, day(1), "800.00"});
-    addPayroll({901, day(31), "700.00", "E002", "O", "Y"});              // voided by its flag only
-    addPayroll({902, day(12), "600.00", "E001", "O", "N", "Y"});         // direct deposit
-    addPayroll({903, rt::makeDate(2, 29, 2024), "1.00"});                // before the range
+    addPayroll({901, day(31), "700.00", "E002", "O", "Y"});       // voided by its flag only
+    addPayroll({902, day(12), "600.00", "E001", "O", "N", "Y"});  // direct deposit
+    addPayroll({903, rt::makeDate(2, 29, 2024), "1.00"});         // before the range
   }
   IssuedCheckCriteria criteria() {
     IssuedCheckCriteria c;
@@ -47,7 +47,8 @@ TEST_F(IssuedCheckSelection, TextFileTakesEveryStatusWithinTheDatesOfTheAccount)
   EXPECT_EQ(taken, 6);
 
   c.excludeDirectPay = false;
-  EXPECT_EQ(numbers(selectIssuedChecks(c)), (std::vector<uint32_t>{500, 900, 501, 902, 504, 502, 503, 901}));
+  EXPECT_EQ(numbers(selectIssuedChecks(c)),
+            (std::vector<uint32_t>{500, 900, 501, 902, 504, 502, 503, 901}));
 
   c.what = RecordsToWrite::ApOnly;
   EXPECT_EQ(numbers(selectIssuedChecks(c)), (std::vector<uint32_t>{500, 501, 504, 502, 503}));
@@ -89,8 +90,8 @@ TEST_F(IssuedCheckSelection, CsvFileLeavesOutVoidsUnlessAskedAndAppliesTheNumber
   const Range ranges[] = {
       {0, 0, {500, 900, 501, 503, 901}},  // blank from: every number
       {0, 501, {500, 900, 501, 503, 901}},
-      {501, 0, {}},                       // a from without a to selects nothing
-      {501, 900, {900, 501, 503}},        // both ends included
+      {501, 0, {}},                 // a from without a to selects nothing
+      {501, 900, {900, 501, 503}},  // both ends included
   };
   for (const Range& r : ranges) {
     c.checkFrom = r.from;

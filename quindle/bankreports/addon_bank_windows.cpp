@@ -23,12 +23,15 @@ namespace {
 using rt::ui::ControlType;
 
 rt::ui::Binding recordField(rt::DataFile& f, std::string field) {
-  return {[&f, field] { return f.get(field); }, [&f, field](const rt::Value& v) { f.set(field, v); }};
+  return {[&f, field] { return f.get(field); },
+          [&f, field](const rt::Value& v) { f.set(field, v); }};
 }
 
-rt::ui::ControlDef& add(rt::ui::WindowDef& d, int feq, ControlType type, std::string use, std::string text, int x,
-                        int y, int w, int h, int parent = 0, std::string picture = "") {
-  rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
+rt::ui::ControlDef& add(rt::ui::WindowDef& d, int feq, ControlType type, std::string use,
+                        std::string text, int x, int y, int w, int h, int parent = 0,
+                        std::string picture = "") {
+  rt::ui::ControlDef& c =
+      rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
   c.parent = parent;
   c.picture = std::move(picture);
   return c;
@@ -36,8 +39,20 @@ rt::ui::ControlDef& add(rt::ui::WindowDef& d, int feq, ControlType type, std::st
 
 // ---- browse ----
 
-enum : int { kSheet = 1, kAccountTab, kAccountLocator, kDescriptionTab, kDescriptionLocator, kList,
-             kSelect, kInsert, kChange, kDelete, kClose, kHelp };
+enum : int {
+  kSheet = 1,
+  kAccountTab,
+  kAccountLocator,
+  kDescriptionTab,
+  kDescriptionLocator,
+  kList,
+  kSelect,
+  kInsert,
+  kChange,
+  kDelete,
+  kClose,
+  kHelp
+};
 
 const rt::ui::WindowDef& browseWindow() {
   static const rt::ui::WindowDef def = [] {
@@ -49,10 +64,12 @@ const rt::ui::WindowDef& browseWindow() {
     add(d, kSheet, ControlType::Sheet, "", "", 4, 4, 292, 172);
     add(d, kAccountTab, ControlType::Tab, "", "  A&ccount Number", 0, 0, 0, 0, kSheet).tip =
         "Display the COA in Account Number Order";
-    add(d, kAccountLocator, ControlType::String, "ZKCRB:ACCOUNT", "", 8, 20, 80, 10, kAccountTab, "@s15");
+    add(d, kAccountLocator, ControlType::String, "ZKCRB:ACCOUNT", "", 8, 20, 80, 10, kAccountTab,
+        "@s15");
     add(d, kDescriptionTab, ControlType::Tab, "", "  D&escription", 0, 0, 0, 0, kSheet).tip =
         "Display the COA in Description Order";
-    add(d, kDescriptionLocator, ControlType::String, "ZKCRB:DESCRIPTION", "", 8, 20, 150, 10, kDescriptionTab, "@s30");
+    add(d, kDescriptionLocator, ControlType::String, "ZKCRB:DESCRIPTION", "", 8, 20, 150, 10,
+        kDescriptionTab, "@s30");
     add(d, kList, ControlType::List, "", "", 8, 34, 284, 138).format =
         "60L(2)|M~Account Number~@s15@120L(2)|M~Description~@s30@72R(2)|M~Beg Balance~@n-14.2@";
     add(d, kSelect, ControlType::Button, "", "&Select", 8, 180, 42, 14);
@@ -95,7 +112,8 @@ cmn::ListSettings listSettings() {
 
 class AddOnBankBrowse : public cmn::ListProcedure {
  public:
-  AddOnBankBrowse() : ListProcedure(quindleFrame(), browseSettings(), listSettings(), glo::ZKQUINDLEBANK) {}
+  AddOnBankBrowse()
+      : ListProcedure(quindleFrame(), browseSettings(), listSettings(), glo::ZKQUINDLEBANK) {}
 
  protected:
   const rt::ui::WindowDef& windowDef() const override { return browseWindow(); }
@@ -104,8 +122,22 @@ class AddOnBankBrowse : public cmn::ListProcedure {
 
 // ---- form ----
 
-enum : int { fSheet = 1, fTab, fWarning1, fWarning2, fAccountPrompt, fAccount, fAccountLookup, fDescriptionPrompt,
-             fDescription, fBalancePrompt, fBalance, fOk, fCancel, fHelp };
+enum : int {
+  fSheet = 1,
+  fTab,
+  fWarning1,
+  fWarning2,
+  fAccountPrompt,
+  fAccount,
+  fAccountLookup,
+  fDescriptionPrompt,
+  fDescription,
+  fBalancePrompt,
+  fBalance,
+  fOk,
+  fCancel,
+  fHelp
+};
 constexpr int kSelectAccounts = 1;
 
 const rt::ui::WindowDef& formWindow() {
@@ -119,18 +151,21 @@ const rt::ui::WindowDef& formWindow() {
     add(d, fSheet, ControlType::Sheet, "", "", 4, 4, 252, 100);
     add(d, fTab, ControlType::Tab, "", "C&OA", 0, 0, 0, 0, fSheet).tip =
         "Inquiry Of Current Net Change Amounts For This Account";
-    add(d, fWarning1, ControlType::String, "", "DO NOT MODIFY OR DELETE THE AMOUNTS IN THE BEGINNING", 10, 20, 240, 10,
-        fTab);
-    add(d, fWarning2, ControlType::String, "", "BALANCE FIELD, THIS WILL RESULT IN ERRONEOUS FIGURES.", 10, 30, 240, 10,
-        fTab);
+    add(d, fWarning1, ControlType::String, "",
+        "DO NOT MODIFY OR DELETE THE AMOUNTS IN THE BEGINNING", 10, 20, 240, 10, fTab);
+    add(d, fWarning2, ControlType::String, "",
+        "BALANCE FIELD, THIS WILL RESULT IN ERRONEOUS FIGURES.", 10, 30, 240, 10, fTab);
     add(d, fAccountPrompt, ControlType::Prompt, "", "Account Number:", 10, 48, 70, 10, fTab);
-    add(d, fAccount, ControlType::Entry, "ZKCRB:ACCOUNT", "", 85, 48, 70, 10, fTab, "@s15").msg = "GL Account Number";
+    add(d, fAccount, ControlType::Entry, "ZKCRB:ACCOUNT", "", 85, 48, 70, 10, fTab, "@s15").msg =
+        "GL Account Number";
     add(d, fAccountLookup, ControlType::Button, "", "...", 157, 48, 12, 10, fTab);
     add(d, fDescriptionPrompt, ControlType::Prompt, "", "Description:", 10, 62, 70, 10, fTab);
-    add(d, fDescription, ControlType::String, "ZKCRB:DESCRIPTION", "", 85, 62, 150, 10, fTab, "@s30");
+    add(d, fDescription, ControlType::String, "ZKCRB:DESCRIPTION", "", 85, 62, 150, 10, fTab,
+        "@s30");
     add(d, fBalancePrompt, ControlType::Prompt, "", "Beginning Balance:", 10, 76, 70, 10, fTab);
-    add(d, fBalance, ControlType::Entry, "ZKCRB:BEGINNINGBALANCE", "", 85, 76, 80, 10, fTab, "@n-18.2").msg =
-        "Beginning Balance for this Account";
+    add(d, fBalance, ControlType::Entry, "ZKCRB:BEGINNINGBALANCE", "", 85, 76, 80, 10, fTab,
+        "@n-18.2")
+        .msg = "Beginning Balance for this Account";
     add(d, fOk, ControlType::Button, "", "&OK", 110, 110, 42, 14);
     add(d, fCancel, ControlType::Button, "", "&Cancel", 156, 110, 42, 14);
     add(d, fHelp, ControlType::Button, "", "&Help", 202, 110, 42, 14);
@@ -156,8 +191,8 @@ cmn::FormSettings formSettings() {
   f.okButton = fOk;
   f.cancelButton = fCancel;
   f.history = {{fAccount, 1}, {fDescription, 2}, {fBalance, 3}};
-  f.lookups = {{fAccount, fAccountLookup, &glo::GL02.Access, "COA:BYACCOUNTNUMBER", "COA:ACCOUNTNUMBER",
-                kSelectAccounts}};
+  f.lookups = {{fAccount, fAccountLookup, &glo::GL02.Access, "COA:BYACCOUNTNUMBER",
+                "COA:ACCOUNTNUMBER", kSelectAccounts}};
   f.viewMessage = "View Record";
   f.insertMessage = "Account Will Be Added";
   f.changeMessage = "Updating  Account";

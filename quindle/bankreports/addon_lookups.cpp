@@ -36,7 +36,8 @@ bool chooseAddOnValue(std::string& value, bool account) {
 }
 
 rt::ui::Level acceptAddOnEntry(rt::ui::Window& w, std::string& value, int feq, bool account) {
-  if (!rt::clip(value).empty() && !addOnValueExists(value, account) && !chooseAddOnValue(value, account)) {
+  if (!rt::clip(value).empty() && !addOnValueExists(value, account) &&
+      !chooseAddOnValue(value, account)) {
     w.select(feq);
     return rt::ui::Level::Notify;
   }

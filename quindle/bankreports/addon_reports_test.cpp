@@ -3,13 +3,13 @@
 // save, and the reprint's totals.
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
-#include "quindle/quindle_test_support.h"
 #include "quindle/bankreports/cleared_period.h"
 #include "quindle/bankreports/cleared_report.h"
 #include "quindle/bankreports/history_net.h"
 #include "quindle/bankreports/last_recon_report.h"
 #include "quindle/bankreports/outstanding_items.h"
 #include "quindle/purge/addon_purge.h"
+#include "quindle/quindle_test_support.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {
@@ -69,20 +69,28 @@ TEST_F(AddOnReports, ClearedPeriodSectionsTotalsAndCsvBlocks) {
   EXPECT_TRUE(p.depositsInTransit.empty());
   EXPECT_EQ(p.finalEnding(), money("1110.00"));
   const std::vector<std::string> expected = {
-      "\"Beginning Balance\"", "\"1,005.00\"",
-      "\"Trans Date\",\"Description\",\"Amount\"", "\"03/10/2024\",\"Deposit\",\"150.00\"",
-      "\"Total Deposit/Other\"", "\"150.00\"",
+      "\"Beginning Balance\"",
+      "\"1,005.00\"",
+      "\"Trans Date\",\"Description\",\"Amount\"",
+      "\"03/10/2024\",\"Deposit\",\"150.00\"",
+      "\"Total Deposit/Other\"",
+      "\"150.00\"",
       "\"Trans Date\",\"Check Num\",\"Payee Name\",\"Check Amt\"",
       "\"03/05/2024\",\"000000501\",\"V00001 - Acme \"\"Office\"\" Supply\",\"-30.00\"",
-      "\"Check Total\"", "\"-30.00\"",
+      "\"Check Total\"",
+      "\"-30.00\"",
       "\"Trans Date\",\"Amount\",\"Post Month\",\"Description\",\"Offset\"",
       "\"03/20/2024\",\"25.00\",\"3\",\"Bank fee\",\"6100\"",
-      "\"Total Adjust\"", "\"25.00\"",
-      "\"Ending Balance\"", "\"1,150.00\"",
+      "\"Total Adjust\"",
+      "\"25.00\"",
+      "\"Ending Balance\"",
+      "\"1,150.00\"",
       "\"Trans Date\",\"Check No\",\"Payee Name\",\"Check Amt\"",
       "\"03/28/2024\",\"000000777\",\"Bob Jones\",\"-40.00\"",
-      "\"Total Checks In Trans\"", "\"-40.00\"",
-      "\"Ending Balance\"", "\"1,110.00\""};
+      "\"Total Checks In Trans\"",
+      "\"-40.00\"",
+      "\"Ending Balance\"",
+      "\"1,110.00\""};
   EXPECT_EQ(clearedCsvLines(p), expected);
 
   const ClearedPeriod empty = gatherClearedPeriod("1010", "202404");
@@ -114,25 +122,26 @@ TEST_F(AddOnReports, ItemsInTransitFollowTheLedgerAndCheckRulesAndReplaceTheMont
     l.RECONCILED = reconciled;
     ASSERT_EQ(l.Access.TryInsert(), 0);
   };
-  ledger("CR", 31, "100.00");     // listed: on the period end
-  ledger("CR", 5, "9.00", "X");   // reconciled
-  ledger("CD", 6, "8.00");        // a positive CD: never
-  ledger("CD", 7, "-7.00");       // negative CD while payables checks are used: not
-  ledger("JE", 8, "-6.00");       // listed
-  ledger("GJ", 9, "-5.00");       // not a journal source
-  ledger("CR", 10, "0");          // zero: never
-  ledger("CR", 32, "1.00");       // after the period end (April 1)
+  ledger("CR", 31, "100.00");    // listed: on the period end
+  ledger("CR", 5, "9.00", "X");  // reconciled
+  ledger("CD", 6, "8.00");       // a positive CD: never
+  ledger("CD", 7, "-7.00");      // negative CD while payables checks are used: not
+  ledger("JE", 8, "-6.00");      // listed
+  ledger("GJ", 9, "-5.00");      // not a journal source
+  ledger("CR", 10, "0");         // zero: never
+  ledger("CR", 32, "1.00");      // after the period end (April 1)
   addPayables(300, day(2), "50.00", "V00001", "C", "");
   addPayables(301, day(3), "60.00", "V00001", "C", "O");  // status O: not outstanding for payables
-  addPayables(299, day(4), "70.00", "GONE", "C", "");      // vendor not found: its code
-  addPayroll({298, day(4), "80.00", "E001", "O"});         // listed
-  addPayroll({297, day(4), "90.00", "NOBODY", ""});        // employee not found: the id
+  addPayables(299, day(4), "70.00", "GONE", "C", "");     // vendor not found: its code
+  addPayroll({298, day(4), "80.00", "E001", "O"});        // listed
+  addPayroll({297, day(4), "90.00", "NOBODY", ""});       // employee not found: the id
 
   const OutstandingItems items = gatherOutstandingItems("1010", day(31));
   ASSERT_EQ(items.deposits.size(), 2u);
   EXPECT_EQ(items.totalDeposits, money("94.00"));
   std::string checks;
-  for (const auto& c : items.checks) checks += std::to_string(c.checkNo) + ":" + rt::clip(c.payee) + " ";
+  for (const auto& c : items.checks)
+    checks += std::to_string(c.checkNo) + ":" + rt::clip(c.payee) + " ";
   EXPECT_EQ(checks, "297:NOBODY 298:Smith, Anna 299:GONE 300:V00001 - Acme Office Supply ");
   EXPECT_EQ(items.ending(), money("5000.00") + money("94.00") - money("290.00"));
 
@@ -169,8 +178,10 @@ TEST_F(AddOnReports, ReprintTotalsFromTheStoredReconciliation) {
     } else {
       r.ADJUSTMENTFLAG = "Y";
       r.OTHERDATE = day(9);
-      if (amount[0] == '-') r.DECREASE = -money(amount);
-      else r.INCREASE = money(amount);
+      if (amount[0] == '-')
+        r.DECREASE = -money(amount);
+      else
+        r.INCREASE = money(amount);
     }
     ASSERT_EQ(r.Access.TryInsert(), 0);
   };

@@ -33,16 +33,20 @@ ReportLayout bankFilePreviewLayout(const char* title) {
   Band header = bankPageHeader("MUL:DESCRIP", caption(title, {}));
 
   Band account{.name = "account", .kind = BandKind::Detail, .at = {0, 0, 7500, 620}};
-  account.controls = {field("LOC:HEADING1", {0, 40, 7500, 170}), field("LOC:HEADING2", {0, 210, 7500, 170}),
-                      caption("Check No", {0, 420, 0, 170}), caption("Date", {kDateX, 420, 0, 170}),
+  account.controls = {field("LOC:HEADING1", {0, 40, 7500, 170}),
+                      field("LOC:HEADING2", {0, 210, 7500, 170}),
+                      caption("Check No", {0, 420, 0, 170}),
+                      caption("Date", {kDateX, 420, 0, 170}),
                       caption("Name", {kNameX, 420, 0, 170}),
                       caption("Amount", {kAmountX, 420, kAmountW, 170}, Justify::Right)};
   Band line{.name = "check", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
-  line.controls = {field("LOC:CHKNUM", {0, 0, 900, kLine}), field("LOC:CHKDATE", {kDateX, 0, 1000, kLine}),
+  line.controls = {field("LOC:CHKNUM", {0, 0, 900, kLine}),
+                   field("LOC:CHKDATE", {kDateX, 0, 1000, kLine}),
                    field("LOC:CHKPAYEENAME", {kNameX, 0, 3200, kLine}),
                    field("LOC:CHKAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
   Band total{.name = "total", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
-  total.controls = {rule({kAmountX + 300, 50, kAmountW - 300, 0}), caption("Total Checks:", {3800, 120, 1500, 170}),
+  total.controls = {rule({kAmountX + 300, 50, kAmountW - 300, 0}),
+                    caption("Total Checks:", {3800, 120, 1500, 170}),
                     field("LOC:TOTAL", {kAmountX, 120, kAmountW, 170}, Justify::Right)};
   l.bands = {header, account, line, total};
   return l;
@@ -61,12 +65,13 @@ BankFilePreviewControls::BankFilePreviewControls(const ReportLayout& l)
 
 namespace {
 
-std::string padded(const char* picture, const rt::Value& v) { return rt::Picture::parse(picture).format(v); }
+std::string padded(const char* picture, const rt::Value& v) {
+  return rt::Picture::parse(picture).format(v);
+}
 
 void setText(cmn::ReportRun& run, ControlHandle control, const std::string& text) {
   run.report().control(control).text = text;
 }
-
 
 }  // namespace
 
@@ -109,7 +114,8 @@ cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn:
   const std::string bankAccount = found ? rt::clip(glo::CHECKRECBANK.BANKACCOUNT.str()) : "";
   glo::MULCO.clear();
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
-  const std::string company = glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? rt::clip(glo::MULCO.DESCRIP.str()) : "";
+  const std::string company =
+      glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? rt::clip(glo::MULCO.DESCRIP.str()) : "";
 
   BankAccountRecords records;
   int64_t listed = 0;
@@ -128,18 +134,21 @@ cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn:
     if (!rt::sameText(glo::CHECKRECBANK.ACCOUNT.str(), account)) return;
     if (text) {
       setText(run, controls.heading1, "Selected Checks for Bank Account: " + bankAccount);
-      setText(run, controls.heading2, "For Date Range: " + padded("@d1", choices.dateFrom) + " Through " +
-                                       padded("@d1", choices.dateTo));
+      setText(run, controls.heading2,
+              "For Date Range: " + padded("@d1", choices.dateFrom) + " Through " +
+                  padded("@d1", choices.dateTo));
     } else {
       setText(run, controls.heading1, "Selected Checks:");
-      setText(run, controls.heading2, "Bank Acct: " + rt::clip(choices.bankAccount) +
-                                       "    Routing No: " + rt::clip(choices.routingNo));
+      setText(run, controls.heading2,
+              "Bank Acct: " + rt::clip(choices.bankAccount) +
+                  "    Routing No: " + rt::clip(choices.routingNo));
     }
     run.report().print("account");
     rt::Decimal total;
     for (const IssuedCheck& c : checks) {
       if (c.isVoid && !choices.includeVoids) continue;
-      setText(run, controls.checkNumber, padded("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
+      setText(run, controls.checkNumber,
+              padded("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
       setText(run, controls.checkDate, padded("@d2", c.issueDate));
       setText(run, controls.checkPayee, rt::fit(payeeText(c), 42));
       setText(run, controls.checkAmount, layout::shown("@n-17.2", c.amount));

@@ -22,9 +22,10 @@ struct BankFilePreviewChoices {
   BankFileKind kind = BankFileKind::Text;
   std::string account;                // the general-ledger cash account
   rt::Date dateFrom = 0, dateTo = 0;  // the text file's heading
-  std::string bankAccount, routingNo; // the CSV file's heading: of its direct-pay or deposit record
-  bool includeVoids = false;          // void checks listed (the text file's choice; never in a CSV)
-  IssuedChecks checks;                // as selected; listed by date and number
+  std::string bankAccount,
+      routingNo;              // the CSV file's heading: of its direct-pay or deposit record
+  bool includeVoids = false;  // void checks listed (the text file's choice; never in a CSV)
+  IssuedChecks checks;        // as selected; listed by date and number
 };
 
 BankFilePreviewChoices previewChoices(const BankTextFileModule& module);

@@ -10,14 +10,17 @@ namespace quindle {
 std::string bankAccountDescription(const std::string& account) {
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = account;
-  return glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0 ? glo::CHECKRECBANK.DESCRIPTION.clipped() : "";
+  return glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0
+             ? glo::CHECKRECBANK.DESCRIPTION.clipped()
+             : "";
 }
 
 BankAccountRecords::BankAccountRecords()
     : banks_(glo::CHECKRECBANK),
       records_(banks_, glo::CHECKRECBANK.Access, "CheckRecBank", {"", "+CRB:ACCOUNT", {}, {}}) {}
 
-cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem, const std::string& pdfName) {
+cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem,
+                               const std::string& pdfName) {
   cmn::OutputPlan plan;
   plan.choice = choice;
   if (choice == cmn::OutputChoice::Print) return plan;
@@ -26,11 +29,12 @@ cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem, co
   return plan;
 }
 
-cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan plan, const char* textSaveName,
-                                bool showPdfDone) {
+cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan plan,
+                                const char* textSaveName, bool showPdfDone) {
   config.errors = quindleErrors();
   const std::string csvPath = plan.csvPath;
-  config.outputs = cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = textSaveName}, {}, showPdfDone);
+  config.outputs = cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = textSaveName},
+                                          {}, showPdfDone);
   return cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
 }
 

@@ -31,11 +31,12 @@ class BankAccountRecords {
 // The plan of an exported report procedure run on its module variables: the choice, and for a
 // preview or PDF the stem a name is reserved under, or the name the module holds (one its window
 // reserved), adopted.
-cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem, const std::string& pdfName);
+cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem,
+                               const std::string& pdfName);
 
 // Runs the report with the plan's outputs (previewed pages saved as text under textSaveName) and
 // gives back what it did; the CSV copy counts among the files written when the plan named one.
-cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan plan, const char* textSaveName,
-                                bool showPdfDone = true);
+cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan plan,
+                                const char* textSaveName, bool showPdfDone = true);
 
 }  // namespace quindle

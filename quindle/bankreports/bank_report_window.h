@@ -12,16 +12,17 @@
 #include "common/output_plan.h"
 #include "common/window_procedure.h"
 #include "globaldata/globals.h"
+#include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
-#include "quindle/quindle_frame.h"
 
 namespace quindle {
 
 template <typename Module>
 class BankReportWindow : public cmn::WindowProcedure {
  public:
-  BankReportWindow(cmn::ProcedureSettings settings, rt::ui::WindowDef def, cmn::ModuleVariables<Module>& module)
+  BankReportWindow(cmn::ProcedureSettings settings, rt::ui::WindowDef def,
+                   cmn::ModuleVariables<Module>& module)
       : cmn::WindowProcedure(quindleFrame(), std::move(settings)),
         m_(module.snapshot()),
         module_(module),

@@ -49,7 +49,8 @@ TEST_F(AddOnWindows, ClearedTransactionsReportChecksItsFieldsThenWritesPdfAndCsv
                  "press \" P&DF\"\nanswer \"Enter Bank Account for Report.\" \"OK\"\n"
                  "type ?MOD:BANKACCOUNT \"1010\"\n"
                  "check ?MOD:CSVFILE on\n"
-                 "press \" P&DF\"\nanswer \"PDF File Created in QEVR8DAT\\\\REPORTS\\\\CR Folder.\" \"OK\"\n",
+                 "press \" P&DF\"\nanswer \"PDF File Created in QEVR8DAT\\\\REPORTS\\\\CR "
+                 "Folder.\" \"OK\"\n",
                  CriteriaForClearedTransactionsReport),
             "");
   const std::string csv = read(data / "CRCT01.CSV");
@@ -59,13 +60,14 @@ TEST_F(AddOnWindows, ClearedTransactionsReportChecksItsFieldsThenWritesPdfAndCsv
 }
 
 TEST_F(AddOnWindows, PreviousReconciliationIsPreviewed) {
-  EXPECT_EQ(play("window \"Criteria For Previous Reconciliation Report\"\n"
-                 "type ?MOD:ACCOUNTTOPRINT \"\"\n"
-                 "press \"&OK\"\nanswer \"You Must Enter A Period Ending Date\" \"OK\"\n"
-                 "type ?MOD:PERIODENDTOPRINT \"\"\nanswer \"Period Ending Date Is Required.\" \"OK\"\n"
-                 "press \"&Cancel\"\n",
-                 CriteriaForLastReconciliationReport),
-            "");
+  EXPECT_EQ(
+      play("window \"Criteria For Previous Reconciliation Report\"\n"
+           "type ?MOD:ACCOUNTTOPRINT \"\"\n"
+           "press \"&OK\"\nanswer \"You Must Enter A Period Ending Date\" \"OK\"\n"
+           "type ?MOD:PERIODENDTOPRINT \"\"\nanswer \"Period Ending Date Is Required.\" \"OK\"\n"
+           "press \"&Cancel\"\n",
+           CriteriaForLastReconciliationReport),
+      "");
 }
 
 TEST_F(AddOnWindows, AddOnBankBalanceIsAddedThroughTheFormWithItsDescription) {
@@ -87,7 +89,8 @@ TEST_F(AddOnWindows, AddOnBankBalanceIsAddedThroughTheFormWithItsDescription) {
   glo::ZKQUINDLEBANK.clear();
   glo::ZKQUINDLEBANK.ACCOUNT = "1020";
   ASSERT_EQ(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
-  EXPECT_EQ(glo::ZKQUINDLEBANK.DESCRIPTION.clipped(), "Operating Cash");  // from its bank master row
+  EXPECT_EQ(glo::ZKQUINDLEBANK.DESCRIPTION.clipped(),
+            "Operating Cash");  // from its bank master row
   EXPECT_EQ(rt::Decimal(glo::ZKQUINDLEBANK.BEGINNINGBALANCE), money("321.09"));
 }
 

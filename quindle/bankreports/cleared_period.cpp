@@ -8,7 +8,9 @@ namespace quindle {
 
 namespace {
 
-bool ofPeriod(const std::string& period) { return rt::sameText(glo::ZKCHECKRECHIST.CLEAREDPERIOD.str(), period); }
+bool ofPeriod(const std::string& period) {
+  return rt::sameText(glo::ZKCHECKRECHIST.CLEAREDPERIOD.str(), period);
+}
 
 void gatherDeposits(const std::string& account, const std::string& period, ClearedPeriod& out) {
   auto& h = glo::ZKCHECKRECHIST;
@@ -31,7 +33,8 @@ void gatherChecks(const std::string& account, const std::string& period, Cleared
   while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account)) {
     if (h.CHKNUM == 0 || !ofPeriod(period)) continue;
     const rt::Decimal amount = -rt::Decimal(h.CHKAMOUNT);
-    out.checks.push_back({h.CHKNUM, h.CHKDATE, h.CHKPAYEECODE.clipped() + " - " + h.CHKPAYEENAME.str(), amount});
+    out.checks.push_back(
+        {h.CHKNUM, h.CHKDATE, h.CHKPAYEECODE.clipped() + " - " + h.CHKPAYEENAME.str(), amount});
     out.totalChecks += amount;
   }
 }
@@ -47,7 +50,8 @@ void gatherAdjustments(const std::string& account, const std::string& period, Cl
     rt::Decimal amount;
     if (!increase.isZero()) amount = increase;
     if (!decrease.isZero()) amount = -decrease;
-    out.adjustments.push_back({h.OTHERDATE, h.POSTMONTH, h.ADJDESCRIPTION.str(), h.OFFSETACCT.str(), amount});
+    out.adjustments.push_back(
+        {h.OTHERDATE, h.POSTMONTH, h.ADJDESCRIPTION.str(), h.OFFSETACCT.str(), amount});
     out.totalAdjustments += amount;
   }
 }
@@ -61,14 +65,15 @@ void gatherInTransit(const std::string& account, const std::string& period, Clea
     t.TYPE = type;
     t.DATE = 0;
     t.Access.Set("AKACCOUNTPERIODTYPEDATE");
-    while (t.Access.TryNext() == 0 && rt::sameText(t.ACCOUNT.str(), account) && rt::sameText(t.PERIOD.str(), period) &&
-           t.TYPE.clipped() == type) {
+    while (t.Access.TryNext() == 0 && rt::sameText(t.ACCOUNT.str(), account) &&
+           rt::sameText(t.PERIOD.str(), period) && t.TYPE.clipped() == type) {
       if (*type == 'D') {
         out.depositsInTransit.push_back({t.DATE, t.DESCRIPTION.str(), t.AMOUNT});
         out.totalDepositsInTransit += out.depositsInTransit.back().amount;
       } else {
         const rt::Decimal amount = -rt::Decimal(t.AMOUNT);
-        out.checksInTransit.push_back({static_cast<uint32_t>(static_cast<int32_t>(t.CHECKNO)), t.DATE, t.PAYEE.str(), amount});
+        out.checksInTransit.push_back({static_cast<uint32_t>(static_cast<int32_t>(t.CHECKNO)),
+                                       t.DATE, t.PAYEE.str(), amount});
         out.totalChecksInTransit += amount;
       }
     }
@@ -90,7 +95,8 @@ rt::Decimal clearedBeginningBalance(const std::string& account, const std::strin
   h.CLEAREDPERIOD = "";
   h.Access.Set("BYACCOUNTCLEAREDPERIOD");
   const std::string before = rt::fit(period, 6);  // periods compare as six-character texts
-  while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account) && rt::fit(h.CLEAREDPERIOD.str(), 6) < before)
+  while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account) &&
+         rt::fit(h.CLEAREDPERIOD.str(), 6) < before)
     balance += currentHistoryNet();
   return balance;
 }

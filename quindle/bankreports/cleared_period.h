@@ -44,8 +44,12 @@ struct ClearedPeriod {
   std::vector<ClearedCheck> checksInTransit;
   rt::Decimal totalDeposits, totalChecks, totalAdjustments;
   rt::Decimal totalDepositsInTransit, totalChecksInTransit;
-  rt::Decimal endingCleared() const { return beginning + totalAdjustments + totalDeposits + totalChecks; }
-  rt::Decimal finalEnding() const { return endingCleared() + totalDepositsInTransit + totalChecksInTransit; }
+  rt::Decimal endingCleared() const {
+    return beginning + totalAdjustments + totalDeposits + totalChecks;
+  }
+  rt::Decimal finalEnding() const {
+    return endingCleared() + totalDepositsInTransit + totalChecksInTransit;
+  }
 };
 
 // `period` is the six-character period text: the year followed by the period code.

@@ -27,8 +27,12 @@ namespace {
 constexpr int kLine = 170;
 constexpr int kAmountX = 5600, kAmountW = 1400;
 
-std::string quoted(const std::string& field) { return "\"" + field + "\""; }
-std::string textField(const std::string& text) { return quoted(cmn::EscapeCSVQuotes(text)); }
+std::string quoted(const std::string& field) {
+  return "\"" + field + "\"";
+}
+std::string textField(const std::string& text) {
+  return quoted(cmn::EscapeCSVQuotes(text));
+}
 std::string line(std::initializer_list<std::string> fields) {
   std::string out;
   for (const std::string& f : fields) out += (out.empty() ? "" : ",") + f;
@@ -52,44 +56,56 @@ ReportLayout clearedLayout() {
   header.controls.push_back(rule({0, 820, 7500, 0}));
 
   Band deposit{.name = "deposit", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
-  deposit.controls = {field("LOC:CHECKDATE", {0, 0, 1000, kLine}), field("LOC:OTHERREFERENCE", {1100, 0, 4300, kLine}),
+  deposit.controls = {field("LOC:CHECKDATE", {0, 0, 1000, kLine}),
+                      field("LOC:OTHERREFERENCE", {1100, 0, 4300, kLine}),
                       field("LOC:OTHERAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
   Band check{.name = "check", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
-  check.controls = {field("LOC:CHKNUM", {0, 0, 1000, kLine}), field("LOC:CHKDATE", {1100, 0, 1000, kLine}),
+  check.controls = {field("LOC:CHKNUM", {0, 0, 1000, kLine}),
+                    field("LOC:CHKDATE", {1100, 0, 1000, kLine}),
                     field("LOC:CHKPAYEENAME", {2200, 0, 3300, kLine}),
                     field("LOC:CHKAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
   Band adjustment{.name = "adjustment", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
-  adjustment.controls = {field("LOC:ADJDATE", {0, 0, 1000, kLine}), field("LOC:ADJPM", {1100, 0, 300, kLine}),
-                         field("LOC:ADJDESC", {1500, 0, 2600, kLine}), field("LOC:ADJOFFSET", {4200, 0, 1300, kLine}),
-                         field("LOC:ADJAMT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
+  adjustment.controls = {
+      field("LOC:ADJDATE", {0, 0, 1000, kLine}), field("LOC:ADJPM", {1100, 0, 300, kLine}),
+      field("LOC:ADJDESC", {1500, 0, 2600, kLine}), field("LOC:ADJOFFSET", {4200, 0, 1300, kLine}),
+      field("LOC:ADJAMT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
   Band endingCleared{.name = "endingCleared", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
-  endingCleared.controls = {rule({0, 60, 7500, 0}),
-                            caption("Ending Cleared Balance:", {1500, 150, 4000, 170}, Justify::Right),
-                            field("LOC:ENDINGBALANCE", {kAmountX, 150, kAmountW, 170}, Justify::Right)};
+  endingCleared.controls = {
+      rule({0, 60, 7500, 0}),
+      caption("Ending Cleared Balance:", {1500, 150, 4000, 170}, Justify::Right),
+      field("LOC:ENDINGBALANCE", {kAmountX, 150, kAmountW, 170}, Justify::Right)};
   Band final{.name = "final", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
-  final.controls = {rule({0, 60, 7500, 0}), caption("Ending Balance:", {1500, 150, 4000, 170}, Justify::Right),
-                    field("LOC:FINALENDINGBALANCE", {kAmountX, 150, kAmountW, 170}, Justify::Right)};
+  final.controls = {
+      rule({0, 60, 7500, 0}), caption("Ending Balance:", {1500, 150, 4000, 170}, Justify::Right),
+      field("LOC:FINALENDINGBALANCE", {kAmountX, 150, kAmountW, 170}, Justify::Right)};
   const std::vector<std::pair<const char*, int>> checkHeads = {
       {"Check No", 0}, {"Date", 1100}, {"Name", 2200}, {"Amount", -1}};
-  l.bands = {header,
-             clearedBeginningBand("LOC:BEGBALFORREPORT"),
-             deposit,
-             clearedTotalBand("depositTotal", "Total Deposits and Other Transactions:", "LOC:TOTALDEPOSITS"),
-             clearedHeadingBand("checksHeading", "Cleared Checks:", checkHeads),
-             check,
-             clearedTotalBand("checkTotal", "Total Checks:", "LOC:TOTALCHECKS"),
-             clearedHeadingBand("adjustmentsHeading", "Cleared Adjustments:",
-                         {{"Date", 0}, {"PM", 1100}, {"Description", 1500}, {"Offset Acct", 4200}, {"Amount", -1}}),
-             adjustment,
-             clearedTotalBand("adjustmentTotal", "Total Adjustments:", "LOC:TOTALADJUST"),
-             endingCleared,
-             clearedHeadingBand("transitDepositsHeading", "Deposits In Transit and Other Outstanding Transactions",
+  l.bands = {
+      header,
+      clearedBeginningBand("LOC:BEGBALFORREPORT"),
+      deposit,
+      clearedTotalBand("depositTotal",
+                       "Total Deposits and Other Transactions:", "LOC:TOTALDEPOSITS"),
+      clearedHeadingBand("checksHeading", "Cleared Checks:", checkHeads),
+      check,
+      clearedTotalBand("checkTotal", "Total Checks:", "LOC:TOTALCHECKS"),
+      clearedHeadingBand("adjustmentsHeading", "Cleared Adjustments:",
+                         {{"Date", 0},
+                          {"PM", 1100},
+                          {"Description", 1500},
+                          {"Offset Acct", 4200},
+                          {"Amount", -1}}),
+      adjustment,
+      clearedTotalBand("adjustmentTotal", "Total Adjustments:", "LOC:TOTALADJUST"),
+      endingCleared,
+      clearedHeadingBand("transitDepositsHeading",
+                         "Deposits In Transit and Other Outstanding Transactions",
                          {{"Date", 0}, {"Description", 1100}, {"Amount", -1}}),
-             clearedTotalBand("transitDepositTotal", "Total Deposits and Other Transactions In Transit:",
+      clearedTotalBand("transitDepositTotal", "Total Deposits and Other Transactions In Transit:",
                        "LOC:TOTALDEPANDOTHERINTRANSIT"),
-             clearedHeadingBand("transitChecksHeading", "Outstanding Checks:", checkHeads),
-             clearedTotalBand("transitCheckTotal", "Total Checks In Transit:", "LOC:TOTALCHECKSINTRANSIT"),
-             final};
+      clearedHeadingBand("transitChecksHeading", "Outstanding Checks:", checkHeads),
+      clearedTotalBand("transitCheckTotal", "Total Checks In Transit:", "LOC:TOTALCHECKSINTRANSIT"),
+      final};
   return l;
 }
 
@@ -103,7 +119,9 @@ ClearedControls::ClearedControls(const ReportLayout& l)
 
 namespace {
 
-void setText(Report& r, ControlHandle control, const std::string& text) { r.control(control).text = text; }
+void setText(Report& r, ControlHandle control, const std::string& text) {
+  r.control(control).text = text;
+}
 
 void printDeposit(Report& r, const ClearedControls& k, const ClearedDeposit& d) {
   setText(r, k.depositDate, shown("@d2", d.date));
@@ -125,7 +143,8 @@ void printTotal(Report& r, const char* band, ControlHandle field, const rt::Deci
   r.print(band);
 }
 
-void printPeriod(Report& r, const ClearedControls& k, const std::string& account, const ClearedPeriod& p) {
+void printPeriod(Report& r, const ClearedControls& k, const std::string& account,
+                 const ClearedPeriod& p) {
   setText(r, k.title1, "Beginning Balance For Account " + rt::clip(account) + ":");
   setText(r, k.beginning, shown("@n-18.2", p.beginning));
   r.print("beginning");
@@ -160,10 +179,11 @@ void printPeriod(Report& r, const ClearedControls& k, const std::string& account
   r.print("final");
 }
 
-
 }  // namespace
 
-std::string ClearedChoices::period() const { return rt::fit(year, 4) + rt::fit(periodCode, 2); }
+std::string ClearedChoices::period() const {
+  return rt::fit(year, 4) + rt::fit(periodCode, 2);
+}
 
 cmn::ModuleVariables<ClearedModule>& clearedModule() {
   static cmn::ModuleVariables<ClearedModule> module;
@@ -177,15 +197,19 @@ std::vector<std::string> clearedCsvLines(const ClearedPeriod& p) {
     out.push_back(quoted(amount));
   };
   auto deposits = [&](const std::vector<ClearedDeposit>& rows) {
-    if (!rows.empty()) out.push_back(line({quoted("Trans Date"), quoted("Description"), quoted("Amount")}));
+    if (!rows.empty())
+      out.push_back(line({quoted("Trans Date"), quoted("Description"), quoted("Amount")}));
     for (const auto& d : rows)
-      out.push_back(line({quoted(shown("@d2", d.date)), textField(d.description), quoted(shown("@n-17.2", d.amount))}));
+      out.push_back(line({quoted(shown("@d2", d.date)), textField(d.description),
+                          quoted(shown("@n-17.2", d.amount))}));
   };
   auto checks = [&](const std::vector<ClearedCheck>& rows, const char* numberHead) {
     if (!rows.empty())
-      out.push_back(line({quoted("Trans Date"), quoted(numberHead), quoted("Payee Name"), quoted("Check Amt")}));
+      out.push_back(line(
+          {quoted("Trans Date"), quoted(numberHead), quoted("Payee Name"), quoted("Check Amt")}));
     for (const auto& c : rows)
-      out.push_back(line({quoted(shown("@d2", c.date)), quoted(shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo)))),
+      out.push_back(line({quoted(shown("@d2", c.date)),
+                          quoted(shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo)))),
                           textField(c.payee), quoted(shown("@n-17.2", c.amount))}));
   };
   label("Beginning Balance", shown("@n-18.2", p.beginning));
@@ -194,11 +218,12 @@ std::vector<std::string> clearedCsvLines(const ClearedPeriod& p) {
   checks(p.checks, "Check Num");
   label("Check Total", shown("@n-17.2", p.totalChecks));
   if (!p.adjustments.empty())
-    out.push_back(line({quoted("Trans Date"), quoted("Amount"), quoted("Post Month"), quoted("Description"),
-                        quoted("Offset")}));
+    out.push_back(line({quoted("Trans Date"), quoted("Amount"), quoted("Post Month"),
+                        quoted("Description"), quoted("Offset")}));
   for (const auto& a : p.adjustments)
-    out.push_back(line({quoted(shown("@d2", a.date)), quoted(shown("@n-17.2", a.amount)),
-                        quoted(shown("@n2", a.postMonth)), textField(a.description), textField(a.offset)}));
+    out.push_back(
+        line({quoted(shown("@d2", a.date)), quoted(shown("@n-17.2", a.amount)),
+              quoted(shown("@n2", a.postMonth)), textField(a.description), textField(a.offset)}));
   label("Total Adjust", shown("@n-17.2", p.totalAdjustments));
   label("Ending Balance", shown("@n-18.2", p.endingCleared()));
   if (!p.depositsInTransit.empty()) {
@@ -213,7 +238,8 @@ std::vector<std::string> clearedCsvLines(const ClearedPeriod& p) {
   return out;
 }
 
-cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices, cmn::OutputPlan plan) {
+cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices,
+                                               cmn::OutputPlan plan) {
   cmn::RelatedFilesOpen files{&glo::AP01COMPANY,         &glo::CHECKRECBANK,  &glo::ZKCHECKRECHIST,
                               &glo::ZKCHECKRECINTRANSIT, &glo::ZKQUINDLEBANK, &glo::MULCO};
   const std::string description = bankAccountDescription(choices.account);
@@ -237,14 +263,15 @@ cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices, cm
     for (std::string& l : clearedCsvLines(period)) run.addCsvLine(std::move(l));
   };
   cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~ZKCleared.TXT");
-  result.items = static_cast<int64_t>(period.deposits.size() + period.checks.size() + period.adjustments.size());
+  result.items = static_cast<int64_t>(period.deposits.size() + period.checks.size() +
+                                      period.adjustments.size());
   return result;
 }
 
 void PrintClearedTransactionsReportZK() {
   const ClearedModule m = clearedModule().snapshot();
-  cmn::OutputPlan plan =
-      planFromModule(cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kClearedPdfStem, m.PDFNAME);
+  cmn::OutputPlan plan = planFromModule(
+      cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kClearedPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
   runClearedTransactionsReport(m.choices(), std::move(plan));
 }

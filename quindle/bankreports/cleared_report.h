@@ -19,8 +19,8 @@ inline constexpr const char* kClearedPdfStem = "REPORTS\\CR\\CLEARDTRANS";
 // What one run reports: the account and the period as typed.
 struct ClearedChoices {
   std::string account;
-  std::string periodCode;  // "03"
-  std::string year;        // "2024"
+  std::string periodCode;      // "03"
+  std::string year;            // "2024"
   std::string period() const;  // year followed by period code
 };
 

@@ -7,8 +7,8 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/addon_lookups.h"
+#include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/cleared_report.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
@@ -26,14 +26,36 @@ namespace {
 using rt::ui::ControlType;
 using rt::ui::Level;
 
-enum : int { kSheet = 1, kTab, kPeriodPrompt, kPeriod, kPeriodLookup, kYearPrompt, kYear, kAccountPrompt, kAccount,
-             kAccountLookup, kCsvFile, kCsvFolder, kCsvFolderButton, kCsvFolderNote, kCsvName, kCsvNameNote,
-             kPrinterBox, kPrinterName, kPrint, kPreview, kPdf, kCancel };
+enum : int {
+  kSheet = 1,
+  kTab,
+  kPeriodPrompt,
+  kPeriod,
+  kPeriodLookup,
+  kYearPrompt,
+  kYear,
+  kAccountPrompt,
+  kAccount,
+  kAccountLookup,
+  kCsvFile,
+  kCsvFolder,
+  kCsvFolderButton,
+  kCsvFolderNote,
+  kCsvName,
+  kCsvNameNote,
+  kPrinterBox,
+  kPrinterName,
+  kPrint,
+  kPreview,
+  kPdf,
+  kCancel
+};
 
 constexpr const char* kCsvSection = "CRCSV";
 
 rt::ui::WindowDef clearedWindowDef() {
-  rt::ui::WindowDef d = bankui::criteriaWindowDef("Cleared Transactions Report", 290, 190, "", {kSheet, kTab, 282, 138});
+  rt::ui::WindowDef d = bankui::criteriaWindowDef("Cleared Transactions Report", 290, 190, "",
+                                                  {kSheet, kTab, 282, 138});
   cmn::TabControls add(d, kTab);
   add(kPeriodPrompt, ControlType::Prompt, "", "Reporting Period:", 12, 22, 80, 10);
   add(kPeriod, ControlType::Entry, "?MOD:RPTPERIOD", "", 95, 22, 20, 10, "@s2");
@@ -43,7 +65,8 @@ rt::ui::WindowDef clearedWindowDef() {
   add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 50, 80, 10);
   add(kAccount, ControlType::Entry, "?MOD:BANKACCOUNT", "", 95, 50, 70, 10, "@s15");
   add(kAccountLookup, ControlType::Button, "?LookupAccount", "...", 167, 50, 12, 10);
-  rt::ui::ControlDef& csv = add(kCsvFile, ControlType::Check, "?MOD:CSVFILE", "Create CSV File:", 12, 70, 80, 10);
+  rt::ui::ControlDef& csv =
+      add(kCsvFile, ControlType::Check, "?MOD:CSVFILE", "Create CSV File:", 12, 70, 80, 10);
   csv.value = "1";
   csv.offValue = "0";
   add(kCsvFolder, ControlType::Entry, "?MOD:CSVFOLDER", "", 95, 70, 170, 10, "@s80").tip =
@@ -79,28 +102,37 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
     switch (win().accepted()) {
-      case kPeriod: return bankui::acceptAddOnEntry(win(), m_.RPTPERIOD, kPeriod, false);
+      case kPeriod:
+        return bankui::acceptAddOnEntry(win(), m_.RPTPERIOD, kPeriod, false);
       case kPeriodLookup:
         Update();
         // A chosen value is accepted in its entry as if typed: the entry's steps run on it next.
-        if (bankui::chooseAddOnValue(m_.RPTPERIOD, false)) win().acceptChosen(kPeriod, rt::Value(m_.RPTPERIOD));
+        if (bankui::chooseAddOnValue(m_.RPTPERIOD, false))
+          win().acceptChosen(kPeriod, rt::Value(m_.RPTPERIOD));
         win().display();
         break;
-      case kAccount: return bankui::acceptAddOnEntry(win(), m_.BANKACCOUNT, kAccount, true);
+      case kAccount:
+        return bankui::acceptAddOnEntry(win(), m_.BANKACCOUNT, kAccount, true);
       case kAccountLookup:
         Update();
-        if (bankui::chooseAddOnValue(m_.BANKACCOUNT, true)) win().acceptChosen(kAccount, rt::Value(m_.BANKACCOUNT));
+        if (bankui::chooseAddOnValue(m_.BANKACCOUNT, true))
+          win().acceptChosen(kAccount, rt::Value(m_.BANKACCOUNT));
         win().display();
         break;
-      case kCsvFile: csvBoxChanged(); break;
+      case kCsvFile:
+        csvBoxChanged();
+        break;
       case kCsvFolderButton:
         Update();
         if (rt::ui::chooseFolder("", m_.CSVFOLDER)) win().display(kCsvFolder);
         break;
       case kPrint:
       case kPreview:
-      case kPdf: takeRun(win().accepted()); break;
-      default: break;
+      case kPdf:
+        takeRun(win().accepted());
+        break;
+      default:
+        break;
     }
     return level;
   }
@@ -117,9 +149,12 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
  protected:
   rt::ui::Bindings bindings() override {
     using rt::ui::bindString;
-    return {{"MOD:RPTPERIOD", bindString(m_.RPTPERIOD)},     {"MOD:RPTYEAR", bindString(m_.RPTYEAR)},
-            {"MOD:BANKACCOUNT", bindString(m_.BANKACCOUNT)}, {"MOD:CSVFILE", rt::ui::bindInt(m_.CSVFILE)},
-            {"MOD:CSVFOLDER", bindString(m_.CSVFOLDER)},     {"MOD:FILEFORCSV", bindString(m_.FILEFORCSV)},
+    return {{"MOD:RPTPERIOD", bindString(m_.RPTPERIOD)},
+            {"MOD:RPTYEAR", bindString(m_.RPTYEAR)},
+            {"MOD:BANKACCOUNT", bindString(m_.BANKACCOUNT)},
+            {"MOD:CSVFILE", rt::ui::bindInt(m_.CSVFILE)},
+            {"MOD:CSVFOLDER", bindString(m_.CSVFOLDER)},
+            {"MOD:FILEFORCSV", bindString(m_.FILEFORCSV)},
             {"LOC:PRINTERNAME", bindString(printerName_)}};
   }
   void InitResponses() override {
@@ -132,20 +167,25 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), "");
     m_.FILEFORCSV = csv.get(kCsvSection, bankui::companyKey("CLEARTRANFILE"), "");
     if (rt::clip(m_.CSVFOLDER).empty())
-      m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
-    if (rt::clip(m_.FILEFORCSV).empty()) m_.FILEFORCSV = "CRCT" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
+      m_.CSVFOLDER =
+          csv.get(kCsvSection, bankui::companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
+    if (rt::clip(m_.FILEFORCSV).empty())
+      m_.FILEFORCSV = "CRCT" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
     csvBoxChanged();
     win().display();
   }
 
  private:
   void csvBoxChanged() {
-    for (int f : {kCsvFolder, kCsvFolderButton, kCsvName}) m_.CSVFILE == 1 ? win().enable(f) : win().disable(f);
+    for (int f : {kCsvFolder, kCsvFolderButton, kCsvName})
+      m_.CSVFILE == 1 ? win().enable(f) : win().disable(f);
   }
 
   void takeRun(int button) {
     Update();
-    if (!rt::clip(m_.BANKACCOUNT).empty() && bankui::refusedForPayroll(win(), kAccount, m_.BANKACCOUNT)) return;
+    if (!rt::clip(m_.BANKACCOUNT).empty() &&
+        bankui::refusedForPayroll(win(), kAccount, m_.BANKACCOUNT))
+      return;
     m_.CSVPATH = rt::clip(m_.CSVFOLDER) + "\\" + rt::clip(m_.FILEFORCSV);
     auto missing = [&](const char* text, int focus) {
       bankui::refuse(text, "Missing Data");
@@ -153,7 +193,8 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     };
     if (rt::clip(m_.RPTPERIOD).empty()) return missing("Reporting Period is Required.", kPeriod);
     if (rt::clip(m_.RPTYEAR).empty()) return missing("Reporting Year is Required.", kYear);
-    if (rt::clip(m_.BANKACCOUNT).empty()) return missing("Enter Bank Account for Report.", kAccount);
+    if (rt::clip(m_.BANKACCOUNT).empty())
+      return missing("Enter Bank Account for Report.", kAccount);
     m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
     m_.PDFFLAG = button == kPdf ? "Y" : "N";
     std::optional<cmn::OutputPlan> plan =
@@ -174,7 +215,9 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
 
 }  // namespace
 
-void CriteriaForClearedTransactionsReport() { runBankReportWindow<ClearedWindow>(); }
+void CriteriaForClearedTransactionsReport() {
+  runBankReportWindow<ClearedWindow>();
+}
 
 }  // namespace quindle
 

@@ -21,6 +21,8 @@ HistoryAmounts currentHistoryAmounts() {
   return a;
 }
 
-rt::Decimal currentHistoryNet() { return historyNet(currentHistoryAmounts()); }
+rt::Decimal currentHistoryNet() {
+  return historyNet(currentHistoryAmounts());
+}
 
 }  // namespace quindle

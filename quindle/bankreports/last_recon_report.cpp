@@ -25,13 +25,13 @@ namespace {
 constexpr int kLine = 170;
 constexpr int kAmountX = 5600, kAmountW = 1400;
 
-
 Band rows(const char* name, std::vector<std::pair<std::string, int>> fields) {
   Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
   for (size_t i = 0; i < fields.size(); ++i) {
     const bool last = i + 1 == fields.size();
-    b.controls.push_back(last ? field(fields[i].first, {kAmountX, 0, kAmountW, kLine}, Justify::Right)
-                              : field(fields[i].first, {fields[i].second, 0, 2000, kLine}));
+    b.controls.push_back(
+        last ? field(fields[i].first, {kAmountX, 0, kAmountW, kLine}, Justify::Right)
+             : field(fields[i].first, {fields[i].second, 0, 2000, kLine}));
   }
   return b;
 }
@@ -41,19 +41,32 @@ Band rows(const char* name, std::vector<std::pair<std::string, int>> fields) {
 ReportLayout lastReconLayout() {
   ReportLayout l = bankReportLayout("Bank Rec Report for Last Reconciliation");
   Band header = bankPageHeader("GLO:CONAME", field("LOC:REPORTTITLE", {}));
-  l.bands = {header,
-             clearedBeginningBand("LOC:CRBEGBAL"),
-             rows("deposit", {{"LOC:CHECKDATE", 0}, {"LOC:OTHERREFERENCE", 1100}, {"LOC:OTHERAMOUNT", 0}}),
-             clearedTotalBand("depositTotal", "Total Deposits and Other Transactions:", "LOC:TOTALDEPOSITS"),
-             clearedHeadingBand("checksHeading", "Cleared Checks:", {{"Check No", 0}, {"Date", 1100}, {"Name", 2200}, {"Amount", -1}}),
-             rows("check", {{"LOC:CHKNUM", 0}, {"LOC:CHKDATE", 1100}, {"LOC:CHKPAYEENAME", 2200}, {"LOC:CHKAMOUNT", 0}}),
-             clearedTotalBand("checkTotal", "Total Checks:", "LOC:TOTALCHECKS"),
-             clearedHeadingBand("adjustmentsHeading", "Cleared Adjustments:",
-                     {{"Date", 0}, {"PM", 1100}, {"Description", 1500}, {"Offset Acct", 4200}, {"Amount", -1}}),
-             rows("adjustment", {{"LOC:ADJDATE", 0}, {"LOC:ADJPM", 1100}, {"LOC:ADJDESC", 1500}, {"LOC:ADJOFFSET", 4200},
-                                 {"LOC:ADJAMT", 0}}),
-             clearedTotalBand("adjustmentTotal", "Total Adjustments:", "LOC:TOTALADJUST"),
-             clearedTotalBand("ending", "Ending Balance:", "LOC:ENDINGBALANCE", true)};
+  l.bands = {
+      header,
+      clearedBeginningBand("LOC:CRBEGBAL"),
+      rows("deposit", {{"LOC:CHECKDATE", 0}, {"LOC:OTHERREFERENCE", 1100}, {"LOC:OTHERAMOUNT", 0}}),
+      clearedTotalBand("depositTotal",
+                       "Total Deposits and Other Transactions:", "LOC:TOTALDEPOSITS"),
+      clearedHeadingBand("checksHeading", "Cleared Checks:",
+                         {{"Check No", 0}, {"Date", 1100}, {"Name", 2200}, {"Amount", -1}}),
+      rows("check", {{"LOC:CHKNUM", 0},
+                     {"LOC:CHKDATE", 1100},
+                     {"LOC:CHKPAYEENAME", 2200},
+                     {"LOC:CHKAMOUNT", 0}}),
+      clearedTotalBand("checkTotal", "Total Checks:", "LOC:TOTALCHECKS"),
+      clearedHeadingBand("adjustmentsHeading", "Cleared Adjustments:",
+                         {{"Date", 0},
+                          {"PM", 1100},
+                          {"Description", 1500},
+                          {"Offset Acct", 4200},
+                          {"Amount", -1}}),
+      rows("adjustment", {{"LOC:ADJDATE", 0},
+                          {"LOC:ADJPM", 1100},
+                          {"LOC:ADJDESC", 1500},
+                          {"LOC:ADJOFFSET", 4200},
+                          {"LOC:ADJAMT", 0}}),
+      clearedTotalBand("adjustmentTotal", "Total Adjustments:", "LOC:TOTALADJUST"),
+      clearedTotalBand("ending", "Ending Balance:", "LOC:ENDINGBALANCE", true)};
   return l;
 }
 
@@ -64,9 +77,12 @@ LastReconControls::LastReconControls(const ReportLayout& l)
 
 namespace {
 
-void setText(Report& r, ControlHandle control, const std::string& text) { r.control(control).text = text; }
+void setText(Report& r, ControlHandle control, const std::string& text) {
+  r.control(control).text = text;
+}
 
-void printHistory(Report& r, const LastReconControls& k, const std::string& account, const ReconHistory& h) {
+void printHistory(Report& r, const LastReconControls& k, const std::string& account,
+                  const ReconHistory& h) {
   setText(r, k.title1, rt::fit("Beginning Balance For Account " + rt::clip(account) + ":", 46));
   setText(r, k.beginning, shown("@n-18.2", h.beginning));
   r.print("beginning");
@@ -103,7 +119,6 @@ void printHistory(Report& r, const LastReconControls& k, const std::string& acco
   r.print("ending");
 }
 
-
 }  // namespace
 
 cmn::ModuleVariables<LastReconModule>& lastReconModule() {
@@ -123,14 +138,17 @@ ReconHistory readReconHistory(const std::string& account, rt::Date reconDate) {
   row.ACCOUNT = account;
   row.RECONDATE = reconDate;
   row.Access.Set("BYACCOUNTRECONCILIATIONDATE");
-  while (row.Access.TryNext() == 0 && rt::sameText(row.ACCOUNT.str(), account) && row.RECONDATE == reconDate) {
+  while (row.Access.TryNext() == 0 && rt::sameText(row.ACCOUNT.str(), account) &&
+         row.RECONDATE == reconDate) {
     const bool cleared = row.CLEAR == 1;
-    if (row.ADJUSTMENTFLAG.clipped() == "Y") {  // adjustments are listed whatever their cleared flag
+    if (row.ADJUSTMENTFLAG.clipped() ==
+        "Y") {  // adjustments are listed whatever their cleared flag
       const rt::Decimal increase = row.INCREASE, decrease = row.DECREASE;
       rt::Decimal amount;
       if (!increase.isZero()) amount = increase;
       if (!decrease.isZero()) amount = -decrease;
-      h.adjustments.push_back({row.OTHERDATE, 0, row.POSTMONTH, row.ADJDESCRIPTION.str(), row.OFFSETACCT.str(), amount});
+      h.adjustments.push_back({row.OTHERDATE, 0, row.POSTMONTH, row.ADJDESCRIPTION.str(),
+                               row.OFFSETACCT.str(), amount});
       h.totalAdjustments += amount;
       continue;  // an adjustment's date is not a deposit's: it counts once, as an adjustment
     }
@@ -141,15 +159,16 @@ ReconHistory readReconHistory(const std::string& account, rt::Date reconDate) {
     }
     if (row.CHKNUM != 0) {
       const rt::Decimal amount = -rt::Decimal(row.CHKAMOUNT);
-      h.checks.push_back({row.CHKDATE, row.CHKNUM, 0, row.CHKPAYEECODE.clipped() + " - " + row.CHKPAYEENAME.str(), "",
-                          amount});
+      h.checks.push_back({row.CHKDATE, row.CHKNUM, 0,
+                          row.CHKPAYEECODE.clipped() + " - " + row.CHKPAYEENAME.str(), "", amount});
       h.totalChecks += amount;
     }
   }
   return h;
 }
 
-cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices, cmn::OutputPlan plan) {
+cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices,
+                                              cmn::OutputPlan plan) {
   cmn::RelatedFilesOpen files{&glo::CHECKREC1,    &glo::CHECKREC2,      &glo::CHECKRECADJ,
                               &glo::CHECKRECBANK, &glo::CHECKRECBEGBAL, &glo::MULCO};
   const std::string description = bankAccountDescription(choices.account);
@@ -175,13 +194,15 @@ cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices, c
   };
   plan.choice = cmn::OutputChoice::Preview;
   cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~CheckRec.TXT");
-  result.items = static_cast<int64_t>(history.deposits.size() + history.checks.size() + history.adjustments.size());
+  result.items = static_cast<int64_t>(history.deposits.size() + history.checks.size() +
+                                      history.adjustments.size());
   return result;
 }
 
 void PrintLastReconciliationReport() {
   const LastReconModule m = lastReconModule().snapshot();
-  runLastReconciliationReport(m.choices(), planFromModule(cmn::OutputChoice::Preview, kLastReconPdfStem, m.PDFNAME));
+  runLastReconciliationReport(
+      m.choices(), planFromModule(cmn::OutputChoice::Preview, kLastReconPdfStem, m.PDFNAME));
 }
 
 }  // namespace quindle

@@ -62,7 +62,8 @@ ReconHistory readReconHistory(const std::string& account, rt::Date reconDate);
 
 // Always previewed, whatever the plan's choice; the plan's PDF is offered as "Create PDF on Exit".
 // items: the deposits, checks and adjustments listed.
-cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices, cmn::OutputPlan plan);
+cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices,
+                                              cmn::OutputPlan plan);
 void PrintLastReconciliationReport();
 void CriteriaForLastReconciliationReport();
 

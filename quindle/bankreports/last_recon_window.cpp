@@ -24,11 +24,24 @@ namespace {
 using rt::ui::ControlType;
 using rt::ui::Level;
 
-enum : int { kSheet = 1, kTab, kAccountPrompt, kAccount, kAccountLookup, kDatePrompt, kDate, kDateLookup, kOk,
-             kCancel, kHelp };
+enum : int {
+  kSheet = 1,
+  kTab,
+  kAccountPrompt,
+  kAccount,
+  kAccountLookup,
+  kDatePrompt,
+  kDate,
+  kDateLookup,
+  kOk,
+  kCancel,
+  kHelp
+};
 
 rt::ui::WindowDef lastReconWindowDef() {
-  rt::ui::WindowDef d = bankui::criteriaWindowDef("Criteria For Previous Reconciliation Report", 249, 85, "LastRecRpt.htm", {kSheet, kTab, 241, 56});
+  rt::ui::WindowDef d =
+      bankui::criteriaWindowDef("Criteria For Previous Reconciliation Report", 249, 85,
+                                "LastRecRpt.htm", {kSheet, kTab, 241, 56});
   cmn::TabControls add(d, kTab);
   add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 22, 80, 10);
   add(kAccount, ControlType::Entry, "?MOD:ACCOUNTTOPRINT", "", 95, 22, 70, 10, "@s15");
@@ -55,7 +68,8 @@ cmn::ProcedureSettings lastReconSettings() {
 
 class LastReconWindow : public BankReportWindow<LastReconModule> {
  public:
-  LastReconWindow() : BankReportWindow(lastReconSettings(), lastReconWindowDef(), lastReconModule()) {}
+  LastReconWindow()
+      : BankReportWindow(lastReconSettings(), lastReconWindowDef(), lastReconModule()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -82,7 +96,8 @@ class LastReconWindow : public BankReportWindow<LastReconModule> {
         win().display();
         break;
       case kDate:
-        if (refusedBlankPeriodEnd(m_.PERIODENDTOPRINT, kDate, rt::Icon::Exclamation)) return Level::Notify;
+        if (refusedBlankPeriodEnd(m_.PERIODENDTOPRINT, kDate, rt::Icon::Exclamation))
+          return Level::Notify;
         beg.RECONDATE = m_.PERIODENDTOPRINT;
         if (beg.Access.TryFetch("AKRECONDATEBANKACCT") != 0 && !lookup(false)) {
           win().select(kDate);
@@ -95,8 +110,11 @@ class LastReconWindow : public BankReportWindow<LastReconModule> {
         if (lookup(false)) win().acceptChosen(kDate, rt::Value(m_.PERIODENDTOPRINT));
         win().display();
         break;
-      case kOk: takeOk(); break;
-      default: break;
+      case kOk:
+        takeOk();
+        break;
+      default:
+        break;
     }
     return level;
   }
@@ -137,7 +155,9 @@ class LastReconWindow : public BankReportWindow<LastReconModule> {
 
 }  // namespace
 
-void CriteriaForLastReconciliationReport() { runBankReportWindow<LastReconWindow>(); }
+void CriteriaForLastReconciliationReport() {
+  runBankReportWindow<LastReconWindow>();
+}
 
 }  // namespace quindle
 

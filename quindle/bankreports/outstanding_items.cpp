@@ -1,8 +1,8 @@
 #include "quindle/bankreports/outstanding_items.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -21,13 +21,16 @@ bool listedLedgerLine(const rt::Decimal& amount, const std::string& source, bool
   if (amount.sign() > 0) return source != "CD" && source != "PY";
   if (amount.sign() < 0) {
     if (source == "CD" && !useAp) return true;
-    static const char* const journals[] = {"JE", "J1", "J2", "J3", "J4", "J5", "J6", "J7", "J8", "J9", "CR"};
-    return std::any_of(std::begin(journals), std::end(journals), [&](const char* s) { return source == s; });
+    static const char* const journals[] = {"JE", "J1", "J2", "J3", "J4", "J5",
+                                           "J6", "J7", "J8", "J9", "CR"};
+    return std::any_of(std::begin(journals), std::end(journals),
+                       [&](const char* s) { return source == s; });
   }
   return false;
 }
 
-void gatherDeposits(const std::string& account, rt::Date periodEnd, bool useAp, OutstandingItems& out) {
+void gatherDeposits(const std::string& account, rt::Date periodEnd, bool useAp,
+                    OutstandingItems& out) {
   auto& dtl = glo::GL01;
   dtl.clear();
   dtl.ACCOUNT = account;
@@ -54,7 +57,8 @@ std::string payablesPayeeText(char type, int32_t checkAid, const std::string& ve
   auto& vendor = glo::AP02VENDOR;
   vendor.clear();
   vendor.VendCode = vendCode;
-  if (vendor.Access.TryFetch("UKVENDCODE") == 0) return rt::clip(vendCode) + " - " + vendor.VendName.clipped();
+  if (vendor.Access.TryFetch("UKVENDCODE") == 0)
+    return rt::clip(vendCode) + " - " + vendor.VendName.clipped();
   return rt::clip(vendCode);
 }
 
@@ -89,8 +93,9 @@ void gatherPayroll(const std::string& account, rt::Date periodEnd, OutstandingIt
     auto& emp = glo::PA02EMPLOYEE;
     emp.clear();
     emp.EmpID = chk.EmpID.str();
-    c.payee = emp.Access.TryFetch("PKEMPLOYEEID") == 0 ? emp.LastName.clipped() + ", " + emp.FirstName.clipped()
-                                                       : chk.EmpID.clipped();
+    c.payee = emp.Access.TryFetch("PKEMPLOYEEID") == 0
+                  ? emp.LastName.clipped() + ", " + emp.FirstName.clipped()
+                  : chk.EmpID.clipped();
     c.payee = rt::fit(c.payee, 42);
     out.totalChecks += c.amount;
     out.checks.push_back(std::move(c));
@@ -113,8 +118,9 @@ OutstandingItems gatherOutstandingItems(const std::string& account, rt::Date per
   if (useGl) gatherDeposits(account, periodEnd, useAp, out);
   if (useAp) gatherPayables(account, periodEnd, out);
   if (usePay) gatherPayroll(account, periodEnd, out);
-  std::stable_sort(out.checks.begin(), out.checks.end(),
-                   [](const TransitCheck& a, const TransitCheck& b) { return a.checkNo < b.checkNo; });
+  std::stable_sort(
+      out.checks.begin(), out.checks.end(),
+      [](const TransitCheck& a, const TransitCheck& b) { return a.checkNo < b.checkNo; });
   return out;
 }
 
@@ -122,8 +128,8 @@ std::string transitPeriod(rt::Date periodEnd) {
   return fmt::format("{:04}{:02}", rt::yearOf(periodEnd), rt::monthOf(periodEnd));
 }
 
-bool saveItemsInTransit(const std::string& account, const std::string& period, const OutstandingItems& items,
-                        std::string* why) {
+bool saveItemsInTransit(const std::string& account, const std::string& period,
+                        const OutstandingItems& items, std::string* why) {
   auto& row = glo::ZKCHECKRECINTRANSIT;
   try {
     rt::Transaction transaction;

@@ -45,13 +45,15 @@ std::string transitPeriod(rt::Date periodEnd);
 
 // The subject of the claim (cmn::DataClaim) the end-of-period run holds on an account's saved
 // items in transit: one such run per account at a time, whichever process runs it.
-inline std::string itemsInTransitClaim(const std::string& account) { return "ITEMS IN TRANSIT " + account; }
+inline std::string itemsInTransitClaim(const std::string& account) {
+  return "ITEMS IN TRANSIT " + account;
+}
 
 // Replaces the account's saved items in transit of the period with `items`, all or nothing;
 // false (with the data unchanged) when it could not. A failed write or SQLite failure has then been
 // reported through the file's error manager (the file, the error code and SQLite's message); any
 // other cause is put into `why`, when given, for the message that says nothing was saved.
-bool saveItemsInTransit(const std::string& account, const std::string& period, const OutstandingItems& items,
-                        std::string* why = nullptr);
+bool saveItemsInTransit(const std::string& account, const std::string& period,
+                        const OutstandingItems& items, std::string* why = nullptr);
 
 }  // namespace quindle

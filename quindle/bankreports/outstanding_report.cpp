@@ -37,28 +37,35 @@ constexpr int kAmountX = 5400, kAmountW = 1500;
 
 ReportLayout outstandingLayout() {
   ReportLayout l = bankReportLayout("Bank Rec Outstanding Items Report");
-  Band header = bankPageHeader("MUL:DESCRIP", caption("Bank Reconciliation Outstanding Items Report", {}));
+  Band header =
+      bankPageHeader("MUL:DESCRIP", caption("Bank Reconciliation Outstanding Items Report", {}));
 
   Band account{.name = "account", .kind = BandKind::Detail, .at = {0, 0, 7500, 700}};
-  account.controls = {field("LOC:TITLE1", {0, 40, 4500, 170}),
-                      field("MOD:ENDINGBAL", {kAmountX, 40, kAmountW, 170}, Justify::Right),
-                      caption("Deposits In Transit and Other Outstanding Transactions Through", {0, 260, 0, 170}),
-                      field("MOD:PERIODEND", {4700, 260, 800, 170}),
-                      caption("Date", {0, 480, 0, 170}), caption("Description", {1100, 480, 0, 170}),
-                      caption("Amount", {kAmountX, 480, kAmountW, 170}, Justify::Right)};
+  account.controls = {
+      field("LOC:TITLE1", {0, 40, 4500, 170}),
+      field("MOD:ENDINGBAL", {kAmountX, 40, kAmountW, 170}, Justify::Right),
+      caption("Deposits In Transit and Other Outstanding Transactions Through", {0, 260, 0, 170}),
+      field("MOD:PERIODEND", {4700, 260, 800, 170}),
+      caption("Date", {0, 480, 0, 170}),
+      caption("Description", {1100, 480, 0, 170}),
+      caption("Amount", {kAmountX, 480, kAmountW, 170}, Justify::Right)};
   Band deposit{.name = "deposit", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
-  deposit.controls = {field("LOC:CHECKDATE", {0, 0, 1000, kLine}), field("LOC:OTHERREFERENCE", {1100, 0, 4000, kLine}),
+  deposit.controls = {field("LOC:CHECKDATE", {0, 0, 1000, kLine}),
+                      field("LOC:OTHERREFERENCE", {1100, 0, 4000, kLine}),
                       field("LOC:OTHERAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
   Band depositTotal{.name = "depositTotal", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
-  depositTotal.controls = {rule({kAmountX + 300, 50, kAmountW - 300, 0}),
-                           caption("Total Deposits and Other Transactions:", {2500, 120, 2800, 170}, Justify::Right),
-                           field("LOC:TOTALDEPOSITS", {kAmountX, 120, kAmountW, 170}, Justify::Right)};
+  depositTotal.controls = {
+      rule({kAmountX + 300, 50, kAmountW - 300, 0}),
+      caption("Total Deposits and Other Transactions:", {2500, 120, 2800, 170}, Justify::Right),
+      field("LOC:TOTALDEPOSITS", {kAmountX, 120, kAmountW, 170}, Justify::Right)};
   Band checksHeading{.name = "checksHeading", .kind = BandKind::Detail, .at = {0, 0, 7500, 480}};
-  checksHeading.controls = {caption("Outstanding Checks:", {0, 60, 0, 170}), caption("Check No", {0, 270, 0, 170}),
-                            caption("Date", {1100, 270, 0, 170}), caption("Name", {2200, 270, 0, 170}),
-                            caption("Amount", {kAmountX, 270, kAmountW, 170}, Justify::Right)};
+  checksHeading.controls = {
+      caption("Outstanding Checks:", {0, 60, 0, 170}), caption("Check No", {0, 270, 0, 170}),
+      caption("Date", {1100, 270, 0, 170}), caption("Name", {2200, 270, 0, 170}),
+      caption("Amount", {kAmountX, 270, kAmountW, 170}, Justify::Right)};
   Band check{.name = "check", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
-  check.controls = {field("LOC:CHKNUM", {0, 0, 1000, kLine}), field("LOC:CHKDATE", {1100, 0, 1000, kLine}),
+  check.controls = {field("LOC:CHKNUM", {0, 0, 1000, kLine}),
+                    field("LOC:CHKDATE", {1100, 0, 1000, kLine}),
                     field("LOC:CHKPAYEENAME", {2200, 0, 3100, kLine}),
                     field("LOC:CHKAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
   Band checkTotal{.name = "checkTotal", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
@@ -66,12 +73,12 @@ ReportLayout outstandingLayout() {
                          caption("Total Checks:", {2500, 120, 2800, 170}, Justify::Right),
                          field("LOC:TOTALCHECKS", {kAmountX, 120, kAmountW, 170}, Justify::Right)};
   Band ending{.name = "ending", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
-  ending.controls = {rule({0, 60, 7500, 0}), caption("Ending Balance", {2500, 150, 2800, 170}, Justify::Right),
+  ending.controls = {rule({0, 60, 7500, 0}),
+                     caption("Ending Balance", {2500, 150, 2800, 170}, Justify::Right),
                      field("LOC:ENDINGBALANCE", {kAmountX, 150, kAmountW, 170}, Justify::Right)};
   l.bands = {header, account, deposit, depositTotal, checksHeading, check, checkTotal, ending};
   return l;
 }
-
 
 OutstandingControls::OutstandingControls(const ReportLayout& l)
     : company(l.handle("header", "MUL:DESCRIP")),
@@ -96,9 +103,8 @@ void setText(cmn::ReportRun& run, ControlHandle control, const std::string& text
   run.report().control(control).text = text;
 }
 
-
-void printItems(cmn::ReportRun& run, const OutstandingControls& k, const OutstandingChoices& choices,
-                const OutstandingItems& items) {
+void printItems(cmn::ReportRun& run, const OutstandingControls& k,
+                const OutstandingChoices& choices, const OutstandingItems& items) {
   Report& r = run.report();
   setText(run, k.title1, "Bank Account Balance " + rt::clip(choices.account) + ":");
   setText(run, k.carried, shown("@n-18.2", items.carried));
@@ -150,10 +156,19 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
       return refused;
     }
   }
-  cmn::RelatedFilesOpen files{&glo::CHECKRECBANK, &glo::AP02VENDOR, &glo::GL01, &glo::ZKCHECKRECINTRANSIT, &glo::MULCO, &glo::PA05CHECKHIST, &glo::AP06CHECKHISTORY, &glo::AP06NONAPCHECKHEADER, &glo::PA02EMPLOYEE};
+  cmn::RelatedFilesOpen files{&glo::CHECKRECBANK,
+                              &glo::AP02VENDOR,
+                              &glo::GL01,
+                              &glo::ZKCHECKRECINTRANSIT,
+                              &glo::MULCO,
+                              &glo::PA05CHECKHIST,
+                              &glo::AP06CHECKHISTORY,
+                              &glo::AP06NONAPCHECKHEADER,
+                              &glo::PA02EMPLOYEE};
   glo::MULCO.clear();
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
-  const std::string company = glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? glo::MULCO.DESCRIP.clipped() : "";
+  const std::string company =
+      glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? glo::MULCO.DESCRIP.clipped() : "";
 
   BankAccountRecords records;
   bool produced = false;
@@ -172,9 +187,10 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
     setText(run, controls.company, company);
     setText(run, controls.description, rt::clip(items.description));
     std::string why;
-    if (choices.endOfPeriod && !saveItemsInTransit(choices.account, transitPeriod(choices.periodEnd), items, &why))
-      rt::message("The items in transit of " + transitPeriod(choices.periodEnd) + " could not be saved" +
-                      (why.empty() ? std::string() : " (" + why + ")") +
+    if (choices.endOfPeriod &&
+        !saveItemsInTransit(choices.account, transitPeriod(choices.periodEnd), items, &why))
+      rt::message("The items in transit of " + transitPeriod(choices.periodEnd) +
+                      " could not be saved" + (why.empty() ? std::string() : " (" + why + ")") +
                       "; the saved items of that month are unchanged.",
                   "Save Error", rt::Icon::Exclamation);
     printItems(run, controls, choices, items);
@@ -187,7 +203,8 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
 
 void PrintOutstandingReport() {
   const OutstandingModule m = outstandingModule().snapshot();
-  runOutstandingReport(m.choices(), planFromModule(cmn::OutputChoice::Preview, kOutstandingPdfStem, m.PDFNAME));
+  runOutstandingReport(m.choices(),
+                       planFromModule(cmn::OutputChoice::Preview, kOutstandingPdfStem, m.PDFNAME));
 }
 
 }  // namespace quindle

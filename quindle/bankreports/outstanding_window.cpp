@@ -26,20 +26,36 @@ using rt::ui::ControlType;
 using rt::ui::Level;
 
 enum : int {
-  kSheet = 1, kTab, kAccountPrompt, kAccount, kAccountLookup, kDatePrompt, kDate, kDateLookup,
-  kOptionalText, kEndPrompt, kEnd, kVersion, kOk, kCancel, kHelp,
+  kSheet = 1,
+  kTab,
+  kAccountPrompt,
+  kAccount,
+  kAccountLookup,
+  kDatePrompt,
+  kDate,
+  kDateLookup,
+  kOptionalText,
+  kEndPrompt,
+  kEnd,
+  kVersion,
+  kOk,
+  kCancel,
+  kHelp,
 };
 
 rt::ui::WindowDef outstandingWindowDef() {
-  rt::ui::WindowDef d = bankui::criteriaWindowDef("Items in Transit Report", 240, 120, "ItemsInTransitRpt.htm", {kSheet, kTab, 232, 90});
+  rt::ui::WindowDef d = bankui::criteriaWindowDef("Items in Transit Report", 240, 120,
+                                                  "ItemsInTransitRpt.htm", {kSheet, kTab, 232, 90});
   cmn::TabControls add(d, kTab);
   add(kAccountPrompt, ControlType::Prompt, "", "Bank Account:", 12, 22, 80, 10);
   add(kAccount, ControlType::Entry, "?MOD:ACCOUNTTOPRINT", "", 95, 22, 70, 10, "@s15");
-  add(kAccountLookup, ControlType::Button, "?LookupAccount", "", 167, 21, 12, 12).icon = "Lookup.ico";
+  add(kAccountLookup, ControlType::Button, "?LookupAccount", "", 167, 21, 12, 12).icon =
+      "Lookup.ico";
   add(kDatePrompt, ControlType::Prompt, "", "Period Ending Date:", 12, 38, 80, 10);
   add(kDate, ControlType::Entry, "?MOD:PERIODEND", "", 95, 38, 55, 10, "@d2");
   add(kDateLookup, ControlType::Button, "?LookupDate", "", 152, 37, 12, 12).icon = "CALENDAR.ICO";
-  add(kOptionalText, ControlType::String, "", "Optional for Period Reconciliation Users:", 12, 56, 160, 10);
+  add(kOptionalText, ControlType::String, "", "Optional for Period Reconciliation Users:", 12, 56,
+      160, 10);
   add(kEndPrompt, ControlType::Prompt, "", "End of Period:", 12, 70, 80, 10);
   add(kEnd, ControlType::DropList, "?MOD:ENDOFPERIOD", "", 95, 70, 30, 12).items = {"Y", "N"};
   add(kVersion, ControlType::String, "", "6/4/20", 205, 82, 28, 8);
@@ -62,7 +78,8 @@ cmn::ProcedureSettings outstandingSettings() {
 
 class OutstandingWindow : public BankReportWindow<OutstandingModule> {
  public:
-  OutstandingWindow() : BankReportWindow(outstandingSettings(), outstandingWindowDef(), outstandingModule()) {}
+  OutstandingWindow()
+      : BankReportWindow(outstandingSettings(), outstandingWindowDef(), outstandingModule()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -78,7 +95,8 @@ class OutstandingWindow : public BankReportWindow<OutstandingModule> {
       case kAccountLookup:
         Update();
         // A chosen account is accepted in the entry as if typed: the entry's steps run on it next.
-        if (bankui::chooseBankAccount(m_.ACCOUNTTOPRINT)) win().acceptChosen(kAccount, rt::Value(m_.ACCOUNTTOPRINT));
+        if (bankui::chooseBankAccount(m_.ACCOUNTTOPRINT))
+          win().acceptChosen(kAccount, rt::Value(m_.ACCOUNTTOPRINT));
         win().display();
         break;
       case kDate:
@@ -92,8 +110,11 @@ class OutstandingWindow : public BankReportWindow<OutstandingModule> {
         win().select(kDate);
         break;
       }
-      case kOk: takeOk(); break;
-      default: break;
+      case kOk:
+        takeOk();
+        break;
+      default:
+        break;
     }
     return level;
   }
@@ -121,7 +142,9 @@ class OutstandingWindow : public BankReportWindow<OutstandingModule> {
 
 }  // namespace
 
-void CriteriaForOutstandingItemsReport() { runBankReportWindow<OutstandingWindow>(); }
+void CriteriaForOutstandingItemsReport() {
+  runBankReportWindow<OutstandingWindow>();
+}
 
 }  // namespace quindle
 

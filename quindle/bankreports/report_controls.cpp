@@ -13,7 +13,8 @@ void addRunStamp(Band& band) {
   band.controls.push_back(caption("Time:", {0, 170, 0, 170}));
   band.controls.push_back(runTime({400, 170, 800, 170}).named("?RunTime").withPicture("@t3"));
   band.controls.push_back(caption("Page:", {6600, 0, 0, 170}));
-  band.controls.push_back(pageNumber({7000, 0, 500, 170}).named("?PageNumber").aligned(Justify::Right));
+  band.controls.push_back(
+      pageNumber({7000, 0, 500, 170}).named("?PageNumber").aligned(Justify::Right));
 }
 
 Band bankPageHeader(const std::string& company, Control title) {
@@ -50,7 +51,8 @@ Band clearedBeginningBand(const char* balanceField) {
                      caption("Amount", {kAmountX, 480, kAmountW, 170}, Justify::Right)});
 }
 
-Band clearedHeadingBand(const char* name, const char* heading, const std::vector<std::pair<const char*, int>>& heads) {
+Band clearedHeadingBand(const char* name, const char* heading,
+                        const std::vector<std::pair<const char*, int>>& heads) {
   Band b = detailBand(name, 7500, 480, {caption(heading, {0, 60, 0, 170})});
   for (auto [text, x] : heads)
     b.controls.push_back(x < 0 ? caption(text, {kAmountX, 270, kAmountW, 170}, Justify::Right)
@@ -59,10 +61,11 @@ Band clearedHeadingBand(const char* name, const char* heading, const std::vector
 }
 
 Band clearedTotalBand(const char* name, const char* text, const char* field, bool fullRule) {
-  return detailBand(name, 7500, 380,
-                    {fullRule ? rule({0, 50, 7500, 0}) : rule({kAmountX + 300, 50, kAmountW - 300, 0}),
-                     caption(text, {1500, 120, 4000, 170}, Justify::Right),
-                     rt::report::field(field, {kAmountX, 120, kAmountW, 170}, Justify::Right)});
+  return detailBand(
+      name, 7500, 380,
+      {fullRule ? rule({0, 50, 7500, 0}) : rule({kAmountX + 300, 50, kAmountW - 300, 0}),
+       caption(text, {1500, 120, 4000, 170}, Justify::Right),
+       rt::report::field(field, {kAmountX, 120, kAmountW, 170}, Justify::Right)});
 }
 
 ClearedLineControls::ClearedLineControls(const ReportLayout& l)

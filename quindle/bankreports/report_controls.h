@@ -30,7 +30,8 @@ rt::report::Band clearedBeginningBand(const char* balanceField);
 rt::report::Band clearedHeadingBand(const char* name, const char* heading,
                                     const std::vector<std::pair<const char*, int>>& heads);
 // a total line: a rule over the amount (across the page when fullRule), the text and the field.
-rt::report::Band clearedTotalBand(const char* name, const char* text, const char* field, bool fullRule = false);
+rt::report::Band clearedTotalBand(const char* name, const char* text, const char* field,
+                                  bool fullRule = false);
 
 // The controls of what the cleared-transactions report and the reprint of a reconciliation both
 // print: the page header's company and description, the beginning line's title, the deposit,
@@ -41,7 +42,8 @@ struct ClearedLineControls {
   rt::report::ControlHandle company, description, title1;
   rt::report::ControlHandle depositDate, depositText, depositAmount;
   rt::report::ControlHandle checkNumber, checkDate, checkPayee, checkAmount;
-  rt::report::ControlHandle adjustmentDate, adjustmentMonth, adjustmentText, adjustmentOffset, adjustmentAmount;
+  rt::report::ControlHandle adjustmentDate, adjustmentMonth, adjustmentText, adjustmentOffset,
+      adjustmentAmount;
   rt::report::ControlHandle totalDeposits, totalChecks, totalAdjustments, ending;
 };
 

@@ -26,7 +26,8 @@ std::nullopt_t notDone(const rt::FileManager& file, std::string* why) {
 
 }  // namespace
 
-std::optional<uint32_t> purgeClearedTransactions(const std::string& account, const std::string& throughPeriod,
+std::optional<uint32_t> purgeClearedTransactions(const std::string& account,
+                                                 const std::string& throughPeriod,
                                                  std::string* why) {
   auto& h = glo::ZKCHECKRECHIST;
   auto& bank = glo::ZKQUINDLEBANK;
@@ -38,7 +39,8 @@ std::optional<uint32_t> purgeClearedTransactions(const std::string& account, con
     h.clear();
     h.ACCOUNT = account;
     h.Access.Set("BYACCOUNTCLEAREDPERIOD");
-    while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account) && rt::fit(h.CLEAREDPERIOD.str(), 6) <= key) {
+    while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account) &&
+           rt::fit(h.CLEAREDPERIOD.str(), 6) <= key) {
       const rt::Decimal rowNet = currentHistoryNet();
       if (h.Access.Delete() != 0) return std::nullopt;
       net += rowNet;
@@ -50,7 +52,9 @@ std::optional<uint32_t> purgeClearedTransactions(const std::string& account, con
       // The purged periods' net must land in the add-on balance, or later periods' beginning
       // balances would change: without the account's row nothing is purged.
       if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0) {
-        if (why) *why = "bank account " + rt::clip(account) + " has no add-on beginning balance to take their net";
+        if (why)
+          *why = "bank account " + rt::clip(account) +
+                 " has no add-on beginning balance to take their net";
         return std::nullopt;
       }
       bank.BEGINNINGBALANCE = rt::Decimal(bank.BEGINNINGBALANCE) + net;
@@ -63,8 +67,8 @@ std::optional<uint32_t> purgeClearedTransactions(const std::string& account, con
   }
 }
 
-std::optional<uint32_t> purgeItemsInTransit(const std::string& account, const std::string& throughPeriod,
-                                            std::string* why) {
+std::optional<uint32_t> purgeItemsInTransit(const std::string& account,
+                                            const std::string& throughPeriod, std::string* why) {
   auto& t = glo::ZKCHECKRECINTRANSIT;
   const std::string key = rt::fit(throughPeriod, 6);
   try {
@@ -73,7 +77,8 @@ std::optional<uint32_t> purgeItemsInTransit(const std::string& account, const st
     t.clear();
     t.ACCOUNT = account;
     t.Access.Set("AKACCOUNTPERIODTYPEDATE");
-    while (t.Access.TryNext() == 0 && rt::sameText(t.ACCOUNT.str(), account) && rt::fit(t.PERIOD.str(), 6) <= key) {
+    while (t.Access.TryNext() == 0 && rt::sameText(t.ACCOUNT.str(), account) &&
+           rt::fit(t.PERIOD.str(), 6) <= key) {
       if (t.Access.Delete() != 0) return std::nullopt;
       ++count;
     }

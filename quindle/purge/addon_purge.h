@@ -20,9 +20,11 @@ inline std::string addOnPurgeClaim(bool cleared, const std::string& account) {
 // back. A failed write or SQLite failure has then been reported through the file's error manager
 // (the file, the error code and SQLite's message); any other cause is put into `why`, when given,
 // for the message that says the purge was not done.
-std::optional<uint32_t> purgeClearedTransactions(const std::string& account, const std::string& throughPeriod,
+std::optional<uint32_t> purgeClearedTransactions(const std::string& account,
+                                                 const std::string& throughPeriod,
                                                  std::string* why = nullptr);
-std::optional<uint32_t> purgeItemsInTransit(const std::string& account, const std::string& throughPeriod,
+std::optional<uint32_t> purgeItemsInTransit(const std::string& account,
+                                            const std::string& throughPeriod,
                                             std::string* why = nullptr);
 
 void CriteriaForClearedTransactionPurgeZK();

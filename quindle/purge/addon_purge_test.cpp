@@ -2,8 +2,8 @@
 // every later period keeps its beginning balance, and other accounts keep their rows.
 #include "quindle/purge/addon_purge.h"
 
-#include "quindle/quindle_test_support.h"
 #include "quindle/bankreports/cleared_period.h"
+#include "quindle/quindle_test_support.h"
 
 namespace quindle {
 namespace {

@@ -22,16 +22,32 @@ namespace {
 using rt::ui::ControlType;
 using rt::ui::Level;
 
-enum : int { kSheet = 1, kTab, kBackup, kAccountPrompt, kAccount, kAccountLookup, kPeriodPrompt, kPeriod,
-             kPeriodLookup, kYearPrompt, kYear, kNotice, kPurge, kCancel };
+enum : int {
+  kSheet = 1,
+  kTab,
+  kBackup,
+  kAccountPrompt,
+  kAccount,
+  kAccountLookup,
+  kPeriodPrompt,
+  kPeriod,
+  kPeriodLookup,
+  kYearPrompt,
+  kYear,
+  kNotice,
+  kPurge,
+  kCancel
+};
 
 enum class PurgeKind { Cleared, InTransit };
 
 rt::ui::WindowDef purgeWindowDef(PurgeKind kind) {
-  rt::ui::WindowDef d = bankui::criteriaWindowDef(kind == PurgeKind::Cleared ? "Purge Cleared Transactions" : "Purge Saved Items In Transit", 280, 130, "", {kSheet, kTab, 272, 102});
+  rt::ui::WindowDef d = bankui::criteriaWindowDef(
+      kind == PurgeKind::Cleared ? "Purge Cleared Transactions" : "Purge Saved Items In Transit",
+      280, 130, "", {kSheet, kTab, 272, 102});
   cmn::TabControls add(d, kTab);
-  add(kBackup, ControlType::String, "", "Please make sure your data is backed up before performing a purge.", 10, 20,
-      260, 10);
+  add(kBackup, ControlType::String, "",
+      "Please make sure your data is backed up before performing a purge.", 10, 20, 260, 10);
   add(kAccountPrompt, ControlType::Prompt, "",
       kind == PurgeKind::Cleared ? "Bank Account to Purge:" : "Account to Purge:", 10, 38, 140, 10);
   add(kAccount, ControlType::Entry, "?LOC:ACCOUNT", "", 155, 38, 70, 10, "@s15");
@@ -39,10 +55,11 @@ rt::ui::WindowDef purgeWindowDef(PurgeKind kind) {
   add(kPeriodPrompt, ControlType::Prompt, "", "Purge all records through Period:", 10, 52, 140, 10);
   add(kPeriod, ControlType::Entry, "?LOC:PERIOD", "", 155, 52, 20, 10, "@s2");
   add(kPeriodLookup, ControlType::Button, "?LookupPeriod", "...", 177, 52, 12, 10);
-  add(kYearPrompt, ControlType::Prompt, "", "Enter the Year to Purge (4 digit year):", 10, 66, 140, 10);
+  add(kYearPrompt, ControlType::Prompt, "", "Enter the Year to Purge (4 digit year):", 10, 66, 140,
+      10);
   add(kYear, ControlType::Entry, "?LOC:YEAR", "", 155, 66, 30, 10, "@s4");
-  add(kNotice, ControlType::String, "", "All records through the Period and Year entered above will be deleted.", 10,
-      84, 260, 10);
+  add(kNotice, ControlType::String, "",
+      "All records through the Period and Year entered above will be deleted.", 10, 84, 260, 10);
   add(kPurge, ControlType::Button, "", "&Purge", 170, 110, 50, 14, "", 0);
   add(kCancel, ControlType::Button, "", "&Cancel", 224, 110, 50, 14, "", 0);
   return d;
@@ -50,7 +67,8 @@ rt::ui::WindowDef purgeWindowDef(PurgeKind kind) {
 
 cmn::ProcedureSettings purgeSettings(PurgeKind kind) {
   cmn::ProcedureSettings s;
-  s.name = kind == PurgeKind::Cleared ? "CriteriaForClearedTransactionPurgeZK" : "CriteriaForItemInTransitPurgeZK";
+  s.name = kind == PurgeKind::Cleared ? "CriteriaForClearedTransactionPurgeZK"
+                                      : "CriteriaForItemInTransitPurgeZK";
   s.kind = cmn::kCriteriaKind;
   s.firstField = kAccount;
   s.tabExclusions = {kPurge, kCancel};
@@ -63,26 +81,35 @@ cmn::ProcedureSettings purgeSettings(PurgeKind kind) {
 class PurgeWindow : public cmn::WindowProcedure {
  public:
   explicit PurgeWindow(PurgeKind kind)
-      : cmn::WindowProcedure(quindleFrame(), purgeSettings(kind)), kind_(kind), def_(purgeWindowDef(kind)) {}
+      : cmn::WindowProcedure(quindleFrame(), purgeSettings(kind)),
+        kind_(kind),
+        def_(purgeWindowDef(kind)) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
     switch (win().accepted()) {
-      case kAccount: return bankui::acceptAddOnEntry(win(), account_, kAccount, true);
+      case kAccount:
+        return bankui::acceptAddOnEntry(win(), account_, kAccount, true);
       case kAccountLookup:
         Update();
         // A chosen value is accepted in its entry as if typed: the entry's steps run on it next.
-        if (bankui::chooseAddOnValue(account_, true)) win().acceptChosen(kAccount, rt::Value(account_));
+        if (bankui::chooseAddOnValue(account_, true))
+          win().acceptChosen(kAccount, rt::Value(account_));
         win().display();
         break;
-      case kPeriod: return bankui::acceptAddOnEntry(win(), period_, kPeriod, false);
+      case kPeriod:
+        return bankui::acceptAddOnEntry(win(), period_, kPeriod, false);
       case kPeriodLookup:
         Update();
-        if (bankui::chooseAddOnValue(period_, false)) win().acceptChosen(kPeriod, rt::Value(period_));
+        if (bankui::chooseAddOnValue(period_, false))
+          win().acceptChosen(kPeriod, rt::Value(period_));
         win().display();
         break;
-      case kPurge: purge(); break;
-      default: break;
+      case kPurge:
+        purge();
+        break;
+      default:
+        break;
     }
     return level;
   }
@@ -97,7 +124,6 @@ class PurgeWindow : public cmn::WindowProcedure {
   void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
 
  private:
-
   void purge() {
     Update();
     auto refuse = [&](const char* text, int focus) {
@@ -111,14 +137,17 @@ class PurgeWindow : public cmn::WindowProcedure {
     const std::string through = rt::fit(year_, 4) + rt::fit(period_, 2);
     // One purge of an account's period records at a time, whichever process runs it.
     cmn::DataClaim claim(addOnPurgeClaim(kind_ == PurgeKind::Cleared, account_));
-    if (!claim.held()) return claim.refuse("The period purge of bank account " + rt::clip(account_));
+    if (!claim.held())
+      return claim.refuse("The period purge of bank account " + rt::clip(account_));
     std::string why;
     const std::optional<uint32_t> count = kind_ == PurgeKind::Cleared
                                               ? purgeClearedTransactions(account_, through, &why)
                                               : purgeItemsInTransit(account_, through, &why);
     if (!count) {
-      // A failed write has been reported with its file and SQLite's message; another cause is named here.
-      rt::message("The purge could not be completed" + (why.empty() ? std::string() : " (" + why + ")") +
+      // A failed write has been reported with its file and SQLite's message; another cause is named
+      // here.
+      rt::message("The purge could not be completed" +
+                      (why.empty() ? std::string() : " (" + why + ")") +
                       "; no records were deleted.",
                   "Purge Error", rt::Icon::Exclamation);
       return;

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "globaldata/checkrec_records.h"
-#include "quindle/quindle_test_support.h"
 #include "quindle/bankreports/outstanding_items.h"
 #include "quindle/purge/addon_purge.h"
+#include "quindle/quindle_test_support.h"
 #include "runtime/data/database.h"
 #include "testing/killed_at_write.h"
 #include "testing/other_process_claim.h"
@@ -29,25 +29,30 @@ TEST_F(AddOnWindows, PurgesAskForPeriodAndYearAndCountWhatTheyDeleted) {
                  "press \"&Purge\"\nanswer \"0 Records Deleted.\" \"OK\"\n",
                  CriteriaForClearedTransactionPurgeZK),
             "");
-  EXPECT_EQ(play("window \"Purge Cleared Transactions\"\ntype ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD \"03\"\n"
-                 "type ?LOC:YEAR \"2024\"\npress \"&Purge\"\nanswer \"2 Records Deleted.\" \"OK\"\n",
-                 CriteriaForClearedTransactionPurgeZK),
-            "");
+  EXPECT_EQ(
+      play("window \"Purge Cleared Transactions\"\ntype ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD "
+           "\"03\"\n"
+           "type ?LOC:YEAR \"2024\"\npress \"&Purge\"\nanswer \"2 Records Deleted.\" \"OK\"\n",
+           CriteriaForClearedTransactionPurgeZK),
+      "");
   glo::ZKQUINDLEBANK.clear();
   glo::ZKQUINDLEBANK.ACCOUNT = "1010";
   ASSERT_EQ(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
   EXPECT_EQ(rt::Decimal(glo::ZKQUINDLEBANK.BEGINNINGBALANCE), money("1500.00"));
-  EXPECT_EQ(play("window \"Purge Saved Items In Transit\"\ntype ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD \"03\"\n"
-                 "type ?LOC:YEAR \"2024\"\npress \"&Purge\"\nanswer \"0 Records Deleted.\" \"OK\"\n",
-                 CriteriaForItemInTransitPurgeZK),
-            "");
+  EXPECT_EQ(
+      play("window \"Purge Saved Items In Transit\"\ntype ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD "
+           "\"03\"\n"
+           "type ?LOC:YEAR \"2024\"\npress \"&Purge\"\nanswer \"0 Records Deleted.\" \"OK\"\n",
+           CriteriaForItemInTransitPurgeZK),
+      "");
 }
 
 // Every row of the add-on's files, for all-or-nothing checks.
 std::vector<std::string> addOnRows() {
   std::vector<std::string> rows;
   for (const char* table : {"ZKCHECKRECHIST", "ZKQUINDLEBANK", "ZKCHECKRECINTRANSIT"}) {
-    rt::Statement st(rt::Database::connection(), std::string("SELECT * FROM ") + table + " ORDER BY qev_pos");
+    rt::Statement st(rt::Database::connection(),
+                     std::string("SELECT * FROM ") + table + " ORDER BY qev_pos");
     while (st.step()) {
       std::string row = table;
       for (int i = 0; i < sqlite3_column_count(st.get()); ++i)
@@ -94,15 +99,20 @@ TEST_F(AddOnWindows, AJobAnotherProgramRunsOnTheAccountIsRefused) {
     std::string subject, steps;
     void (*procedure)();
   };
-  const std::string period = "type ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD \"03\"\ntype ?LOC:YEAR \"2024\"\n";
+  const std::string period =
+      "type ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD \"03\"\ntype ?LOC:YEAR \"2024\"\n";
   const Case cases[] = {
       {addOnPurgeClaim(true, "1010"),
-       "window \"Purge Cleared Transactions\"\n" + period + "press \"&Purge\"\n"
-       "answer \"The period purge of bank account 1010 is in use by JSMITH (process\" \"OK\"\nclose\n",
+       "window \"Purge Cleared Transactions\"\n" + period +
+           "press \"&Purge\"\n"
+           "answer \"The period purge of bank account 1010 is in use by JSMITH (process\" "
+           "\"OK\"\nclose\n",
        CriteriaForClearedTransactionPurgeZK},
       {addOnPurgeClaim(false, "1010"),
-       "window \"Purge Saved Items In Transit\"\n" + period + "press \"&Purge\"\n"
-       "answer \"The period purge of bank account 1010 is in use by JSMITH (process\" \"OK\"\nclose\n",
+       "window \"Purge Saved Items In Transit\"\n" + period +
+           "press \"&Purge\"\n"
+           "answer \"The period purge of bank account 1010 is in use by JSMITH (process\" "
+           "\"OK\"\nclose\n",
        CriteriaForItemInTransitPurgeZK},
       {itemsInTransitClaim("1010"),
        "window \"Items in Transit Report\"\ntype ?MOD:ACCOUNTTOPRINT \"1010\"\n"

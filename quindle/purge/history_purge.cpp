@@ -29,7 +29,8 @@ class PayrollAccounts {
 // Reads `file` from where it was set while `more` holds, deleting each row `selected` picks.
 // False when a delete failed.
 template <typename More, typename Selected>
-bool deleteRows(glo::FileObject& file, More more, Selected selected, const std::function<void()>& tick) {
+bool deleteRows(glo::FileObject& file, More more, Selected selected,
+                const std::function<void()>& tick) {
   while (file.Access.TryNext() == 0) {
     if (!more()) break;
     if (tick) tick();
@@ -57,7 +58,10 @@ bool purgeReconciliationHistory(const PurgeRequest& r, const std::function<void(
   }
   const bool historyDone = deleteRows(
       history, [&] { return account.empty() || history.ACCOUNT.clipped() == account; },
-      [&] { return history.RECONDATE.get() <= r.dateTo && !payroll.spared(history.ACCOUNT.clipped()); }, tick);
+      [&] {
+        return history.RECONDATE.get() <= r.dateTo && !payroll.spared(history.ACCOUNT.clipped());
+      },
+      tick);
   if (!historyDone) return false;
 
   balances.clear();
@@ -70,7 +74,11 @@ bool purgeReconciliationHistory(const PurgeRequest& r, const std::function<void(
   }
   const bool balancesDone = deleteRows(
       balances, [&] { return account.empty() || balances.BANKACCOUNT.clipped() == account; },
-      [&] { return balances.RECONDATE.get() <= r.dateTo && !payroll.spared(balances.BANKACCOUNT.clipped()); }, {});
+      [&] {
+        return balances.RECONDATE.get() <= r.dateTo &&
+               !payroll.spared(balances.BANKACCOUNT.clipped());
+      },
+      {});
   if (!balancesDone) return false;
   transaction.commit();
   return true;

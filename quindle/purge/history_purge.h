@@ -17,8 +17,8 @@ namespace quindle {
 inline constexpr const char* kHistoryPurgeClaim = "RECONCILIATION HISTORY PURGE";
 
 struct PurgeRequest {
-  rt::Date dateTo = 0;   // rows dated on or before this date go
-  std::string account;   // blank: every account
+  rt::Date dateTo = 0;  // rows dated on or before this date go
+  std::string account;  // blank: every account
   // Accounts whose payroll flag is on keep their rows (a user barred from payroll purges the
   // other accounts only).
   bool sparePayrollAccounts = false;
@@ -27,6 +27,7 @@ struct PurgeRequest {
 // Runs the purge; `tick` is called once per history row read (for the progress bar). Returns
 // true when it committed, false when a delete failed (the file manager has reported it) and
 // everything was rolled back.
-bool purgeReconciliationHistory(const PurgeRequest& request, const std::function<void()>& tick = {});
+bool purgeReconciliationHistory(const PurgeRequest& request,
+                                const std::function<void()>& tick = {});
 
 }  // namespace quindle

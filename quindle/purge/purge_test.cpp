@@ -1,7 +1,7 @@
 // The history purge under scripts: no date, all accounts, one account, each confirmation answer,
 // the payroll restriction, the module's remembered values, and all-or-nothing deletes.
-#include "quindle/quindle_test_support.h"
 #include "quindle/purge/history_purge.h"
+#include "quindle/quindle_test_support.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
 #include "testing/killed_at_write.h"
@@ -31,8 +31,10 @@ class Purge : public BankWindows {
       while (glo::CHECKREC2.Access.TryNext() == 0) h += glo::CHECKREC2.ACCOUNT.clipped() == account;
       glo::CHECKRECBEGBAL.clear();
       glo::CHECKRECBEGBAL.Access.SetFirst("PKBANKACCTRECONDATE");
-      while (glo::CHECKRECBEGBAL.Access.TryNext() == 0) b += glo::CHECKRECBEGBAL.BANKACCOUNT.clipped() == account;
-      out += std::string(out.empty() ? "" : " ") + account + ":H" + std::to_string(h) + " B" + std::to_string(b);
+      while (glo::CHECKRECBEGBAL.Access.TryNext() == 0)
+        b += glo::CHECKRECBEGBAL.BANKACCOUNT.clipped() == account;
+      out += std::string(out.empty() ? "" : " ") + account + ":H" + std::to_string(h) + " B" +
+             std::to_string(b);
     }
     return out;
   }
@@ -50,7 +52,8 @@ class Purge : public BankWindows {
 };
 
 TEST_F(Purge, WithoutADateNothingIsPurged) {
-  EXPECT_EQ(play("window \"Purge Old Reconciliation Data\"\npress \"&OK\"\nanswer \"You Must Enter A Date\" \"OK\"\n"
+  EXPECT_EQ(play("window \"Purge Old Reconciliation Data\"\npress \"&OK\"\nanswer \"You Must Enter "
+                 "A Date\" \"OK\"\n"
                  "press \"&Cancel\"\n",
                  CriteriaForBankReconciliatonPurge),
             "");
@@ -65,9 +68,11 @@ TEST_F(Purge, AllAccountsOrOneAccountOnOrBeforeTheDate) {
   };
   const Case cases[] = {
       // Feb 29: both accounts' January and February rows go; 1010's row of Mar 1 stays.
-      {dateFromRow(2), "All Reconciliations Done On or Before 02/29/24 Will Be Purged", "1000:H1 B0 1010:H1 B1"},
+      {dateFromRow(2), "All Reconciliations Done On or Before 02/29/24 Will Be Purged",
+       "1000:H1 B0 1010:H1 B1"},
       // Mar 31 for 1000 only: every 1000 row goes, 1010 keeps all.
-      {accountFromRow(1) + dateFromRow(4), "Reconciliations Done On or Before 03/31/24 Will Be Purged For Account 1000",
+      {accountFromRow(1) + dateFromRow(4),
+       "Reconciliations Done On or Before 03/31/24 Will Be Purged For Account 1000",
        "1000:H0 B0 1010:H2 B2"},
   };
   for (const Case& c : cases) {
@@ -76,10 +81,11 @@ TEST_F(Purge, AllAccountsOrOneAccountOnOrBeforeTheDate) {
       SetUp();
     }
     SCOPED_TRACE(c.question);
-    EXPECT_EQ(play("window \"Purge Old Reconciliation Data\"\n" + c.steps + "press \"&OK\"\nanswer \"" + c.question +
-                       "\" \"OK\"\nanswer \"Purge Complete\" \"OK\"\n",
-                   CriteriaForBankReconciliatonPurge),
-              "");
+    EXPECT_EQ(
+        play("window \"Purge Old Reconciliation Data\"\n" + c.steps + "press \"&OK\"\nanswer \"" +
+                 c.question + "\" \"OK\"\nanswer \"Purge Complete\" \"OK\"\n",
+             CriteriaForBankReconciliatonPurge),
+        "");
     EXPECT_EQ(left(), c.left);
   }
 }
@@ -102,12 +108,13 @@ TEST_F(Purge, KilledAtAnyWriteThePurgeIsWholeOrNotDone) {
 TEST_F(Purge, APurgeAnotherProgramRunsIsRefused) {
   {
     qev::testing::ClaimInOtherProcess other(kHistoryPurgeClaim, "JSMITH");
-    EXPECT_EQ(play("window \"Purge Old Reconciliation Data\"\n" + dateFromRow(2) +
-                       "press \"&OK\"\nanswer \"Will Be Purged\" \"OK\"\n"
-                       "answer \"The reconciliation history purge is in use by JSMITH (process\" \"OK\"\n"
-                       "press \"&Cancel\"\n",
-                   CriteriaForBankReconciliatonPurge),
-              "");
+    EXPECT_EQ(
+        play("window \"Purge Old Reconciliation Data\"\n" + dateFromRow(2) +
+                 "press \"&OK\"\nanswer \"Will Be Purged\" \"OK\"\n"
+                 "answer \"The reconciliation history purge is in use by JSMITH (process\" \"OK\"\n"
+                 "press \"&Cancel\"\n",
+             CriteriaForBankReconciliatonPurge),
+        "");
     EXPECT_EQ(left(), kAllRows);
   }
 }
@@ -128,12 +135,14 @@ TEST_F(Purge, CancelInTheConfirmationKeepsEverythingAndTheWindowRemembersItsValu
 
 TEST_F(Purge, AUserBarredFromPayrollCannotPurgeAPayrollAccount) {
   glo::GLO_LIMITCRPAYACCT = "Y";
-  EXPECT_EQ(play("window \"Purge Old Reconciliation Data\"\n" + accountFromRow(3) + dateFromRow(4) +
-                     "press \"&OK\"\nanswer \"security prevents you from reconciling Payroll\" \"OK\"\n"
-                     "expect ?MOD:BANKACCOUNT \"\"\n"
-                     "press \"&OK\"\nanswer \"All Reconciliations\" \"OK\"\nanswer \"Purge Complete\" \"OK\"\n",
-                 CriteriaForBankReconciliatonPurge),
-            "");
+  EXPECT_EQ(
+      play("window \"Purge Old Reconciliation Data\"\n" + accountFromRow(3) + dateFromRow(4) +
+               "press \"&OK\"\nanswer \"security prevents you from reconciling Payroll\" \"OK\"\n"
+               "expect ?MOD:BANKACCOUNT \"\"\n"
+               "press \"&OK\"\nanswer \"All Reconciliations\" \"OK\"\nanswer \"Purge Complete\" "
+               "\"OK\"\n",
+           CriteriaForBankReconciliatonPurge),
+      "");
   // Purging every account leaves the payroll account's history alone.
   EXPECT_EQ(left(), "1000:H0 B0 1010:H2 B2");
   glo::GLO_LIMITCRPAYACCT = "";
@@ -148,11 +157,12 @@ TEST_F(Purge, AFailedDeleteUndoesThePurgeWhole) {
   EXPECT_FALSE(purgeReconciliationHistory(request));
   EXPECT_EQ(left(), kAllRows);
   // The window says so and stays open.
-  EXPECT_EQ(play("window \"Purge Old Reconciliation Data\"\n" + dateFromRow(4) +
-                     "press \"&OK\"\nanswer \"All Reconciliations\" \"OK\"\nanswer \"fault\" \"OK\"\n"
-                     "answer \"no reconciliation records were deleted\" \"OK\"\npress \"&Cancel\"\n",
-                 CriteriaForBankReconciliatonPurge),
-            "");
+  EXPECT_EQ(
+      play("window \"Purge Old Reconciliation Data\"\n" + dateFromRow(4) +
+               "press \"&OK\"\nanswer \"All Reconciliations\" \"OK\"\nanswer \"fault\" \"OK\"\n"
+               "answer \"no reconciliation records were deleted\" \"OK\"\npress \"&Cancel\"\n",
+           CriteriaForBankReconciliatonPurge),
+      "");
   EXPECT_EQ(left(), kAllRows);
 }
 

@@ -59,19 +59,23 @@ const rt::ui::WindowDef& purgeWindow() {
     d.controls = {
         control({1, ControlType::Sheet, "", "", 0, "", "", 4, 4, 264, 104}),
         control({2, ControlType::Tab, "Tab1", "", 1}),
-        control({3, ControlType::Prompt, "Purge all reconciliations done on or before this date:", "", 2, "", "", 10,
-                 24, 190, 10}),
+        control({3, ControlType::Prompt, "Purge all reconciliations done on or before this date:",
+                 "", 2, "", "", 10, 24, 190, 10}),
         control({kDate, ControlType::Entry, "", "MOD:DATETO", 2, "@d2", "", 202, 24, 46, 10}),
         control({kDateLookup, ControlType::Button, "...", "", 2, "", "", 250, 23, 12, 12}),
-        control({6, ControlType::Prompt, "Optional Selection Criteria:", "", 2, "", "", 10, 46, 120, 10}),
-        control({7, ControlType::Prompt, "Bank's G/L Account Number:", "", 2, "", "", 20, 62, 100, 10}),
-        control({kAccount, ControlType::Entry, "", "MOD:BANKACCOUNT", 2, "@s15", "", 124, 62, 64, 10}),
+        control({6, ControlType::Prompt, "Optional Selection Criteria:", "", 2, "", "", 10, 46, 120,
+                 10}),
+        control(
+            {7, ControlType::Prompt, "Bank's G/L Account Number:", "", 2, "", "", 20, 62, 100, 10}),
+        control(
+            {kAccount, ControlType::Entry, "", "MOD:BANKACCOUNT", 2, "@s15", "", 124, 62, 64, 10}),
         control({kAccountLookup, ControlType::Button, "...", "", 2, "", "", 190, 61, 12, 12}),
-        control({10, ControlType::String, "(Leave account number blank to purge for ALL accounts.)", "", 2, "", "",
-                 20, 80, 230, 10}),
+        control({10, ControlType::String, "(Leave account number blank to purge for ALL accounts.)",
+                 "", 2, "", "", 20, 80, 230, 10}),
         control({kOk, ControlType::Button, "&OK", "", 0, "", "", 128, 114, 42, 14}),
         control({kCancel, ControlType::Button, "&Cancel", "", 0, "", "", 174, 114, 42, 14}),
-        control({kHelp, ControlType::Button, "&Help", "", 0, "", "See this window help", 220, 114, 42, 14}),
+        control({kHelp, ControlType::Button, "&Help", "", 0, "", "See this window help", 220, 114,
+                 42, 14}),
     };
     return d;
   }();
@@ -105,10 +109,12 @@ cmn::ProcedureSettings procedureSettings() {
   return s;
 }
 
-const rt::ui::FormLookup kDateLookupRule{kDate, kDateLookup, &glo::CHECKRECBEGBAL.Access, "AKRECONDATEBANKACCT",
-                                         "RECONDATE", kSelectReconciliation};
-const rt::ui::FormLookup kAccountLookupRule{kAccount, kAccountLookup, &glo::CHECKRECBEGBAL.Access,
-                                            "PKBANKACCTRECONDATE", "BANKACCOUNT", kSelectReconciliation};
+const rt::ui::FormLookup kDateLookupRule{
+    kDate,       kDateLookup,          &glo::CHECKRECBEGBAL.Access, "AKRECONDATEBANKACCT",
+    "RECONDATE", kSelectReconciliation};
+const rt::ui::FormLookup kAccountLookupRule{
+    kAccount,      kAccountLookup,       &glo::CHECKRECBEGBAL.Access, "PKBANKACCTRECONDATE",
+    "BANKACCOUNT", kSelectReconciliation};
 
 class PurgeWindow : public cmn::WindowProcedure {
  public:
@@ -143,14 +149,21 @@ class PurgeWindow : public cmn::WindowProcedure {
   const rt::ui::WindowDef& windowDef() const override { return purgeWindow(); }
   rt::ui::Bindings bindings() override {
     return {
-        {"MOD:DATETO", {[] { return rt::Value(static_cast<int64_t>(dateTo())); },
-                        [](const rt::Value& v) {
-                          purgeModule().update([&](PurgeModule& m) { m.dateTo = static_cast<rt::Date>(v.toInt()); });
-                        }}},
-        {"MOD:BANKACCOUNT", {[] { return rt::Value(purgeModule().read([](const PurgeModule& m) { return m.bankAccount; })); },
-                             [](const rt::Value& v) {
-                               purgeModule().update([&](PurgeModule& m) { m.bankAccount = v.toString().substr(0, 15); });
-                             }}},
+        {"MOD:DATETO",
+         {[] { return rt::Value(static_cast<int64_t>(dateTo())); },
+          [](const rt::Value& v) {
+            purgeModule().update(
+                [&](PurgeModule& m) { m.dateTo = static_cast<rt::Date>(v.toInt()); });
+          }}},
+        {"MOD:BANKACCOUNT",
+         {[] {
+            return rt::Value(
+                purgeModule().read([](const PurgeModule& m) { return m.bankAccount; }));
+          },
+          [](const rt::Value& v) {
+            purgeModule().update(
+                [&](PurgeModule& m) { m.bankAccount = v.toString().substr(0, 15); });
+          }}},
     };
   }
   void CallProcedure(int number) override {
@@ -158,7 +171,9 @@ class PurgeWindow : public cmn::WindowProcedure {
   }
 
  private:
-  static rt::Date dateTo() { return purgeModule().read([](const PurgeModule& m) { return m.dateTo; }); }
+  static rt::Date dateTo() {
+    return purgeModule().read([](const PurgeModule& m) { return m.dateTo; });
+  }
   static std::string bankAccount() {
     return purgeModule().read([](const PurgeModule& m) { return rt::clip(m.bankAccount); });
   }
@@ -183,16 +198,19 @@ class PurgeWindow : public cmn::WindowProcedure {
     const std::string date = rt::format(rt::Value(static_cast<int64_t>(dateTo())), "@d1");
     const std::string question =
         account.empty() ? "All Reconciliations Done On or Before " + date + " Will Be Purged"
-                        : "Reconciliations Done On or Before " + date + " Will Be Purged For Account " + account;
-    if (rt::message(question, "Recon Purge", rt::Icon::Exclamation, rt::Button::Ok + rt::Button::Cancel,
-                    rt::Button::Cancel) != rt::Button::Ok)
+                        : "Reconciliations Done On or Before " + date +
+                              " Will Be Purged For Account " + account;
+    if (rt::message(question, "Recon Purge", rt::Icon::Exclamation,
+                    rt::Button::Ok + rt::Button::Cancel, rt::Button::Cancel) != rt::Button::Ok)
       return;
     // One purge of the history at a time on a data folder, whichever process runs it.
     cmn::DataClaim claim(kHistoryPurgeClaim);
     if (!claim.held()) return claim.refuse("The reconciliation history purge");
     if (!runPurge(account)) {
-      rt::message("The purge was stopped by the error shown before: no reconciliation records were deleted.",
-                  "Recon Purge", rt::Icon::Exclamation);
+      rt::message(
+          "The purge was stopped by the error shown before: no reconciliation records were "
+          "deleted.",
+          "Recon Purge", rt::Icon::Exclamation);
       return;
     }
     rt::message("Purge Complete", "Reconciliation Records Deleted", rt::Icon::Exclamation);

@@ -5,7 +5,9 @@
 namespace quindle {
 namespace {
 
-rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+rt::Decimal money(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
 AdjustmentRow row(const char* inc, const char* dec, unsigned pm = 3, const char* offset = "6500") {
   return {money(inc), money(dec), pm, offset};

@@ -30,8 +30,20 @@ using rt::ui::Level;
 namespace {
 
 enum Feq : int {
-  kSheet = 1, kTab, kList, kTotalsPrompt, kIncrease, kDecrease, kInsert, kChange, kDelete, kClose, kHelp,
-  kPostMonthCombo, kDateLookup, kOffsetLookup,
+  kSheet = 1,
+  kTab,
+  kList,
+  kTotalsPrompt,
+  kIncrease,
+  kDecrease,
+  kInsert,
+  kChange,
+  kDelete,
+  kClose,
+  kHelp,
+  kPostMonthCombo,
+  kDateLookup,
+  kOffsetLookup,
 };
 
 constexpr const char* kFormat =
@@ -56,18 +68,24 @@ const rt::ui::WindowDef& adjustmentsWindowDef() {
     auto& list = rt::ui::addControl(d, kList, ControlType::List, "", "", 8, 20, 484, 130);
     list.format = kFormat;
     list.parent = kTab;
-    rt::ui::addControl(d, kTotalsPrompt, ControlType::Prompt, "", "Total Adjustments:", 200, 156, 70, 10).parent = kTab;
-    auto& inc = rt::ui::addControl(d, kIncrease, ControlType::String, "?MOD:IncreaseAdj", "", 280, 156, 64, 10);
+    rt::ui::addControl(d, kTotalsPrompt, ControlType::Prompt, "", "Total Adjustments:", 200, 156,
+                       70, 10)
+        .parent = kTab;
+    auto& inc = rt::ui::addControl(d, kIncrease, ControlType::String, "?MOD:IncreaseAdj", "", 280,
+                                   156, 64, 10);
     inc.picture = "@n-14.2";
     inc.parent = kTab;
-    auto& dec = rt::ui::addControl(d, kDecrease, ControlType::String, "?MOD:DecreaseAdj", "", 350, 156, 64, 10);
+    auto& dec = rt::ui::addControl(d, kDecrease, ControlType::String, "?MOD:DecreaseAdj", "", 350,
+                                   156, 64, 10);
     dec.picture = "@n-14.2";
     dec.parent = kTab;
-    for (auto [feq, text, x] : {std::tuple{kInsert, "&Insert", 8}, {kChange, "Ch&ange", 52}, {kDelete, "&Delete", 96}})
+    for (auto [feq, text, x] :
+         {std::tuple{kInsert, "&Insert", 8}, {kChange, "Ch&ange", 52}, {kDelete, "&Delete", 96}})
       rt::ui::addControl(d, feq, ControlType::Button, "", text, x, 174, 40, 14).parent = kTab;
     rt::ui::addControl(d, kClose, ControlType::Button, "", "Cl&ose", 400, 200, 44, 14);
     rt::ui::addControl(d, kHelp, ControlType::Button, "", "&Help", 450, 200, 44, 14);
-    auto& combo = rt::ui::addControl(d, kPostMonthCombo, ControlType::DropList, "?PMCOMBO", "", 0, 0, 30, 10);
+    auto& combo =
+        rt::ui::addControl(d, kPostMonthCombo, ControlType::DropList, "?PMCOMBO", "", 0, 0, 30, 10);
     combo.flags.hide = true;
     for (int m = 1; m <= 18; ++m) combo.items.push_back(std::to_string(m));
     return d;
@@ -91,7 +109,8 @@ cmn::ProcedureSettings adjustmentSettings() {
 class AdjustmentSource : public rt::ui::ViewBrowseSource {
  public:
   AdjustmentSource() : ViewBrowseSource(glo::CHECKRECADJ.Access, &glo::CHECKRECADJ.Relate) {}
-  int write(const std::string& position, const std::vector<std::pair<std::string, rt::Value>>& fields) override {
+  int write(const std::string& position,
+            const std::vector<std::pair<std::string, rt::Value>>& fields) override {
     std::vector<std::pair<std::string, rt::Value>> all = fields;
     all.emplace_back("CHKADJ:ACCOUNT", rt::Value(reconModule().snapshot().AccountToRec));
     return ViewBrowseSource::write(position, all);
@@ -141,7 +160,8 @@ class OffsetEditor : public rt::ui::EditColumnClass {
     }
     if (rt::sameTextNoCase(account, reconModule().snapshot().AccountToRec))
       rt::message(
-          "This Offset Account Is The Bank Account You Are Reconciling. The Debit and Credit Entries Will Be Made To "
+          "This Offset Account Is The Bank Account You Are Reconciling. The Debit and Credit "
+          "Entries Will Be Made To "
           "The Same Account!",
           "Warning", rt::Icon::Exclamation, rt::Button::Ok);
     return rt::Value(account);
@@ -156,8 +176,8 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
   AdjustmentsWindow()
       : WindowProcedure(quindleFrame(), adjustmentSettings()),
         queue_(rt::ui::parseListFormat(kFormat),
-               {"CHKADJ:DATE", "CHKADJ:DESCRIPTION", "CHKADJ:CHECKNO", "CHKADJ:DEBITAMT", "CHKADJ:CREDITAMT",
-                "CHKADJ:OFFSETACCT", "CHKADJ:POSTMONTH"},
+               {"CHKADJ:DATE", "CHKADJ:DESCRIPTION", "CHKADJ:CHECKNO", "CHKADJ:DEBITAMT",
+                "CHKADJ:CREDITAMT", "CHKADJ:OFFSETACCT", "CHKADJ:POSTMONTH"},
                {"CHKADJ:SYSID"}),
         list_(*this),
         offset_(*this) {
@@ -212,9 +232,11 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
   const rt::ui::WindowDef& windowDef() const override { return adjustmentsWindowDef(); }
   rt::ui::Bindings bindings() override {
     auto bindDecimal = [](rt::Decimal& d) {
-      return rt::ui::Binding{[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = v.toDecimal(); }};
+      return rt::ui::Binding{[&d] { return rt::Value(d); },
+                             [&d](const rt::Value& v) { d = v.toDecimal(); }};
     };
-    return {{"MOD:IncreaseAdj", bindDecimal(m_.IncreaseAdj)}, {"MOD:DecreaseAdj", bindDecimal(m_.DecreaseAdj)}};
+    return {{"MOD:IncreaseAdj", bindDecimal(m_.IncreaseAdj)},
+            {"MOD:DecreaseAdj", bindDecimal(m_.DecreaseAdj)}};
   }
 
   void InitAfterOpen() override {
@@ -238,7 +260,8 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
     std::vector<std::string> months;
     for (int m = 1; m <= 18; ++m) months.push_back(std::to_string(m));
     postMonth_.SetChoices(months);
-    rt::ui::EditColumnClass* editors[] = {&date_, &description_, &checkNo_, &debit_, &credit_, &offset_, &postMonth_};
+    rt::ui::EditColumnClass* editors[] = {&date_,   &description_, &checkNo_,  &debit_,
+                                          &credit_, &offset_,      &postMonth_};
     for (std::size_t c = 0; c < 7; ++c)
       eip_.AddEditControl(editors[c], queue_.fieldNumber(queue_.columnName(c)));
     list_.SetSort(1);

@@ -49,21 +49,26 @@ const rt::ui::WindowDef& periodDialogWindow() {
     d.h = 121;
     d.controls = {
         control({1, ControlType::Prompt, "Period Ending Date:", "", 0, "", "", 10, 10, 80, 10}),
-        control({kPeriodEnd, ControlType::Entry, "", "MOD:PeriodEnd", 0, "@d2", "", 170, 10, 46, 10}),
+        control(
+            {kPeriodEnd, ControlType::Entry, "", "MOD:PeriodEnd", 0, "@d2", "", 170, 10, 46, 10}),
         control({kCalendar, ControlType::Button, "...", "", 0, "", "", 218, 9, 12, 12}),
-        control({4, ControlType::Prompt, "Include Previous Year Unreconciled Transactions:", "", 0, "", "", 10, 28,
-                 156, 10}),
+        control({4, ControlType::Prompt, "Include Previous Year Unreconciled Transactions:", "", 0,
+                 "", "", 10, 28, 156, 10}),
         control({kInclPY, ControlType::DropList, "", "MOD:InclPY", 0, "", "", 170, 28, 30, 10}),
-        control({6, ControlType::Prompt, "Optional for Period Reconciliation Users:", "", 0, "", "", 10, 50, 150,
-                 10}),
-        control({kExplain, ControlType::Button, "?", "", 0, "", "What Is Period Reconciliation?", 164, 49, 12, 12}),
+        control({6, ControlType::Prompt, "Optional for Period Reconciliation Users:", "", 0, "", "",
+                 10, 50, 150, 10}),
+        control({kExplain, ControlType::Button, "?", "", 0, "", "What Is Period Reconciliation?",
+                 164, 49, 12, 12}),
         control({8, ControlType::Prompt, "Statement Period:", "", 0, "", "", 20, 66, 80, 10}),
-        control({kPeriod, ControlType::Entry, "", "MOD:StatementPeriod", 0, "@s2", "", 110, 66, 16, 10}),
+        control({kPeriod, ControlType::Entry, "", "MOD:StatementPeriod", 0, "@s2", "", 110, 66, 16,
+                 10}),
         control({kPeriodLookup, ControlType::Button, "...", "", 0, "", "", 128, 65, 12, 12}),
-        control({kYear, ControlType::Entry, "", "MOD:StatementYear", 0, "@s4", "", 146, 66, 24, 10}),
+        control(
+            {kYear, ControlType::Entry, "", "MOD:StatementYear", 0, "@s4", "", 146, 66, 24, 10}),
         control({kOk, ControlType::Button, "&OK", "", 0, "", "", 92, 100, 42, 14}),
         control({kCancel, ControlType::Button, "&Cancel", "", 0, "", "", 138, 100, 42, 14}),
-        control({kHelp, ControlType::Button, "&Help", "", 0, "", "See this window help", 184, 100, 42, 14}),
+        control({kHelp, ControlType::Button, "&Help", "", 0, "", "See this window help", 184, 100,
+                 42, 14}),
     };
     for (auto& c : d.controls)
       if (c.feq == kInclPY) c.items = {"Y", "N"};
@@ -85,8 +90,8 @@ cmn::ProcedureSettings procedureSettings() {
   return s;
 }
 
-const rt::ui::FormLookup kPeriodRule{kPeriod, kPeriodLookup, &glo::ZKQUINDLEPERIODS.Access, "PKPERIOD", "Period",
-                                     kSelectPeriod};
+const rt::ui::FormLookup kPeriodRule{kPeriod,    kPeriodLookup, &glo::ZKQUINDLEPERIODS.Access,
+                                     "PKPERIOD", "Period",      kSelectPeriod};
 
 // A module variable bound to a control: each read and write goes through the module's lock.
 template <typename Get, typename Set>
@@ -95,7 +100,9 @@ rt::ui::Binding moduleBinding(Get get, Set set) {
           [set](const rt::Value& v) { reconModule().update([&](ReconModule& m) { set(m, v); }); }};
 }
 
-rt::Date periodEnd() { return reconModule().read([](const ReconModule& m) { return m.PeriodEnd; }); }
+rt::Date periodEnd() {
+  return reconModule().read([](const ReconModule& m) { return m.PeriodEnd; });
+}
 void setAnswer(char answer) {
   reconModule().update([answer](ReconModule& m) { m.PeriodAnswer = answer; });
 }
@@ -121,7 +128,8 @@ class PeriodDialog : public cmn::WindowProcedure {
           return Level::Notify;
         }
         reconModule().update([](ReconModule& m) {
-          if (rt::clip(m.StatementYear).empty()) m.StatementYear = std::to_string(rt::yearOf(m.PeriodEnd));
+          if (rt::clip(m.StatementYear).empty())
+            m.StatementYear = std::to_string(rt::yearOf(m.PeriodEnd));
         });
         w.display(kYear);
         return Level::Benign;
@@ -170,16 +178,26 @@ class PeriodDialog : public cmn::WindowProcedure {
   const rt::ui::WindowDef& windowDef() const override { return periodDialogWindow(); }
   rt::ui::Bindings bindings() override {
     return {
-        {"MOD:PeriodEnd", moduleBinding([](const ReconModule& m) { return rt::Value(static_cast<int64_t>(m.PeriodEnd)); },
-                                        [](ReconModule& m, const rt::Value& v) { m.PeriodEnd = static_cast<rt::Date>(v.toInt()); })},
+        {"MOD:PeriodEnd",
+         moduleBinding(
+             [](const ReconModule& m) { return rt::Value(static_cast<int64_t>(m.PeriodEnd)); },
+             [](ReconModule& m, const rt::Value& v) {
+               m.PeriodEnd = static_cast<rt::Date>(v.toInt());
+             })},
         {"MOD:InclPY", moduleBinding([](const ReconModule& m) { return rt::Value(m.InclPY); },
-                                     [](ReconModule& m, const rt::Value& v) { m.InclPY = v.toString().substr(0, 1); })},
+                                     [](ReconModule& m, const rt::Value& v) {
+                                       m.InclPY = v.toString().substr(0, 1);
+                                     })},
         {"MOD:StatementPeriod",
          moduleBinding([](const ReconModule& m) { return rt::Value(m.StatementPeriod); },
-                       [](ReconModule& m, const rt::Value& v) { m.StatementPeriod = v.toString().substr(0, 2); })},
+                       [](ReconModule& m, const rt::Value& v) {
+                         m.StatementPeriod = v.toString().substr(0, 2);
+                       })},
         {"MOD:StatementYear",
          moduleBinding([](const ReconModule& m) { return rt::Value(m.StatementYear); },
-                       [](ReconModule& m, const rt::Value& v) { m.StatementYear = v.toString().substr(0, 4); })},
+                       [](ReconModule& m, const rt::Value& v) {
+                         m.StatementYear = v.toString().substr(0, 4);
+                       })},
     };
   }
   void CallProcedure(int number) override {

@@ -50,7 +50,8 @@ press "&OK"
   EXPECT_EQ(m.StatementYear, "2023");
   EXPECT_EQ(m.InclPY, "N");
   // Opened again: the previous-year question starts at "Y" once more.
-  EXPECT_EQ(play("window \"Check Reconciliation\"\nexpect ?MOD:InclPY \"Y\"\npress \"&Cancel\"\n", GetReconciliationDate),
+  EXPECT_EQ(play("window \"Check Reconciliation\"\nexpect ?MOD:InclPY \"Y\"\npress \"&Cancel\"\n",
+                 GetReconciliationDate),
             "");
   EXPECT_EQ(module().PeriodAnswer, 'N');
 }

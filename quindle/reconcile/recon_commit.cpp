@@ -60,8 +60,8 @@ class Commit {
     recordBeginningBalance();
     rollForward();
     where_ = "CHECKREC1";
-    result_.report = collectReconciliationReport(m_.AccountToRec, result_.startingBalance, m_.IncreaseAdj,
-                                                 m_.DecreaseAdj);
+    result_.report = collectReconciliationReport(m_.AccountToRec, result_.startingBalance,
+                                                 m_.IncreaseAdj, m_.DecreaseAdj);
     must(glo::CHECKREC1.Access.Recreate());
     must(glo::CHECKRECADJ.Access.Recreate());
   }
@@ -79,7 +79,8 @@ class Commit {
     auto& w = glo::CHECKREC1;
     w.Access.SetFileOrder();
     while (w.Access.TryNext() == 0)
-      if (!rt::sameTextNoCase(w.ACCOUNT.clipped(), rt::clip(m_.AccountToRec))) throw OtherAccountLoaded{};
+      if (!rt::sameTextNoCase(w.ACCOUNT.clipped(), rt::clip(m_.AccountToRec)))
+        throw OtherAccountLoaded{};
   }
 
   // Rows tagged when the tags were last saved but untagged since must not be marked or printed.

@@ -9,10 +9,11 @@
 // CHECKRECADJ is part of it: a committed reconciliation leaves no work behind that could be
 // committed a second time. A failed write (reported by its file manager) rolls every one of them
 // back and leaves the work files as they were, so the user can try again. What the
-// reconciliation report prints is read inside the transaction, before the work files go. Before marking, QUINDLE1:CLEAR is cleared on every work row and set only on the
-// rows reconciled now. A ledger detail is marked only when the row at its recorded position still
-// has the account, date and amount the work row was loaded with.
-// Thread-safety: works on the calling thread's record buffers and connection; one caller.
+// reconciliation report prints is read inside the transaction, before the work files go. Before
+// marking, QUINDLE1:CLEAR is cleared on every work row and set only on the rows reconciled now. A
+// ledger detail is marked only when the row at its recorded position still has the account, date
+// and amount the work row was loaded with. Thread-safety: works on the calling thread's record
+// buffers and connection; one caller.
 
 #include <cstdint>
 #include <vector>
@@ -29,10 +30,10 @@ namespace quindle {
 enum class CheckMarking { Tagged, ClearedDate };
 
 struct CommitRequest {
-  ReconModule module;                   // account, period, ending balance, adjustment totals
+  ReconModule module;  // account, period, ending balance, adjustment totals
   CheckMarking marking = CheckMarking::Tagged;
-  std::vector<uint32_t> taggedChecks;   // QUINDLE1:TAGGINGFIELD of the tagged checks
-  std::vector<uint32_t> taggedDeposits; // ... of the tagged deposits and other transactions
+  std::vector<uint32_t> taggedChecks;    // QUINDLE1:TAGGINGFIELD of the tagged checks
+  std::vector<uint32_t> taggedDeposits;  // ... of the tagged deposits and other transactions
 };
 
 enum class CommitOutcome {
@@ -40,7 +41,8 @@ enum class CommitOutcome {
   Unbalanced,      // MOD:Difference is not 0: nothing written
   OtherAccount,    // the work file holds rows of another account (loaded since by another window
                    // or program: it is one per data folder): nothing written
-  Failed,          // a write failed, or amounts could not be added up, and it was reported: everything rolled back
+  Failed,  // a write failed, or amounts could not be added up, and it was reported: everything
+           // rolled back
   Committed,
 };
 

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "quindle/reconcile/recon_loader.h"
 #include "quindle/quindle_test_support.h"
+#include "quindle/reconcile/recon_loader.h"
 #include "testing/killed_at_write.h"
 
 namespace quindle {
@@ -24,10 +24,11 @@ class ReconCommitTest : public testing::ReconFixture {
     ReconFixture::TearDown();
   }
   static std::vector<glo::FileObject*> files() {
-    return {&glo::CHECKRECBANK, &glo::CHECKREC1,         &glo::CHECKREC2,      &glo::CHECKRECADJ,
-            &glo::CHECKRECBEGBAL, &glo::ZKCHECKRECHIST,  &glo::GL01,           &glo::GL23,
-            &glo::GL13,         &glo::AP06CHECKHISTORY,  &glo::AP02VENDOR,     &glo::AP06NONAPCHECKHEADER,
-            &glo::PA05CHECKHIST, &glo::PA02EMPLOYEE};
+    return {
+        &glo::CHECKRECBANK,   &glo::CHECKREC1,        &glo::CHECKREC2,  &glo::CHECKRECADJ,
+        &glo::CHECKRECBEGBAL, &glo::ZKCHECKRECHIST,   &glo::GL01,       &glo::GL23,
+        &glo::GL13,           &glo::AP06CHECKHISTORY, &glo::AP02VENDOR, &glo::AP06NONAPCHECKHEADER,
+        &glo::PA05CHECKHIST,  &glo::PA02EMPLOYEE};
   }
   static std::vector<std::string> tables() {
     std::vector<std::string> names;
@@ -117,7 +118,9 @@ TEST_F(ReconCommitTest, TaggedItemsAreMarkedAndWrittenToHistory) {
   EXPECT_EQ(count("CHECKRECADJ"), 0);
 
   EXPECT_EQ(count("CHECKREC2", "RECONDATE = " + std::to_string(kPeriodEnd) + " AND CLEAR = 1"), 3);
-  EXPECT_EQ(count("CHECKREC2", "CHKNUM = 900 AND CHKAMOUNT = 10000 AND CHKPAYEENAME = 'Coastal Paper'"), 1);
+  EXPECT_EQ(
+      count("CHECKREC2", "CHKNUM = 900 AND CHKAMOUNT = 10000 AND CHKPAYEENAME = 'Coastal Paper'"),
+      1);
   EXPECT_EQ(count("CHECKREC2", "SYSID = " + std::to_string(gl_) + " AND OTHERAMOUNT = 25000"), 1);
   EXPECT_EQ(count("ZKCHECKRECHIST", "CLEAREDPERIOD = '202403'"), 3);
   EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y'"), 0);
@@ -137,7 +140,7 @@ TEST_F(ReconCommitTest, AdjustmentsPostOnePostingWithRisingEntryNumbers) {
   loadAccount();
   addBalance(kBank, 3, "500.00");  // the offset account has no balance row for month 3
   addAdjustment("50.00", "0");
-  addAdjustment("0", "0");          // moves nothing in the ledger, still history
+  addAdjustment("0", "0");  // moves nothing in the ledger, still history
   addAdjustment("0", "4.00", "4950-00", 4);
   CommitRequest req = request();
   req.module.IncreaseAdj = money("50.00");
@@ -147,14 +150,19 @@ TEST_F(ReconCommitTest, AdjustmentsPostOnePostingWithRisingEntryNumbers) {
 
   EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y'"), 3);
   EXPECT_EQ(count("ZKCHECKRECHIST", "ADJUSTMENTFLAG = 'Y' AND CLEAREDPERIOD = '202403'"), 3);
-  EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y' AND INCREASE = 5000 AND OFFSETACCT = '6500-00'"), 1);
+  EXPECT_EQ(
+      count("CHECKREC2", "ADJUSTMENTFLAG = 'Y' AND INCREASE = 5000 AND OFFSETACCT = '6500-00'"), 1);
   // One system id after the ledger's highest (2), entry numbers 1 to 4.
   EXPECT_EQ(count("GL01") - ledgerBefore, 4);
-  EXPECT_EQ(count("GL01", "SYSID = 3 AND SOURCE = 'CD' AND RECONCILED = 'C' AND BATCH LIKE 'AP%'"), 4);
-  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 1 AND ACCOUNT = '6500-00' AND AMOUNT = -5000"), 1);
-  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 2 AND ACCOUNT = '1010-00' AND AMOUNT = 5000"), 1);
+  EXPECT_EQ(count("GL01", "SYSID = 3 AND SOURCE = 'CD' AND RECONCILED = 'C' AND BATCH LIKE 'AP%'"),
+            4);
+  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 1 AND ACCOUNT = '6500-00' AND AMOUNT = -5000"),
+            1);
+  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 2 AND ACCOUNT = '1010-00' AND AMOUNT = 5000"),
+            1);
   EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 3 AND ACCOUNT = '4950-00' AND AMOUNT = 400"), 1);
-  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 4 AND ACCOUNT = '1010-00' AND AMOUNT = -400"), 1);
+  EXPECT_EQ(count("GL01", "SYSID = 3 AND ENTRYNO = 4 AND ACCOUNT = '1010-00' AND AMOUNT = -400"),
+            1);
   // Balances: the bank's month 3 raised, the missing rows created with the change.
   EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '1010-00' AND POSTMONTH = 3 AND AMOUNT = 55000"), 1);
   EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '6500-00' AND POSTMONTH = 3 AND AMOUNT = -5000"), 1);
@@ -245,7 +253,8 @@ TEST_F(ReconCommitTest, ClearedDatesGoToTheChecksAndTheirHistory) {
   EXPECT_EQ(r.checks, 2);
   const std::string d3 = std::to_string(kPeriodEnd - 3), d4 = std::to_string(kPeriodEnd - 4);
   // Row 3 is the payroll check (the earlier of the two numbered 900), row 4 the payables one.
-  EXPECT_EQ(count("PA05CHECKHIST", "CheckNo = 900 AND CheckStatus = 'C' AND ClearedDate = " + d3), 1);
+  EXPECT_EQ(count("PA05CHECKHIST", "CheckNo = 900 AND CheckStatus = 'C' AND ClearedDate = " + d3),
+            1);
   EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C' AND ClearedDate = " + d4), 1);
   EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
   EXPECT_EQ(count("CHECKREC2", "CLEAREDDATE = " + d3), 1);
@@ -257,10 +266,12 @@ TEST_F(ReconCommitTest, ClearedDatesGoToTheChecksAndTheirHistory) {
 // A write that fails at any step of the commit leaves every file exactly as it was.
 TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
   const char* faults[][2] = {
-      {"CHECKREC1", "UPDATE"},       {"AP06CHECKHISTORY", "UPDATE"}, {"PA05CHECKHIST", "UPDATE"},
-      {"CHECKREC2", "INSERT"},       {"ZKCHECKRECHIST", "INSERT"},   {"GL01", "UPDATE"},
-      {"GL23", "UPDATE"},            {"GL01", "INSERT"},             {"GL13", "UPDATE"},
-      {"GL13", "INSERT"},            {"CHECKRECBEGBAL", "INSERT"},   {"CHECKRECBANK", "UPDATE"},
+      {"CHECKREC1", "UPDATE"},      {"AP06CHECKHISTORY", "UPDATE"},
+      {"PA05CHECKHIST", "UPDATE"},  {"CHECKREC2", "INSERT"},
+      {"ZKCHECKRECHIST", "INSERT"}, {"GL01", "UPDATE"},
+      {"GL23", "UPDATE"},           {"GL01", "INSERT"},
+      {"GL13", "UPDATE"},           {"GL13", "INSERT"},
+      {"CHECKRECBEGBAL", "INSERT"}, {"CHECKRECBANK", "UPDATE"},
   };
   loadAccount();
   addBalance(kBank, 3, "500.00");
@@ -278,7 +289,8 @@ TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
     SCOPED_TRACE(std::string(fault[1]) + " " + fault[0]);
     const auto before = snapshot();
     rt::Database::exec("CREATE TEMP TRIGGER injected BEFORE " + std::string(fault[1]) + " ON " +
-                       rt::Database::quote(fault[0]) + " BEGIN SELECT RAISE(ABORT, 'injected'); END");
+                       rt::Database::quote(fault[0]) +
+                       " BEGIN SELECT RAISE(ABORT, 'injected'); END");
     EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Failed);
     rt::Database::exec("DROP TRIGGER temp.injected");
     EXPECT_EQ(snapshot(), before);
@@ -335,11 +347,13 @@ TEST_F(ReconCommitTest, KilledAtAnyWriteLeavesBeforeOrAfter) {
   CommitRequest req = request();
   req.taggedDeposits = {1, 2};
   req.module.IncreaseAdj = money("50.00");
-  const long writes = qev::testing::killAtEveryWrite<std::map<std::string, std::vector<std::string>>>(
-      [&] {
-        if (commitReconciliation(req).outcome != CommitOutcome::Committed) throw std::runtime_error("not committed");
-      },
-      [&] { return snapshot(); });
+  const long writes =
+      qev::testing::killAtEveryWrite<std::map<std::string, std::vector<std::string>>>(
+          [&] {
+            if (commitReconciliation(req).outcome != CommitOutcome::Committed)
+              throw std::runtime_error("not committed");
+          },
+          [&] { return snapshot(); });
   EXPECT_GT(writes, 15);
   EXPECT_EQ(count("CHECKREC1"), 0);
   EXPECT_EQ(count("CHECKREC2"), 5);

@@ -39,7 +39,9 @@ struct CheckItem {
   char apOrPay = 'A';
 };
 
-bool sameAccount(const std::string& a, const std::string& b) { return rt::sameTextNoCase(a, b); }
+bool sameAccount(const std::string& a, const std::string& b) {
+  return rt::sameTextNoCase(a, b);
+}
 
 SourceFlags sourceFlags(const LoadRequest& r) {
   return {rt::clip(r.useGl) == "1", flagNumber(r.useAp) == 0};
@@ -130,7 +132,9 @@ long countPayroll(const std::string& account) {
   return n;
 }
 
-std::string first30(const std::string& s) { return rt::clip(rt::sub(s, 1, 30)); }
+std::string first30(const std::string& s) {
+  return rt::clip(rt::sub(s, 1, 30));
+}
 
 // The payee of a payables check: the vendor's name; for checks written outside payables the
 // payee of their header, else the vendor code. A vendor that is not on file leaves the code.

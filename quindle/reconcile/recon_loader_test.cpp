@@ -35,14 +35,13 @@ class ReconLoaderTest : public testing::ReconFixture {
     w.Access.SetFirst("BYTAGGINGKEY");
     while (w.Access.TryNext() == 0) {
       const bool check = w.CHKNUM != 0 || !w.CHKPAYEENAME.clipped().empty();
-      rows.push_back(std::to_string(w.TAGGINGFIELD.get()) + " " +
-                     (check ? w.APORPAY.clipped() + std::to_string(w.CHKNUM.get()) + " " +
-                                  w.CHKTYPE.clipped() + " " + w.CHKAMOUNT.get().toString() +
-                                  " " + w.CHKPAYEENAME.clipped()
-                            : "GL" + std::string(w.PYFILE.clipped()) + " " +
-                                  std::to_string(w.OTHERDATE.get()) + " " +
-                                  w.OTHERAMOUNT.get().toString() + " " +
-                                  w.OTHERREFERENCE.clipped()));
+      rows.push_back(
+          std::to_string(w.TAGGINGFIELD.get()) + " " +
+          (check
+               ? w.APORPAY.clipped() + std::to_string(w.CHKNUM.get()) + " " + w.CHKTYPE.clipped() +
+                     " " + w.CHKAMOUNT.get().toString() + " " + w.CHKPAYEENAME.clipped()
+               : "GL" + std::string(w.PYFILE.clipped()) + " " + std::to_string(w.OTHERDATE.get()) +
+                     " " + w.OTHERAMOUNT.get().toString() + " " + w.OTHERREFERENCE.clipped()));
     }
     return rows;
   }
@@ -168,7 +167,8 @@ TEST_F(ReconLoaderTest, ALoadIsWholeOrNotAtAll) {
   sqlite3_set_authorizer(
       rt::Database::connection(),
       [](void*, int action, const char* table, const char*, const char*, const char*) {
-        return action == SQLITE_INSERT && table && std::string(table) == "CHECKREC1" ? SQLITE_DENY : SQLITE_OK;
+        return action == SQLITE_INSERT && table && std::string(table) == "CHECKREC1" ? SQLITE_DENY
+                                                                                     : SQLITE_OK;
       },
       nullptr);
   const LoadResult failed = rebuildWorkFile(r, counts);

@@ -26,12 +26,12 @@ struct ReconModule {
   rt::Decimal IncreaseAdj;      // sum of the adjustments' increases
   rt::Decimal DecreaseAdj;      // sum of the adjustments' decreases
   // The period, kept when a reconciliation ends.
-  std::string InclPY = "";          // "Y": previous-year ledger detail is loaded too
-  std::string StatementPeriod;      // STRING(2), optional
-  std::string StatementYear;        // STRING(4), optional
-  rt::Date PeriodEnd = 0;           // the reconciliation date of the history rows
-  char PeriodAnswer = ' ';          // 'Y' the period dialog was left with OK, 'N' cancelled
-  std::string PDFFileName;          // STRING(60): the reconciliation report's PDF copy
+  std::string InclPY = "";      // "Y": previous-year ledger detail is loaded too
+  std::string StatementPeriod;  // STRING(2), optional
+  std::string StatementYear;    // STRING(4), optional
+  rt::Date PeriodEnd = 0;       // the reconciliation date of the history rows
+  char PeriodAnswer = ' ';      // 'Y' the period dialog was left with OK, 'N' cancelled
+  std::string PDFFileName;      // STRING(60): the reconciliation report's PDF copy
 
   // Clears the group from ClearedBal to DecreaseAdj (so AccountToRec as well).
   void clearGroup();

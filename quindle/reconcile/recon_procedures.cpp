@@ -17,8 +17,8 @@ namespace {
 void runReconciliation(ReconKind kind) {
   const cmn::RunningClaim running(reconModule());
   if (!running.held()) {
-    rt::message("Cannot Run More Than One Reconciliation At A Time.", "Invalid", rt::Icon::Exclamation,
-                rt::Button::Ok);
+    rt::message("Cannot Run More Than One Reconciliation At A Time.", "Invalid",
+                rt::Icon::Exclamation, rt::Button::Ok);
     glo::GLOBALRESPONSE = 2;
     return;
   }
@@ -28,8 +28,12 @@ void runReconciliation(ReconKind kind) {
 
 }  // namespace
 
-void CriteriaForCheckReconciliation() { runReconciliation(ReconKind::Tagging); }
-void CriteriaForCheckRecUsingClearedDate() { runReconciliation(ReconKind::ClearedDate); }
+void CriteriaForCheckReconciliation() {
+  runReconciliation(ReconKind::Tagging);
+}
+void CriteriaForCheckRecUsingClearedDate() {
+  runReconciliation(ReconKind::ClearedDate);
+}
 
 }  // namespace quindle
 

@@ -11,7 +11,9 @@ std::string_view clip(std::string_view s) {
   return s;
 }
 
-bool is(std::string_view value, std::string_view code) { return clip(value) == code; }
+bool is(std::string_view value, std::string_view code) {
+  return clip(value) == code;
+}
 
 // The journal and cash-receipt sources whose negative details are deposits or other
 // transactions of the bank account.
@@ -59,14 +61,18 @@ bool ledgerLoaded(const rt::Decimal& amount, std::string_view source, std::strin
   return !(previousYear && postMonth >= 13);
 }
 
-bool payablesCounted(std::string_view status) { return clip(status).empty(); }
+bool payablesCounted(std::string_view status) {
+  return clip(status).empty();
+}
 
 bool payablesLoaded(std::string_view status, rt::Date checkDate, rt::Date periodEnd) {
   if (is(status, "C") || is(status, "V") || is(status, "H") || is(status, "X")) return false;
   return checkDate <= periodEnd;
 }
 
-bool payrollCounted(std::string_view status) { return clip(status).empty() || is(status, "O"); }
+bool payrollCounted(std::string_view status) {
+  return clip(status).empty() || is(status, "O");
+}
 
 bool payrollLoaded(std::string_view status, rt::Date issueDate, rt::Date periodEnd) {
   if (is(status, "C") || is(status, "V")) return false;

@@ -16,7 +16,7 @@ long flagNumber(std::string_view flag);
 
 // Which ledger sources draw from which bank flags, as the bank account row gives them.
 struct SourceFlags {
-  bool useGl = false;  // CRB:USEGL is "1"
+  bool useGl = false;      // CRB:USEGL is "1"
   bool useApZero = false;  // CRB:USEAP is 0 as a number
 };
 

@@ -5,11 +5,13 @@
 namespace quindle {
 namespace {
 
-rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+rt::Decimal money(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
 TEST(ReconRules, LedgerDetailsLoadedBySourceSignAndFlags) {
-  const SourceFlags glOnly{true, true};      // USEGL "1", USEAP 0
-  const SourceFlags glAndAp{true, false};   // USEGL "1", USEAP "1"
+  const SourceFlags glOnly{true, true};    // USEGL "1", USEAP 0
+  const SourceFlags glAndAp{true, false};  // USEGL "1", USEAP "1"
   struct Case {
     const char* amount;
     const char* source;

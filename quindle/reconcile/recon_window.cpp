@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "globaldata/checkrec_records.h"
 #include "globaldata/ap_records.h"
+#include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
@@ -17,6 +17,7 @@
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/transaction.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/browse_view_source.h"
 #include "runtime/ui/eip.h"
@@ -24,7 +25,6 @@
 #include "runtime/ui/keys.h"
 #include "runtime/ui/list_queue.h"
 #include "runtime/ui/multitag.h"
-#include "runtime/data/transaction.h"
 
 namespace quindle {
 
@@ -34,27 +34,31 @@ using namespace recon;
 namespace {
 
 constexpr const char* kChecksFilter = "(Quindle1:ChkPayeeName <> '' OR Quindle1:ChkAmount <> 0)";
-constexpr const char* kDepositsFilter = "(Quindle1:OtherReference <> '' OR Quindle1:OtherAmount <> 0)";
+constexpr const char* kDepositsFilter =
+    "(Quindle1:OtherReference <> '' OR Quindle1:OtherAmount <> 0)";
 constexpr int kLookupBankAccount = 1;
 
 cmn::ProcedureSettings settingsFor(ReconKind kind) {
   cmn::ProcedureSettings s;
-  s.name = kind == ReconKind::Tagging ? "CriteriaForCheckReconciliation" : "CriteriaForCheckRecUsingClearedDate";
+  s.name = kind == ReconKind::Tagging ? "CriteriaForCheckReconciliation"
+                                      : "CriteriaForCheckRecUsingClearedDate";
   s.kind = cmn::kListKind;
   s.firstField = kAccount;
   s.tabExclusions = {kAdjustments, kCancel, kHelp, kOk, kCheckStyle};
   s.helpButton = kHelp;
-  s.files = {&glo::AP02VENDOR, &glo::CHECKREC1,      &glo::CHECKREC2, &glo::CHECKRECADJ,
-             &glo::CHECKRECBANK, &glo::CHECKRECBEGBAL, &glo::GL01,     &glo::ZKCHECKRECHIST,
-             &glo::PA02EMPLOYEE};
+  s.files = {&glo::AP02VENDOR,  &glo::CHECKREC1,      &glo::CHECKREC2,
+             &glo::CHECKRECADJ, &glo::CHECKRECBANK,   &glo::CHECKRECBEGBAL,
+             &glo::GL01,        &glo::ZKCHECKRECHIST, &glo::PA02EMPLOYEE};
   return s;
 }
 
 rt::ui::Binding bindDecimal(rt::Decimal& d) {
-  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = v.toDecimal().rounded(2); }};
+  return {[&d] { return rt::Value(d); },
+          [&d](const rt::Value& v) { d = v.toDecimal().rounded(2); }};
 }
 
-// The ending balance becomes the account's beginning balance: the entry takes what that field holds.
+// The ending balance becomes the account's beginning balance: the entry takes what that field
+// holds.
 rt::ui::Binding bindBalance(rt::Decimal& d) {
   rt::ui::Binding b = bindDecimal(d);
   b.accepts = rt::ui::bindField(glo::CHECKRECBANK.BEGINNINGBALANCE).accepts;
@@ -98,8 +102,9 @@ class ReconciliationWindow::WorkList {
       : owner_(owner),
         checks_(checks),
         source_(glo::CHECKREC1.Access, &glo::CHECKREC1.Relate),
-        queue_(rt::ui::parseListFormat(checks ? checksListFormat(owner.kind_) : depositsListFormat()),
-               columns(checks, tagged, owner.kind_), hidden(checks)),
+        queue_(
+            rt::ui::parseListFormat(checks ? checksListFormat(owner.kind_) : depositsListFormat()),
+            columns(checks, tagged, owner.kind_), hidden(checks)),
         list_(*this) {
     if (tagged) tag_ = std::make_unique<rt::ui::MultiTagClass>();
   }
@@ -109,7 +114,8 @@ class ReconciliationWindow::WorkList {
     const int control = checks_ ? kChecksList : kDepositsList;
     source_.view().setFilter(checks_ ? kChecksFilter : kDepositsFilter);
     if (tag_) {
-      tag_->SetMessages("Tag", "UnTag", "Filter On", "Filter Off", "Invert", "Tag All", "UnTag All");
+      tag_->SetMessages("Tag", "UnTag", "Filter On", "Filter Off", "Invert", "Tag All",
+                        "UnTag All");
       tag_->InitWindow(owner_, list_, queue_, "Add tagged", control);
       tag_->SetRecord(glo::CHECKREC1.Access, "BYTAGGINGKEY", "QUINDLE1:TAGGINGFIELD");
       tag_->SetStyleIcon("~EMTmarkB.ico", "~EMTblank.ico");
@@ -128,7 +134,7 @@ class ReconciliationWindow::WorkList {
     w.setProperty(control, rt::ui::prop::LineHeight, 10);
     if (tag_) {
       const int first = checks_ ? kCheckTag : kDepositTag;
-      const char* roles[] = {"BUTTON:TAG",    "BUTTON:UNTAG",  "BUTTON:FILTER", "BUTTON:UNFILTER",
+      const char* roles[] = {"BUTTON:TAG",    "BUTTON:UNTAG",  "BUTTON:FILTER",  "BUTTON:UNFILTER",
                              "BUTTON:INVERT", "BUTTON:TAGALL", "BUTTON:UNTAGALL"};
       for (int i = 0; i < 7; ++i) tag_->RegControl(first + i, roles[i]);
     }
@@ -164,15 +170,18 @@ class ReconciliationWindow::WorkList {
         c.push_back(std::string("QUINDLE1:") + f);
       if (kind == ReconKind::ClearedDate) c.push_back("QUINDLE1:CLEAREDDATE");
     } else {
-      for (const char* f : {"OTHERDATE", "OTHERCHECKNO", "OTHERREFERENCE", "BATCHID", "OTHERAMOUNT"})
+      for (const char* f :
+           {"OTHERDATE", "OTHERCHECKNO", "OTHERREFERENCE", "BATCHID", "OTHERAMOUNT"})
         c.push_back(std::string("QUINDLE1:") + f);
     }
     return c;
   }
   static std::vector<std::string> hidden(bool checks) {
     const std::vector<const char*> names =
-        checks ? std::vector<const char*>{"ACCOUNT", "CLEAR", "SYSID", "CHKPAYEECODE", "OTHERDATE", "OTHERCHECKNO",
-                                          "OTHERREFERENCE", "OTHERAMOUNT", "APORPAY", "TAGGINGFIELD"}
+        checks ? std::vector<const char*>{"ACCOUNT",        "CLEAR",       "SYSID",
+                                          "CHKPAYEECODE",   "OTHERDATE",   "OTHERCHECKNO",
+                                          "OTHERREFERENCE", "OTHERAMOUNT", "APORPAY",
+                                          "TAGGINGFIELD"}
                : std::vector<const char*>{"SYSID", "CLEAR", "ACCOUNT", "TAGGINGFIELD"};
     std::vector<std::string> out;
     for (const char* n : names) out.push_back(std::string("QUINDLE1:") + n);
@@ -187,10 +196,12 @@ class ReconciliationWindow::WorkList {
       rt::ui::MultiTagClass* tag = owner_.tag_.get();
       const rt::ui::Event& e = wm.window().current();
       // Work rows are made by the loads only: no key inserts or deletes one.
-      if (EIP && !EIP->editing() && e.field == listControl() && e.number == rt::ui::event::AlertKey &&
+      if (EIP && !EIP->editing() && e.field == listControl() &&
+          e.number == rt::ui::event::AlertKey &&
           (e.keyCode == rt::ui::key::Insert || e.keyCode == rt::ui::key::Delete))
         return Level::Benign;
-      if (tag && e.field == listControl() && e.number == rt::ui::event::AlertKey && tag->TakeKey(e.keyCode)) {
+      if (tag && e.field == listControl() && e.number == rt::ui::event::AlertKey &&
+          tag->TakeKey(e.keyCode)) {
         owner_.afterEvent();
         return Level::Benign;
       }
@@ -222,7 +233,8 @@ class ReconciliationWindow::WorkList {
   // the cleared-date window's checks are summed by their dates after every event of their list.
   void afterEvent() {
     if (tag_ && tag_->ChangeStatus()) owner_.sumTags(checks_);
-    if (checks_ && owner_.kind_ == ReconKind::ClearedDate && !eip_.editing()) owner_.sumClearedDates();
+    if (checks_ && owner_.kind_ == ReconKind::ClearedDate && !eip_.editing())
+      owner_.sumClearedDates();
   }
 
   ReconciliationWindow& owner_;
@@ -235,7 +247,9 @@ class ReconciliationWindow::WorkList {
   List list_;
 };
 
-std::string reconciliationClaim(const std::string& account) { return "RECONCILE " + rt::clip(account); }
+std::string reconciliationClaim(const std::string& account) {
+  return "RECONCILE " + rt::clip(account);
+}
 
 ReconciliationWindow::ReconciliationWindow(ReconKind kind)
     : WindowProcedure(quindleFrame(), settingsFor(kind)), kind_(kind) {
@@ -293,7 +307,8 @@ void ReconciliationWindow::InitAfterOpen() {
   if (m_.PeriodAnswer == 'N') PostClose();
   periodText_ = periodText();
   if (m_.PeriodEnd != 0)
-    win().setTitle("Account Reconciliation For Period Ending " + rt::clip(rt::format(rt::Value(m_.PeriodEnd), "@D1")));
+    win().setTitle("Account Reconciliation For Period Ending " +
+                   rt::clip(rt::format(rt::Value(m_.PeriodEnd), "@D1")));
   recomputeBalances();
   win().display();
 }
@@ -339,9 +354,12 @@ void ReconciliationWindow::startReconciliation() {
       return;
     }
   }
-  invalid("You Have Already Started A Reconciliation. If You Have Made Any New Entries To This Bank Account Since "
-          "That Time, They Will Not Be Reflected Here.  Choose Cancel And Start Again If That Is The Case.",
-          "Caution");
+  invalid(
+      "You Have Already Started A Reconciliation. If You Have Made Any New Entries To This Bank "
+      "Account Since "
+      "That Time, They Will Not Be Reflected Here.  Choose Cancel And Start Again If That Is The "
+      "Case.",
+      "Caution");
   loadedAccount_ = m_.AccountToRec;
   m_.PeriodAnswer = 'Y';
 }
@@ -411,7 +429,8 @@ void ReconciliationWindow::sumClearedDates() {
   rt::Decimal sum;
   w.Access.SetFirst("BYTAGGINGKEY");
   while (w.Access.TryNext() == 0)
-    if (w.CLEAREDDATE != 0 && (w.CHKNUM != 0 || !w.CHKPAYEENAME.clipped().empty())) sum += w.CHKAMOUNT.get();
+    if (w.CLEAREDDATE != 0 && (w.CHKNUM != 0 || !w.CHKPAYEENAME.clipped().empty()))
+      sum += w.CHKAMOUNT.get();
   m_.ClearedCheckBal = sum;
 }
 
@@ -434,7 +453,9 @@ void ReconciliationWindow::recomputeBalances() {
   adjBalance_ = b.adjBalance;
 }
 
-void ReconciliationWindow::publish() { reconModule().assign(m_); }
+void ReconciliationWindow::publish() {
+  reconModule().assign(m_);
+}
 
 void ReconciliationWindow::refreshLists() {
   if (checks_) checks_->reload();
@@ -460,13 +481,26 @@ Level ReconciliationWindow::TakeSelected() {
 Level ReconciliationWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
   switch (win().accepted()) {
-    case kAccount: takeAccount(); break;
-    case kAccountLookup: takeLookup(); break;
-    case kEnding: recomputeBalances(); break;
-    case kAdjustments: takeAdjustments(); break;
-    case kOk: takeOk(); break;
-    case kCancel: win().post(rt::ui::event::CloseWindow); break;
-    default: break;
+    case kAccount:
+      takeAccount();
+      break;
+    case kAccountLookup:
+      takeLookup();
+      break;
+    case kEnding:
+      recomputeBalances();
+      break;
+    case kAdjustments:
+      takeAdjustments();
+      break;
+    case kOk:
+      takeOk();
+      break;
+    case kCancel:
+      win().post(rt::ui::event::CloseWindow);
+      break;
+    default:
+      break;
   }
   return level;
 }
@@ -485,7 +519,8 @@ void ReconciliationWindow::takeAccount() {
     bank.clear();
     bank.ACCOUNT = m_.AccountToRec;
     if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0 || bank.ACCOUNT.clipped().empty()) {
-      refuse(tagging() ? "Bank Account is Not in Manage Bank Accounts." : "Bank Account is Not On File.");
+      refuse(tagging() ? "Bank Account is Not in Manage Bank Accounts."
+                       : "Bank Account is Not On File.");
       return;
     }
     if (flagNumber(bank.USEPAY.str()) == 1 && glo::GLO_LIMITCRPAYACCT.clipped() == "Y") {
@@ -515,12 +550,13 @@ void ReconciliationWindow::takeAccount() {
   }
   const bool listsEmpty = checks_->empty() && deposits_->empty();
   if (workFileNeedsRebuild(m_.AccountToRec, loadedAccount_, listsEmpty)) {
-    LoadRequest r{m_.AccountToRec, m_.PeriodEnd, rt::clip(m_.InclPY) == "Y", bank.USEGL.str(), bank.USEAP.str(),
-                  bank.USEPAY.str()};
+    LoadRequest r{m_.AccountToRec,  m_.PeriodEnd,     rt::clip(m_.InclPY) == "Y",
+                  bank.USEGL.str(), bank.USEAP.str(), bank.USEPAY.str()};
     if (rt::clip(m_.AccountToRec).empty()) r.useGl = r.useAp = r.usePay = "";
     const CandidateCounts counts = countCandidates(r);
     if (!counts.any()) {
-      invalid("No Check Transactions for Account " + rt::fit(m_.AccountToRec, 15) + ".", "Nothing To Do");
+      invalid("No Check Transactions for Account " + rt::fit(m_.AccountToRec, 15) + ".",
+              "Nothing To Do");
       return keepLoaded();
     }
     LoadResult loaded;
@@ -609,8 +645,10 @@ void ReconciliationWindow::takeOk() {
     takeAccount();
     return;
   }
-  if (tagging()) sumTags(true);
-  else sumClearedDates();
+  if (tagging())
+    sumTags(true);
+  else
+    sumClearedDates();
   sumTags(false);
   recomputeBalances();
   CommitRequest req;
@@ -639,20 +677,24 @@ void ReconciliationWindow::takeOk() {
       win().select(kEnding);
       return;
     case CommitOutcome::OtherAccount:
-      invalid("The work file now holds the items of another account, loaded by another window since this one "
-              "loaded them. Nothing was committed: choose Cancel and start again.",
-              "Invalid");
+      invalid(
+          "The work file now holds the items of another account, loaded by another window since "
+          "this one "
+          "loaded them. Nothing was committed: choose Cancel and start again.",
+          "Invalid");
       return;
     case CommitOutcome::Failed:
       return;  // reported (a failed write, amounts too large): nothing landed, the work files stay
     case CommitOutcome::Committed:
       break;
   }
-  if (rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview or Cancel to Exit",
+  if (rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview or "
+                  "Cancel to Exit",
                   "Preview Report", rt::Icon::Question, rt::Button::Yes | rt::Button::Cancel,
                   rt::Button::Yes) == rt::Button::Yes) {
     // The PDF copy's name is reserved before the report runs, for "Create PDF on Exit".
-    if (std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kReconReportPdfStem)) {
+    if (std::optional<cmn::OutputPlan> plan =
+            cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kReconReportPdfStem)) {
       ReconReportChoices choices = ReconReportChoices::fromModule(m_);
       choices.committed = result.report;
       const cmn::ReportResult report = runReconciliationReport(choices, std::move(*plan));
@@ -666,8 +708,9 @@ void ReconciliationWindow::takeOk() {
 Level ReconciliationWindow::TakeCloseEvent() {
   glo::CHECKREC1.Access.BufferWrites(false);
   if (done_ != 'Y' && resumeRefused_ != 'Y' && !workFileEmpty()) {
-    const int answer = rt::message("Choose 'OK' To Save This Reconciliation", "Save?", rt::Icon::Question,
-                                   rt::Button::Ok | rt::Button::Cancel, rt::Button::Cancel);
+    const int answer =
+        rt::message("Choose 'OK' To Save This Reconciliation", "Save?", rt::Icon::Question,
+                    rt::Button::Ok | rt::Button::Cancel, rt::Button::Cancel);
     if (answer == rt::Button::Ok)
       saveTags();
     else

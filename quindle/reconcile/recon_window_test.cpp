@@ -1,17 +1,18 @@
 // The reconciliation work window under scripts: a resumed reconciliation tagged and committed,
 // save and resume of the tags, discard, the account and balance refusals, the adjustments window
 // and the report with its PDF copy.
+#include "quindle/reconcile/recon_window.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "globaldata/globals.h"
+#include "quindle/quindle_test_support.h"
 #include "quindle/reconcile/adjustments_window.h"
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_module.h"
-#include "quindle/quindle_test_support.h"
-#include "quindle/reconcile/recon_window.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/picture.h"
@@ -58,8 +59,9 @@ class ReconWindowTest : public testing::ReconFixture {
   // A reconciliation of 1010-00 begun earlier: deposit 250.00 (row 1), check 900 of 100.00 (row 2)
   // and check 901 of 60.00 (row 3); the period still known to the library.
   void begun(const char* usePay = "0") {
-    for (glo::FileObject* f : {(glo::FileObject*)&glo::CHECKRECBANK, (glo::FileObject*)&glo::GL01,
-                               (glo::FileObject*)&glo::AP06CHECKHISTORY, (glo::FileObject*)&glo::AP02VENDOR})
+    for (glo::FileObject* f :
+         {(glo::FileObject*)&glo::CHECKRECBANK, (glo::FileObject*)&glo::GL01,
+          (glo::FileObject*)&glo::AP06CHECKHISTORY, (glo::FileObject*)&glo::AP02VENDOR})
       f->Access.UseFile();
     addBank(kBank, "1", "1", usePay, "1000.00");
     addDetail(glo::GL01, kBank, "CR", "250.00", kPeriodEnd - 2, "", 1, "Deposit");
@@ -76,7 +78,8 @@ class ReconWindowTest : public testing::ReconFixture {
     });
   }
   std::string title() {
-    return "Account Reconciliation For Period Ending " + rt::clip(rt::format(rt::Value(kPeriodEnd), "@D1"));
+    return "Account Reconciliation For Period Ending " +
+           rt::clip(rt::format(rt::Value(kPeriodEnd), "@D1"));
   }
   template <typename Procedure>
   std::string play(Procedure procedure, const std::string& script) {
@@ -87,8 +90,9 @@ class ReconWindowTest : public testing::ReconFixture {
   // No reconciliation begun: 1010-00 (payables) and the payroll account 1020-00 (payables and
   // payroll), each with a check of the period.
   void twoAccounts() {
-    for (glo::FileObject* f : {(glo::FileObject*)&glo::CHECKRECBANK, (glo::FileObject*)&glo::AP06CHECKHISTORY,
-                               (glo::FileObject*)&glo::AP02VENDOR, (glo::FileObject*)&glo::PA05CHECKHIST})
+    for (glo::FileObject* f :
+         {(glo::FileObject*)&glo::CHECKRECBANK, (glo::FileObject*)&glo::AP06CHECKHISTORY,
+          (glo::FileObject*)&glo::AP02VENDOR, (glo::FileObject*)&glo::PA05CHECKHIST})
       f->Access.UseFile();
     addBank(kBank, "0", "1", "0", "1000.00");
     addBank("1020-00", "0", "1", "1", "500.00");
@@ -99,33 +103,40 @@ class ReconWindowTest : public testing::ReconFixture {
   // The period dialog of a new reconciliation, answered, and the work window named.
   std::string newReconciliation() {
     return "window \"Check Reconciliation\"\ntype ?MOD:PeriodEnd \"" +
-           rt::clip(rt::format(rt::Value(kPeriodEnd), "@D1")) + "\"\npress \"&OK\"\nwindow \"" + title() + "\"\n";
+           rt::clip(rt::format(rt::Value(kPeriodEnd), "@D1")) + "\"\npress \"&OK\"\nwindow \"" +
+           title() + "\"\n";
   }
   // What a commit of either account would have written.
-  long committed() { return count("CHECKRECBEGBAL") + count("CHECKREC2") + count("CHECKRECBANK", "LASTRECONDATE <> 0"); }
+  long committed() {
+    return count("CHECKRECBEGBAL") + count("CHECKREC2") +
+           count("CHECKRECBANK", "LASTRECONDATE <> 0");
+  }
 };
 
 TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
   begun();
-  const std::string script = "answer \"Already Started\" \"OK\"\n"
-                             "window \"" + title() + "\"\n"
-                             "expect ?LOC:ItemsInTransit \"90.00\"\n"
-                             "row #3 1\n"
-                             "press #4\n"
-                             "tab \"Depo&sits and Other Transactions\"\n"
-                             "row #16 1\n"
-                             "press #17\n"
-                             "expect ?MOD:ClearedTransBal \"250.00\"\n"
-                             "expect ?MOD:ClearedCheckBal \"100.00\"\n"
-                             "expect ?MOD:ClearedAmt \"150.00\"\n"
-                             "type ?MOD:EndingBal \"1150.01\"\n"
-                             "press \"&OK\"\n"
-                             "answer \"Do Not Match\" \"OK\"\n"
-                             "type ?MOD:EndingBal \"1150.00\"\n"
-                             "expect ?MOD:Difference \"0.00\"\n"
-                             "expect ?LOC:ItemsInTransit \"-60.00\"\n"
-                             "press \"&OK\"\n"
-                             "answer \"Preview the Reconciliation Report\" \"Cancel\"\n";
+  const std::string script =
+      "answer \"Already Started\" \"OK\"\n"
+      "window \"" +
+      title() +
+      "\"\n"
+      "expect ?LOC:ItemsInTransit \"90.00\"\n"
+      "row #3 1\n"
+      "press #4\n"
+      "tab \"Depo&sits and Other Transactions\"\n"
+      "row #16 1\n"
+      "press #17\n"
+      "expect ?MOD:ClearedTransBal \"250.00\"\n"
+      "expect ?MOD:ClearedCheckBal \"100.00\"\n"
+      "expect ?MOD:ClearedAmt \"150.00\"\n"
+      "type ?MOD:EndingBal \"1150.01\"\n"
+      "press \"&OK\"\n"
+      "answer \"Do Not Match\" \"OK\"\n"
+      "type ?MOD:EndingBal \"1150.00\"\n"
+      "expect ?MOD:Difference \"0.00\"\n"
+      "expect ?LOC:ItemsInTransit \"-60.00\"\n"
+      "press \"&OK\"\n"
+      "answer \"Preview the Reconciliation Report\" \"Cancel\"\n";
   EXPECT_EQ(play(CriteriaForCheckReconciliation, script), "");
   EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C'"), 1);
   EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
@@ -139,22 +150,28 @@ TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
 
 TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {
   begun();
-  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Already Started\" \"OK\"\n"
-                                                 "window \"" + title() + "\"\n"
-                                                 "row #3 2\n"
-                                                 "key #3 Space\n"
-                                                 "expect ?MOD:ClearedCheckBal \"60.00\"\n"
-                                                 "close\n"
-                                                 "answer \"To Save This Reconciliation\" \"OK\"\n"),
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 "answer \"Already Started\" \"OK\"\n"
+                 "window \"" +
+                     title() +
+                     "\"\n"
+                     "row #3 2\n"
+                     "key #3 Space\n"
+                     "expect ?MOD:ClearedCheckBal \"60.00\"\n"
+                     "close\n"
+                     "answer \"To Save This Reconciliation\" \"OK\"\n"),
             "");
   EXPECT_EQ(count("CHECKREC1", "CLEAR = 1 AND CHKNUM = 901"), 1);
   EXPECT_EQ(count("CHECKREC1", "CLEAR = 1"), 1);
 
-  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Already Started\" \"OK\"\n"
-                                                 "window \"" + title() + "\"\n"
-                                                 "expect ?MOD:ClearedCheckBal \"60.00\"\n"
-                                                 "close\n"
-                                                 "answer \"To Save This Reconciliation\" \"Cancel\"\n"),
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 "answer \"Already Started\" \"OK\"\n"
+                 "window \"" +
+                     title() +
+                     "\"\n"
+                     "expect ?MOD:ClearedCheckBal \"60.00\"\n"
+                     "close\n"
+                     "answer \"To Save This Reconciliation\" \"Cancel\"\n"),
             "");
   EXPECT_FALSE(workFileExists());
   EXPECT_EQ(count("AP06CHECKHISTORY", "Status = 'C'"), 0);
@@ -162,17 +179,21 @@ TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {
 
 TEST_F(ReconWindowTest, AccountRefusalsAndOneWindowAtATime) {
   begun();
-  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Already Started\" \"OK\"\n"
-                                                 "window \"" + title() + "\"\n"
-                                                 "type ?MOD:AccountToRec \"9999-00\"\n"
-                                                 "answer \"Not in Manage Bank Accounts\" \"OK\"\n"
-                                                 "expect ?MOD:AccountToRec \"\"\n"
-                                                 "type ?MOD:AccountToRec \"1010-00\"\n"
-                                                 "close\n"
-                                                 "answer \"To Save\" \"OK\"\n"),
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 "answer \"Already Started\" \"OK\"\n"
+                 "window \"" +
+                     title() +
+                     "\"\n"
+                     "type ?MOD:AccountToRec \"9999-00\"\n"
+                     "answer \"Not in Manage Bank Accounts\" \"OK\"\n"
+                     "expect ?MOD:AccountToRec \"\"\n"
+                     "type ?MOD:AccountToRec \"1010-00\"\n"
+                     "close\n"
+                     "answer \"To Save\" \"OK\"\n"),
             "");
   ASSERT_TRUE(reconModule().tryClaimRunning());
-  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"More Than One Reconciliation\" \"OK\"\n"), "");
+  EXPECT_EQ(
+      play(CriteriaForCheckReconciliation, "answer \"More Than One Reconciliation\" \"OK\"\n"), "");
   reconModule().releaseRunning();
 }
 
@@ -191,21 +212,25 @@ TEST_F(ReconWindowTest, ALookedUpAccountIsCheckedAsATypedOne) {
   const Case cases[] = {
       {"tagging, typed", CriteriaForCheckReconciliation, "type ?MOD:AccountToRec \"1020-00\"\n"},
       {"tagging, looked up", CriteriaForCheckReconciliation, lookup},
-      {"cleared date, typed", CriteriaForCheckRecUsingClearedDate, "type ?MOD:AccountToRec \"1020-00\"\n"},
+      {"cleared date, typed", CriteriaForCheckRecUsingClearedDate,
+       "type ?MOD:AccountToRec \"1020-00\"\n"},
       {"cleared date, looked up", CriteriaForCheckRecUsingClearedDate, lookup},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     reconModule().assign(ReconModule{});
-    EXPECT_EQ(play(c.procedure, newReconciliation() + c.entry +
-                                    "answer \"security prevents you from reconciling Payroll\" \"OK\"\n"
-                                    "window \"" + title() + "\"\n"
-                                    "expect ?MOD:AccountToRec \"\"\n"
-                                    "type ?MOD:EndingBal \"15000.00\"\n"
-                                    "press \"&OK\"\n"
-                                    "answer \"Bank Account is Not On File.\" \"OK\"\n"
-                                    "close\n"),
-              "");
+    EXPECT_EQ(
+        play(c.procedure, newReconciliation() + c.entry +
+                              "answer \"security prevents you from reconciling Payroll\" \"OK\"\n"
+                              "window \"" +
+                              title() +
+                              "\"\n"
+                              "expect ?MOD:AccountToRec \"\"\n"
+                              "type ?MOD:EndingBal \"15000.00\"\n"
+                              "press \"&OK\"\n"
+                              "answer \"Bank Account is Not On File.\" \"OK\"\n"
+                              "close\n"),
+        "");
     EXPECT_EQ(committed(), 0);
     EXPECT_EQ(count("CHECKREC1"), 0);
   }
@@ -218,11 +243,14 @@ TEST_F(ReconWindowTest, OkAfterALookupActsOnTheAcceptedAccount) {
   EXPECT_EQ(play(CriteriaForCheckReconciliation,
                  newReconciliation() + "type ?MOD:EndingBal \"1000.00\"\npress #" +
                      std::to_string(recon::kAccountLookup) +
-                     "\nwindow \"Select Bank Account\"\nrow #6 1\npress \"&Select\"\nwindow \"" + title() +
+                     "\nwindow \"Select Bank Account\"\nrow #6 1\npress \"&Select\"\nwindow \"" +
+                     title() +
                      "\"\npress \"&OK\"\n"
                      "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
             "");
-  EXPECT_EQ(count("CHECKRECBANK", "ACCOUNT = '1010-00' AND LASTRECONDATE = " + std::to_string(kPeriodEnd)), 1);
+  EXPECT_EQ(count("CHECKRECBANK",
+                  "ACCOUNT = '1010-00' AND LASTRECONDATE = " + std::to_string(kPeriodEnd)),
+            1);
   EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
 }
 
@@ -233,22 +261,24 @@ TEST_F(ReconWindowTest, TwoProgramsOnOneAccountCommitOnce) {
   {
     qev::testing::ClaimInOtherProcess first(reconciliationClaim(kBank), "JSMITH");
     EXPECT_EQ(play(CriteriaForCheckReconciliation,
-                   newReconciliation() + "type ?MOD:AccountToRec \"1010-00\"\n"
-                                         "answer \"Bank account 1010-00 is in use by JSMITH (process\" \"OK\"\n"
-                                         "expect ?MOD:AccountToRec \"\"\n"
-                                         "type ?MOD:EndingBal \"1000.00\"\n"
-                                         "press \"&OK\"\n"
-                                         "answer \"Bank Account is Not On File.\" \"OK\"\n"
-                                         "close\n"),
+                   newReconciliation() +
+                       "type ?MOD:AccountToRec \"1010-00\"\n"
+                       "answer \"Bank account 1010-00 is in use by JSMITH (process\" \"OK\"\n"
+                       "expect ?MOD:AccountToRec \"\"\n"
+                       "type ?MOD:EndingBal \"1000.00\"\n"
+                       "press \"&OK\"\n"
+                       "answer \"Bank Account is Not On File.\" \"OK\"\n"
+                       "close\n"),
               "");
     EXPECT_EQ(committed(), 0);
     EXPECT_EQ(count("CHECKREC1"), 0);
   }
   reconModule().assign(ReconModule{});
-  EXPECT_EQ(play(CriteriaForCheckReconciliation, newReconciliation() + "type ?MOD:AccountToRec \"1010-00\"\n"
-                                                                     "type ?MOD:EndingBal \"1000.00\"\n"
-                                                                     "press \"&OK\"\n"
-                                                                     "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 newReconciliation() + "type ?MOD:AccountToRec \"1010-00\"\n"
+                                       "type ?MOD:EndingBal \"1000.00\"\n"
+                                       "press \"&OK\"\n"
+                                       "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
             "");
   EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
   EXPECT_EQ(count("CHECKRECBANK", "LASTRECONDATE <> 0"), 1);
@@ -259,7 +289,9 @@ TEST_F(ReconWindowTest, TwoProgramsOnOneAccountCommitOnce) {
 TEST_F(ReconWindowTest, ASavedReconciliationHeldElsewhereIsNotResumed) {
   begun();
   qev::testing::ClaimInOtherProcess first(reconciliationClaim(kBank), "JSMITH");
-  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Bank account 1010-00 is in use by JSMITH\" \"OK\"\n"), "");
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 "answer \"Bank account 1010-00 is in use by JSMITH\" \"OK\"\n"),
+            "");
   EXPECT_TRUE(workFileExists());
   EXPECT_EQ(count("CHECKREC1"), 3);
 }
@@ -268,16 +300,19 @@ TEST_F(ReconWindowTest, ASavedReconciliationHeldElsewhereIsNotResumed) {
 // value (the window shows it again), and nothing ends the program.
 TEST_F(ReconWindowTest, AnEndingBalanceBeyondItsFieldIsRefused) {
   begun();
-  EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Already Started\" \"OK\"\n"
-                                                 "window \"" + title() + "\"\n"
-                                                 "type ?MOD:EndingBal \"-92233720368547700.00\"\n"
-                                                 "expect ?MOD:EndingBal \"0.00\"\n"
-                                                 "type ?MOD:EndingBal \"12abc\"\n"
-                                                 "expect ?MOD:EndingBal \"0.00\"\n"
-                                                 "type ?MOD:EndingBal \"1000.00\"\n"
-                                                 "expect ?MOD:Difference \"0.00\"\n"
-                                                 "close\n"
-                                                 "answer \"To Save This Reconciliation\" \"OK\"\n"),
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 "answer \"Already Started\" \"OK\"\n"
+                 "window \"" +
+                     title() +
+                     "\"\n"
+                     "type ?MOD:EndingBal \"-92233720368547700.00\"\n"
+                     "expect ?MOD:EndingBal \"0.00\"\n"
+                     "type ?MOD:EndingBal \"12abc\"\n"
+                     "expect ?MOD:EndingBal \"0.00\"\n"
+                     "type ?MOD:EndingBal \"1000.00\"\n"
+                     "expect ?MOD:Difference \"0.00\"\n"
+                     "close\n"
+                     "answer \"To Save This Reconciliation\" \"OK\"\n"),
             "");
 }
 
@@ -293,40 +328,47 @@ TEST_F(ReconWindowTest, AdjustmentsCheckedOnCloseAndCommittedWithTheReportToPdf)
   addAdjustment("10.00", "-5.00");
   EXPECT_EQ(play(CriteriaForCheckReconciliation,
                  "answer \"Already Started\" \"OK\"\n"
-                 "window \"" + title() + "\"\n"
-                 "expect ?MOD:TotalAdjust \"15.00\"\n"
-                 "press \"&Adjustments\"\n"
-                 "window \"Other Transactions To Be Added\"\n"
-                 "expect ?MOD:IncreaseAdj \"10.00\"\n"
-                 "press \"Cl&ose\"\n"
-                 "answer \"As A Positive Amount\" \"OK\"\n"
-                 "press \"&Delete\"\n"
-                 "answer \"\" \"Yes\"\n"
-                 "press \"Cl&ose\"\n"
-                 "window \"" + title() + "\"\n"
-                 "expect ?MOD:TotalAdjust \"0.00\"\n"
-                 "close\n"
-                 "answer \"To Save\" \"OK\"\n"),
+                 "window \"" +
+                     title() +
+                     "\"\n"
+                     "expect ?MOD:TotalAdjust \"15.00\"\n"
+                     "press \"&Adjustments\"\n"
+                     "window \"Other Transactions To Be Added\"\n"
+                     "expect ?MOD:IncreaseAdj \"10.00\"\n"
+                     "press \"Cl&ose\"\n"
+                     "answer \"As A Positive Amount\" \"OK\"\n"
+                     "press \"&Delete\"\n"
+                     "answer \"\" \"Yes\"\n"
+                     "press \"Cl&ose\"\n"
+                     "window \"" +
+                     title() +
+                     "\"\n"
+                     "expect ?MOD:TotalAdjust \"0.00\"\n"
+                     "close\n"
+                     "answer \"To Save\" \"OK\"\n"),
             "");
   EXPECT_EQ(count("CHECKRECADJ"), 0);
 
   addAdjustment("10.00", "0");
   EXPECT_EQ(play(CriteriaForCheckReconciliation,
                  "answer \"Already Started\" \"OK\"\n"
-                 "window \"" + title() + "\"\n"
-                 "tab \"Depo&sits and Other Transactions\"\n"
-                 "row #16 1\n"
-                 "press #17\n"
-                 "type ?MOD:EndingBal \"1260.00\"\n"
-                 "expect ?MOD:Difference \"0.00\"\n"
-                 "press \"&OK\"\n"
-                 "answer \"Preview the Reconciliation Report\" \"Yes\"\n"
-                 "preview pdf\n"
-                 "answer \"PDF File Created\" \"OK\"\n"),
+                 "window \"" +
+                     title() +
+                     "\"\n"
+                     "tab \"Depo&sits and Other Transactions\"\n"
+                     "row #16 1\n"
+                     "press #17\n"
+                     "type ?MOD:EndingBal \"1260.00\"\n"
+                     "expect ?MOD:Difference \"0.00\"\n"
+                     "press \"&OK\"\n"
+                     "answer \"Preview the Reconciliation Report\" \"Yes\"\n"
+                     "preview pdf\n"
+                     "answer \"PDF File Created\" \"OK\"\n"),
             "");
   EXPECT_EQ(count("GL01", "SOURCE = 'CD' AND RECONCILED = 'C'"), 2);
   std::vector<std::filesystem::path> pdfs;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(folder_) / "REPORTS" / "CR"))
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::filesystem::path(folder_) / "REPORTS" / "CR"))
     pdfs.push_back(e.path().filename());
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(pdfs[0].string().substr(0, 11), "RECONCILIAT");
@@ -342,22 +384,27 @@ TEST_F(ReconWindowTest, ClearedDateWindowCommitsTheDatesEntered) {
   begun();
   const std::string cleared = rt::clip(rt::format(rt::Value(kPeriodEnd - 1), "@D1"));
   std::string keys;
-  for (char c : cleared) keys += std::string("key #3 ") + (c == '/' ? "/" : std::string(1, c)) + "\n";
-  EXPECT_EQ(play(CriteriaForCheckRecUsingClearedDate, "answer \"Already Started\" \"OK\"\n"
-                                                      "window \"" + title() + "\"\n"
-                                                      "expect ?MOD:ClearedCheckBal \"0.00\"\n"
-                                                      "row #3 1\n"
-                                                      "press \"Cleared &Date\"\n" +
-                                                          keys +
-                                                      "key #3 Enter\n"
-                                                      "expect ?MOD:ClearedCheckBal \"100.00\"\n"
-                                                      "type ?MOD:EndingBal \"900.00\"\n"
-                                                      "expect ?MOD:Difference \"0.00\"\n"
-                                                      "press \"&OK\"\n"
-                                                      "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+  for (char c : cleared)
+    keys += std::string("key #3 ") + (c == '/' ? "/" : std::string(1, c)) + "\n";
+  EXPECT_EQ(play(CriteriaForCheckRecUsingClearedDate,
+                 "answer \"Already Started\" \"OK\"\n"
+                 "window \"" +
+                     title() +
+                     "\"\n"
+                     "expect ?MOD:ClearedCheckBal \"0.00\"\n"
+                     "row #3 1\n"
+                     "press \"Cleared &Date\"\n" +
+                     keys +
+                     "key #3 Enter\n"
+                     "expect ?MOD:ClearedCheckBal \"100.00\"\n"
+                     "type ?MOD:EndingBal \"900.00\"\n"
+                     "expect ?MOD:Difference \"0.00\"\n"
+                     "press \"&OK\"\n"
+                     "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
             "");
   const std::string date = std::to_string(kPeriodEnd - 1);
-  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C' AND ClearedDate = " + date), 1);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C' AND ClearedDate = " + date),
+            1);
   EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
   EXPECT_EQ(count("CHECKREC2", "CHKNUM = 900 AND CLEAREDDATE = " + date), 1);
 }

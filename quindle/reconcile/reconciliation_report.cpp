@@ -15,8 +15,10 @@ namespace quindle {
 
 using namespace recon_report;
 
-ReconReportBody collectReconciliationReport(const std::string& account, const rt::Decimal& beginningBalance,
-                                            const rt::Decimal& increaseAdj, const rt::Decimal& decreaseAdj) {
+ReconReportBody collectReconciliationReport(const std::string& account,
+                                            const rt::Decimal& beginningBalance,
+                                            const rt::Decimal& increaseAdj,
+                                            const rt::Decimal& decreaseAdj) {
   ReconReportBody body;
   body.title = "Beginning Balance For Account " + rt::clip(account) + ":";
   body.beginningBalance = beginningBalance;
@@ -32,7 +34,8 @@ ReconReportBody collectReconciliationReport(const std::string& account, const rt
   while (w.Access.TryNext() == 0) {
     if (w.CHKNUM == 0 || w.CLEAR != 1) continue;
     const rt::Decimal amount = -w.CHKAMOUNT.get();
-    body.checks.push_back({w.CHKNUM, w.CHKDATE, w.CHKPAYEECODE.clipped() + " - " + w.CHKPAYEENAME.clipped(), amount});
+    body.checks.push_back(
+        {w.CHKNUM, w.CHKDATE, w.CHKPAYEECODE.clipped() + " - " + w.CHKPAYEENAME.clipped(), amount});
     body.totalChecks += amount;
   }
   body.adjustmentHeading = !increaseAdj.isZero() || !decreaseAdj.isZero();
@@ -43,16 +46,19 @@ ReconReportBody collectReconciliationReport(const std::string& account, const rt
     rt::Decimal amount;
     if (!adj.DEBITAMT.get().isZero()) amount = adj.DEBITAMT;
     if (!adj.CREDITAMT.get().isZero()) amount = -adj.CREDITAMT.get();
-    body.adjustments.push_back({adj.DATE, adj.POSTMONTH, adj.DESCRIPTION.clipped(), adj.OFFSETACCT.clipped(), amount});
+    body.adjustments.push_back(
+        {adj.DATE, adj.POSTMONTH, adj.DESCRIPTION.clipped(), adj.OFFSETACCT.clipped(), amount});
     body.totalAdjust += amount;
   }
-  body.endingBalance = body.beginningBalance + body.totalAdjust + body.totalDeposits + body.totalChecks;
+  body.endingBalance =
+      body.beginningBalance + body.totalAdjust + body.totalDeposits + body.totalChecks;
   return body;
 }
 
 namespace {
 
-void set(rt::report::Report& r, rt::report::ControlHandle control, const rt::Value& v, const char* picture) {
+void set(rt::report::Report& r, rt::report::ControlHandle control, const rt::Value& v,
+         const char* picture) {
   rt::report::setValue(r.control(control), v, picture);
 }
 
@@ -119,7 +125,8 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
 
   // The run is driven by every bank account, for its progress only: the body prints once.
   rt::View view(bank);
-  cmn::ViewRecordSource source(view, bank.Access, "CheckRecBank", {"", "+CRB:ACCOUNT", nullptr, nullptr});
+  cmn::ViewRecordSource source(view, bank.Access, "CheckRecBank",
+                               {"", "+CRB:ACCOUNT", nullptr, nullptr});
   bool printed = false;
   cmn::ReportRunConfig config;
   config.procedureName = "PrintReconciliationReport";
@@ -128,7 +135,8 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
   config.layout = std::move(layout);
   config.source = &source;
   config.errors = quindleErrors();
-  config.outputs = cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"});
+  config.outputs =
+      cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"});
   config.openReport = [&](cmn::ReportRun& run) {
     glo::MULCO.clear();
     glo::MULCO.COCODE = glo::GLO_CURRENTCODE.clipped();
@@ -149,7 +157,8 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
   cmn::ReportRun run(std::move(config));
   cmn::ReportResult result = cmn::ResultOf(run.run());
   if (printed)
-    result.items = static_cast<int64_t>(body.deposits.size() + body.checks.size() + body.adjustments.size());
+    result.items =
+        static_cast<int64_t>(body.deposits.size() + body.checks.size() + body.adjustments.size());
   return result;
 }
 
@@ -157,9 +166,10 @@ void PrintReconciliationReport() {
   cmn::OutputPlan plan;
   plan.choice = cmn::OutputChoice::Preview;
   plan.pdfFolderAndStem = kReconReportPdfStem;
-  const cmn::ReportResult result =
-      runReconciliationReport(ReconReportChoices::fromModule(reconModule().snapshot()), std::move(plan));
-  if (result.pdfFile()) reconModule().update([&](ReconModule& v) { v.PDFFileName = result.pdfFile()->string(); });
+  const cmn::ReportResult result = runReconciliationReport(
+      ReconReportChoices::fromModule(reconModule().snapshot()), std::move(plan));
+  if (result.pdfFile())
+    reconModule().update([&](ReconModule& v) { v.PDFFileName = result.pdfFile()->string(); });
 }
 
 }  // namespace quindle

@@ -30,8 +30,8 @@ struct ReconReportBody {
   struct Check {
     uint32_t number = 0;
     rt::Date date = 0;
-    std::string payee;  // payee code, " - ", payee name
-    rt::Decimal amount; // negative: a check lowers the balance
+    std::string payee;   // payee code, " - ", payee name
+    rt::Decimal amount;  // negative: a check lowers the balance
   };
   struct Adjustment {
     rt::Date date = 0;
@@ -50,16 +50,18 @@ struct ReconReportBody {
 
 // Reads the cleared rows of the work file (deposits by date, checks by number and date) and
 // every adjustment.
-ReconReportBody collectReconciliationReport(const std::string& account, const rt::Decimal& beginningBalance,
-                                            const rt::Decimal& increaseAdj, const rt::Decimal& decreaseAdj);
+ReconReportBody collectReconciliationReport(const std::string& account,
+                                            const rt::Decimal& beginningBalance,
+                                            const rt::Decimal& increaseAdj,
+                                            const rt::Decimal& decreaseAdj);
 
 // Where the report's PDF copy is named: the folder under the data folder and the file stem.
 inline constexpr const char* kReconReportPdfStem = "REPORTS\\CR\\RECONCILIAT";
 
 // What one run prints.
 struct ReconReportChoices {
-  std::string account;     // MOD:AccountToRec: the cash account reconciled
-  rt::Date periodEnd = 0;  // MOD:PeriodEnd, in the page header
+  std::string account;                   // MOD:AccountToRec: the cash account reconciled
+  rt::Date periodEnd = 0;                // MOD:PeriodEnd, in the page header
   rt::Decimal increaseAdj, decreaseAdj;  // MOD:IncreaseAdj, MOD:DecreaseAdj: the adjustment heading
   // The body a commit read (from the balance the reconciliation started from) before it emptied
   // the work files; without it the report reads the work files now, from the account's

@@ -26,8 +26,8 @@ class ReconReportTest : public testing::ReconFixture {
     glo::CHECKREC1.Access.Close();
     ReconFixture::TearDown();
   }
-  void row(bool cleared, rt::Date otherDate, const char* otherAmount, uint32_t check, const char* checkAmount,
-           rt::Date checkDate = 0) {
+  void row(bool cleared, rt::Date otherDate, const char* otherAmount, uint32_t check,
+           const char* checkAmount, rt::Date checkDate = 0) {
     auto& w = glo::CHECKREC1;
     w.clear();
     w.ACCOUNT = kBank;
@@ -55,7 +55,8 @@ TEST_F(ReconReportTest, SectionsTotalsAndEndingBalance) {
   addAdjustment("0", "4.00");
   addAdjustment("10.00", "4.00");  // both set: the decrease wins
 
-  const ReconReportBody b = collectReconciliationReport(kBank, money("1000.00"), money("20.00"), money("8.00"));
+  const ReconReportBody b =
+      collectReconciliationReport(kBank, money("1000.00"), money("20.00"), money("8.00"));
   EXPECT_EQ(b.title, "Beginning Balance For Account 1010-00:");
   ASSERT_EQ(b.deposits.size(), 2u);
   EXPECT_EQ(b.deposits[0].date, 80001);
@@ -74,7 +75,8 @@ TEST_F(ReconReportTest, SectionsTotalsAndEndingBalance) {
 
 TEST_F(ReconReportTest, AdjustmentHeadingOnlyWithTotalsButRowsAlways) {
   addAdjustment("0", "0");
-  const ReconReportBody b = collectReconciliationReport(kBank, money("5.00"), money("0"), money("0"));
+  const ReconReportBody b =
+      collectReconciliationReport(kBank, money("5.00"), money("0"), money("0"));
   EXPECT_FALSE(b.adjustmentHeading);
   EXPECT_EQ(b.adjustments.size(), 1u);
   EXPECT_TRUE(b.deposits.empty());
@@ -110,7 +112,9 @@ class ReconReportRunTest : public ReconReportTest {
     rt::Paths::reset();
     ReconReportTest::TearDown();
   }
-  std::filesystem::path reports() const { return std::filesystem::path(folder_) / "REPORTS" / "CR"; }
+  std::filesystem::path reports() const {
+    return std::filesystem::path(folder_) / "REPORTS" / "CR";
+  }
   std::vector<std::filesystem::path> pdfs() const {
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::directory_iterator(reports()))
@@ -126,12 +130,13 @@ TEST_F(ReconReportRunTest, TheResultHoldsThePdfWrittenAndTheLinesPrinted) {
   choices.periodEnd = kPeriodEnd;
   choices.increaseAdj = money("10.00");
   cmn::ReportResult result;
-  EXPECT_EQ(testing::playScript(kPdfOnExit, [&] {
-              std::optional<cmn::OutputPlan> plan =
-                  cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kReconReportPdfStem);
-              ASSERT_TRUE(plan);
-              result = runReconciliationReport(choices, std::move(*plan));
-            }),
+  EXPECT_EQ(testing::playScript(kPdfOnExit,
+                                [&] {
+                                  std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(
+                                      cmn::OutputChoice::Preview, kReconReportPdfStem);
+                                  ASSERT_TRUE(plan);
+                                  result = runReconciliationReport(choices, std::move(*plan));
+                                }),
             "");
   ASSERT_EQ(pdfs().size(), 1u);
   EXPECT_EQ(pdfs()[0].filename().string().substr(0, 11), "RECONCILIAT");
@@ -144,11 +149,12 @@ TEST_F(ReconReportRunTest, TheResultHoldsThePdfWrittenAndTheLinesPrinted) {
   ReconReportBody committed;
   committed.deposits.push_back({80001, "Deposit", money("100.00")});
   choices.committed = committed;
-  EXPECT_EQ(testing::playScript("preview close\n", [&] {
-              cmn::OutputPlan plan;
-              plan.choice = cmn::OutputChoice::Preview;
-              result = runReconciliationReport(choices, std::move(plan));
-            }),
+  EXPECT_EQ(testing::playScript("preview close\n",
+                                [&] {
+                                  cmn::OutputPlan plan;
+                                  plan.choice = cmn::OutputChoice::Preview;
+                                  result = runReconciliationReport(choices, std::move(plan));
+                                }),
             "");
   EXPECT_TRUE(result.filesWritten.empty());
   EXPECT_EQ(result.items, 1);

@@ -19,13 +19,14 @@ struct RegisterEntry {
   std::string payeeCode;    // vendor code or employee id
   std::string name;         // payee name, whole (the printed line shows 40 characters of it)
   rt::Decimal netAmount;
-  char status = 'O';        // 'V' void, 'O' outstanding, 'C' cleared, or another stored letter
+  char status = 'O';  // 'V' void, 'O' outstanding, 'C' cleared, or another stored letter
 };
 
 using RegisterEntries = std::vector<RegisterEntry>;
 
 enum class RegisterOrder { PayeeCode, CheckNumber, CheckDate };
-RegisterOrder registerOrderFrom(const std::string& text);  // "Payee Code", "Check Number", "Check Date"
+RegisterOrder registerOrderFrom(
+    const std::string& text);  // "Payee Code", "Check Number", "Check Date"
 
 struct RegisterCriteria {
   RegisterOrder order = RegisterOrder::PayeeCode;

@@ -12,7 +12,9 @@ void append(std::string& line, const std::string& text) {
   line += text;
 }
 
-std::string shortDate(rt::Date d) { return rt::Picture::parse("@d1").format(rt::Value(d)); }
+std::string shortDate(rt::Date d) {
+  return rt::Picture::parse("@d1").format(rt::Value(d));
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ RegisterHeadings registerHeadings(const RegisterCriteria& c) {
   if (c.voidChecks) append(statuses, "Void Checks");
   if (c.clearedChecks) append(statuses, "Cleared Checks");
   // The outstanding text reads as the heading has always printed it when it starts the line.
-  if (c.outstandingChecks) append(statuses, statuses.empty() ? "Oustanding Checks" : "Outstanding Checks");
+  if (c.outstandingChecks)
+    append(statuses, statuses.empty() ? "Oustanding Checks" : "Outstanding Checks");
 
   std::string vendorBank;
   const std::string from = rt::clip(c.vendCodeFrom);

@@ -20,7 +20,9 @@ std::string statusText(char status) {
   return "Cleared";
 }
 
-std::string quoted(std::string_view text) { return "\"" + cmn::EscapeCSVQuotes(text) + "\""; }
+std::string quoted(std::string_view text) {
+  return "\"" + cmn::EscapeCSVQuotes(text) + "\"";
+}
 
 std::string formatted(const char* picture, const rt::Value& v) {
   return rt::clip(rt::leftJustify(rt::Picture::parse(picture).format(v)));
@@ -48,12 +50,14 @@ RegisterPrintout registerPrintout(const RegisterEntries& sorted, const RegisterC
     out.lines.push_back(std::move(line));
   }
   if (!voidTotal.isZero()) out.totals.push_back({"      Void Check Totals:", -voidTotal, ""});
-  out.totals.push_back({"      Report Totals:", reportTotal, anyMissing ? "* = Missing Check #" : ""});
+  out.totals.push_back(
+      {"      Report Totals:", reportTotal, anyMissing ? "* = Missing Check #" : ""});
   return out;
 }
 
 std::string registerCsvHeader() {
-  return "\"Check No\",\"Bank Account\",\"Date\",\"Type\",\"Payee Code\",\"Payee Name\",\"Net Amount\",\"Status\"";
+  return "\"Check No\",\"Bank Account\",\"Date\",\"Type\",\"Payee Code\",\"Payee Name\",\"Net "
+         "Amount\",\"Status\"";
 }
 
 std::string registerCsvLine(const RegisterLine& line) {

@@ -27,7 +27,7 @@ struct RegisterLine {
 struct RegisterTotalLine {
   std::string title;  // "      Void Check Totals:" or "      Report Totals:"
   rt::Decimal amount;
-  std::string legend; // "* = Missing Check #" or blank
+  std::string legend;  // "* = Missing Check #" or blank
 };
 
 struct RegisterPrintout {

@@ -22,9 +22,9 @@ struct CombinedRegisterModule {
   int CSVFILE = 0;
   std::string CSVFOLDER, FILEFORCSV, CSVPATH;
   std::string EMAILPDF = "N", EMAILADDRESS;
-  std::string PDFNAME;       // the PDF file's full path, named by the window
-  std::string PDFFLAG = "N"; // "Y": the PDF button started the run
-  int PREVIEWFLAG = 0;       // 1: the Preview button started the run
+  std::string PDFNAME;        // the PDF file's full path, named by the window
+  std::string PDFFLAG = "N";  // "Y": the PDF button started the run
+  int PREVIEWFLAG = 0;        // 1: the Preview button started the run
   RegisterEntries queue;
 
   RegisterCriteria criteria() const;

@@ -51,7 +51,8 @@ void setText(cmn::ReportRun& run, rt::report::ControlHandle control, const std::
 
 // The payee name as its cell shows it: 40 characters at most, cut where the cell ends (a blank and
 // a half inside it) so that a long name never runs into the amount.
-std::string nameInCell(cmn::ReportRun& run, rt::report::ControlHandle nameCell, const std::string& name) {
+std::string nameInCell(cmn::ReportRun& run, rt::report::ControlHandle nameCell,
+                       const std::string& name) {
   const std::string shown = rt::clip(rt::fit(name, 40));
   const rt::report::Control& cell = run.report().control(nameCell);
   const rt::Font& font = cell.font ? *cell.font : run.report().layout().font;
@@ -62,7 +63,8 @@ std::string nameInCell(cmn::ReportRun& run, rt::report::ControlHandle nameCell, 
 
 // Prints the whole register: once per payables company record, which is once in practice.
 // Gives back the number of check lines printed.
-int64_t printRegister(cmn::ReportRun& run, const RegisterControls& c, const CombinedRegisterChoices& choices) {
+int64_t printRegister(cmn::ReportRun& run, const RegisterControls& c,
+                      const CombinedRegisterChoices& choices) {
   RegisterEntries entries = choices.entries;
   sortRegister(entries, choices.criteria.order);
   const RegisterPrintout printout = registerPrintout(entries, choices.criteria);
@@ -70,7 +72,8 @@ int64_t printRegister(cmn::ReportRun& run, const RegisterControls& c, const Comb
   for (const RegisterLine& line : printout.lines) {
     const RegisterEntry& e = line.entry;
     setText(run, c.missing, line.missing ? "*" : "");
-    rt::report::setValue(run.report().control(c.checkNumber), rt::Value(static_cast<int64_t>(e.checkNo)), "@n09");
+    rt::report::setValue(run.report().control(c.checkNumber),
+                         rt::Value(static_cast<int64_t>(e.checkNo)), "@n09");
     setText(run, c.bankAccount, rt::clip(e.bankAccount));
     rt::report::setValue(run.report().control(c.checkDate), rt::Value(e.checkDate), "@d1");
     setText(run, c.checkType, line.typeText);
@@ -100,7 +103,8 @@ cmn::MailTarget registerMail(const std::string& address) {
   return {address, "Check Register Report", "Check Register Report Attached"};
 }
 
-cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choices, cmn::OutputPlan plan) {
+cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choices,
+                                           cmn::OutputPlan plan) {
   RegisterFilesOpen files;
   rt::View companies(glo::AP01COMPANY);
   cmn::ViewRecordSource records(companies, glo::AP01COMPANY.Access, "AP01Company", {});
@@ -125,8 +129,8 @@ cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choice
   config.errors = quindleErrors();
   const std::string csvPath = plan.csvPath;
   // A PDF that is mailed is not announced: the mail hand-off says what happens to it.
-  config.outputs = cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = "~APCHKREG.TXT"}, {},
-                                          !plan.mail.has_value());
+  config.outputs = cmn::MakeReportOutputs(
+      plan, cmn::PreviewSettings{.textSaveName = "~APCHKREG.TXT"}, {}, !plan.mail.has_value());
 
   cmn::ReportResult result = cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
   result.items = lines;
@@ -140,8 +144,8 @@ cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choice
 
 void PrintCombinedCheckRegisterReport() {
   const CombinedRegisterModule m = combinedRegisterModule().snapshot();
-  cmn::OutputPlan plan =
-      planFromModule(cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kRegisterPdfStem, m.PDFNAME);
+  cmn::OutputPlan plan = planFromModule(
+      cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kRegisterPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
   if (m.EMAILPDF == "Y") plan.mail = registerMail(m.EMAILADDRESS);
   runCombinedCheckRegister({m.criteria(), m.queue}, std::move(plan));

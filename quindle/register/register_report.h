@@ -23,7 +23,8 @@ struct CombinedRegisterChoices {
 cmn::MailTarget registerMail(const std::string& address);
 
 // items: the check lines printed.
-cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choices, cmn::OutputPlan plan);
+cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choices,
+                                           cmn::OutputPlan plan);
 
 void PrintCombinedCheckRegisterReport();
 

@@ -11,14 +11,15 @@ namespace {
 
 constexpr int kLine = 150;
 // Columns: check number, bank account, date, type, payee, payee name, net amount, status.
-constexpr int kNumberX = 120, kBankX = 800, kDateX = 1850, kTypeX = 2500, kPayeeX = 3150, kNameX = 3850,
-              kAmountX = 5650, kAmountW = 1050, kStatusX = 6850;
+constexpr int kNumberX = 120, kBankX = 800, kDateX = 1850, kTypeX = 2500, kPayeeX = 3150,
+              kNameX = 3850, kAmountX = 5650, kAmountW = 1050, kStatusX = 6850;
 
 Band header() {
   Band b = pageHeaderBand(kRegisterHeader, {500, 500, 7500, 1438});
   addRunStamp(b);
   b.controls.push_back(field("MUL:DESCRIP", {1500, 0, 4500, 170}, Justify::Center));
-  b.controls.push_back(caption("Accounts Payable/Payroll Check Register Report", {0, 360, 7500, 230}, Justify::Center)
+  b.controls.push_back(caption("Accounts Payable/Payroll Check Register Report",
+                               {0, 360, 7500, 230}, Justify::Center)
                            .inFont(arial(11, true)));
   b.controls.push_back(field("LOC:TITLE4", {0, 600, 7500, 170}, Justify::Center));
   b.controls.push_back(field("LOC:TITLE3", {0, 770, 7500, 170}, Justify::Center));
@@ -26,35 +27,38 @@ Band header() {
   b.controls.push_back(field("LOC:TITLE1", {0, 1110, 7500, 170}, Justify::Center));
   b.controls.push_back(box({0, 1280, 7500, 150}, 0x00D3D3D3).withPenColor(kNoColor));
   b.controls.push_back(rule({0, 1270, 7500, 0}));
-  const std::pair<const char*, int> heads[] = {{"Check #", kNumberX},  {"Bank Account", kBankX}, {"Date", kDateX},
-                                               {"Type", kTypeX},       {"Payee", kPayeeX},       {"Payee Name", kNameX},
-                                               {"Status", kStatusX}};
+  const std::pair<const char*, int> heads[] = {
+      {"Check #", kNumberX}, {"Bank Account", kBankX}, {"Date", kDateX},    {"Type", kTypeX},
+      {"Payee", kPayeeX},    {"Payee Name", kNameX},   {"Status", kStatusX}};
   for (auto [text, x] : heads) b.controls.push_back(caption(text, {x, 1280, 0, 150}));
   b.controls.push_back(caption("Net Amount", {kAmountX, 1280, kAmountW, 150}, Justify::Right));
   return b;
 }
 
 Band checkLine() {
-  return detailBand(kRegisterLine, 7500, kLine, {
-      field("LOC:MISSING", {0, 0, 100, kLine}),
-      field("LOC:CHECKNUMBER", {kNumberX, 0, 650, kLine}),
-      field("LOC:BANKACCT", {kBankX, 0, 1000, kLine}),
-      field("LOC:CHECKDATE", {kDateX, 0, 600, kLine}),
-      field("LOC:CHECKTYPE", {kTypeX, 0, 600, kLine}),
-      field("LOC:PAYEECODE", {kPayeeX, 0, 650, kLine}),
-      field("LOC:NAME", {kNameX, 0, 1800, kLine}),
-      field("LOC:NETAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right),
-      field("LOC:CHECKSTATUS", {kStatusX, 0, 650, kLine}),
-  });
+  return detailBand(kRegisterLine, 7500, kLine,
+                    {
+                        field("LOC:MISSING", {0, 0, 100, kLine}),
+                        field("LOC:CHECKNUMBER", {kNumberX, 0, 650, kLine}),
+                        field("LOC:BANKACCT", {kBankX, 0, 1000, kLine}),
+                        field("LOC:CHECKDATE", {kDateX, 0, 600, kLine}),
+                        field("LOC:CHECKTYPE", {kTypeX, 0, 600, kLine}),
+                        field("LOC:PAYEECODE", {kPayeeX, 0, 650, kLine}),
+                        field("LOC:NAME", {kNameX, 0, 1800, kLine}),
+                        field("LOC:NETAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right),
+                        field("LOC:CHECKSTATUS", {kStatusX, 0, 650, kLine}),
+                    });
 }
 
 Band totalLine() {
-  return detailBand(kRegisterTotal, 7500, 400, {
-      rule({0, 60, 7500, 0}),
-      field("LOC:ASTMESSAGE", {0, 150, 1800, 170}),
-      field("LOC:TOTALTITLE", {3000, 150, 2000, 170}),
-      field("LOC:PRINTREPORTTOTAL", {kAmountX, 150, kAmountW, 170}, Justify::Right),
-  });
+  return detailBand(
+      kRegisterTotal, 7500, 400,
+      {
+          rule({0, 60, 7500, 0}),
+          field("LOC:ASTMESSAGE", {0, 150, 1800, 170}),
+          field("LOC:TOTALTITLE", {3000, 150, 2000, 170}),
+          field("LOC:PRINTREPORTTOTAL", {kAmountX, 150, kAmountW, 170}, Justify::Right),
+      });
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ rt::report::ReportLayout combinedRegisterLayout();
 // the layout lacks throws std::out_of_range there, before any page).
 struct RegisterControls {
   explicit RegisterControls(const rt::report::ReportLayout& layout);
-  rt::report::ControlHandle company, title1, title2, title3, title4;                    // header
-  rt::report::ControlHandle missing, checkNumber, bankAccount, checkDate, checkType,     // check line
+  rt::report::ControlHandle company, title1, title2, title3, title4;                  // header
+  rt::report::ControlHandle missing, checkNumber, bankAccount, checkDate, checkType,  // check line
       payeeCode, name, netAmount, checkStatus;
-  rt::report::ControlHandle legend, totalTitle, total;                                  // total lines
+  rt::report::ControlHandle legend, totalTitle, total;  // total lines
 };
 
 }  // namespace quindle

@@ -15,7 +15,9 @@ namespace {
 // The last day the payables check-date key is started from when no date range is given.
 constexpr rt::Date kLastDateOfRange = 90949;  // 31 December 2049
 
-char firstLetter(const std::string& clipped) { return clipped.empty() ? ' ' : clipped[0]; }
+char firstLetter(const std::string& clipped) {
+  return clipped.empty() ? ' ' : clipped[0];
+}
 
 // With no status box checked every check is listed, whatever its status letter; a status box
 // lists only the letters it names, so "M" and "X" only ever appear in an unfiltered register.
@@ -54,9 +56,11 @@ void readPayables(const RegisterCriteria& c, RegisterEntries& out) {
   chk.Access.Set(key);
   const bool vendRange = !rt::clip(c.vendCodeFrom).empty();
   while (chk.Access.TryNext() == 0) {
-    if (c.order == RegisterOrder::PayeeCode && vendRange && rt::clip(chk.VendCode.str()) > rt::clip(c.vendCodeTo))
+    if (c.order == RegisterOrder::PayeeCode && vendRange &&
+        rt::clip(chk.VendCode.str()) > rt::clip(c.vendCodeTo))
       break;
-    if (c.order == RegisterOrder::CheckNumber && c.checkFrom != 0 && chk.CheckNo < c.checkFrom) break;
+    if (c.order == RegisterOrder::CheckNumber && c.checkFrom != 0 && chk.CheckNo < c.checkFrom)
+      break;
     if (c.order == RegisterOrder::CheckDate && c.dateFrom != 0 && chk.CheckDate < c.dateFrom) break;
     if (!rt::sameText(chk.BankAccount.str(), c.bank)) continue;
     const char status = firstLetter(chk.Status.clipped());
@@ -103,9 +107,12 @@ void readPayroll(const RegisterCriteria& c, RegisterEntries& out) {
   chk.Access.Set(key);
   const bool vendRange = !rt::clip(c.vendCodeFrom).empty();
   while (chk.Access.TryNext() == 0) {
-    if (c.order == RegisterOrder::PayeeCode && vendRange && rt::clip(chk.EmpID.str()) > rt::clip(c.vendCodeTo)) break;
+    if (c.order == RegisterOrder::PayeeCode && vendRange &&
+        rt::clip(chk.EmpID.str()) > rt::clip(c.vendCodeTo))
+      break;
     if (c.order == RegisterOrder::CheckNumber && c.checkFrom != 0 && chk.CheckNo > c.checkTo) break;
-    if (c.order == RegisterOrder::CheckDate && c.dateFrom != 0 && chk.CheckIssueDate > c.dateTo) break;
+    if (c.order == RegisterOrder::CheckDate && c.dateFrom != 0 && chk.CheckIssueDate > c.dateTo)
+      break;
     if (!rt::sameText(chk.CashAccount.str(), c.bank)) continue;
     const char status = firstLetter(chk.CheckStatus.clipped());
     // A voided check is void whatever letter it carries, so it never counts as outstanding.
@@ -128,7 +135,8 @@ void readPayroll(const RegisterCriteria& c, RegisterEntries& out) {
     emp.clear();
     emp.EmpID = e.payeeCode;
     if (emp.Access.TryFetch("PKEMPLOYEEID") == 0)
-      e.name = rt::clip(emp.LastName.str()) + ", " + rt::clip(emp.FirstName.str()) + " " + emp.MiddleName.clipped();
+      e.name = rt::clip(emp.LastName.str()) + ", " + rt::clip(emp.FirstName.str()) + " " +
+               emp.MiddleName.clipped();
     e.netAmount = chk.NetAmount;
     e.status = isVoid ? 'V' : (status == ' ' ? 'O' : status);
     out.push_back(std::move(e));
@@ -164,17 +172,18 @@ RegisterEntries selectRegisterEntries(const RegisterCriteria& criteria) {
 }
 
 void sortRegister(RegisterEntries& entries, RegisterOrder order) {
-  std::stable_sort(entries.begin(), entries.end(), [order](const RegisterEntry& a, const RegisterEntry& b) {
-    switch (order) {
-      case RegisterOrder::PayeeCode:
-        return std::tie(a.payeeCode, a.checkNo) < std::tie(b.payeeCode, b.checkNo);
-      case RegisterOrder::CheckNumber:
-        return a.checkNo < b.checkNo;
-      case RegisterOrder::CheckDate:
-        return std::tie(a.checkDate, a.checkNo) < std::tie(b.checkDate, b.checkNo);
-    }
-    return false;
-  });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [order](const RegisterEntry& a, const RegisterEntry& b) {
+                     switch (order) {
+                       case RegisterOrder::PayeeCode:
+                         return std::tie(a.payeeCode, a.checkNo) < std::tie(b.payeeCode, b.checkNo);
+                       case RegisterOrder::CheckNumber:
+                         return a.checkNo < b.checkNo;
+                       case RegisterOrder::CheckDate:
+                         return std::tie(a.checkDate, a.checkNo) < std::tie(b.checkDate, b.checkNo);
+                     }
+                     return false;
+                   });
 }
 
 }  // namespace quindle

@@ -19,12 +19,12 @@ class CombinedRegister : public testing::CheckFiles {
     addPayables(100, day(2), "100.00");
     addPayables(101, day(3), "200.00", "V00002", "C", "V");
     addPayables(103, day(20), "300.00", "NON-AP", "N", "C", "1010", "Walk-in Payee");
-    addPayables(104, day(21), "1.00", "V00001", "M", "X");   // listed only without a status box
+    addPayables(104, day(21), "1.00", "V00001", "M", "X");  // listed only without a status box
     addPayables(105, day(22), "5.00", "V00001", "C", "O", "2020");
-    addPayroll({100, day(5), "800.00"});                      // same number as a payables check
-    addPayroll({102, day(6), "700.00", "E002", "O", "Y"});    // voided
+    addPayroll({100, day(5), "800.00"});                    // same number as a payables check
+    addPayroll({102, day(6), "700.00", "E002", "O", "Y"});  // voided
     addPayroll({106, day(7), "60.00", "E001", "C", "N", "N", "Y"});
-    addPayables(107, day(24), "2.00", "V00001", "C", "M");   // likewise
+    addPayables(107, day(24), "2.00", "V00001", "C", "M");  // likewise
   }
   RegisterCriteria criteria(RegisterOrder order = RegisterOrder::CheckNumber) {
     RegisterCriteria c;
@@ -86,8 +86,10 @@ TEST_F(CombinedRegister, NamesComeFromVendorsPayeesAndEmployees) {
   EXPECT_EQ(rt::clip(e[5].name), "Walk-in Payee");
 
   // A name longer than the printed 40 characters reaches the CSV copy whole.
-  const std::string whole = "Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria Bartholomew-Ann";
-  addEmployee("E003", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria", "Bartholomew-Ann");
+  const std::string whole =
+      "Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria Bartholomew-Ann";
+  addEmployee("E003", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria",
+              "Bartholomew-Ann");
   addPayroll({108, day(25), "10.00", "E003"});
   RegisterEntries one = selectRegisterEntries(criteria());
   std::erase_if(one, [](const RegisterEntry& x) { return x.checkNo != 108; });
@@ -104,9 +106,10 @@ TEST_F(CombinedRegister, MissingNumbersAreMarkedOnlyInAnOpenNumberOrder) {
   RegisterPrintout p = registerPrintout(e, c);
   std::string marks;
   for (const auto& l : p.lines) marks += l.missing ? "*" : ".";
-  EXPECT_EQ(marks, ".*....*.");  // the second 100, and 106 after 104
+  EXPECT_EQ(marks, ".*....*.");           // the second 100, and 106 after 104
   EXPECT_EQ(registerCsvLine(p.lines[5]),  // the check of status "X" is printed and copied
-            "\"000000104\",\"1010\",\"03/21/2024\",\"Manual\",\"V00001\",\"Acme Office Supply\",\"1.00\",\"Cleared\"");
+            "\"000000104\",\"1010\",\"03/21/2024\",\"Manual\",\"V00001\",\"Acme Office "
+            "Supply\",\"1.00\",\"Cleared\"");
   ASSERT_EQ(p.totals.size(), 2u);
   EXPECT_EQ(p.totals[0].title, "      Void Check Totals:");
   EXPECT_EQ(p.totals[0].amount, money("-900.00"));
@@ -126,13 +129,17 @@ TEST_F(CombinedRegister, MissingNumbersAreMarkedOnlyInAnOpenNumberOrder) {
 }
 
 TEST_F(CombinedRegister, CsvCopyOfALine) {
-  RegisterEntry e{7, "1010", rt::makeDate(3, 5, 2024), 'P', "V00002", "Bend \"Paper\" Co", money("-1234.5"), 'V'};
+  RegisterEntry e{
+      7,  "1010", rt::makeDate(3, 5, 2024), 'P', "V00002", "Bend \"Paper\" Co", money("-1234.5"),
+      'V'};
   RegisterCriteria c = criteria();
   RegisterPrintout p = registerPrintout({e}, c);
   EXPECT_EQ(registerCsvLine(p.lines[0]),
-            "\"000000007\",\"1010\",\"03/05/2024\",\"DirPay\",\"V00002\",\"Bend \"\"Paper\"\" Co\",\"-1,234.50\",\"Void\"");
+            "\"000000007\",\"1010\",\"03/05/2024\",\"DirPay\",\"V00002\",\"Bend \"\"Paper\"\" "
+            "Co\",\"-1,234.50\",\"Void\"");
   EXPECT_EQ(registerCsvHeader(),
-            "\"Check No\",\"Bank Account\",\"Date\",\"Type\",\"Payee Code\",\"Payee Name\",\"Net Amount\",\"Status\"");
+            "\"Check No\",\"Bank Account\",\"Date\",\"Type\",\"Payee Code\",\"Payee Name\",\"Net "
+            "Amount\",\"Status\"");
 }
 
 TEST(RegisterHeadings, LinesMoveIntoEmptyLinesBelow) {
@@ -145,12 +152,51 @@ TEST(RegisterHeadings, LinesMoveIntoEmptyLinesBelow) {
     RegisterHeadings expected;  // title1 (bottom), title2, title3 (top)
   };
   const Case cases[] = {
-      {false, false, true, false, false, "", "", "1010", 0, 0, {"Bank: 1010", "Void Checks", "", ""}},
-      {true, true, false, false, true, "", "", "1010", 0, 0,
+      {false,
+       false,
+       true,
+       false,
+       false,
+       "",
+       "",
+       "1010",
+       0,
+       0,
+       {"Bank: 1010", "Void Checks", "", ""}},
+      {true,
+       true,
+       false,
+       false,
+       true,
+       "",
+       "",
+       "1010",
+       0,
+       0,
        {"Computer Checks/Handwritten Checks", "Bank: 1010", "Oustanding Checks", ""}},
-      {false, false, true, true, true, "A", "B", "1010", 5, 9,
-       {"Vendor: A - B / Bank: 1010 Checks 5-9", "Void Checks/Cleared Checks/Outstanding Checks", "", ""}},
-      {false, true, false, false, false, "A", "A", "", 0, 0, {"Handwritten Checks", "Vendor: A", "", ""}},
+      {false,
+       false,
+       true,
+       true,
+       true,
+       "A",
+       "B",
+       "1010",
+       5,
+       9,
+       {"Vendor: A - B / Bank: 1010 Checks 5-9", "Void Checks/Cleared Checks/Outstanding Checks",
+        "", ""}},
+      {false,
+       true,
+       false,
+       false,
+       false,
+       "A",
+       "A",
+       "",
+       0,
+       0,
+       {"Handwritten Checks", "Vendor: A", "", ""}},
   };
   for (const Case& k : cases) {
     RegisterCriteria c;

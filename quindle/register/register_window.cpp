@@ -40,22 +40,28 @@ cmn::ProcedureSettings registerSettings() {
   s.firstField = kOrder;
   s.tabExclusions = {kPrint, kPreview, kPdf, kCancel, kHelp};
   s.helpButton = kHelp;
-  s.files = {&glo::AP02VENDOR, &glo::PA02EMPLOYEE, &glo::CHECKRECBANK, &glo::AP06NONAPCHECKHEADER,
-             &glo::AP06CHECKHISTORY, &glo::PA05CHECKHIST, &glo::AP01COMPANY};
+  s.files = {&glo::AP02VENDOR,           &glo::PA02EMPLOYEE,     &glo::CHECKRECBANK,
+             &glo::AP06NONAPCHECKHEADER, &glo::AP06CHECKHISTORY, &glo::PA05CHECKHIST,
+             &glo::AP01COMPANY};
   return s;
 }
 
-bool blank(const std::string& s) { return rt::clip(s).empty(); }
+bool blank(const std::string& s) {
+  return rt::clip(s).empty();
+}
 
 class RegisterWindow : public cmn::WindowProcedure {
  public:
-  RegisterWindow() : cmn::WindowProcedure(quindleFrame(), registerSettings()), def_(registerWindowDef()) {}
+  RegisterWindow()
+      : cmn::WindowProcedure(quindleFrame(), registerSettings()), def_(registerWindowDef()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
     const int control = win().accepted();
     switch (control) {
-      case kOrder: orderChanged(); break;
+      case kOrder:
+        orderChanged();
+        break;
       case kVendFrom:
         if (!blank(m_.VENDCODEFROM) && blank(m_.VENDCODETO)) m_.VENDCODETO = m_.VENDCODEFROM;
         win().display();
@@ -68,20 +74,32 @@ class RegisterWindow : public cmn::WindowProcedure {
         if (m_.DATEFROM != 0 && m_.DATETO == 0) m_.DATETO = m_.DATEFROM;
         win().display();
         break;
-      case kBank: return takeBank();
-      case kBankLookup: lookupBank(); break;
+      case kBank:
+        return takeBank();
+      case kBankLookup:
+        lookupBank();
+        break;
       case kDateFromCalendar:
-      case kDateToCalendar: takeCalendar(control == kDateFromCalendar ? kDateFrom : kDateTo); break;
-      case kCsvFile: csvBoxChanged(); break;
+      case kDateToCalendar:
+        takeCalendar(control == kDateFromCalendar ? kDateFrom : kDateTo);
+        break;
+      case kCsvFile:
+        csvBoxChanged();
+        break;
       case kCsvFolderButton:
         Update();
         if (rt::ui::chooseFolder("", m_.CSVFOLDER)) win().display(kCsvFolder);
         break;
-      case kEmailPdf: emailBoxChanged(); break;
+      case kEmailPdf:
+        emailBoxChanged();
+        break;
       case kPrint:
       case kPreview:
-      case kPdf: takeRun(control); break;
-      default: break;
+      case kPdf:
+        takeRun(control);
+        break;
+      default:
+        break;
     }
     return level;
   }
@@ -147,7 +165,8 @@ class RegisterWindow : public cmn::WindowProcedure {
     m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), "");
     m_.FILEFORCSV = csv.get(kCsvSection, bankui::companyKey("COMBOCHKFILE"), "");
     if (blank(m_.CSVFOLDER))
-      m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
+      m_.CSVFOLDER =
+          csv.get(kCsvSection, bankui::companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
     if (blank(m_.FILEFORCSV)) m_.FILEFORCSV = "CRCC" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
   }
 
@@ -215,7 +234,8 @@ class RegisterWindow : public cmn::WindowProcedure {
 
   void csvBoxChanged() {
     rt::ui::Window& w = win();
-    for (int f : {kCsvFolder, kCsvName, kCsvFolderButton}) m_.CSVFILE == 1 ? w.enable(f) : w.disable(f);
+    for (int f : {kCsvFolder, kCsvName, kCsvFolderButton})
+      m_.CSVFILE == 1 ? w.enable(f) : w.disable(f);
   }
 
   void emailBoxChanged() {
@@ -231,7 +251,8 @@ class RegisterWindow : public cmn::WindowProcedure {
   }
 
   bool checksFail() {
-    if (rt::clip(m_.VENDCODETO) < rt::clip(m_.VENDCODEFROM)) return refused("Invalid Payee Code Range", kVendFrom);
+    if (rt::clip(m_.VENDCODETO) < rt::clip(m_.VENDCODEFROM))
+      return refused("Invalid Payee Code Range", kVendFrom);
     if (m_.CHECKTO < m_.CHECKFROM) return refused("Invalid Check Number Range", kCheckFrom);
     if (blank(m_.BANK)) return refused("Bank Account Must be Entered", kBank);
     if (m_.DATETO < m_.DATEFROM) return refused("Invalid Date Range", kDateFrom);

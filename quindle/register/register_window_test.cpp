@@ -12,8 +12,8 @@ void CriteriaForCombinedCheckRegister();
 namespace {
 
 std::string pdfText(const std::filesystem::path& pdf) {
-  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r"),
-                                          pclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> p(
+      popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r"), pclose);
   std::string out;
   char buffer[4096];
   while (size_t n = fread(buffer, 1, sizeof buffer, p.get())) out.append(buffer, n);
@@ -37,18 +37,21 @@ class RegisterWindow : public testing::CheckFileWindows {
   }
   std::filesystem::path onlyFile(const char* folder) {
     std::filesystem::path found;
-    for (const auto& e : std::filesystem::directory_iterator(data / "REPORTS" / folder)) found = e.path();
+    for (const auto& e : std::filesystem::directory_iterator(data / "REPORTS" / folder))
+      found = e.path();
     return found;
   }
 };
 
 TEST_F(RegisterWindow, RefusesBadRangesAndAMissingBank) {
-  EXPECT_EQ(play("window \"Check Register Report\"\n"
-                 "type ?MOD:BANK \"\"\npress \" &Print\"\nanswer \"Bank Account Must be Entered\" \"OK\"\n"
-                 "type ?MOD:VENDCODEFROM \"V2\"\ntype ?MOD:VENDCODETO \"V1\"\npress \" &Print\"\n"
-                 "answer \"Invalid Payee Code Range\" \"OK\"\npress \"&Cancel\"\n",
-                 CriteriaForCombinedCheckRegister),
-            "");
+  EXPECT_EQ(
+      play(
+          "window \"Check Register Report\"\n"
+          "type ?MOD:BANK \"\"\npress \" &Print\"\nanswer \"Bank Account Must be Entered\" \"OK\"\n"
+          "type ?MOD:VENDCODEFROM \"V2\"\ntype ?MOD:VENDCODETO \"V1\"\npress \" &Print\"\n"
+          "answer \"Invalid Payee Code Range\" \"OK\"\npress \"&Cancel\"\n",
+          CriteriaForCombinedCheckRegister),
+      "");
 }
 
 // The check dates bound only the check-date order, so the window opens (in payee-code order) with
@@ -56,7 +59,8 @@ TEST_F(RegisterWindow, RefusesBadRangesAndAMissingBank) {
 // heading over checks of every date.
 TEST_F(RegisterWindow, OpensWithOnlyTheRangesOfItsOrderOpen) {
   const std::string open = "window \"Check Register Report\"\n";
-  EXPECT_NE(play(open + "type ?MOD:DATEFROM \"06/01/2024\"\n", CriteriaForCombinedCheckRegister).find("disabled"),
+  EXPECT_NE(play(open + "type ?MOD:DATEFROM \"06/01/2024\"\n", CriteriaForCombinedCheckRegister)
+                .find("disabled"),
             std::string::npos);
   EXPECT_EQ(play(open + "type ?MOD:VENDCODEFROM \"V1\"\nchoose ?MOD:REPORTORDER \"Check Date\"\n"
                         "type ?MOD:DATEFROM \"06/01/2024\"\npress \"&Cancel\"\n",
@@ -67,17 +71,22 @@ TEST_F(RegisterWindow, OpensWithOnlyTheRangesOfItsOrderOpen) {
 // The folder button chooses the CSV folder in the folder dialog; a cancelled dialog keeps it.
 TEST_F(RegisterWindow, FolderButtonChoosesTheCsvFolder) {
   const std::string other = (data / "other").string();
-  EXPECT_EQ(play("window \"Check Register Report\"\ncheck ?MOD:CSVFILE on\npress ?CSVFolder\nfiles \"" + other +
-                     "\"\nexpect ?MOD:CSVFOLDER \"" + other + "\"\npress ?CSVFolder\nfiles cancel\n"
-                     "expect ?MOD:CSVFOLDER \"" + other + "\"\npress \"&Cancel\"\n",
-                 CriteriaForCombinedCheckRegister),
-            "");
+  EXPECT_EQ(
+      play("window \"Check Register Report\"\ncheck ?MOD:CSVFILE on\npress ?CSVFolder\nfiles \"" +
+               other + "\"\nexpect ?MOD:CSVFOLDER \"" + other +
+               "\"\npress ?CSVFolder\nfiles cancel\n"
+               "expect ?MOD:CSVFOLDER \"" +
+               other + "\"\npress \"&Cancel\"\n",
+           CriteriaForCombinedCheckRegister),
+      "");
 }
 
 TEST_F(RegisterWindow, PdfRunWritesTheRegisterItsCsvCopyAndMailsThePdf) {
-  rt::IniFile(data / "PROGRAM" / "CSVCR.INI").put("CRCSV", "COMBOCHKFOLDER01", (data / "csv").string());
+  rt::IniFile(data / "PROGRAM" / "CSVCR.INI")
+      .put("CRCSV", "COMBOCHKFOLDER01", (data / "csv").string());
   std::filesystem::create_directories(data / "csv");
-  addEmployee("E003", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria", "Bartholomew-Ann");
+  addEmployee("E003", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria",
+              "Bartholomew-Ann");
   addPayroll({104, day(6), "5.00", "E003"});  // a name cut on paper, whole in the CSV copy
   const std::string script =
       "window \"Check Register Report\"\n"
@@ -93,24 +102,31 @@ TEST_F(RegisterWindow, PdfRunWritesTheRegisterItsCsvCopyAndMailsThePdf) {
   const std::filesystem::path pdf = onlyFile("CR");
   EXPECT_EQ(pdf.filename(), "CRCOMBCKREG24040200101.PDF");
   const std::string text = pdfText(pdf);
-  for (const char* words : {"Accounts Payable/Payroll Check Register Report", "Demo Hardware Co", "Bank: 1010",
-                            "000000103", "Smith, Anna Marie", "Void Check Totals:", "-200.00", "Report Totals:",
-                            "1,305.50", "* = Missing Check #", "Wolfeschlegelsteinhausenbe"})
+  for (const char* words :
+       {"Accounts Payable/Payroll Check Register Report", "Demo Hardware Co", "Bank: 1010",
+        "000000103", "Smith, Anna Marie", "Void Check Totals:", "-200.00",
+        "Report Totals:", "1,305.50", "* = Missing Check #", "Wolfeschlegelsteinhausenbe"})
     EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
   EXPECT_EQ(text.find("Bartholomew"), std::string::npos) << text;  // the name stops inside its cell
   EXPECT_EQ(read(data / "csv" / "REG.CSV"),
-            "\"Check No\",\"Bank Account\",\"Date\",\"Type\",\"Payee Code\",\"Payee Name\",\"Net Amount\",\"Status\"\r\n"
-            "\"000000100\",\"1010\",\"03/02/2024\",\"Computer\",\"V00001\",\"Acme Office Supply\",\"100.00\",\"Outstand\"\r\n"
-            "\"000000101\",\"1010\",\"03/03/2024\",\"Computer\",\"V00002\",\"Bend \"\"Paper\"\" Co\",\"200.00\",\"Void\"\r\n"
-            "\"000000103\",\"1010\",\"03/05/2024\",\"Computer\",\"E001\",\"Smith, Anna Marie\",\"1,000.50\",\"Outstand\"\r\n"
+            "\"Check No\",\"Bank Account\",\"Date\",\"Type\",\"Payee Code\",\"Payee Name\",\"Net "
+            "Amount\",\"Status\"\r\n"
+            "\"000000100\",\"1010\",\"03/02/2024\",\"Computer\",\"V00001\",\"Acme Office "
+            "Supply\",\"100.00\",\"Outstand\"\r\n"
+            "\"000000101\",\"1010\",\"03/03/2024\",\"Computer\",\"V00002\",\"Bend \"\"Paper\"\" "
+            "Co\",\"200.00\",\"Void\"\r\n"
+            "\"000000103\",\"1010\",\"03/05/2024\",\"Computer\",\"E001\",\"Smith, Anna "
+            "Marie\",\"1,000.50\",\"Outstand\"\r\n"
             "\"000000104\",\"1010\",\"03/06/2024\",\"Computer\",\"E003\","
-            "\"Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria Bartholomew-Ann\",\"5.00\",\"Outstand\"\r\n");
+            "\"Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria "
+            "Bartholomew-Ann\",\"5.00\",\"Outstand\"\r\n");
   const auto calls = mail->calls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].message.subject, "Check Register Report");
   EXPECT_EQ(calls[0].message.attachments.at(0).fileName, pdf.filename().string());
   EXPECT_EQ(ini("CKCCR", "ORDER"), "Check Number");
-  EXPECT_EQ(rt::IniFile(data / "PROGRAM" / "CSVCR.INI").get("CRCSV", "COMBOCHKFILE01", ""), "REG.CSV");
+  EXPECT_EQ(rt::IniFile(data / "PROGRAM" / "CSVCR.INI").get("CRCSV", "COMBOCHKFILE01", ""),
+            "REG.CSV");
 }
 
 TEST_F(RegisterWindow, PayrollRestrictedUsersCannotRunAPayrollAccount) {
@@ -121,7 +137,8 @@ TEST_F(RegisterWindow, PayrollRestrictedUsersCannotRunAPayrollAccount) {
   ASSERT_EQ(glo::CHECKRECBANK.Access.TryUpdate(), 0);
   glo::GLO_LIMITCRPAYACCT = "Y";
   EXPECT_EQ(play("window \"Check Register Report\"\ntype ?MOD:BANK \"1010\"\npress \"P&DF\"\n"
-                 "answer \"security prevents you from reconciling Payroll\" \"OK\"\nexpect ?MOD:BANK \"\"\n"
+                 "answer \"security prevents you from reconciling Payroll\" \"OK\"\nexpect "
+                 "?MOD:BANK \"\"\n"
                  "press \"&Cancel\"\n",
                  CriteriaForCombinedCheckRegister),
             "");

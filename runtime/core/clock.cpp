@@ -15,7 +15,8 @@ Time gFixedTime = 0;
 std::tm localNow(long* hundredths) {
   const auto now = std::chrono::system_clock::now();
   const std::time_t secs = std::chrono::system_clock::to_time_t(now);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   if (hundredths) *hundredths = static_cast<long>(ms / 10);
   std::tm tm{};
   localtime_r(&secs, &tm);

@@ -30,14 +30,20 @@ Civil civilFromDays(int64_t z) {
 }
 
 const int64_t kEpoch = daysFromCivil(1800, 12, 28);  // day 0
-constexpr Date kFirstDay = 4;                         // 1 Jan 1801
+constexpr Date kFirstDay = 4;                        // 1 Jan 1801
 const Date kLastDay = static_cast<Date>(daysFromCivil(9999, 12, 31) - kEpoch);
 
-bool valid(Date d) { return d >= kFirstDay && d <= kLastDay; }
+bool valid(Date d) {
+  return d >= kFirstDay && d <= kLastDay;
+}
 
-Civil civil(Date d) { return civilFromDays(kEpoch + d); }
+Civil civil(Date d) {
+  return civilFromDays(kEpoch + d);
+}
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t floorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
@@ -53,12 +59,22 @@ Date makeDate(int month, int day, int year) {
   return static_cast<Date>(n);
 }
 
-int monthOf(Date d) { return valid(d) ? civil(d).month : 0; }
-int dayOf(Date d) { return valid(d) ? civil(d).day : 0; }
-int yearOf(Date d) { return valid(d) ? civil(d).year : 0; }
-int weekdayOf(Date d) { return d > 0 ? d % 7 : 0; }
+int monthOf(Date d) {
+  return valid(d) ? civil(d).month : 0;
+}
+int dayOf(Date d) {
+  return valid(d) ? civil(d).day : 0;
+}
+int yearOf(Date d) {
+  return valid(d) ? civil(d).year : 0;
+}
+int weekdayOf(Date d) {
+  return d > 0 ? d % 7 : 0;
+}
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int month, int year) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -70,9 +86,17 @@ Time makeTime(int hours, int minutes, int seconds, int hundredths) {
   return hours * 360000 + minutes * 6000 + seconds * 100 + hundredths + 1;
 }
 
-int hoursOf(Time t) { return t > 0 ? (t - 1) / 360000 : 0; }
-int minutesOf(Time t) { return t > 0 ? (t - 1) / 6000 % 60 : 0; }
-int secondsOf(Time t) { return t > 0 ? (t - 1) / 100 % 60 : 0; }
-int hundredthsOf(Time t) { return t > 0 ? (t - 1) % 100 : 0; }
+int hoursOf(Time t) {
+  return t > 0 ? (t - 1) / 360000 : 0;
+}
+int minutesOf(Time t) {
+  return t > 0 ? (t - 1) / 6000 % 60 : 0;
+}
+int secondsOf(Time t) {
+  return t > 0 ? (t - 1) / 100 % 60 : 0;
+}
+int hundredthsOf(Time t) {
+  return t > 0 ? (t - 1) % 100 : 0;
+}
 
 }  // namespace rt

@@ -19,14 +19,18 @@ i128 pow10(int n) {
   return p;
 }
 
-bool fitsInt64(i128 v) { return v >= kMin && v <= kMax; }
+bool fitsInt64(i128 v) {
+  return v >= kMin && v <= kMax;
+}
 
 int64_t checked(i128 v, const char* what) {
   if (!fitsInt64(v)) throw std::overflow_error(std::string("decimal overflow in ") + what);
   return static_cast<int64_t>(v);
 }
 
-i128 abs128(i128 v) { return v < 0 ? -v : v; }
+i128 abs128(i128 v) {
+  return v < 0 ? -v : v;
+}
 
 // v / 10^n rounded half away from zero.
 i128 divRound(i128 v, int n) {
@@ -48,7 +52,8 @@ Decimal Decimal::fromUnits(int64_t units, int scale) {
     if (scale < -18) scale = -18;
     return Decimal(checked(static_cast<i128>(units) * pow10(-scale), "fromUnits"), 0, true);
   }
-  if (scale > kMaxScale) return Decimal(checked(divRound(units, scale - kMaxScale), "fromUnits"), kMaxScale, true);
+  if (scale > kMaxScale)
+    return Decimal(checked(divRound(units, scale - kMaxScale), "fromUnits"), kMaxScale, true);
   return Decimal(units, scale, true);
 }
 
@@ -101,18 +106,22 @@ Decimal Decimal::rounded(int places) const {
   places = std::clamp(places, 0, kMaxScale);
   if (places == scale_) return *this;
   if (places > scale_)
-    return Decimal(checked(static_cast<i128>(units_) * pow10(places - scale_), "rounding"), places, true);
+    return Decimal(checked(static_cast<i128>(units_) * pow10(places - scale_), "rounding"), places,
+                   true);
   return Decimal(static_cast<int64_t>(divRound(units_, scale_ - places)), places, true);
 }
 
 bool Decimal::fits(int digits, int places) const {
   places = std::clamp(places, 0, kMaxScale);
   if (digits < 0 || digits > 38) return false;
-  i128 u = places >= scale_ ? static_cast<i128>(units_) * pow10(places - scale_) : divRound(units_, scale_ - places);
+  i128 u = places >= scale_ ? static_cast<i128>(units_) * pow10(places - scale_)
+                            : divRound(units_, scale_ - places);
   return abs128(u) < pow10(digits);
 }
 
-int64_t Decimal::toInt() const { return static_cast<int64_t>(static_cast<i128>(units_) / pow10(scale_)); }
+int64_t Decimal::toInt() const {
+  return static_cast<int64_t>(static_cast<i128>(units_) / pow10(scale_));
+}
 
 double Decimal::toDouble() const {
   // Through the text form so that 0.1 gives the nearest double to 0.1; from_chars ignores the
@@ -157,13 +166,15 @@ Decimal Decimal::abs() const {
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
   const int s = std::max(a.scale_, b.scale_);
-  const i128 sum = static_cast<i128>(a.units_) * pow10(s - a.scale_) + static_cast<i128>(b.units_) * pow10(s - b.scale_);
+  const i128 sum = static_cast<i128>(a.units_) * pow10(s - a.scale_) +
+                   static_cast<i128>(b.units_) * pow10(s - b.scale_);
   return Decimal(checked(sum, "addition"), s, true);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) {
   const int s = std::max(a.scale_, b.scale_);
-  const i128 diff = static_cast<i128>(a.units_) * pow10(s - a.scale_) - static_cast<i128>(b.units_) * pow10(s - b.scale_);
+  const i128 diff = static_cast<i128>(a.units_) * pow10(s - a.scale_) -
+                    static_cast<i128>(b.units_) * pow10(s - b.scale_);
   return Decimal(checked(diff, "subtraction"), s, true);
 }
 
@@ -180,11 +191,13 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
     --s;
   }
   // Then round away places beyond the operands' own precision, never below it. Each try rounds
-  // the exact product once: rounding one place at a time would round twice (0.0449 -> 0.045 -> 0.05).
+  // the exact product once: rounding one place at a time would round twice (0.0449 -> 0.045 ->
+  // 0.05).
   const int floor = std::max(a.scale_, b.scale_);
   int drop = 0;
   i128 r = p;
-  while (s - drop > floor && (s - drop > Decimal::kMaxScale || !fitsInt64(r))) r = divRound(p, ++drop);
+  while (s - drop > floor && (s - drop > Decimal::kMaxScale || !fitsInt64(r)))
+    r = divRound(p, ++drop);
   return Decimal(checked(r, "multiplication"), s - drop, true);
 }
 
@@ -195,7 +208,8 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
   const i128 den = abs128(b.units_);
   // a/b = (num/den) * 10^(b.scale - a.scale); at `places` places the unit count is
   // num * 10^(places + b.scale - a.scale) / den. Try the preferred places, fewer only when huge.
-  const int preferred = std::min(Decimal::kMaxScale, std::max({Decimal::kDivisionPlaces, a.scale_, b.scale_}));
+  const int preferred =
+      std::min(Decimal::kMaxScale, std::max({Decimal::kDivisionPlaces, a.scale_, b.scale_}));
   for (int places = preferred; places >= 0; --places) {
     const int e = places + b.scale_ - a.scale_;
     i128 q, r;
@@ -231,6 +245,8 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
   return std::strong_ordering::equal;
 }
 
-bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == std::strong_ordering::equal; }
+bool operator==(const Decimal& a, const Decimal& b) {
+  return (a <=> b) == std::strong_ordering::equal;
+}
 
 }  // namespace rt

@@ -23,7 +23,7 @@ class RT_CORE_API Decimal {
   static constexpr int kMaxScale = 18;
   static constexpr int kDivisionPlaces = 9;
 
-  Decimal() = default;  // 0
+  Decimal() = default;                 // 0
   Decimal(int v) : units_(v) {}        // NOLINT: implicit on purpose, whole numbers
   Decimal(long v) : units_(v) {}       // NOLINT
   Decimal(long long v) : units_(v) {}  // NOLINT

@@ -8,15 +8,23 @@
 namespace rt {
 namespace {
 
-Decimal D(const char* s) { return *Decimal::parse(s); }
+Decimal D(const char* s) {
+  return *Decimal::parse(s);
+}
 
 TEST(DecimalTest, ParsesAndPrintsKeepingScale) {
   struct Case {
     const char* in;
     const char* out;
   } cases[] = {
-      {"-1234.50", "-1234.50"}, {" 12 ", "12"},   {".5", "0.5"},         {"+3", "3"},
-      {"-0.05", "-0.05"},       {"0", "0"},       {"007.10", "7.10"},    {"9223372036854775807", "9223372036854775807"},
+      {"-1234.50", "-1234.50"},
+      {" 12 ", "12"},
+      {".5", "0.5"},
+      {"+3", "3"},
+      {"-0.05", "-0.05"},
+      {"0", "0"},
+      {"007.10", "7.10"},
+      {"9223372036854775807", "9223372036854775807"},
       {"1.0000000000000000005", "1.000000000000000001"},  // beyond 18 places: rounded
   };
   for (const Case& c : cases) {
@@ -24,7 +32,8 @@ TEST(DecimalTest, ParsesAndPrintsKeepingScale) {
     ASSERT_TRUE(d.has_value()) << c.in;
     EXPECT_EQ(d->toString(), c.out) << c.in;
   }
-  for (const char* bad : {"", " ", "-", ".", "1.2.3", "12abc", "1,234", "1e3", "9223372036854775808", "- 1"})
+  for (const char* bad :
+       {"", " ", "-", ".", "1.2.3", "12abc", "1,234", "1e3", "9223372036854775808", "- 1"})
     EXPECT_FALSE(Decimal::parse(bad).has_value()) << bad;
 }
 
@@ -34,11 +43,12 @@ TEST(DecimalTest, RoundsHalfAwayFromZero) {
     int places;
     const char* out;
   } cases[] = {
-      {"2.345", 2, "2.35"},  {"-2.345", 2, "-2.35"}, {"2.344", 2, "2.34"}, {"0.5", 0, "1"},
-      {"-0.5", 0, "-1"},     {"1.005", 2, "1.01"},   {"12", 2, "12.00"},   {"-0.004", 2, "0.00"},
-      {"99.995", 2, "100.00"},
+      {"2.345", 2, "2.35"}, {"-2.345", 2, "-2.35"}, {"2.344", 2, "2.34"},
+      {"0.5", 0, "1"},      {"-0.5", 0, "-1"},      {"1.005", 2, "1.01"},
+      {"12", 2, "12.00"},   {"-0.004", 2, "0.00"},  {"99.995", 2, "100.00"},
   };
-  for (const Case& c : cases) EXPECT_EQ(D(c.in).rounded(c.places).toString(), c.out) << c.in << " @" << c.places;
+  for (const Case& c : cases)
+    EXPECT_EQ(D(c.in).rounded(c.places).toString(), c.out) << c.in << " @" << c.places;
 }
 
 TEST(DecimalTest, ArithmeticIsExact) {

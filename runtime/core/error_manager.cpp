@@ -12,7 +12,8 @@ std::atomic<std::uint64_t> nextSerial{1};
 bool startsWithNoCase(std::string_view text, size_t pos, std::string_view word) {
   if (text.size() - pos < word.size()) return false;
   for (size_t i = 0; i < word.size(); ++i) {
-    unsigned char a = static_cast<unsigned char>(text[pos + i]), b = static_cast<unsigned char>(word[i]);
+    unsigned char a = static_cast<unsigned char>(text[pos + i]),
+                  b = static_cast<unsigned char>(word[i]);
     if ((a >= 'a' && a <= 'z' ? a - 32 : a) != (b >= 'a' && b <= 'z' ? b - 32 : b)) return false;
   }
   return true;
@@ -25,14 +26,17 @@ ErrorStatusClass& ErrorStatusClass::current() {
   return status;
 }
 
-void ErrorStatusClass::SetError(int code, std::string message, std::string fileCode, std::string fileMessage) {
+void ErrorStatusClass::SetError(int code, std::string message, std::string fileCode,
+                                std::string fileMessage) {
   code_ = code;
   message_ = std::move(message);
   fileCode_ = std::move(fileCode);
   fileMessage_ = std::move(fileMessage);
 }
 
-void ErrorStatusClass::Clear() { SetError(0, {}, {}, {}); }
+void ErrorStatusClass::Clear() {
+  SetError(0, {}, {}, {});
+}
 
 ErrorClass::ErrorClass() : serial_(nextSerial++) {}
 
@@ -42,10 +46,18 @@ ErrorClass::ThreadState& ErrorClass::state() const {
   return states[serial_];
 }
 
-void ErrorClass::SetProcedureName(std::string_view name) { state().procedure = name; }
-std::string ErrorClass::GetProcedureName() const { return state().procedure; }
-void ErrorClass::SetField(std::string_view field) { state().field = field; }
-std::string ErrorClass::GetField() const { return state().field; }
+void ErrorClass::SetProcedureName(std::string_view name) {
+  state().procedure = name;
+}
+std::string ErrorClass::GetProcedureName() const {
+  return state().procedure;
+}
+void ErrorClass::SetField(std::string_view field) {
+  state().field = field;
+}
+std::string ErrorClass::GetField() const {
+  return state().field;
+}
 
 void ErrorClass::AddErrors(const ErrorBlock& block) {
   std::lock_guard lock(mutex_);
@@ -99,12 +111,15 @@ int ErrorClass::ThrowMessage(int id, std::string_view message) {
   ErrorEntry e;
   if (!find(id, e)) {
     e.title = GetProcedureName();
-    return rt::message("Unknown error id " + std::to_string(id), e.title, Icon::Exclamation, Button::Ok);
+    return rt::message("Unknown error id " + std::to_string(id), e.title, Icon::Exclamation,
+                       Button::Ok);
   }
   return rt::message(substitute(e.text, message), e.title, e.icon, e.buttons, e.defaultButton);
 }
 
-int ErrorClass::Throw(int id) { return ThrowMessage(id, ""); }
+int ErrorClass::Throw(int id) {
+  return ThrowMessage(id, "");
+}
 
 int ErrorClass::ThrowField(int id, std::string_view field) {
   SetField(field);

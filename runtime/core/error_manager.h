@@ -17,12 +17,13 @@ namespace rt {
 // Thread-safety: current() is the calling thread's own instance (thread_local); not shared.
 class RT_CORE_API ErrorStatusClass {
  public:
-  static constexpr int FileSystemError = 90;    // reported by the file driver itself
+  static constexpr int FileSystemError = 90;     // reported by the file driver itself
   static constexpr int RecordChangedError = 89;  // another station changed the record
 
   static ErrorStatusClass& current();
 
-  void SetError(int code, std::string message, std::string fileCode = {}, std::string fileMessage = {});
+  void SetError(int code, std::string message, std::string fileCode = {},
+                std::string fileMessage = {});
   void Clear();
 
   int ErrorCode() const { return code_; }

@@ -1,9 +1,10 @@
 #include "runtime/core/error_manager.h"
-#include "testing/recording_message_boxes.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include "testing/recording_message_boxes.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ class ErrorManagerTest : public ::testing::Test {
 
 TEST_F(ErrorManagerTest, ReplacesPlaceholdersAndShowsWithTheBlockTitle) {
   rt::ErrorBlock block{{{101, "QEV Accounts Receivable", "INTERNAL ERROR: %Message (%Field)"},
-                        {103, "QEV Accounts Receivable", "Ending %FIELD Is less Than Starting %field. Please Re-enter."}}};
+                        {103, "QEV Accounts Receivable",
+                         "Ending %FIELD Is less Than Starting %field. Please Re-enter."}}};
   errors.AddErrors(block);
   errors.SetField("35");
   EXPECT_EQ(errors.ThrowMessage(101, "Retrieval of Company"), rt::Button::Ok);
@@ -28,7 +30,8 @@ TEST_F(ErrorManagerTest, ReplacesPlaceholdersAndShowsWithTheBlockTitle) {
   EXPECT_EQ(shown[0].text, "INTERNAL ERROR: Retrieval of Company (35)");
   EXPECT_EQ(shown[0].title, "QEV Accounts Receivable");
   EXPECT_EQ(shown[0].icon, rt::Icon::Exclamation);
-  EXPECT_EQ(shown[1].text, "Ending Cycle %Message Is less Than Starting Cycle %Message. Please Re-enter.");
+  EXPECT_EQ(shown[1].text,
+            "Ending Cycle %Message Is less Than Starting Cycle %Message. Please Re-enter.");
   errors.RemoveErrors(block);
 }
 

@@ -19,7 +19,9 @@ std::atomic<FileStepObserver>& observer() {
 
 }  // namespace
 
-void setFileStepObserver(FileStepObserver o) { observer().store(o); }
+void setFileStepObserver(FileStepObserver o) {
+  observer().store(o);
+}
 
 void reportFileStep(FileStep step, const std::filesystem::path& path) {
   if (FileStepObserver o = observer().load()) o(step, path);
@@ -45,7 +47,7 @@ int renameDurably(const std::filesystem::path& from, const std::filesystem::path
 }
 
 int checkReplaceable(const std::filesystem::path& target, mode_t& mode) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(target.c_str(), &st) != 0) {
     mode = 0644;
     return 0;

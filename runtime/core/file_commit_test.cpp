@@ -1,4 +1,5 @@
-// The last steps of a whole-file write: the replace check, the rename and the folder flush after it.
+// The last steps of a whole-file write: the replace check, the rename and the folder flush after
+// it.
 #include "runtime/core/file_commit.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ class FileCommitTest : public ::testing::Test {
 TEST_F(FileCommitTest, TheFolderIsFlushedAfterTheRename) {
   std::ofstream(dir / "tmp") << "whole";
   ASSERT_EQ(renameDurably(dir / "tmp", dir / "final"), 0);
-  EXPECT_EQ(steps, (std::vector<std::string>{"renamed " + (dir / "final").string(), "folder synced " + dir.string()}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"renamed " + (dir / "final").string(),
+                                             "folder synced " + dir.string()}));
 
   steps.clear();
   EXPECT_NE(renameDurably(dir / "missing", dir / "final"), 0);

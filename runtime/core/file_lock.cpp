@@ -17,7 +17,8 @@ FileLock::FileLock(const std::filesystem::path& file, std::string_view holder) {
     state_ = State::Held;
     // Who holds it is a courtesy for the message of the one refused: a failed write changes
     // nothing about the lock.
-    if (::ftruncate(fd_, 0) == 0 && !holder.empty()) (void)!::pwrite(fd_, holder.data(), holder.size(), 0);
+    if (::ftruncate(fd_, 0) == 0 && !holder.empty())
+      (void)!::pwrite(fd_, holder.data(), holder.size(), 0);
     return;
   }
   state_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;

@@ -13,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FileLockTest, OneHolderAtATimeAcrossProcessesAndFreedWhenTheHolderEnds) {
-  const fs::path folder = fs::temp_directory_path() / ("file_lock_test_" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("file_lock_test_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const fs::path lock = folder / "RUN.LCK";
   {
@@ -55,7 +56,8 @@ TEST(FileLockTest, OneHolderAtATimeAcrossProcessesAndFreedWhenTheHolderEnds) {
 }
 
 TEST(FileLockTest, TheOneRefusedReadsWhoHoldsIt) {
-  const fs::path folder = fs::temp_directory_path() / ("file_lock_holder_" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("file_lock_holder_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const fs::path lock = folder / "RUN.LCK";
   {

@@ -24,7 +24,8 @@ using HaltHook = std::function<void(int code, std::string_view message)>;
 RT_CORE_API void setHaltHook(HaltHook hook);
 
 // Ends the application with the message. The exit code is never 0: a halt is always a failure, so
-// a code whose low 8 bits are 0 (0, 256, -256: the parent would read success) becomes 1. A hook that returns instead of throwing or exiting falls through to the default.
+// a code whose low 8 bits are 0 (0, 256, -256: the parent would read success) becomes 1. A hook
+// that returns instead of throwing or exiting falls through to the default.
 [[noreturn]] RT_CORE_API void halt(int code, std::string_view message);
 
 }  // namespace rt

@@ -35,11 +35,14 @@ std::mutex& mutexFor(const fs::path& p) {
   return *slot;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && (isBlank(s.back()) || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+  while (!s.empty() && (isBlank(s.back()) || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -92,7 +95,8 @@ struct Location {
   size_t lastEntry = 0;           // last non-blank line of the section
 };
 
-Location locate(const std::vector<std::string>& lines, std::string_view section, std::string_view key) {
+Location locate(const std::vector<std::string>& lines, std::string_view section,
+                std::string_view key) {
   Location loc;
   bool inSection = false;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -106,7 +110,8 @@ Location locate(const std::vector<std::string>& lines, std::string_view section,
     }
     if (!inSection) continue;
     if (!trim(lines[i]).empty()) loc.lastEntry = i;
-    if (auto kv = keyValue(lines[i]); kv && !loc.key && sameTextNoCase(kv->first, trim(key))) loc.key = i;
+    if (auto kv = keyValue(lines[i]); kv && !loc.key && sameTextNoCase(kv->first, trim(key)))
+      loc.key = i;
   }
   return loc;
 }
@@ -117,17 +122,20 @@ std::string_view lineEnd(std::string_view line) {
   return "";
 }
 
-bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool hasLineBreak(std::string_view s) {
+  return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 constexpr const char* kTempPrefix = ".qev-ini-";
 
 // Writes the whole file under a temporary name and renames it over the target; on failure returns
 // the reason (empty on success).
 std::string writeAtomically(const fs::path& target, const std::string& content) {
-  struct stat st{};
+  struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   // The rename would replace a read-only file whatever its mode: it is refused as a write would be.
-  if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return std::strerror(EACCES);
+  if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+    return std::strerror(EACCES);
   // ".qev-ini-<pid>-XXXXXX": a killed write's temporary file is recognised and removed by the next.
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   removeLeftoversOfEndedProcesses(folder, kTempPrefix);
@@ -136,8 +144,10 @@ std::string writeAtomically(const fs::path& target, const std::string& content) 
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
   if (fd < 0) return std::strerror(errno);
-  if (exists) ::fchmod(fd, st.st_mode & 07777);
-  else ::fchmod(fd, 0644);
+  if (exists)
+    ::fchmod(fd, st.st_mode & 07777);
+  else
+    ::fchmod(fd, 0644);
   const char* data = content.data();
   size_t left = content.size();
   int error = 0;
@@ -167,7 +177,8 @@ bool IniFile::exists() const {
   return fs::is_regular_file(path_, ec);
 }
 
-std::string IniFile::get(std::string_view section, std::string_view key, std::string_view dflt) const {
+std::string IniFile::get(std::string_view section, std::string_view key,
+                         std::string_view dflt) const {
   std::optional<std::vector<std::string>> lines;
   {
     std::lock_guard lock(mutexFor(path_));
@@ -204,7 +215,8 @@ long IniFile::getInt(std::string_view section, std::string_view key, long dflt) 
   return v == kMissingValue ? dflt : leadingInt(v);
 }
 
-long IniFile::getInt(std::string_view section, std::string_view key, long dflt, long min, long max) const {
+long IniFile::getInt(std::string_view section, std::string_view key, long dflt, long min,
+                     long max) const {
   std::string text = get(section, key, kMissingValue);
   if (text == kMissingValue) return dflt;
   const long v = leadingInt(text);
@@ -216,9 +228,9 @@ long IniFile::getInt(std::string_view section, std::string_view key, long dflt, 
 bool IniFile::put(std::string_view section, std::string_view key, std::string_view value) {
   putError_ = "the entry cannot be stored in an INI file";
   std::string_view sec = trim(section), k = trim(key);
-  if (sec.empty() || k.empty() || hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value) ||
-      sec.find(']') != std::string_view::npos || k.find('=') != std::string_view::npos || k.front() == '[' ||
-      k.front() == ';')
+  if (sec.empty() || k.empty() || hasLineBreak(section) || hasLineBreak(key) ||
+      hasLineBreak(value) || sec.find(']') != std::string_view::npos ||
+      k.find('=') != std::string_view::npos || k.front() == '[' || k.front() == ';')
     return false;
 
   std::lock_guard lock(mutexFor(path_));

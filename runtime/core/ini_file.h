@@ -18,12 +18,12 @@ namespace rt {
 // put() changes only the line of the key (or adds the key at the end of its section, or the section
 // at the end of the file); every other line stays byte for byte, and the file keeps its line ends
 // (CR LF or LF; a new file gets CR LF). The new content is written to a temporary file beside the
-// target and renamed over it, so a crash never leaves half a file. put() returns false and leaves the
-// file untouched when the folder does not exist, the file cannot be written (a file marked read-only,
-// with no write permission bit, is never replaced, not even by a user the system would let), or a
-// name or value
-// contains a line break (which would inject other entries); section names may not contain ']' and
-// keys may not contain '=' nor start with '[' or ';'. It never creates folders.
+// target and renamed over it, so a crash never leaves half a file. put() returns false and leaves
+// the file untouched when the folder does not exist, the file cannot be written (a file marked
+// read-only, with no write permission bit, is never replaced, not even by a user the system would
+// let), or a name or value contains a line break (which would inject other entries); section names
+// may not contain ']' and keys may not contain '=' nor start with '[' or ';'. It never creates
+// folders.
 //
 // Thread-safety: any number of IniFile objects, on any threads, may use the same file: one
 // process-wide mutex per file path serialises each get/put. Other processes are not locked out.
@@ -35,8 +35,8 @@ class RT_CORE_API IniFile {
   bool exists() const;
 
   std::string get(std::string_view section, std::string_view key, std::string_view dflt = "") const;
-  // Like GetPrivateProfileInt: a missing key gives dflt; otherwise the leading (signed) digits of the
-  // value, 0 when there are none.
+  // Like GetPrivateProfileInt: a missing key gives dflt; otherwise the leading (signed) digits of
+  // the value, 0 when there are none.
   long getInt(std::string_view section, std::string_view key, long dflt) const;
   // The same for a field of the range min..max: a value outside it (also one too long for any
   // number) is treated as missing and gives dflt, never a wrapped number.

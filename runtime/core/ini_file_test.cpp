@@ -20,7 +20,9 @@ class IniFileTest : public ::testing::Test {
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
-  void write(const std::string& content) { std::ofstream(dir / "a.ini", std::ios::binary) << content; }
+  void write(const std::string& content) {
+    std::ofstream(dir / "a.ini", std::ios::binary) << content;
+  }
   std::string read() {
     std::ifstream in(dir / "a.ini", std::ios::binary);
     std::ostringstream s;
@@ -31,16 +33,19 @@ class IniFileTest : public ::testing::Test {
 };
 
 TEST_F(IniFileTest, ReadsLikeWindows) {
-  write("; comment\r\n[Other]\r\nCODE=X\r\n[ zorpel ]\r\n  code =  C  \r\nQuoted=\" a b \"\r\nEmpty=\r\n"
-        "PER1=30days\r\nNEG=-45\r\nBAD=abc\r\n[ZORPEL]\r\nCODE=second section ignored\r\n");
+  write(
+      "; comment\r\n[Other]\r\nCODE=X\r\n[ zorpel ]\r\n  code =  C  \r\nQuoted=\" a b "
+      "\"\r\nEmpty=\r\n"
+      "PER1=30days\r\nNEG=-45\r\nBAD=abc\r\n[ZORPEL]\r\nCODE=second section ignored\r\n");
   rt::IniFile ini(dir / "a.ini");
   struct Case {
     const char *section, *key, *expected;
   } cases[] = {
-      {"ZORPEL", "CODE", "C"},      {"zorpel", "quoted", " a b "}, {"ZORPEL", "Empty", ""},
+      {"ZORPEL", "CODE", "C"},       {"zorpel", "quoted", " a b "}, {"ZORPEL", "Empty", ""},
       {"ZORPEL", "MISSING", "dflt"}, {"NOSECTION", "CODE", "dflt"}, {"OTHER", "code", "X"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ini.get(c.section, c.key, "dflt"), c.expected) << c.section << "." << c.key;
+  for (const auto& c : cases)
+    EXPECT_EQ(ini.get(c.section, c.key, "dflt"), c.expected) << c.section << "." << c.key;
   EXPECT_EQ(ini.getInt("ZORPEL", "PER1", 7), 30);
   EXPECT_EQ(ini.getInt("ZORPEL", "NEG", 7), -45);
   EXPECT_EQ(ini.getInt("ZORPEL", "BAD", 7), 0);
@@ -51,15 +56,18 @@ TEST_F(IniFileTest, ReadsLikeWindows) {
 }
 
 TEST_F(IniFileTest, ANumberOutsideItsFieldsRangeIsReadAsMissing) {
-  write("[S]\r\nWRAPS=4294967326\r\nHUGE=99999999999999999999\r\nLOW=-2147483649\r\nTOP=2147483647\r\n"
-        "OK=45\r\nNEG=-3\r\nTEXT=abc\r\n");
+  write(
+      "[S]\r\nWRAPS=4294967326\r\nHUGE=99999999999999999999\r\nLOW=-2147483649\r\nTOP="
+      "2147483647\r\n"
+      "OK=45\r\nNEG=-3\r\nTEXT=abc\r\n");
   rt::IniFile ini(dir / "a.ini");
   const long lo = -2147483648L, hi = 2147483647L;
   struct Case {
     const char* key;
     long expected;
   } cases[] = {
-      {"WRAPS", 30}, {"HUGE", 30}, {"LOW", 30}, {"TOP", hi}, {"OK", 45}, {"NEG", -3}, {"TEXT", 0}, {"NONE", 30},
+      {"WRAPS", 30}, {"HUGE", 30}, {"LOW", 30}, {"TOP", hi},
+      {"OK", 45},    {"NEG", -3},  {"TEXT", 0}, {"NONE", 30},
   };
   for (const auto& c : cases) EXPECT_EQ(ini.getInt("S", c.key, 30, lo, hi), c.expected) << c.key;
   EXPECT_EQ(ini.getInt("S", "OK", 30, 0, 40), 30);
@@ -75,8 +83,10 @@ TEST_F(IniFileTest, PutChangesOnlyItsLineAndKeepsLineEnds) {
       {"", "S", "K", "V", "[S]\r\nK=V\r\n"},
   };
   for (const auto& c : cases) {
-    if (c.before.empty()) fs::remove(dir / "a.ini");
-    else write(c.before);
+    if (c.before.empty())
+      fs::remove(dir / "a.ini");
+    else
+      write(c.before);
     rt::IniFile ini(dir / "a.ini");
     EXPECT_TRUE(ini.put(c.section, c.key, c.value));
     EXPECT_EQ(read(), c.after) << c.before;
@@ -103,13 +113,17 @@ TEST_F(IniFileTest, ConcurrentPutsLoseNoEntry) {
   for (int t = 0; t < 8; ++t)
     threads.emplace_back([this, t] {
       rt::IniFile ini(dir / "a.ini");  // each thread its own object on the same file
-      for (int i = 0; i < 20; ++i) ini.put("S" + std::to_string(t % 2), "K" + std::to_string(t) + "_" + std::to_string(i), "v");
+      for (int i = 0; i < 20; ++i)
+        ini.put("S" + std::to_string(t % 2), "K" + std::to_string(t) + "_" + std::to_string(i),
+                "v");
     });
   for (auto& th : threads) th.join();
   rt::IniFile ini(dir / "a.ini");
   for (int t = 0; t < 8; ++t)
     for (int i = 0; i < 20; ++i)
-      ASSERT_EQ(ini.get("S" + std::to_string(t % 2), "K" + std::to_string(t) + "_" + std::to_string(i)), "v");
+      ASSERT_EQ(
+          ini.get("S" + std::to_string(t % 2), "K" + std::to_string(t) + "_" + std::to_string(i)),
+          "v");
 }
 
 }  // namespace

@@ -21,18 +21,22 @@ class HeadlessMessageBoxes : public MessageBoxService {
 };
 
 ServiceRegistry<MessageBoxService>& services() {
-  static ServiceRegistry<MessageBoxService> registry(sharedFallback<MessageBoxService, HeadlessMessageBoxes>());
+  static ServiceRegistry<MessageBoxService> registry(
+      sharedFallback<MessageBoxService, HeadlessMessageBoxes>());
   return registry;
 }
 
-std::shared_ptr<MessageBoxService> currentService() { return services().get(); }
+std::shared_ptr<MessageBoxService> currentService() {
+  return services().get();
+}
 
 std::vector<std::string> splitCaptions(std::string_view captions) {
   std::vector<std::string> out;
   size_t start = 0;
   while (true) {
     size_t bar = captions.find('|', start);
-    out.emplace_back(captions.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    out.emplace_back(captions.substr(
+        start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
     if (bar == std::string_view::npos) break;
     start = bar + 1;
   }
@@ -43,20 +47,24 @@ std::vector<std::string> splitCaptions(std::string_view captions) {
 
 MessageBoxService::~MessageBoxService() = default;
 
-void setMessageBoxService(std::shared_ptr<MessageBoxService> service) { services().set(std::move(service)); }
+void setMessageBoxService(std::shared_ptr<MessageBoxService> service) {
+  services().set(std::move(service));
+}
 
 int defaultAnswer(const MessageRequest& request) {
   if (!request.captions.empty()) {
     int n = static_cast<int>(request.captions.size());
     return request.defaultButton >= 1 && request.defaultButton <= n ? request.defaultButton : 1;
   }
-  if (request.defaultButton != 0 && (request.buttons & request.defaultButton)) return request.defaultButton;
+  if (request.defaultButton != 0 && (request.buttons & request.defaultButton))
+    return request.defaultButton;
   for (int bit = 1; bit <= Button::Help; bit <<= 1)
     if (request.buttons & bit) return bit;
   return Button::Ok;
 }
 
-int message(std::string_view text, std::string_view title, Icon icon, int buttons, int defaultButton) {
+int message(std::string_view text, std::string_view title, Icon icon, int buttons,
+            int defaultButton) {
   MessageRequest r;
   r.text = text;
   r.title = title;
@@ -67,7 +75,8 @@ int message(std::string_view text, std::string_view title, Icon icon, int button
   return currentService()->show(r);
 }
 
-int message(std::string_view text, std::string_view title, Icon icon, std::string_view captions, int defaultButton) {
+int message(std::string_view text, std::string_view title, Icon icon, std::string_view captions,
+            int defaultButton) {
   MessageRequest r;
   r.text = text;
   r.title = title;

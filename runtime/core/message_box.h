@@ -30,14 +30,15 @@ struct MessageRequest {
 
 // Shows a box with standard buttons and returns the pressed button's value. defaultButton 0 means
 // the first button of the set.
-RT_CORE_API int message(std::string_view text, std::string_view title = "", Icon icon = Icon::None, int buttons = Button::Ok,
-            int defaultButton = 0);
+RT_CORE_API int message(std::string_view text, std::string_view title = "", Icon icon = Icon::None,
+                        int buttons = Button::Ok, int defaultButton = 0);
 // Shows a box whose buttons are the "|"-separated captions ("&Yes|&No"; '&' marks the access key)
 // and returns the 1-based position of the pressed one.
-RT_CORE_API int message(std::string_view text, std::string_view title, Icon icon, std::string_view captions,
-            int defaultButton = 1);
+RT_CORE_API int message(std::string_view text, std::string_view title, Icon icon,
+                        std::string_view captions, int defaultButton = 1);
 
-// What actually shows boxes: the front end installs one, a script session its own, tests a recording one.
+// What actually shows boxes: the front end installs one, a script session its own, tests a
+// recording one.
 class RT_CORE_API MessageBoxService {
  public:
   virtual ~MessageBoxService();

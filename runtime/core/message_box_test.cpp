@@ -1,7 +1,8 @@
 #include "runtime/core/message_box.h"
-#include "testing/recording_message_boxes.h"
 
 #include <gtest/gtest.h>
+
+#include "testing/recording_message_boxes.h"
 
 namespace {
 

@@ -24,7 +24,8 @@ std::string ownedTempPrefix(std::string_view prefix) {
 std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder, std::string_view prefix) {
   std::error_code ec;
   std::vector<OwnedEntry> entries;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
     long pid = 0;

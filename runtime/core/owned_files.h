@@ -24,11 +24,13 @@ struct OwnedEntry {
   bool ended = false;  // the process no longer runs
 };
 // The entries of `folder` named "<prefix><pid>-...", errors ignored.
-RT_CORE_API std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder, std::string_view prefix);
+RT_CORE_API std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder,
+                                                 std::string_view prefix);
 
 // Removes the entries of `folder` named "<prefix><pid>-..." whose process no longer runs, with
 // everything in them. Entries of running processes and other names are left alone; errors are
 // ignored (another process may be removing the same leftovers). Returns how many were removed.
-RT_CORE_API int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view prefix);
+RT_CORE_API int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder,
+                                                std::string_view prefix);
 
 }  // namespace rt

@@ -45,11 +45,14 @@ TEST(OwnedFiles, OnlyWhatEndedProcessesLeftIsRemoved) {
 
   const std::vector<OwnedEntry> entries = ownedEntries(dir, ".qev-ini-");
   ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const OwnedEntry& e) { return e.ended; }), 2);
+  EXPECT_EQ(
+      std::count_if(entries.begin(), entries.end(), [](const OwnedEntry& e) { return e.ended; }),
+      2);
 
   // The next INI write in the folder removes what the ended process left.
   EXPECT_TRUE(IniFile(dir / "settings.ini").put("A", "y", "2"));
-  EXPECT_EQ(names(dir), (std::vector<std::string>{".qev-ini-" + alive + "-d4e5f6", ".qev-ini-notapid-x", "settings.ini"}));
+  EXPECT_EQ(names(dir), (std::vector<std::string>{".qev-ini-" + alive + "-d4e5f6",
+                                                  ".qev-ini-notapid-x", "settings.ini"}));
   fs::remove_all(dir);
 }
 

@@ -52,7 +52,9 @@ fs::path defaultSettings() {
   return workingFolder();
 }
 
-fs::path defaultDriveRoot() { return Paths::settingsFolder() / "drives"; }
+fs::path defaultDriveRoot() {
+  return Paths::settingsFolder() / "drives";
+}
 
 std::string trimRight(std::string_view s) {
   size_t n = s.size();
@@ -77,17 +79,37 @@ std::vector<std::string> components(std::string_view rel) {
 
 }  // namespace
 
-void Paths::setDataFolder(fs::path folder) { set(&Folders::data, std::move(folder)); }
-void Paths::setProgramFolder(fs::path folder) { set(&Folders::program, std::move(folder)); }
-void Paths::setSettingsFolder(fs::path folder) { set(&Folders::settings, std::move(folder)); }
-void Paths::setCurrentFolder(fs::path folder) { set(&Folders::current, std::move(folder)); }
-void Paths::setDriveRoot(fs::path folder) { set(&Folders::driveRoot, std::move(folder)); }
+void Paths::setDataFolder(fs::path folder) {
+  set(&Folders::data, std::move(folder));
+}
+void Paths::setProgramFolder(fs::path folder) {
+  set(&Folders::program, std::move(folder));
+}
+void Paths::setSettingsFolder(fs::path folder) {
+  set(&Folders::settings, std::move(folder));
+}
+void Paths::setCurrentFolder(fs::path folder) {
+  set(&Folders::current, std::move(folder));
+}
+void Paths::setDriveRoot(fs::path folder) {
+  set(&Folders::driveRoot, std::move(folder));
+}
 
-fs::path Paths::dataFolder() { return getOr(&Folders::data, &workingFolder); }
-fs::path Paths::programFolder() { return getOr(&Folders::program, &workingFolder); }
-fs::path Paths::settingsFolder() { return getOr(&Folders::settings, &defaultSettings); }
-fs::path Paths::currentFolder() { return getOr(&Folders::current, &workingFolder); }
-fs::path Paths::driveRoot() { return getOr(&Folders::driveRoot, &defaultDriveRoot); }
+fs::path Paths::dataFolder() {
+  return getOr(&Folders::data, &workingFolder);
+}
+fs::path Paths::programFolder() {
+  return getOr(&Folders::program, &workingFolder);
+}
+fs::path Paths::settingsFolder() {
+  return getOr(&Folders::settings, &defaultSettings);
+}
+fs::path Paths::currentFolder() {
+  return getOr(&Folders::current, &workingFolder);
+}
+fs::path Paths::driveRoot() {
+  return getOr(&Folders::driveRoot, &defaultDriveRoot);
+}
 
 void Paths::reset() {
   std::lock_guard lock(foldersMutex());
@@ -128,7 +150,8 @@ fs::path Paths::joinCaseInsensitive(const fs::path& base, std::string_view rel) 
 fs::path Paths::keepMachinePath(const std::string& p) {
   std::optional<fs::path> base;
   size_t baseLength = 0;
-  for (const fs::path& folder : {dataFolder(), programFolder(), settingsFolder(), currentFolder()}) {
+  for (const fs::path& folder :
+       {dataFolder(), programFolder(), settingsFolder(), currentFolder()}) {
     std::string b = folder.string();
     while (b.size() > 1 && b.back() == '/') b.pop_back();
     if (b.size() <= baseLength || p.compare(0, b.size(), b) != 0) continue;
@@ -155,7 +178,11 @@ fs::path Paths::resolve(std::string_view windowsPath) {
   return joinCaseInsensitive(currentFolder(), p);
 }
 
-fs::path Paths::underData(std::string_view rel) { return joinCaseInsensitive(dataFolder(), rel); }
-fs::path Paths::underProgram(std::string_view rel) { return joinCaseInsensitive(programFolder(), rel); }
+fs::path Paths::underData(std::string_view rel) {
+  return joinCaseInsensitive(dataFolder(), rel);
+}
+fs::path Paths::underProgram(std::string_view rel) {
+  return joinCaseInsensitive(programFolder(), rel);
+}
 
 }  // namespace rt

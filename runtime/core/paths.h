@@ -34,7 +34,8 @@ class RT_CORE_API Paths {
 
   static std::filesystem::path dataFolder();     // GLO:DATADRV
   static std::filesystem::path programFolder();  // where CSVCR.INI and the like live
-  static std::filesystem::path settingsFolder(); // bare INI names: WIN.INI, RIROVEDU.INI, \DATADRV.INI
+  static std::filesystem::path
+  settingsFolder();  // bare INI names: WIN.INI, RIROVEDU.INI, \DATADRV.INI
   static std::filesystem::path currentFolder();  // ".\" names
   static std::filesystem::path driveRoot();      // parent of the per-drive folders for "C:\..."
 
@@ -45,8 +46,10 @@ class RT_CORE_API Paths {
   // A path relative to the program folder, e.g. underProgram("CSVCR.INI").
   static std::filesystem::path underProgram(std::string_view rel);
 
-  // Joins rel (Windows or slash separators) onto base, matching existing components case-insensitively.
-  static std::filesystem::path joinCaseInsensitive(const std::filesystem::path& base, std::string_view rel);
+  // Joins rel (Windows or slash separators) onto base, matching existing components
+  // case-insensitively.
+  static std::filesystem::path joinCaseInsensitive(const std::filesystem::path& base,
+                                                   std::string_view rel);
 
   // Restores every folder to its default (tests).
   static void reset();

@@ -8,7 +8,9 @@
 namespace rt {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int readInt(std::string_view s, size_t& i) {
   int v = 0;
@@ -16,7 +18,9 @@ int readInt(std::string_view s, size_t& i) {
   return v;
 }
 
-bool isB(std::string_view s, size_t i) { return i < s.size() && (s[i] == 'B' || s[i] == 'b'); }
+bool isB(std::string_view s, size_t i) {
+  return i < s.size() && (s[i] == 'B' || s[i] == 'b');
+}
 
 // Reads "~text~" at i; returns false (and leaves i) when there is none or it is unterminated.
 bool readLiteral(std::string_view s, size_t& i, std::string& out) {
@@ -49,7 +53,8 @@ Picture Picture::parse(std::string_view text) {
     case 't': {
       const int style = readInt(s, i);
       const bool date = letter == 'd';
-      if (date ? !picture_codecs::knownDateStyle(style) : !picture_codecs::knownTimeStyle(style)) return Picture{};
+      if (date ? !picture_codecs::knownDateStyle(style) : !picture_codecs::knownTimeStyle(style))
+        return Picture{};
       p.kind_ = date ? Kind::CalendarDate : Kind::TimeOfDay;
       p.style_ = style;
       p.width_ = date ? picture_codecs::dateWidth(style) : picture_codecs::timeWidth(style);
@@ -87,10 +92,14 @@ Picture Picture::parse(std::string_view text) {
         ++i;
       }
       for (; i < s.size(); ++i) {
-        if (s[i] == '-') n.leadingMinus = true;
-        else if (s[i] == '(') n.parens = true;
-        else if (s[i] == '_') n.grouping = false;
-        else break;
+        if (s[i] == '-')
+          n.leadingMinus = true;
+        else if (s[i] == '(')
+          n.parens = true;
+        else if (s[i] == '_')
+          n.grouping = false;
+        else
+          break;
       }
       if (i + 1 < s.size() && s[i] == '0' && isDigit(s[i + 1])) {
         n.zeroFill = true;
@@ -125,11 +134,16 @@ std::string Picture::format(const Value& v) const {
   switch (kind_) {
     case Kind::String:
       return width_ > 0 ? fit(v.toString(), static_cast<size_t>(width_)) : v.toString();
-    case Kind::Number: return pc::formatNumber(number_, width_, v);
-    case Kind::Scientific: return pc::formatScientific(width_, style_, blankWhenZero_, v);
-    case Kind::CalendarDate: return pc::formatDate(style_, static_cast<Date>(v.toInt()));
-    case Kind::TimeOfDay: return pc::formatTime(style_, static_cast<Time>(v.toInt()));
-    case Kind::Pattern: return pc::formatPattern(pattern_, blankWhenZero_, v);
+    case Kind::Number:
+      return pc::formatNumber(number_, width_, v);
+    case Kind::Scientific:
+      return pc::formatScientific(width_, style_, blankWhenZero_, v);
+    case Kind::CalendarDate:
+      return pc::formatDate(style_, static_cast<Date>(v.toInt()));
+    case Kind::TimeOfDay:
+      return pc::formatTime(style_, static_cast<Time>(v.toInt()));
+    case Kind::Pattern:
+      return pc::formatPattern(pattern_, blankWhenZero_, v);
   }
   return {};
 }
@@ -139,16 +153,23 @@ std::optional<Value> Picture::deformat(std::string_view typed) const {
   switch (kind_) {
     case Kind::String:
       return Value(width_ > 0 ? sub(typed, 1, width_) : std::string(typed));
-    case Kind::Number: return pc::readNumber(number_, typed);
-    case Kind::Scientific: return pc::readScientific(typed);
-    case Kind::CalendarDate: return pc::readDate(style_, typed);
-    case Kind::TimeOfDay: return pc::readTime(typed);
-    case Kind::Pattern: return pc::readPattern(pattern_, typed);
+    case Kind::Number:
+      return pc::readNumber(number_, typed);
+    case Kind::Scientific:
+      return pc::readScientific(typed);
+    case Kind::CalendarDate:
+      return pc::readDate(style_, typed);
+    case Kind::TimeOfDay:
+      return pc::readTime(typed);
+    case Kind::Pattern:
+      return pc::readPattern(pattern_, typed);
   }
   return std::nullopt;
 }
 
-std::string format(const Value& v, std::string_view picture) { return Picture::parse(picture).format(v); }
+std::string format(const Value& v, std::string_view picture) {
+  return Picture::parse(picture).format(v);
+}
 
 std::optional<Value> deformat(std::string_view text, std::string_view picture) {
   return Picture::parse(picture).deformat(text);
@@ -197,8 +218,10 @@ std::optional<Value> readPattern(std::string_view pattern, std::string_view type
     if (c == '#') ++slots;
   std::string digits;
   for (char c : typed) {
-    if (isDigit(c)) digits.push_back(c);
-    else if (c != ' ' && pattern.find(c) == std::string_view::npos) return std::nullopt;
+    if (isDigit(c))
+      digits.push_back(c);
+    else if (c != ' ' && pattern.find(c) == std::string_view::npos)
+      return std::nullopt;
   }
   if (digits.size() > slots || digits.size() > 18) return std::nullopt;
   long long n = 0;

@@ -64,8 +64,8 @@ class RT_CORE_API Picture {
     bool grouping = true;        // commas; '_' turns them off
     char pointChar = '.';
     char groupChar = ',';
-    std::string prefix;          // text from a leading ~...~
-    std::string suffix;          // text from a trailing ~...~
+    std::string prefix;  // text from a leading ~...~
+    std::string suffix;  // text from a trailing ~...~
   };
 
  private:
@@ -75,12 +75,14 @@ class RT_CORE_API Picture {
   int style_ = 0;               // date/time style number; scientific: places
   bool blankWhenZero_ = false;  // 'B' on date, time, pattern and scientific pictures
   Number number_;
-  std::string pattern_;         // pattern pictures: the text between the P's
+  std::string pattern_;  // pattern pictures: the text between the P's
 
  public:
   const Number& number() const { return number_; }
   int style() const { return style_; }
-  bool blankWhenZero() const { return kind_ == Kind::Number ? number_.blankWhenZero : blankWhenZero_; }
+  bool blankWhenZero() const {
+    return kind_ == Kind::Number ? number_.blankWhenZero : blankWhenZero_;
+  }
   const std::string& pattern() const { return pattern_; }
 };
 

@@ -48,7 +48,8 @@ int toNumber(std::string_view s) {
 // The runs of digits of `t` (already trimmed), each two separated by one of `separators` with
 // blanks allowed around it; when the separators include a blank, blanks alone separate too.
 // nullopt for anything else: a leading, trailing or doubled separator, another character.
-std::optional<std::vector<std::string>> digitGroups(std::string_view t, std::string_view separators) {
+std::optional<std::vector<std::string>> digitGroups(std::string_view t,
+                                                    std::string_view separators) {
   const bool blankSeparates = separators.find(' ') != std::string_view::npos;
   std::vector<std::string> parts;
   std::string cur;
@@ -78,9 +79,13 @@ std::optional<std::vector<std::string>> digitGroups(std::string_view t, std::str
 
 }  // namespace
 
-int expandTwoDigitYear(int yy) { return yy < 50 ? 2000 + yy : 1900 + yy; }
+int expandTwoDigitYear(int yy) {
+  return yy < 50 ? 2000 + yy : 1900 + yy;
+}
 
-bool knownDateStyle(int style) { return dateStyle(style) != nullptr; }
+bool knownDateStyle(int style) {
+  return dateStyle(style) != nullptr;
+}
 
 int dateWidth(int style) {
   const DateStyle* s = dateStyle(style);
@@ -94,12 +99,16 @@ std::string formatDate(int style, Date d) {
   if (!s) return {};
   if (yearOf(d) == 0) return std::string(static_cast<size_t>(dateWidth(style)), ' ');
   const std::string mm = twoDigits(monthOf(d)), dd = twoDigits(dayOf(d));
-  const std::string yy = s->yearDigits == 4 ? std::to_string(yearOf(d)) : twoDigits(yearOf(d) % 100);
+  const std::string yy =
+      s->yearDigits == 4 ? std::to_string(yearOf(d)) : twoDigits(yearOf(d) % 100);
   const std::string sep = s->separators ? "/" : "";
   switch (s->order) {
-    case Order::MDY: return mm + sep + dd + sep + yy;
-    case Order::DMY: return dd + sep + mm + sep + yy;
-    case Order::YMD: return yy + sep + mm + sep + dd;
+    case Order::MDY:
+      return mm + sep + dd + sep + yy;
+    case Order::DMY:
+      return dd + sep + mm + sep + yy;
+    case Order::YMD:
+      return yy + sep + mm + sep + dd;
   }
   return {};
 }
@@ -128,11 +137,18 @@ std::optional<Value> readDate(int style, std::string_view typed) {
   }
   std::string ys, ms, ds;
   switch (s->order) {
-    case Order::MDY: ms = parts[0], ds = parts[1], ys = parts[2]; break;
-    case Order::DMY: ds = parts[0], ms = parts[1], ys = parts[2]; break;
-    case Order::YMD: ys = parts[0], ms = parts[1], ds = parts[2]; break;
+    case Order::MDY:
+      ms = parts[0], ds = parts[1], ys = parts[2];
+      break;
+    case Order::DMY:
+      ds = parts[0], ms = parts[1], ys = parts[2];
+      break;
+    case Order::YMD:
+      ys = parts[0], ms = parts[1], ds = parts[2];
+      break;
   }
-  if (ms.size() > 2 || ds.size() > 2 || (ys.size() != 2 && ys.size() != 4 && ys.size() != 1)) return std::nullopt;
+  if (ms.size() > 2 || ds.size() > 2 || (ys.size() != 2 && ys.size() != 4 && ys.size() != 1))
+    return std::nullopt;
   const int month = toNumber(ms), day = toNumber(ds);
   const int year = ys.size() == 4 ? toNumber(ys) : expandTwoDigitYear(toNumber(ys));
   if (month < 1 || month > 12 || day < 1 || day > daysInMonth(month, year)) return std::nullopt;
@@ -163,7 +179,9 @@ const TimeStyle* timeStyle(int style) {
 
 }  // namespace
 
-bool knownTimeStyle(int style) { return timeStyle(style) != nullptr; }
+bool knownTimeStyle(int style) {
+  return timeStyle(style) != nullptr;
+}
 
 int timeWidth(int style) {
   const TimeStyle* s = timeStyle(style);

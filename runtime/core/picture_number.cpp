@@ -8,10 +8,13 @@
 namespace rt::picture_codecs {
 namespace {
 
-std::string hashes(int width) { return std::string(static_cast<size_t>(width > 0 ? width : 0), '#'); }
+std::string hashes(int width) {
+  return std::string(static_cast<size_t>(width > 0 ? width : 0), '#');
+}
 
 // Digits of a non-negative rounded decimal, with the group character every three whole digits.
-std::string digitsOf(const Decimal& magnitude, int places, char groupChar, bool grouping, char pointChar) {
+std::string digitsOf(const Decimal& magnitude, int places, char groupChar, bool grouping,
+                     char pointChar) {
   std::string text = magnitude.toString();  // "1234.50": scale equals places
   const size_t dot = text.find('.');
   std::string whole = text.substr(0, dot);
@@ -68,7 +71,8 @@ std::string formatNumber(const Picture::Number& n, int width, const Value& v) {
 
 std::optional<Value> readNumber(const Picture::Number& n, std::string_view typed) {
   std::string t = trimBlanks(typed);
-  if (!n.prefix.empty() && t.compare(0, n.prefix.size(), n.prefix) == 0) t = trimBlanks(t.substr(n.prefix.size()));
+  if (!n.prefix.empty() && t.compare(0, n.prefix.size(), n.prefix) == 0)
+    t = trimBlanks(t.substr(n.prefix.size()));
   if (!n.suffix.empty() && t.size() >= n.suffix.size() &&
       t.compare(t.size() - n.suffix.size(), n.suffix.size(), n.suffix) == 0)
     t = trimBlanks(t.substr(0, t.size() - n.suffix.size()));
@@ -114,7 +118,8 @@ std::optional<Value> readScientific(std::string_view typed) {
   const char* first = t.data() + (t[0] == '+' ? 1 : 0);
   double x = 0;
   const auto res = std::from_chars(first, t.data() + t.size(), x);
-  if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(x)) return std::nullopt;
+  if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(x))
+    return std::nullopt;
   return Value(x);
 }
 

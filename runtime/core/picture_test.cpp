@@ -7,7 +7,9 @@
 namespace rt {
 namespace {
 
-Value dec(const char* s) { return Value(*Decimal::parse(s)); }
+Value dec(const char* s) {
+  return Value(*Decimal::parse(s));
+}
 
 struct FormatCase {
   const char* picture;
@@ -28,7 +30,7 @@ TEST(PictureTest, FormatsEveryPictureInUse) {
       {"N-12.2", dec("1.005"), "        1.01"},   // half away from zero
       {"N-12.2", dec("-1.005"), "       -1.01"},
       {"n-12.2", dec("9999999999.99"), "############"},  // 13 characters even without commas
-      {"n-12.2", dec("99999999.99"), " 99999999.99"},  // commas dropped rather than hiding it
+      {"n-12.2", dec("99999999.99"), " 99999999.99"},    // commas dropped rather than hiding it
       {"n-12.2", dec("-999999.99"), " -999,999.99"},
       {"n-12.2", dec("-9999999.99"), " -9999999.99"},
       {"n-15.2", dec("-1234567.891"), "  -1,234,567.89"},
@@ -143,9 +145,14 @@ TEST(PictureTest, WidthAndKind) {
     Picture::Kind kind;
     int width;
   } cases[] = {
-      {"@n-14.2", Picture::Kind::Number, 14}, {"@d1", Picture::Kind::CalendarDate, 8},  {"d2", Picture::Kind::CalendarDate, 10},
-      {"T3", Picture::Kind::TimeOfDay, 7},         {"T1", Picture::Kind::TimeOfDay, 5},    {"@s30", Picture::Kind::String, 30},
-      {"@P(###)###-####P", Picture::Kind::Pattern, 13}, {"@e12.2", Picture::Kind::Scientific, 12},
+      {"@n-14.2", Picture::Kind::Number, 14},
+      {"@d1", Picture::Kind::CalendarDate, 8},
+      {"d2", Picture::Kind::CalendarDate, 10},
+      {"T3", Picture::Kind::TimeOfDay, 7},
+      {"T1", Picture::Kind::TimeOfDay, 5},
+      {"@s30", Picture::Kind::String, 30},
+      {"@P(###)###-####P", Picture::Kind::Pattern, 13},
+      {"@e12.2", Picture::Kind::Scientific, 12},
       {"N-7.2~%~B", Picture::Kind::Number, 7},
   };
   for (const Case& c : cases) {
@@ -230,10 +237,16 @@ TEST(PictureTest, ReadsWhatUsersType) {
 
 TEST(PictureTest, FormattedValuesReadBackUnchanged) {
   const FormatCase cases[] = {
-      {"@n-14.2", dec("-1234.50"), ""}, {"n-17.2", dec("98765432.10"), ""}, {"N-7.2~%~B", dec("-3.25"), ""},
-      {"n12.2-", dec("-5.00"), ""},     {"n(10.2)", dec("-5.00"), ""},      {"@N09", Value(42), ""},
-      {"@d1", Value(makeDate(7, 4, 2030)), ""}, {"@d2", Value(makeDate(2, 29, 1804)), ""},
-      {"T3", Value(makeTime(23, 59, 0)), ""},   {"P(###)###-####P", Value(8005550100LL), ""},
+      {"@n-14.2", dec("-1234.50"), ""},
+      {"n-17.2", dec("98765432.10"), ""},
+      {"N-7.2~%~B", dec("-3.25"), ""},
+      {"n12.2-", dec("-5.00"), ""},
+      {"n(10.2)", dec("-5.00"), ""},
+      {"@N09", Value(42), ""},
+      {"@d1", Value(makeDate(7, 4, 2030)), ""},
+      {"@d2", Value(makeDate(2, 29, 1804)), ""},
+      {"T3", Value(makeTime(23, 59, 0)), ""},
+      {"P(###)###-####P", Value(8005550100LL), ""},
   };
   for (const FormatCase& c : cases) {
     const std::string shown = format(c.value, c.picture);

@@ -62,11 +62,12 @@ TEST(ServiceRegistry, AServiceReplacedWhileInUseLivesUntilItsLastCallerReturns) 
   auto fallback = std::make_shared<Probe>(alive);
   ServiceRegistry<Probe> registry([fallback] { return fallback; });
   const int expected = fallback->use();
-  const int wrong = raceUseAndReplace([&] { return registry.get()->use() == expected; },
-                                      [&](int i) {
-                                        // Every third round restores the fallback.
-                                        registry.set(i % 3 == 2 ? nullptr : std::make_shared<Probe>(alive));
-                                      });
+  const int wrong =
+      raceUseAndReplace([&] { return registry.get()->use() == expected; },
+                        [&](int i) {
+                          // Every third round restores the fallback.
+                          registry.set(i % 3 == 2 ? nullptr : std::make_shared<Probe>(alive));
+                        });
   EXPECT_EQ(wrong, 0);
   registry.set(nullptr);
   EXPECT_EQ(registry.get(), fallback);

@@ -5,7 +5,9 @@
 namespace rt {
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 // Byte offset of each character start, plus the total size at the end.
 std::vector<size_t> charStarts(std::string_view s) {
@@ -50,9 +52,15 @@ std::string_view trimLeftView(std::string_view s) {
 
 }  // namespace
 
-std::string clip(std::string_view s) { return std::string(clipView(s)); }
-std::string upper(std::string_view s) { return mapCase(s, true); }
-std::string lower(std::string_view s) { return mapCase(s, false); }
+std::string clip(std::string_view s) {
+  return std::string(clipView(s));
+}
+std::string upper(std::string_view s) {
+  return mapCase(s, true);
+}
+std::string lower(std::string_view s) {
+  return mapCase(s, false);
+}
 
 size_t charLength(std::string_view utf8) {
   size_t n = 0;
@@ -113,7 +121,9 @@ int instring(std::string_view needle, std::string_view haystack, int step, int s
   return 0;
 }
 
-bool sameText(std::string_view a, std::string_view b) { return clipView(a) == clipView(b); }
+bool sameText(std::string_view a, std::string_view b) {
+  return clipView(a) == clipView(b);
+}
 
 bool sameTextNoCase(std::string_view a, std::string_view b) {
   return lower(clipView(a)) == lower(clipView(b));

@@ -23,8 +23,10 @@ RT_CORE_API std::string centerJustify(std::string_view s);
 RT_CORE_API std::string sub(std::string_view s, int start, int length);
 // 1-based character position of `needle` in `haystack` trying positions start, start+step, ...;
 // 0 when not found (or for an empty needle).
-RT_CORE_API int instring(std::string_view needle, std::string_view haystack, int step = 1, int start = 1);
-RT_CORE_API bool sameText(std::string_view a, std::string_view b);        // equal ignoring trailing blanks
+RT_CORE_API int instring(std::string_view needle, std::string_view haystack, int step = 1,
+                         int start = 1);
+RT_CORE_API bool sameText(std::string_view a,
+                          std::string_view b);  // equal ignoring trailing blanks
 RT_CORE_API bool sameTextNoCase(std::string_view a, std::string_view b);  // same, ignoring case too
 RT_CORE_API size_t charLength(std::string_view utf8);
 // `count` copies of `s`.

@@ -24,10 +24,12 @@ TEST(StringsTest, SubClampsToTheString) {
     int start, length;
     const char* out;
   } cases[] = {
-      {"abcdef", 2, 3, "bcd"}, {"abcdef", 5, 10, "ef"}, {"abcdef", 0, 3, "ab"}, {"abcdef", 7, 1, ""},
-      {"abcdef", 2, 0, ""},    {"abcdef", 3, -1, ""},   {"çàé", 2, 1, "à"},
+      {"abcdef", 2, 3, "bcd"}, {"abcdef", 5, 10, "ef"}, {"abcdef", 0, 3, "ab"},
+      {"abcdef", 7, 1, ""},    {"abcdef", 2, 0, ""},    {"abcdef", 3, -1, ""},
+      {"çàé", 2, 1, "à"},
   };
-  for (const Case& c : cases) EXPECT_EQ(sub(c.s, c.start, c.length), c.out) << c.s << " " << c.start;
+  for (const Case& c : cases)
+    EXPECT_EQ(sub(c.s, c.start, c.length), c.out) << c.s << " " << c.start;
 }
 
 TEST(StringsTest, InstringSearchesByStepFromStart) {
@@ -36,9 +38,9 @@ TEST(StringsTest, InstringSearchesByStepFromStart) {
     const char* hay;
     int step, start, pos;
   } cases[] = {
-      {"cd", "abcdef", 1, 1, 3}, {"x", "abcdef", 1, 1, 0},   {"ab", "abab", 1, 2, 3},
-      {"b", "abab", 2, 1, 0},    {"b", "abab", 2, 2, 2},     {"", "abc", 1, 1, 0},
-      {"a", "abab", -1, 4, 3},   {"é", "café", 1, 1, 4},     {"ef", "abcdef", 1, 9, 0},
+      {"cd", "abcdef", 1, 1, 3}, {"x", "abcdef", 1, 1, 0}, {"ab", "abab", 1, 2, 3},
+      {"b", "abab", 2, 1, 0},    {"b", "abab", 2, 2, 2},   {"", "abc", 1, 1, 0},
+      {"a", "abab", -1, 4, 3},   {"é", "café", 1, 1, 4},   {"ef", "abcdef", 1, 9, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(instring(c.needle, c.hay, c.step, c.start), c.pos) << c.needle << " in " << c.hay;

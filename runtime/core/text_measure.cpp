@@ -6,7 +6,9 @@ namespace rt {
 namespace {
 
 // One em in thousandths of an inch: a point is 1/72 inch.
-double emOf(const Font& font) { return font.points * 1000.0 / 72.0; }
+double emOf(const Font& font) {
+  return font.points * 1000.0 / 72.0;
+}
 
 // Counts characters, not bytes, so accented UTF-8 text measures like plain text.
 size_t charCount(std::string_view text) {
@@ -27,12 +29,22 @@ ServiceRegistry<TextMeasurer>& measurers() {
 double FixedTextMeasurer::width(std::string_view text, const Font& font) {
   return static_cast<double>(charCount(text)) * 0.6 * emOf(font);
 }
-double FixedTextMeasurer::ascent(const Font& font) { return 0.8 * emOf(font); }
-double FixedTextMeasurer::descent(const Font& font) { return 0.2 * emOf(font); }
-double FixedTextMeasurer::height(const Font& font) { return 1.15 * emOf(font); }
+double FixedTextMeasurer::ascent(const Font& font) {
+  return 0.8 * emOf(font);
+}
+double FixedTextMeasurer::descent(const Font& font) {
+  return 0.2 * emOf(font);
+}
+double FixedTextMeasurer::height(const Font& font) {
+  return 1.15 * emOf(font);
+}
 
-std::shared_ptr<TextMeasurer> textMeasurer() { return measurers().get(); }
+std::shared_ptr<TextMeasurer> textMeasurer() {
+  return measurers().get();
+}
 
-void setTextMeasurer(std::shared_ptr<TextMeasurer> measurer) { measurers().set(std::move(measurer)); }
+void setTextMeasurer(std::shared_ptr<TextMeasurer> measurer) {
+  measurers().set(std::move(measurer));
+}
 
 }  // namespace rt

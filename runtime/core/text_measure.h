@@ -1,5 +1,6 @@
 #pragma once
-// Text metrics for report layout: how wide a run of text is in a given font, and how tall a line is.
+// Text metrics for report layout: how wide a run of text is in a given font, and how tall a line
+// is.
 
 #include <memory>
 #include <string>

@@ -79,8 +79,9 @@ int startThread(std::function<void()> body, std::size_t stackBytes) {
     std::size_t minimum = std::max<std::size_t>(PTHREAD_STACK_MIN, kMinimumStackBytes);
     long page = ::sysconf(_SC_PAGESIZE);
     std::size_t size = stackBytes < minimum ? minimum : stackBytes;
-    if (page > 0) size = (size + static_cast<std::size_t>(page) - 1) / static_cast<std::size_t>(page) *
-                         static_cast<std::size_t>(page);
+    if (page > 0)
+      size = (size + static_cast<std::size_t>(page) - 1) / static_cast<std::size_t>(page) *
+             static_cast<std::size_t>(page);
     pthread_attr_setstacksize(&attr, size);
   }
   std::lock_guard lock(threadsMutex());

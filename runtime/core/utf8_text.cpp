@@ -68,7 +68,9 @@ size_t firstInvalid(std::string_view s) {
 
 }  // namespace
 
-bool isValidUtf8(std::string_view text) { return firstInvalid(text) == std::string_view::npos; }
+bool isValidUtf8(std::string_view text) {
+  return firstInvalid(text) == std::string_view::npos;
+}
 
 std::string toValidUtf8(std::string_view text) {
   const size_t bad = firstInvalid(text);

@@ -13,7 +13,11 @@ TEST(Utf8TextTest, ValidTextIsKeptAndEveryStrayByteBecomesItsWindowsCharacter) {
     std::string in, out;
   } cases[] = {
       {"plain", "Acme Ltd", "Acme Ltd"},
-      {"valid accents", "Z\xC3\xBC" "rich \xE2\x82\xAC", "Z\xC3\xBC" "rich \xE2\x82\xAC"},
+      {"valid accents",
+       "Z\xC3\xBC"
+       "rich \xE2\x82\xAC",
+       "Z\xC3\xBC"
+       "rich \xE2\x82\xAC"},
       {"Latin-1 e acute", "A\xE9", "A\xC3\xA9"},
       {"Windows euro and quotes", "\x80 \x93x\x94", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
       {"undefined Windows byte", "\x81", "\xC2\x81"},
@@ -29,7 +33,9 @@ TEST(Utf8TextTest, ValidTextIsKeptAndEveryStrayByteBecomesItsWindowsCharacter) {
     EXPECT_EQ(isValidUtf8(c.in), c.in == c.out) << c.name;
   }
   // One character per stray byte: fixed-width fields keep their width.
-  EXPECT_EQ(charLength(toValidUtf8("\x93" "Caf\xE9\x94")), 6u);
+  EXPECT_EQ(charLength(toValidUtf8("\x93"
+                                   "Caf\xE9\x94")),
+            6u);
   std::string s = "A\xE9";
   EXPECT_TRUE(makeValidUtf8(s));
   EXPECT_EQ(s, "A\xC3\xA9");

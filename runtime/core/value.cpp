@@ -72,55 +72,80 @@ Value::Value(unsigned long long v) : v_(fromUnsigned(v)) {}
 
 int64_t Value::toInt() const {
   switch (kind()) {
-    case Kind::Null: return 0;
-    case Kind::Int: return std::get<int64_t>(v_);
-    case Kind::Real: return realToInt(std::get<double>(v_));
-    case Kind::Decimal: return std::get<Decimal>(v_).toInt();
-    case Kind::String: return leadingNumber(std::get<std::string>(v_)).toInt();
+    case Kind::Null:
+      return 0;
+    case Kind::Int:
+      return std::get<int64_t>(v_);
+    case Kind::Real:
+      return realToInt(std::get<double>(v_));
+    case Kind::Decimal:
+      return std::get<Decimal>(v_).toInt();
+    case Kind::String:
+      return leadingNumber(std::get<std::string>(v_)).toInt();
   }
   return 0;
 }
 
 Decimal Value::toDecimal() const {
   switch (kind()) {
-    case Kind::Null: return Decimal();
-    case Kind::Int: return Decimal(static_cast<long long>(std::get<int64_t>(v_)));
-    case Kind::Real: return realToDecimal(std::get<double>(v_));
-    case Kind::Decimal: return std::get<Decimal>(v_);
-    case Kind::String: return leadingNumber(std::get<std::string>(v_));
+    case Kind::Null:
+      return Decimal();
+    case Kind::Int:
+      return Decimal(static_cast<long long>(std::get<int64_t>(v_)));
+    case Kind::Real:
+      return realToDecimal(std::get<double>(v_));
+    case Kind::Decimal:
+      return std::get<Decimal>(v_);
+    case Kind::String:
+      return leadingNumber(std::get<std::string>(v_));
   }
   return Decimal();
 }
 
 double Value::toReal() const {
   switch (kind()) {
-    case Kind::Null: return 0;
-    case Kind::Int: return static_cast<double>(std::get<int64_t>(v_));
-    case Kind::Real: return std::get<double>(v_);
-    case Kind::Decimal: return std::get<Decimal>(v_).toDouble();
-    case Kind::String: return leadingNumber(std::get<std::string>(v_)).toDouble();
+    case Kind::Null:
+      return 0;
+    case Kind::Int:
+      return static_cast<double>(std::get<int64_t>(v_));
+    case Kind::Real:
+      return std::get<double>(v_);
+    case Kind::Decimal:
+      return std::get<Decimal>(v_).toDouble();
+    case Kind::String:
+      return leadingNumber(std::get<std::string>(v_)).toDouble();
   }
   return 0;
 }
 
 std::string Value::toString() const {
   switch (kind()) {
-    case Kind::Null: return {};
-    case Kind::Int: return std::to_string(std::get<int64_t>(v_));
-    case Kind::Real: return realText(std::get<double>(v_));
-    case Kind::Decimal: return std::get<Decimal>(v_).toString();
-    case Kind::String: return std::get<std::string>(v_);
+    case Kind::Null:
+      return {};
+    case Kind::Int:
+      return std::to_string(std::get<int64_t>(v_));
+    case Kind::Real:
+      return realText(std::get<double>(v_));
+    case Kind::Decimal:
+      return std::get<Decimal>(v_).toString();
+    case Kind::String:
+      return std::get<std::string>(v_);
   }
   return {};
 }
 
 bool Value::isTrue() const {
   switch (kind()) {
-    case Kind::Null: return false;
-    case Kind::Int: return std::get<int64_t>(v_) != 0;
-    case Kind::Real: return std::get<double>(v_) != 0;
-    case Kind::Decimal: return !std::get<Decimal>(v_).isZero();
-    case Kind::String: return !blankText(std::get<std::string>(v_));
+    case Kind::Null:
+      return false;
+    case Kind::Int:
+      return std::get<int64_t>(v_) != 0;
+    case Kind::Real:
+      return std::get<double>(v_) != 0;
+    case Kind::Decimal:
+      return !std::get<Decimal>(v_).isZero();
+    case Kind::String:
+      return !blankText(std::get<std::string>(v_));
   }
   return false;
 }
@@ -133,7 +158,8 @@ bool Value::looksNumeric() const {
 
 int compare(const Value& a, const Value& b) {
   using K = Value::Kind;
-  const bool numeric = (a.isNumeric() && b.isNumeric()) || (a.isNumeric() && (b.isNull() || b.looksNumeric())) ||
+  const bool numeric = (a.isNumeric() && b.isNumeric()) ||
+                       (a.isNumeric() && (b.isNull() || b.looksNumeric())) ||
                        (b.isNumeric() && (a.isNull() || a.looksNumeric()));
   if (numeric) {
     if (a.kind() == K::Real || b.kind() == K::Real) return cmp3(a.toReal(), b.toReal());
@@ -145,6 +171,8 @@ int compare(const Value& a, const Value& b) {
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-bool operator==(const Value& a, const Value& b) { return compare(a, b) == 0; }
+bool operator==(const Value& a, const Value& b) {
+  return compare(a, b) == 0;
+}
 
 }  // namespace rt

@@ -18,22 +18,24 @@ class RT_CORE_API Value {
   enum class Kind { Null, Int, Real, Decimal, String };
 
   Value() = default;
-  Value(int v) : v_(int64_t{v}) {}           // NOLINT: implicit on purpose
-  Value(long v) : v_(int64_t{v}) {}          // NOLINT
-  Value(long long v) : v_(int64_t{v}) {}     // NOLINT
-  Value(unsigned v) : v_(int64_t{v}) {}      // NOLINT
+  Value(int v) : v_(int64_t{v}) {}        // NOLINT: implicit on purpose
+  Value(long v) : v_(int64_t{v}) {}       // NOLINT
+  Value(long long v) : v_(int64_t{v}) {}  // NOLINT
+  Value(unsigned v) : v_(int64_t{v}) {}   // NOLINT
   // Throw std::overflow_error above INT64_MAX.
-  Value(unsigned long v);                    // NOLINT
-  Value(unsigned long long v);               // NOLINT
-  Value(double v) : v_(v) {}                 // NOLINT
-  Value(rt::Decimal v) : v_(v) {}            // NOLINT
-  Value(std::string v) : v_(std::move(v)) {} // NOLINT
-  Value(const char* v) : v_(std::string(v ? v : "")) {}           // NOLINT
-  Value(std::string_view v) : v_(std::string(v)) {}               // NOLINT
+  Value(unsigned long v);                                // NOLINT
+  Value(unsigned long long v);                           // NOLINT
+  Value(double v) : v_(v) {}                             // NOLINT
+  Value(rt::Decimal v) : v_(v) {}                        // NOLINT
+  Value(std::string v) : v_(std::move(v)) {}             // NOLINT
+  Value(const char* v) : v_(std::string(v ? v : "")) {}  // NOLINT
+  Value(std::string_view v) : v_(std::string(v)) {}      // NOLINT
 
   Kind kind() const { return static_cast<Kind>(v_.index()); }
   bool isNull() const { return kind() == Kind::Null; }
-  bool isNumeric() const { return kind() == Kind::Int || kind() == Kind::Real || kind() == Kind::Decimal; }
+  bool isNumeric() const {
+    return kind() == Kind::Int || kind() == Kind::Real || kind() == Kind::Decimal;
+  }
   bool isString() const { return kind() == Kind::String; }
 
   // Strings convert from their leading number as the 4GL does ("12abc" -> 12, "" -> 0,

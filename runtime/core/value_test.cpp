@@ -13,8 +13,8 @@ TEST(ValueTest, StringsConvertFromTheirLeadingNumber) {
     int64_t asInt;
     const char* asDecimal;
   } cases[] = {
-      {"12abc", 12, "12"}, {"", 0, "0"},         {"  -3.75 ", -3, "-3.75"}, {"abc", 0, "0"},
-      {"+7", 7, "7"},      {"1,234", 1, "1"},    {"0.50xyz", 0, "0.50"},
+      {"12abc", 12, "12"}, {"", 0, "0"},      {"  -3.75 ", -3, "-3.75"}, {"abc", 0, "0"},
+      {"+7", 7, "7"},      {"1,234", 1, "1"}, {"0.50xyz", 0, "0.50"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Value(c.s).toInt(), c.asInt) << c.s;
@@ -51,11 +51,17 @@ TEST(ValueTest, CompareNumericallyWhenBothReadAsNumbersElseAsText) {
     Value a, b;
     int sign;
   } cases[] = {
-      {Value(9), Value(10), -1},          {Value("9"), Value(10), -1},      {Value(" 10.5 "), dec, 0},
-      {Value("9"), Value("10"), 1},        // two strings compare as text
-      {Value("ABC  "), Value("ABC"), 0},   {Value("abc"), Value("ABC"), 1}, {Value(), Value(""), 0},
-      {Value(), Value(0), 0},              {Value(0.1), Value(*Decimal::parse("0.1")), 0},
-      {Value("x"), Value(5), 1},           {Value(-1), Value(*Decimal::parse("-0.5")), -1},
+      {Value(9), Value(10), -1},
+      {Value("9"), Value(10), -1},
+      {Value(" 10.5 "), dec, 0},
+      {Value("9"), Value("10"), 1},  // two strings compare as text
+      {Value("ABC  "), Value("ABC"), 0},
+      {Value("abc"), Value("ABC"), 1},
+      {Value(), Value(""), 0},
+      {Value(), Value(0), 0},
+      {Value(0.1), Value(*Decimal::parse("0.1")), 0},
+      {Value("x"), Value(5), 1},
+      {Value(-1), Value(*Decimal::parse("-0.5")), -1},
   };
   for (const Case& c : cases) {
     const int r = compare(c.a, c.b);

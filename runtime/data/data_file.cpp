@@ -26,14 +26,20 @@ bool sameNoCase(std::string_view a, std::string_view b) {
 
 int64_t wrapInteger(FieldType type, int64_t v) {
   switch (type) {
-    case FieldType::Byte: return static_cast<uint8_t>(v);
-    case FieldType::Short: return static_cast<int16_t>(v);
-    case FieldType::UShort: return static_cast<uint16_t>(v);
+    case FieldType::Byte:
+      return static_cast<uint8_t>(v);
+    case FieldType::Short:
+      return static_cast<int16_t>(v);
+    case FieldType::UShort:
+      return static_cast<uint16_t>(v);
     case FieldType::Long:
     case FieldType::Date:
-    case FieldType::Time: return static_cast<int32_t>(v);
-    case FieldType::ULong: return static_cast<uint32_t>(v);
-    default: return v;
+    case FieldType::Time:
+      return static_cast<int32_t>(v);
+    case FieldType::ULong:
+      return static_cast<uint32_t>(v);
+    default:
+      return v;
   }
 }
 
@@ -73,7 +79,8 @@ const KeyDef* DataFile::key(std::string_view name) const {
 }
 
 int DataFile::column(std::string_view field) const {
-  if (auto colon = field.find(':'); colon != std::string_view::npos) field = field.substr(colon + 1);
+  if (auto colon = field.find(':'); colon != std::string_view::npos)
+    field = field.substr(colon + 1);
   std::string name(field);
   if (auto bracket = name.find('['); bracket != std::string::npos && name.back() == ']')
     name = name.substr(0, bracket) + "_" + name.substr(bracket + 1, name.size() - bracket - 2);
@@ -111,10 +118,14 @@ Value DataFile::get(int c) const {
 
 void DataFile::set(int c, const Value& v) {
   const Column& col = columns_.at(c);
-  if (col.isText()) setText(c, v.toString());
-  else if (col.isReal()) setReal(c, v.toReal());
-  else if (col.type == FieldType::Decimal) setDecimal(c, v.toDecimal());
-  else setInteger(c, v.toInt());
+  if (col.isText())
+    setText(c, v.toString());
+  else if (col.isReal())
+    setReal(c, v.toReal());
+  else if (col.type == FieldType::Decimal)
+    setDecimal(c, v.toDecimal());
+  else
+    setInteger(c, v.toInt());
 }
 
 void DataFile::clear() {
@@ -150,8 +161,12 @@ bool DataFile::sameAs(const RecordSnapshot& saved) const {
   return true;
 }
 
-std::string_view DataFile::text(int c) const { return buffer().slots[c].s; }
-int64_t DataFile::integer(int c) const { return buffer().slots[c].i; }
+std::string_view DataFile::text(int c) const {
+  return buffer().slots[c].s;
+}
+int64_t DataFile::integer(int c) const {
+  return buffer().slots[c].i;
+}
 Decimal DataFile::decimal(int c) const {
   const Column& col = columns_.at(c);
   const Slot& s = buffer().slots[c];
@@ -177,7 +192,10 @@ void DataFile::setInteger(int c, int64_t v) {
   const Column& col = columns_.at(c);
   Slot& s = buffer().slots[c];
   if (col.isText()) return setText(c, std::to_string(v));
-  if (col.isReal()) { s.r = static_cast<double>(v); return; }
+  if (col.isReal()) {
+    s.r = static_cast<double>(v);
+    return;
+  }
   if (col.type == FieldType::Decimal) return setDecimal(c, Decimal(static_cast<long long>(v)));
   s.i = wrapInteger(col.type, v);
 }
@@ -185,15 +203,24 @@ void DataFile::setInteger(int c, int64_t v) {
 void DataFile::setDecimal(int c, const Decimal& v) {
   const Column& col = columns_.at(c);
   Slot& s = buffer().slots[c];
-  if (col.type == FieldType::Decimal) { s.i = v.rounded(col.places).units(); return; }
+  if (col.type == FieldType::Decimal) {
+    s.i = v.rounded(col.places).units();
+    return;
+  }
   if (col.isText()) return setText(c, v.toString());
-  if (col.isReal()) { s.r = v.toDouble(); return; }
+  if (col.isReal()) {
+    s.r = v.toDouble();
+    return;
+  }
   s.i = wrapInteger(col.type, v.toInt());
 }
 
 void DataFile::setReal(int c, double v) {
   const Column& col = columns_.at(c);
-  if (col.isReal()) { buffer().slots[c].r = v; return; }
+  if (col.isReal()) {
+    buffer().slots[c].r = v;
+    return;
+  }
   set(c, Value(v));
 }
 

@@ -34,7 +34,8 @@ bool isStrict(sqlite3* db, const std::string& table) {
   Statement st(db, "SELECT strict FROM pragma_table_list WHERE name = ? AND type = 'table'");
   st.bind(1, std::string_view(table));
   if (!st.step() || st.columnInt(0) != 1) return false;
-  Statement nullable(db, "SELECT COUNT(*) FROM pragma_table_info(?) WHERE \"notnull\" = 0 AND pk = 0");
+  Statement nullable(db,
+                     "SELECT COUNT(*) FROM pragma_table_info(?) WHERE \"notnull\" = 0 AND pk = 0");
   nullable.bind(1, std::string_view(table));
   return nullable.step() && nullable.columnInt(0) == 0;
 }
@@ -50,8 +51,9 @@ const char* sqlType(const Column& c) {
 // ---- Statement ----
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-  check(db, sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
-                               SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr),
+  check(db,
+        sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &stmt_, nullptr),
         "prepare");
 }
 Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_) {
@@ -98,15 +100,20 @@ void Statement::unmarkLive() {
   live_ = false;
   if (ThreadConnection* c = ThreadConnection::existing()) c->liveReads.erase(this);
 }
-void Statement::bind(int i, int64_t v) { check(db_, sqlite3_bind_int64(stmt_, i, v), "bind"); }
-void Statement::bind(int i, double v) { check(db_, sqlite3_bind_double(stmt_, i, v), "bind"); }
+void Statement::bind(int i, int64_t v) {
+  check(db_, sqlite3_bind_int64(stmt_, i, v), "bind");
+}
+void Statement::bind(int i, double v) {
+  check(db_, sqlite3_bind_double(stmt_, i, v), "bind");
+}
 void Statement::bind(int i, std::string_view t) {
   // An empty view may have no data pointer, which SQLite would take for NULL.
   const char* p = t.data() ? t.data() : "";
-  check(db_, sqlite3_bind_text(stmt_, i, p, static_cast<int>(t.size()), SQLITE_TRANSIENT),
-        "bind");
+  check(db_, sqlite3_bind_text(stmt_, i, p, static_cast<int>(t.size()), SQLITE_TRANSIENT), "bind");
 }
-void Statement::bindNull(int i) { check(db_, sqlite3_bind_null(stmt_, i), "bind"); }
+void Statement::bindNull(int i) {
+  check(db_, sqlite3_bind_null(stmt_, i), "bind");
+}
 
 bool Statement::step() {
   int rc = sqlite3_step(stmt_);
@@ -151,9 +158,9 @@ ThreadConnection& ThreadConnection::current() {
     c->serial = ++serials;
     c->generation = folderGeneration.load();
     std::string file = Database::path();
-    int rc = sqlite3_open_v2(file.c_str(), &c->db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &c->db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
       std::string msg = c->db ? sqlite3_errmsg(c->db) : sqlite3_errstr(rc);
       throw SqlError(rc, "open " + file + ": " + msg + " (SQLite code " + std::to_string(rc) + ")");
@@ -179,7 +186,9 @@ ThreadConnection& ThreadConnection::current() {
   return *threadConnection;
 }
 
-ThreadConnection* ThreadConnection::existing() { return threadConnection.get(); }
+ThreadConnection* ThreadConnection::existing() {
+  return threadConnection.get();
+}
 
 // ---- Database ----
 
@@ -194,9 +203,13 @@ std::string Database::folder() {
   return dataFolder;
 }
 
-std::string Database::path() { return folder() + "/" + kFileName; }
+std::string Database::path() {
+  return folder() + "/" + kFileName;
+}
 
-sqlite3* Database::connection() { return ThreadConnection::current().db; }
+sqlite3* Database::connection() {
+  return ThreadConnection::current().db;
+}
 
 Statement& Database::cached(const std::string& sql) {
   ThreadConnection& c = ThreadConnection::current();
@@ -213,7 +226,8 @@ void Database::exec(const std::string& sql) {
   if (rc != SQLITE_OK) {
     std::string msg = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
-    throw SqlError(rc, msg + " (SQLite code " + std::to_string(rc) + ")", sqlite3_extended_errcode(db));
+    throw SqlError(rc, msg + " (SQLite code " + std::to_string(rc) + ")",
+                   sqlite3_extended_errcode(db));
   }
 }
 
@@ -234,7 +248,8 @@ void Database::ensureTable(const DataFile& file) {
   } catch (const SqlError& e) {
     // The failure belongs to this file: its message and its report name it.
     if (!e.file().empty()) throw;
-    throw SqlError(e.code(), "file " + file.name() + ": " + e.what(), e.extendedCode(), file.name());
+    throw SqlError(e.code(), "file " + file.name() + ": " + e.what(), e.extendedCode(),
+                   file.name());
   }
   if (c.strict.size() <= static_cast<size_t>(file.id())) c.strict.resize(file.id() + 1, 0);
   c.strict[file.id()] = isStrict(c.db, file.name()) ? 1 : 0;

@@ -30,7 +30,8 @@ class RT_DATA_API SqlError : public std::runtime_error {
   const std::string& file() const { return file_; }
   // The write broke a unique key (a unique index or the record position), nothing else.
   bool isDuplicateKey() const {
-    return extendedCode_ == SQLITE_CONSTRAINT_UNIQUE || extendedCode_ == SQLITE_CONSTRAINT_PRIMARYKEY;
+    return extendedCode_ == SQLITE_CONSTRAINT_UNIQUE ||
+           extendedCode_ == SQLITE_CONSTRAINT_PRIMARYKEY;
   }
 
  private:
@@ -63,7 +64,7 @@ class RT_DATA_API Statement {
   // open. Marked live, it is reset by the thread before any write (see endOpenReads), so that
   // writes never run on an old snapshot; its owner positions again after the write.
   void markLive();
-  void run();   // steps to the end, then resets
+  void run();  // steps to the end, then resets
   int64_t columnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
   double columnReal(int i) const { return sqlite3_column_double(stmt_, i); }
   std::string_view columnText(int i) const;

@@ -18,7 +18,9 @@ int64_t queryInt(sqlite3* db, const char* sql) {
 
 // The kind of schema object named `name` ("table", "view", ...), or "" when there is none.
 std::string objectType(sqlite3* db, const std::string& name) {
-  Statement st(db, "SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')");
+  Statement st(
+      db,
+      "SELECT type FROM sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')");
   st.bind(1, std::string_view(name));
   return st.step() ? std::string(st.columnText(0)) : std::string();
 }
@@ -46,7 +48,8 @@ char affinity(const std::string& declared) {
 }
 
 [[noreturn]] void refuse(const std::string& path, const std::string& why) {
-  throw SqlError(SQLITE_NOTADB, "open " + path + ": " + why + " (SQLite code " + std::to_string(SQLITE_NOTADB) + ")");
+  throw SqlError(SQLITE_NOTADB, "open " + path + ": " + why + " (SQLite code " +
+                                    std::to_string(SQLITE_NOTADB) + ")");
 }
 
 }  // namespace
@@ -56,7 +59,8 @@ void checkDatabaseIdentity(sqlite3* db, const std::string& path) {
   const int64_t version = queryInt(db, "PRAGMA user_version");
   if (id == kDatabaseApplicationId) {
     if (version > kDatabaseLayoutVersion)
-      refuse(path, "the data file was made by a later version of the program (layout " + std::to_string(version) + ")");
+      refuse(path, "the data file was made by a later version of the program (layout " +
+                       std::to_string(version) + ")");
     return;
   }
   if (id != 0) refuse(path, "not a data file of this program (it belongs to another application)");
@@ -81,12 +85,13 @@ void checkDatabaseIdentity(sqlite3* db, const std::string& path) {
 void checkTableColumns(sqlite3* db, const DataFile& file) {
   auto fail = [&](const std::string& why) {
     throw SqlError(SQLITE_ERROR,
-                   "file " + file.name() + " does not match its dictionary: " + why + " (SQLite code " +
-                       std::to_string(SQLITE_ERROR) + ")",
+                   "file " + file.name() + " does not match its dictionary: " + why +
+                       " (SQLite code " + std::to_string(SQLITE_ERROR) + ")",
                    SQLITE_ERROR, file.name());
   };
   const std::string type = objectType(db, file.name());
-  if (type != "table") fail("it is a " + (type.empty() ? std::string("missing table") : type) + ", not a table");
+  if (type != "table")
+    fail("it is a " + (type.empty() ? std::string("missing table") : type) + ", not a table");
   const auto columns = tableColumns(db, file.name());
   if (columns.count("QEV_POS") == 0) fail("the record position column qev_pos is missing");
   for (const Column& col : file.columns()) {
@@ -94,8 +99,11 @@ void checkTableColumns(sqlite3* db, const DataFile& file) {
     if (it == columns.end()) fail("column " + col.name + " is missing");
     const char want = col.isText() ? 'T' : col.isReal() ? 'R' : 'I';
     if (affinity(it->second) != want)
-      fail("column " + col.name + " is " + (it->second.empty() ? std::string("untyped") : it->second) + ", not " +
-           (want == 'T' ? "TEXT" : want == 'R' ? "REAL" : "INTEGER"));
+      fail("column " + col.name + " is " +
+           (it->second.empty() ? std::string("untyped") : it->second) + ", not " +
+           (want == 'T'   ? "TEXT"
+            : want == 'R' ? "REAL"
+                          : "INTEGER"));
   }
 }
 

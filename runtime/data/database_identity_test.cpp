@@ -21,7 +21,9 @@ FileSchema noteSchema() {
   FileSchema s;
   s.name = "TSTNOTE";
   s.prefix = "TNO";
-  s.fields = {{"Code", FieldType::String, 8}, {"Text", FieldType::String, 40}, {"Amount", FieldType::Decimal, 11, 2}};
+  s.fields = {{"Code", FieldType::String, 8},
+              {"Text", FieldType::String, 40},
+              {"Amount", FieldType::Decimal, 11, 2}};
   s.keys = {makeKey("KeyCode", "+Code", true)};
   return s;
 }
@@ -34,7 +36,8 @@ void sql(const std::string& path, const std::string& statements) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   char* err = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+  EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &err), SQLITE_OK)
+      << (err ? err : "");
   sqlite3_free(err);
   sqlite3_close(db);
 }
@@ -71,15 +74,21 @@ TEST_F(DatabaseIdentityTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItWas) {
     std::string setup;
     const char* says;
   } cases[] = {
-      {"another schema", "CREATE TABLE people(name TEXT); INSERT INTO people VALUES('x');", "not a data file"},
-      {"another application", "PRAGMA application_id = 7; CREATE TABLE TSTNOTE(qev_pos INTEGER PRIMARY KEY);",
+      {"another schema", "CREATE TABLE people(name TEXT); INSERT INTO people VALUES('x');",
+       "not a data file"},
+      {"another application",
+       "PRAGMA application_id = 7; CREATE TABLE TSTNOTE(qev_pos INTEGER PRIMARY KEY);",
        "another application"},
-      {"a later layout of ours", "PRAGMA application_id = " + std::to_string(kDatabaseApplicationId) +
-                                     "; PRAGMA user_version = 2;",
+      {"a later layout of ours",
+       "PRAGMA application_id = " + std::to_string(kDatabaseApplicationId) +
+           "; PRAGMA user_version = 2;",
        "later version"},
-      {"another program's empty database", "PRAGMA user_version = 7;", "version 7 of another application"},
-      {"unmarked, with tables", "CREATE TABLE TSTNOTE(qev_pos INTEGER PRIMARY KEY);", "tables of another application"},
-      {"unmarked, with a view", "CREATE VIEW notes AS SELECT 1 AS n;", "tables of another application"},
+      {"another program's empty database", "PRAGMA user_version = 7;",
+       "version 7 of another application"},
+      {"unmarked, with tables", "CREATE TABLE TSTNOTE(qev_pos INTEGER PRIMARY KEY);",
+       "tables of another application"},
+      {"unmarked, with a view", "CREATE VIEW notes AS SELECT 1 AS n;",
+       "tables of another application"},
   };
   for (const Case& c : cases) {
     Database::closeThreadConnection();
@@ -87,7 +96,8 @@ TEST_F(DatabaseIdentityTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItWas) {
     sql(file(), c.setup);
     const std::string before = bytes(file());
     EXPECT_EQ(NoteAccess.TryOpen(), data_error::kDriver) << c.name;
-    EXPECT_NE(NoteAccess.Error().find(c.says), std::string::npos) << c.name << ": " << NoteAccess.Error();
+    EXPECT_NE(NoteAccess.Error().find(c.says), std::string::npos)
+        << c.name << ": " << NoteAccess.Error();
     Database::closeThreadConnection();
     EXPECT_EQ(bytes(file()), before) << c.name;
     EXPECT_FALSE(fs::exists(file() + "-wal")) << c.name;
@@ -119,9 +129,11 @@ TEST_F(DatabaseIdentityTest, AColumnMissingOrOfAnotherKindIsAFileErrorNeverItsNa
     const char* says;
   } cases[] = {
       {"dropped", "ALTER TABLE TSTNOTE DROP COLUMN Text", "column Text is missing"},
-      {"retyped", "ALTER TABLE TSTNOTE DROP COLUMN Amount; ALTER TABLE TSTNOTE ADD COLUMN Amount TEXT",
+      {"retyped",
+       "ALTER TABLE TSTNOTE DROP COLUMN Amount; ALTER TABLE TSTNOTE ADD COLUMN Amount TEXT",
        "column Amount is TEXT, not INTEGER"},
-      {"a view in its place", "DROP TABLE TSTNOTE; CREATE VIEW TSTNOTE AS SELECT 1 AS qev_pos, '' AS Code",
+      {"a view in its place",
+       "DROP TABLE TSTNOTE; CREATE VIEW TSTNOTE AS SELECT 1 AS qev_pos, '' AS Code",
        "it is a view, not a table"},
   };
   for (const Case& c : cases) {
@@ -130,8 +142,9 @@ TEST_F(DatabaseIdentityTest, AColumnMissingOrOfAnotherKindIsAFileErrorNeverItsNa
     makeOurs();
     sql(file(), c.change);
     EXPECT_EQ(NoteAccess.TryOpen(), data_error::kDriver) << c.name;
-    EXPECT_NE(NoteAccess.Error().find("TSTNOTE does not match its dictionary: " + std::string(c.says)),
-              std::string::npos)
+    EXPECT_NE(
+        NoteAccess.Error().find("TSTNOTE does not match its dictionary: " + std::string(c.says)),
+        std::string::npos)
         << NoteAccess.Error();
     // A view over the file cannot be opened, and says why in the thread's error status.
     View view(TSTNOTE);

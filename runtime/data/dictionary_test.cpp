@@ -26,9 +26,8 @@ TEST(DictionaryTest, FindsFilesAndFieldsByNameIgnoringCase) {
   struct Case {
     const char* name;
     int column;  // -1: not found
-  } cases[] = {{"TLK:Code", 0},     {"tlk:code", 0},     {"TLK:Amount_2", 2},
-               {"TLK:Amount[3]", 3}, {"TLK:Amount", -1}, {"TLK:Nothing", -1},
-               {"XX:Code", -1},      {"Code", -1}};
+  } cases[] = {{"TLK:Code", 0},    {"tlk:code", 0},     {"TLK:Amount_2", 2}, {"TLK:Amount[3]", 3},
+               {"TLK:Amount", -1}, {"TLK:Nothing", -1}, {"XX:Code", -1},     {"Code", -1}};
   for (const Case& c : cases) {
     Dictionary::FieldRef ref;
     bool found = d.findField(c.name, ref);

@@ -4,6 +4,8 @@
 
 namespace rt {
 
-std::string StringField::clipped() const { return clip(file_->text(column_)); }
+std::string StringField::clipped() const {
+  return clip(file_->text(column_));
+}
 
 }  // namespace rt

@@ -34,10 +34,22 @@ class RT_DATA_API StringField : public FieldHandle {
   std::string str() const { return std::string(file_->text(column_)); }  // blank padded
   std::string clipped() const;                                           // trailing blanks off
   operator std::string() const { return str(); }  // NOLINT: reads like the field
-  StringField& operator=(std::string_view v) { file_->setText(column_, v); return *this; }
-  StringField& operator=(const std::string& v) { file_->setText(column_, v); return *this; }
-  StringField& operator=(const char* v) { file_->setText(column_, v ? v : ""); return *this; }
-  StringField& operator=(const StringField& o) { file_->setText(column_, o.str()); return *this; }
+  StringField& operator=(std::string_view v) {
+    file_->setText(column_, v);
+    return *this;
+  }
+  StringField& operator=(const std::string& v) {
+    file_->setText(column_, v);
+    return *this;
+  }
+  StringField& operator=(const char* v) {
+    file_->setText(column_, v ? v : "");
+    return *this;
+  }
+  StringField& operator=(const StringField& o) {
+    file_->setText(column_, o.str());
+    return *this;
+  }
   StringField(const StringField&) = default;
 };
 
@@ -46,7 +58,10 @@ class DecimalField : public FieldHandle {
   using FieldHandle::FieldHandle;
   Decimal get() const { return file_->decimal(column_); }
   operator Decimal() const { return get(); }  // NOLINT
-  DecimalField& operator=(const Decimal& v) { file_->setDecimal(column_, v); return *this; }
+  DecimalField& operator=(const Decimal& v) {
+    file_->setDecimal(column_, v);
+    return *this;
+  }
   DecimalField& operator=(const DecimalField& o) { return *this = o.get(); }
   DecimalField(const DecimalField&) = default;
 };
@@ -58,7 +73,10 @@ class IntegerField : public FieldHandle {
   using FieldHandle::FieldHandle;
   T get() const { return static_cast<T>(file_->integer(column_)); }
   operator T() const { return get(); }  // NOLINT
-  IntegerField& operator=(int64_t v) { file_->setInteger(column_, v); return *this; }
+  IntegerField& operator=(int64_t v) {
+    file_->setInteger(column_, v);
+    return *this;
+  }
   IntegerField& operator=(const IntegerField& o) { return *this = int64_t{o.get()}; }
   IntegerField(const IntegerField&) = default;
 };
@@ -76,7 +94,10 @@ class RealField : public FieldHandle {
   using FieldHandle::FieldHandle;
   double get() const { return file_->real(column_); }
   operator double() const { return get(); }  // NOLINT
-  RealField& operator=(double v) { file_->setReal(column_, v); return *this; }
+  RealField& operator=(double v) {
+    file_->setReal(column_, v);
+    return *this;
+  }
   RealField& operator=(const RealField& o) { return *this = o.get(); }
   RealField(const RealField&) = default;
 };

@@ -18,13 +18,20 @@ thread_local std::unordered_map<const FileManager*, std::unique_ptr<FileManager:
 
 const char* textOf(int code) {
   switch (code) {
-    case data_error::kNone: return "No Error";
-    case data_error::kNoRecord: return "Record Not Available";
-    case data_error::kNotFound: return "Record Not Found";
-    case data_error::kFileNotOpen: return "File Not Open";
-    case data_error::kDuplicateKey: return "Creates Duplicate Key";
-    case data_error::kRestricted: return "Related Records Exist";
-    default: return "Data Error";
+    case data_error::kNone:
+      return "No Error";
+    case data_error::kNoRecord:
+      return "Record Not Available";
+    case data_error::kNotFound:
+      return "Record Not Found";
+    case data_error::kFileNotOpen:
+      return "File Not Open";
+    case data_error::kDuplicateKey:
+      return "Creates Duplicate Key";
+    case data_error::kRestricted:
+      return "Related Records Exist";
+    default:
+      return "Data Error";
   }
 }
 
@@ -32,7 +39,9 @@ const char* textOf(int code) {
 
 FileManager::FileManager(DataFile& file) : file_(file) {}
 
-FileManager::~FileManager() { threadStates.erase(this); }
+FileManager::~FileManager() {
+  threadStates.erase(this);
+}
 
 FileManager::ThreadState& FileManager::state() const {
   auto& p = threadStates[this];
@@ -40,16 +49,20 @@ FileManager::ThreadState& FileManager::state() const {
   return *p;
 }
 
-DataResult FileManager::report(int code, const std::string& text, bool quiet, std::string_view file) const {
+DataResult FileManager::report(int code, const std::string& text, bool quiet,
+                               std::string_view file) const {
   ThreadState& s = state();
   if (code == 0 && s.error == 0) return 0;
   s.error = code;
   s.errorText = text.empty() ? textOf(code) : text;
   s.errorFile.assign(file);
-  if (code == 0) ErrorStatusClass::current().Clear();
-  else if (quiet) setErrorStatus(code, s.errorText);
+  if (code == 0)
+    ErrorStatusClass::current().Clear();
+  else if (quiet)
+    setErrorStatus(code, s.errorText);
   if (code != 0 && !quiet)
-    reportToErrorClass(errors_.load(), code, s.errorText, file.empty() ? file_.name() : std::string(file));
+    reportToErrorClass(errors_.load(), code, s.errorText,
+                       file.empty() ? file_.name() : std::string(file));
   return code;
 }
 
@@ -70,8 +83,12 @@ DataResult FileManager::loud(DataResult r) const {
   return r;
 }
 
-int FileManager::ErrorCode() const { return state().error; }
-std::string FileManager::Error() const { return state().errorText; }
+int FileManager::ErrorCode() const {
+  return state().error;
+}
+std::string FileManager::Error() const {
+  return state().errorText;
+}
 
 // ---- open and close ----
 
@@ -85,7 +102,9 @@ DataResult FileManager::TryOpen() {
   return report(0, "", true);
 }
 
-DataResult FileManager::Open() { return loud(TryOpen()); }
+DataResult FileManager::Open() {
+  return loud(TryOpen());
+}
 
 DataResult FileManager::Close() {
   ThreadState& s = state();
@@ -101,9 +120,15 @@ DataResult FileManager::Close() {
 void FileManager::UseFile() {
   if (state().useCount == 0) TryOpen();
 }
-bool FileManager::IsOpen() const { return state().useCount > 0; }
-int FileManager::UseCount() const { return state().useCount; }
-int64_t FileManager::Position() const { return file_.buffer().position; }
+bool FileManager::IsOpen() const {
+  return state().useCount > 0;
+}
+int FileManager::UseCount() const {
+  return state().useCount;
+}
+int64_t FileManager::Position() const {
+  return file_.buffer().position;
+}
 
 void FileManager::noteWrite() const {
   if (ThreadConnection* c = ThreadConnection::existing()) ++c->writeCount;
@@ -144,9 +169,13 @@ DataResult FileManager::doFetch(std::string_view keyName, int parts) {
   return report(data_error::kNotFound, "", true);
 }
 
-DataResult FileManager::TryFetch(std::string_view key, int parts) { return doFetch(key, parts); }
+DataResult FileManager::TryFetch(std::string_view key, int parts) {
+  return doFetch(key, parts);
+}
 
-DataResult FileManager::Fetch(std::string_view key, int parts) { return loud(doFetch(key, parts)); }
+DataResult FileManager::Fetch(std::string_view key, int parts) {
+  return loud(doFetch(key, parts));
+}
 
 DataResult FileManager::TryFetchPosition(int64_t position) {
   RowIo& io = RowIo::of(file_);
@@ -166,7 +195,9 @@ DataResult FileManager::TryFetchPosition(int64_t position) {
   return report(data_error::kNotFound, "", true);
 }
 
-DataResult FileManager::FetchPosition(int64_t position) { return loud(TryFetchPosition(position)); }
+DataResult FileManager::FetchPosition(int64_t position) {
+  return loud(TryFetchPosition(position));
+}
 
 // ---- key scans ----
 
@@ -189,7 +220,9 @@ void FileManager::SetFirst(std::string_view keyName) {
   s.live = nullptr;
 }
 
-void FileManager::SetLast(std::string_view keyName) { SetFirst(keyName); }
+void FileManager::SetLast(std::string_view keyName) {
+  SetFirst(keyName);
+}
 
 void FileManager::SetFileOrder() {
   ThreadState& s = state();
@@ -232,8 +265,9 @@ DataResult FileManager::step(bool forward) {
         it = s.statements.emplace(sql, Statement(Database::connection(), sql)).first;
       Statement& st = it->second;
       st.reset();
-      if (values) io.bindScan(st, s.order, forward, s.haveRow ? ScanFrom::After : ScanFrom::AtValues,
-                              *values);
+      if (values)
+        io.bindScan(st, s.order, forward, s.haveRow ? ScanFrom::After : ScanFrom::AtValues,
+                    *values);
       s.live = &st;
       s.liveForward = forward;
       s.liveWriteMark = mark;
@@ -257,10 +291,18 @@ DataResult FileManager::step(bool forward) {
   }
 }
 
-DataResult FileManager::TryNext() { return step(true); }
-DataResult FileManager::TryPrevious() { return step(false); }
-DataResult FileManager::Next() { return loud(step(true)); }
-DataResult FileManager::Previous() { return loud(step(false)); }
+DataResult FileManager::TryNext() {
+  return step(true);
+}
+DataResult FileManager::TryPrevious() {
+  return step(false);
+}
+DataResult FileManager::Next() {
+  return loud(step(true));
+}
+DataResult FileManager::Previous() {
+  return loud(step(false));
+}
 
 // ---- writes ----
 
@@ -291,7 +333,9 @@ DataResult FileManager::TryInsert() {
   return report(0, "", true);
 }
 
-DataResult FileManager::Insert() { return loud(TryInsert()); }
+DataResult FileManager::Insert() {
+  return loud(TryInsert());
+}
 
 DataResult FileManager::TryUpdate() {
   RowIo& io = RowIo::of(file_);
@@ -314,7 +358,9 @@ DataResult FileManager::TryUpdate() {
   return report(0, "", true);
 }
 
-DataResult FileManager::Update() { return loud(TryUpdate()); }
+DataResult FileManager::Update() {
+  return loud(TryUpdate());
+}
 
 DataResult FileManager::TryDelete() {
   RowIo& io = RowIo::of(file_);
@@ -337,7 +383,9 @@ DataResult FileManager::TryDelete() {
   return report(0, "", true);
 }
 
-DataResult FileManager::Delete() { return loud(TryDelete()); }
+DataResult FileManager::Delete() {
+  return loud(TryDelete());
+}
 
 int64_t FileManager::Records() const {
   try {
@@ -351,8 +399,12 @@ int64_t FileManager::Records() const {
   }
 }
 
-int64_t FileManager::Bytes() const { return Records() * RowIo::of(file_).recordWidth(); }
-int FileManager::RecordSize() const { return RowIo::of(file_).recordWidth(); }
+int64_t FileManager::Bytes() const {
+  return Records() * RowIo::of(file_).recordWidth();
+}
+int FileManager::RecordSize() const {
+  return RowIo::of(file_).recordWidth();
+}
 
 // ---- work files ----
 

@@ -34,10 +34,10 @@ class RT_DATA_API FileManager {
   void SetErrors(ErrorClass* errors) { errors_.store(errors); }
   ErrorClass* errors() const { return errors_.load(); }
 
-  DataResult Open();     // creates the table on first use; counts uses per thread
+  DataResult Open();  // creates the table on first use; counts uses per thread
   DataResult TryOpen();
-  DataResult Close();    // the last close of the thread ends its key scan
-  void UseFile();        // opens if not yet open by this thread
+  DataResult Close();  // the last close of the thread ends its key scan
+  void UseFile();      // opens if not yet open by this thread
   bool IsOpen() const;
   int UseCount() const;
 
@@ -89,7 +89,8 @@ class RT_DATA_API FileManager {
 
   // Used by views and relation managers to report through the file's error class. `file` names the
   // file the failure happened in when it is another one (a related file); empty: this one.
-  DataResult report(int code, const std::string& text, bool quiet, std::string_view file = {}) const;
+  DataResult report(int code, const std::string& text, bool quiet,
+                    std::string_view file = {}) const;
   // Reports a SQLite failure as 90 with its message, naming the file it happened in.
   DataResult driverFailed(const SqlError& e, bool quiet) const;
   // Reports a write SQLite refused, after which the thread's key scans re-seek: 40 (creates

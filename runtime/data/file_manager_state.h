@@ -27,11 +27,11 @@ struct RT_DATA_API FileManager::ThreadState {
   std::vector<TermValue> from;  // SET values of the key parts
   bool haveRow = false;         // `last` holds the terms (key parts and position) of the last row
   std::vector<TermValue> last;
-  Statement* live = nullptr;    // statement being stepped, or nullptr
+  Statement* live = nullptr;  // statement being stepped, or nullptr
   bool liveForward = true;
   int64_t liveWriteMark = 0;
   std::map<std::string, Statement> statements;  // scan statements of this thread, by SQL
-  uint64_t scanSerial = 0;                       // the connection they were prepared on
+  uint64_t scanSerial = 0;                      // the connection they were prepared on
   // Fetch statements of the connection's cache, by key and parts, while it is connection `serial`.
   uint64_t serial = 0;
   std::vector<Statement*> fetches;

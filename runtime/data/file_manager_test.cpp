@@ -16,12 +16,12 @@ FileSchema itemSchema() {
   FileSchema s;
   s.name = "TSTITEM";
   s.prefix = "TIT";
-  s.fields = {{"Cust", FieldType::String, 8},     {"Invoice", FieldType::Long},
-              {"TransDate", FieldType::Date},     {"Amount", FieldType::Decimal, 11, 2},
-              {"Name", FieldType::String, 20},    {"Seq", FieldType::Long}};
+  s.fields = {{"Cust", FieldType::String, 8},  {"Invoice", FieldType::Long},
+              {"TransDate", FieldType::Date},  {"Amount", FieldType::Decimal, 11, 2},
+              {"Name", FieldType::String, 20}, {"Seq", FieldType::Long}};
   s.keys = {makeKey("KeyCustDate", "+Cust,-TransDate"), makeKey("KeyInvoice", "+Invoice", true),
-            makeKey("KeyName", "+Name", false, true), makeKey("KeySeq", "+Cust,+Seq", true, false,
-                                                              false, true)};
+            makeKey("KeyName", "+Name", false, true),
+            makeKey("KeySeq", "+Cust,+Seq", true, false, false, true)};
   return s;
 }
 
@@ -79,8 +79,8 @@ TEST_F(FileManagerTest, KeysReadInTheirOrderAndDirection) {
   } cases[] = {
       {"KeyCustDate", {4, 2, 3, 5, 1}},  // customer up, date down
       {"KeyInvoice", {1, 2, 3, 4, 5}},
-      {"KeyName", {3, 5, 1, 4, 2}},      // case ignored; equal names by record position
-      {"TIT:KeySeq", {2, 4, 1, 3, 5}},   // autonumbered within each customer
+      {"KeyName", {3, 5, 1, 4, 2}},     // case ignored; equal names by record position
+      {"TIT:KeySeq", {2, 4, 1, 3, 5}},  // autonumbered within each customer
   };
   for (const Case& c : cases) {
     ItemAccess.SetFirst(c.key);
@@ -99,7 +99,7 @@ TEST_F(FileManagerTest, SetPositionsAcrossADescendingComponent) {
   TSTITEM.TransDate = 25;  // at or after 25 in descending order: 20 first
   ItemAccess.Set("KeyCustDate");
   EXPECT_EQ(read(true, 2), (std::vector<int>{2, 1}));
-  EXPECT_EQ(read(true, 1), (std::vector<int>{9}));  // on into the next customer
+  EXPECT_EQ(read(true, 1), (std::vector<int>{9}));         // on into the next customer
   EXPECT_EQ(read(false, 3), (std::vector<int>{1, 2, 3}));  // back from the current record
   EXPECT_EQ(read(true, 1), (std::vector<int>{2}));
 }
@@ -151,7 +151,7 @@ TEST_F(FileManagerTest, DeleteDuringScanGoesOnWithTheNextRecord) {
   EXPECT_EQ(ItemAccess.Records(), 3);
   ItemAccess.SetFirst("KeyName");
   EXPECT_EQ(read(true), (std::vector<int>{1, 3, 5}));
-  EXPECT_EQ(ItemAccess.TryDelete(), 0);  // the last read record
+  EXPECT_EQ(ItemAccess.TryDelete(), 0);                      // the last read record
   EXPECT_EQ(ItemAccess.TryDelete(), data_error::kNoRecord);  // nothing current any more
 }
 
@@ -290,7 +290,7 @@ TEST_F(FileManagerTest, OnlyABrokenUniqueKeyIsADuplicateKeyAndOtherRefusalsCarry
   ItemAccess.SetErrors(&errors);
   struct Case {
     const char* what;
-    int invoice;         // inserted, or 0: the record of invoice 2 updated
+    int invoice;  // inserted, or 0: the record of invoice 2 updated
     const char* name;
     int result;
     const char* says;
@@ -310,8 +310,10 @@ TEST_F(FileManagerTest, OnlyABrokenUniqueKeyIsADuplicateKeyAndOtherRefusalsCarry
     } else {
       TSTITEM.Invoice = 2;
       ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
-      if (*c.name) TSTITEM.Name = c.name;
-      else TSTITEM.Invoice = 1;
+      if (*c.name)
+        TSTITEM.Name = c.name;
+      else
+        TSTITEM.Invoice = 1;
       EXPECT_EQ(ItemAccess.Update(), c.result);
     }
     EXPECT_NE(ItemAccess.Error().find(c.says), std::string::npos) << ItemAccess.Error();

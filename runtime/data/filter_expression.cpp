@@ -33,7 +33,8 @@ int compareValues(CompareAs how, const Value& a, const Value& b) {
       Decimal x = a.toDecimal(), y = b.toDecimal();
       return x < y ? -1 : (y < x ? 1 : 0);
     }
-    default: return compare(a, b);
+    default:
+      return compare(a, b);
   }
 }
 
@@ -52,15 +53,20 @@ bool holds(const std::string& op, int c) {
 
 Value FilterNode::evaluate() const {
   switch (kind) {
-    case Kind::Column: return file->get(column);
-    case Kind::Bound: return getter();
-    case Kind::Literal: return literal;
-    case Kind::Upper: return Value(asciiUpper(kids[0]->evaluate().toString()));
+    case Kind::Column:
+      return file->get(column);
+    case Kind::Bound:
+      return getter();
+    case Kind::Literal:
+      return literal;
+    case Kind::Upper:
+      return Value(asciiUpper(kids[0]->evaluate().toString()));
     case Kind::Sub:
       return Value(sub(kids[0]->evaluate().toString(),
                        static_cast<int>(kids[1]->evaluate().toInt()),
                        static_cast<int>(kids[2]->evaluate().toInt())));
-    default: return Value(test() ? 1 : 0);
+    default:
+      return Value(test() ? 1 : 0);
   }
 }
 
@@ -68,10 +74,14 @@ bool FilterNode::test() const {
   switch (kind) {
     case Kind::Compare:
       return holds(op, compareValues(compareAs, kids[0]->evaluate(), kids[1]->evaluate()));
-    case Kind::And: return kids[0]->test() && kids[1]->test();
-    case Kind::Or: return kids[0]->test() || kids[1]->test();
-    case Kind::Not: return !kids[0]->test();
-    default: return evaluate().isTrue();
+    case Kind::And:
+      return kids[0]->test() && kids[1]->test();
+    case Kind::Or:
+      return kids[0]->test() || kids[1]->test();
+    case Kind::Not:
+      return !kids[0]->test();
+    default:
+      return evaluate().isTrue();
   }
 }
 
@@ -81,11 +91,15 @@ StaticKind FilterNode::staticKind() const {
       const Column& c = file->columns()[column];
       return c.isText() ? StaticKind::Text : StaticKind::Number;
     }
-    case Kind::Literal: return literal.isString() ? StaticKind::Text : StaticKind::Number;
+    case Kind::Literal:
+      return literal.isString() ? StaticKind::Text : StaticKind::Number;
     case Kind::Upper:
-    case Kind::Sub: return StaticKind::Text;
-    case Kind::Bound: return StaticKind::Dynamic;
-    default: return StaticKind::Number;
+    case Kind::Sub:
+      return StaticKind::Text;
+    case Kind::Bound:
+      return StaticKind::Dynamic;
+    default:
+      return StaticKind::Number;
   }
 }
 
@@ -124,8 +138,8 @@ class Parser {
   void next() {
     // A minus sign starts a number where an operand is expected (after an operator, '(' or ',').
     bool operandExpected = tok_.type == Token::Op || tok_.type == Token::LParen ||
-                           tok_.type == Token::Comma || tok_.type == Token::End ||
-                           keyword("AND") || keyword("OR") || keyword("NOT");
+                           tok_.type == Token::Comma || tok_.type == Token::End || keyword("AND") ||
+                           keyword("OR") || keyword("NOT");
     while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
     tok_ = Token{};
     tok_.at = pos_;
@@ -140,7 +154,8 @@ class Parser {
       tok_.text = std::string(text_.substr(start, pos_ - start));
     } else if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' ||
                (ch == '-' && operandExpected && pos_ + 1 < text_.size() &&
-                (std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])) || text_[pos_ + 1] == '.'))) {
+                (std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])) ||
+                 text_[pos_ + 1] == '.'))) {
       size_t start = pos_++;
       while (pos_ < text_.size() &&
              (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
@@ -234,11 +249,16 @@ class Parser {
     auto n = binary(FilterNode::Kind::Compare, std::move(left), std::move(right));
     n->op = op;
     StaticKind a = n->kids[0]->staticKind(), b = n->kids[1]->staticKind();
-    if (a == StaticKind::Text && b != StaticKind::Number) n->compareAs = CompareAs::Text;
-    else if (b == StaticKind::Text && a != StaticKind::Number) n->compareAs = CompareAs::Text;
-    else if (a == StaticKind::Number && b != StaticKind::Text) n->compareAs = CompareAs::Number;
-    else if (b == StaticKind::Number && a != StaticKind::Text) n->compareAs = CompareAs::Number;
-    else n->compareAs = CompareAs::Dynamic;
+    if (a == StaticKind::Text && b != StaticKind::Number)
+      n->compareAs = CompareAs::Text;
+    else if (b == StaticKind::Text && a != StaticKind::Number)
+      n->compareAs = CompareAs::Text;
+    else if (a == StaticKind::Number && b != StaticKind::Text)
+      n->compareAs = CompareAs::Number;
+    else if (b == StaticKind::Number && a != StaticKind::Text)
+      n->compareAs = CompareAs::Number;
+    else
+      n->compareAs = CompareAs::Dynamic;
     return n;
   }
 
@@ -381,7 +401,8 @@ struct FilterCompiler {
         }
         return true;
       }
-      default: return false;
+      default:
+        return false;
     }
   }
 
@@ -394,8 +415,8 @@ struct FilterCompiler {
     }
     if (as != CompareAs::Text) return false;
     if (n.kind == K::Upper) return operand(*n.kids[0], as);
-    if (n.kind == K::Sub) return operand(*n.kids[0], as) && n.kids[1]->isConstant() &&
-                                 n.kids[2]->isConstant();
+    if (n.kind == K::Sub)
+      return operand(*n.kids[0], as) && n.kids[1]->isConstant() && n.kids[2]->isConstant();
     return false;
   }
 
@@ -406,8 +427,10 @@ struct FilterCompiler {
     const FilterNode& a = *n.kids[0];
     const FilterNode& b = *n.kids[1];
     const FilterNode* col = nullptr;
-    if (a.kind == FilterNode::Kind::Column && !a.isConstant() && b.isConstant()) col = &a;
-    else if (b.kind == FilterNode::Kind::Column && !b.isConstant() && a.isConstant()) col = &b;
+    if (a.kind == FilterNode::Kind::Column && !a.isConstant() && b.isConstant())
+      col = &a;
+    else if (b.kind == FilterNode::Kind::Column && !b.isConstant() && a.isConstant())
+      col = &b;
     if (!col || col->outer || !col->file->columns()[col->column].isText()) return nullptr;
     for (const KeyDef& key : col->file->schema().keys) {
       if (!key.noCase) continue;
@@ -435,7 +458,8 @@ struct FilterCompiler {
         std::string right = sql(*n.kids[1]);
         return "(" + left + (n.kind == K::And ? " AND " : " OR ") + right + ")";
       }
-      case K::Not: return "(NOT " + sql(*n.kids[0]) + ")";
+      case K::Not:
+        return "(NOT " + sql(*n.kids[0]) + ")";
       case K::Compare: {
         const FilterNode& a = *n.kids[0];
         const FilterNode& b = *n.kids[1];
@@ -455,12 +479,13 @@ struct FilterCompiler {
         // reading the whole table. The bytewise test still decides.
         if (const FilterNode* keyed = caseInsensitiveKeyEquality(n)) {
           const FilterNode& value = keyed == &a ? b : a;
-          sql = "(" + sql + " AND " + columnSql(*keyed) + " COLLATE NOCASE = " +
-                side(value, n.compareAs, places, real) + ")";
+          sql = "(" + sql + " AND " + columnSql(*keyed) +
+                " COLLATE NOCASE = " + side(value, n.compareAs, places, real) + ")";
         }
         return sql;
       }
-      default: return "1";
+      default:
+        return "1";
     }
   }
 
@@ -559,6 +584,8 @@ bool FilterExpression::passesResidual() const {
   return true;
 }
 
-bool FilterExpression::passes() const { return !root_ || root_->test(); }
+bool FilterExpression::passes() const {
+  return !root_ || root_->test();
+}
 
 }  // namespace rt

@@ -13,8 +13,10 @@ FileSchema accountSchema() {
   FileSchema s;
   s.name = "TSTACCOUNT";
   s.prefix = "TAC";
-  s.fields = {{"Code", FieldType::String, 8}, {"Rate", FieldType::Decimal, 9, 3},
-              {"Opened", FieldType::Date}, {"Flag", FieldType::String, 1}};
+  s.fields = {{"Code", FieldType::String, 8},
+              {"Rate", FieldType::Decimal, 9, 3},
+              {"Opened", FieldType::Date},
+              {"Flag", FieldType::String, 1}};
   s.keys = {makeKey("KeyCode", "+Code")};
   return s;
 }
@@ -33,8 +35,12 @@ TEST_F(FilterExpressionTest, SqlAndCppAgreeOnEveryRow) {
     const char* rate;
     int opened;
     const char* flag;
-  } rows[] = {{"", "0", 0, ""},          {"a", "0.005", 10, "y"},   {"A", "-0.005", 20, "Y"},
-              {"AB", "1.250", 30, "N"},   {"AB C", "-2", 40, " "},  {"b'q", "12.345", 50, "y"},
+  } rows[] = {{"", "0", 0, ""},
+              {"a", "0.005", 10, "y"},
+              {"A", "-0.005", 20, "Y"},
+              {"AB", "1.250", 30, "N"},
+              {"AB C", "-2", 40, " "},
+              {"b'q", "12.345", 50, "y"},
               {"ZZZZZZZZ", "999999", 60, "N"}};
   for (const Row& r : rows) {
     TSTACCOUNT.clear();
@@ -46,13 +52,25 @@ TEST_F(FilterExpressionTest, SqlAndCppAgreeOnEveryRow) {
   }
   Value text("AB  "), number("0.0049"), blank("");
   const char* filters[] = {
-      "TAC:Code = MOD:Text",           "TAC:Code < MOD:Text",          "TAC:Code >= 'a'",
-      "TAC:Code = ''",                 "TAC:Code <> MOD:Blank",        "UPPER(TAC:Code) = 'A'",
-      "UPPER(TAC:Flag) = 'Y'",         "TAC:Flag = 'y'",               "TAC:Rate > MOD:Number",
-      "TAC:Rate >= 0.005",             "TAC:Rate < -0.0049",           "TAC:Rate = -2",
-      "TAC:Opened <= 30 AND TAC:Rate <> 0", "NOT (TAC:Opened > 20 OR TAC:Flag = 'N')",
-      "SUB(TAC:Code, 1, 2) = 'AB'",    "TAC:Code = 'b''q'",            "TAC:Opened >= MOD:Text",
-      "TAC:Code > MOD:Number",         "MOD:Number > 0 AND TAC:Flag <> ''",
+      "TAC:Code = MOD:Text",
+      "TAC:Code < MOD:Text",
+      "TAC:Code >= 'a'",
+      "TAC:Code = ''",
+      "TAC:Code <> MOD:Blank",
+      "UPPER(TAC:Code) = 'A'",
+      "UPPER(TAC:Flag) = 'Y'",
+      "TAC:Flag = 'y'",
+      "TAC:Rate > MOD:Number",
+      "TAC:Rate >= 0.005",
+      "TAC:Rate < -0.0049",
+      "TAC:Rate = -2",
+      "TAC:Opened <= 30 AND TAC:Rate <> 0",
+      "NOT (TAC:Opened > 20 OR TAC:Flag = 'N')",
+      "SUB(TAC:Code, 1, 2) = 'AB'",
+      "TAC:Code = 'b''q'",
+      "TAC:Opened >= MOD:Text",
+      "TAC:Code > MOD:Number",
+      "MOD:Number > 0 AND TAC:Flag <> ''",
   };
   FilterScope scope;
   scope.files = {&TSTACCOUNT};

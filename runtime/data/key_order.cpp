@@ -48,9 +48,12 @@ std::string seekCondition(const std::vector<OrderTerm>& terms, size_t count, boo
 }
 
 void bindTerm(Statement& st, int index, const OrderTerm& term, const TermValue& value) {
-  if (term.text) st.bind(index, std::string_view(value.s));
-  else if (term.real) st.bind(index, value.r);
-  else st.bind(index, value.i);
+  if (term.text)
+    st.bind(index, std::string_view(value.s));
+  else if (term.real)
+    st.bind(index, value.r);
+  else
+    st.bind(index, value.i);
 }
 
 void termFromSlot(TermValue& out, const Slot& slot, const Column& column, bool upperCase) {

@@ -26,19 +26,27 @@ Row rowFromStatement(const DataFile& f, const Statement& st, int first) {
   for (size_t i = 0; i < row.size(); ++i) {
     int k = first + static_cast<int>(i);
     const Column& c = f.columns()[i];
-    if (c.isText()) row[i].s.assign(st.columnText(k));
-    else if (c.isReal()) row[i].r = st.columnReal(k);
-    else row[i].i = st.columnInt(k);
+    if (c.isText())
+      row[i].s.assign(st.columnText(k));
+    else if (c.isReal())
+      row[i].r = st.columnReal(k);
+    else
+      row[i].i = st.columnInt(k);
   }
   return row;
 }
 
-bool same(const TermValue& a, const TermValue& b) { return a.i == b.i && a.r == b.r && a.s == b.s; }
+bool same(const TermValue& a, const TermValue& b) {
+  return a.i == b.i && a.r == b.r && a.s == b.s;
+}
 
 void bindValue(Statement& st, int index, const TermValue& v, const Column& c) {
-  if (c.isText()) st.bind(index, std::string_view(v.s));
-  else if (c.isReal()) st.bind(index, v.r);
-  else st.bind(index, v.i);
+  if (c.isText())
+    st.bind(index, std::string_view(v.s));
+  else if (c.isReal())
+    st.bind(index, v.r);
+  else
+    st.bind(index, v.i);
 }
 
 // The rows of one relation's child file that belong to a parent row.
@@ -81,14 +89,17 @@ struct Link {
     std::string sets;
     for (size_t i = 0; i < childColumns.size(); ++i)
       sets += (i ? ", " : "") + Database::quote(child->columns()[childColumns[i]].name) + " = ?";
-    Statement st(Database::connection(), "UPDATE " + Database::quote(child->name()) + " SET " +
-                                             sets + " WHERE " + where);
+    Statement st(Database::connection(),
+                 "UPDATE " + Database::quote(child->name()) + " SET " + sets + " WHERE " + where);
     int n = static_cast<int>(childColumns.size());
     for (int i = 0; i < n; ++i) {
       const Column& c = child->columns()[childColumns[i]];
-      if (to) bindValue(st, i + 1, (*to)[parentColumns[i]], c);
-      else if (c.isText()) st.bind(i + 1, std::string_view());
-      else st.bind(i + 1, int64_t{0});
+      if (to)
+        bindValue(st, i + 1, (*to)[parentColumns[i]], c);
+      else if (c.isText())
+        st.bind(i + 1, std::string_view());
+      else
+        st.bind(i + 1, int64_t{0});
     }
     bindParent(st, parent, from, n + 1);
     st.run();
@@ -117,8 +128,11 @@ void beforeDelete(const DataFile& parent, const Row& row) {
           deleteRow(*link.child, pos);
         }
         break;
-      case RelationRule::Clear: link.setLinks(parent, row, nullptr); break;
-      case RelationRule::None: break;
+      case RelationRule::Clear:
+        link.setLinks(parent, row, nullptr);
+        break;
+      case RelationRule::None:
+        break;
     }
   }
 }
@@ -144,8 +158,11 @@ void beforeUpdate(const DataFile& parent, const Row& oldRow, const Row& newRow) 
         }
         link.setLinks(parent, oldRow, &newRow);
         break;
-      case RelationRule::Clear: link.setLinks(parent, oldRow, nullptr); break;
-      case RelationRule::None: break;
+      case RelationRule::Clear:
+        link.setLinks(parent, oldRow, nullptr);
+        break;
+      case RelationRule::None:
+        break;
     }
   }
 }
@@ -168,7 +185,9 @@ DataResult RelationManager::Open() {
   return 0;
 }
 
-DataResult RelationManager::Close() { return primary_.Close(); }
+DataResult RelationManager::Close() {
+  return primary_.Close();
+}
 
 DataResult RelationManager::Delete(bool quiet) {
   return write(quiet, [&](const DataFile& file) {
@@ -189,13 +208,15 @@ DataResult RelationManager::Update(bool quiet) {
   });
 }
 
-DataResult RelationManager::write(bool quiet, const std::function<DataResult(const DataFile&)>& change) {
+DataResult RelationManager::write(bool quiet,
+                                  const std::function<DataResult(const DataFile&)>& change) {
   const DataFile& file = primary_.file();
   if (file.buffer().position == 0) return primary_.report(data_error::kNoRecord, "", quiet);
   try {
     Database::ensureTable(file);
     Transaction transaction;
-    if (DataResult r = change(file)) return primary_.report(r, primary_.Error(), quiet, primary_.state().errorFile);
+    if (DataResult r = change(file))
+      return primary_.report(r, primary_.Error(), quiet, primary_.state().errorFile);
     transaction.commit();
   } catch (const Refused& r) {
     return primary_.report(data_error::kRestricted, r.text, quiet);

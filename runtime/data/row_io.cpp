@@ -19,23 +19,33 @@ std::string_view clipped(const std::string& s) {
 }
 
 void bindSlot(Statement& st, int index, const Slot& slot, const Column& c) {
-  if (c.isText()) st.bind(index, clipped(slot.s));
-  else if (c.isReal()) st.bind(index, slot.r);
-  else st.bind(index, slot.i);
+  if (c.isText())
+    st.bind(index, clipped(slot.s));
+  else if (c.isReal())
+    st.bind(index, slot.r);
+  else
+    st.bind(index, slot.i);
 }
 
 // Bytes the field takes in a fixed-length record: the size progress bars count in.
 int storedBytes(const Column& c) {
   switch (c.type) {
     case FieldType::String:
-    case FieldType::Memo: return std::max(c.size, 1);
-    case FieldType::CString: return c.size + 1;
-    case FieldType::Byte: return 1;
+    case FieldType::Memo:
+      return std::max(c.size, 1);
+    case FieldType::CString:
+      return c.size + 1;
+    case FieldType::Byte:
+      return 1;
     case FieldType::Short:
-    case FieldType::UShort: return 2;
-    case FieldType::Decimal: return 8;  // stored scaled in 64 bits
-    case FieldType::Real: return 8;
-    default: return 4;                  // LONG, ULONG, DATE, TIME
+    case FieldType::UShort:
+      return 2;
+    case FieldType::Decimal:
+      return 8;  // stored scaled in 64 bits
+    case FieldType::Real:
+      return 8;
+    default:
+      return 4;  // LONG, ULONG, DATE, TIME
   }
 }
 
@@ -43,17 +53,21 @@ int storedBytes(const Column& c) {
 std::string describeValue(sqlite3_stmt* st, int k) {
   constexpr size_t kShown = 40;
   switch (sqlite3_column_type(st, k)) {
-    case SQLITE_NULL: return "no value (NULL)";
-    case SQLITE_INTEGER: return "integer " + std::to_string(sqlite3_column_int64(st, k));
+    case SQLITE_NULL:
+      return "no value (NULL)";
+    case SQLITE_INTEGER:
+      return "integer " + std::to_string(sqlite3_column_int64(st, k));
     case SQLITE_FLOAT: {
       char text[40];
       std::snprintf(text, sizeof text, "%.15g", sqlite3_column_double(st, k));
       return std::string("real ") + text;
     }
-    case SQLITE_BLOB: return "a blob of " + std::to_string(sqlite3_column_bytes(st, k)) + " bytes";
+    case SQLITE_BLOB:
+      return "a blob of " + std::to_string(sqlite3_column_bytes(st, k)) + " bytes";
     default: {
       const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
-      std::string text = toValidUtf8(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, k))));
+      std::string text = toValidUtf8(
+          std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, k))));
       for (char& ch : text)
         if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
       size_t cut = 0, chars = 0;
@@ -128,8 +142,10 @@ RowIo::RowIo(const DataFile& file) : file_(file) {
       bool forward = dir == 0;
       std::string order = orderByClause(t, forward);
       p[dir][0].sql = select + order;
-      p[dir][1].sql = select + " WHERE " + seekCondition(t, parts, forward, true, p[dir][1].binds) + order;
-      p[dir][2].sql = select + " WHERE " + seekCondition(t, parts + 1, forward, false, p[dir][2].binds) + order;
+      p[dir][1].sql =
+          select + " WHERE " + seekCondition(t, parts, forward, true, p[dir][1].binds) + order;
+      p[dir][2].sql =
+          select + " WHERE " + seekCondition(t, parts + 1, forward, false, p[dir][2].binds) + order;
     }
     plans_.push_back(std::move(p));
     if (o == 0) continue;
@@ -149,8 +165,7 @@ RowIo::RowIo(const DataFile& file) : file_(file) {
 void RowIo::bindKeyValues(Statement& st, int key, int parts) const {
   const RecordBuffer& b = file_.buffer();
   const auto& tc = termColumns_[key + 1];
-  for (int i = 0; i < parts; ++i)
-    bindSlot(st, i + 1, b.slots[tc[i]], file_.columns()[tc[i]]);
+  for (int i = 0; i < parts; ++i) bindSlot(st, i + 1, b.slots[tc[i]], file_.columns()[tc[i]]);
 }
 
 void RowIo::bindScan(Statement& st, int order, bool forward, ScanFrom from,
@@ -164,7 +179,8 @@ void RowIo::bindScan(Statement& st, int order, bool forward, ScanFrom from,
 int RowIo::bindRow(Statement& st) const {
   const RecordBuffer& b = file_.buffer();
   const auto& cols = file_.columns();
-  for (size_t i = 0; i < cols.size(); ++i) bindSlot(st, static_cast<int>(i + 1), b.slots[i], cols[i]);
+  for (size_t i = 0; i < cols.size(); ++i)
+    bindSlot(st, static_cast<int>(i + 1), b.slots[i], cols[i]);
   return static_cast<int>(cols.size());
 }
 
@@ -205,20 +221,23 @@ void RowIo::wrongType(const Statement& st, int k, const Column& c) const {
   const_cast<DataFile&>(file_).clear();  // no half-read record is left to be used
   throw SqlError(SQLITE_MISMATCH,
                  file_.name() + " record " + std::to_string(record) + ": " + c.name + " holds " +
-                     describeValue(st.get(), k) + " (SQLite code " + std::to_string(SQLITE_MISMATCH) + ")",
+                     describeValue(st.get(), k) + " (SQLite code " +
+                     std::to_string(SQLITE_MISMATCH) + ")",
                  SQLITE_MISMATCH, file_.name());
 }
 
-void RowIo::rowTerms(const Statement& st, int order, std::vector<TermValue>& out,
-                     int first) const {
+void RowIo::rowTerms(const Statement& st, int order, std::vector<TermValue>& out, int first) const {
   const auto& t = terms_[order + 1];
   const auto& tc = termColumns_[order + 1];
   out.resize(t.size());
   for (size_t i = 0; i + 1 < t.size(); ++i) {
     int k = first + 1 + tc[i];
-    if (t[i].text) out[i].s.assign(st.columnText(k));
-    else if (t[i].real) out[i].r = st.columnReal(k);
-    else out[i].i = st.columnInt(k);
+    if (t[i].text)
+      out[i].s.assign(st.columnText(k));
+    else if (t[i].real)
+      out[i].r = st.columnReal(k);
+    else
+      out[i].i = st.columnInt(k);
   }
   out.back().i = st.columnInt(first);
 }
@@ -227,7 +246,8 @@ void RowIo::keyTerms(int order, std::vector<TermValue>& out) const {
   const RecordBuffer& b = file_.buffer();
   const auto& tc = termColumns_[order + 1];
   out.resize(tc.size());
-  for (size_t i = 0; i < tc.size(); ++i) termFromSlot(out[i], b.slots[tc[i]], file_.columns()[tc[i]], false);
+  for (size_t i = 0; i < tc.size(); ++i)
+    termFromSlot(out[i], b.slots[tc[i]], file_.columns()[tc[i]], false);
 }
 
 void RowIo::fillAutoNumbers() const {

@@ -75,8 +75,8 @@ class RowIo {
   const DataFile& file_;
   std::string selectList_, positionSql_, insertSql_, updateSql_, deleteSql_;
   std::vector<std::vector<std::string>> fetchSql_;
-  std::vector<std::vector<OrderTerm>> terms_;      // [order + 1]
-  std::vector<std::vector<int>> termColumns_;      // [order + 1]: column of each key part
+  std::vector<std::vector<OrderTerm>> terms_;  // [order + 1]
+  std::vector<std::vector<int>> termColumns_;  // [order + 1]: column of each key part
   std::vector<std::array<std::array<Plan, 3>, 2>> plans_;
   int recordWidth_ = 0;
 };

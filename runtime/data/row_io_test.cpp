@@ -85,7 +85,8 @@ TEST_F(RowReadTest, AValueOfAnotherTypeIsAReadErrorNamingFileRecordAndField) {
     SCOPED_TRACE(c.says);
     ASSERT_EQ(otherProgram("DELETE FROM TSTROW WHERE qev_pos = 17;"
                            "INSERT INTO TSTROW VALUES (17, 'BAD', 'note', 80000, 100, 1.0);"
-                           "UPDATE TSTROW SET " + std::string(c.column) + " = " + c.stored + " WHERE qev_pos = 17;"),
+                           "UPDATE TSTROW SET " +
+                           std::string(c.column) + " = " + c.stored + " WHERE qev_pos = 17;"),
               SQLITE_OK);
     const std::string error = "TSTROW record 17: " + std::string(c.says);
 
@@ -115,9 +116,13 @@ TEST_F(RowReadTest, AValueOfAnotherTypeIsAReadErrorNamingFileRecordAndField) {
 TEST_F(RowReadTest, NewTablesAreStrictSoNoProgramStoresAWrongType) {
   ASSERT_EQ(RowAccess.TryOpen(), 0);
   std::string error;
-  EXPECT_EQ(otherProgram("INSERT INTO TSTROW (Code, Amount) VALUES ('X', '12,345.67')", &error), SQLITE_CONSTRAINT);
-  EXPECT_NE(error.find("cannot store TEXT value in INTEGER column TSTROW.Amount"), std::string::npos) << error;
-  EXPECT_EQ(otherProgram("INSERT INTO TSTROW (Code, Amount) VALUES ('X', 3285.92)", &error), SQLITE_CONSTRAINT);
+  EXPECT_EQ(otherProgram("INSERT INTO TSTROW (Code, Amount) VALUES ('X', '12,345.67')", &error),
+            SQLITE_CONSTRAINT);
+  EXPECT_NE(error.find("cannot store TEXT value in INTEGER column TSTROW.Amount"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(otherProgram("INSERT INTO TSTROW (Code, Amount) VALUES ('X', 3285.92)", &error),
+            SQLITE_CONSTRAINT);
   // What the program itself writes is read back as written.
   TSTROW.clear();
   TSTROW.Code = "OWN";
@@ -133,14 +138,16 @@ TEST_F(RowReadTest, AStrictTableGivenANullableColumnByAnotherProgramIsCheckedToo
   ASSERT_EQ(RowAccess.TryOpen(), 0);
   RowAccess.Close();
   Database::closeThreadConnection();
-  ASSERT_EQ(otherProgram("ALTER TABLE TSTROW DROP COLUMN Note; ALTER TABLE TSTROW ADD COLUMN Note TEXT;"
-                         "INSERT INTO TSTROW (Code) VALUES ('NEW')"),
-            SQLITE_OK);
+  ASSERT_EQ(
+      otherProgram("ALTER TABLE TSTROW DROP COLUMN Note; ALTER TABLE TSTROW ADD COLUMN Note TEXT;"
+                   "INSERT INTO TSTROW (Code) VALUES ('NEW')"),
+      SQLITE_OK);
   ASSERT_EQ(RowAccess.TryOpen(), 0) << RowAccess.Error();
   TSTROW.clear();
   TSTROW.Code = "NEW";
   EXPECT_EQ(RowAccess.TryFetch("KeyCode"), data_error::kDriver);
-  EXPECT_NE(RowAccess.Error().find("TSTROW record 1: Note holds no value (NULL)"), std::string::npos)
+  EXPECT_NE(RowAccess.Error().find("TSTROW record 1: Note holds no value (NULL)"),
+            std::string::npos)
       << RowAccess.Error();
 }
 

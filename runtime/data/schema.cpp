@@ -4,8 +4,8 @@
 
 namespace rt {
 
-KeyDef makeKey(std::string name, const std::string& parts, bool unique, bool noCase,
-               bool primary, bool autoNumber) {
+KeyDef makeKey(std::string name, const std::string& parts, bool unique, bool noCase, bool primary,
+               bool autoNumber) {
   KeyDef key;
   key.name = std::move(name);
   key.unique = unique || primary;

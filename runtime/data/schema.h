@@ -35,9 +35,9 @@ enum class FieldType {
 struct FieldDef {
   std::string name;  // without the prefix: "CustCode"
   FieldType type = FieldType::String;
-  int size = 0;      // characters for strings and memos; total digits for decimals
-  int places = 0;    // decimal places
-  int dim = 0;       // >0: an array field of that many elements (stored as name_1..name_dim)
+  int size = 0;    // characters for strings and memos; total digits for decimals
+  int places = 0;  // decimal places
+  int dim = 0;     // >0: an array field of that many elements (stored as name_1..name_dim)
 };
 
 struct KeyPart {
@@ -48,7 +48,7 @@ struct KeyPart {
 struct KeyDef {
   std::string name;  // without the prefix: "KeyCustCode"
   std::vector<KeyPart> parts;
-  bool unique = false;      // false: duplicates allowed
+  bool unique = false;  // false: duplicates allowed
   bool primary = false;
   bool noCase = false;      // case-insensitive comparison of string components
   bool autoNumber = false;  // the last component is filled with max+1 on insert
@@ -59,10 +59,10 @@ enum class RelationRule { Restrict, Cascade, Clear, None };
 
 // One-to-many link from a parent file's key to a child file's fields.
 struct RelationDef {
-  std::string parentFile;   // "AR02CUSTOMER"
-  std::string parentKey;    // key name on the parent
-  std::string childFile;    // "AR07OPENITEM"
-  std::string childKey;     // key name on the child whose leading parts match
+  std::string parentFile;  // "AR02CUSTOMER"
+  std::string parentKey;   // key name on the parent
+  std::string childFile;   // "AR07OPENITEM"
+  std::string childKey;    // key name on the child whose leading parts match
   std::vector<std::pair<std::string, std::string>> links;  // parent field -> child field
   RelationRule onDelete = RelationRule::Restrict;
   RelationRule onUpdate = RelationRule::Cascade;
@@ -79,6 +79,6 @@ struct FileSchema {
 // Builds a key from a compact part list such as "+CustCode,-TransDate" (a part without a sign
 // is ascending).
 RT_DATA_API KeyDef makeKey(std::string name, const std::string& parts, bool unique = false,
-               bool noCase = false, bool primary = false, bool autoNumber = false);
+                           bool noCase = false, bool primary = false, bool autoNumber = false);
 
 }  // namespace rt

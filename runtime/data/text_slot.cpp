@@ -30,7 +30,7 @@ void loadText(std::string& slot, std::string_view text, const Column& column) {
     repaired = toValidUtf8(text);
     text = repaired;
   }
-  size_t size = column.size > 0                       ? static_cast<size_t>(column.size)
+  size_t size = column.size > 0                    ? static_cast<size_t>(column.size)
                 : column.type == FieldType::String ? 0
                                                    : std::string_view::npos;
   size_t counted = 0;

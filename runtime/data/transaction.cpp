@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/data/database_connection.h"
-#include "runtime/data/data_errors.h"
 #include "runtime/core/error_manager.h"
+#include "runtime/data/data_errors.h"
+#include "runtime/data/database_connection.h"
 
 namespace rt {
 namespace {
@@ -17,7 +17,9 @@ int failed(const SqlError& e) {
 }
 
 // After a rollback the thread's key scans re-seek: their statements were aborted.
-void rolledBack(ThreadConnection& c) { ++c.writeCount; }
+void rolledBack(ThreadConnection& c) {
+  ++c.writeCount;
+}
 
 // Waits this long for other writers when a statement meets a locked database.
 constexpr int kBusyMilliseconds = 5000;
@@ -35,7 +37,9 @@ void begin(ThreadConnection& c, int timeoutSeconds) {
   c.transactionDepth = 1;
 }
 
-std::string savepointName(int id) { return "qev_tx" + std::to_string(id); }
+std::string savepointName(int id) {
+  return "qev_tx" + std::to_string(id);
+}
 
 }  // namespace
 

@@ -19,7 +19,8 @@ FileSchema schema(const char* name, const char* prefix, const char* keyParts) {
   FileSchema s;
   s.name = name;
   s.prefix = prefix;
-  s.fields = {{"Code", FieldType::String, 6}, {"Parent", FieldType::String, 6},
+  s.fields = {{"Code", FieldType::String, 6},
+              {"Parent", FieldType::String, 6},
               {"Amount", FieldType::Decimal, 9, 2}};
   s.keys = {makeKey("KeyCode", keyParts)};
   return s;
@@ -78,8 +79,9 @@ TEST_F(TransactionTest, RollsBackAtEndOfScopeAndOnException) {
 // and a savepoint left behind by a ROLLBACK statement ends quietly.
 TEST_F(TransactionTest, WritesInsideATransactionAreUndoneAlone) {
   add(TSTPARENT, ParentAccess, "FIRST");
-  Database::exec("CREATE TRIGGER refuse BEFORE INSERT ON TSTPARENT WHEN NEW.Code = 'BAD' "
-                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  Database::exec(
+      "CREATE TRIGGER refuse BEFORE INSERT ON TSTPARENT WHEN NEW.Code = 'BAD' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   {
     Transaction tx;
     add(TSTPARENT, ParentAccess, "KEEP");
@@ -143,10 +145,12 @@ TEST_F(TransactionTest, RelationRulesOnDeleteAndUpdate) {
     ParentAccess.Recreate();
     ChildAccess.Recreate();
     GrandAccess.Recreate();
-    RelationDef toChild{"TSTPARENT", "KeyCode", "TSTCHILD", "KeyCode", {{"Code", "Parent"}},
-                        c.childRule, c.childRule};
-    RelationDef toGrand{"TSTCHILD", "KeyCode", "TSTGRAND", "KeyCode", {{"Code", "Parent"}},
-                        RelationRule::Cascade, RelationRule::Cascade};
+    RelationDef toChild{"TSTPARENT",          "KeyCode",   "TSTCHILD", "KeyCode",
+                        {{"Code", "Parent"}}, c.childRule, c.childRule};
+    RelationDef toGrand{"TSTCHILD",           "KeyCode",
+                        "TSTGRAND",           "KeyCode",
+                        {{"Code", "Parent"}}, RelationRule::Cascade,
+                        RelationRule::Cascade};
     Dictionary::global().addRelation(toChild);
     Dictionary::global().addRelation(toGrand);
     add(TSTPARENT, ParentAccess, "P1");
@@ -186,8 +190,13 @@ TEST_F(TransactionTest, RelationRulesOnDeleteAndUpdate) {
 }
 
 TEST_F(TransactionTest, ARelatedFileThatCannotBeOpenedIsNamedNotThePrimary) {
-  RelationDef toChild{"TSTPARENT", "KeyCode", "TSTCHILD", "KeyCode", {{"Code", "Parent"}},
-                      RelationRule::Restrict, RelationRule::Restrict};
+  RelationDef toChild{"TSTPARENT",
+                      "KeyCode",
+                      "TSTCHILD",
+                      "KeyCode",
+                      {{"Code", "Parent"}},
+                      RelationRule::Restrict,
+                      RelationRule::Restrict};
   Dictionary::global().addRelation(toChild);
   // Another program put a view where the child file's table belongs.
   Database::exec("CREATE VIEW TSTCHILD AS SELECT 1 AS qev_pos");
@@ -197,7 +206,8 @@ TEST_F(TransactionTest, ARelatedFileThatCannotBeOpenedIsNamedNotThePrimary) {
   ParentAccess.SetErrors(&errors);
   EXPECT_EQ(ParentRelate.Open(), data_error::kDriver);
   EXPECT_EQ(errors.GetField(), "TSTCHILD");
-  EXPECT_NE(ParentAccess.Error().find("file TSTCHILD does not match its dictionary: it is a view, not a table"),
+  EXPECT_NE(ParentAccess.Error().find(
+                "file TSTCHILD does not match its dictionary: it is a view, not a table"),
             std::string::npos)
       << ParentAccess.Error();
   ASSERT_EQ(boxes->requests().size(), 1u);

@@ -5,8 +5,8 @@
 
 #include "runtime/data/database_connection.h"
 #include "runtime/data/key_order.h"
-#include "runtime/data/sql_alias.h"
 #include "runtime/data/row_io.h"
+#include "runtime/data/sql_alias.h"
 
 namespace rt {
 
@@ -15,7 +15,8 @@ namespace {
 bool sameNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }
@@ -47,14 +48,14 @@ struct View::Impl {
   FilterScope scope;
   FilterExpression filter;
   bool filterBroken = false;
-  std::vector<Term> orderFields;   // the order's own terms
-  std::vector<OrderTerm> terms;    // order terms plus one position term per file
-  bool dirty = true;               // SQL to be built again
-  std::string selectFrom;          // SELECT ... FROM ... JOIN ...
-  std::string from;                // FROM ... JOIN ... (the tail of selectFrom)
+  std::vector<Term> orderFields;  // the order's own terms
+  std::vector<OrderTerm> terms;   // order terms plus one position term per file
+  bool dirty = true;              // SQL to be built again
+  std::string selectFrom;         // SELECT ... FROM ... JOIN ...
+  std::string from;               // FROM ... JOIN ... (the tail of selectFrom)
   int columnsPerRow = 0;
-  std::vector<int> firstColumn;    // index of each file's position column in the row
-  int termBase = 0;                // first column holding the term values
+  std::vector<int> firstColumn;  // index of each file's position column in the row
+  int termBase = 0;              // first column holding the term values
 
   // Scan state, as in the file manager.
   bool started = false;
@@ -123,8 +124,9 @@ struct View::Impl {
       for (size_t i = 0; i < joins[f].links.size(); ++i) {
         const Link& l = joins[f].links[i];
         if (i) from += " AND ";
-        from += tableAlias(static_cast<int>(f)) + "." + Database::quote(files[f]->columns()[l.rightColumn].name) +
-                " = " + tableAlias(l.leftFile) + "." +
+        from += tableAlias(static_cast<int>(f)) + "." +
+                Database::quote(files[f]->columns()[l.rightColumn].name) + " = " +
+                tableAlias(l.leftFile) + "." +
                 Database::quote(files[l.leftFile]->columns()[l.leftColumn].name);
       }
     }
@@ -139,7 +141,8 @@ struct View::Impl {
 
   Statement& statement(const std::string& sql) {
     auto it = statements.find(sql);
-    if (it == statements.end()) it = statements.emplace(sql, Statement(Database::connection(), sql)).first;
+    if (it == statements.end())
+      it = statements.emplace(sql, Statement(Database::connection(), sql)).first;
     it->second.reset();
     return it->second;
   }
@@ -148,9 +151,12 @@ struct View::Impl {
   int bindFilter(Statement& st) {
     int index = 1;
     for (const Value& v : filter.sqlParameters()) {
-      if (v.isString()) st.bind(index++, std::string_view(v.toString()));
-      else if (v.kind() == Value::Kind::Real) st.bind(index++, v.toReal());
-      else st.bind(index++, v.toInt());
+      if (v.isString())
+        st.bind(index++, std::string_view(v.toString()));
+      else if (v.kind() == Value::Kind::Real)
+        st.bind(index++, v.toReal());
+      else
+        st.bind(index++, v.toInt());
     }
     return index;
   }
@@ -190,9 +196,12 @@ struct View::Impl {
     last.resize(terms.size());
     for (size_t t = 0; t < terms.size(); ++t) {
       int k = termBase + static_cast<int>(t);
-      if (terms[t].text) last[t].s.assign(live->columnText(k));
-      else if (terms[t].real) last[t].r = live->columnReal(k);
-      else last[t].i = live->columnInt(k);
+      if (terms[t].text)
+        last[t].s.assign(live->columnText(k));
+      else if (terms[t].real)
+        last[t].r = live->columnReal(k);
+      else
+        last[t].i = live->columnInt(k);
     }
     haveRow = true;
   }
@@ -280,7 +289,8 @@ int View::setOrder(std::string_view order) {
       part = trim(part.substr(6, part.size() - 7));
     }
     int f = -1, c = -1;
-    if (!m.resolveField(part, f, c)) return fail(data_error::kBadExpression, "unknown order field " + part);
+    if (!m.resolveField(part, f, c))
+      return fail(data_error::kBadExpression, "unknown order field " + part);
     fields.push_back({f, c, upper, descending, false});
   }
   m.orderFields = std::move(fields);
@@ -297,7 +307,8 @@ int View::setOrderKey(std::string_view keyName) {
   if (!key) return fail(data_error::kBadExpression, "unknown key " + std::string(keyName));
   m.orderFields.clear();
   for (const KeyPart& p : key->parts)
-    m.orderFields.push_back({0, m.files[0]->columnOrThrow(p.field), false, p.descending, key->noCase});
+    m.orderFields.push_back(
+        {0, m.files[0]->columnOrThrow(p.field), false, p.descending, key->noCase});
   orderText_ = key->name;
   m.dirty = true;
   m.resetScan();
@@ -377,8 +388,12 @@ void View::SetFirst() {
   rowsRead_ = 0;
 }
 
-int64_t View::Count() { return count(false); }
-int64_t View::CountBefore() { return count(true); }
+int64_t View::Count() {
+  return count(false);
+}
+int64_t View::CountBefore() {
+  return count(true);
+}
 
 int64_t View::count(bool beforeLastRow) {
   Impl& m = *impl_;
@@ -395,7 +410,8 @@ int64_t View::count(bool beforeLastRow) {
     // A live scan keeps its statement: counting must not disturb it.
     std::vector<int> binds;
     std::string where = m.filter.sql();
-    std::string seek = beforeLastRow ? seekCondition(m.terms, m.terms.size(), false, false, binds) : "";
+    std::string seek =
+        beforeLastRow ? seekCondition(m.terms, m.terms.size(), false, false, binds) : "";
     std::string sql = "SELECT COUNT(*)" + m.from;
     if (!where.empty() || !seek.empty()) {
       sql += " WHERE ";
@@ -414,8 +430,12 @@ int64_t View::count(bool beforeLastRow) {
   }
 }
 
-int View::Next() { return step(true); }
-int View::Previous() { return step(false); }
+int View::Next() {
+  return step(true);
+}
+int View::Previous() {
+  return step(false);
+}
 
 int View::step(bool forward) {
   Impl& m = *impl_;

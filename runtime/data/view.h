@@ -50,7 +50,7 @@ class RT_DATA_API View {
   const std::string& filter() const { return filterText_; }
   const std::string& order() const { return orderText_; }
 
-  int Open();   // the files' tables must exist: opens them when needed
+  int Open();  // the files' tables must exist: opens them when needed
   void Close();
   // SET: the next Next() reads the first row whose order fields are at or after the values in
   // the buffers (the first `parts` order fields; 0 = all, only these are compared).

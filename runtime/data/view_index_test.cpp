@@ -17,7 +17,8 @@ FileSchema itemSchema() {
   FileSchema s;
   s.name = "TSTITEM";
   s.prefix = "TIT";
-  s.fields = {{"Cust", FieldType::String, 9}, {"Invoice", FieldType::String, 8},
+  s.fields = {{"Cust", FieldType::String, 9},
+              {"Invoice", FieldType::String, 8},
               {"Posted", FieldType::Date}};
   s.keys = {makeKey("KeyCustInvoice", "+Cust,+Invoice", false, true)};
   return s;
@@ -76,9 +77,13 @@ TEST_F(ViewIndexTest, EqualityOnACaseInsensitiveKeyUsesItsIndexAndKeepsCase) {
       {"MOD:Code = TIT:Cust AND TIT:Posted <= 7", "C005  ", {"C005/I1", "C005/I2"}, true},
       {"TIT:Cust = 'C042'", "", {"C042/I1", "C042/I2"}, true},
       {"TIT:Cust = MOD:Code", "C5", {}, true},
-      {"TIT:Cust = MOD:Code OR TIT:Cust = 'C001'", "c005", {"C001/I1", "C001/I2", "c005/I9"},
+      {"TIT:Cust = MOD:Code OR TIT:Cust = 'C001'",
+       "c005",
+       {"C001/I1", "C001/I2", "c005/I9"},
        false},
-      {"TIT:Cust <> MOD:Code AND TIT:Cust >= 'C098'", "C099", {"C098/I1", "C098/I2", "c005/I9"},
+      {"TIT:Cust <> MOD:Code AND TIT:Cust >= 'C098'",
+       "C099",
+       {"C098/I1", "C098/I2", "c005/I9"},
        false},
   };
   for (const Case& c : cases) {

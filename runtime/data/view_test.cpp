@@ -12,8 +12,10 @@ FileSchema customerSchema() {
   FileSchema s;
   s.name = "TSTCUST";
   s.prefix = "TCU";
-  s.fields = {{"Code", FieldType::String, 10}, {"Name", FieldType::String, 30},
-              {"Due", FieldType::Decimal, 11, 2}, {"Cycle", FieldType::Short}};
+  s.fields = {{"Code", FieldType::String, 10},
+              {"Name", FieldType::String, 30},
+              {"Due", FieldType::Decimal, 11, 2},
+              {"Cycle", FieldType::Short}};
   s.keys = {makeKey("KeyCode", "+Code", true)};
   return s;
 }
@@ -22,8 +24,10 @@ FileSchema openItemSchema() {
   FileSchema s;
   s.name = "TSTOPEN";
   s.prefix = "TOI";
-  s.fields = {{"Cust", FieldType::String, 10}, {"Invoice", FieldType::Long},
-              {"TransDate", FieldType::Date}, {"Amount", FieldType::Decimal, 11, 2}};
+  s.fields = {{"Cust", FieldType::String, 10},
+              {"Invoice", FieldType::Long},
+              {"TransDate", FieldType::Date},
+              {"Amount", FieldType::Decimal, 11, 2}};
   s.keys = {makeKey("KeyCustInv", "+Cust,+Invoice")};
   return s;
 }
@@ -87,10 +91,21 @@ TEST_F(ViewTest, FiltersWithBoundValuesAndLiterals) {
       {"TCU:Name = MOD:Name", Value("x' OR '1'='1"), {}, {}, {}},
       {"TCU:Due > 0", {}, {}, {}, {"ADAMS", "QUOTE"}},
       {"TCU:Due = -1.25 OR TCU:Due < -2", {}, {}, {}, {"ZED"}},
-      {"TCU:Due >= MOD:Low AND TCU:Due <= MOD:High", {}, Value("-1.25"), Value(0), {"OBRIEN", "ZED"}},
-      {"TCU:Cycle >= MOD:Low AND TCU:Cycle <= MOD:High", {}, Value("2"), Value(2), {"OBRIEN", "ZED"}},
-      {"(TCU:Code >= MOD:Low AND TCU:Code <= MOD:High) OR NOT TCU:Due <> 0", {}, Value("Q"),
-       Value("ZZ"), {"OBRIEN", "QUOTE", "ZED"}},
+      {"TCU:Due >= MOD:Low AND TCU:Due <= MOD:High",
+       {},
+       Value("-1.25"),
+       Value(0),
+       {"OBRIEN", "ZED"}},
+      {"TCU:Cycle >= MOD:Low AND TCU:Cycle <= MOD:High",
+       {},
+       Value("2"),
+       Value(2),
+       {"OBRIEN", "ZED"}},
+      {"(TCU:Code >= MOD:Low AND TCU:Code <= MOD:High) OR NOT TCU:Due <> 0",
+       {},
+       Value("Q"),
+       Value("ZZ"),
+       {"OBRIEN", "QUOTE", "ZED"}},
       {"UPPER(TCU:Name) = 'ZED'", {}, {}, {}, {"ZED"}},
       {"TCU:Name = 'ZED'", {}, {}, {}, {}},  // case matters without UPPER
       {"SUB(TCU:Code, 2, 3) = 'BRI'", {}, {}, {}, {"OBRIEN"}},
@@ -130,7 +145,8 @@ TEST_F(ViewTest, InnerAndOuterJoinsLoadEachFilesBuffer) {
     std::vector<std::string> rows;
   } cases[] = {
       {JoinKind::Inner, "+TCU:Code,-TOI:TransDate", {"ADAMS/2", "ADAMS/1", "QUOTE/3"}},
-      {JoinKind::Outer, "+TCU:Code,+TOI:Invoice",
+      {JoinKind::Outer,
+       "+TCU:Code,+TOI:Invoice",
        {"ADAMS/1", "ADAMS/2", "OBRIEN/0", "QUOTE/3", "ZED/0"}},
   };
   for (const Case& c : cases) {

@@ -17,8 +17,8 @@
 #include "runtime/gui/list_view.h"
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/window_view.h"
-#include "runtime/ui/browse.h"
 #include "runtime/ui/accept_loop.h"
+#include "runtime/ui/browse.h"
 #include "runtime/ui/browse_test_support.h"
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/input_source.h"
@@ -44,8 +44,11 @@ void addLocations(MemorySource& source, int count) {
 class LocationList : public rt::ui::WindowManager {
  public:
   LocationList(const rt::ui::WindowDef& def, rt::ui::Bindings bindings, int listFeq, int rows = 10)
-      : def_(def), bindings_(std::move(bindings)), listFeq_(listFeq),
-        queue_(rt::ui::parseListFormat("40L(2)|M~Loc~@s4@80L(2)|M~Name~@s30@"), {"INLO:LOCATION", "INLO:NAME"}) {
+      : def_(def),
+        bindings_(std::move(bindings)),
+        listFeq_(listFeq),
+        queue_(rt::ui::parseListFormat("40L(2)|M~Loc~@s4@80L(2)|M~Name~@s30@"),
+               {"INLO:LOCATION", "INLO:NAME"}) {
     addLocations(source, rows);
   }
 
@@ -117,7 +120,8 @@ TEST(BrowseList, ADoubleClickedRowIsTheRowSelected) {
     }));
     rt::ui::setThreadInput(nullptr);
     EXPECT_EQ(response, rt::ui::response::RequestCompleted) << row;
-    EXPECT_EQ(procedure.source.buffer["INLO:LOCATION"].toString(), "L0" + std::to_string(row)) << row;
+    EXPECT_EQ(procedure.source.buffer["INLO:LOCATION"].toString(), "L0" + std::to_string(row))
+        << row;
   }
 }
 
@@ -131,8 +135,10 @@ TEST(BrowseList, TheLocatorControlShowsWhatWasTypedOnTheList) {
   def.w = 170;
   def.h = 140;
   rt::ui::addControl(def, kSheet, ControlType::Sheet, "", "", 2, 2, 166, 134);
-  rt::ui::addControl(def, kNameTab, ControlType::Tab, "", "Location &Name", 0, 0, 0, 0).parent = kSheet;
-  rt::ui::addControl(def, kNameLocator, ControlType::String, "?LOC:Locator", "", 8, 20, 100, 10).parent = kNameTab;
+  rt::ui::addControl(def, kNameTab, ControlType::Tab, "", "Location &Name", 0, 0, 0, 0).parent =
+      kSheet;
+  rt::ui::addControl(def, kNameLocator, ControlType::String, "?LOC:Locator", "", 8, 20, 100, 10)
+      .parent = kNameTab;
   rt::ui::addControl(def, kList, ControlType::List, "", "", 8, 34, 150, 90);
   rt::ui::IncrementalLocatorClass* locator = nullptr;
   rt::ui::Bindings bindings = {{"LOC:Locator", rt::ui::bindGetter([&locator] {
@@ -150,7 +156,11 @@ TEST(BrowseList, TheLocatorControlShowsWhatWasTypedOnTheList) {
       [&](WindowView& v) {
         shownInModel = v.window().contents(kNameLocator);
         shownOnScreen = static_cast<QLabel*>(v.widgetOf(kNameLocator))->text().toStdString();
-        selected = static_cast<QTableView*>(v.widgetOf(kList))->currentIndex().data().toString().toStdString();
+        selected = static_cast<QTableView*>(v.widgetOf(kList))
+                       ->currentIndex()
+                       .data()
+                       .toString()
+                       .toStdString();
         QTest::keyClick(v.widgetOf(kList), Qt::Key_Escape);
       },
   };
@@ -181,7 +191,8 @@ TEST(BrowseList, APageFillsTheListAndThePageBarsThumbStandsWhereItLies) {
   def.h = 190;
   rt::ui::addControl(def, kSheet, ControlType::Sheet, "", "", 2, 2, 166, 184);
   rt::ui::addControl(def, kIdTab, ControlType::Tab, "", "Location &ID", 0, 0, 0, 0).parent = kSheet;
-  rt::ui::addControl(def, kNameTab, ControlType::Tab, "", "Location &Name", 0, 0, 0, 0).parent = kSheet;
+  rt::ui::addControl(def, kNameTab, ControlType::Tab, "", "Location &Name", 0, 0, 0, 0).parent =
+      kSheet;
   rt::ui::addControl(def, kList, ControlType::List, "", "", 8, 24, 150, 150);
   constexpr int kRows = 40;
   LocationList procedure(def, {}, kList, kRows);
@@ -213,7 +224,9 @@ TEST(BrowseList, APageFillsTheListAndThePageBarsThumbStandsWhereItLies) {
       },
       [&](WindowView& v) {
         thumb(v);  // by name from that row
-        static_cast<ListView*>(v.widgetOf(kList))->pageBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        static_cast<ListView*>(v.widgetOf(kList))
+            ->pageBar()
+            ->triggerAction(QAbstractSlider::SliderToMaximum);
       },
       [&](WindowView& v) {
         thumb(v);
@@ -242,7 +255,6 @@ TEST(BrowseList, APageFillsTheListAndThePageBarsThumbStandsWhereItLies) {
                                       {namesBefore, last, shown},
                                       {last, last, shown}}));
 }
-
 
 // A list window started on a thread of its own reads its first page before the front end first
 // shows it: once shown, the page is read again to fill every row the list shows.

@@ -97,7 +97,8 @@ QIcon standInIcon(const std::string& name, QWidget& button) {
   if (stem == "YEARPLUS") return style->standardIcon(QStyle::SP_MediaSeekForward);
   const QPalette& palette = button.palette();
   QIcon icon(drawnFace(stem, palette.color(QPalette::Active, QPalette::ButtonText)));
-  icon.addPixmap(drawnFace(stem, palette.color(QPalette::Disabled, QPalette::ButtonText)), QIcon::Disabled);
+  icon.addPixmap(drawnFace(stem, palette.color(QPalette::Disabled, QPalette::ButtonText)),
+                 QIcon::Disabled);
   return icon;
 }
 
@@ -152,17 +153,19 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
   view->horizontalHeader()->setStretchLastSection(true);  // the last column fills the list
   view->horizontalHeader()->setMinimumSectionSize(1);     // widths are the format's, however narrow
   // Without colours of their own, lists with colour fields are shaded every second row.
-  view->setAlternatingRowColors(colourFields && !dynamic_cast<const QueueColourSource*>(c.listSource()));
+  view->setAlternatingRowColors(colourFields &&
+                                !dynamic_cast<const QueueColourSource*>(c.listSource()));
   for (size_t i = 0; i < format.columns.size(); ++i) {
     const auto& col = format.columns[i];
     const int section = static_cast<int>(i);
-    view->horizontalHeader()->setSectionResizeMode(section, col.resizable ? QHeaderView::Interactive
-                                                                          : QHeaderView::Fixed);
+    view->horizontalHeader()->setSectionResizeMode(
+        section, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     if (col.width > 0) view->setColumnWidth(section, units.x(col.width));
     view->setColumnHidden(section, col.width <= 0);  // a column of width 0 is not shown
   }
   // Columns wider than the list are cut at its edge unless the structure asks for a scroll bar.
-  view->setHorizontalScrollBarPolicy(c.def().flags.hscroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  view->setHorizontalScrollBarPolicy(c.def().flags.hscroll ? Qt::ScrollBarAsNeeded
+                                                           : Qt::ScrollBarAlwaysOff);
   view->verticalHeader()->setDefaultSectionSize(units.y(8) + 4);
   return view;
 }
@@ -173,7 +176,8 @@ bool isOneLine(const rt::ui::Control& c) {
   return c.def().h <= 12;
 }
 
-QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const DialogUnits& units, QWidget* parent) {
+QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const DialogUnits& units,
+                             QWidget* parent) {
   const auto& d = c.def();
   switch (c.type()) {
     case ControlType::Tab:
@@ -222,7 +226,8 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       if (!d.picture.empty()) {
         try {
           rt::Picture pic = rt::Picture::parse(d.picture);
-          if (pic.kind() == rt::Picture::Kind::String && pic.width() > 0) e->setMaxLength(pic.width());
+          if (pic.kind() == rt::Picture::Kind::String && pic.width() > 0)
+            e->setMaxLength(pic.width());
           if (pic.kind() == rt::Picture::Kind::Number) {
             makeNumberEntry(*e, pic);
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -358,8 +363,8 @@ QString withoutTrailingBlanks(const QString& text) {
 
 }  // namespace
 
-void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, const DialogUnits& units,
-                      bool keepTyped) {
+void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
+                      const DialogUnits& units, bool keepTyped) {
   (void)units;
   const int feq = c.feq();
   widget->setVisible(w.isVisible(feq));
@@ -375,8 +380,8 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
       break;
     }
     case ControlType::String:
-      static_cast<QLabel*>(widget)->setText(c.binding().bound() || !c.contents().empty() ? contents
-                                                                                       : text(w, c));
+      static_cast<QLabel*>(widget)->setText(
+          c.binding().bound() || !c.contents().empty() ? contents : text(w, c));
       break;
     case ControlType::Entry:
     case ControlType::Spin: {
@@ -410,7 +415,8 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
     }
     case ControlType::Group:
     case ControlType::Option:
-      static_cast<QGroupBox*>(widget)->setTitle(plainCaption(w.property(feq, prop::Text).toString()));
+      static_cast<QGroupBox*>(widget)->setTitle(
+          plainCaption(w.property(feq, prop::Text).toString()));
       break;
     case ControlType::Radio: {
       auto* r = static_cast<QRadioButton*>(widget);
@@ -438,7 +444,8 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
       // Headings and cells show whole: a column whose width neither the procedure nor the user
       // set grows to them.
       std::vector<bool> keep;
-      for (int i = 1; i <= m->columnCount(); ++i) keep.push_back(!w.property(feq, prop::ColumnWidth, i).isNull());
+      for (int i = 1; i <= m->columnCount(); ++i)
+        keep.push_back(!w.property(feq, prop::ColumnWidth, i).isNull());
       fitColumns(*v, keep);
       rt::Value lineHeight = w.property(feq, prop::LineHeight);
       if (!lineHeight.isNull() && lineHeight.toInt() > 0)
@@ -462,7 +469,8 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, co
       int index = c.choice() - 1;
       if (index < 0) index = cb->findText(contents);
       if (cb->currentIndex() != index) cb->setCurrentIndex(index);
-      if (cb->isEditable() && !keepTyped && cb->currentText() != contents) cb->setEditText(contents);
+      if (cb->isEditable() && !keepTyped && cb->currentText() != contents)
+        cb->setEditText(contents);
       break;
     }
     case ControlType::Progress: {

@@ -48,7 +48,8 @@ class SpinWidget : public QAbstractSpinBox {
 };
 
 // Builds the widget of a control (not yet placed); null for a tab, which is a page of its sheet.
-QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const DialogUnits& units, QWidget* parent);
+QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const DialogUnits& units,
+                             QWidget* parent);
 
 // Whether the control's structure leaves it one line of text (height 12 dialog units or less,
 // or its default).
@@ -59,8 +60,8 @@ QSize defaultControlSize(const rt::ui::Control& c, QWidget* widget, const Dialog
 
 // Copies the model's state into the widget. keepTyped: the user is typing into it and the text
 // has not reached the model yet, so the text is left as it is.
-void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget, const DialogUnits& units,
-                      bool keepTyped);
+void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
+                      const DialogUnits& units, bool keepTyped);
 
 // The tab controls of a sheet, in control order.
 std::vector<rt::ui::Control*> tabsOf(rt::ui::Window& w, int sheetFeq);

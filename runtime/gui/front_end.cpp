@@ -1,11 +1,12 @@
 #include "runtime/gui/front_end.h"
 
-#include <QGuiApplication>
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QGuiApplication>
+#include <cerrno>
+#include <cstdlib>
 
 #include "runtime/core/message_box.h"
 #include "runtime/gui/preview_window.h"

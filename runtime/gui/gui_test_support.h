@@ -52,9 +52,27 @@ inline std::filesystem::path screenshotDir() {
 }
 
 enum SampleFeq {
-  kSheet = 1, kGeneralTab, kOptionsTab, kDatePrompt, kDate, kAmountPrompt, kAmount, kForm,
-  kIncludeZero, kOrder, kByCode, kByName, kCycle, kProgress, kPrint, kCancel, kNotePrompt, kNote,
-  kStatus, kBox, kCopies
+  kSheet = 1,
+  kGeneralTab,
+  kOptionsTab,
+  kDatePrompt,
+  kDate,
+  kAmountPrompt,
+  kAmount,
+  kForm,
+  kIncludeZero,
+  kOrder,
+  kByCode,
+  kByName,
+  kCycle,
+  kProgress,
+  kPrint,
+  kCancel,
+  kNotePrompt,
+  kNote,
+  kStatus,
+  kBox,
+  kCopies
 };
 
 inline rt::ui::WindowDef sampleWindowDef() {
@@ -63,8 +81,8 @@ inline rt::ui::WindowDef sampleWindowDef() {
   d.title = "Statement Criteria";
   d.w = 228;
   d.h = 150;
-  auto add = [&](int feq, ControlType t, std::string use, std::string text, int x, int y, int w, int h,
-                 int parent = 0) -> rt::ui::ControlDef& {
+  auto add = [&](int feq, ControlType t, std::string use, std::string text, int x, int y, int w,
+                 int h, int parent = 0) -> rt::ui::ControlDef& {
     rt::ui::ControlDef c;
     c.feq = feq;
     c.type = t;
@@ -79,20 +97,23 @@ inline rt::ui::WindowDef sampleWindowDef() {
   add(kGeneralTab, ControlType::Tab, "", "General", 0, 0, 0, 0, kSheet);
   add(kOptionsTab, ControlType::Tab, "", "Options", 0, 0, 0, 0, kSheet);
   add(kDatePrompt, ControlType::Prompt, "", "Statement &Date:", 12, 24, 60, 10, kGeneralTab);
-  add(kDate, ControlType::Entry, "?LOC:StatementDate", "", 80, 24, 60, 10, kGeneralTab).picture = "@d2";
+  add(kDate, ControlType::Entry, "?LOC:StatementDate", "", 80, 24, 60, 10, kGeneralTab).picture =
+      "@d2";
   add(kAmountPrompt, ControlType::Prompt, "", "Minimum &Amount:", 12, 40, 60, 10, kGeneralTab);
-  auto& amount = add(kAmount, ControlType::Entry, "?LOC:MinAmount", "", 80, 40, 60, 10, kGeneralTab);
+  auto& amount =
+      add(kAmount, ControlType::Entry, "?LOC:MinAmount", "", 80, 40, 60, 10, kGeneralTab);
   amount.picture = "@n-14.2";
   amount.tip = "Smallest balance that gets a statement";
   amount.msg = "Enter the smallest balance";
-  add(kForm, ControlType::DropList, "?LOC:Form", "", 80, 56, 40, 10, kGeneralTab).items = {"A", "B", "C", "D"};
-  add(kIncludeZero, ControlType::Check, "?LOC:IncludeZero", "&Include zero balances", 12, 72, 100, 10,
-      kGeneralTab);
+  add(kForm, ControlType::DropList, "?LOC:Form", "", 80, 56, 40, 10, kGeneralTab).items = {
+      "A", "B", "C", "D"};
+  add(kIncludeZero, ControlType::Check, "?LOC:IncludeZero", "&Include zero balances", 12, 72, 100,
+      10, kGeneralTab);
   add(kOrder, ControlType::Option, "?LOC:Order", "Order", 150, 22, 66, 44, kGeneralTab);
   add(kByCode, ControlType::Radio, "", "By &Code", 156, 34, 56, 10, kOrder).value = "C";
   add(kByName, ControlType::Radio, "", "By &Name", 156, 48, 56, 10, kOrder).value = "N";
-  add(kCycle, ControlType::List, "?LOC:Cycle", "", 12, 88, 204, 30, kGeneralTab).items = {"Monthly", "Weekly",
-                                                                                          "Daily"};
+  add(kCycle, ControlType::List, "?LOC:Cycle", "", 12, 88, 204, 30, kGeneralTab).items = {
+      "Monthly", "Weekly", "Daily"};
   add(kProgress, ControlType::Progress, "?LOC:Percent", "", 8, 130, 100, 8);
   add(kPrint, ControlType::Button, "", "&Print", 128, 128, 46, 14).flags.defaultButton = true;
   add(kCancel, ControlType::Button, "", "&Cancel", 178, 128, 46, 14);
@@ -108,8 +129,8 @@ inline rt::ui::WindowDef sampleWindowDef() {
 
 // An input source for the Qt windows that plays one step each time a window waits for the user;
 // `played` counts the steps taken. With none left, the waiting window's run is abandoned.
-inline std::shared_ptr<QtInputSource> playing(const std::vector<std::function<void(WindowView&)>>& steps,
-                                              size_t& played) {
+inline std::shared_ptr<QtInputSource> playing(
+    const std::vector<std::function<void(WindowView&)>>& steps, size_t& played) {
   auto source = std::make_shared<QtInputSource>();
   played = 0;
   source->setIdleHook([&steps, &played](WindowView& v) {

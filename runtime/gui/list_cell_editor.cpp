@@ -15,12 +15,17 @@ namespace key = rt::ui::key;
 namespace prop = rt::ui::prop;
 
 ListCellEditor::ListCellEditor(QTableView* list, int feq, std::function<void(Action)> push)
-    : QObject(list), list_(list), feq_(feq), push_(std::move(push)), edit_(new QLineEdit(list->viewport())) {
+    : QObject(list),
+      list_(list),
+      feq_(feq),
+      push_(std::move(push)),
+      edit_(new QLineEdit(list->viewport())) {
   edit_->hide();
   edit_->setFrame(false);
   // Only what keys on the list can type: the printable ASCII characters. Anything else would
   // be lost on the way to the list, so the editor refuses it as it is typed.
-  edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), edit_));
+  edit_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), edit_));
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
 }

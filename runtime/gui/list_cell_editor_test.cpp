@@ -2,11 +2,12 @@
 // keyboard goes to it, and what is typed there reaches the list as a script's key steps would.
 #include "runtime/gui/list_cell_editor.h"
 
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "runtime/core/message_box.h"
 #include "runtime/gui/gui_test_support.h"
@@ -31,11 +32,13 @@ enum { kList = 9, kInsert = 6, kChange = 7 };
 // required, two characters at most.
 struct StateList {
   StateList()
-      : queue(rt::ui::parseListFormat("47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~"
-                                      "C(1)@s32@E(,,,09F5000H)"),
+      : queue(rt::ui::parseListFormat(
+                  "47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~"
+                  "C(1)@s32@E(,,,09F5000H)"),
               {"ST:STATECODE", "ST:STATENAME"}) {
     source.addKey("ST:PKSTATECODE", {"ST:STATECODE"}, true);
-    for (auto [c, n] : std::vector<std::pair<std::string, std::string>>{{"AL", "Alabama"}, {"TX", "Texas"}})
+    for (auto [c, n] :
+         std::vector<std::pair<std::string, std::string>>{{"AL", "Alabama"}, {"TX", "Texas"}})
       source.add({{"ST:STATECODE", c}, {"ST:STATENAME", n}});
   }
   struct CodeEditor : rt::ui::EditColumnClass {
@@ -116,7 +119,8 @@ std::string shownEditor(WindowView& v) {
   const QModelIndex at = t->indexAt(e->geometry().center());
   EXPECT_EQ(e->geometry(), t->visualRect(at));
   EXPECT_EQ(v.focusWidget(), e) << "the keyboard goes to the editor";
-  return std::to_string(at.row() + 1) + "," + std::to_string(at.column() + 1) + ":" + e->text().toStdString();
+  return std::to_string(at.row() + 1) + "," + std::to_string(at.column() + 1) + ":" +
+         e->text().toStdString();
 }
 
 TEST(ListCellEditor, InsertAndChangeEditTheCellsThroughTheEditorAsKeyStepsWould) {
@@ -148,7 +152,7 @@ TEST(ListCellEditor, InsertAndChangeEditTheCellsThroughTheEditorAsKeyStepsWould)
         QTest::keyClick(cellEditor(v), Qt::Key_Return);
       },
       [&](WindowView& v) {
-        seen.push_back(shownEditor(v));  // written: no editor
+        seen.push_back(shownEditor(v));                          // written: no editor
         QTest::mouseClick(v.widgetOf(kChange), Qt::LeftButton);  // the row just written
       },
       [&](WindowView& v) {
@@ -172,8 +176,8 @@ TEST(ListCellEditor, InsertAndChangeEditTheCellsThroughTheEditorAsKeyStepsWould)
   rt::ui::setThreadInput(nullptr);
   rt::setMessageBoxService(nullptr);
   EXPECT_EQ(next, steps.size());
-  EXPECT_EQ(seen, (std::vector<std::string>{"none", "2,1:", "2,1:nyc", "2,2:", "none", "2,1:NY", "2,2:New York",
-                                            "none"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"none", "2,1:", "2,1:nyc", "2,2:", "none", "2,1:NY",
+                                            "2,2:New York", "none"}));
   EXPECT_EQ(s.record("NY"), "New York");
   EXPECT_EQ(s.source.size(), 3u);
 }
@@ -198,7 +202,8 @@ TEST(ListCellEditor, SignsAndCapitalsTypedInTheEditorAreSavedAsTyped) {
       },
       [&](WindowView& v) {
         QTest::keyClicks(cellEditor(v), description.left(5));
-        QTest::sendKeyEvent(QTest::Click, cellEditor(v), Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, cellEditor(v), Qt::Key_Eacute, QString(QChar(0xE9)),
+                            Qt::NoModifier);
         QTest::keyClicks(cellEditor(v), description.mid(5));
         seen.push_back(shownEditor(v));
         QTest::keyClick(cellEditor(v), Qt::Key_Return);
@@ -206,9 +211,7 @@ TEST(ListCellEditor, SignsAndCapitalsTypedInTheEditorAreSavedAsTyped) {
       [&](WindowView& v) {
         QTest::mouseClick(v.widgetOf(kChange), Qt::LeftButton);  // the row just written
       },
-      [&](WindowView& v) {
-        QTest::keyClick(cellEditor(v), Qt::Key_Tab);
-      },
+      [&](WindowView& v) { QTest::keyClick(cellEditor(v), Qt::Key_Tab); },
       [&](WindowView& v) {
         seen.push_back(shownEditor(v));  // the saved text comes back into the editor
         QTest::keyClicks(cellEditor(v), "#2, (O'K)");
@@ -223,7 +226,8 @@ TEST(ListCellEditor, SignsAndCapitalsTypedInTheEditorAreSavedAsTyped) {
   rt::ui::setThreadInput(nullptr);
   rt::setMessageBoxService(nullptr);
   EXPECT_EQ(next, steps.size());
-  EXPECT_EQ(seen, (std::vector<std::string>{"2,2:Nuts & Bolts - 1/2\"", "2,2:Nuts & Bolts - 1/2\""}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"2,2:Nuts & Bolts - 1/2\"", "2,2:Nuts & Bolts - 1/2\""}));
   EXPECT_EQ(s.record("HW"), "Nuts & Bolts - 1/2\"#2, (O'K)");
 }
 

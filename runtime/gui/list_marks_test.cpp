@@ -1,6 +1,7 @@
 // A tagged list's mark column in the Qt front end: check boxes, ticked on the tagged rows.
-#include <QTableView>
 #include <gtest/gtest.h>
+
+#include <QTableView>
 
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"

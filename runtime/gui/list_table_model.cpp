@@ -54,12 +54,14 @@ const rt::ui::ListCell* ListTableModel::cell(int row, int column) const {
 QVariant ListTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int row = index.row(), col = index.column();
-  const rt::ui::ListColumn* column =
-      static_cast<size_t>(col) < format_.columns.size() ? &format_.columns[static_cast<size_t>(col)] : nullptr;
+  const rt::ui::ListColumn* column = static_cast<size_t>(col) < format_.columns.size()
+                                         ? &format_.columns[static_cast<size_t>(col)]
+                                         : nullptr;
   // A tagged list's mark column shows its marks as check boxes, without the mark's text.
   const bool marks = control_.properties().get(rt::ui::kTagMarkColumnProperty).toInt() == col + 1;
   if (marks && role == Qt::CheckStateRole) {
-    const std::string mark = control_.listSource() ? control_.listSource()->cellText(row + 1, col + 1) : "";
+    const std::string mark =
+        control_.listSource() ? control_.listSource()->cellText(row + 1, col + 1) : "";
     return mark.find_first_not_of(' ') == std::string::npos ? Qt::Unchecked : Qt::Checked;
   }
   switch (role) {
@@ -87,15 +89,15 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     case SelectedBackgroundRole: {
       long colour = rt::ui::kDefaultColour;
       if (auto* c = cell(row, col)) {
-        colour = role == Qt::ForegroundRole    ? c->normalFg
-                 : role == Qt::BackgroundRole ? c->normalBg
+        colour = role == Qt::ForegroundRole       ? c->normalFg
+                 : role == Qt::BackgroundRole     ? c->normalBg
                  : role == SelectedForegroundRole ? c->selectedFg
                                                   : c->selectedBg;
       }
       if (colour == rt::ui::kDefaultColour && column) {
         const auto& e = column->colours;
-        const auto& slot = role == Qt::ForegroundRole    ? e.normalFg
-                           : role == Qt::BackgroundRole ? e.normalBg
+        const auto& slot = role == Qt::ForegroundRole       ? e.normalFg
+                           : role == Qt::BackgroundRole     ? e.normalBg
                            : role == SelectedForegroundRole ? e.selectedFg
                                                             : e.selectedBg;
         if (slot) colour = *slot;
@@ -109,7 +111,8 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ListTableModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || section < 0 || static_cast<size_t>(section) >= format_.columns.size()) return {};
+  if (o != Qt::Horizontal || section < 0 || static_cast<size_t>(section) >= format_.columns.size())
+    return {};
   const auto& column = format_.columns[static_cast<size_t>(section)];
   if (role == Qt::DisplayRole) return QString::fromStdString(column.header);
   if (role == Qt::TextAlignmentRole) return QVariant(alignmentOf(column.headerJustify));
@@ -129,7 +132,8 @@ void ListTableModel::refresh() {
   if (rows > 0 && columns > 0) emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
 }
 
-void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
   QStyleOptionViewItem opt(option);
   initStyleOption(&opt, index);
   const QString text = opt.text;
@@ -151,14 +155,16 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const bool selected = opt.state & QStyle::State_Selected;
   painter->save();
   painter->setFont(opt.font);
-  painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
-                                    selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->setPen(
+      opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                        selected ? QPalette::HighlightedText : QPalette::Text));
   painter->setClipRect(opt.rect);
   painter->drawText(r, static_cast<int>(align | Qt::TextSingleLine), text);
   painter->restore();
 }
 
-void ListCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+void ListCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
   if (!(option->state & QStyle::State_Selected)) return;
   QVariant fg = index.data(ListTableModel::SelectedForegroundRole);

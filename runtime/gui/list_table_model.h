@@ -50,8 +50,10 @@ class ListTableModel : public QAbstractTableModel {
 class ListCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  ListCellDelegate(const DialogUnits& units, QObject* parent) : QStyledItemDelegate(parent), units_(units) {}
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  ListCellDelegate(const DialogUnits& units, QObject* parent)
+      : QStyledItemDelegate(parent), units_(units) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -1,14 +1,13 @@
 #include "runtime/gui/list_view.h"
 
-#include <algorithm>
-#include <climits>
-
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
+#include <climits>
 
 #include "runtime/ui/keys.h"
 
@@ -57,12 +56,24 @@ ListView::ListView(QWidget* parent) : QTableView(parent), pageBar_(new PageBar(t
   pageBar_->hide();
   connect(pageBar_, &QScrollBar::actionTriggered, this, [this](int action) {
     switch (action) {
-      case QAbstractSlider::SliderSingleStepAdd: emit pageKey(key::Down); break;
-      case QAbstractSlider::SliderSingleStepSub: emit pageKey(key::Up); break;
-      case QAbstractSlider::SliderPageStepAdd: emit pageKey(key::PgDn); break;
-      case QAbstractSlider::SliderPageStepSub: emit pageKey(key::PgUp); break;
-      case QAbstractSlider::SliderToMinimum: emit pageKey(key::Ctrl + key::Home); break;
-      case QAbstractSlider::SliderToMaximum: emit pageKey(key::Ctrl + key::End); break;
+      case QAbstractSlider::SliderSingleStepAdd:
+        emit pageKey(key::Down);
+        break;
+      case QAbstractSlider::SliderSingleStepSub:
+        emit pageKey(key::Up);
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        emit pageKey(key::PgDn);
+        break;
+      case QAbstractSlider::SliderPageStepSub:
+        emit pageKey(key::PgUp);
+        break;
+      case QAbstractSlider::SliderToMinimum:
+        emit pageKey(key::Ctrl + key::Home);
+        break;
+      case QAbstractSlider::SliderToMaximum:
+        emit pageKey(key::Ctrl + key::End);
+        break;
       case QAbstractSlider::SliderMove: {
         if (pageBar_->isSliderDown()) return;  // a drag of the thumb reports when it is let go
         // The wheel over the bar: a row that way, as the wheel over the rows gives.
@@ -79,10 +90,14 @@ ListView::ListView(QWidget* parent) : QTableView(parent), pageBar_(new PageBar(t
   // A thumb dragged to an end goes to that end of the file; dragged partway, a page that way.
   connect(pageBar_, &QScrollBar::sliderReleased, this, [this] {
     const int v = pageBar_->value(), from = restingValue();
-    if (v <= pageBar_->minimum() && from > pageBar_->minimum()) emit pageKey(key::Ctrl + key::Home);
-    else if (v >= pageBar_->maximum() && from < pageBar_->maximum()) emit pageKey(key::Ctrl + key::End);
-    else if (v > from) emit pageKey(key::PgDn);
-    else if (v < from) emit pageKey(key::PgUp);
+    if (v <= pageBar_->minimum() && from > pageBar_->minimum())
+      emit pageKey(key::Ctrl + key::Home);
+    else if (v >= pageBar_->maximum() && from < pageBar_->maximum())
+      emit pageKey(key::Ctrl + key::End);
+    else if (v > from)
+      emit pageKey(key::PgDn);
+    else if (v < from)
+      emit pageKey(key::PgUp);
     rest();
   });
 }
@@ -95,7 +110,11 @@ void ListView::rest() {
   // After the slider has applied the move that reported the key; the list places it again once
   // the new page is loaded.
   QMetaObject::invokeMethod(
-      pageBar_, [this] { if (!pageBar_->isSliderDown()) pageBar_->setValue(restingValue()); }, Qt::QueuedConnection);
+      pageBar_,
+      [this] {
+        if (!pageBar_->isSliderDown()) pageBar_->setValue(restingValue());
+      },
+      Qt::QueuedConnection);
 }
 
 bool ListView::thumbShown() const {

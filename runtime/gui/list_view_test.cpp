@@ -1,16 +1,18 @@
 // List columns as wide as their format gives them, beside the page bar rather than under it,
 // and no horizontal scroll bar that the structure did not ask for.
+#include "runtime/gui/list_view.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"
-#include "runtime/gui/list_view.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/keys.h"
@@ -28,7 +30,8 @@ constexpr const char* kLocationFormat =
     "125L(1)|_FM*~Address~C@s30@E(,,,09F5000H)93L(1)|_FM*~City~C@s20@E(,,,09F5000H)"
     "8C(1)|_FM*~State~@s2@E(,,,09F5000H)";
 constexpr const char* kAccountFormat =
-    "76L(2)|_FM*~Account Number~C(1)@s15@E(,,,09F5000H)112L(2)|_FM*~Description~C(1)@s30@E(,,,09F5000H)/";
+    "76L(2)|_FM*~Account "
+    "Number~C(1)@s15@E(,,,09F5000H)112L(2)|_FM*~Description~C(1)@s30@E(,,,09F5000H)/";
 
 rt::ui::ListQueue rowsOf(const char* format, const std::vector<std::vector<std::string>>& rows) {
   const rt::ui::ListFormat parsed = rt::ui::parseListFormat(format);
@@ -59,19 +62,24 @@ TEST(ListView, ColumnsFitBesideThePageBarAndTheirCellsShowAllTheFormatHolds) {
   def.title = "Lists";
   def.w = 620;
   def.h = 170;
-  rt::ui::addControl(def, kLocations, ControlType::List, "", "", 4, 4, 404, 150).format = kLocationFormat;
-  rt::ui::addControl(def, kAccounts, ControlType::List, "", "", 412, 4, 194, 124).format = kAccountFormat;
-  rt::ui::ListQueue locations = rowsOf(kLocationFormat, {{"CONS", "Consignment Stock", "9 Depot Lane", "Boise", "ID"},
-                                                         {"EAST", "East Distribution Center", "45 Commerce Way", "Columbus", "OH"},
-                                                         {"MAIN", "Main Warehouse", "1200 Harbor Point Road", "Portland", "OR"}});
+  rt::ui::addControl(def, kLocations, ControlType::List, "", "", 4, 4, 404, 150).format =
+      kLocationFormat;
+  rt::ui::addControl(def, kAccounts, ControlType::List, "", "", 412, 4, 194, 124).format =
+      kAccountFormat;
+  rt::ui::ListQueue locations = rowsOf(
+      kLocationFormat, {{"CONS", "Consignment Stock", "9 Depot Lane", "Boise", "ID"},
+                        {"EAST", "East Distribution Center", "45 Commerce Way", "Columbus", "OH"},
+                        {"MAIN", "Main Warehouse", "1200 Harbor Point Road", "Portland", "OR"}});
   std::vector<std::vector<std::string>> accountRows;
-  for (int i = 1; i <= 10; ++i) accountRows.push_back({std::to_string(1000 + i) + "-00", "Account " + std::to_string(i)});
+  for (int i = 1; i <= 10; ++i)
+    accountRows.push_back({std::to_string(1000 + i) + "-00", "Account " + std::to_string(i)});
   rt::ui::ListQueue accounts = rowsOf(kAccountFormat, accountRows);
   rt::ui::Window w(def);
   w.control(kLocations)->setListSource(std::make_shared<QueueColourSource>(locations));
   w.control(kAccounts)->setListSource(std::make_shared<QueueColourSource>(accounts));
   w.setProperty(kAccounts, rt::ui::prop::LineHeight, 10);
-  for (int feq : {kLocations, kAccounts}) w.control(feq)->alert(rt::ui::key::Down);  // they load pages
+  for (int feq : {kLocations, kAccounts})
+    w.control(feq)->alert(rt::ui::key::Down);  // they load pages
   WindowView view(w);
   view.show();
   view.refresh();
@@ -95,13 +103,16 @@ TEST(ListView, ColumnsFitBesideThePageBarAndTheirCellsShowAllTheFormatHolds) {
     QPainter p(&alone);
     p.setFont(list->font());
     p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, 200, cell.height()), Qt::AlignLeft | Qt::AlignVCenter, state.data().toString());
+    p.drawText(QRect(0, 0, 200, cell.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               state.data().toString());
     p.end();
-    EXPECT_GE(ink(shot, cell), ink(alone, QRect(0, 0, 200, cell.height())) * 9 / 10) << state.data().toString().toStdString();
+    EXPECT_GE(ink(shot, cell), ink(alone, QRect(0, 0, 200, cell.height())) * 9 / 10)
+        << state.data().toString().toStdString();
   }
 
   auto* accountList = static_cast<ListView*>(view.widgetOf(kAccounts));
-  EXPECT_FALSE(accountList->horizontalScrollBar()->isVisible()) << "nothing asked for a horizontal scroll bar";
+  EXPECT_FALSE(accountList->horizontalScrollBar()->isVisible())
+      << "nothing asked for a horizontal scroll bar";
   const QRect tenth = accountList->visualRect(accountList->model()->index(9, 0));
   EXPECT_LE(tenth.bottom(), accountList->viewport()->height() - 1) << "the tenth row shows whole";
   view.grab().save(QString::fromStdString((screenshotDir() / "window_list_columns.png").string()));
@@ -119,11 +130,11 @@ TEST(ListView, ThePageBarsThumbShowsWhereThePageLiesAndIsLeftOutWithNothingToScr
     bool shown;
     int value, maximum;
   } cases[] = {
-      {0, 40, 10, true, 0, 30},   {10, 40, 10, true, 10, 30}, {30, 40, 10, true, 30, 30},
-      {0, -1, 10, true, 50, 100},  // not known: the middle
-      {0, 0, 0, false, 0, 0},      // an empty list
-      {0, -1, 0, false, 50, 100},  // empty, its file not counted
-      {0, 7, 7, false, 0, 0},      // the whole file on the page
+      {0, 40, 10, true, 0, 30},   {10, 40, 10, true, 10, 30},
+      {30, 40, 10, true, 30, 30}, {0, -1, 10, true, 50, 100},  // not known: the middle
+      {0, 0, 0, false, 0, 0},                                  // an empty list
+      {0, -1, 0, false, 50, 100},                              // empty, its file not counted
+      {0, 7, 7, false, 0, 0},                                  // the whole file on the page
   };
   for (const auto& c : cases) {
     list.setPagePlace(c.before, c.total, c.rows);
@@ -139,7 +150,8 @@ TEST(ListView, ThePageBarsThumbShowsWhereThePageLiesAndIsLeftOutWithNothingToScr
   const QImage withThumb = list.pageBar()->grab().toImage();
   const int x = bare.width() / 2;
   int differ = 0;
-  for (int y = bare.height() / 4; y < bare.height() * 3 / 4; ++y) differ += bare.pixel(x, y) != bare.pixel(x, bare.height() / 2);
+  for (int y = bare.height() / 4; y < bare.height() * 3 / 4; ++y)
+    differ += bare.pixel(x, y) != bare.pixel(x, bare.height() / 2);
   EXPECT_EQ(differ, 0) << "the empty list's track is plain";
   EXPECT_NE(withThumb, bare);
 }

@@ -59,7 +59,8 @@ void makeNumberEntry(QLineEdit& entry, const rt::Picture& picture) {
 }
 
 bool showsRefusal(const QLineEdit& entry) {
-  return entry.property(kFlashing).toBool() && entry.palette().color(QPalette::Base) == kRefusedBackground;
+  return entry.property(kFlashing).toBool() &&
+         entry.palette().color(QPalette::Base) == kRefusedBackground;
 }
 
 }  // namespace rt::gui

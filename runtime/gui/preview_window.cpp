@@ -25,8 +25,9 @@ constexpr double kScreenDpi = 96.0;  // 100 %: the page at its printed size on a
 
 PreviewWindow::PreviewWindow(rt::report::PreviewRequest request, QWidget* parent)
     : QDialog(parent), request_(std::move(request)) {
-  setWindowTitle(request_.jobName.empty() ? tr("Print Preview")
-                                          : tr("Print Preview - %1").arg(QString::fromStdString(request_.jobName)));
+  setWindowTitle(request_.jobName.empty()
+                     ? tr("Print Preview")
+                     : tr("Print Preview - %1").arg(QString::fromStdString(request_.jobName)));
   auto* bar = new QHBoxLayout;
   first_ = new QPushButton(tr("|<"), this);
   prior_ = new QPushButton(tr("<"), this);
@@ -52,9 +53,10 @@ PreviewWindow::PreviewWindow(rt::report::PreviewRequest request, QWidget* parent
   copies_->setValue(std::max(1, request_.copies));
   copies_->setPrefix(tr("Copies: "));
   if (request_.offersPdf) {
-    pdf_ = new QPushButton(QString::fromStdString(request_.pdfButtonText.empty() ? "Create PDF on Exit"
-                                                                                 : request_.pdfButtonText),
-                           this);
+    pdf_ = new QPushButton(
+        QString::fromStdString(request_.pdfButtonText.empty() ? "Create PDF on Exit"
+                                                              : request_.pdfButtonText),
+        this);
     pdf_->setCheckable(true);
     pdf_->setAutoDefault(false);
   }
@@ -103,7 +105,8 @@ PreviewWindow::PreviewWindow(rt::report::PreviewRequest request, QWidget* parent
   connect(prior_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
   connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
   connect(last_, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
-  connect(zoomBox_, &QComboBox::activated, this, [this](int i) { setZoom(zoomBox_->itemData(i).toInt()); });
+  connect(zoomBox_, &QComboBox::activated, this,
+          [this](int i) { setZoom(zoomBox_->itemData(i).toInt()); });
   connect(print_, &QPushButton::clicked, this, [this] {
     print_requested_ = true;
     accept();
@@ -146,7 +149,8 @@ QImage PreviewWindow::render(int index) {
   }
   // Keep only the pages around the one shown; page images are large.
   for (auto it = cache_.begin(); it != cache_.end();)
-    it = std::abs(it->first.first - index) > 2 || it->first.second != zoom_ ? cache_.erase(it) : std::next(it);
+    it = std::abs(it->first.first - index) > 2 || it->first.second != zoom_ ? cache_.erase(it)
+                                                                            : std::next(it);
   cache_[key] = img;
   return img;
 }
@@ -176,8 +180,12 @@ void PreviewWindow::redraw() {
 
 void PreviewWindow::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
-    case Qt::Key_PageDown: showPage(page_ + 1); return;
-    case Qt::Key_PageUp: showPage(page_ - 1); return;
+    case Qt::Key_PageDown:
+      showPage(page_ + 1);
+      return;
+    case Qt::Key_PageUp:
+      showPage(page_ - 1);
+      return;
     case Qt::Key_Home:
       if (e->modifiers() & Qt::ControlModifier) {
         showPage(0);
@@ -190,7 +198,8 @@ void PreviewWindow::keyPressEvent(QKeyEvent* e) {
         return;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   QDialog::keyPressEvent(e);
 }

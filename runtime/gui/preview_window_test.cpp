@@ -1,14 +1,16 @@
 // The Qt previewer: pages drawn from their page files at the zoom chosen, navigation, and the
 // answer it gives the report (print with copies, "Create PDF on Exit", or just closed).
+#include "runtime/gui/preview_window.h"
+
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "runtime/gui/gui_test_support.h"
-#include "runtime/gui/preview_window.h"
 #include "runtime/report/page.h"
 
 namespace rt::gui {
@@ -25,16 +27,19 @@ std::vector<std::string> writePages(const QTemporaryDir& dir, int count) {
     font.points = 14;
     font.bold = true;
     const auto f = page.fontIndex(font);
-    page.items.push_back(rt::report::BoxItem{{500, 500, 7500, 1000}, 20, rt::report::kBlack, 0xEBF2F3});
-    page.items.push_back(rt::report::TextItem{750, 1100, f, rt::report::kBlack, "Customer Statement - page " + std::to_string(i)});
+    page.items.push_back(
+        rt::report::BoxItem{{500, 500, 7500, 1000}, 20, rt::report::kBlack, 0xEBF2F3});
+    page.items.push_back(rt::report::TextItem{750, 1100, f, rt::report::kBlack,
+                                              "Customer Statement - page " + std::to_string(i)});
     page.items.push_back(rt::report::LineItem{500, 1800, 8000, 1800, 10, rt::report::kBlack});
     font.bold = false;
     font.points = 10;
     const auto g = page.fontIndex(font);
     for (int r = 0; r < 12; ++r)
       page.items.push_back(rt::report::TextItem{750, 2200 + r * 200, g, rt::report::kBlack,
-                                                "12/0" + std::to_string(1 + r % 9) + "/2026   Invoice " +
-                                                    std::to_string(1000 + r) + "      " + std::to_string(25 * r) + ".00"});
+                                                "12/0" + std::to_string(1 + r % 9) +
+                                                    "/2026   Invoice " + std::to_string(1000 + r) +
+                                                    "      " + std::to_string(25 * r) + ".00"});
     files.push_back(dir.filePath(QStringLiteral("page%1.qpg").arg(i)).toStdString());
     rt::report::writePageFile(page, files.back());
   }

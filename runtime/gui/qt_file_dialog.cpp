@@ -11,7 +11,8 @@ namespace rt::gui {
 namespace {
 
 rt::ui::FileDialogAnswer showOnThisThread(const rt::ui::FileDialogRequest& r) {
-  QFileDialog dialog(nullptr, QString::fromStdString(r.title), QString::fromStdString(r.folder.string()));
+  QFileDialog dialog(nullptr, QString::fromStdString(r.title),
+                     QString::fromStdString(r.folder.string()));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   if (r.folderOnly) {
     dialog.setFileMode(QFileDialog::Directory);
@@ -38,7 +39,8 @@ QString qtNameFilters(const std::string& filter) {
     pattern.replace(QLatin1String("*.*"), QLatin1String("*"));
     pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
     // Qt reads the patterns from the parentheses: the description's own are replaced by ours.
-    if (int open = description.indexOf(QLatin1Char('(')); open >= 0) description = description.left(open).trimmed();
+    if (int open = description.indexOf(QLatin1Char('(')); open >= 0)
+      description = description.left(open).trimmed();
     filters << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
   }
   if (filters.isEmpty()) filters << QStringLiteral("All Files (*)");

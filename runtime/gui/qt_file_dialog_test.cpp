@@ -1,13 +1,13 @@
 // The file dialog's filters as Qt reads them.
 #include "runtime/gui/qt_file_dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMetaObject>
 #include <QTimer>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "runtime/gui/gui_test_support.h"
 

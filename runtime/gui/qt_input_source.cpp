@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QThread>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <stdexcept>
@@ -138,7 +138,8 @@ void QtInputSource::driveIdle(rt::ui::Window& w, WindowView& v) {
     Threaded& t = threaded(w);
     std::lock_guard lock(t.mutex);
     t.actions.push_back([](rt::ui::Window& win) {
-      throw std::runtime_error("window \"" + win.title() + "\" waits for input and the driver has none left");
+      throw std::runtime_error("window \"" + win.title() +
+                               "\" waits for input and the driver has none left");
     });
     t.ready.notify_all();
     return;
@@ -176,7 +177,8 @@ void QtInputSource::nextActionHere(rt::ui::Window& w) {
   while (!view.hasAction()) {
     if (idleHook_) {
       if (!idleHook_(view))
-        throw std::runtime_error("window \"" + w.title() + "\" waits for input and the driver has none left");
+        throw std::runtime_error("window \"" + w.title() +
+                                 "\" waits for input and the driver has none left");
       QCoreApplication::processEvents();
       continue;
     }

@@ -58,7 +58,7 @@ class RT_GUI_API QtInputSource : public rt::ui::InputSource {
   };
 
   bool onGuiThread() const;
-  WindowView& ensureView(rt::ui::Window& w);  // GUI thread
+  WindowView& ensureView(rt::ui::Window& w);         // GUI thread
   QWidget* openerOf(const rt::ui::Window& w) const;  // GUI thread
   void nextActionHere(rt::ui::Window& w);
   bool pendingHere(rt::ui::Window& w);

@@ -30,28 +30,60 @@ int runtimeKeyCode(int qtKey, int qtModifiers) {
         base = key::Tab;
         mods |= Qt::ShiftModifier;
         break;
-      case Qt::Key_Tab: base = key::Tab; break;
+      case Qt::Key_Tab:
+        base = key::Tab;
+        break;
       case Qt::Key_Return:
-      case Qt::Key_Enter: base = key::Enter; break;
-      case Qt::Key_Escape: base = key::Esc; break;
-      case Qt::Key_Backspace: base = key::Backspace; break;
-      case Qt::Key_Space: base = key::Space; break;
-      case Qt::Key_PageUp: base = key::PgUp; break;
-      case Qt::Key_PageDown: base = key::PgDn; break;
-      case Qt::Key_End: base = key::End; break;
-      case Qt::Key_Home: base = key::Home; break;
-      case Qt::Key_Left: base = key::Left; break;
-      case Qt::Key_Up: base = key::Up; break;
-      case Qt::Key_Right: base = key::Right; break;
-      case Qt::Key_Down: base = key::Down; break;
-      case Qt::Key_Insert: base = key::Insert; break;
-      case Qt::Key_Delete: base = key::Delete; break;
-      default: return 0;
+      case Qt::Key_Enter:
+        base = key::Enter;
+        break;
+      case Qt::Key_Escape:
+        base = key::Esc;
+        break;
+      case Qt::Key_Backspace:
+        base = key::Backspace;
+        break;
+      case Qt::Key_Space:
+        base = key::Space;
+        break;
+      case Qt::Key_PageUp:
+        base = key::PgUp;
+        break;
+      case Qt::Key_PageDown:
+        base = key::PgDn;
+        break;
+      case Qt::Key_End:
+        base = key::End;
+        break;
+      case Qt::Key_Home:
+        base = key::Home;
+        break;
+      case Qt::Key_Left:
+        base = key::Left;
+        break;
+      case Qt::Key_Up:
+        base = key::Up;
+        break;
+      case Qt::Key_Right:
+        base = key::Right;
+        break;
+      case Qt::Key_Down:
+        base = key::Down;
+        break;
+      case Qt::Key_Insert:
+        base = key::Insert;
+        break;
+      case Qt::Key_Delete:
+        base = key::Delete;
+        break;
+      default:
+        return 0;
     }
   }
   int code = base;
   // Ctrl+H has a code of its own: the field history key.
-  if (qtKey == Qt::Key_H && (mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier)
+  if (qtKey == Qt::Key_H &&
+      (mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier)
     return key::History;
   if (mods & Qt::ShiftModifier) code += key::Shift;
   if (mods & Qt::ControlModifier) code += key::Ctrl;

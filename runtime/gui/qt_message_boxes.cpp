@@ -34,12 +34,17 @@ constexpr Standard kStandard[] = {
 
 QMessageBox::Icon qtIcon(rt::Icon icon) {
   switch (icon) {
-    case rt::Icon::Exclamation: return QMessageBox::Warning;
-    case rt::Icon::Question: return QMessageBox::Question;
+    case rt::Icon::Exclamation:
+      return QMessageBox::Warning;
+    case rt::Icon::Question:
+      return QMessageBox::Question;
     case rt::Icon::Information:
-    case rt::Icon::Asterisk: return QMessageBox::Information;
-    case rt::Icon::Hand: return QMessageBox::Critical;
-    case rt::Icon::None: break;
+    case rt::Icon::Asterisk:
+      return QMessageBox::Information;
+    case rt::Icon::Hand:
+      return QMessageBox::Critical;
+    case rt::Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }

@@ -1,14 +1,16 @@
 // Message boxes as Qt dialogs: the buttons shown for a button set or captions, the line breaks,
 // and the value each press answers.
+#include "runtime/gui/qt_message_boxes.h"
+
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "runtime/gui/gui_test_support.h"
-#include "runtime/gui/qt_message_boxes.h"
 
 namespace rt::gui {
 namespace {
@@ -23,13 +25,28 @@ TEST(QtMessageBoxes, ShowTheButtonsAndAnswerThePressedOne) {
     QString press;      // button text to click; empty: press Esc
     int answer;
   } cases[] = {
-      {{"Are you sure?", "Question", rt::Icon::Question, rt::Button::Yes | rt::Button::No, {}, rt::Button::No},
-       {"&Yes", "&No"}, "&Yes", rt::Button::Yes},
-      {{"Retry?", "", rt::Icon::Hand, rt::Button::Retry | rt::Button::Cancel, {}, 0}, {"&Retry", "Cancel"}, "",
+      {{"Are you sure?",
+        "Question",
+        rt::Icon::Question,
+        rt::Button::Yes | rt::Button::No,
+        {},
+        rt::Button::No},
+       {"&Yes", "&No"},
+       "&Yes",
+       rt::Button::Yes},
+      {{"Retry?", "", rt::Icon::Hand, rt::Button::Retry | rt::Button::Cancel, {}, 0},
+       {"&Retry", "Cancel"},
+       "",
        rt::Button::Cancel},
-      {{"Report Cancellation Requested!||Preview Report generated so far?", "Question", rt::Icon::Question, 0,
-        {"&Yes|&No|&Ignore"}, 2},
-       {"&Yes", "&No", "&Ignore"}, "&Ignore", 3},
+      {{"Report Cancellation Requested!||Preview Report generated so far?",
+        "Question",
+        rt::Icon::Question,
+        0,
+        {"&Yes|&No|&Ignore"},
+        2},
+       {"&Yes", "&No", "&Ignore"},
+       "&Ignore",
+       3},
       // Esc on a box without Cancel answers its default.
       {{"Nothing to Preview.", "NOTE...", rt::Icon::Exclamation, 0, {"&Ok"}, 1}, {"&Ok"}, "", 1},
   };

@@ -9,7 +9,8 @@ namespace rt::gui {
 namespace {
 bool sameFace(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
          });
 }
 }  // namespace
@@ -17,7 +18,8 @@ bool sameFace(std::string_view a, std::string_view b) {
 DialogUnits::DialogUnits(const QFont& font) {
   QFontMetrics m(font);
   // The average width over the 52 letters, rounded, as dialog base units are measured.
-  const int letters = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters =
+      m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   avg_ = std::max(1, (letters + 26) / 52);
   height_ = std::max(1, m.height());
 }
@@ -33,7 +35,8 @@ QString fontFamily(std::string_view face) {
   if (face.empty() || sameFace(face, "Microsoft Sans Serif") || sameFace(face, "MS Sans Serif") ||
       sameFace(face, "Tahoma") || sameFace(face, "Segoe UI"))
     return QStringLiteral("Liberation Sans");
-  if (sameFace(face, "Fixedsys") || sameFace(face, "Terminal")) return QStringLiteral("Liberation Mono");
+  if (sameFace(face, "Fixedsys") || sameFace(face, "Terminal"))
+    return QStringLiteral("Liberation Mono");
   return QString::fromStdString(std::string(face));
 }
 
@@ -51,7 +54,8 @@ QFont qtFont(const rt::ui::WindowFont& font) {
 QColor qtColour(long colour) {
   if (colour < 0 || (static_cast<unsigned long>(colour) & 0x80000000ul)) return {};
   const auto c = static_cast<unsigned long>(colour);
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
 }
 
 QString plainCaption(std::string_view caption) {

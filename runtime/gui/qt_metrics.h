@@ -25,7 +25,9 @@ class RT_GUI_API DialogUnits {
 
   int x(int du) const { return scale(du, avg_, 4); }
   int y(int du) const { return scale(du, height_, 8); }
-  QRect rect(int x, int y, int w, int h) const { return {this->x(x), this->y(y), this->x(w), this->y(h)}; }
+  QRect rect(int x, int y, int w, int h) const {
+    return {this->x(x), this->y(y), this->x(w), this->y(h)};
+  }
   // Pixels back to whole dialog units (rounded), for widths the user changes.
   int toDuX(int px) const { return scale(px, 4, avg_); }
   int toDuY(int px) const { return scale(px, 8, height_); }

@@ -39,7 +39,8 @@ std::string askQtPopupMenu(const std::vector<rt::ui::PopupItem>& items) {
   if (!app) return {};
   if (QThread::currentThread() == app->thread()) return askHere(items);
   std::string chosen;
-  QMetaObject::invokeMethod(app, [&] { chosen = askHere(items); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      app, [&] { chosen = askHere(items); }, Qt::BlockingQueuedConnection);
   return chosen;
 }
 

@@ -1,19 +1,21 @@
 // A print from the Qt previewer with no printer set up: the pages go into the print-spool folder
 // as a PDF file, and a message tells the user which file, rather than every window closing
 // without a word. A printer that took the job, or a job that failed, adds no such message.
+#include "runtime/gui/spool_notice.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/gui/front_end.h"
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/preview_window.h"
-#include "runtime/gui/spool_notice.h"
 #include "runtime/report/page.h"
 #include "runtime/report/run_folder.h"
 #include "testing/recording_message_boxes.h"
@@ -26,7 +28,8 @@ using namespace rt::gui::testing;
 
 std::string onePage(const fs::path& dir) {
   rt::report::Page p;
-  p.items.emplace_back(rt::report::TextItem{500, 1000, p.fontIndex(rt::Font{}), 0, "Outstanding checks"});
+  p.items.emplace_back(
+      rt::report::TextItem{500, 1000, p.fontIndex(rt::Font{}), 0, "Outstanding checks"});
   const std::string file = (dir / "page1").string();
   rt::report::writePageFile(p, file);
   return file;
@@ -64,13 +67,16 @@ TEST(SpoolNotice, APrintFromThePreviewerIntoTheSpoolFolderSaysWhichFile) {
     answer = rt::report::previewService()->show(request);
     ASSERT_TRUE(answer.print);
     // What a report run does with the previewer's Print.
-    const rt::report::PrintResult printed = rt::report::printerService()->print({request.jobName, request.pages, 1, true});
+    const rt::report::PrintResult printed =
+        rt::report::printerService()->print({request.jobName, request.pages, 1, true});
     EXPECT_TRUE(printed.ok);
   }
   const fs::path pdf = dir.path() / "data" / "PRINTSPOOL" / "Items In Transit.pdf";
   EXPECT_TRUE(fs::exists(pdf));
   ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0], "Printed to File: No printer is set up: Items In Transit was saved as the PDF file\n" + pdf.string());
+  EXPECT_EQ(seen[0],
+            "Printed to File: No printer is set up: Items In Transit was saved as the PDF file\n" +
+                pdf.string());
   rt::Paths::reset();
 }
 
@@ -90,8 +96,9 @@ TEST(SpoolNotice, OnlyAJobSavedIntoTheSpoolFolderIsAnnounced) {
     size_t messages;
   } cases[] = {
       {{true, "/data/PRINTSPOOL/Register.pdf", "", true}, 1},
-      {{true, "Office_LaserJet", "", false}, 0},          // a real printer took it
-      {{false, "/data/PRINTSPOOL/Register.pdf", "disk full", false}, 0},  // its own "Print Error" says so
+      {{true, "Office_LaserJet", "", false}, 0},  // a real printer took it
+      {{false, "/data/PRINTSPOOL/Register.pdf", "disk full", false},
+       0},  // its own "Print Error" says so
   };
   for (const auto& c : cases) {
     auto boxes = std::make_shared<rt::RecordingMessageBoxes>();

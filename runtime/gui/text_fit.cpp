@@ -35,7 +35,8 @@ void fitCaption(QWidget& caption, int width, int room) {
   if (needed <= available) return;
   // Narrower letters by the share missing, then a step at a time while the text (most of the
   // caption: a box's indicator is the rest) still does not fit.
-  for (int stretch = std::max(kNarrowestStretch, 100 * available / std::max(1, needed));; --stretch) {
+  for (int stretch = std::max(kNarrowestStretch, 100 * available / std::max(1, needed));;
+       --stretch) {
     font.setStretch(stretch);
     caption.setFont(font);
     if (stretch <= kNarrowestStretch || caption.sizeHint().width() <= available) break;
@@ -52,13 +53,16 @@ void fitColumns(QTableView& view, const std::vector<bool>& keep) {
   int last = columns - 1;
   while (last >= 0 && view.isColumnHidden(last)) --last;
   for (int c = 0; c < last; ++c) {
-    if (view.isColumnHidden(c) || (static_cast<size_t>(c) < keep.size() && keep[static_cast<size_t>(c)])) continue;
+    if (view.isColumnHidden(c) ||
+        (static_cast<size_t>(c) < keep.size() && keep[static_cast<size_t>(c)]))
+      continue;
     int needed = header->isHidden() ? 0 : header->sectionSizeHint(c);
     for (int r = 0; r < rows; ++r) {
       const QString text = model->index(r, c).data().toString();
       // The cell delegate draws the text from the cell's edge at the column's indent; the
       // column's present width already holds that indent with the text the format meant.
-      if (!text.isEmpty()) needed = std::max(needed, cells.horizontalAdvance(text) + cells.averageCharWidth());
+      if (!text.isEmpty())
+        needed = std::max(needed, cells.horizontalAdvance(text) + cells.averageCharWidth());
     }
     if (needed > view.columnWidth(c)) view.setColumnWidth(c, needed);
   }

@@ -1,12 +1,13 @@
 // Captions and list columns measured in another font than the one they are drawn in here still
 // show their texts whole: labels grow into the room beside them or are drawn narrower, captions
 // of several lines wrap, and list columns grow to their headings and cells.
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"
@@ -21,7 +22,8 @@ using rt::ui::ControlType;
 
 // Whether the widget's text fits in it as drawn (its size hint with its present font).
 bool showsWhole(QWidget* w) {
-  if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) return l->heightForWidth(l->width()) <= l->height();
+  if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap())
+    return l->heightForWidth(l->width()) <= l->height();
   return w->sizeHint().width() <= w->width();
 }
 
@@ -32,16 +34,20 @@ TEST(TextFit, CaptionsAndListColumnsShowTheirTextsWhole) {
   d.title = "Check Reconciliation";
   d.w = 260;
   d.h = 150;
-  rt::ui::addControl(d, kCramped, ControlType::Prompt, "", "Include Previous Year Unreconciled Transactions:", 10, 8,
-                     156, 10);
+  rt::ui::addControl(d, kCramped, ControlType::Prompt, "",
+                     "Include Previous Year Unreconciled Transactions:", 10, 8, 156, 10);
   rt::ui::addControl(d, kDrop, ControlType::DropList, "", "", 170, 8, 30, 10).items = {"Y", "N"};
-  rt::ui::addControl(d, kFree, ControlType::String, "", "Default G/L Account Numbers", 10, 24, 40, 10);
-  rt::ui::addControl(d, kCheck, ControlType::Check, "", "&Include zero balances and credits", 10, 38, 40, 10);
-  rt::ui::addControl(d, kNote, ControlType::String, "", "NOTE: These Fields Are Filled In As The Letters Are Printed.",
-                     120, 24, 80, 30);
+  rt::ui::addControl(d, kFree, ControlType::String, "", "Default G/L Account Numbers", 10, 24, 40,
+                     10);
+  rt::ui::addControl(d, kCheck, ControlType::Check, "", "&Include zero balances and credits", 10,
+                     38, 40, 10);
+  rt::ui::addControl(d, kNote, ControlType::String, "",
+                     "NOTE: These Fields Are Filled In As The Letters Are Printed.", 120, 24, 80,
+                     30);
   rt::ui::addControl(d, kList, ControlType::List, "?LIST", "", 10, 60, 240, 80).format =
       "8C(1)|_M~State~@s2@40L(2)|M~To Email Address~@s40@30L(2)|M~Set~@s10@40L(2)|M~Name~@s20@";
-  rt::ui::ListQueue queue(rt::ui::parseListFormat(d.controls.back().format), {"ST", "MAIL", "SET", "NAME"});
+  rt::ui::ListQueue queue(rt::ui::parseListFormat(d.controls.back().format),
+                          {"ST", "MAIL", "SET", "NAME"});
   auto row = queue.blankRow();
   row.cells[0].value = rt::Value("OR");
   row.cells[1].value = rt::Value("alexander.hamilton@example.com");
@@ -54,7 +60,8 @@ TEST(TextFit, CaptionsAndListColumnsShowTheirTextsWhole) {
   WindowView view(w);
   view.show();
   view.refresh();
-  for (int feq : {kCramped, kFree, kCheck, kNote}) EXPECT_TRUE(showsWhole(view.widgetOf(feq))) << feq;
+  for (int feq : {kCramped, kFree, kCheck, kNote})
+    EXPECT_TRUE(showsWhole(view.widgetOf(feq))) << feq;
   const DialogUnits& du = view.units();
   // The cramped prompt stops short of the drop list beside it, drawn narrower.
   EXPECT_LE(view.widgetOf(kCramped)->geometry().right(), view.widgetOf(kDrop)->x());
@@ -64,10 +71,12 @@ TEST(TextFit, CaptionsAndListColumnsShowTheirTextsWhole) {
 
   auto* list = static_cast<QTableView*>(view.widgetOf(kList));
   const QFontMetrics cells(list->font());
-  EXPECT_GE(list->columnWidth(0), list->horizontalHeader()->sectionSizeHint(0)) << "the State heading";
+  EXPECT_GE(list->columnWidth(0), list->horizontalHeader()->sectionSizeHint(0))
+      << "the State heading";
   EXPECT_GT(list->columnWidth(1), cells.horizontalAdvance("alexander.hamilton@example.com"));
   EXPECT_EQ(list->columnWidth(2), du.x(30)) << "a width the procedure set stays";
-  view.grab().save(QString::fromStdString((testing::screenshotDir() / "window_texts_whole.png").string()));
+  view.grab().save(
+      QString::fromStdString((testing::screenshotDir() / "window_texts_whole.png").string()));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A window started on a thread of its own (START) while a modal window of the GUI thread is open,
 // as the e-mail history over the e-mail window: it is shown in front and active, and takes the
 // mouse and the keyboard while its opener stays open, also what comes while its thread is busy.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -9,7 +11,6 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
-#include <gtest/gtest.h>
 
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/qt_input_source.h"
@@ -80,9 +81,11 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
     historyView = &v;
     if (historyTurns++ == 0) {
       inFront = QApplication::activeWindow() == &v;
-      belongs = openerView && v.windowHandle() && v.windowHandle()->transientParent() == openerView->windowHandle();
+      belongs = openerView && v.windowHandle() &&
+                v.windowHandle()->transientParent() == openerView->windowHandle();
       QWidget* box = v.widgetOf(kIncludeZero);
-      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // through the window system
+      QTest::mouseClick(box, Qt::LeftButton, {},
+                        QPoint(6, box->height() / 2));  // through the window system
       return true;
     }
     return historyTurns < 200;  // what was sent never arrived: the run gives up

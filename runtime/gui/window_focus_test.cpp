@@ -1,13 +1,14 @@
 // The focus of a Qt window follows the window model both ways: the control the model gives the
 // focus has it on the screen, drawn as focused, and a click on a control gives it the focus in
 // the model, so what is typed next goes into that control.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/qt_input_source.h"
@@ -44,7 +45,8 @@ rt::ui::WindowDef addressForm() {
   rt::ui::addControl(d, kLookup, ControlType::Button, "", "...", 170, 50, 12, 12).parent = kTab;
   rt::ui::addControl(d, kName, ControlType::Entry, "?LOC:Name", "", 60, 22, 120, 10).parent = kTab;
   rt::ui::addControl(d, kCity, ControlType::Entry, "?LOC:City", "", 60, 36, 84, 10).parent = kTab;
-  rt::ui::addControl(d, kState, ControlType::Entry, "?LOC:State", "", 150, 36, 20, 10).parent = kTab;
+  rt::ui::addControl(d, kState, ControlType::Entry, "?LOC:State", "", 150, 36, 20, 10).parent =
+      kTab;
   rt::ui::addControl(d, kOk, ControlType::Button, "", "&OK", 150, 90, 42, 14);
   for (auto& c : d.controls)
     if (c.type == ControlType::Entry) c.picture = "@s30";
@@ -81,12 +83,14 @@ TEST(WindowFocus, TheModelsFocusIsShownAsFocusedWhenTheWindowOpens) {
         EXPECT_EQ(keyboardTarget(), v.widgetOf(kLookup));
         QStyleOptionButton option;
         option.initFrom(v.widgetOf(kLookup));
-        drawnFocused = (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+        drawnFocused = (option.state & QStyle::State_HasFocus) &&
+                       (option.state & QStyle::State_KeyboardFocusChange);
         QTest::mouseClick(v.widgetOf(kOk), Qt::LeftButton);
       },
   };
   runForm(a, steps);
-  EXPECT_TRUE(drawnFocused) << "the style draws a focus frame only on a focus it is told was keyboard-made";
+  EXPECT_TRUE(drawnFocused)
+      << "the style draws a focus frame only on a focus it is told was keyboard-made";
 }
 
 // Clicking City while the model's focus is on the lookup button, then typing: the text lands in
@@ -127,7 +131,8 @@ TEST(WindowFocus, AClickAwayFromRefusedTextLeavesTheFocusWhereTheModelKeepsIt) {
   def.controls[kName - 1].picture = "@d2";  // a date entry refuses "tomorrow"
   rt::Value date(0);
   std::string city;
-  rt::ui::Bindings bindings = {{"LOC:Name", rt::ui::bindValue(date)}, {"LOC:City", rt::ui::bindString(city)}};
+  rt::ui::Bindings bindings = {{"LOC:Name", rt::ui::bindValue(date)},
+                               {"LOC:City", rt::ui::bindString(city)}};
   int focusAfterClick = 0;
   QWidget* shown = nullptr;
   QWidget* nameWidget = nullptr;

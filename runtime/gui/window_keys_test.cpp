@@ -1,24 +1,25 @@
 // Keyboard and mouse gestures beyond plain typing and clicking: access keys of buttons, tab
 // sheets by keyboard, numeric entries edited with the mouse, tagging a list's rows with the
 // mouse. Each reaches the window procedure as the same calls a script's steps make.
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QTableView>
-#include <QTimer>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "runtime/core/picture.h"
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/number_entry.h"
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/qt_popup_menu.h"
 #include "runtime/gui/window_view.h"
-#include "runtime/core/picture.h"
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/input_source.h"
@@ -88,14 +89,16 @@ TEST(AccessKeys, AButtonsOrChecksAccessKeyAcceptsTheTypedEntryFirstAsAClickDoes)
     rt::Value date(0);
     std::string year, printed = "0";
     std::vector<std::string> heard;
-    Steps steps = {[&](WindowView& v) { typeThenAccessKey(v.widgetOf(kDate), "06/28/2024", c.key); }};
+    Steps steps = {
+        [&](WindowView& v) { typeThenAccessKey(v.widgetOf(kDate), "06/28/2024", c.key); }};
     drive(steps, [&] {
       Window w(periodDialog(), {{"LOC:Date", rt::ui::bindValue(date)},
                                 {"LOC:Year", rt::ui::bindString(year)},
                                 {"LOC:Printed", rt::ui::bindString(printed)}});
       w.select(kDate);
       while (w.accept()) {
-        if (w.accepted()) heard.push_back(std::to_string(w.accepted()) + "=" + std::to_string(date.toInt()));
+        if (w.accepted())
+          heard.push_back(std::to_string(w.accepted()) + "=" + std::to_string(date.toInt()));
         if (w.accepted() == kOk || w.accepted() == kPrinted) w.close();
       }
     });
@@ -112,11 +115,14 @@ rt::ui::WindowDef twoPages() {
   d.w = 200;
   d.h = 100;
   rt::ui::addControl(d, kSheet, ControlType::Sheet, "?LOC:Page", "", 4, 4, 190, 70);
-  rt::ui::addControl(d, kChecksTab, ControlType::Tab, "", "Checks/Pa&yments", 0, 0, 0, 0).parent = kSheet;
-  rt::ui::addControl(d, kChecksNote, ControlType::Entry, "?LOC:ChecksNote", "", 20, 30, 80, 10).parent = kChecksTab;
-  rt::ui::addControl(d, kDepositsTab, ControlType::Tab, "", "Deposit&s", 0, 0, 0, 0).parent = kSheet;
-  rt::ui::addControl(d, kDepositsNote, ControlType::Entry, "?LOC:DepositsNote", "", 20, 30, 80, 10).parent =
-      kDepositsTab;
+  rt::ui::addControl(d, kChecksTab, ControlType::Tab, "", "Checks/Pa&yments", 0, 0, 0, 0).parent =
+      kSheet;
+  rt::ui::addControl(d, kChecksNote, ControlType::Entry, "?LOC:ChecksNote", "", 20, 30, 80, 10)
+      .parent = kChecksTab;
+  rt::ui::addControl(d, kDepositsTab, ControlType::Tab, "", "Deposit&s", 0, 0, 0, 0).parent =
+      kSheet;
+  rt::ui::addControl(d, kDepositsNote, ControlType::Entry, "?LOC:DepositsNote", "", 20, 30, 80, 10)
+      .parent = kDepositsTab;
   rt::ui::addControl(d, kClose, ControlType::Button, "", "Close", 150, 80, 42, 14);
   for (auto& c : d.controls)
     if (c.type == ControlType::Entry) c.picture = "@s20";
@@ -136,19 +142,41 @@ TEST(TabSheets, AccessKeysAndCtrlTabOrPageKeysChooseTheTabAsTheScriptsTabStep) {
   std::vector<std::string> shown;  // the page chosen and whether its entry shows, at each step
   auto see = [&](WindowView& v) {
     const int page = v.window().choice(kSheet);
-    shown.push_back(std::to_string(page) + (v.widgetOf(page == 2 ? kDepositsNote : kChecksNote)->isVisible() ? "+" : "-"));
+    shown.push_back(std::to_string(page) +
+                    (v.widgetOf(page == 2 ? kDepositsNote : kChecksNote)->isVisible() ? "+" : "-"));
   };
   Steps steps = {
       [&](WindowView& v) {  // typed on the first page, then Alt+S: the text is kept, page 2 shows
         typeThenAccessKey(v.widgetOf(kChecksNote), "outstanding", Qt::Key_S);
       },
-      [&](WindowView& v) { see(v); key(Qt::Key_Y, Qt::AltModifier)(v); },
-      [&](WindowView& v) { see(v); key(Qt::Key_Tab, Qt::ControlModifier)(v); },
-      [&](WindowView& v) { see(v); key(Qt::Key_Tab, Qt::ControlModifier)(v); },
-      [&](WindowView& v) { see(v); key(Qt::Key_PageDown, Qt::ControlModifier)(v); },
-      [&](WindowView& v) { see(v); key(Qt::Key_PageUp, Qt::ControlModifier)(v); },
-      [&](WindowView& v) { see(v); key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)(v); },
-      [&](WindowView& v) { see(v); QTest::mouseClick(v.widgetOf(kClose), Qt::LeftButton); },
+      [&](WindowView& v) {
+        see(v);
+        key(Qt::Key_Y, Qt::AltModifier)(v);
+      },
+      [&](WindowView& v) {
+        see(v);
+        key(Qt::Key_Tab, Qt::ControlModifier)(v);
+      },
+      [&](WindowView& v) {
+        see(v);
+        key(Qt::Key_Tab, Qt::ControlModifier)(v);
+      },
+      [&](WindowView& v) {
+        see(v);
+        key(Qt::Key_PageDown, Qt::ControlModifier)(v);
+      },
+      [&](WindowView& v) {
+        see(v);
+        key(Qt::Key_PageUp, Qt::ControlModifier)(v);
+      },
+      [&](WindowView& v) {
+        see(v);
+        key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)(v);
+      },
+      [&](WindowView& v) {
+        see(v);
+        QTest::mouseClick(v.widgetOf(kClose), Qt::LeftButton);
+      },
   };
   int page = 1;
   std::string checksNote, depositsNote;
@@ -159,7 +187,8 @@ TEST(TabSheets, AccessKeysAndCtrlTabOrPageKeysChooseTheTabAsTheScriptsTabStep) {
                           {"LOC:DepositsNote", rt::ui::bindString(depositsNote)}});
     w.select(kChecksNote);
     while (w.accept()) {
-      if (w.event() == rt::ui::event::NewSelection && w.field() == kSheet) chosen.push_back(w.choice(kSheet));
+      if (w.event() == rt::ui::event::NewSelection && w.field() == kSheet)
+        chosen.push_back(w.choice(kSheet));
       if (w.accepted() == kClose) w.close();
     }
   });
@@ -185,7 +214,8 @@ rt::ui::WindowDef taggedList() {
 // Toggles the chosen row's mark on Space, asks a popup menu on the right click (through the
 // front end's chooser), logs what it heard, and ends on Done.
 std::vector<std::string> runTaggedList(bool tagOnChoice) {
-  rt::ui::ListQueue queue(rt::ui::parseListFormat(taggedList().controls[0].format), {"MultiTag:Mark", "NAME"});
+  rt::ui::ListQueue queue(rt::ui::parseListFormat(taggedList().controls[0].format),
+                          {"MultiTag:Mark", "NAME"});
   for (const char* name : {"Ames", "Brook", "Cole", "Dunn"}) {
     auto row = queue.blankRow();
     row.cells[1].value = rt::Value(name);
@@ -203,7 +233,8 @@ std::vector<std::string> runTaggedList(bool tagOnChoice) {
     const int row = w.choice(kTagged);
     if (w.event() == rt::ui::event::NewSelection && w.field() == kTagged) {
       log.push_back("row " + std::to_string(row));
-    } else if (w.event() == rt::ui::event::AlertKey && w.keyCode() == rt::ui::key::Space && row > 0) {
+    } else if (w.event() == rt::ui::event::AlertKey && w.keyCode() == rt::ui::key::Space &&
+               row > 0) {
       auto& mark = queue.row(static_cast<size_t>(row - 1)).cells[0].value;
       mark = rt::Value(mark.toString() == rt::ui::kTagMark ? "" : rt::ui::kTagMark);
       log.push_back("tag " + std::to_string(row) + (mark.toString().empty() ? " off" : " on"));
@@ -239,7 +270,8 @@ void chooseFromMenu(const QString& text, int triesLeft = 100) {
 
 TEST(ListTagging, ClicksOnTickBoxesTagAndTheRightButtonOpensTheListsMenuAsTheScriptsSteps) {
   testApp();
-  rt::ui::setPopupMenuChooser([](const std::vector<rt::ui::PopupItem>&) { return std::string("MultiTagTagAll"); });
+  rt::ui::setPopupMenuChooser(
+      [](const std::vector<rt::ui::PopupItem>&) { return std::string("MultiTagTagAll"); });
   auto runner = rt::ui::ScriptRunner::fromString(
       "row ?LIST 3\nkey ?LIST Space\nkey ?LIST Space\nrow ?LIST 2\n"
       "row ?LIST 4\nkey ?LIST MouseRight\npress \"Done\"\n");
@@ -251,7 +283,8 @@ TEST(ListTagging, ClicksOnTickBoxesTagAndTheRightButtonOpensTheListsMenuAsTheScr
   rt::ui::setPopupMenuChooser(askQtPopupMenu);
   auto cell = [](WindowView& v, int row, int column) {
     auto* t = static_cast<QTableView*>(v.widgetOf(kTagged));
-    return std::make_pair(t->viewport(), t->visualRect(t->model()->index(row - 1, column - 1)).center());
+    return std::make_pair(t->viewport(),
+                          t->visualRect(t->model()->index(row - 1, column - 1)).center());
   };
   auto click = [&](int row, int column, Qt::MouseButton button = Qt::LeftButton) {
     return [&cell, row, column, button](WindowView& v) {
@@ -283,8 +316,9 @@ TEST(ListTagging, ClicksOnTickBoxesTagAndTheRightButtonOpensTheListsMenuAsTheScr
 
   // Where choosing a row tags it (the list's tagging object does that), a click on another
   // row's box is that choice alone; on the chosen row's box it is Space.
-  Steps windowsStyle = {click(3, 1), click(3, 1),
-                        [&](WindowView& v) { QTest::mouseClick(v.widgetOf(kDone), Qt::LeftButton); }};
+  Steps windowsStyle = {click(3, 1), click(3, 1), [&](WindowView& v) {
+                          QTest::mouseClick(v.widgetOf(kDone), Qt::LeftButton);
+                        }};
   drive(windowsStyle, [&] { clicked = runTaggedList(true); });
   EXPECT_EQ(clicked, (std::vector<std::string>{"row 3", "tag 3 on"}));
   rt::ui::setPopupMenuChooser(nullptr);
@@ -310,8 +344,10 @@ TEST(NumberEntries, ClickedInTypingGoesWhereClickedAndRefusedCharactersShow) {
   d.title = "Reconciliation";
   d.w = 200;
   d.h = 60;
-  rt::ui::addControl(d, kBalance, ControlType::Entry, "?LOC:Balance", "", 4, 4, 80, 10).picture = "@n-14.2";
-  rt::ui::addControl(d, kCount, ControlType::Entry, "?LOC:Count", "", 4, 20, 40, 10).picture = "@n9";
+  rt::ui::addControl(d, kBalance, ControlType::Entry, "?LOC:Balance", "", 4, 4, 80, 10).picture =
+      "@n-14.2";
+  rt::ui::addControl(d, kCount, ControlType::Entry, "?LOC:Count", "", 4, 20, 40, 10).picture =
+      "@n9";
   rt::ui::addControl(d, kOkButton, ControlType::Button, "", "&OK", 150, 40, 42, 14);
   const struct {
     int feq;
@@ -321,11 +357,11 @@ TEST(NumberEntries, ClickedInTypingGoesWhereClickedAndRefusedCharactersShow) {
     const char* after;  // what the entry shows after typing
     bool refused;
   } cases[] = {
-      {kBalance, "0.00", 4, "4", "0.00", true},                       // a third decimal place
-      {kBalance, "429,241.11", 9, "2", "429,241.11", true},           // mid-decimals, full
-      {kBalance, "429,241.11", 4, "5", "429,5241.11", false},         // inserted where clicked
-      {kBalance, "429,241.11", 10, "x", "429,241.11", true},          // a letter
-      {kCount, "12", 2, ".", "12", true},                             // no places at all
+      {kBalance, "0.00", 4, "4", "0.00", true},                // a third decimal place
+      {kBalance, "429,241.11", 9, "2", "429,241.11", true},    // mid-decimals, full
+      {kBalance, "429,241.11", 4, "5", "429,5241.11", false},  // inserted where clicked
+      {kBalance, "429,241.11", 10, "x", "429,241.11", true},   // a letter
+      {kCount, "12", 2, ".", "12", true},                      // no places at all
       {kCount, "12", 1, "0", "102", false},
   };
   for (const auto& c : cases) {
@@ -349,7 +385,8 @@ TEST(NumberEntries, ClickedInTypingGoesWhereClickedAndRefusedCharactersShow) {
         },
     };
     drive(steps, [&] {
-      Window w(d, {{"LOC:Balance", rt::ui::bindValue(balance)}, {"LOC:Count", rt::ui::bindValue(count)}});
+      Window w(d, {{"LOC:Balance", rt::ui::bindValue(balance)},
+                   {"LOC:Count", rt::ui::bindValue(count)}});
       w.display();
       w.select(kOkButton);
       while (w.accept())

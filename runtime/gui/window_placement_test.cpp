@@ -98,7 +98,8 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
   rt::ui::setThreadInput(nullptr);
   rt::setMessageBoxService(nullptr);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_LE(apart(main, screen), 8) << "the first window, opened from nothing, centred on the screen";
+  EXPECT_LE(apart(main, screen), 8)
+      << "the first window, opened from nothing, centred on the screen";
   EXPECT_LE(apart(list, main), 8) << "a window centred over the one it was opened from";
   ASSERT_TRUE(box.isValid());
   EXPECT_LE(apart(box, list), 8) << "a message box over its own window";

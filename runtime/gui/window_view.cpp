@@ -41,7 +41,8 @@ namespace key = rt::ui::key;
 namespace {
 
 bool takesTyping(ControlType t) {
-  return t == ControlType::Entry || t == ControlType::Spin || t == ControlType::Text || t == ControlType::Combo;
+  return t == ControlType::Entry || t == ControlType::Spin || t == ControlType::Text ||
+         t == ControlType::Combo;
 }
 
 bool takesClickFocus(ControlType t) {
@@ -192,9 +193,10 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       break;
     }
     case ControlType::Text:
-      connect(static_cast<QPlainTextEdit*>(widget), &QPlainTextEdit::textChanged, this, [this, feq] {
-        if (!refreshing_) typed_.insert(feq);
-      });
+      connect(static_cast<QPlainTextEdit*>(widget), &QPlainTextEdit::textChanged, this,
+              [this, feq] {
+                if (!refreshing_) typed_.insert(feq);
+              });
       break;
     case ControlType::Combo:
     case ControlType::DropList: {
@@ -228,7 +230,8 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
                 if (refreshing_ || !now.isValid()) return;
                 const int row = now.row() + 1;
                 push([feq, row](Window& w) {
-                  if (auto* list = w.control(feq); list && list->choice() != row) w.userChoose(feq, row);
+                  if (auto* list = w.control(feq); list && list->choice() != row)
+                    w.userChoose(feq, row);
                 });
               });
       // A double-click on a row is the list's double-click, as a script gives it: in the data
@@ -245,15 +248,16 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       // A double-click on a column's divider lands in the header zone (2), on that column; a
       // procedure listening for the double-click key hears it there. Qt itself fits the column
       // to its cells, and the width it gives is written back to the model (below).
-      connect(v->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this, [this, feq](int section) {
-        push([feq, section](Window& w) {
-          if (!w.isAlerted(feq, key::MouseLeft2)) return;
-          w.setProperty(feq, prop::MouseDownZone, kHeaderZone);
-          w.setProperty(feq, prop::MouseDownField, section + 1);
-          focusOn(w, feq);
-          w.userKey(key::MouseLeft2);
-        });
-      });
+      connect(v->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this,
+              [this, feq](int section) {
+                push([feq, section](Window& w) {
+                  if (!w.isAlerted(feq, key::MouseLeft2)) return;
+                  w.setProperty(feq, prop::MouseDownZone, kHeaderZone);
+                  w.setProperty(feq, prop::MouseDownField, section + 1);
+                  focusOn(w, feq);
+                  w.userKey(key::MouseLeft2);
+                });
+              });
       connect(v->horizontalHeader(), &QHeaderView::sectionResized, this,
               [this, feq](int section, int, int size) {
                 // A column the user widened keeps its width through later refreshes.
@@ -369,7 +373,8 @@ bool isInput(QEvent::Type t) {
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   // While the window's own thread works, the model is not ours to read and input waits.
   if (!interactive()) {
-    if (event->type() == QEvent::ToolTip || event->type() == QEvent::WhatsThis) return true;  // reads the model
+    if (event->type() == QEvent::ToolTip || event->type() == QEvent::WhatsThis)
+      return true;  // reads the model
     if (!isInput(event->type())) return false;
     if (threaded_) deferred_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), nullptr});
     return true;
@@ -381,10 +386,12 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::FocusOut && feq && !refreshing_) {
     auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) takeTyped(feq, true);
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      takeTyped(feq, true);
     return false;
   }
-  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) && feq) {
+  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+      feq) {
     auto* me = static_cast<QMouseEvent*>(event);
     rt::ui::Control* c = window_.control(feq);
     if (c && c->type() == ControlType::Region && me->button() == Qt::LeftButton) {
@@ -535,7 +542,8 @@ int WindowView::sheetOf(int feq) const {
     if (c->def().parent == 0 || c->def().parent == c->feq()) break;
   }
   for (rt::ui::Control* c : window_.controls())
-    if (c->type() == ControlType::Sheet && window_.isVisible(c->feq()) && window_.isEnabled(c->feq()))
+    if (c->type() == ControlType::Sheet && window_.isVisible(c->feq()) &&
+        window_.isEnabled(c->feq()))
       return c->feq();
   return 0;
 }
@@ -547,7 +555,8 @@ int WindowView::neighbourTab(int sheet, int step) const {
   const int from = std::clamp(s ? s->choice() : 1, 1, std::max(1, n)) - 1;
   for (int i = 1; i < n; ++i) {
     const int at = ((from + step * i) % n + n) % n;
-    if (!pages[static_cast<size_t>(at)]->hidden() && !pages[static_cast<size_t>(at)]->disabled()) return at + 1;
+    if (!pages[static_cast<size_t>(at)]->hidden() && !pages[static_cast<size_t>(at)]->disabled())
+      return at + 1;
   }
   return 0;
 }
@@ -602,7 +611,9 @@ void WindowView::announceMeasuredRows() {
 }
 
 void WindowView::followPlacement(int feq, QWidget* widget) {
-  auto du = [&](std::string_view name) { return static_cast<int>(window_.property(feq, name).toInt()); };
+  auto du = [&](std::string_view name) {
+    return static_cast<int>(window_.property(feq, name).toInt());
+  };
   const std::array<int, 4> now{du(prop::Xpos), du(prop::Ypos), du(prop::Width), du(prop::Height)};
   auto& was = placedDu_[feq];
   if (now == was) return;
@@ -659,7 +670,8 @@ void WindowView::belongToOpener() {
   QWidget* top = opener_->window();
   winId();  // the native windows exist from here on
   top->winId();
-  if (QWindow* own = windowHandle(); own && top->windowHandle()) own->setTransientParent(top->windowHandle());
+  if (QWindow* own = windowHandle(); own && top->windowHandle())
+    own->setTransientParent(top->windowHandle());
 }
 
 void WindowView::moveEvent(QMoveEvent* event) {
@@ -691,7 +703,8 @@ void WindowView::fitCaptions() {
     rt::ui::Control* c = window_.control(feq);
     if (!c || !widget->isVisibleTo(this) || !isOneLine(*c)) continue;
     const ControlType t = c->type();
-    if (t != ControlType::String && t != ControlType::Prompt && t != ControlType::Check && t != ControlType::Radio)
+    if (t != ControlType::String && t != ControlType::Prompt && t != ControlType::Check &&
+        t != ControlType::Radio)
       continue;
     const int width = placedDu_[feq][2];
     if (width <= 0) continue;  // sized to its text already
@@ -736,7 +749,8 @@ void WindowView::refresh() {
   refreshing_ = true;
   setWindowTitle(QString::fromStdString(window_.title()));
   if (rt::Value bg = window_.property(0, prop::Background); !bg.isNull()) {
-    if (QColor c = qtColour(static_cast<long>(bg.toInt())); c.isValid() && palette().color(QPalette::Window) != c) {
+    if (QColor c = qtColour(static_cast<long>(bg.toInt()));
+        c.isValid() && palette().color(QPalette::Window) != c) {
       QPalette p = palette();
       p.setColor(QPalette::Window, c);
       setPalette(p);

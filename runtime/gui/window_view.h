@@ -127,9 +127,9 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   std::set<int> typed_;  // controls with text typed since the model last saw them
   std::deque<Action> actions_;
   struct Deferred {
-    QPointer<QObject> target;       // an input event for this object,
+    QPointer<QObject> target;  // an input event for this object,
     std::unique_ptr<QEvent> event;
-    Action action;                  // or an action of a button's mnemonic
+    Action action;  // or an action of a button's mnemonic
   };
   std::deque<Deferred> deferred_;
   int shownFocus_ = 0;

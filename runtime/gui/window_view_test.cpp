@@ -1,6 +1,10 @@
 // The Qt front end's windows: controls sit where their dialog units put them, the sheet's tabs
 // decide what is shown, list cells take the queue's colours, and user input through the widgets
 // reaches the window procedure exactly as the same actions played by a script.
+#include "runtime/gui/window_view.h"
+
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -14,14 +18,12 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/list_view.h"
 #include "runtime/gui/qt_input_source.h"
-#include "runtime/gui/window_view.h"
 #include "runtime/ui/accept_loop.h"
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/events.h"
@@ -60,7 +62,8 @@ TEST(DialogUnits, ConvertWithTheFontsAverageWidthAndHeightRoundingHalvesUp) {
   const DialogUnits du(6, 13);  // average character 6 px wide, 13 px high
   struct Case {
     int units, x, y;
-  } cases[] = {{0, 0, 0}, {1, 2, 2}, {4, 6, 7}, {8, 12, 13}, {12, 18, 20}, {100, 150, 163}, {-4, -6, -7}};
+  } cases[] = {{0, 0, 0},    {1, 2, 2},       {4, 6, 7},   {8, 12, 13},
+               {12, 18, 20}, {100, 150, 163}, {-4, -6, -7}};
   for (const auto& c : cases) {
     EXPECT_EQ(du.x(c.units), c.x) << c.units;
     EXPECT_EQ(du.y(c.units), c.y) << c.units;
@@ -70,7 +73,8 @@ TEST(DialogUnits, ConvertWithTheFontsAverageWidthAndHeightRoundingHalvesUp) {
   testApp();
   QFont f = qtFont(rt::ui::WindowFont{});
   QFontMetrics m(f);
-  const int avg = (m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
+  const int avg =
+      (m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
   EXPECT_EQ(DialogUnits(f).x(4), avg);
   EXPECT_EQ(DialogUnits(f).y(8), m.height());
 }
@@ -90,11 +94,12 @@ TEST(WindowView, PlacesControlsByDialogUnitsAndShowsOnlyTheChosenTab) {
   view.move(du.x(60), du.y(32));  // the user moves it: the properties follow for saving
   EXPECT_EQ(w.property(0, rt::ui::prop::Xpos).toInt(), 60);
   EXPECT_EQ(w.property(0, rt::ui::prop::Ypos).toInt(), 32);
-  for (int feq : {kDatePrompt, kDate, kAmount, kForm, kIncludeZero, kOrder, kByName, kCycle, kProgress, kPrint,
-                  kCancel}) {
+  for (int feq : {kDatePrompt, kDate, kAmount, kForm, kIncludeZero, kOrder, kByName, kCycle,
+                  kProgress, kPrint, kCancel}) {
     const auto& c = def.controls[static_cast<size_t>(feq - 1)];
     ASSERT_EQ(c.feq, feq);
-    EXPECT_EQ(view.widgetOf(feq)->geometry(), QRect(du.x(c.x), du.y(c.y), du.x(c.w), du.y(c.h))) << feq;
+    EXPECT_EQ(view.widgetOf(feq)->geometry(), QRect(du.x(c.x), du.y(c.y), du.x(c.w), du.y(c.h)))
+        << feq;
   }
   EXPECT_EQ(view.client()->size(), QSize(du.x(def.w), du.y(def.h)));
   // A prompt's access key leads to the entry after it.
@@ -133,7 +138,7 @@ TEST(WindowView, ListCellsShowTheQueuesColoursHeadersAndJustification) {
     auto row = queue.blankRow();
     row.cells[0].value = rt::Value(rows[i].name);
     row.cells[1].value = rt::Value(rt::Decimal::fromUnits(rows[i].cents, 2));
-    if (i % 2) row.shade(0xF3F2EB);                            // every second row shaded
+    if (i % 2) row.shade(0xF3F2EB);                           // every second row shaded
     if (rows[i].cents < 0) row.cells[1].normalFg = 0x0000FF;  // negative balances in red
     queue.add(std::move(row));
   }
@@ -150,7 +155,8 @@ TEST(WindowView, ListCellsShowTheQueuesColoursHeadersAndJustification) {
   EXPECT_EQ(model->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
   EXPECT_EQ(model->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xEB, 0xF2, 0xF3));
   EXPECT_FALSE(model->index(0, 1).data(Qt::ForegroundRole).isValid());  // default colour
-  EXPECT_EQ(model->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+  EXPECT_EQ(model->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+            Qt::AlignRight);
   EXPECT_EQ(table->columnWidth(0), view.units().x(60));
 
   // Rows added to the queue show after the next refresh.
@@ -171,14 +177,20 @@ TEST(WindowView, IconOnlyButtonsWithoutTheirIconFileGetAStandIn) {
     const char* icon;
     const char* text;
     bool standIn;
-  } cases[] = {{"CALENDAR.ICO", "", true}, {"MONTHMINUS.ICO", "", true}, {"yearplus.ico", "", true}, {"LOOKUP.ICO", "", true},
-               {"NOSUCH.ICO", "", true},   {"CALENDAR.ICO", "&Date", false}, {"", "", false}};
+  } cases[] = {{"CALENDAR.ICO", "", true},
+               {"MONTHMINUS.ICO", "", true},
+               {"yearplus.ico", "", true},
+               {"LOOKUP.ICO", "", true},
+               {"NOSUCH.ICO", "", true},
+               {"CALENDAR.ICO", "&Date", false},
+               {"", "", false}};
   rt::ui::WindowDef def;
   def.title = "Buttons";
   int feq = 0;
   for (const auto& c : cases) {
     ++feq;
-    rt::ui::addControl(def, feq, rt::ui::ControlType::Button, "", c.text, 16 * feq, 4, 14, 12).icon = c.icon;
+    rt::ui::addControl(def, feq, rt::ui::ControlType::Button, "", c.text, 16 * feq, 4, 14, 12)
+        .icon = c.icon;
   }
   Window w(def);
   WindowView view(w);
@@ -195,7 +207,8 @@ TEST(WindowView, DisabledIconButtonsDrawTheirFaceGreyed) {
   rt::ui::WindowDef def;
   def.title = "Lookups";
   rt::ui::addControl(def, 1, rt::ui::ControlType::Button, "", "", 4, 4, 12, 10).icon = "LOOKUP.ICO";
-  rt::ui::addControl(def, 2, rt::ui::ControlType::Button, "", "", 20, 4, 12, 10).icon = "LOOKUP.ICO";
+  rt::ui::addControl(def, 2, rt::ui::ControlType::Button, "", "", 20, 4, 12, 10).icon =
+      "LOOKUP.ICO";
   Window w(def);
   w.disable(2);
   WindowView view(w);
@@ -214,7 +227,8 @@ TEST(WindowView, DisabledIconButtonsDrawTheirFaceGreyed) {
   const int enabledInk = qGray(palette.color(QPalette::Active, QPalette::ButtonText).rgb());
   ASSERT_GT(disabledInk, enabledInk + 40);
   EXPECT_LE(darkest(1), enabledInk + 40);
-  EXPECT_GE(darkest(2), disabledInk - 40) << "nothing on the disabled button is drawn darker than its text";
+  EXPECT_GE(darkest(2), disabledInk - 40)
+      << "nothing on the disabled button is drawn darker than its text";
 }
 
 // An entry takes no more characters than its string picture holds, so what the user sees is
@@ -224,19 +238,25 @@ TEST(WindowView, EntriesStopTypingAtTheirStringPicturesWidth) {
   const struct {
     const char* picture;
     const char* shown;
-  } cases[] = {{"@s4", "L099"}, {"@S2", "L0"}, {"@s30", "L0999"}, {"@n9", "0999"} /* no letters */, {"", "L0999"}};
+  } cases[] = {{"@s4", "L099"},
+               {"@S2", "L0"},
+               {"@s30", "L0999"},
+               {"@n9", "0999"} /* no letters */,
+               {"", "L0999"}};
   rt::ui::WindowDef def;
   def.title = "Entries";
   int feq = 0;
   for (const auto& c : cases) {
     ++feq;
-    rt::ui::addControl(def, feq, rt::ui::ControlType::Entry, "", "", 4, 14 * feq, 60, 10).picture = c.picture;
+    rt::ui::addControl(def, feq, rt::ui::ControlType::Entry, "", "", 4, 14 * feq, 60, 10).picture =
+        c.picture;
   }
   Window w(def);
   WindowView view(w);
   for (int i = 0; i < feq; ++i) {
     QTest::keyClicks(view.widgetOf(i + 1), "L0999");
-    EXPECT_EQ(static_cast<QLineEdit*>(view.widgetOf(i + 1))->text(), cases[i].shown) << cases[i].picture;
+    EXPECT_EQ(static_cast<QLineEdit*>(view.widgetOf(i + 1))->text(), cases[i].shown)
+        << cases[i].picture;
   }
 }
 
@@ -252,11 +272,13 @@ TEST(WindowView, BoundStringEntriesShowNoTrailingBlanksAndTakeTypingAfterAClick)
     const char* use;
     const char* typed;
     const char* shown;
-  } cases[] = {{"?LOC:Empty", "1010-00", "1010-00"}, {"?LOC:Code", "C", "ABC"}, {"?LOC:Lead", "Y", "  XY"}};
+  } cases[] = {
+      {"?LOC:Empty", "1010-00", "1010-00"}, {"?LOC:Code", "C", "ABC"}, {"?LOC:Lead", "Y", "  XY"}};
   int feq = 0;
   for (const auto& c : cases) {
     ++feq;
-    rt::ui::addControl(def, feq, rt::ui::ControlType::Entry, c.use, "", 4, 14 * feq, 60, 10).picture = "@s15";
+    rt::ui::addControl(def, feq, rt::ui::ControlType::Entry, c.use, "", 4, 14 * feq, 60, 10)
+        .picture = "@s15";
   }
   Window w(def, {{"LOC:Empty", rt::ui::bindString(empty)},
                  {"LOC:Code", rt::ui::bindString(code)},
@@ -304,7 +326,8 @@ TEST(QtInputSource, DoubleClicksReportTheirZoneAndColumn) {
       [&](WindowView& v) { rowClick(v, 1, 2); },
       [&](WindowView& v) {
         auto* h = static_cast<QTableView*>(v.widgetOf(1))->horizontalHeader();
-        const QPoint divider(h->sectionViewportPosition(1) + h->sectionSize(1) - 1, h->height() / 2);
+        const QPoint divider(h->sectionViewportPosition(1) + h->sectionSize(1) - 1,
+                             h->height() / 2);
         QTest::mouseDClick(h->viewport(), Qt::LeftButton, {}, divider);
       },
       [&](WindowView& v) { rowClick(v, 0, 0); },
@@ -325,11 +348,14 @@ TEST(QtInputSource, PagedListsScrollByTheirPageBar) {
   def.title = "Pages";
   def.w = 200;
   def.h = 100;
-  rt::ui::addControl(def, 1, rt::ui::ControlType::List, "?PAGED", "", 4, 4, 90, 80).items = {"A", "B"};
-  rt::ui::addControl(def, 2, rt::ui::ControlType::List, "?ALL", "", 100, 4, 90, 80).items = {"C", "D"};
+  rt::ui::addControl(def, 1, rt::ui::ControlType::List, "?PAGED", "", 4, 4, 90, 80).items = {"A",
+                                                                                             "B"};
+  rt::ui::addControl(def, 2, rt::ui::ControlType::List, "?ALL", "", 100, 4, 90, 80).items = {"C",
+                                                                                             "D"};
   namespace key = rt::ui::key;
-  const int keys[] = {key::Down, key::Up, key::PgDn, key::PgUp, key::Ctrl + key::Home, key::Ctrl + key::End,
-                      key::Down};
+  const int keys[] = {
+      key::Down, key::Up, key::PgDn, key::PgUp, key::Ctrl + key::Home, key::Ctrl + key::End,
+      key::Down};
   std::vector<int> heard;
   auto procedure = [&] {
     Window w(def);
@@ -341,8 +367,9 @@ TEST(QtInputSource, PagedListsScrollByTheirPageBar) {
     }
   };
   const QAbstractSlider::SliderAction moves[] = {
-      QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderPageStepAdd,
-      QAbstractSlider::SliderPageStepSub,   QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
+      QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+      QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
+      QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
   std::vector<std::function<void(WindowView&)>> steps;
   for (auto move : moves)
     steps.push_back([move](WindowView& v) {
@@ -360,8 +387,8 @@ TEST(QtInputSource, PagedListsScrollByTheirPageBar) {
   steps.push_back([](WindowView& v) {
     auto* bar = static_cast<ListView*>(v.widgetOf(1))->pageBar();
     const QPoint at(bar->width() / 2, bar->height() / 2);
-    QWheelEvent wheel(at, bar->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
+    QWheelEvent wheel(at, bar->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &wheel);
   });
   size_t next = 0;
@@ -421,12 +448,13 @@ TEST(QtInputSource, ControlsFollowTheirPositionAndRegionClicksGiveTheWindowsDial
 void runSampleProcedure(SampleLocals& loc, std::vector<std::string>& log) {
   Window w(sampleWindowDef(), loc.bindings());
   while (w.accept()) {
-    log.push_back(std::to_string(w.event()) + "/" + std::to_string(w.field()) + "/" + std::to_string(w.keyCode()));
+    log.push_back(std::to_string(w.event()) + "/" + std::to_string(w.field()) + "/" +
+                  std::to_string(w.keyCode()));
     if (w.accepted() == kPrint || w.accepted() == kCancel) w.close();
   }
-  log.push_back("amount=" + loc.minAmount.toString() + " form=" + loc.form + " zero=" + loc.includeZero +
-                " order=" + loc.order + " cycle=" + loc.cycle + " note=" + loc.note +
-                " copies=" + std::to_string(loc.copies));
+  log.push_back("amount=" + loc.minAmount.toString() + " form=" + loc.form +
+                " zero=" + loc.includeZero + " order=" + loc.order + " cycle=" + loc.cycle +
+                " note=" + loc.note + " copies=" + std::to_string(loc.copies));
 }
 
 QPoint leftMiddle(QWidget* w) {
@@ -459,7 +487,8 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
   auto widget = [](WindowView& v, int feq) { return v.widgetOf(feq); };
   std::vector<Step> steps = {
       [&](WindowView& v) {
-        QTest::keyClick(widget(v, kAmount), Qt::Key_A, Qt::ControlModifier);  // replace what it shows
+        QTest::keyClick(widget(v, kAmount), Qt::Key_A,
+                        Qt::ControlModifier);  // replace what it shows
         QTest::keyClicks(widget(v, kAmount), "1234.5");
         QTest::keyClick(widget(v, kAmount), Qt::Key_Tab);
       },
@@ -471,11 +500,17 @@ TEST(QtInputSource, ClicksAndTypingThroughTheWidgetsGiveTheSameRunAsAScript) {
         QTest::keyClick(cb->view(), Qt::Key_Down);
         QTest::keyClick(cb->view(), Qt::Key_Return);
       },
-      [&](WindowView& v) { QTest::mouseClick(widget(v, kIncludeZero), Qt::LeftButton, {}, leftMiddle(widget(v, kIncludeZero))); },
-      [&](WindowView& v) { QTest::mouseClick(widget(v, kByName), Qt::LeftButton, {}, leftMiddle(widget(v, kByName))); },
+      [&](WindowView& v) {
+        QTest::mouseClick(widget(v, kIncludeZero), Qt::LeftButton, {},
+                          leftMiddle(widget(v, kIncludeZero)));
+      },
+      [&](WindowView& v) {
+        QTest::mouseClick(widget(v, kByName), Qt::LeftButton, {}, leftMiddle(widget(v, kByName)));
+      },
       [&](WindowView& v) {
         auto* t = static_cast<QTableView*>(widget(v, kCycle));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 0)).center());
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                          t->visualRect(t->model()->index(1, 0)).center());
       },
       [&](WindowView& v) { QTest::keyClick(widget(v, kCycle), Qt::Key_Down); },
       [&](WindowView& v) {
@@ -527,10 +562,11 @@ std::vector<std::string> runStarted(std::shared_ptr<rt::ui::InputSource> input, 
 TEST(QtInputSource, AWindowOnAStartedThreadIsShownAndDrivenFromTheGuiThread) {
   testApp();
   SampleLocals scripted;
-  const auto expected = runStarted(rt::ui::ScriptRunner::fromString("type ?LOC:MinAmount \"-7.25\"\n"
-                                                                    "check ?LOC:IncludeZero on\n"
-                                                                    "press \"&Print\"\n"),
-                                   scripted);
+  const auto expected =
+      runStarted(rt::ui::ScriptRunner::fromString("type ?LOC:MinAmount \"-7.25\"\n"
+                                                  "check ?LOC:IncludeZero on\n"
+                                                  "press \"&Print\"\n"),
+                 scripted);
   std::vector<std::function<void(WindowView&)>> steps = {
       [](WindowView& v) {
         EXPECT_TRUE(v.isVisible());
@@ -540,7 +576,8 @@ TEST(QtInputSource, AWindowOnAStartedThreadIsShownAndDrivenFromTheGuiThread) {
         QTest::keyClick(v.widgetOf(kAmount), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(v.widgetOf(kAmount), "-7.25");
         // Typed text and the click that follows reach the window together, in order.
-        QTest::mouseClick(v.widgetOf(kIncludeZero), Qt::LeftButton, {}, QPoint(6, v.widgetOf(kIncludeZero)->height() / 2));
+        QTest::mouseClick(v.widgetOf(kIncludeZero), Qt::LeftButton, {},
+                          QPoint(6, v.widgetOf(kIncludeZero)->height() / 2));
       },
       [](WindowView& v) { QTest::mouseClick(v.widgetOf(kPrint), Qt::LeftButton); },
   };

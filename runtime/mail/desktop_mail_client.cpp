@@ -1,6 +1,7 @@
 #include "runtime/mail/desktop_mail_client.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,8 +13,6 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-
-#include <fmt/format.h>
 
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
@@ -48,7 +47,8 @@ std::string stamp() {
 fs::path reserveName(const fs::path& folder, const std::string& extension, bool directory) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 10000; ++attempt) {
-    const fs::path p = folder / fmt::format("{}-{}-{}{}", stamp(), getpid(), counter.fetch_add(1), extension);
+    const fs::path p =
+        folder / fmt::format("{}-{}-{}{}", stamp(), getpid(), counter.fetch_add(1), extension);
     if (directory) {
       if (::mkdir(p.c_str(), 0700) == 0) return p;
     } else {
@@ -60,14 +60,18 @@ fs::path reserveName(const fs::path& folder, const std::string& extension, bool 
     }
     if (errno != EEXIST) break;
   }
-  throw std::runtime_error(std::string("cannot create a file in ") + folder.string() + ": " + std::strerror(errno));
+  throw std::runtime_error(std::string("cannot create a file in ") + folder.string() + ": " +
+                           std::strerror(errno));
 }
 
 std::string failureText(const std::vector<std::string>& command, const ProgramResult& r) {
-  if (!r.started) return fmt::format("The mail program {} could not be started: {}", command[0], r.startError);
-  std::string text = fmt::format("The mail program {} ended with status {}", command[0], r.exitStatus);
+  if (!r.started)
+    return fmt::format("The mail program {} could not be started: {}", command[0], r.startError);
+  std::string text =
+      fmt::format("The mail program {} ended with status {}", command[0], r.exitStatus);
   std::string detail = r.errorOutput;
-  while (!detail.empty() && std::isspace(static_cast<unsigned char>(detail.back()))) detail.pop_back();
+  while (!detail.empty() && std::isspace(static_cast<unsigned char>(detail.back())))
+    detail.pop_back();
   if (!detail.empty()) text += ": " + detail;
   return text;
 }
@@ -102,9 +106,12 @@ DesktopMailSettings DesktopMailSettings::load() {
   return s;
 }
 
-DesktopMailClient::DesktopMailClient(DesktopMailSettings settings) : settings_(std::move(settings)) {}
+DesktopMailClient::DesktopMailClient(DesktopMailSettings settings)
+    : settings_(std::move(settings)) {}
 
-std::string DesktopMailClient::defaultAddress() { return settings_.address; }
+std::string DesktopMailClient::defaultAddress() {
+  return settings_.address;
+}
 
 MailMessage DesktopMailClient::withSender(const MailMessage& message) const {
   MailMessage m = message;
@@ -132,7 +139,8 @@ MailOutcome DesktopMailClient::saveToOutbox(const MailMessage& message, bool dra
   return o;
 }
 
-MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& command, const MailMessage& message) {
+MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& command,
+                                          const MailMessage& message) {
   std::vector<std::string> argv = command;
   if (!rt::clip(message.subject).empty()) argv.insert(argv.end(), {"--subject", message.subject});
   if (!message.body.empty()) argv.insert(argv.end(), {"--body", message.body});
@@ -188,7 +196,8 @@ MailOutcome DesktopMailClient::compose(const MailMessage& message) {
 
 MailOutcome DesktopMailClient::send(const MailMessage& message) {
   if (settings_.submitCommand.empty()) return saveToOutbox(message, false);
-  return programOutcome(settings_.submitCommand, runProgram(settings_.submitCommand, mimeMessage(withSender(message))));
+  return programOutcome(settings_.submitCommand,
+                        runProgram(settings_.submitCommand, mimeMessage(withSender(message))));
 }
 
 }  // namespace rt::mail

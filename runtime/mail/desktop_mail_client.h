@@ -43,9 +43,9 @@ struct DesktopMailSettings {
 
 // Error numbers of the outcome when a program fails.
 namespace mail_error {
-inline constexpr int kNotStarted = 2;    // the program could not be started
-inline constexpr int kProgramFailed = 3; // it ended with a status other than 0
-inline constexpr int kNotWritten = 4;    // the OUTBOX file could not be written
+inline constexpr int kNotStarted = 2;     // the program could not be started
+inline constexpr int kProgramFailed = 3;  // it ended with a status other than 0
+inline constexpr int kNotWritten = 4;     // the OUTBOX file could not be written
 }  // namespace mail_error
 
 class RT_MAIL_API DesktopMailClient : public MailClient {

@@ -34,8 +34,10 @@ class DesktopMailClientTest : public ::testing::Test {
     std::vector<std::string> out;
     std::string text = test::readFile(p), line;
     for (char c : text) {
-      if (c == '\n') out.push_back(std::move(line)), line.clear();
-      else line += c;
+      if (c == '\n')
+        out.push_back(std::move(line)), line.clear();
+      else
+        line += c;
     }
     return out;
   }
@@ -46,8 +48,9 @@ TEST_F(DesktopMailClientTest, ComposeHandsTheMessageToTheMailProgramAsArguments)
   auto s = settings();
   const auto args = dir.path() / "args.txt";
   // Records each argument on a line, and keeps a copy of the attachment it was given.
-  const auto program = test::writeProgram(dir.path() / "fake-mail", "for a in \"$@\"; do echo \"$a\"; done > '" +
-                                                                        args.string() + "'\n");
+  const auto program =
+      test::writeProgram(dir.path() / "fake-mail",
+                         "for a in \"$@\"; do echo \"$a\"; done > '" + args.string() + "'\n");
   s.composeCommand = {program.string(), "--utf8"};
   MailMessage m = message();
   m.subject = "Bank File $(touch injected) ; `touch injected2`";
@@ -71,11 +74,14 @@ TEST_F(DesktopMailClientTest, ComposeHandsTheMessageToTheMailProgramAsArguments)
 
 TEST_F(DesktopMailClientTest, AFailingOrMissingProgramIsReportedWithItsStatusAndText) {
   auto s = settings();
-  s.composeCommand = {test::writeProgram(dir.path() / "broken-mail", "echo 'no mail account' >&2; exit 3").string()};
+  s.composeCommand = {
+      test::writeProgram(dir.path() / "broken-mail", "echo 'no mail account' >&2; exit 3")
+          .string()};
   MailOutcome o = DesktopMailClient(s).compose(message());
   EXPECT_FALSE(o.handedOver);
   EXPECT_EQ(o.errorNumber, mail_error::kProgramFailed);
-  EXPECT_NE(o.errorText.find("ended with status 3: no mail account"), std::string::npos) << o.errorText;
+  EXPECT_NE(o.errorText.find("ended with status 3: no mail account"), std::string::npos)
+      << o.errorText;
 
   s.composeCommand = {(dir.path() / "no-such-program").string()};
   o = DesktopMailClient(s).compose(message());
@@ -102,8 +108,10 @@ TEST_F(DesktopMailClientTest, WithoutAProgramOrADesktopTheMessageBecomesADraftIn
 TEST_F(DesktopMailClientTest, SendGivesTheSubmissionProgramTheMessageOnItsInput) {
   auto s = settings();
   const auto received = dir.path() / "received.eml";
-  s.submitCommand = {test::writeProgram(dir.path() / "fake-sendmail", "cat > '" + received.string() + "'").string(),
-                     "-t", "-i"};
+  s.submitCommand = {
+      test::writeProgram(dir.path() / "fake-sendmail", "cat > '" + received.string() + "'")
+          .string(),
+      "-t", "-i"};
   const MailOutcome o = DesktopMailClient(s).send(message());
   ASSERT_TRUE(o.handedOver) << o.errorText;
   const std::string parsed = test::parseWithPython(received, dir.path());

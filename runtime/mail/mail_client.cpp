@@ -17,8 +17,12 @@ ServiceRegistry<MailClient>& clients() {
 }
 }  // namespace
 
-void setMailClient(std::shared_ptr<MailClient> client) { clients().set(std::move(client)); }
+void setMailClient(std::shared_ptr<MailClient> client) {
+  clients().set(std::move(client));
+}
 
-std::shared_ptr<MailClient> mailClient() { return clients().get(); }
+std::shared_ptr<MailClient> mailClient() {
+  return clients().get();
+}
 
 }  // namespace rt::mail

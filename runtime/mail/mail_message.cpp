@@ -19,9 +19,11 @@ Attachment Attachment::fromFile(const std::filesystem::path& path) {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  struct stat st{};
-  if (::fstat(fd, &st) != 0) throw std::runtime_error("cannot read the attachment " + path.string());
-  if (!S_ISREG(st.st_mode)) throw std::runtime_error("the attachment " + path.string() + " is not a file");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    throw std::runtime_error("cannot read the attachment " + path.string());
+  if (!S_ISREG(st.st_mode))
+    throw std::runtime_error("the attachment " + path.string() + " is not a file");
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxAttachmentBytes)
     throw std::runtime_error("the attachment " + path.string() + " is larger than " +
                              std::to_string(kMaxAttachmentBytes / (1024 * 1024)) + " MB");
@@ -43,11 +45,12 @@ Attachment Attachment::fromFile(const std::filesystem::path& path) {
 
 std::string contentTypeFor(const std::string& fileName) {
   std::string ext = std::filesystem::path(fileName).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   static const std::pair<const char*, const char*> kTypes[] = {
-      {".pdf", "application/pdf"}, {".zip", "application/zip"},  {".csv", "text/csv"},
-      {".txt", "text/plain"},      {".png", "image/png"},        {".jpg", "image/jpeg"},
-      {".jpeg", "image/jpeg"},     {".htm", "text/html"},        {".html", "text/html"},
+      {".pdf", "application/pdf"}, {".zip", "application/zip"}, {".csv", "text/csv"},
+      {".txt", "text/plain"},      {".png", "image/png"},       {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},     {".htm", "text/html"},       {".html", "text/html"},
   };
   for (const auto& [e, type] : kTypes)
     if (ext == e) return type;

@@ -41,8 +41,9 @@ struct MailMessage {
 
 // What a service did with one message.
 struct MailOutcome {
-  bool handedOver = false;  // the message went to the mail program, the submission program or a file
-  int errorNumber = 0;      // not 0: why it did not
+  bool handedOver =
+      false;            // the message went to the mail program, the submission program or a file
+  int errorNumber = 0;  // not 0: why it did not
   std::string errorText;
   std::filesystem::path savedAs;  // the .eml file written instead, when no program took it
 };

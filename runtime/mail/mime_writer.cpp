@@ -1,11 +1,11 @@
 #include "runtime/mail/mime_writer.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
 #include <ctime>
 #include <random>
-
-#include <fmt/format.h>
 
 namespace rt::mail {
 
@@ -85,7 +85,8 @@ void writeBody(std::string& out, const std::string& body) {
   if (fitsSevenBit(body)) {
     out += "Content-Type: text/plain; charset=us-ascii\r\nContent-Transfer-Encoding: 7bit\r\n\r\n";
     std::string text = crlfLines(body);
-    // A line of one dot would end an SMTP transfer early; the SMTP client stuffs dots, files keep it.
+    // A line of one dot would end an SMTP transfer early; the SMTP client stuffs dots, files keep
+    // it.
     out += text;
     if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) out += "\r\n";
   } else {
@@ -110,7 +111,8 @@ std::string base64Encode(std::string_view bytes, size_t lineLength) {
   };
   size_t i = 0;
   for (; i + 2 < bytes.size(); i += 3) {
-    const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+    const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
+                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
                        static_cast<unsigned char>(bytes[i + 2]);
     put(kAlphabet[(v >> 18) & 63]);
     put(kAlphabet[(v >> 12) & 63]);
@@ -142,8 +144,8 @@ std::string rfc5322Now() {
   static const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} +0000", kDays[tm.tm_wday], tm.tm_mday, kMonths[tm.tm_mon],
-                     tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} +0000", kDays[tm.tm_wday], tm.tm_mday,
+                     kMonths[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
 std::string newMessageId(std::string_view domain) {
@@ -162,7 +164,8 @@ std::string mimeMessage(const MailMessage& message, const MimeOptions& options) 
     out += fmt::format("{}: {}\r\n", name, value);
   };
   header("Date", options.date.empty() ? rfc5322Now() : singleLine(options.date));
-  header("Message-ID", options.messageId.empty() ? newMessageId(domain) : singleLine(options.messageId));
+  header("Message-ID",
+         options.messageId.empty() ? newMessageId(domain) : singleLine(options.messageId));
   header("From", from);
   header("To", joinAddresses(message.to));
   header("Cc", joinAddresses(message.cc));
@@ -175,13 +178,15 @@ std::string mimeMessage(const MailMessage& message, const MimeOptions& options) 
     writeBody(out, message.body);
     return out;
   }
-  const std::string boundary = options.boundary.empty() ? "=_qev_" + uniqueToken() : options.boundary;
+  const std::string boundary =
+      options.boundary.empty() ? "=_qev_" + uniqueToken() : options.boundary;
   out += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
   out += "This is a message in MIME format.\r\n";
   out += "--" + boundary + "\r\n";
   writeBody(out, message.body);
   for (const auto& a : message.attachments) {
-    const std::string type = a.contentType.empty() ? contentTypeFor(a.fileName) : singleLine(a.contentType);
+    const std::string type =
+        a.contentType.empty() ? contentTypeFor(a.fileName) : singleLine(a.contentType);
     const std::string name = quotedFileName(a.fileName);
     out += "--" + boundary + "\r\n";
     out += "Content-Type: " + type + "; name=\"" + name + "\"\r\n";

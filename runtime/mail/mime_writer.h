@@ -18,11 +18,11 @@
 namespace rt::mail {
 
 struct MimeOptions {
-  bool draft = false;            // adds "X-Unsent: 1", which mail programs open as a draft
-  bool bccHeader = true;         // writes the Bcc header (a submission program removes it)
-  std::string date;              // "Date:" value; empty: now
-  std::string messageId;         // "Message-ID:" value; empty: a new unique one
-  std::string boundary;          // the multipart boundary; empty: a new unique one
+  bool draft = false;     // adds "X-Unsent: 1", which mail programs open as a draft
+  bool bccHeader = true;  // writes the Bcc header (a submission program removes it)
+  std::string date;       // "Date:" value; empty: now
+  std::string messageId;  // "Message-ID:" value; empty: a new unique one
+  std::string boundary;   // the multipart boundary; empty: a new unique one
 };
 
 RT_MAIL_API std::string mimeMessage(const MailMessage& message, const MimeOptions& options = {});

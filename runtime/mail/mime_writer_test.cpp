@@ -13,7 +13,8 @@ using test::ScratchFolder;
 TEST(MimeWriter, PythonReadsRecipientSubjectBodyAndAttachmentBytes) {
   ScratchFolder dir;
   std::string binary;
-  for (int i = 0; i < 3000; ++i) binary += static_cast<char>((i * 37) & 0xff);  // every byte value, CR and LF too
+  for (int i = 0; i < 3000; ++i)
+    binary += static_cast<char>((i * 37) & 0xff);  // every byte value, CR and LF too
   test::writeFile(dir.path() / "report.pdf", binary);
 
   MailMessage m;
@@ -26,11 +27,13 @@ TEST(MimeWriter, PythonReadsRecipientSubjectBodyAndAttachmentBytes) {
   test::writeFile(dir.path() / "m.eml", mimeMessage(m));
 
   const std::string parsed = test::parseWithPython(dir.path() / "m.eml", dir.path());
-  EXPECT_NE(parsed.find("To: bank@example.com, auditor@example.com\n"), std::string::npos) << parsed;
+  EXPECT_NE(parsed.find("To: bank@example.com, auditor@example.com\n"), std::string::npos)
+      << parsed;
   EXPECT_NE(parsed.find("Cc: boss@example.com\n"), std::string::npos) << parsed;
   EXPECT_NE(parsed.find("Subject: Bank File\n"), std::string::npos) << parsed;
   EXPECT_NE(parsed.find("Body: 'Bank File Attached\\nSecond line'"), std::string::npos) << parsed;
-  EXPECT_NE(parsed.find("Attachment: report.pdf 3000 " + test::sha1OfFile(dir.path() / "report.pdf", dir.path())),
+  EXPECT_NE(parsed.find("Attachment: report.pdf 3000 " +
+                        test::sha1OfFile(dir.path() / "report.pdf", dir.path())),
             std::string::npos)
       << parsed;
 }
@@ -53,7 +56,8 @@ TEST(MimeWriter, TextOutsideAsciiAndLineBreaksInHeadersAreCarriedSafely) {
 
 TEST(MimeWriter, Base64MatchesTheStandardTable) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
+      {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+      {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
   for (const auto& [in, out] : cases) EXPECT_EQ(base64Encode(in, 0), out) << in;
   EXPECT_EQ(base64Encode(std::string(60, 'a'), 76).find("\r\n"), 76u);  // lines of 76 characters
 }

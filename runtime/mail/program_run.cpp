@@ -90,7 +90,8 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
         const ssize_t r = read(err.fd[0], buffer, sizeof buffer);
         if (r > 0) {
           if (result.errorOutput.size() < 4096)
-            result.errorOutput.append(buffer, std::min<size_t>(static_cast<size_t>(r), 4096 - result.errorOutput.size()));
+            result.errorOutput.append(
+                buffer, std::min<size_t>(static_cast<size_t>(r), 4096 - result.errorOutput.size()));
         } else if (r == 0 || (errno != EAGAIN && errno != EINTR)) {
           err.close(0);
         }
@@ -106,8 +107,10 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) result.exitStatus = 128 + WTERMSIG(status);
+  if (WIFEXITED(status))
+    result.exitStatus = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    result.exitStatus = 128 + WTERMSIG(status);
   // posix_spawnp reports a missing program through the child's exit status 127.
   if (result.exitStatus == 127 && result.errorOutput.empty()) {
     result.started = false;

@@ -14,8 +14,8 @@
 namespace rt::mail {
 
 struct ProgramResult {
-  bool started = false;  // false: the program could not be started (not found, not executable)
-  int exitStatus = -1;   // the exit status; 128 + the signal when a signal ended it
+  bool started = false;     // false: the program could not be started (not found, not executable)
+  int exitStatus = -1;      // the exit status; 128 + the signal when a signal ended it
   std::string errorOutput;  // what it wrote to standard error (the first 4 KB)
   std::string startError;   // why it could not be started
 };

@@ -38,7 +38,9 @@ struct SlistDeleter {
 };
 
 // "<address>": the form MAIL FROM and RCPT TO take.
-std::string bracketed(std::string_view address) { return "<" + std::string(address) + ">"; }
+std::string bracketed(std::string_view address) {
+  return "<" + std::string(address) + ">";
+}
 
 }  // namespace
 
@@ -59,14 +61,18 @@ std::string whyNotSingleMailbox(std::string_view address) {
   return {};
 }
 
-bool isSingleMailbox(std::string_view address) { return whyNotSingleMailbox(address).empty(); }
+bool isSingleMailbox(std::string_view address) {
+  return whyNotSingleMailbox(address).empty();
+}
 
-SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope, std::string_view message) {
+SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
+                    std::string_view message) {
   if (!isSingleMailbox(envelope.from))
     return {smtp_error::kBadAddress, "The sender address is not one plain e-mail address."};
   if (envelope.to.empty()) return {smtp_error::kBadAddress, "The message has no recipient."};
   for (const auto& to : envelope.to)
-    if (!isSingleMailbox(to)) return {smtp_error::kBadAddress, "The recipient address is not one plain e-mail address."};
+    if (!isSingleMailbox(to))
+      return {smtp_error::kBadAddress, "The recipient address is not one plain e-mail address."};
   if (server.host.empty() || server.host.find_first_of(" /\\@\r\n") != std::string::npos)
     return {smtp_error::kBadAddress, "The mail server name is not valid."};
 
@@ -76,13 +82,14 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope, std:
   CURL* c = curl.get();
 
   const bool implicitTls = server.security == SmtpSecurity::Tls;
-  const std::string url =
-      std::string(implicitTls ? "smtps://" : "smtp://") + server.host + ":" + std::to_string(server.port);
+  const std::string url = std::string(implicitTls ? "smtps://" : "smtp://") + server.host + ":" +
+                          std::to_string(server.port);
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   if (!implicitTls)
     curl_easy_setopt(c, CURLOPT_USE_SSL,
-                     static_cast<long>(server.security == SmtpSecurity::StartTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+                     static_cast<long>(server.security == SmtpSecurity::StartTls ? CURLUSESSL_ALL
+                                                                                 : CURLUSESSL_TRY));
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!server.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, server.caFile.c_str());

@@ -38,7 +38,8 @@ struct SmtpServer {
   bool authenticate = false;  // AUTH with the user name and password below
   std::string userName;
   std::string password;
-  std::string caFile;  // a PEM file of certificates to trust instead of the system's; "": the system's
+  std::string
+      caFile;  // a PEM file of certificates to trust instead of the system's; "": the system's
   long connectTimeoutSeconds = 20;  // the connection and the server's greeting and handshake
   // A send in which no byte moves (no reply awaited comes, no part of the message goes out) for
   // this long ends with libcurl's timeout error (28): a stalled server holds a run only so long.
@@ -47,8 +48,8 @@ struct SmtpServer {
 };
 
 struct SmtpEnvelope {
-  std::string from;               // MAIL FROM
-  std::vector<std::string> to;    // RCPT TO, one per address
+  std::string from;             // MAIL FROM
+  std::vector<std::string> to;  // RCPT TO, one per address
 };
 
 struct SmtpResult {
@@ -72,6 +73,7 @@ RT_MAIL_API std::string whyNotSingleMailbox(std::string_view address);
 // Sends `message` (the full text: headers, blank line, body, lines ending in CR LF) to the
 // server for every recipient of the envelope. Every address is checked first
 // (isSingleMailbox), so nothing typed into an address can add an SMTP command.
-RT_MAIL_API SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope, std::string_view message);
+RT_MAIL_API SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
+                                std::string_view message);
 
 }  // namespace rt::mail

@@ -3,10 +3,9 @@
 // add SMTP commands.
 #include "runtime/mail/smtp_client.h"
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -72,10 +71,12 @@ TEST(SmtpClientTest, EverySecurityDeliversTheMessageWithAuthWhenAsked) {
     ASSERT_TRUE(r.sent()) << r.errorNumber << " " << r.errorText;
     const auto received = s.messages();
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(SmtpTestServer::envelope(received[0]), "from statements@acme.example\nto buyer@baker.example\n");
+    EXPECT_EQ(SmtpTestServer::envelope(received[0]),
+              "from statements@acme.example\nto buyer@baker.example\n");
     const std::string parsed = s.readMessage(received[0]);
     EXPECT_NE(parsed.find("Subject: Statement\n"), std::string::npos) << parsed;
-    EXPECT_NE(parsed.find("Body: 'A PDF of your Statement is Attached\\n.leading dot survives\\n'"), std::string::npos)
+    EXPECT_NE(parsed.find("Body: 'A PDF of your Statement is Attached\\n.leading dot survives\\n'"),
+              std::string::npos)
         << parsed;
   }
 }
@@ -90,9 +91,24 @@ TEST(SmtpClientTest, FailuresComeBackAsNumbersAndNothingIsDelivered) {
     int error;
   } cases[] = {
       {"refused recipient", {"", "", {"buyer@baker.example"}}, SmtpSecurity::Plain, false, "", 550},
-      {"server needs AUTH, none given", {"starttls", "mailer:right", {}}, SmtpSecurity::StartTls, false, "", 530},
-      {"wrong password", {"starttls", "mailer:right", {}}, SmtpSecurity::StartTls, true, "wrong", 535},
-      {"STARTTLS asked of a server without it", {}, SmtpSecurity::StartTls, false, "", CURLE_USE_SSL_FAILED},
+      {"server needs AUTH, none given",
+       {"starttls", "mailer:right", {}},
+       SmtpSecurity::StartTls,
+       false,
+       "",
+       530},
+      {"wrong password",
+       {"starttls", "mailer:right", {}},
+       SmtpSecurity::StartTls,
+       true,
+       "wrong",
+       535},
+      {"STARTTLS asked of a server without it",
+       {},
+       SmtpSecurity::StartTls,
+       false,
+       "",
+       CURLE_USE_SSL_FAILED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,7 +177,9 @@ class StalledServer {
   void serve() {
     client_ = ::accept(listener_, nullptr, nullptr);
     if (client_ < 0 || !greets_) return;
-    auto say = [&](const char* line) { return ::send(client_, line, std::strlen(line), MSG_NOSIGNAL) > 0; };
+    auto say = [&](const char* line) {
+      return ::send(client_, line, std::strlen(line), MSG_NOSIGNAL) > 0;
+    };
     say("220 stalled.example ESMTP\r\n");
     std::string in;
     char buffer[4096];
@@ -171,19 +189,22 @@ class StalledServer {
       if (n <= 0) return;
       in.append(buffer, static_cast<size_t>(n));
       if (data) {
-        if (in.find("\r\n.\r\n") != std::string::npos) return;  // the message is in: no reply follows
+        if (in.find("\r\n.\r\n") != std::string::npos)
+          return;  // the message is in: no reply follows
         continue;
       }
       size_t end;
       while ((end = in.find("\r\n")) != std::string::npos) {
         const std::string line = in.substr(0, end);
         in.erase(0, end + 2);
-        if (line.rfind("EHLO", 0) == 0) say("250 stalled.example\r\n");
+        if (line.rfind("EHLO", 0) == 0)
+          say("250 stalled.example\r\n");
         else if (line.rfind("DATA", 0) == 0) {
           say("354 go ahead\r\n");
           data = true;
           break;
-        } else say("250 ok\r\n");
+        } else
+          say("250 ok\r\n");
       }
     }
   }
@@ -215,15 +236,18 @@ TEST(SmtpClientTest, AStalledServerEndsTheSendWithTheTimeoutError) {
 }
 
 TEST(SmtpClientTest, AddressesThatAreNotOneMailboxAreRefusedBeforeConnecting) {
-  for (const char* bad : {"", "buyer@baker.example\r\nRCPT TO:<x@evil.example>", "a@b.example, c@d.example",
-                          "a@b.example;c@d.example", "no-at-sign", "two@@at.example", "<a@b.example>", "a b@c.example"}) {
+  for (const char* bad : {"", "buyer@baker.example\r\nRCPT TO:<x@evil.example>",
+                          "a@b.example, c@d.example", "a@b.example;c@d.example", "no-at-sign",
+                          "two@@at.example", "<a@b.example>", "a b@c.example"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(isSingleMailbox(bad));
     SmtpServer server;
     server.host = "127.0.0.1";
     server.port = 1;
-    EXPECT_EQ(sendSmtp(server, {"statements@acme.example", {bad}}, kMessage).errorNumber, smtp_error::kBadAddress);
-    EXPECT_EQ(sendSmtp(server, {bad, {"buyer@baker.example"}}, kMessage).errorNumber, smtp_error::kBadAddress);
+    EXPECT_EQ(sendSmtp(server, {"statements@acme.example", {bad}}, kMessage).errorNumber,
+              smtp_error::kBadAddress);
+    EXPECT_EQ(sendSmtp(server, {bad, {"buyer@baker.example"}}, kMessage).errorNumber,
+              smtp_error::kBadAddress);
   }
   EXPECT_TRUE(isSingleMailbox("first.last+tag@sub.baker.example"));
 }

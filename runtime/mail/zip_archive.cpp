@@ -53,8 +53,9 @@ std::string zipFiles(const std::vector<fs::path>& files, const fs::path& archive
       return text;
     }
   }
-  if (progress) zip_register_progress_callback_with_state(zip, 0.01, progressCallback, nullptr,
-                                                          const_cast<std::function<void(double)>*>(&progress));
+  if (progress)
+    zip_register_progress_callback_with_state(zip, 0.01, progressCallback, nullptr,
+                                              const_cast<std::function<void(double)>*>(&progress));
   if (zip_close(zip) < 0) {
     std::string text = zip_strerror(zip);
     zip_discard(zip);

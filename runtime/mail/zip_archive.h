@@ -17,7 +17,8 @@ namespace rt::mail {
 // Writes `archive` (replacing one that exists) from `files`; `progress` hears the fraction done,
 // 0 to 1, while the archive is built. Returns "" on success, else what went wrong (no archive is
 // left behind then).
-RT_MAIL_API std::string zipFiles(const std::vector<std::filesystem::path>& files, const std::filesystem::path& archive,
-                     const std::function<void(double)>& progress = {});
+RT_MAIL_API std::string zipFiles(const std::vector<std::filesystem::path>& files,
+                                 const std::filesystem::path& archive,
+                                 const std::function<void(double)>& progress = {});
 
 }  // namespace rt::mail

@@ -19,16 +19,18 @@ TEST(ZipArchive, FilesAreStoredUnderTheirNamesAndSharedNamesStayApart) {
   test::writeFile(dir.path() / "report.pdf", "%PDF-1.4");
   std::vector<double> progress;
   const fs::path archive = dir.path() / "attachments.zip";
-  ASSERT_EQ(zipFiles({dir.path() / "a" / "CHECKS.TXT", dir.path() / "b" / "CHECKS.TXT", dir.path() / "report.pdf"},
+  ASSERT_EQ(zipFiles({dir.path() / "a" / "CHECKS.TXT", dir.path() / "b" / "CHECKS.TXT",
+                      dir.path() / "report.pdf"},
                      archive, [&](double f) { progress.push_back(f); }),
             "");
   ASSERT_FALSE(progress.empty());
   EXPECT_DOUBLE_EQ(progress.back(), 1.0);
 
   const auto out = dir.path() / "list.txt";
-  const std::string cmd = "/usr/bin/python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
-                          "[print(i.filename, i.file_size) for i in z.infolist()]\" '" +
-                          archive.string() + "' > '" + out.string() + "'";
+  const std::string cmd =
+      "/usr/bin/python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
+      "[print(i.filename, i.file_size) for i in z.infolist()]\" '" +
+      archive.string() + "' > '" + out.string() + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   EXPECT_EQ(test::readFile(out), "CHECKS.TXT 5\nCHECKS (2).TXT 100000\nreport.pdf 8\n");
 }

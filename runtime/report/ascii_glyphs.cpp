@@ -10,8 +10,8 @@ AsciiGlyphs::AsciiGlyphs(cairo_scaled_font_t* font) : font_(cairo_scaled_font_re
     const char c = static_cast<char>(kFirst + i);
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(font_, 0, 0, &c, 1, &glyphs, &count, nullptr, nullptr, nullptr) !=
-            CAIRO_STATUS_SUCCESS ||
+    if (cairo_scaled_font_text_to_glyphs(font_, 0, 0, &c, 1, &glyphs, &count, nullptr, nullptr,
+                                         nullptr) != CAIRO_STATUS_SUCCESS ||
         count != 1) {
       cairo_glyph_free(glyphs);
       return;
@@ -27,7 +27,9 @@ AsciiGlyphs::AsciiGlyphs(cairo_scaled_font_t* font) : font_(cairo_scaled_font_re
   usable_ = true;
 }
 
-AsciiGlyphs::~AsciiGlyphs() { cairo_scaled_font_destroy(font_); }
+AsciiGlyphs::~AsciiGlyphs() {
+  cairo_scaled_font_destroy(font_);
+}
 
 bool AsciiGlyphs::covers(std::string_view text) const {
   if (!usable_) return false;

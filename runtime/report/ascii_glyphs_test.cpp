@@ -14,8 +14,16 @@ namespace rt::report {
 namespace {
 
 std::vector<std::string> sampleTexts() {
-  std::vector<std::string> texts = {"", " ", "Gross Pay:", "     1,234.56", "            ", "07/15/24", "WILLIAMSON, ALEXANDRA",
-                                    "Earning 24+", "(12.50)", "~!@#$%^&*()_+{}|:\"<>?`-=[]\\;',./"};
+  std::vector<std::string> texts = {"",
+                                    " ",
+                                    "Gross Pay:",
+                                    "     1,234.56",
+                                    "            ",
+                                    "07/15/24",
+                                    "WILLIAMSON, ALEXANDRA",
+                                    "Earning 24+",
+                                    "(12.50)",
+                                    "~!@#$%^&*()_+{}|:\"<>?`-=[]\\;',./"};
   std::string all;
   for (char c = 0x20; c < 0x7F; ++c) all += c;
   texts.push_back(all);
@@ -30,14 +38,17 @@ std::vector<std::string> sampleTexts() {
 }
 
 TEST(AsciiGlyphs, WidthsAndPlacesAreCairosOwn) {
-  const Font fonts[] = {{"Arial", 8}, {"Arial", 10, true}, {"Times New Roman", 9, false, true}, {"Courier New", 10}};
-  // Scaled fonts as the measurer makes them and as a PDF page at 72/1000 and a preview at 96 dpi make them.
+  const Font fonts[] = {
+      {"Arial", 8}, {"Arial", 10, true}, {"Times New Roman", 9, false, true}, {"Courier New", 10}};
+  // Scaled fonts as the measurer makes them and as a PDF page at 72/1000 and a preview at 96 dpi
+  // make them.
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
   cairo_t* cr = cairo_create(surface);
   FontCache cache;
   for (const Font& font : fonts) {
     SCOPED_TRACE(font.face);
-    std::vector<cairo_scaled_font_t*> scaledFonts = {cairo_scaled_font_reference(cache.scaled(font))};
+    std::vector<cairo_scaled_font_t*> scaledFonts = {
+        cairo_scaled_font_reference(cache.scaled(font))};
     for (const double scale : {0.072, 0.096}) {
       cairo_save(cr);
       cairo_scale(cr, scale, scale);
@@ -55,8 +66,9 @@ TEST(AsciiGlyphs, WidthsAndPlacesAreCairosOwn) {
 
         cairo_glyph_t* glyphs = nullptr;
         int count = 0;
-        ASSERT_EQ(cairo_scaled_font_text_to_glyphs(sf, 1234, 5678, text.data(), static_cast<int>(text.size()), &glyphs,
-                                                   &count, nullptr, nullptr, nullptr),
+        ASSERT_EQ(cairo_scaled_font_text_to_glyphs(sf, 1234, 5678, text.data(),
+                                                   static_cast<int>(text.size()), &glyphs, &count,
+                                                   nullptr, nullptr, nullptr),
                   CAIRO_STATUS_SUCCESS);
         std::vector<cairo_glyph_t> placed;
         table.place(text, 1234, 5678, 0, text.size(), placed);
@@ -87,7 +99,8 @@ TEST(AsciiGlyphs, OtherBytesAreLeftToCairo) {
   FontCache cache;
   const AsciiGlyphs& table = cache.ascii(Font{"Arial", 8});
   EXPECT_TRUE(table.covers("Harbor Point Supply Co."));
-  for (const std::string text : {"Caf\xC3\xA9", "A\tB", "line\n", "\x7F", "A\xE9 Ltd"}) EXPECT_FALSE(table.covers(text)) << text;
+  for (const std::string text : {"Caf\xC3\xA9", "A\tB", "line\n", "\x7F", "A\xE9 Ltd"})
+    EXPECT_FALSE(table.covers(text)) << text;
 }
 
 }  // namespace

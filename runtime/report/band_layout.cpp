@@ -11,11 +11,17 @@
 namespace rt::report {
 namespace {
 
-int toInt(double v) { return static_cast<int>(std::lround(v)); }
+int toInt(double v) {
+  return static_cast<int>(std::lround(v));
+}
 
-bool isArrowFont(const Font& f) { return f.face == kArrowFontFace; }
+bool isArrowFont(const Font& f) {
+  return f.face == kArrowFontFace;
+}
 
-double emOf(const Font& font) { return font.points * 1000.0 / 72.0; }
+double emOf(const Font& font) {
+  return font.points * 1000.0 / 72.0;
+}
 
 // Arrow letters are drawn one em apart (see addTextLine), whatever a fallback font would measure.
 double measure(std::string_view text, const Font& font) {
@@ -43,8 +49,8 @@ double textLeft(const Control& c, const std::string& text, const Font& font, dou
   return x;
 }
 
-void addTextLine(const Control& c, const std::string& text, const Font& font, double left, double top,
-                 Page& page) {
+void addTextLine(const Control& c, const std::string& text, const Font& font, double left,
+                 double top, Page& page) {
   if (text.empty()) return;
   const auto held = textMeasurer();
   TextMeasurer& m = *held;
@@ -53,7 +59,10 @@ void addTextLine(const Control& c, const std::string& text, const Font& font, do
     double em = emOf(font);
     double ascent = m.ascent(font);
     for (char ch : text) {
-      if (ch == 'u') page.items.emplace_back(ArrowItem{{toInt(left), toInt(top + ascent - em * 0.75), toInt(em * 0.8), toInt(em * 0.75)}, c.penColor});
+      if (ch == 'u')
+        page.items.emplace_back(ArrowItem{
+            {toInt(left), toInt(top + ascent - em * 0.75), toInt(em * 0.8), toInt(em * 0.75)},
+            c.penColor});
       left += em;
     }
     return;
@@ -72,7 +81,8 @@ void layImage(const Control& c, int x, int y, Page& page) {
   if (c.fit == ImageFit::KeepAspect) {
     ImageSize natural = imageNaturalSize(c.imagePath);
     if (natural.width <= 0 || natural.height <= 0) return;
-    double scale = std::min(static_cast<double>(c.at.w) / natural.width, static_cast<double>(c.at.h) / natural.height);
+    double scale = std::min(static_cast<double>(c.at.w) / natural.width,
+                            static_cast<double>(c.at.h) / natural.height);
     at.w = static_cast<int>(natural.width * scale);
     at.h = static_cast<int>(natural.height * scale);
   }
@@ -125,9 +135,11 @@ void layBand(const Band& band, int x, int y, const LayoutContext& ctx, Page& pag
       case ControlKind::RunTime: {
         const bool date = c.kind == ControlKind::RunDate;
         const std::string text =
-            c.picture.empty() ? (date ? ctx.runDate : ctx.runTime)
-                              : rt::format(Value(static_cast<long long>(date ? ctx.runDateValue : ctx.runTimeValue)),
-                                           c.picture);
+            c.picture.empty()
+                ? (date ? ctx.runDate : ctx.runTime)
+                : rt::format(
+                      Value(static_cast<long long>(date ? ctx.runDateValue : ctx.runTimeValue)),
+                      c.picture);
         addTextLine(c, text, font, textLeft(c, text, font, cx), cy, page);
         break;
       }
@@ -147,7 +159,8 @@ void layBand(const Band& band, int x, int y, const LayoutContext& ctx, Page& pag
         page.items.emplace_back(LineItem{cx, cy, cx + c.at.w, cy + c.at.h, c.penWidth, c.penColor});
         break;
       case ControlKind::Box:
-        page.items.emplace_back(BoxItem{{cx, cy, c.at.w, c.at.h}, c.penWidth, c.penColor, c.fillColor});
+        page.items.emplace_back(
+            BoxItem{{cx, cy, c.at.w, c.at.h}, c.penWidth, c.penColor, c.fillColor});
         break;
       case ControlKind::Image:
         layImage(c, cx, cy, page);

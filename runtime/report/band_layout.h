@@ -16,8 +16,8 @@ namespace rt::report {
 struct LayoutContext {
   const Font* reportFont = nullptr;
   int pageNumber = 1;
-  std::string runDate;  // formatted "@d1", for controls without a picture of their own
-  std::string runTime;  // formatted "@t3", likewise
+  std::string runDate;    // formatted "@d1", for controls without a picture of their own
+  std::string runTime;    // formatted "@t3", likewise
   Date runDateValue = 0;  // for a RunDate or RunTime control that names its own picture
   Time runTimeValue = 0;
 };

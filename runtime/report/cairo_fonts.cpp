@@ -12,23 +12,23 @@ namespace {
 
 std::string lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 
 // Point sizes are kept to hundredths in cache keys.
-int sizeKey(const Font& f) { return static_cast<int>(f.points * 100.0 + 0.5); }
+int sizeKey(const Font& f) {
+  return static_cast<int>(f.points * 100.0 + 0.5);
+}
 
 }  // namespace
 
 std::string mapFontFace(std::string_view face) {
   static const std::pair<const char*, const char*> kMap[] = {
-      {"arial", "Liberation Sans"},
-      {"times new roman", "Liberation Serif"},
-      {"courier new", "Liberation Mono"},
-      {"microsoft sans serif", "Liberation Sans"},
-      {"ms sans serif", "Liberation Sans"},
-      {"fixedsys", "DejaVu Sans Mono"},
+      {"arial", "Liberation Sans"},         {"times new roman", "Liberation Serif"},
+      {"courier new", "Liberation Mono"},   {"microsoft sans serif", "Liberation Sans"},
+      {"ms sans serif", "Liberation Sans"}, {"fixedsys", "DejaVu Sans Mono"},
   };
   std::string key = lower(face);
   for (const auto& [from, to] : kMap) {
@@ -59,9 +59,10 @@ cairo_font_face_t* FontCache::face(const Font& font) {
   Key key{font.face, font.bold, font.italic};
   auto it = faces_.find(key);
   if (it != faces_.end()) return it->second;
-  cairo_font_face_t* f = cairo_toy_font_face_create(
-      mapFontFace(font.face).c_str(), font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-      font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_font_face_t* f =
+      cairo_toy_font_face_create(mapFontFace(font.face).c_str(),
+                                 font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                 font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   faces_.emplace(key, f);
   return f;
 }
@@ -74,7 +75,8 @@ cairo_scaled_font_t* FontCache::scaled(const Font& font) {
   cairo_matrix_t fontMatrix, ctm;
   cairo_matrix_init_scale(&fontMatrix, size, size);
   cairo_matrix_init_identity(&ctm);
-  cairo_scaled_font_t* s = cairo_scaled_font_create(face(font), &fontMatrix, &ctm, reportFontOptions());
+  cairo_scaled_font_t* s =
+      cairo_scaled_font_create(face(font), &fontMatrix, &ctm, reportFontOptions());
   scaled_.emplace(key, s);
   return s;
 }
@@ -82,7 +84,8 @@ cairo_scaled_font_t* FontCache::scaled(const Font& font) {
 const AsciiGlyphs& FontCache::ascii(const Font& font) {
   auto key = std::make_tuple(font.face, font.bold, font.italic, sizeKey(font));
   auto it = ascii_.find(key);
-  if (it == ascii_.end()) it = ascii_.emplace(key, std::make_unique<AsciiGlyphs>(scaled(font))).first;
+  if (it == ascii_.end())
+    it = ascii_.emplace(key, std::make_unique<AsciiGlyphs>(scaled(font))).first;
   return *it->second;
 }
 

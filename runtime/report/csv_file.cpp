@@ -52,7 +52,7 @@ FileHandle createExclusive(const std::string& path) {
 
 bool CsvFile::open(const std::string& named) {
   std::string path = named;
-  struct stat st{};
+  struct stat st {};
   if (::stat(named.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) {
       // A device or pipe is written in place: there is no file to replace.
@@ -93,8 +93,8 @@ bool CsvFile::create(std::string_view windowsPath) {
   std::string path = Paths::resolve(windowsPath).string();
   while (true) {
     if (open(path)) return true;
-    int answer = message("Unable to create: " + shownPath_ + "||Do you want to retry?", "File Creation Error!",
-                         Icon::Exclamation, Button::Yes | Button::No);
+    int answer = message("Unable to create: " + shownPath_ + "||Do you want to retry?",
+                         "File Creation Error!", Icon::Exclamation, Button::Yes | Button::No);
     if (answer != Button::Yes) return false;
   }
 }
@@ -105,7 +105,8 @@ bool CsvFile::writeLine(std::string_view line) {
   ssize_t written = file_ ? ::write(file_.fd(), bytes.data(), bytes.size()) : -1;
   if (written == static_cast<ssize_t>(bytes.size())) return true;
   complete_ = false;
-  message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation, Button::Ok);
+  message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation,
+          Button::Ok);
   return false;
 }
 
@@ -113,7 +114,8 @@ bool CsvFile::close() {
   if (!file_) return true;
   if (tempPath_.empty()) {  // written in place
     if (file_.close()) return true;
-    message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation, Button::Ok);
+    message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation,
+            Button::Ok);
     return false;
   }
   // A file with a line missing is not put in place: the one there before is kept.
@@ -126,7 +128,8 @@ bool CsvFile::close() {
   }
   abandon();
   if (complete_)  // a short line was reported already
-    message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation, Button::Ok);
+    message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation,
+            Button::Ok);
   return false;
 }
 

@@ -78,6 +78,7 @@ class RT_REPORT_API CsvFile {
 
 // The whole CSV step of a run: create with the retry question, write every line, close. Returns
 // false when no file was created or a line could not be written completely.
-RT_REPORT_API bool writeCsvFile(std::string_view windowsPath, const std::vector<std::string>& lines);
+RT_REPORT_API bool writeCsvFile(std::string_view windowsPath,
+                                const std::vector<std::string>& lines);
 
 }  // namespace rt::report

@@ -87,8 +87,10 @@ TEST_F(CsvFileTest, ShortWriteIsReportedPerLineAndWritingGoesOn) {
 std::vector<std::string> steps;
 void recordStep(FileStep step, const fs::path& path) {
   const char* names[] = {"reserved", "temp created", "temp complete", "renamed", "folder synced"};
-  steps.push_back(std::string(names[static_cast<int>(step)]) + " " +
-                  (step == FileStep::TempCreated || step == FileStep::TempComplete ? path.parent_path() : path).string());
+  steps.push_back(
+      std::string(names[static_cast<int>(step)]) + " " +
+      (step == FileStep::TempCreated || step == FileStep::TempComplete ? path.parent_path() : path)
+          .string());
 }
 
 TEST_F(CsvFileTest, WrittenBesideTheTargetRenamedWholeAndTheFolderFlushed) {
@@ -102,8 +104,9 @@ TEST_F(CsvFileTest, WrittenBesideTheTargetRenamedWholeAndTheFolderFlushed) {
   ASSERT_TRUE(csv.close());
   setFileStepObserver(nullptr);
   const std::string folder = dir.path().string();
-  EXPECT_EQ(steps, (std::vector<std::string>{"temp created " + folder, "temp complete " + folder,
-                                             "renamed " + path.string(), "folder synced " + folder}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"temp created " + folder, "temp complete " + folder,
+                                      "renamed " + path.string(), "folder synced " + folder}));
   EXPECT_EQ(slurp(path), "a\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 

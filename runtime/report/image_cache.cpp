@@ -1,7 +1,6 @@
 #include "runtime/report/image_cache.h"
 
 #include <cairo.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,7 +53,8 @@ File openPicture(const std::string& path) {
 }
 
 bool saneSize(int w, int h) {
-  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && static_cast<int64_t>(w) * h <= kMaxPixels;
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide &&
+         static_cast<int64_t>(w) * h <= kMaxPixels;
 }
 
 // The picture's size from its header; false for an unreadable or refused picture.
@@ -74,8 +74,9 @@ bool hasPngSignature(FILE* f) {
 }
 
 cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
-  return std::fread(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                             : CAIRO_STATUS_READ_ERROR;
+  return std::fread(data, 1, length, static_cast<FILE*>(closure)) == length
+             ? CAIRO_STATUS_SUCCESS
+             : CAIRO_STATUS_READ_ERROR;
 }
 
 cairo_surface_t* loadPng(FILE* f) {

@@ -13,12 +13,14 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace rt::report {
 
 struct ImageSize {
-  int width = 0, height = 0;  // thousandths of an inch, at 96 pixels per inch; 0 x 0 when unreadable
+  int width = 0,
+      height = 0;  // thousandths of an inch, at 96 pixels per inch; 0 x 0 when unreadable
 };
 
 // Natural size of a picture file from its header alone; {0, 0} for a missing, unreadable or
 // empty file, for anything but a regular file (a FIFO is never opened for reading), and for a
-// picture larger than 20,000 pixels a side or 50 million pixels, which is refused. Thread-safety: pure function.
+// picture larger than 20,000 pixels a side or 50 million pixels, which is refused. Thread-safety:
+// pure function.
 RT_REPORT_API ImageSize imageNaturalSize(const std::string& path);
 
 // Thread-safety: not shared; one cache per thread (each renderer owns one).

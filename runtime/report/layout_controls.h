@@ -23,7 +23,8 @@ RT_REPORT_API Control caption(std::string text, Rect at, Justify justify = Justi
 // A one-line text the printer fills (String); a width of 0 is as wide as its text.
 RT_REPORT_API Control field(std::string name, Rect at, Justify justify = Justify::Left);
 // The same, with the display picture its value is formatted with.
-RT_REPORT_API Control field(std::string name, Rect at, std::string picture, Justify justify = Justify::Left);
+RT_REPORT_API Control field(std::string name, Rect at, std::string picture,
+                            Justify justify = Justify::Left);
 // A text that wraps inside the control's width.
 RT_REPORT_API Control textBlock(std::string name, Rect at);
 // A line from (x, y) to (x + w, y + h): a rule across when h is 0, down when w is 0.
@@ -46,8 +47,10 @@ RT_REPORT_API Band pageFooterBand(std::string name, Rect at, std::vector<Control
 RT_REPORT_API Band formBand(std::string name, Rect at, std::vector<Control> controls = {});
 // Bands flowing down the body one below the other, `w` wide and `h` high.
 RT_REPORT_API Band detailBand(std::string name, int w, int h, std::vector<Control> controls = {});
-RT_REPORT_API Band groupHeaderBand(std::string name, int w, int h, std::vector<Control> controls = {});
-RT_REPORT_API Band groupFooterBand(std::string name, int w, int h, std::vector<Control> controls = {});
+RT_REPORT_API Band groupHeaderBand(std::string name, int w, int h,
+                                   std::vector<Control> controls = {});
+RT_REPORT_API Band groupFooterBand(std::string name, int w, int h,
+                                   std::vector<Control> controls = {});
 // A detail band pinned to a page position: it prints at `at` and leaves the flow where it was.
 RT_REPORT_API Band pinnedBand(std::string name, Rect at, std::vector<Control> controls = {});
 

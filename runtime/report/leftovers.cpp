@@ -19,7 +19,7 @@ std::filesystem::path markOf(const std::filesystem::path& reserved) {
 
 // An empty regular file: what a reservation looks like until a report is written into it.
 bool isEmptyFile(const std::filesystem::path& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
 }
 
@@ -49,10 +49,13 @@ int removeReservationsOfEndedProcesses(const std::filesystem::path& folder) {
     std::error_code ignored;
     if (mark.ended) {
       // Only an empty file is a reservation: a written report is never removed.
-      if (!held.count(mark.rest) && isEmptyFile(reserved) && std::filesystem::remove(reserved, ignored)) ++removed;
+      if (!held.count(mark.rest) && isEmptyFile(reserved) &&
+          std::filesystem::remove(reserved, ignored))
+        ++removed;
       std::filesystem::remove(mark.path, ignored);
     } else if (mark.pid == self && !isEmptyFile(reserved)) {
-      std::filesystem::remove(mark.path, ignored);  // written or given up: the mark has done its work
+      std::filesystem::remove(mark.path,
+                              ignored);  // written or given up: the mark has done its work
     }
   }
   removeLeftoversOfEndedProcesses(folder, kPdfTempPrefix);

@@ -39,7 +39,8 @@ class Reader {
   uint32_t u32() {
     need(4);
     uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(static_cast<unsigned char>(b_[pos_ + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+      u |= static_cast<uint32_t>(static_cast<unsigned char>(b_[pos_ + i])) << (8 * i);
     pos_ += 4;
     return u;
   }
@@ -65,7 +66,9 @@ class Reader {
     if (std::memcmp(b_.data(), kMagic, sizeof kMagic) != 0) fail("not a page file");
     pos_ += sizeof kMagic;
   }
-  [[noreturn]] void fail(const char* why) const { throw std::runtime_error("page file " + path_ + ": " + why); }
+  [[noreturn]] void fail(const char* why) const {
+    throw std::runtime_error("page file " + path_ + ": " + why);
+  }
 
  private:
   void need(size_t n) const {
@@ -133,7 +136,8 @@ void writePageFile(const Page& page, const std::string& path) {
     if (auto* t = std::get_if<TextItem>(&item)) {
       w.u8(kText), w.i32(t->x), w.i32(t->baseline), w.i32(t->font), w.i32(t->color), w.str(t->text);
     } else if (auto* l = std::get_if<LineItem>(&item)) {
-      w.u8(kLine), w.i32(l->x1), w.i32(l->y1), w.i32(l->x2), w.i32(l->y2), w.i32(l->penWidth), w.i32(l->color);
+      w.u8(kLine), w.i32(l->x1), w.i32(l->y1), w.i32(l->x2), w.i32(l->y2), w.i32(l->penWidth),
+          w.i32(l->color);
     } else if (auto* b = std::get_if<BoxItem>(&item)) {
       w.u8(kBox), w.rect(b->at), w.i32(b->penWidth), w.i32(b->pen), w.i32(b->fill);
     } else if (auto* im = std::get_if<ImageItem>(&item)) {
@@ -176,7 +180,8 @@ Page readPageFile(const std::string& path) {
       }
       case kLine: {
         LineItem l;
-        l.x1 = r.i32(), l.y1 = r.i32(), l.x2 = r.i32(), l.y2 = r.i32(), l.penWidth = r.i32(), l.color = r.u32();
+        l.x1 = r.i32(), l.y1 = r.i32(), l.x2 = r.i32(), l.y2 = r.i32(), l.penWidth = r.i32(),
+        l.color = r.u32();
         page.items.emplace_back(l);
         break;
       }

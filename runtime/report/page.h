@@ -28,7 +28,7 @@ struct LineItem {
 struct BoxItem {
   Rect at;
   int penWidth = 10;
-  Color pen = kBlack;   // kNoColor: no outline
+  Color pen = kBlack;  // kNoColor: no outline
   Color fill = kNoColor;
 };
 struct ImageItem {

@@ -7,7 +7,8 @@ namespace rt::report {
 // Thread-safety: a plain value; use one per report run.
 class PageFlow {
  public:
-  PageFlow(int bodyTop, int bodyHeight) : top_(bodyTop), bottom_(bodyTop + bodyHeight), cursor_(bodyTop) {}
+  PageFlow(int bodyTop, int bodyHeight)
+      : top_(bodyTop), bottom_(bodyTop + bodyHeight), cursor_(bodyTop) {}
 
   // True when a band of this height fits below what the page already holds. A band always fits
   // on an empty body, even one taller than the body, so an oversized band cannot loop forever.

@@ -38,7 +38,9 @@ TEST(PageFlow, BreaksOnlyWhenTheNextBandDoesNotFit) {
       // Four bands of 250 end exactly at the body's bottom: still one page.
       {"exactly full", {250, 250, 250, 250}, {{0, 2000}, {0, 2250}, {0, 2500}, {0, 2750}}},
       // The fifth band would end past the bottom: it starts page 2 at the body's top.
-      {"one row too many", {250, 250, 250, 250, 250}, {{0, 2000}, {0, 2250}, {0, 2500}, {0, 2750}, {1, 2000}}},
+      {"one row too many",
+       {250, 250, 250, 250, 250},
+       {{0, 2000}, {0, 2250}, {0, 2500}, {0, 2750}, {1, 2000}}},
       // A band taller than the body goes on a fresh page alone rather than looping forever.
       {"oversized band", {100, 1500, 100}, {{0, 2000}, {1, 2000}, {2, 2000}}},
       // A zero-height band (a spacer) never forces a break, even on a full page.

@@ -2,7 +2,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,7 +19,9 @@
 namespace rt::report {
 namespace {
 
-int toPoints(int thousandths) { return thousandths * 72 / 1000; }
+int toPoints(int thousandths) {
+  return thousandths * 72 / 1000;
+}
 
 }  // namespace
 
@@ -40,7 +41,8 @@ void renderPng(const Page& page, double dpi, const std::string& pngPath) {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + pngPath);
 }
 
-PdfWriter::PdfWriter(const std::string& path, Existing existing) : path_(path), existing_(existing) {
+PdfWriter::PdfWriter(const std::string& path, Existing existing)
+    : path_(path), existing_(existing) {
   const std::filesystem::path final(path);
   if (existing == Existing::Refuse) {
     std::error_code ec;
@@ -68,7 +70,9 @@ PdfWriter::PdfWriter(const std::string& path, Existing existing) : path_(path), 
 
 PdfWriter::PdfWriter(FILE* out) : out_(out) {}
 
-PdfWriter::~PdfWriter() { abandon(); }
+PdfWriter::~PdfWriter() {
+  abandon();
+}
 
 // Drops the unfinished document: the temporary file goes, the final name is never touched.
 void PdfWriter::abandon() {
@@ -114,11 +118,13 @@ void PdfWriter::checkDrawing(const char* what) {
   if (writeErrno_ != 0) fail(std::strerror(writeErrno_));
   cairo_status_t status = cr_ ? cairo_status(cr_) : CAIRO_STATUS_SUCCESS;
   if (status == CAIRO_STATUS_SUCCESS && surface_) status = cairo_surface_status(surface_);
-  if (status != CAIRO_STATUS_SUCCESS) fail(std::string(what) + ": " + cairo_status_to_string(status));
+  if (status != CAIRO_STATUS_SUCCESS)
+    fail(std::string(what) + ": " + cairo_status_to_string(status));
 }
 
 void PdfWriter::open(int widthPt, int heightPt) {
-  surface_ = cairo_pdf_surface_create_for_stream(PdfStream::write, this, std::max(1, widthPt), std::max(1, heightPt));
+  surface_ = cairo_pdf_surface_create_for_stream(PdfStream::write, this, std::max(1, widthPt),
+                                                 std::max(1, heightPt));
   cr_ = cairo_create(surface_);
   checkDrawing("the document cannot be started");
 }

@@ -131,7 +131,10 @@ ReportLayout statementLayout(const std::string& logo) {
   block.font = Font{"Microsoft Sans Serif", 8};
   message.controls = {block};
 
-  Band totals{.name = "totals", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}, .fixedAt = Rect{479, 9298, 0, 0}};
+  Band totals{.name = "totals",
+              .kind = BandKind::Detail,
+              .at = {0, 0, 7500, 400},
+              .fixedAt = Rect{479, 9298, 0, 0}};
   Control total = ctl(ControlKind::String, "total", {6177, 0, 1200, 200});
   total.justify = Justify::Right;
   Control line = ctl(ControlKind::Line, "rule", {5000, 250, 2300, 0});
@@ -188,9 +191,10 @@ TEST_F(PageOutput, StatementReportGivesSelectableTextAtTheFirstPageSize) {
   // The words come back in reading order on their pages.
   std::string text = run("pdftotext -layout " + pdf.string() + " -");
   size_t at = 0;
-  for (const char* word : {"Acme Supply", "STATEMENT", "AMOUNT REMITTED", "Baker Brothers", "INV1001", "10.25",
-                           "INV1003", "30.25", "Payment is due", "AMOUNT DUE", "1,234.56", "Thank you", "Zenith Corp",
-                           "INV1001", "Thank you", "INV1008", "80.25"}) {
+  for (const char* word :
+       {"Acme Supply", "STATEMENT", "AMOUNT REMITTED", "Baker Brothers", "INV1001", "10.25",
+        "INV1003", "30.25", "Payment is due", "AMOUNT DUE", "1,234.56", "Thank you", "Zenith Corp",
+        "INV1001", "Thank you", "INV1008", "80.25"}) {
     size_t found = text.find(word, at);
     ASSERT_NE(found, std::string::npos) << word << "\n" << text;
     at = found;
@@ -221,7 +225,8 @@ TEST_F(PageOutput, EveryPageTakesTheFirstPageSize) {
   for (auto [w, h] : {std::pair{8500, 11000}, std::pair{11000, 8500}, std::pair{8510, 14000}}) {
     Page p;
     p.width = w, p.height = h;
-    p.items.emplace_back(TextItem{100, 300, p.fontIndex(Font{}), kBlack, "size " + std::to_string(w)});
+    p.items.emplace_back(
+        TextItem{100, 300, p.fontIndex(Font{}), kBlack, "size " + std::to_string(w)});
     files.push_back((dir.path() / ("p" + std::to_string(files.size()))).string());
     writePageFile(p, files.back());
   }
@@ -229,7 +234,9 @@ TEST_F(PageOutput, EveryPageTakesTheFirstPageSize) {
   writePdf(files, pdf.string());
   std::string info = run("pdfinfo -f 1 -l 3 " + pdf.string());
   for (int page = 1; page <= 3; ++page) {
-    EXPECT_NE(info.find("Page    " + std::to_string(page) + " size:  612 x 792 pts"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page    " + std::to_string(page) + " size:  612 x 792 pts"),
+              std::string::npos)
+        << info;
   }
   // 8510 x 72 / 1000 = 612.72 truncates to 612; the page text still comes through.
   EXPECT_NE(run("pdftotext " + pdf.string() + " -").find("size 8510"), std::string::npos);
@@ -249,8 +256,12 @@ TEST_F(PageOutput, PicturesOfEachFormatLoadAndBadOnesDrawNothing) {
     std::string path;
     bool loads;
   } cases[] = {
-      {writeImage("png"), true}, {writeImage("jpg"), true}, {writeImage("bmp"), true},
-      {empty.string(), false},   {garbage.string(), false}, {(dir.path() / "missing.bmp").string(), false},
+      {writeImage("png"), true},
+      {writeImage("jpg"), true},
+      {writeImage("bmp"), true},
+      {empty.string(), false},
+      {garbage.string(), false},
+      {(dir.path() / "missing.bmp").string(), false},
       {"", false},
   };
   ImageCache cache;
@@ -308,10 +319,10 @@ TEST_F(PageOutput, TextWidthsAreTheRealFontsAndFacesAreMapped) {
   EXPECT_EQ(mapFontFace("Times New Roman"), "Liberation Serif");
 }
 
-
 std::vector<std::string> entries(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -343,7 +354,8 @@ TEST_F(PageOutput, ADocumentIsCompleteOrAbsentUnderItsName) {
     for (const std::string& text : {std::string("first page"), middle, std::string("last page")}) {
       Page p;
       for (int line = 0; line < 40; ++line)
-        p.items.emplace_back(TextItem{500, 500 + line * 250, p.fontIndex(Font{}), kBlack, text + " " + std::to_string(line)});
+        p.items.emplace_back(TextItem{500, 500 + line * 250, p.fontIndex(Font{}), kBlack,
+                                      text + " " + std::to_string(line)});
       files.push_back((dir.path() / ("page" + std::to_string(files.size()))).string());
       writePageFile(p, files.back());
     }
@@ -371,7 +383,9 @@ TEST_F(PageOutput, ADocumentIsCompleteOrAbsentUnderItsName) {
     PrintJob job{"Statements", pages("middle page")};
     const PrintResult spooled = spoolJob(job, out / "PRINTSPOOL");
     EXPECT_FALSE(spooled.ok);
-    EXPECT_EQ(spooled.error.find("cannot write " + (out / "PRINTSPOOL" / "Statements.pdf").string() + ": "), 0u)
+    EXPECT_EQ(spooled.error.find("cannot write " +
+                                 (out / "PRINTSPOOL" / "Statements.pdf").string() + ": "),
+              0u)
         << spooled.error;
   }
   EXPECT_EQ(entries(out), (std::vector<std::string>{"PRINTSPOOL", "REPORT.PDF"}));
@@ -399,8 +413,9 @@ TEST_F(PageOutput, TheFolderIsFlushedAfterTheDocumentTakesItsName) {
   writePdf({}, (out / "A.PDF").string());
   writePdf({}, (out / "B.PDF").string(), PdfWriter::Existing::Refuse);
   setFileStepObserver(nullptr);
-  EXPECT_EQ(fileSteps, (std::vector<std::string>{"renamed " + (out / "A.PDF").string(), "synced " + out.string(),
-                                                 "renamed " + (out / "B.PDF").string(), "synced " + out.string()}));
+  EXPECT_EQ(fileSteps, (std::vector<std::string>{
+                           "renamed " + (out / "A.PDF").string(), "synced " + out.string(),
+                           "renamed " + (out / "B.PDF").string(), "synced " + out.string()}));
 }
 
 TEST_F(PageOutput, WhatAKilledRunLeavesIsRemovedByTheNextOne) {
@@ -439,10 +454,11 @@ TEST_F(PageOutput, WhatAKilledRunLeavesIsRemovedByTheNextOne) {
   }
   writePdf({}, (out / "NEXT.PDF").string());
   EXPECT_EQ(entries(out), std::vector<std::string>{"NEXT.PDF"});
-  if (saved.empty()) unsetenv("TMPDIR");
-  else setenv("TMPDIR", saved.c_str(), 1);
+  if (saved.empty())
+    unsetenv("TMPDIR");
+  else
+    setenv("TMPDIR", saved.c_str(), 1);
 }
-
 
 TEST_F(PageOutput, OnlyRegularFilesOfASaneSizeAreReadAsPictures) {
   auto le = [](std::string& out, uint32_t v, int bytes) {
@@ -451,19 +467,24 @@ TEST_F(PageOutput, OnlyRegularFilesOfASaneSizeAreReadAsPictures) {
   auto be = [](std::string& out, uint32_t v) {
     for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
   };
-  // A BMP header claiming 2,147,484 x 1 pixels (its size in thousandths of an inch overflows an int).
+  // A BMP header claiming 2,147,484 x 1 pixels (its size in thousandths of an inch overflows an
+  // int).
   std::string bmp = "BM";
-  le(bmp, 54 + 4, 4), le(bmp, 0, 4), le(bmp, 54, 4), le(bmp, 40, 4), le(bmp, 2147484, 4), le(bmp, 1, 4);
+  le(bmp, 54 + 4, 4), le(bmp, 0, 4), le(bmp, 54, 4), le(bmp, 40, 4), le(bmp, 2147484, 4),
+      le(bmp, 1, 4);
   le(bmp, 1, 2), le(bmp, 24, 2);
   for (int i = 0; i < 6; ++i) le(bmp, 0, 4);
   bmp += std::string(4, '\0');
   // A PNG header claiming 30,000 x 30,000 pixels (3.6 GB decoded).
   std::string png = "\x89PNG\r\n\x1A\n";
-  be(png, 13), png += "IHDR", be(png, 30000), be(png, 30000), png += std::string("\x08\x06\0\0\0", 5), be(png, 0);
-  const fs::path big = dir.path() / "big.bmp", huge = dir.path() / "huge.png", fifo = dir.path() / "fifo.png";
+  be(png, 13), png += "IHDR", be(png, 30000), be(png, 30000),
+      png += std::string("\x08\x06\0\0\0", 5), be(png, 0);
+  const fs::path big = dir.path() / "big.bmp", huge = dir.path() / "huge.png",
+                 fifo = dir.path() / "fifo.png";
   std::ofstream(big, std::ios::binary) << bmp;
   std::ofstream(huge, std::ios::binary) << png;
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // opened for reading, it would wait for a writer for ever
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600),
+            0);  // opened for reading, it would wait for a writer for ever
 
   for (const fs::path& p : {big, huge, fifo, dir.path()}) {
     const ImageSize size = imageNaturalSize(p.string());

@@ -82,7 +82,8 @@ struct PagePainter::Batch {
 
   void setColor(Color c) {
     if (sourceKnown && source == c) return;
-    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                         ((c >> 16) & 0xFF) / 255.0);
     source = c;
     sourceKnown = true;
   }
@@ -138,9 +139,9 @@ struct PagePainter::Batch {
     cairo_text_cluster_t* clusters = nullptr;
     int clusterCount = 0;
     cairo_text_cluster_flags_t flags{};
-    const cairo_status_t status =
-        cairo_scaled_font_text_to_glyphs(sf, t.x, t.baseline, t.text.data(), static_cast<int>(t.text.size()),
-                                         &glyphs, &glyphCount, &clusters, &clusterCount, &flags);
+    const cairo_status_t status = cairo_scaled_font_text_to_glyphs(
+        sf, t.x, t.baseline, t.text.data(), static_cast<int>(t.text.size()), &glyphs, &glyphCount,
+        &clusters, &clusterCount, &flags);
     if (status != CAIRO_STATUS_SUCCESS || (flags & CAIRO_TEXT_CLUSTER_FLAG_BACKWARD)) {
       // Shown on its own, so that a text cairo refuses stops the drawing as it always did.
       cairo_glyph_free(glyphs);
@@ -163,7 +164,8 @@ struct PagePainter::Batch {
       ++firstCluster;
     }
     while (lastCluster > firstCluster &&
-           isBlank(t.text.data() + byteEnd - clusters[lastCluster - 1].num_bytes, clusters[lastCluster - 1].num_bytes)) {
+           isBlank(t.text.data() + byteEnd - clusters[lastCluster - 1].num_bytes,
+                   clusters[lastCluster - 1].num_bytes)) {
       byteEnd -= static_cast<size_t>(clusters[lastCluster - 1].num_bytes);
       glyphEnd -= clusters[lastCluster - 1].num_glyphs;
       --lastCluster;
@@ -195,9 +197,10 @@ struct PagePainter::Batch {
       TextRun& run = runs[i];
       if (run.glyphs.empty()) continue;
       useFont(run.font);
-      cairo_show_text_glyphs(cr, run.utf8.data(), static_cast<int>(run.utf8.size()), run.glyphs.data(),
-                             static_cast<int>(run.glyphs.size()), run.clusters.data(),
-                             static_cast<int>(run.clusters.size()), cairo_text_cluster_flags_t{});
+      cairo_show_text_glyphs(cr, run.utf8.data(), static_cast<int>(run.utf8.size()),
+                             run.glyphs.data(), static_cast<int>(run.glyphs.size()),
+                             run.clusters.data(), static_cast<int>(run.clusters.size()),
+                             cairo_text_cluster_flags_t{});
     }
     openRuns = 0;
   }

@@ -9,7 +9,8 @@ namespace rt::report {
 namespace {
 
 ServiceRegistry<PreviewService>& previewers() {
-  static ServiceRegistry<PreviewService> registry(sharedFallback<PreviewService, HeadlessPreviewService>());
+  static ServiceRegistry<PreviewService> registry(
+      sharedFallback<PreviewService, HeadlessPreviewService>());
   return registry;
 }
 
@@ -27,9 +28,13 @@ PreviewAnswer HeadlessPreviewService::show(const PreviewRequest& request) {
   return answer ? answer(request) : PreviewAnswer{};
 }
 
-std::shared_ptr<PreviewService> previewService() { return previewers().get(); }
+std::shared_ptr<PreviewService> previewService() {
+  return previewers().get();
+}
 
-void setPreviewService(std::shared_ptr<PreviewService> service) { previewers().set(std::move(service)); }
+void setPreviewService(std::shared_ptr<PreviewService> service) {
+  previewers().set(std::move(service));
+}
 
 void setPreviewAnswer(std::function<PreviewAnswer(const PreviewRequest&)> answer) {
   std::lock_guard lock(gAnswerMutex);

@@ -1,7 +1,6 @@
 #include "runtime/report/printer_service.h"
 
 #include <cups/cups.h>
-
 #include <unistd.h>
 
 #include <atomic>
@@ -21,7 +20,8 @@ namespace rt::report {
 namespace {
 
 ServiceRegistry<PrinterService>& printers() {
-  static ServiceRegistry<PrinterService> registry(sharedFallback<PrinterService, DefaultPrinterService>());
+  static ServiceRegistry<PrinterService> registry(
+      sharedFallback<PrinterService, DefaultPrinterService>());
   return registry;
 }
 
@@ -42,9 +42,13 @@ PageList copiesInOrder(const PrintJob& job) {
 
 }  // namespace
 
-std::shared_ptr<PrinterService> printerService() { return printers().get(); }
+std::shared_ptr<PrinterService> printerService() {
+  return printers().get();
+}
 
-void setPrinterService(std::shared_ptr<PrinterService> service) { printers().set(std::move(service)); }
+void setPrinterService(std::shared_ptr<PrinterService> service) {
+  printers().set(std::move(service));
+}
 
 std::string spoolFileStem(const std::string& jobName) {
   std::string out;
@@ -70,7 +74,8 @@ PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
   // link() never takes a name that exists.
   static std::atomic<unsigned> jobs{0};
   const std::string written =
-      (folder / (ownedTempPrefix(".qev-pdf-") + "spool" + std::to_string(++jobs) + ".pdf")).string();
+      (folder / (ownedTempPrefix(".qev-pdf-") + "spool" + std::to_string(++jobs) + ".pdf"))
+          .string();
   result.destination = (folder / (stem + ".pdf")).string();
   try {
     writePdf(copiesInOrder(job), written);
@@ -82,7 +87,8 @@ PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
     return result;
   }
   for (int n = 1; n <= 10000; ++n) {
-    const std::string path = (folder / (n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf")).string();
+    const std::string path =
+        (folder / (n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf")).string();
     if (::link(written.c_str(), path.c_str()) == 0) {
       result.ok = true;
       result.spooled = true;
@@ -94,7 +100,8 @@ PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
       break;
     }
   }
-  if (!result.ok && result.error.empty()) result.error = "no free file name for " + result.destination;
+  if (!result.ok && result.error.empty())
+    result.error = "no free file name for " + result.destination;
   std::remove(written.c_str());
   return result;
 }
@@ -108,7 +115,8 @@ PrintResult printWithCups(const PrintJob& job, const std::string& printer) {
     writePdf(job.pages, pdf);
     cups_option_t* options = nullptr;
     int count = 0;
-    count = cupsAddOption("copies", std::to_string(std::max(1, job.copies)).c_str(), count, &options);
+    count =
+        cupsAddOption("copies", std::to_string(std::max(1, job.copies)).c_str(), count, &options);
     count = cupsAddOption("collate", job.collate ? "true" : "false", count, &options);
     int id = cupsPrintFile(printer.c_str(), pdf.c_str(), job.name.c_str(), count, options);
     cupsFreeOptions(count, options);
@@ -125,13 +133,16 @@ std::string DefaultPrinterService::configuredPrinter() {
   return IniFile(Paths::resolve("QEVPRINT.INI")).get("PRINTER", "NAME");
 }
 
-std::filesystem::path DefaultPrinterService::spoolFolder() { return Paths::underData("PRINTSPOOL"); }
+std::filesystem::path DefaultPrinterService::spoolFolder() {
+  return Paths::underData("PRINTSPOOL");
+}
 
 PrintResult DefaultPrinterService::print(const PrintJob& job) {
   std::string printer = configuredPrinter();
   PrintResult result = printer.empty() ? spoolJob(job, spoolFolder()) : printWithCups(job, printer);
   if (!result.ok) {
-    message("Unable to print " + job.name + ": " + result.error, "Print Error", Icon::Exclamation, Button::Ok);
+    message("Unable to print " + job.name + ": " + result.error, "Print Error", Icon::Exclamation,
+            Button::Ok);
   }
   return result;
 }

@@ -13,17 +13,17 @@
 namespace rt::report {
 
 struct PrintJob {
-  std::string name;                // the report's print job name
-  PageList pages;                  // page files, in order
+  std::string name;  // the report's print job name
+  PageList pages;    // page files, in order
   int copies = 1;
-  bool collate = true;             // 1,2,3,1,2,3 rather than 1,1,2,2,3,3
+  bool collate = true;  // 1,2,3,1,2,3 rather than 1,1,2,2,3,3
 };
 
 struct PrintResult {
   bool ok = false;
   std::string destination;  // printer name or spooled file
   std::string error;
-  bool spooled = false;     // written as a PDF file into the print-spool folder, not to a printer
+  bool spooled = false;  // written as a PDF file into the print-spool folder, not to a printer
 };
 
 // Thread-safety: implementations must allow calls from any thread.

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 std::string pdfText(const std::string& pdf) {
   std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext '" + pdf + "' -").c_str(), "r"), pclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext '" + pdf + "' -").c_str(), "r"),
+                                          pclose);
   std::array<char, 4096> buf;
   size_t n;
   while ((n = std::fread(buf.data(), 1, buf.size(), p.get())) > 0) out.append(buf.data(), n);
@@ -70,7 +71,8 @@ TEST_F(Printing, WithoutPrinterJobsGoToTheSpoolFolderAndNeverOverwrite) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.destination, (spool / c.file).string());
     std::string text = pdfText(r.destination), order;
-    for (size_t at = text.find('P'); at != std::string::npos; at = text.find('P', at + 1)) order += text.substr(at, 2);
+    for (size_t at = text.find('P'); at != std::string::npos; at = text.find('P', at + 1))
+      order += text.substr(at, 2);
     EXPECT_EQ(order, c.order) << c.file;
   }
   EXPECT_TRUE(boxes->requests().empty());

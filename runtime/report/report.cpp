@@ -22,7 +22,9 @@ void setValue(Control& control, const Value& value, std::string_view picture) {
 }
 
 Report::Report(ReportLayout layout)
-    : layout_(std::move(layout)), flow_(layout_.body.y, layout_.body.h), groups_(layout_.groups.size()) {
+    : layout_(std::move(layout)),
+      flow_(layout_.body.y, layout_.body.h),
+      groups_(layout_.groups.size()) {
   setRunDateTime(today(), clockNow());
 }
 

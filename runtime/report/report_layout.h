@@ -26,15 +26,15 @@ struct Rect {
 };
 
 enum class ControlKind {
-  String,     // one line of text: a fixed text or a formatted value
-  TextBlock,  // text that wraps inside the control's width
-  Line,       // from (x, y) to (x + w, y + h)
-  Box,        // rectangle, optionally filled
-  Image,      // picture file drawn into the control's rectangle
-  GroupBox,   // frame with a caption in its top edge
-  PageNumber, // the number of the page being printed
-  RunDate,    // the run's date, with the control's picture (default "@d1")
-  RunTime,    // the run's time, with the control's picture (default "@t3")
+  String,      // one line of text: a fixed text or a formatted value
+  TextBlock,   // text that wraps inside the control's width
+  Line,        // from (x, y) to (x + w, y + h)
+  Box,         // rectangle, optionally filled
+  Image,       // picture file drawn into the control's rectangle
+  GroupBox,    // frame with a caption in its top edge
+  PageNumber,  // the number of the page being printed
+  RunDate,     // the run's date, with the control's picture (default "@d1")
+  RunTime,     // the run's time, with the control's picture (default "@t3")
 };
 
 enum class Justify { Left, Right, Center, Decimal };
@@ -47,14 +47,14 @@ enum class ImageFit { Stretch, KeepAspect };
 // String means "as wide as its text".
 struct RT_REPORT_API Control {
   std::string name{};  // use name, e.g. "LOC:CONAME" or "?Title"
-  int feq = 0;       // field number, 0 when none
+  int feq = 0;         // field number, 0 when none
   ControlKind kind = ControlKind::String;
   Rect at;
   bool hidden = false;
-  std::string text{};  // shown text or caption; a value is formatted into it (setValue)
+  std::string text{};     // shown text or caption; a value is formatted into it (setValue)
   std::string picture{};  // display picture the text was formatted with (informational)
   Justify justify = Justify::Left;
-  int decimalOffset = 0;  // Decimal: distance of the decimal point from the right edge
+  int decimalOffset = 0;       // Decimal: distance of the decimal point from the right edge
   std::optional<Font> font{};  // the band's, then the report's font when unset
   Color penColor = kBlack;
   Color fillColor = kNoColor;
@@ -117,7 +117,7 @@ struct ControlHandle {
 
 struct RT_REPORT_API ReportLayout {
   std::string jobName;
-  Rect page{0, 0, 8500, 11000};   // paper: w x h
+  Rect page{0, 0, 8500, 11000};      // paper: w x h
   Rect body{500, 1000, 7500, 9000};  // the area detail bands flow in
   Font font;
   std::vector<Band> bands;

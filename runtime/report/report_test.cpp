@@ -67,7 +67,8 @@ TEST(Report, BreaksPagesWithHeaderAndFooterOnEveryPage) {
   } cases[] = {
       {"empty", 0, {}},
       {"exactly full", 4, {{"TITLE", "1", "row1", "row2", "row3", "row4", "FOOT"}}},
-      {"one row too many", 5,
+      {"one row too many",
+       5,
        {{"TITLE", "1", "row1", "row2", "row3", "row4", "FOOT"}, {"TITLE", "2", "row5", "FOOT"}}},
   };
   for (const Case& c : cases) {
@@ -101,7 +102,8 @@ TEST(Report, DetailRowsFlowDownTheBodyAndFixedBandsDoNotMoveIt) {
   EXPECT_EQ(findText(page, "TOTAL")->x, 500);
   std::vector<int> rowBaselines;
   for (const PageItem& item : page.items) {
-    if (auto* t = std::get_if<TextItem>(&item); t && t->text == "row1") rowBaselines.push_back(t->baseline);
+    if (auto* t = std::get_if<TextItem>(&item); t && t->text == "row1")
+      rowBaselines.push_back(t->baseline);
   }
   ASSERT_EQ(rowBaselines.size(), 2u);
   EXPECT_EQ(rowBaselines[0], 2000 + ascent);
@@ -121,7 +123,8 @@ TEST(Report, GroupHeadersAndFootersFollowTheBreakField) {
   r.finish();
   ASSERT_EQ(r.pageQueue().size(), 1u);
   EXPECT_EQ(texts(readPageFile(r.pageQueue()[0])),
-            (std::vector<std::string>{"TITLE", "1", "GH", "rowA", "rowA", "GF", "GH", "rowB", "GF", "FOOT"}));
+            (std::vector<std::string>{"TITLE", "1", "GH", "rowA", "rowA", "GF", "GH", "rowB", "GF",
+                                      "FOOT"}));
 }
 
 TEST(Report, RunTimeChangesApplyToLaterPrintsOnly) {
@@ -217,9 +220,9 @@ TEST(Report, JustificationPlacesTextInsideTheControl) {
       {Justify::Left, "12.50", 0, 1000},
       {Justify::Right, "12.50", 0, 1500},
       {Justify::Center, "12.50", 0, 1250},
-      {Justify::Decimal, "12.50", 300, 1500},     // point at 1700, "12" before it
-      {Justify::Decimal, "1,234.5", 300, 1200},   // "1,234" before the point
-      {Justify::Decimal, "7", 300, 1600},         // no point: ends at the point's place
+      {Justify::Decimal, "12.50", 300, 1500},    // point at 1700, "12" before it
+      {Justify::Decimal, "1,234.5", 300, 1200},  // "1,234" before the point
+      {Justify::Decimal, "7", 300, 1600},        // no point: ends at the point's place
   };
   for (const Case& c : cases) {
     Band b{.name = "b", .at = {0, 0, 8000, 300}, .font = Font{"Arial", 12}};
@@ -230,7 +233,8 @@ TEST(Report, JustificationPlacesTextInsideTheControl) {
     LayoutContext ctx;
     layBand(b, 0, 0, ctx, page);
     ASSERT_EQ(page.items.size(), 1u);
-    EXPECT_EQ(std::get<TextItem>(page.items[0]).x, c.x) << c.text << " " << static_cast<int>(c.justify);
+    EXPECT_EQ(std::get<TextItem>(page.items[0]).x, c.x)
+        << c.text << " " << static_cast<int>(c.justify);
   }
 }
 
@@ -271,7 +275,9 @@ TEST(Report, RunDateAndTimeUseTheirPictures) {
   EXPECT_NE(findText(page, "03/05/24"), nullptr);
   EXPECT_NE(findText(page, "03/05/2024"), nullptr);
   std::vector<std::string> t = texts(page);
-  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.find("5:18") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& s) {
+    return s.find("5:18") != std::string::npos;
+  }));
 }
 
 }  // namespace

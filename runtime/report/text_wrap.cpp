@@ -77,8 +77,10 @@ std::string clipToWidth(std::string_view text, double width, const Font& font, T
   size_t low = 0, high = ends.size();  // the first `low` characters fit; `high` do not
   while (high - low > 1) {
     const size_t mid = (low + high) / 2;
-    if (m.width(text.substr(0, ends[mid - 1]), font) <= width) low = mid;
-    else high = mid;
+    if (m.width(text.substr(0, ends[mid - 1]), font) <= width)
+      low = mid;
+    else
+      high = mid;
   }
   return std::string(text.substr(0, low == 0 ? 0 : ends[low - 1]));
 }

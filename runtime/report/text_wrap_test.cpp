@@ -16,12 +16,12 @@ TEST(WrapText, BreaksAtBlanksAndSplitsOverlongWords) {
   } cases[] = {
       {"", {""}},
       {"short", {"short"}},
-      {"exactly 10", {"exactly 10"}},               // fits to the last unit
+      {"exactly 10", {"exactly 10"}},  // fits to the last unit
       {"the quick brown fox", {"the quick", "brown fox"}},
       {"abcdefghijklmnopqrstuvwxyz", {"abcdefghij", "klmnopqrst", "uvwxyz"}},
-      {"one\r\n\ntwo", {"one", "", "two"}},         // line ends kept, empty line kept
-      {"a  b", {"a  b"}},                           // inner blanks kept
-      {"words end  ", {"words end"}},               // trailing blanks dropped
+      {"one\r\n\ntwo", {"one", "", "two"}},  // line ends kept, empty line kept
+      {"a  b", {"a  b"}},                    // inner blanks kept
+      {"words end  ", {"words end"}},        // trailing blanks dropped
   };
   for (const Case& c : cases) {
     EXPECT_EQ(wrapText(c.text, 1000, font, m), c.lines) << c.text;
@@ -37,7 +37,8 @@ TEST(ClipToWidth, KeepsTheWholeCharactersThatFit) {
       {"Wolfeschlegelstein", "Wolfeschle"},
       {"M\xc3\xbcllerstra\xc3\x9f", "M\xc3\xbcllerstra"},  // never half a character
   };
-  for (const auto& [text, clipped] : cases) EXPECT_EQ(clipToWidth(text, 1000, font, m), clipped) << text;
+  for (const auto& [text, clipped] : cases)
+    EXPECT_EQ(clipToWidth(text, 1000, font, m), clipped) << text;
   EXPECT_EQ(clipToWidth("abc", 50, font, m), "");
 }
 

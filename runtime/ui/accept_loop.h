@@ -34,7 +34,7 @@ bool UPDATE(int feq = 0);
 // escapes the procedure is kept: joinStartedProcedures rethrows the first one.
 // Returns a thread number (1, 2, ...).
 RT_UI_API int START(std::function<void()> procedure, std::size_t stackBytes = 0,
-          std::shared_ptr<InputSource> input = nullptr);
+                    std::shared_ptr<InputSource> input = nullptr);
 // Waits for every START'ed procedure to end; rethrows the first escaped exception.
 RT_UI_API void joinStartedProcedures();
 // Number of START'ed procedures still running.

@@ -56,13 +56,18 @@ struct LoggingManager : WindowManager {
   }
   Level TakeAccepted() override {
     switch (window().accepted()) {
-      case kEntry: log.push_back("entry steps on " + *code); break;
-      case kLookup: window().acceptChosen(kEntry, rt::Value("CHOSEN")); break;
+      case kEntry:
+        log.push_back("entry steps on " + *code);
+        break;
+      case kLookup:
+        window().acceptChosen(kEntry, rt::Value("CHOSEN"));
+        break;
       case kOk:
         log.push_back("OK on " + *code);
         if (onOk) onOk();
         break;
-      default: break;
+      default:
+        break;
     }
     return Level::Benign;
   }
@@ -108,8 +113,8 @@ TEST_F(AcceptStep, AValueBeyondTheVariablesDecimalIsRefusedLikeUnreadableText) {
       {"-92233720368547700.00", false, "0"},  // the picture reads it; DECIMAL(13,2) cannot hold it
       {"100000000000.00", false, "0"},        // one digit too many
       {"99999999999.99", true, "99999999999.99"},
-      {"-12.345", true, "-12.35"},            // rounded to the variable's places
-      {"12abc", false, "0"},                  // unreadable, for comparison
+      {"-12.345", true, "-12.35"},  // rounded to the variable's places
+      {"12abc", false, "0"},        // unreadable, for comparison
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -118,13 +123,13 @@ TEST_F(AcceptStep, AValueBeyondTheVariablesDecimalIsRefusedLikeUnreadableText) {
     std::vector<int> events;
     std::string shown;
     run(m, {[&](Window& w) {
-      w.userType(kAmount, c.typed);
-      shown = w.contents(kAmount);
-      events.push_back(w.focus());
-    }});
+          w.userType(kAmount, c.typed);
+          shown = w.contents(kAmount);
+          events.push_back(w.focus());
+        }});
     EXPECT_EQ(amount, *rt::Decimal::parse(c.amount));
     if (!c.taken) {
-      EXPECT_EQ(shown, c.typed);          // the text stays as typed
+      EXPECT_EQ(shown, c.typed);           // the text stays as typed
       EXPECT_EQ(events.front(), kAmount);  // and the focus with it
     }
   }

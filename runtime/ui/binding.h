@@ -58,7 +58,8 @@ inline Binding bindChar(char& c) {
           }};
 }
 inline Binding bindDate(rt::Date& d) {
-  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& n) { d = static_cast<rt::Date>(n.toInt()); }};
+  return {[&d] { return rt::Value(d); },
+          [&d](const rt::Value& n) { d = static_cast<rt::Date>(n.toInt()); }};
 }
 inline Binding bindDecimal(rt::Decimal& d) {
   return {[&d] { return rt::Value(d); }, [&d](const rt::Value& n) { d = n.toDecimal(); }};
@@ -66,7 +67,8 @@ inline Binding bindDecimal(rt::Decimal& d) {
 // A decimal variable of `digits` digits, `places` of them after the point: an entry refuses a
 // value it cannot hold; a value kept is rounded to its places.
 inline Binding bindDecimal(rt::Decimal& d, int digits, int places) {
-  return {[&d] { return rt::Value(d); }, [&d, places](const rt::Value& n) { d = n.toDecimal().rounded(places); },
+  return {[&d] { return rt::Value(d); },
+          [&d, places](const rt::Value& n) { d = n.toDecimal().rounded(places); },
           [digits, places](const rt::Value& n) { return n.toDecimal().fits(digits, places); }};
 }
 // A data-file field handle (value() / setValue(Value), reading the calling thread's record
@@ -79,7 +81,10 @@ requires requires(const Field& f) {
 Binding bindField(const Field& f) {
   Binding b{[&f] { return rt::Value(f.value()); }, [&f](const rt::Value& n) { f.setValue(n); }};
   // A record's decimal field holds what its DECIMAL(size, places) holds.
-  if constexpr (requires { f.file().columns(); f.column(); }) {
+  if constexpr (requires {
+                  f.file().columns();
+                  f.column();
+                }) {
     const auto& column = f.file().columns().at(static_cast<std::size_t>(f.column()));
     if (column.type == decltype(column.type)::Decimal)
       b.accepts = [digits = column.size, places = column.places](const rt::Value& n) {

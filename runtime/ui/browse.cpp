@@ -49,7 +49,9 @@ void BrowseClass::AddToolbarTarget(ToolbarClass& toolbar) {
   toolbars_.push_back(&toolbar);
 }
 
-void BrowseClass::AddEditControl(int queueField) { editFields_.push_back(queueField); }
+void BrowseClass::AddEditControl(int queueField) {
+  editFields_.push_back(queueField);
+}
 
 LocatorClass* BrowseClass::activeLocator() const {
   return order_ >= 1 && order_ <= sortOrders() ? orders_[order_ - 1].locator : nullptr;
@@ -77,8 +79,10 @@ void BrowseClass::SetSort(int n) {
   order_ = n;
   source_->setOrder(orders_[n - 1].key);
   if (LocatorClass* l = activeLocator()) l->Reset();
-  if (keep.empty()) loadPage(BrowseStart::edge(), true, "", 1);
-  else loadPage(BrowseStart::atRow(keep), true, keep, 1);
+  if (keep.empty())
+    loadPage(BrowseStart::edge(), true, "", 1);
+  else
+    loadPage(BrowseStart::atRow(keep), true, keep, 1);
 }
 
 std::string BrowseClass::selectedPosition() const {
@@ -86,8 +90,8 @@ std::string BrowseClass::selectedPosition() const {
   return queue_->row(static_cast<std::size_t>(selected_ - 1)).viewPosition;
 }
 
-void BrowseClass::loadPage(const BrowseStart& start, bool forward, const std::string& selectPosition,
-                           int selectIndex) {
+void BrowseClass::loadPage(const BrowseStart& start, bool forward,
+                           const std::string& selectPosition, int selectIndex) {
   pendingStart_ = start;
   pendingForward_ = forward;
   pendingSelect_ = selectPosition;
@@ -168,8 +172,12 @@ void BrowseClass::SetQueueRecord() {
   buffer_.viewPosition = readRow_.position.substr(0, kViewPositionLength);
 }
 
-void BrowseClass::ScrollTop() { loadPage(BrowseStart::edge(), true, "", 1); }
-void BrowseClass::ScrollBottom() { loadPage(BrowseStart::edge(), false, "", -1); }
+void BrowseClass::ScrollTop() {
+  loadPage(BrowseStart::edge(), true, "", 1);
+}
+void BrowseClass::ScrollBottom() {
+  loadPage(BrowseStart::edge(), false, "", -1);
+}
 
 void BrowseClass::ScrollDown() {
   int n = static_cast<int>(queue_->size());
@@ -283,12 +291,16 @@ void BrowseClass::RunForm(int requestCode) {
   if (requestCode == request::DeleteRecord) {
     int n = static_cast<int>(queue_->size());
     std::string neighbour;
-    if (selected_ < n) neighbour = queue_->row(static_cast<std::size_t>(selected_)).viewPosition;
-    else if (selected_ > 1) neighbour = queue_->row(static_cast<std::size_t>(selected_ - 2)).viewPosition;
+    if (selected_ < n)
+      neighbour = queue_->row(static_cast<std::size_t>(selected_)).viewPosition;
+    else if (selected_ > 1)
+      neighbour = queue_->row(static_cast<std::size_t>(selected_ - 2)).viewPosition;
     std::string was = selectedPosition();
     if (host_->Run(ASKPROCEDURE, request::DeleteRecord) == response::RequestCompleted) {
-      if (neighbour.empty()) ScrollTop();
-      else ResetFromPosition(neighbour);
+      if (neighbour.empty())
+        ScrollTop();
+      else
+        ResetFromPosition(neighbour);
     } else {
       ResetFromPosition(was);
     }
@@ -301,8 +313,10 @@ void BrowseClass::RunForm(int requestCode) {
     int move = host_->takeVcrRequest();
     if (move == vcr::None) break;
     std::string before = selectedPosition();
-    if (move == vcr::Next) ScrollDown();
-    else ScrollUp();
+    if (move == vcr::Next)
+      ScrollDown();
+    else
+      ScrollUp();
     if (selectedPosition() == before || !UpdateBuffer()) break;  // no row further that way
   }
   std::string now = selectedPosition();
@@ -328,9 +342,18 @@ void BrowseClass::Select() {
 
 bool BrowseClass::TakeAccepted(int control) {
   if (control == 0) return false;
-  if (control == INSERTCONTROL) { AskInsert(); return true; }
-  if (control == CHANGECONTROL) { AskChange(); return true; }
-  if (control == DELETECONTROL) { AskDelete(); return true; }
+  if (control == INSERTCONTROL) {
+    AskInsert();
+    return true;
+  }
+  if (control == CHANGECONTROL) {
+    AskChange();
+    return true;
+  }
+  if (control == DELETECONTROL) {
+    AskDelete();
+    return true;
+  }
   if (control == SELECTCONTROL) {
     if (selectButtonVisible()) Select();
     return true;
@@ -344,24 +367,45 @@ bool BrowseClass::TakeKey(int keyCode, char typed) {
     return EIP->TakeKey(keyCode);
   }
   switch (keyCode) {
-    case key::Down: ScrollDown(); return true;
-    case key::Up: ScrollUp(); return true;
-    case key::PgDn: PageDown(); return true;
-    case key::PgUp: PageUp(); return true;
-    case key::Ctrl + key::Home: ScrollTop(); return true;
-    case key::Ctrl + key::End: ScrollBottom(); return true;
-    case key::Insert: AskInsert(); return true;
-    case key::Delete: AskDelete(); return true;
-    case key::Enter:
-      if (host_ && host_->windowRequest() == request::SelectRecord && SELECTCONTROL) Select();
-      else AskChange();
+    case key::Down:
+      ScrollDown();
       return true;
-    default: break;
+    case key::Up:
+      ScrollUp();
+      return true;
+    case key::PgDn:
+      PageDown();
+      return true;
+    case key::PgUp:
+      PageUp();
+      return true;
+    case key::Ctrl + key::Home:
+      ScrollTop();
+      return true;
+    case key::Ctrl + key::End:
+      ScrollBottom();
+      return true;
+    case key::Insert:
+      AskInsert();
+      return true;
+    case key::Delete:
+      AskDelete();
+      return true;
+    case key::Enter:
+      if (host_ && host_->windowRequest() == request::SelectRecord && SELECTCONTROL)
+        Select();
+      else
+        AskChange();
+      return true;
+    default:
+      break;
   }
   LocatorClass* l = activeLocator();
   if (l && l->mode() == LocatorClass::Mode::Incremental && l->TakeKey(keyCode, typed)) {
-    if (auto v = l->target()) Locate(*v);
-    else ScrollTop();
+    if (auto v = l->target())
+      Locate(*v);
+    else
+      ScrollTop();
     return true;
   }
   return false;
@@ -371,8 +415,10 @@ bool BrowseClass::TakeLocatorAccepted(const std::string& text) {
   LocatorClass* l = activeLocator();
   if (!l) return false;
   l->TakeAccepted(text);
-  if (auto v = l->target()) Locate(*v);
-  else ScrollTop();
+  if (auto v = l->target())
+    Locate(*v);
+  else
+    ScrollTop();
   return true;
 }
 
@@ -403,10 +449,14 @@ void BrowseClass::TakePopup() {
   if (!popupMenu) return;
   rebuildPopup();
   std::string chosen = popup_.Ask();
-  if (chosen == "Insert") AskInsert();
-  else if (chosen == "Change") AskChange();
-  else if (chosen == "Delete") AskDelete();
-  else if (chosen == "Select") Select();
+  if (chosen == "Insert")
+    AskInsert();
+  else if (chosen == "Change")
+    AskChange();
+  else if (chosen == "Delete")
+    AskDelete();
+  else if (chosen == "Select")
+    Select();
 }
 
 }  // namespace rt::ui

@@ -38,8 +38,8 @@ class BrowseHost {
   virtual ~BrowseHost() = default;
   virtual int Run(int number, int request) = 0;  // the window manager's Run(number, request)
   virtual int windowRequest() const = 0;         // the window's REQUEST
-  virtual int selectedTab() const = 0;           // position of the tab chosen on the sheet (control 1)
-  virtual void closeWindow(int response) = 0;    // ends the window's accept loop
+  virtual int selectedTab() const = 0;  // position of the tab chosen on the sheet (control 1)
+  virtual void closeWindow(int response) = 0;  // ends the window's accept loop
   // VCRREQUEST as the called form left it; reading clears it.
   virtual int takeVcrRequest() { return vcr::None; }
 };

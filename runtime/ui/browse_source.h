@@ -25,11 +25,11 @@ struct BrowseRow {
 // Where a read starts.
 struct BrowseStart {
   enum class Kind {
-    Edge,    // forward from the first row, backward from the last
-    Value,   // forward: first row whose leading order field is at or after `value`;
-             // backward: the rows before it
-    Row,     // forward: the row at `position` and those after it; backward: those before it
-    After,   // forward: the rows after `position`; backward: the row and those before it
+    Edge,   // forward from the first row, backward from the last
+    Value,  // forward: first row whose leading order field is at or after `value`;
+            // backward: the rows before it
+    Row,    // forward: the row at `position` and those after it; backward: those before it
+    After,  // forward: the rows after `position`; backward: the row and those before it
   };
   Kind kind = Kind::Edge;
   rt::Value value;

@@ -83,8 +83,16 @@ TEST_F(BrowseTest, PagesThroughTheFileAndKeepsPagesFull) {
       {[](BrowseClass& b) { b.PageUp(); }, "L06", "L15"},
       {[](BrowseClass& b) { b.ScrollTop(); }, "L01", "L01"},
       {[](BrowseClass& b) { b.ScrollUp(); }, "L01", "L01"},
-      {[](BrowseClass& b) { b.SelectRow(10); b.ScrollDown(); }, "L02", "L11"},
-      {[](BrowseClass& b) { b.SelectRow(1); b.ScrollUp(); }, "L01", "L01"},
+      {[](BrowseClass& b) {
+         b.SelectRow(10);
+         b.ScrollDown();
+       },
+       "L02", "L11"},
+      {[](BrowseClass& b) {
+         b.SelectRow(1);
+         b.ScrollUp();
+       },
+       "L01", "L01"},
       {[](BrowseClass& b) { b.ScrollBottom(); }, "L16", "L25"},
   };
   list.SetItems(10);
@@ -170,8 +178,12 @@ TEST_F(BrowseTest, LocatesNumbersAndDatesThroughThePicture) {
   b.AddField("PACH:CHECKNO", 1);
   h.tab = 4;
   b.ResetSort(true);
-  struct Case { std::string typed; int expect; };
-  for (const Case& c : std::vector<Case>{{"1", 5}, {"10", 12}, {"100", 100}, {"101", 120}, {"9", 9}}) {
+  struct Case {
+    std::string typed;
+    int expect;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"1", 5}, {"10", 12}, {"100", 100}, {"101", 120}, {"9", 9}}) {
     number.Reset();
     for (char ch : c.typed) b.TakeKey(ch, ch);
     EXPECT_EQ(q.row(static_cast<std::size_t>(b.selectedRow() - 1)).cells[0].value.toInt(), c.expect)
@@ -207,7 +219,8 @@ TEST_F(BrowseTest, FormRequestsRunTheUpdateProcedureAndReposition) {
   };
   EXPECT_TRUE(list.TakeAccepted(8));
   EXPECT_EQ(selectedId(), "L03");
-  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).cells[1].value.toString(), "Changed");
+  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).cells[1].value.toString(),
+            "Changed");
   list.TakeAccepted(9);
   EXPECT_EQ(source.size(), 24u);
   EXPECT_EQ(selectedId(), "L04");  // the row that followed takes the selection

@@ -49,25 +49,37 @@ class MemorySource : public BrowseSource {
       return static_cast<long>(it - all.begin());
     };
     switch (start.kind) {
-      case BrowseStart::Kind::Edge: break;
+      case BrowseStart::Kind::Edge:
+        break;
       case BrowseStart::Kind::Value: {
         long i = 0;
         while (i < to && rt::compare(value(all[i], 0), start.value) < 0) ++i;
-        if (forward) from = i; else to = i;
+        if (forward)
+          from = i;
+        else
+          to = i;
         break;
       }
       case BrowseStart::Kind::Row:
-        if (forward) from = idx(start.position); else to = idx(start.position);
+        if (forward)
+          from = idx(start.position);
+        else
+          to = idx(start.position);
         break;
       case BrowseStart::Kind::After:
-        if (forward) from = idx(start.position) + 1; else to = idx(start.position) + 1;
+        if (forward)
+          from = idx(start.position) + 1;
+        else
+          to = idx(start.position) + 1;
         break;
     }
     std::vector<BrowseRow> out;
     if (forward)
-      for (long i = from; i < to && static_cast<int>(out.size()) < count; ++i) out.push_back(row(all[i]));
+      for (long i = from; i < to && static_cast<int>(out.size()) < count; ++i)
+        out.push_back(row(all[i]));
     else
-      for (long i = to - 1; i >= from && static_cast<int>(out.size()) < count; --i) out.push_back(row(all[i]));
+      for (long i = to - 1; i >= from && static_cast<int>(out.size()) < count; --i)
+        out.push_back(row(all[i]));
     return out;
   }
   bool load(const std::string& position) override {
@@ -87,7 +99,8 @@ class MemorySource : public BrowseSource {
       for (const auto& [p, other] : rows_) {
         if (p == position) continue;
         bool same = true;
-        for (const std::string& f : key.fields) same = same && rt::compare(get(other, f), get(r, f)) == 0;
+        for (const std::string& f : key.fields)
+          same = same && rt::compare(get(other, f), get(r, f)) == 0;
         if (same) {
           errors.push_back(40);
           return 40;

@@ -7,7 +7,9 @@ namespace rt::ui {
 ViewBrowseSource::ViewBrowseSource(rt::FileManager& file, rt::RelationManager* relations)
     : fm_(file), file_(file.file()), rm_(relations), view_(file.file()) {}
 
-void ViewBrowseSource::setFields(const std::vector<std::string>& fields) { fields_ = fields; }
+void ViewBrowseSource::setFields(const std::vector<std::string>& fields) {
+  fields_ = fields;
+}
 
 bool ViewBrowseSource::setOrder(const std::string& key) {
   std::string name = key;
@@ -33,8 +35,10 @@ BrowseRow ViewBrowseSource::current() const {
   r.position = position();
   for (const std::string& f : fields_) {
     rt::Dictionary::FieldRef ref;
-    if (rt::Dictionary::global().findField(f, ref) && ref.file) r.values.push_back(ref.file->get(ref.column));
-    else r.values.push_back(file_.get(f));
+    if (rt::Dictionary::global().findField(f, ref) && ref.file)
+      r.values.push_back(ref.file->get(ref.column));
+    else
+      r.values.push_back(file_.get(f));
   }
   return r;
 }
@@ -106,7 +110,9 @@ bool ViewBrowseSource::load(const std::string& p) {
   }
 }
 
-std::string ViewBrowseSource::bufferPosition() const { return position(); }
+std::string ViewBrowseSource::bufferPosition() const {
+  return position();
+}
 
 int ViewBrowseSource::write(const std::string& p,
                             const std::vector<std::pair<std::string, rt::Value>>& fields) {

@@ -82,11 +82,13 @@ TEST_F(ViewSourceTest, PagingThroughEqualKeysSeesEveryRowOnce) {
   list.ScrollTop();
   for (int i = 0; i < 10; ++i) list.PageDown();
   EXPECT_EQ(queue.size(), 4u);
-  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).viewPosition, forward.back());
+  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).viewPosition,
+            forward.back());
   list.Locate("B");
   EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).viewPosition, forward[7]);
   list.Locate("Z");  // past the end: the last row
-  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).viewPosition, forward.back());
+  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).viewPosition,
+            forward.back());
 }
 
 // Where a row lies in the order is counted through the key, equal keys told apart by record

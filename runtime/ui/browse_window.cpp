@@ -1,7 +1,6 @@
 // BrowseClass in a window: the host over the window manager, the list's events and alerted
 // keys, and keeping the list control in step with the queue.
 #include "runtime/ui/browse.h"
-
 #include "runtime/ui/eip.h"
 #include "runtime/ui/keys.h"
 
@@ -53,15 +52,18 @@ void BrowseClass::show() {
     c->properties().erase(prop::FileRows);
   }
   if (SELECTCONTROL) {
-    if (selectButtonVisible()) w.unhide(SELECTCONTROL);
-    else w.hide(SELECTCONTROL);
+    if (selectButtonVisible())
+      w.unhide(SELECTCONTROL);
+    else
+      w.hide(SELECTCONTROL);
   }
   for (int b : {INSERTCONTROL, CHANGECONTROL, DELETECONTROL})
     if (b && !canEdit()) w.disable(b);
   w.display(listControl_);
   // The active order's locator control shows what was typed into the locator so far. An entry
   // locator's control is the user's own entry and keeps what it holds.
-  if (LocatorClass* l = activeLocator(); l && l->control() && l->mode() != LocatorClass::Mode::Entry)
+  if (LocatorClass* l = activeLocator();
+      l && l->control() && l->mode() != LocatorClass::Mode::Entry)
     w.display(l->control());
 }
 
@@ -88,9 +90,9 @@ void BrowseClass::SetAlerts() {
   if (!wm_ || !wm_->hasWindow()) return;
   Control* c = wm_->window().control(listControl_);
   if (!c) return;
-  for (int k : {key::Up, key::Down, key::PgUp, key::PgDn, key::Ctrl + key::Home,
-                key::Ctrl + key::End, key::Insert, key::Delete, key::Enter, key::Backspace,
-                key::Esc, key::Tab, key::ShiftTab})
+  for (int k :
+       {key::Up, key::Down, key::PgUp, key::PgDn, key::Ctrl + key::Home, key::Ctrl + key::End,
+        key::Insert, key::Delete, key::Enter, key::Backspace, key::Esc, key::Tab, key::ShiftTab})
     c->alert(k);
   // Every key that types a printable character: an in-place editor takes them all.
   for (char ch = ' '; ch <= '~'; ++ch) c->alert(key::ofChar(ch));
@@ -117,7 +119,8 @@ Level BrowseClass::TakeEvent(WindowManager& wm) {
   // page again from the same first row.
   if (e.number == event::Sized && e.field == 0) {
     if (queue_ && queue_->size() > 0 && static_cast<int>(queue_->size()) < items()) {
-      loadPage(BrowseStart::atRow(queue_->row(0).viewPosition), true, selectedPosition(), selected_);
+      loadPage(BrowseStart::atRow(queue_->row(0).viewPosition), true, selectedPosition(),
+               selected_);
       show();
     }
     return Level::Benign;

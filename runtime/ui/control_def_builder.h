@@ -10,8 +10,8 @@
 
 namespace rt::ui {
 
-inline ControlDef makeControl(int feq, ControlType type, std::string use, std::string text, int x, int y, int w,
-                              int h) {
+inline ControlDef makeControl(int feq, ControlType type, std::string use, std::string text, int x,
+                              int y, int w, int h) {
   ControlDef c;
   c.feq = feq;
   c.type = type;
@@ -26,9 +26,10 @@ inline ControlDef makeControl(int feq, ControlType type, std::string use, std::s
 
 // Appends the control to `window` and returns it. The reference is good only until the next
 // control is added: the control list may move as it grows.
-inline ControlDef& addControl(WindowDef& window, int feq, ControlType type, std::string use, std::string text,
-                              int x, int y, int w, int h) {
-  return window.controls.emplace_back(makeControl(feq, type, std::move(use), std::move(text), x, y, w, h));
+inline ControlDef& addControl(WindowDef& window, int feq, ControlType type, std::string use,
+                              std::string text, int x, int y, int w, int h) {
+  return window.controls.emplace_back(
+      makeControl(feq, type, std::move(use), std::move(text), x, y, w, h));
 }
 
 }  // namespace rt::ui

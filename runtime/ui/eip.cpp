@@ -38,7 +38,10 @@ std::optional<rt::Value> EditColumnClass::property(int property) const {
 
 std::optional<rt::Value> EditColumnClass::Accept(const std::string& typedText) const {
   std::string typed = typedText;
-  auto on = [this](int p) { auto v = property(p); return v && v->isTrue(); };
+  auto on = [this](int p) {
+    auto v = property(p);
+    return v && v->isTrue();
+  };
   if (on(eip::UpperProperty)) {
     typed = folded(typed);
   } else if (on(eip::CapProperty)) {
@@ -89,7 +92,9 @@ EditColumnClass* EipManager::currentEditor() const {
              : nullptr;
 }
 
-void EipManager::ResetColumn() { ++resets_; }
+void EipManager::ResetColumn() {
+  ++resets_;
+}
 
 void EipManager::open(int column) {
   column_ = column;
@@ -220,8 +225,10 @@ bool EipManager::moveRow(int delta, int column) {
   BrowseClass* list = list_;
   std::string from = position_;
   end(from);
-  if (delta > 0) list->ScrollDown();
-  else list->ScrollUp();
+  if (delta > 0)
+    list->ScrollDown();
+  else
+    list->ScrollUp();
   const ListRow* r = list->selectedRow() > 0
                          ? &list->queue().row(static_cast<std::size_t>(list->selectedRow() - 1))
                          : nullptr;
@@ -285,8 +292,10 @@ bool EipManager::takeKey(int keyCode) {
     case key::Enter:
       if (!(ENTERACTION & eip::Default)) return true;
       if (!completeRow()) return true;
-      if (ENTERACTION & eip::Remain) open(column_);
-      else end(position_);
+      if (ENTERACTION & eip::Remain)
+        open(column_);
+      else
+        end(position_);
       return true;
     case key::Esc:
       Cancel();

@@ -142,7 +142,7 @@ class RT_UI_API EipManager {
   int column_ = 0;
   bool refused_ = false;
   std::string editText_;
-  bool typedPending_ = false;   // editText_ holds keys not yet read through the editor
+  bool typedPending_ = false;  // editText_ holds keys not yet read through the editor
   bool replaceOnType_ = true;
   bool commitTyped();
   // Shows the edit state (row, column, text) on the list control of the thread's active

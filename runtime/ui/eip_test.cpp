@@ -59,12 +59,14 @@ class EipTest : public ::testing::Test {
   ~EipTest() override { rt::setMessageBoxService(nullptr); }
   std::vector<std::string> codes() const {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < queue.size(); ++i) out.push_back(queue.row(i).cells[0].value.toString());
+    for (std::size_t i = 0; i < queue.size(); ++i)
+      out.push_back(queue.row(i).cells[0].value.toString());
     return out;
   }
   std::string nameOf(const std::string& c) {
     for (std::size_t i = 0; i < queue.size(); ++i)
-      if (queue.row(i).cells[0].value.toString() == c) return queue.row(i).cells[1].value.toString();
+      if (queue.row(i).cells[0].value.toString() == c)
+        return queue.row(i).cells[1].value.toString();
     return "?";
   }
 
@@ -85,14 +87,14 @@ TEST_F(EipTest, InsertedRowIsWrittenWhenTabLeavesItsLastColumn) {
   EXPECT_EQ(eip.editRow(), 3);  // below the selected row
   EXPECT_EQ(eip.currentField(), 1);
   EXPECT_EQ(code.property(31881), std::optional<rt::Value>(1));  // CreateControl ran
-  EXPECT_FALSE(eip.Type("NYC"));     // three characters in a two-character code: refused
+  EXPECT_FALSE(eip.Type("NYC"));  // three characters in a two-character code: refused
   EXPECT_TRUE(list.TakeKey(key::Tab));
   EXPECT_EQ(eip.currentField(), 1);  // the refused editor stays open
   EXPECT_TRUE(eip.Type("NY"));
   list.TakeKey(key::Tab);
   EXPECT_EQ(eip.currentField(), 6);
   EXPECT_TRUE(eip.Type("New York"));
-  list.TakeKey(key::Tab);            // past the last column: written, edit goes on below
+  list.TakeKey(key::Tab);  // past the last column: written, edit goes on below
   EXPECT_EQ(source.size(), 5u);
   EXPECT_EQ(codes(), (std::vector<std::string>{"AL", "CA", "NV", "NY", "TX"}));
   ASSERT_TRUE(eip.editing());
@@ -110,8 +112,8 @@ TEST_F(EipTest, DuplicateKeyKeepsTheRowInEditUntilCorrectedOrAbandoned) {
   eip.Type("Copy");
   list.TakeKey(key::Enter);
   EXPECT_EQ(source.errors, std::vector<int>{40});
-  ASSERT_TRUE(eip.editing());           // nothing lost: the row is still in edit
-  eip.TakeFocusLoss();                  // leaving the list does not drop it either
+  ASSERT_TRUE(eip.editing());  // nothing lost: the row is still in edit
+  eip.TakeFocusLoss();         // leaving the list does not drop it either
   ASSERT_TRUE(eip.editing());
   list.TakeKey(key::ShiftTab);
   eip.Type("CO");
@@ -121,14 +123,14 @@ TEST_F(EipTest, DuplicateKeyKeepsTheRowInEditUntilCorrectedOrAbandoned) {
 
   list.TakeKey(key::Insert);
   eip.Type("CA");
-  list.TakeKey(key::Esc);               // abandoned: the blank row goes away
+  list.TakeKey(key::Esc);  // abandoned: the blank row goes away
   EXPECT_EQ(codes(), (std::vector<std::string>{"AL", "CA", "CO", "NV", "TX"}));
   EXPECT_EQ(source.size(), 5u);
 }
 
 TEST_F(EipTest, ArrowsWriteTheRowAndGoOnInTheSameColumn) {
   list.SelectRow(1);
-  list.TakeKey(key::Enter);             // Enter on the list edits the row
+  list.TakeKey(key::Enter);  // Enter on the list edits the row
   ASSERT_TRUE(eip.editing());
   list.TakeKey(key::Tab);
   eip.Type("Alabama State");
@@ -136,9 +138,9 @@ TEST_F(EipTest, ArrowsWriteTheRowAndGoOnInTheSameColumn) {
   EXPECT_EQ(nameOf("AL"), "Alabama State");
   ASSERT_TRUE(eip.editing());
   EXPECT_EQ(eip.editRow(), 2);
-  EXPECT_EQ(eip.currentField(), 6);     // column kept
+  EXPECT_EQ(eip.currentField(), 6);  // column kept
   eip.Type("Calif");
-  eip.TakeFocusLoss();                  // focus loss writes the row
+  eip.TakeFocusLoss();  // focus loss writes the row
   EXPECT_FALSE(eip.editing());
   EXPECT_EQ(nameOf("CA"), "Calif");
 }
@@ -151,13 +153,15 @@ TEST_F(EipTest, DeleteAsksFirstAndReportsARefusal) {
   boxes->answer(rt::Button::Yes);
   list.TakeKey(key::Delete);
   EXPECT_EQ(codes(), (std::vector<std::string>{"AL", "CA", "TX"}));
-  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).cells[0].value.toString(), "CA");
+  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).cells[0].value.toString(),
+            "CA");
 
-  eip.DELETEACTION = 4;                 // Remain: the row that took its place is selected
+  eip.DELETEACTION = 4;  // Remain: the row that took its place is selected
   list.SelectRow(2);
   boxes->answer(rt::Button::Yes);
   list.TakeKey(key::Delete);
-  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).cells[0].value.toString(), "TX");
+  EXPECT_EQ(queue.row(static_cast<std::size_t>(list.selectedRow() - 1)).cells[0].value.toString(),
+            "TX");
 
   source.refuseDelete = true;
   boxes->answer(rt::Button::Yes);
@@ -176,23 +180,23 @@ TEST_F(EipTest, TheOpenEditorIsShownOnTheFocusedListControl) {
   Window w(def);
   w.select(6);
   auto shown = [&] {
-    return w.property(9, prop::EditRow).toString() + "/" + w.property(9, prop::EditColumn).toString() + "/" +
-           w.property(9, prop::EditText).toString() + "/" + w.property(9, prop::EditReplace).toString();
+    return w.property(9, prop::EditRow).toString() + "/" +
+           w.property(9, prop::EditColumn).toString() + "/" +
+           w.property(9, prop::EditText).toString() + "/" +
+           w.property(9, prop::EditReplace).toString();
   };
   struct Step {
     int key;
     char typed;
     std::string shown;
   } steps[] = {
-      {key::Insert, 0, "3/1//1"},        // a blank row below the selected one, code column
-      {'N', 'n', "3/1/n/0"},
-      {'Y', 'y', "3/1/ny/0"},
-      {key::Tab, 0, "3/2//0"},           // the name column of display column 2 (queue field 6)
-      {'O', 'o', "3/2/o/0"},
-      {key::Backspace, 0, "3/2//0"},
-      {key::Esc, 0, "0/0//0"},           // abandoned: no editor
-      {key::Enter, 0, "1/1/AL/1"},       // change of the selected row shows its text
-      {key::Tab, 0, "1/2/Alabama/0"},    // its editor adds to the text
+      {key::Insert, 0, "3/1//1"},  // a blank row below the selected one, code column
+      {'N', 'n', "3/1/n/0"},          {'Y', 'y', "3/1/ny/0"},
+      {key::Tab, 0, "3/2//0"},  // the name column of display column 2 (queue field 6)
+      {'O', 'o', "3/2/o/0"},          {key::Backspace, 0, "3/2//0"},
+      {key::Esc, 0, "0/0//0"},         // abandoned: no editor
+      {key::Enter, 0, "1/1/AL/1"},     // change of the selected row shows its text
+      {key::Tab, 0, "1/2/Alabama/0"},  // its editor adds to the text
       {key::Enter, 0, "0/0//0"},
   };
   list.SelectRow(2);

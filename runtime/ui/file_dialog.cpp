@@ -21,7 +21,9 @@ std::function<FileDialogAnswer(const FileDialogRequest&)> gAnswer;
 
 }  // namespace
 
-void setFileDialogService(std::shared_ptr<FileDialogService> service) { dialogs().set(std::move(service)); }
+void setFileDialogService(std::shared_ptr<FileDialogService> service) {
+  dialogs().set(std::move(service));
+}
 
 void setFileDialogAnswer(std::function<FileDialogAnswer(const FileDialogRequest&)> answer) {
   std::lock_guard lock(gAnswerMutex);
@@ -36,8 +38,10 @@ FileDialogAnswer chooseFiles(const FileDialogRequest& request) {
     answerFn = gAnswer;
   }
   FileDialogAnswer answer;
-  if (service) answer = service->choose(request);
-  else if (answerFn) answer = answerFn(request);
+  if (service)
+    answer = service->choose(request);
+  else if (answerFn)
+    answer = answerFn(request);
   if (!answer.chosen || answer.files.empty()) return {};
   for (auto& f : answer.files)
     if (f.is_relative()) f = request.folder / f;

@@ -18,8 +18,8 @@ TEST(FileDialog, ScriptFilesStepsChooseFilesOrCancel) {
   FileDialogRequest multi{"Attach", "/data/PROGRAM", "", true};
   FileDialogAnswer a = chooseFiles(multi);
   ASSERT_TRUE(a.chosen);
-  EXPECT_EQ(a.files, (std::vector<std::filesystem::path>{"/data/PROGRAM/a.txt", "/data/PROGRAM/sub dir/b c.txt",
-                                                          "/abs/d.pdf"}));
+  EXPECT_EQ(a.files, (std::vector<std::filesystem::path>{
+                         "/data/PROGRAM/a.txt", "/data/PROGRAM/sub dir/b c.txt", "/abs/d.pdf"}));
   EXPECT_FALSE(chooseFiles(multi).chosen);  // the word cancel
   a = chooseFiles(multi);                   // a file that is called cancel
   ASSERT_TRUE(a.chosen);

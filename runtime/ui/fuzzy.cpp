@@ -50,8 +50,10 @@ void FuzzyClass::Init() {
 void FuzzyClass::Kill() {}
 
 void FuzzyClass::SetOption(int option, long value) {
-  if (option == kIgnoreCase) ignoreCase_ = value != 0;
-  else if (option == kWordOnly) wordOnly_ = value != 0;
+  if (option == kIgnoreCase)
+    ignoreCase_ = value != 0;
+  else if (option == kWordOnly)
+    wordOnly_ = value != 0;
 }
 
 long FuzzyClass::GetOption(int option) const {
@@ -71,7 +73,10 @@ int FuzzyClass::Match(const std::string& text, const std::string& query) const {
     long best = 0;
     if (wordOnly_) {
       for (const std::string& tw : textWords) {
-        if (tw == w) { best = 100; break; }
+        if (tw == w) {
+          best = 100;
+          break;
+        }
       }
     } else if (t.find(w) != std::string::npos) {
       best = 100;

@@ -13,12 +13,12 @@ TEST(Fuzzy, ScoresByOptions) {
   };
   const std::vector<Case> cases = {
       {1, 0, "First National Bank", "national", 100, 100},
-      {0, 0, "First National Bank", "national", 0, 99},     // case matters
-      {1, 0, "First National Bank", "nation", 100, 100},    // part of a word
-      {1, 1, "First National Bank", "nation", 0, 99},       // whole words only
+      {0, 0, "First National Bank", "national", 0, 99},   // case matters
+      {1, 0, "First National Bank", "nation", 100, 100},  // part of a word
+      {1, 1, "First National Bank", "nation", 0, 99},     // whole words only
       {1, 1, "First National Bank", "bank first", 100, 100},
-      {1, 0, "First National Bank", "bank zzzz", 50, 50},   // one of two words
-      {1, 0, "First National Bank", "natinal", 70, 99},     // a typo scores high, not full
+      {1, 0, "First National Bank", "bank zzzz", 50, 50},  // one of two words
+      {1, 0, "First National Bank", "natinal", 70, 99},    // a typo scores high, not full
       {1, 0, "First National Bank", "", 0, 0},
       {1, 0, "", "bank", 0, 0},
   };

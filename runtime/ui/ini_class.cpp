@@ -16,9 +16,13 @@ void IniClass::Init(std::string_view file, long option1, long option2) {
   ini_.emplace(rt::Paths::resolve(file));
 }
 
-void IniClass::Kill() { ini_.reset(); }
+void IniClass::Kill() {
+  ini_.reset();
+}
 
-std::filesystem::path IniClass::path() const { return ini_ ? ini_->path() : std::filesystem::path{}; }
+std::filesystem::path IniClass::path() const {
+  return ini_ ? ini_->path() : std::filesystem::path{};
+}
 
 std::optional<WindowPlacement> IniClass::FetchPlacement(std::string_view procedure) const {
   if (!ini_ || procedure.empty()) return std::nullopt;
@@ -57,7 +61,8 @@ void IniClass::Fetch(std::string_view procedure, Window& window) const {
 }
 
 void IniClass::Update(std::string_view procedure, const Window& window) {
-  if (!window.propertySet(0, prop::Xpos) && !window.propertySet(0, prop::Ypos)) return;  // never placed
+  if (!window.propertySet(0, prop::Xpos) && !window.propertySet(0, prop::Ypos))
+    return;  // never placed
   WindowPlacement p;
   p.x = static_cast<int>(window.property(0, prop::Xpos).toInt());
   p.y = static_cast<int>(window.property(0, prop::Ypos).toInt());

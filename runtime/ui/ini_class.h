@@ -44,7 +44,8 @@ class RT_UI_API IniClass {
   void Update(std::string_view procedure, const Window& window);
 
   // Plain values.
-  std::string Fetch(std::string_view section, std::string_view key, std::string_view dflt = "") const;
+  std::string Fetch(std::string_view section, std::string_view key,
+                    std::string_view dflt = "") const;
   bool Update(std::string_view section, std::string_view key, std::string_view value);
 
  private:

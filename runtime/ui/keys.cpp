@@ -44,17 +44,22 @@ struct SignKey {
 };
 
 constexpr std::array kSigns{
-    SignKey{';', Semicolon},         SignKey{':', Shift + Semicolon}, SignKey{'=', Equals},
-    SignKey{'+', Shift + Equals},    SignKey{',', Comma},             SignKey{'<', Shift + Comma},
-    SignKey{'-', Minus},             SignKey{'_', Shift + Minus},     SignKey{'.', Period},
-    SignKey{'>', Shift + Period},    SignKey{'/', Slash},             SignKey{'?', Shift + Slash},
-    SignKey{'`', Grave},             SignKey{'~', Shift + Grave},     SignKey{'[', LBracket},
-    SignKey{'{', Shift + LBracket},  SignKey{'\\', Backslash},        SignKey{'|', Shift + Backslash},
-    SignKey{']', RBracket},          SignKey{'}', Shift + RBracket},  SignKey{'\'', Quote},
-    SignKey{'"', Shift + Quote},     SignKey{')', Shift + '0'},       SignKey{'!', Shift + '1'},
-    SignKey{'@', Shift + '2'},       SignKey{'#', Shift + '3'},       SignKey{'$', Shift + '4'},
-    SignKey{'%', Shift + '5'},       SignKey{'^', Shift + '6'},       SignKey{'&', Shift + '7'},
-    SignKey{'*', Shift + '8'},       SignKey{'(', Shift + '9'},
+    SignKey{';', Semicolon},   SignKey{':', Shift + Semicolon},
+    SignKey{'=', Equals},      SignKey{'+', Shift + Equals},
+    SignKey{',', Comma},       SignKey{'<', Shift + Comma},
+    SignKey{'-', Minus},       SignKey{'_', Shift + Minus},
+    SignKey{'.', Period},      SignKey{'>', Shift + Period},
+    SignKey{'/', Slash},       SignKey{'?', Shift + Slash},
+    SignKey{'`', Grave},       SignKey{'~', Shift + Grave},
+    SignKey{'[', LBracket},    SignKey{'{', Shift + LBracket},
+    SignKey{'\\', Backslash},  SignKey{'|', Shift + Backslash},
+    SignKey{']', RBracket},    SignKey{'}', Shift + RBracket},
+    SignKey{'\'', Quote},      SignKey{'"', Shift + Quote},
+    SignKey{')', Shift + '0'}, SignKey{'!', Shift + '1'},
+    SignKey{'@', Shift + '2'}, SignKey{'#', Shift + '3'},
+    SignKey{'$', Shift + '4'}, SignKey{'%', Shift + '5'},
+    SignKey{'^', Shift + '6'}, SignKey{'&', Shift + '7'},
+    SignKey{'*', Shift + '8'}, SignKey{'(', Shift + '9'},
 };
 
 bool sameNoCase(std::string_view a, std::string_view b) {

@@ -14,10 +14,19 @@ TEST(KeyNames, ReadAsTheScriptLanguageWritesThem) {
     std::optional<int> code;
   };
   const Case cases[] = {
-      {"Tab", 9},          {"ShiftTab", 265},  {"Shift+Tab", 265},  {"a", 'A'},
-      {"7", '7'},          // a lone digit is the digit key, not key code 7
-      {"0", '0'},          {"117", 117},        {"734", 734},        {"F2", F1 + 1},
-      {"History", 734},    {"Ctrl+", std::nullopt}, {"Bogus+A", std::nullopt}, {"", std::nullopt},
+      {"Tab", 9},
+      {"ShiftTab", 265},
+      {"Shift+Tab", 265},
+      {"a", 'A'},
+      {"7", '7'},  // a lone digit is the digit key, not key code 7
+      {"0", '0'},
+      {"117", 117},
+      {"734", 734},
+      {"F2", F1 + 1},
+      {"History", 734},
+      {"Ctrl+", std::nullopt},
+      {"Bogus+A", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(fromName(c.name), c.code) << c.name;
 }
@@ -28,10 +37,21 @@ TEST(KeyNames, ASignNamesTheKeyThatTypesIt) {
     std::optional<int> code;
   };
   const Case cases[] = {
-      {"-", Minus},           {".", Period},       {"/", Slash},          {"'", Quote},
-      {"\"", Shift + Quote},  {"&", Shift + '7'},  {"#", Shift + '3'},    {",", Comma},
-      {"+", Shift + Equals},  {"Ctrl++", Ctrl + Shift + Equals},          {"Shift+-", Shift + Minus},
-      {"\\", Backslash},     {" ", Space},        {"A", 'A'},            {"Shift+A", Shift + 'A'},
+      {"-", Minus},
+      {".", Period},
+      {"/", Slash},
+      {"'", Quote},
+      {"\"", Shift + Quote},
+      {"&", Shift + '7'},
+      {"#", Shift + '3'},
+      {",", Comma},
+      {"+", Shift + Equals},
+      {"Ctrl++", Ctrl + Shift + Equals},
+      {"Shift+-", Shift + Minus},
+      {"\\", Backslash},
+      {" ", Space},
+      {"A", 'A'},
+      {"Shift+A", Shift + 'A'},
   };
   for (const auto& c : cases) EXPECT_EQ(fromName(c.name), c.code) << c.name;
 }
@@ -43,7 +63,9 @@ TEST(TypedKeys, EveryPrintableCharacterTravelsThroughItsKey) {
     const int k = ofChar(c);
     ASSERT_NE(k, 0) << c;
     EXPECT_EQ(charOf(k), c) << c << " types as key " << k;
-    EXPECT_EQ(fromName(std::string(1, c)), std::isalpha(static_cast<unsigned char>(c)) ? k & 0xFF : k) << c;
+    EXPECT_EQ(fromName(std::string(1, c)),
+              std::isalpha(static_cast<unsigned char>(c)) ? k & 0xFF : k)
+        << c;
     EXPECT_EQ(fromName(name(k)), k) << name(k);
   }
   struct Case {
@@ -51,9 +73,18 @@ TEST(TypedKeys, EveryPrintableCharacterTravelsThroughItsKey) {
     char typed;
   };
   const Case others[] = {
-      {Ctrl + 'A', 0}, {Alt + Minus, 0}, {Ctrl + Shift + '7', 0}, {Shift + Space, 0}, {Tab, 0},
-      {Insert, 0},     {Delete, 0},      {Up, 0},                 {History, 0},       {F1, 0},
-      {0x800 + 'A', 0}, {-1, 0},
+      {Ctrl + 'A', 0},
+      {Alt + Minus, 0},
+      {Ctrl + Shift + '7', 0},
+      {Shift + Space, 0},
+      {Tab, 0},
+      {Insert, 0},
+      {Delete, 0},
+      {Up, 0},
+      {History, 0},
+      {F1, 0},
+      {0x800 + 'A', 0},
+      {-1, 0},
   };
   for (const auto& o : others) EXPECT_EQ(charOf(o.code), o.typed) << o.code;
   EXPECT_EQ(ofChar('\t'), 0);

@@ -65,11 +65,20 @@ class Parser {
 
   static bool justifyOf(char c, Justify& out) {
     switch (c) {
-      case 'L': out = Justify::Left; return true;
-      case 'R': out = Justify::Right; return true;
-      case 'C': out = Justify::Centre; return true;
-      case 'D': out = Justify::Decimal; return true;
-      default: return false;
+      case 'L':
+        out = Justify::Left;
+        return true;
+      case 'R':
+        out = Justify::Right;
+        return true;
+      case 'C':
+        out = Justify::Centre;
+        return true;
+      case 'D':
+        out = Justify::Decimal;
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -78,7 +87,10 @@ class Parser {
     if (peek() != '(') return 0;
     ++pos_;
     bool negative = false;
-    if (peek() == '-') { negative = true; ++pos_; }
+    if (peek() == '-') {
+      negative = true;
+      ++pos_;
+    }
     int n = number();
     if (peek() != ')') fail("')' expected");
     ++pos_;
@@ -133,14 +145,18 @@ class Parser {
     std::string inside = delimited(')');
     std::vector<std::string> parts(1);
     for (char c : inside) {
-      if (c == ',') parts.emplace_back();
-      else parts.back() += c;
+      if (c == ',')
+        parts.emplace_back();
+      else
+        parts.back() += c;
     }
     if (parts.size() > 4) fail("more than four colours");
     std::optional<long>* slots[4];
     ListColours out;
-    slots[0] = &out.normalFg; slots[1] = &out.normalBg;
-    slots[2] = &out.selectedFg; slots[3] = &out.selectedBg;
+    slots[0] = &out.normalFg;
+    slots[1] = &out.normalBg;
+    slots[2] = &out.selectedFg;
+    slots[3] = &out.selectedBg;
     for (std::size_t i = 0; i < parts.size(); ++i) {
       bool blank = parts[i].find_first_not_of(" \t") == std::string::npos;
       if (!blank) *slots[i] = colourValue(parts[i]);
@@ -157,17 +173,38 @@ class Parser {
     // Flags until the header, picture or the next column.
     for (bool more = true; more && !atEnd();) {
       switch (peek()) {
-        case '|': col.rightBorder = true; ++pos_; break;
-        case '_': col.underline = true; ++pos_; break;
-        case 'F': col.fixed = true; ++pos_; break;
-        case 'M': col.resizable = true; ++pos_; break;
-        case '*': col.colourFields = true; ++pos_; break;
-        case 'P': col.tipField = true; ++pos_; break;
-        default: more = false;
+        case '|':
+          col.rightBorder = true;
+          ++pos_;
+          break;
+        case '_':
+          col.underline = true;
+          ++pos_;
+          break;
+        case 'F':
+          col.fixed = true;
+          ++pos_;
+          break;
+        case 'M':
+          col.resizable = true;
+          ++pos_;
+          break;
+        case '*':
+          col.colourFields = true;
+          ++pos_;
+          break;
+        case 'P':
+          col.tipField = true;
+          ++pos_;
+          break;
+        default:
+          more = false;
       }
     }
-    if (peek() == '~') header(col.header, col.headerJustify, col.headerIndent, col.justify);
-    else col.headerJustify = col.justify;
+    if (peek() == '~')
+      header(col.header, col.headerJustify, col.headerIndent, col.justify);
+    else
+      col.headerJustify = col.justify;
     if (peek() != '@') fail("picture '@...@' expected");
     ++pos_;
     col.picture = delimited('@');
@@ -195,11 +232,24 @@ class Parser {
   void parseGroupTail(ListGroup& g) {
     for (bool more = true; more && !atEnd();) {
       switch (peek()) {
-        case '|': g.rightBorder = true; ++pos_; break;
-        case '_': g.underline = true; ++pos_; break;
-        case 'F': g.fixed = true; ++pos_; break;
-        case 'M': g.resizable = true; ++pos_; break;
-        default: more = false;
+        case '|':
+          g.rightBorder = true;
+          ++pos_;
+          break;
+        case '_':
+          g.underline = true;
+          ++pos_;
+          break;
+        case 'F':
+          g.fixed = true;
+          ++pos_;
+          break;
+        case 'M':
+          g.resizable = true;
+          ++pos_;
+          break;
+        default:
+          more = false;
       }
     }
     if (peek() == '~') header(g.header, g.headerJustify, g.headerIndent, Justify::Centre);
@@ -221,6 +271,8 @@ int ListFormat::queueFieldCount() const {
   return n;
 }
 
-ListFormat parseListFormat(const std::string& format) { return Parser(format).parse(); }
+ListFormat parseListFormat(const std::string& format) {
+  return Parser(format).parse();
+}
 
 }  // namespace rt::ui

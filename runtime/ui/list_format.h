@@ -33,29 +33,29 @@ struct ListColours {
 };
 
 struct ListColumn {
-  int width = 0;                 // dialog units
+  int width = 0;  // dialog units
   Justify justify = Justify::Left;
-  int indent = 0;                // from the left for L and C, from the right for R and D
-  bool rightBorder = false;      // |
-  bool underline = false;        // _
-  bool fixed = false;            // F: stays in place when the list scrolls sideways
-  bool resizable = false;        // M
-  bool colourFields = false;     // *: four colour fields follow the value in the queue
-  bool tipField = false;         // P: a tip field follows the colour fields in the queue
-  std::string header;            // text between tildes ("" when none)
+  int indent = 0;                         // from the left for L and C, from the right for R and D
+  bool rightBorder = false;               // |
+  bool underline = false;                 // _
+  bool fixed = false;                     // F: stays in place when the list scrolls sideways
+  bool resizable = false;                 // M
+  bool colourFields = false;              // *: four colour fields follow the value in the queue
+  bool tipField = false;                  // P: a tip field follows the colour fields in the queue
+  std::string header;                     // text between tildes ("" when none)
   Justify headerJustify = Justify::Left;  // defaults to the column's justification
   int headerIndent = 0;
-  std::string picture;           // between @ signs, without them ("s30", "n09B", "D1")
-  std::string tip;               // Q'...': the column's own tip
-  ListColours colours;           // E(...)
-  bool lineBreak = false;        // trailing /: the next column starts a new line of the row
-  int group = -1;                // index into ListFormat::groups, -1 outside any group
-  int queueField = 0;            // 1-based number of the column's value field in the queue
+  std::string picture;     // between @ signs, without them ("s30", "n09B", "D1")
+  std::string tip;         // Q'...': the column's own tip
+  ListColours colours;     // E(...)
+  bool lineBreak = false;  // trailing /: the next column starts a new line of the row
+  int group = -1;          // index into ListFormat::groups, -1 outside any group
+  int queueField = 0;      // 1-based number of the column's value field in the queue
 };
 
 struct ListGroup {
   int firstColumn = 0;
-  int lastColumn = 0;            // inclusive
+  int lastColumn = 0;  // inclusive
   bool rightBorder = false;
   bool underline = false;
   bool fixed = false;

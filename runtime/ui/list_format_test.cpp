@@ -20,23 +20,45 @@ TEST(ListFormat, ParsesTheSuitesFormats) {
       {"27L(1)|_FM*~Loc~@s4@E(,,,09F5000H)137L(1)|_FM*~ Location Name~C@s30@E(,,,09F5000H)"
        "125L(1)|_FM*~Address~C@s30@E(,,,09F5000H)93L(1)|_FM*~City~C@s20@E(,,,09F5000H)"
        "8C(1)|_FM*~State~@s2@E(,,,09F5000H)",
-       {27, 137, 125, 93, 8}, {"Loc", " Location Name", "Address", "City", "State"},
-       {"s4", "s30", "s30", "s20", "s2"}, {1, 6, 11, 16, 21}, true},
+       {27, 137, 125, 93, 8},
+       {"Loc", " Location Name", "Address", "City", "State"},
+       {"s4", "s30", "s30", "s20", "s2"},
+       {1, 6, 11, 16, 21},
+       true},
       {"47L(2)|_M*~State Code~C(1)@s2@E(,,,09F5000H)64L(2)|_M*~State Name~C(1)@s16@E(,,,09F5000H)",
-       {47, 64}, {"State Code", "State Name"}, {"s2", "s16"}, {1, 6}, true},
+       {47, 64},
+       {"State Code", "State Name"},
+       {"s2", "s16"},
+       {1, 6},
+       true},
       {"45L(2)|_FM*P~Item Class~C(1)@s2@Q'Item Class'E(,,,09F5000H)80L(2)|_FM*P~Description~C(1)"
        "@s25@Q'Item Class Description'E(,,,09F5000H)",
-       {45, 80}, {"Item Class", "Description"}, {"s2", "s25"}, {1, 7}, true},
+       {45, 80},
+       {"Item Class", "Description"},
+       {"s2", "s25"},
+       {1, 7},
+       true},
       {"76L(2)|_FM*~Account Number~C(1)@s15@E(,,,09F5000H)112L(2)|_FM*~Description~C(1)@s30@"
        "E(,,,09F5000H)/",
-       {76, 112}, {"Account Number", "Description"}, {"s15", "s30"}, {1, 6}, true},
-      {"29L(2)|M~Period~@s2@120L(2)|M~Description~@s30@", {29, 120}, {"Period", "Description"},
-       {"s2", "s30"}, {1, 2}, false},
+       {76, 112},
+       {"Account Number", "Description"},
+       {"s15", "s30"},
+       {1, 6},
+       true},
+      {"29L(2)|M~Period~@s2@120L(2)|M~Description~@s30@",
+       {29, 120},
+       {"Period", "Description"},
+       {"s2", "s30"},
+       {1, 2},
+       false},
       {"51L(2)|_FM*~Check #~C(1)@n09B@E(,,,09F5000H)44L(2)|_FM*~Emp ID~C(1)@s9@E(,,,09F5000H)"
        "32L(2)|_FM*~Pay ID~C(1)@s3@E(,,,09F5000H)49L(2)|_FM*~Issue Date~C(1)@D1@E(,,,09F5000H)"
        "47L(2)|_FM*~Pay End~C(1)@D1@E(,,,09F5000H)",
-       {51, 44, 32, 49, 47}, {"Check #", "Emp ID", "Pay ID", "Issue Date", "Pay End"},
-       {"n09B", "s9", "s3", "D1", "D1"}, {1, 6, 11, 16, 21}, true},
+       {51, 44, 32, 49, 47},
+       {"Check #", "Emp ID", "Pay ID", "Issue Date", "Pay End"},
+       {"n09B", "s9", "s3", "D1", "D1"},
+       {1, 6, 11, 16, 21},
+       true},
   };
   for (const FormatCase& c : cases) {
     SCOPED_TRACE(c.format);
@@ -105,21 +127,21 @@ TEST(ListFormat, ReadsJustificationTipsBreaksAndGroups) {
 
 TEST(ListFormat, RejectsMalformedFormats) {
   const std::vector<std::string> bad = {
-      "",                         // no column
-      "L(2)@s2@",                 // no width
-      "20X@s2@",                  // unknown justification
-      "20L(2@s2@",                // indent not closed
-      "20L~Head@s2@",             // header not closed
-      "20L~Head~",                // no picture
-      "20L@s2",                   // picture not closed
-      "20L@s2@E(,,,ZZH)",         // bad colour
-      "20L@s2@E(1,2,3,4,5)",      // five colours
-      "20L@s2@Q'tip",             // tip not closed
-      "[20L@s2@",                 // group not closed
-      "20L@s2@]",                 // stray close
-      "[[20L@s2@]]",              // nested group
-      "20L@s2@x",                 // trailing junk
-      "99999999999L@s2@",         // width beyond any screen
+      "",                     // no column
+      "L(2)@s2@",             // no width
+      "20X@s2@",              // unknown justification
+      "20L(2@s2@",            // indent not closed
+      "20L~Head@s2@",         // header not closed
+      "20L~Head~",            // no picture
+      "20L@s2",               // picture not closed
+      "20L@s2@E(,,,ZZH)",     // bad colour
+      "20L@s2@E(1,2,3,4,5)",  // five colours
+      "20L@s2@Q'tip",         // tip not closed
+      "[20L@s2@",             // group not closed
+      "20L@s2@]",             // stray close
+      "[[20L@s2@]]",          // nested group
+      "20L@s2@x",             // trailing junk
+      "99999999999L@s2@",     // width beyond any screen
   };
   for (const std::string& f : bad) {
     SCOPED_TRACE(f);

@@ -47,12 +47,16 @@ ListRow ListQueue::blankRow() const {
   return r;
 }
 
-void ListQueue::add(ListRow row) { rows_.push_back(std::move(row)); }
+void ListQueue::add(ListRow row) {
+  rows_.push_back(std::move(row));
+}
 void ListQueue::insert(std::size_t at, ListRow row) {
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(std::min(at, rows_.size())),
                std::move(row));
 }
-void ListQueue::put(std::size_t i, ListRow row) { rows_.at(i) = std::move(row); }
+void ListQueue::put(std::size_t i, ListRow row) {
+  rows_.at(i) = std::move(row);
+}
 void ListQueue::remove(std::size_t i) {
   if (i >= rows_.size()) throw std::out_of_range("list queue row");
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -81,15 +85,24 @@ ListQueue::FieldRef ListQueue::resolve(int number) const {
 std::string ListQueue::fieldName(int number) const {
   FieldRef f = resolve(number);
   switch (f.part) {
-    case Part::Value: return columnNames_[f.index];
-    case Part::NormalFg: return columnNames_[f.index] + "_NORMALFG";
-    case Part::NormalBg: return columnNames_[f.index] + "_NORMALBG";
-    case Part::SelectedFg: return columnNames_[f.index] + "_SELECTEDFG";
-    case Part::SelectedBg: return columnNames_[f.index] + "_SELECTEDBG";
-    case Part::Tip: return columnNames_[f.index] + "_TIP";
-    case Part::Hidden: return hiddenNames_[f.index];
-    case Part::Mark: return "MARK";
-    case Part::ViewPos: return "VIEWPOSITION";
+    case Part::Value:
+      return columnNames_[f.index];
+    case Part::NormalFg:
+      return columnNames_[f.index] + "_NORMALFG";
+    case Part::NormalBg:
+      return columnNames_[f.index] + "_NORMALBG";
+    case Part::SelectedFg:
+      return columnNames_[f.index] + "_SELECTEDFG";
+    case Part::SelectedBg:
+      return columnNames_[f.index] + "_SELECTEDBG";
+    case Part::Tip:
+      return columnNames_[f.index] + "_TIP";
+    case Part::Hidden:
+      return hiddenNames_[f.index];
+    case Part::Mark:
+      return "MARK";
+    case Part::ViewPos:
+      return "VIEWPOSITION";
   }
   return {};
 }
@@ -112,15 +125,24 @@ rt::Value ListQueue::get(std::size_t rowIndex, int field) const {
   const ListRow& r = rows_.at(rowIndex);
   FieldRef f = resolve(field);
   switch (f.part) {
-    case Part::Value: return r.cells[f.index].value;
-    case Part::NormalFg: return r.cells[f.index].normalFg;
-    case Part::NormalBg: return r.cells[f.index].normalBg;
-    case Part::SelectedFg: return r.cells[f.index].selectedFg;
-    case Part::SelectedBg: return r.cells[f.index].selectedBg;
-    case Part::Tip: return r.cells[f.index].tip;
-    case Part::Hidden: return r.hidden[f.index];
-    case Part::Mark: return r.mark ? 1 : 0;
-    case Part::ViewPos: return r.viewPosition;
+    case Part::Value:
+      return r.cells[f.index].value;
+    case Part::NormalFg:
+      return r.cells[f.index].normalFg;
+    case Part::NormalBg:
+      return r.cells[f.index].normalBg;
+    case Part::SelectedFg:
+      return r.cells[f.index].selectedFg;
+    case Part::SelectedBg:
+      return r.cells[f.index].selectedBg;
+    case Part::Tip:
+      return r.cells[f.index].tip;
+    case Part::Hidden:
+      return r.hidden[f.index];
+    case Part::Mark:
+      return r.mark ? 1 : 0;
+    case Part::ViewPos:
+      return r.viewPosition;
   }
   return {};
 }
@@ -129,14 +151,30 @@ void ListQueue::set(std::size_t rowIndex, int field, const rt::Value& v) {
   ListRow& r = rows_.at(rowIndex);
   FieldRef f = resolve(field);
   switch (f.part) {
-    case Part::Value: r.cells[f.index].value = v; break;
-    case Part::NormalFg: r.cells[f.index].normalFg = static_cast<long>(v.toInt()); break;
-    case Part::NormalBg: r.cells[f.index].normalBg = static_cast<long>(v.toInt()); break;
-    case Part::SelectedFg: r.cells[f.index].selectedFg = static_cast<long>(v.toInt()); break;
-    case Part::SelectedBg: r.cells[f.index].selectedBg = static_cast<long>(v.toInt()); break;
-    case Part::Tip: r.setTip(f.index, v.toString()); break;
-    case Part::Hidden: r.hidden[f.index] = v; break;
-    case Part::Mark: r.mark = v.isTrue(); break;
+    case Part::Value:
+      r.cells[f.index].value = v;
+      break;
+    case Part::NormalFg:
+      r.cells[f.index].normalFg = static_cast<long>(v.toInt());
+      break;
+    case Part::NormalBg:
+      r.cells[f.index].normalBg = static_cast<long>(v.toInt());
+      break;
+    case Part::SelectedFg:
+      r.cells[f.index].selectedFg = static_cast<long>(v.toInt());
+      break;
+    case Part::SelectedBg:
+      r.cells[f.index].selectedBg = static_cast<long>(v.toInt());
+      break;
+    case Part::Tip:
+      r.setTip(f.index, v.toString());
+      break;
+    case Part::Hidden:
+      r.hidden[f.index] = v;
+      break;
+    case Part::Mark:
+      r.mark = v.isTrue();
+      break;
     case Part::ViewPos: {
       std::string s = v.toString();
       if (s.size() > kViewPositionLength) s.resize(kViewPositionLength);
@@ -148,7 +186,9 @@ void ListQueue::set(std::size_t rowIndex, int field, const rt::Value& v) {
 
 std::string QueueListSource::cellText(int row, int column) const {
   if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return {};
-  const rt::Value& v = queue_.row(static_cast<std::size_t>(row - 1)).cells[static_cast<std::size_t>(column - 1)].value;
+  const rt::Value& v = queue_.row(static_cast<std::size_t>(row - 1))
+                           .cells[static_cast<std::size_t>(column - 1)]
+                           .value;
   const std::string& pic = queue_.format().columns[static_cast<std::size_t>(column - 1)].picture;
   return rt::format(v, "@" + pic);
 }

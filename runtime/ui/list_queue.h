@@ -32,10 +32,10 @@ struct ListCell {
 };
 
 struct RT_UI_API ListRow {
-  std::vector<ListCell> cells;         // one per column
-  std::vector<rt::Value> hidden;       // loaded, not shown
-  bool mark = false;                   // MARK
-  std::string viewPosition;            // VIEWPOSITION: the row's position in its view
+  std::vector<ListCell> cells;    // one per column
+  std::vector<rt::Value> hidden;  // loaded, not shown
+  bool mark = false;              // MARK
+  std::string viewPosition;       // VIEWPOSITION: the row's position in its view
 
   void setTip(std::size_t column, std::string tip);
   // Every colour of every cell: normal background `normalBg`, the rest default.

@@ -14,12 +14,20 @@ ListQueue classQueue() {
 
 TEST(ListQueue, NumbersAndNamesFieldsInQueueOrder) {
   ListQueue q = classQueue();
-  const std::vector<std::string> names = {
-      "INCL:ITEMCLASS", "INCL:ITEMCLASS_NORMALFG", "INCL:ITEMCLASS_NORMALBG",
-      "INCL:ITEMCLASS_SELECTEDFG", "INCL:ITEMCLASS_SELECTEDBG", "INCL:ITEMCLASS_TIP",
-      "INCL:DESCRIPTION", "INCL:DESCRIPTION_NORMALFG", "INCL:DESCRIPTION_NORMALBG",
-      "INCL:DESCRIPTION_SELECTEDFG", "INCL:DESCRIPTION_SELECTEDBG", "INCL:DESCRIPTION_TIP",
-      "MARK", "VIEWPOSITION"};
+  const std::vector<std::string> names = {"INCL:ITEMCLASS",
+                                          "INCL:ITEMCLASS_NORMALFG",
+                                          "INCL:ITEMCLASS_NORMALBG",
+                                          "INCL:ITEMCLASS_SELECTEDFG",
+                                          "INCL:ITEMCLASS_SELECTEDBG",
+                                          "INCL:ITEMCLASS_TIP",
+                                          "INCL:DESCRIPTION",
+                                          "INCL:DESCRIPTION_NORMALFG",
+                                          "INCL:DESCRIPTION_NORMALBG",
+                                          "INCL:DESCRIPTION_SELECTEDFG",
+                                          "INCL:DESCRIPTION_SELECTEDBG",
+                                          "INCL:DESCRIPTION_TIP",
+                                          "MARK",
+                                          "VIEWPOSITION"};
   ASSERT_EQ(q.fieldCount(), static_cast<int>(names.size()));
   for (int n = 1; n <= q.fieldCount(); ++n) {
     EXPECT_EQ(q.fieldName(n), names[n - 1]);

@@ -12,7 +12,9 @@ namespace {
 
 enum Text { kTag, kUntag, kFilterOn, kFilterOff, kInvert, kTagAll, kUntagAll };
 
-uint32_t idOf(const rt::Value& v) { return static_cast<uint32_t>(v.toInt()); }
+uint32_t idOf(const rt::Value& v) {
+  return static_cast<uint32_t>(v.toInt());
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ class MultiTagClass::FilteredSource : public BrowseSource {
     BrowseStart from = BrowseStart::edge();
     for (;;) {
       std::vector<BrowseRow> rows = inner_.read(from, true, 500);
-      for (const BrowseRow& r : rows) ids.push_back(idOf(r.values.at(static_cast<std::size_t>(idIndex_))));
+      for (const BrowseRow& r : rows)
+        ids.push_back(idOf(r.values.at(static_cast<std::size_t>(idIndex_))));
       if (rows.size() < 500) break;
       from = BrowseStart::afterRow(rows.back().position);
     }
@@ -88,8 +91,9 @@ MultiTagClass::~MultiTagClass() = default;
 void MultiTagClass::SetMessages(std::string tag, std::string untag, std::string filterOn,
                                 std::string filterOff, std::string invert, std::string tagAll,
                                 std::string untagAll) {
-  std::string t[7] = {std::move(tag),    std::move(untag),  std::move(filterOn), std::move(filterOff),
-                      std::move(invert), std::move(tagAll), std::move(untagAll)};
+  std::string t[7] = {std::move(tag),       std::move(untag),  std::move(filterOn),
+                      std::move(filterOff), std::move(invert), std::move(tagAll),
+                      std::move(untagAll)};
   for (int i = 0; i < 7; ++i) texts_[i] = std::move(t[i]);
 }
 
@@ -105,7 +109,8 @@ void MultiTagClass::InitWindow(WindowManager& wm, BrowseClass& list, ListQueue& 
 
 void MultiTagClass::WinStyle(bool on) {
   winStyle_ = on;
-  if (wm_ && wm_->hasWindow()) wm_->window().setProperty(listControl_, kTagOnChoiceProperty, rt::Value(on ? 1 : 0));
+  if (wm_ && wm_->hasWindow())
+    wm_->window().setProperty(listControl_, kTagOnChoiceProperty, rt::Value(on ? 1 : 0));
 }
 
 void MultiTagClass::SetRecord(rt::FileManager& file, std::string key, std::string idField) {
@@ -123,8 +128,9 @@ void MultiTagClass::RegControl(int control, const std::string& role) {
   controls_.push_back({control, rt::upper(role)});
   if (!wm_ || !wm_->hasWindow()) return;
   static const std::pair<const char*, int> kCaptions[] = {
-      {"BUTTON:TAG", kTag},       {"BUTTON:UNTAG", kUntag},   {"BUTTON:FILTER", kFilterOn},
-      {"BUTTON:UNFILTER", kFilterOff}, {"BUTTON:INVERT", kInvert}, {"BUTTON:TAGALL", kTagAll},
+      {"BUTTON:TAG", kTag},          {"BUTTON:UNTAG", kUntag},
+      {"BUTTON:FILTER", kFilterOn},  {"BUTTON:UNFILTER", kFilterOff},
+      {"BUTTON:INVERT", kInvert},    {"BUTTON:TAGALL", kTagAll},
       {"BUTTON:UNTAGALL", kUntagAll}};
   for (const auto& [name, text] : kCaptions)
     if (controls_.back().role == name) wm_->window().setProperty(control, "Text", texts_[text]);
@@ -184,14 +190,19 @@ void MultiTagClass::Tag(int from, int state) {
   }
   if (id == 0) return;
   const bool had = IsTagged(id);
-  if (state != 0 && !had) tagged_.insert(id);
-  else if (state == 0 && had) tagged_.erase(id);
-  else return;
+  if (state != 0 && !had)
+    tagged_.insert(id);
+  else if (state == 0 && had)
+    tagged_.erase(id);
+  else
+    return;
   changed_ = true;
   if (from != 2) reload();
 }
 
-void MultiTagClass::ToggleSelected() { Tag(1, IsSelected() ? 0 : 1); }
+void MultiTagClass::ToggleSelected() {
+  Tag(1, IsSelected() ? 0 : 1);
+}
 
 void MultiTagClass::SetFilter(bool on) {
   if (filter_ == on) return;
@@ -262,12 +273,18 @@ void MultiTagClass::Refresh() {
   const bool selected = IsSelected();
   for (const Registered& r : controls_) {
     bool shown = true;
-    if (r.role == "BUTTON:TAG") shown = !selected;
-    else if (r.role == "BUTTON:UNTAG") shown = selected;
-    else if (r.role == "BUTTON:FILTER") shown = !filter_;
-    else if (r.role == "BUTTON:UNFILTER") shown = filter_;
-    if (shown) w.unhide(r.control);
-    else w.hide(r.control);
+    if (r.role == "BUTTON:TAG")
+      shown = !selected;
+    else if (r.role == "BUTTON:UNTAG")
+      shown = selected;
+    else if (r.role == "BUTTON:FILTER")
+      shown = !filter_;
+    else if (r.role == "BUTTON:UNFILTER")
+      shown = filter_;
+    if (shown)
+      w.unhide(r.control);
+    else
+      w.hide(r.control);
   }
   w.setProperty(listControl_, kTagMarkColumnProperty, rt::Value(1));
 }
@@ -284,10 +301,11 @@ void MultiTagClass::askPopup() {
   popup_.SetItemEnable("MultiTagTagAll", !filter_);
   popup_.SetItemEnable("MultiTagUnTagAll", !filter_);
   const std::string chosen = popup_.Ask();
-  static const std::pair<const char*, int> kEvents[] = {
-      {"MultiTagTag", event::TagRow},       {"MultiTagFilter", event::TagFilter},
-      {"MultiTagInvert", event::TagInvert}, {"MultiTagTagAll", event::TagAll},
-      {"MultiTagUnTagAll", event::UntagAll}};
+  static const std::pair<const char*, int> kEvents[] = {{"MultiTagTag", event::TagRow},
+                                                        {"MultiTagFilter", event::TagFilter},
+                                                        {"MultiTagInvert", event::TagInvert},
+                                                        {"MultiTagTagAll", event::TagAll},
+                                                        {"MultiTagUnTagAll", event::UntagAll}};
   for (const auto& [name, ev] : kEvents)
     if (chosen == name && wm_ && wm_->hasWindow()) wm_->window().post(ev, listControl_);
 }
@@ -310,23 +328,43 @@ void MultiTagClass::TakeEvent() {
   if (e.number == event::Accepted) {
     for (const Registered& r : controls_) {
       if (r.control != e.field) continue;
-      if (r.role == "BUTTON:TAG") Tag(1, 1);
-      else if (r.role == "BUTTON:UNTAG") Tag(1, 0);
-      else if (r.role == "BUTTON:FILTER") SetFilter(true);
-      else if (r.role == "BUTTON:UNFILTER") SetFilter(false);
-      else if (r.role == "BUTTON:INVERT") Invert();
-      else if (r.role == "BUTTON:TAGALL") TagAll();
-      else if (r.role == "BUTTON:UNTAGALL") UntagAll();
+      if (r.role == "BUTTON:TAG")
+        Tag(1, 1);
+      else if (r.role == "BUTTON:UNTAG")
+        Tag(1, 0);
+      else if (r.role == "BUTTON:FILTER")
+        SetFilter(true);
+      else if (r.role == "BUTTON:UNFILTER")
+        SetFilter(false);
+      else if (r.role == "BUTTON:INVERT")
+        Invert();
+      else if (r.role == "BUTTON:TAGALL")
+        TagAll();
+      else if (r.role == "BUTTON:UNTAGALL")
+        UntagAll();
     }
   } else if (e.field == listControl_) {
     switch (e.number) {
-      case event::TagRow: ToggleSelected(); break;
-      case event::TagFilter: SetFilter(!filter_); break;
-      case event::TagInvert: Invert(); break;
-      case event::TagAll: if (!filter_) TagAll(); break;
-      case event::UntagAll: if (!filter_) UntagAll(); break;
-      case event::NewSelection: if (winStyle_) ToggleSelected(); break;
-      default: break;
+      case event::TagRow:
+        ToggleSelected();
+        break;
+      case event::TagFilter:
+        SetFilter(!filter_);
+        break;
+      case event::TagInvert:
+        Invert();
+        break;
+      case event::TagAll:
+        if (!filter_) TagAll();
+        break;
+      case event::UntagAll:
+        if (!filter_) UntagAll();
+        break;
+      case event::NewSelection:
+        if (winStyle_) ToggleSelected();
+        break;
+      default:
+        break;
     }
   }
   Refresh();

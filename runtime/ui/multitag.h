@@ -106,8 +106,8 @@ class RT_UI_API MultiTagClass {
   rt::FileManager* file_ = nullptr;
   std::string key_, idField_;
   std::string taggedIcon_, untaggedIcon_;
-  std::string texts_[7] = {"Tag", "UnTag", "Filter On", "Filter Off", "Invert", "Tag All",
-                           "UnTag All"};
+  std::string texts_[7] = {"Tag",    "UnTag",   "Filter On", "Filter Off",
+                           "Invert", "Tag All", "UnTag All"};
   struct Registered {
     int control;
     std::string role;

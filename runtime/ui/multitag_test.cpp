@@ -14,7 +14,8 @@ namespace rt::ui {
 namespace {
 
 rt::FileSchema rowsSchema() {
-  return {"TAGROWS", "TGR",
+  return {"TAGROWS",
+          "TGR",
           {{"ID", rt::FieldType::ULong}, {"NAME", rt::FieldType::String, 10}},
           {rt::makeKey("BYID", "+ID", true, false, true, true)}};
 }
@@ -26,8 +27,10 @@ WindowDef tagWindow() {
   def.title = "Tagging";
   ControlDef& list = addControl(def, kList, ControlType::List, "", "", 0, 0, 100, 100);
   list.format = "10L~M~@s1@40L~Name~@s10@";
-  const char* buttons[] = {"Tag", "UnTag", "Filter On", "Filter Off", "Invert", "Tag All", "UnTag All"};
-  for (int i = 0; i < 7; ++i) addControl(def, kTag + i, ControlType::Button, "", buttons[i], 0, 110, 30, 12);
+  const char* buttons[] = {"Tag",    "UnTag",   "Filter On", "Filter Off",
+                           "Invert", "Tag All", "UnTag All"};
+  for (int i = 0; i < 7; ++i)
+    addControl(def, kTag + i, ControlType::Button, "", buttons[i], 0, 110, 30, 12);
   return def;
 }
 
@@ -74,7 +77,7 @@ class MultiTagTest : public qev_testing::DataFolderTest {
     list.AddField("TGR:ID", 3);
     list.SetItems(10);
     list.SetSort(1);
-    const char* roles[] = {"BUTTON:TAG",    "BUTTON:UNTAG",  "BUTTON:FILTER", "BUTTON:UNFILTER",
+    const char* roles[] = {"BUTTON:TAG",    "BUTTON:UNTAG",  "BUTTON:FILTER",  "BUTTON:UNFILTER",
                            "BUTTON:INVERT", "BUTTON:TAGALL", "BUTTON:UNTAGALL"};
     for (int i = 0; i < 7; ++i) tag.RegControl(kTag + i, roles[i]);
   }
@@ -103,8 +106,8 @@ class MultiTagTest : public qev_testing::DataFolderTest {
   rt::DataFile file{rowsSchema(), false};
   rt::FileManager fm{file};
   ViewBrowseSource source{fm};
-  ListQueue queue{parseListFormat("10L~M~@s1@40L~Name~@s10@"), {"MultiTag:Mark", "TGR:NAME"},
-                  {"TGR:ID"}};
+  ListQueue queue{
+      parseListFormat("10L~M~@s1@40L~Name~@s10@"), {"MultiTag:Mark", "TGR:NAME"}, {"TGR:ID"}};
   MultiTagClass tag;
   TaggedList list{tag};
   Manager wm;
@@ -170,7 +173,8 @@ TEST_F(MultiTagTest, FilterShowsOnlyTaggedRowsAcrossPages) {
 TEST_F(MultiTagTest, ThePageKnowsItsPlaceAndTheListTellsWhetherChoosingTags) {
   Window& w = wm.window();
   auto place = [&] {
-    return w.property(kList, prop::PageFirstRow).toString() + "/" + w.property(kList, prop::FileRows).toString();
+    return w.property(kList, prop::PageFirstRow).toString() + "/" +
+           w.property(kList, prop::FileRows).toString();
   };
   list.Reset(true);
   EXPECT_EQ(place(), "0/30");

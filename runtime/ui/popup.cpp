@@ -5,8 +5,12 @@
 
 namespace rt::ui {
 
-void PopupClass::Init() { items_.clear(); }
-void PopupClass::Kill() { items_.clear(); }
+void PopupClass::Init() {
+  items_.clear();
+}
+void PopupClass::Kill() {
+  items_.clear();
+}
 
 std::string PopupClass::AddItem(const std::string& text, const std::string& name) {
   PopupItem it;

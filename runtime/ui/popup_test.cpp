@@ -15,9 +15,14 @@ TEST(Popup, ReturnsOnlyAnEnabledRealItem) {
   p.SetItemEnable("ChangeItem", false);
   EXPECT_EQ(p.Items(), 4);
 
-  struct Case { std::string choose, expect; };
-  const std::vector<Case> cases = {
-      {"Insert", "Insert"}, {"ChangeItem", ""}, {sep, ""}, {"Nope", ""}, {"MultiTagTagAll", "MultiTagTagAll"}};
+  struct Case {
+    std::string choose, expect;
+  };
+  const std::vector<Case> cases = {{"Insert", "Insert"},
+                                   {"ChangeItem", ""},
+                                   {sep, ""},
+                                   {"Nope", ""},
+                                   {"MultiTagTagAll", "MultiTagTagAll"}};
   for (const Case& c : cases) {
     p.SetChooser([&](const std::vector<PopupItem>&) { return c.choose; });
     EXPECT_EQ(p.Ask(), c.expect) << c.choose;

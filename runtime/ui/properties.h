@@ -42,8 +42,8 @@ inline constexpr std::string_view Visible = "Visible";    // 31911 (read: shown 
 inline constexpr std::string_view Hide = "Hide";          // 31845 (chosen): 1 hidden, 0 shown
 inline constexpr std::string_view Required = "Required";  // 31868
 inline constexpr std::string_view ReadOnly = "ReadOnly";
-inline constexpr std::string_view Tip = "Tip";                // tool tip text
-inline constexpr std::string_view Msg = "Msg";                // status-bar text
+inline constexpr std::string_view Tip = "Tip";  // tool tip text
+inline constexpr std::string_view Msg = "Msg";  // status-bar text
 // 31874 (chosen): a control's own help keyword; empty, its window's help topic applies. Window
 // procedures clear it on their Help button, whose tool tip stays as the structure gives it.
 inline constexpr std::string_view HelpKeyword = "HelpKeyword";

@@ -26,7 +26,8 @@ class SampleWindows : public qev_testing::DataFolderTest {
     lib = std::make_unique<Library>();
     library = lib.get();
     lib->ini.Init(".\\moskard.INI", 0, 0);
-    block.entries = {{40, "Duplicate", "%Field: duplicate key"}, {48, "Restricted", "%Field: in use"}};
+    block.entries = {{40, "Duplicate", "%Field: duplicate key"},
+                     {48, "Restricted", "%Field: in use"}};
     lib->errors.AddErrors(block);
     LocationAccess.SetErrors(&lib->errors);
     StateAccess.SetErrors(&lib->errors);
@@ -146,8 +147,10 @@ TEST_F(SampleWindows, FieldHistoryIsKeptPerThreadAndFormName) {
     SCOPED_TRACE(std::string(c.form) + (c.newThread ? " new thread" : ""));
     std::string seen;
     auto read = [&] { seen = rt::clip(FileHistory(SMPLOC, c.form).field(2).toString()); };
-    if (c.newThread) std::thread(read).join();
-    else read();
+    if (c.newThread)
+      std::thread(read).join();
+    else
+      read();
     EXPECT_EQ(seen, c.name);
   }
 }
@@ -221,7 +224,9 @@ TEST_F(SampleWindows, WindowPositionIsRestoredAfterAReload) {
   auto again = std::make_unique<Library>();
   again->ini.Init(".\\moskard.INI", 0, 0);
   long restored = 0;
-  again->onOpen = [&](Window& w) { restored = static_cast<long>(w.property(0, prop::Xpos).toInt()); };
+  again->onOpen = [&](Window& w) {
+    restored = static_cast<long>(w.property(0, prop::Xpos).toInt());
+  };
   library = again.get();
   EXPECT_EQ(play("close\n"), "");
   EXPECT_EQ(restored, 77);

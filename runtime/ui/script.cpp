@@ -20,7 +20,7 @@ constexpr std::array kVerbs{
     VerbShape{"check", 2, 2},  VerbShape{"press", 1, 1},   VerbShape{"tab", 1, 1},
     VerbShape{"key", 2, 2},    VerbShape{"row", 2, 2},     VerbShape{"dblclick", 2, 2},
     VerbShape{"answer", 2, 2}, VerbShape{"preview", 1, 1}, VerbShape{"close", 0, 0},
-    VerbShape{"expect", 2, 2},   VerbShape{"files", 1, 25},
+    VerbShape{"expect", 2, 2}, VerbShape{"files", 1, 25},
 };
 
 std::string fail(std::string_view name, int line, const std::string& what) {

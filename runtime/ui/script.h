@@ -34,7 +34,8 @@ struct ScriptStep {
 
 // Parses a whole script; throws ScriptError for an unknown verb, a wrong number of arguments or
 // an unterminated quote. `name` (a file name or "<string>") prefixes error messages.
-RT_UI_API std::vector<ScriptStep> parseScript(std::string_view text, std::string_view name = "<string>");
+RT_UI_API std::vector<ScriptStep> parseScript(std::string_view text,
+                                              std::string_view name = "<string>");
 // Reads and parses a script file; throws ScriptError when it cannot be read.
 RT_UI_API std::vector<ScriptStep> loadScript(const std::string& path);
 

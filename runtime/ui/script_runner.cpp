@@ -29,8 +29,12 @@ std::string trimmed(std::string_view s) {
 }
 
 // A masked entry shows one asterisk per character; its text never reaches any output.
-bool masked(const Control& c) { return c.def().flags.password; }
-std::string asterisks(std::string_view text) { return std::string(rt::charLength(text), '*'); }
+bool masked(const Control& c) {
+  return c.def().flags.password;
+}
+std::string asterisks(std::string_view text) {
+  return std::string(rt::charLength(text), '*');
+}
 
 // The step's line as written, with the text it types or expects in a masked entry as asterisks.
 std::string maskedSource(const ScriptStep& step) {
@@ -104,7 +108,9 @@ void ScriptRunner::expectFinished() const {
 
 void ScriptRunner::failLocked(const ScriptStep* step, const std::string& what) {
   std::string msg = name_;
-  if (step) msg += ":" + std::to_string(step->line) + ": `" + (step == maskedStep_ ? maskedSource(*step) : step->source) + "`";
+  if (step)
+    msg += ":" + std::to_string(step->line) + ": `" +
+           (step == maskedStep_ ? maskedSource(*step) : step->source) + "`";
   msg += ": " + what;
   failure_ = msg;
   turn_.notify_all();
@@ -218,7 +224,8 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
     Control& c = resolve(w, s, s.args[0]);
     if (masked(c)) maskedStep_ = &s;
     // A masked entry is checked as it shows: asterisks, one per character.
-    std::string shown = masked(c) ? asterisks(trimmed(w.contents(c.feq()))) : trimmed(w.contents(c.feq()));
+    std::string shown =
+        masked(c) ? asterisks(trimmed(w.contents(c.feq()))) : trimmed(w.contents(c.feq()));
     if (shown != trimmed(s.args[1].text))
       failLocked(&s, "control " + label(w, c) + " shows \"" + shown + "\" in " + describe(w));
     return false;
@@ -254,8 +261,9 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
   const int feq = c.feq();
   // A control holding refused text keeps the focus: a user could not get to another control.
   if (Control* f = w.control(w.focus()); f && f != &c && f->dirty() && s.verb != "key")
-    failLocked(&s, "the text \"" + (masked(*f) ? asterisks(f->contents()) : f->contents()) + "\" in " + label(w, *f) +
-                       " was refused and keeps the focus in " + describe(w));
+    failLocked(&s, "the text \"" + (masked(*f) ? asterisks(f->contents()) : f->contents()) +
+                       "\" in " + label(w, *f) + " was refused and keeps the focus in " +
+                       describe(w));
   if (s.verb == "type") {
     auto t = c.type();
     if ((t != ControlType::Entry && t != ControlType::Spin && t != ControlType::Text &&
@@ -377,13 +385,15 @@ std::string ScriptRunner::takePreviewStep(std::string_view report) {
 std::optional<std::vector<std::string>> ScriptRunner::takeFilesStep(std::string_view dialog) {
   std::lock_guard lock(mutex_);
   if (failure_) throw ScriptError(*failure_);
-  std::string shown = dialog.empty() ? std::string("the file dialog") : "the file dialog \"" + std::string(dialog) + "\"";
+  std::string shown = dialog.empty() ? std::string("the file dialog")
+                                     : "the file dialog \"" + std::string(dialog) + "\"";
   if (next_ >= steps_.size()) failLocked(nullptr, "unexpected " + shown + " after the last step");
   const ScriptStep& s = steps_[next_];
   if (s.verb != "files") failLocked(&s, "unexpected " + shown);
   ++next_;
   turn_.notify_all();
-  if (s.args.size() == 1 && !s.args[0].quoted && folded(s.args[0].text) == "cancel") return std::nullopt;
+  if (s.args.size() == 1 && !s.args[0].quoted && folded(s.args[0].text) == "cancel")
+    return std::nullopt;
   std::vector<std::string> files;
   for (const auto& a : s.args) files.push_back(a.text);
   return files;

@@ -33,7 +33,8 @@ void StandInLog::clear() {
 void HtmlHelp::Init(const std::string& helpFile, long option) {
   file_ = helpFile;
   killed_ = false;
-  StandInLog::instance().record("tagHTMLHelp.Init(" + helpFile + "," + std::to_string(option) + ")");
+  StandInLog::instance().record("tagHTMLHelp.Init(" + helpFile + "," + std::to_string(option) +
+                                ")");
 }
 
 void HtmlHelp::SetTopic(const std::string& topic) {

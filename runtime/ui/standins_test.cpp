@@ -20,12 +20,12 @@ TEST(StandIns, HelpViewerAndStylingRecordTheirCalls) {
   thisMakeover().WindowOpen(1);
   EXPECT_EQ(thisMakeover().Style(1, 7, 1), 7);
   thisMakeover().Refresh(1);
-  EXPECT_EQ(StandInLog::instance().calls(),
-            (std::vector<std::string>{"tagHTMLHelp.Init(qev.chm,123)",
-                                      "tagHTMLHelp.SetTopic(EntModLocations.htm)",
-                                      "tagHTMLHelp.ShowTopic(EntModLocations.htm)",
-                                      "tagHTMLHelp.Kill()", "ThisMakeover.WindowOpen(1)",
-                                      "ThisMakeover.Style(1,7,1)", "ThisMakeover.Refresh(1)"}));
+  EXPECT_EQ(
+      StandInLog::instance().calls(),
+      (std::vector<std::string>{
+          "tagHTMLHelp.Init(qev.chm,123)", "tagHTMLHelp.SetTopic(EntModLocations.htm)",
+          "tagHTMLHelp.ShowTopic(EntModLocations.htm)", "tagHTMLHelp.Kill()",
+          "ThisMakeover.WindowOpen(1)", "ThisMakeover.Style(1,7,1)", "ThisMakeover.Refresh(1)"}));
   EXPECT_EQ(StandInLog::instance().callsStartingWith("ThisMakeover.").size(), 3u);
 }
 

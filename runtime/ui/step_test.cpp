@@ -21,8 +21,7 @@ TEST(Step, ThumbFollowsTheOrderBothWays) {
   }
   EXPECT_EQ(alpha.GetPercentile(""), 0);
   EXPECT_EQ(alpha.GetPercentile("ZZ"), 100);
-  for (int p : {0, 10, 50, 90, 100})
-    EXPECT_NEAR(alpha.GetPercentile(alpha.GetValue(p)), p, 1) << p;
+  for (int p : {0, 10, 50, 90, 100}) EXPECT_NEAR(alpha.GetPercentile(alpha.GetValue(p)), p, 1) << p;
 
   StepLongClass numbers;
   numbers.Init(1000, 2000);

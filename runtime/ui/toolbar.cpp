@@ -21,8 +21,10 @@ bool ToolbarUpdateClass::TakeKey(int keyCode) {
 bool ToolbarUpdateClass::TakeAction(toolbar::Action action) {
   if (!form_) return false;
   int move = vcr::None;
-  if (action == toolbar::Action::Prior || action == toolbar::Action::Up) move = vcr::Prior;
-  else if (action == toolbar::Action::Next || action == toolbar::Action::Down) move = vcr::Next;
+  if (action == toolbar::Action::Prior || action == toolbar::Action::Up)
+    move = vcr::Prior;
+  else if (action == toolbar::Action::Next || action == toolbar::Action::Down)
+    move = vcr::Next;
   else if (action == toolbar::Action::Help) {
     form_->PressHelp();
     return true;
@@ -68,17 +70,40 @@ int ToolbarClass::TakeAction(toolbar::Action action) {
   }
   BrowseClass& b = *target_;
   switch (action) {
-    case Action::Top: b.ScrollTop(); break;
-    case Action::PageUp: b.PageUp(); break;
-    case Action::Up: case Action::Prior: b.ScrollUp(); break;
-    case Action::Down: case Action::Next: b.ScrollDown(); break;
-    case Action::PageDown: b.PageDown(); break;
-    case Action::Bottom: b.ScrollBottom(); break;
-    case Action::Insert: b.AskInsert(); break;
-    case Action::Change: b.AskChange(); break;
-    case Action::Delete: b.AskDelete(); break;
-    case Action::Select: if (b.selectButtonVisible()) b.Select(); break;
-    default: break;
+    case Action::Top:
+      b.ScrollTop();
+      break;
+    case Action::PageUp:
+      b.PageUp();
+      break;
+    case Action::Up:
+    case Action::Prior:
+      b.ScrollUp();
+      break;
+    case Action::Down:
+    case Action::Next:
+      b.ScrollDown();
+      break;
+    case Action::PageDown:
+      b.PageDown();
+      break;
+    case Action::Bottom:
+      b.ScrollBottom();
+      break;
+    case Action::Insert:
+      b.AskInsert();
+      break;
+    case Action::Change:
+      b.AskChange();
+      break;
+    case Action::Delete:
+      b.AskDelete();
+      break;
+    case Action::Select:
+      if (b.selectButtonVisible()) b.Select();
+      break;
+    default:
+      break;
   }
   return 0;
 }

@@ -16,8 +16,22 @@ namespace rt::ui {
 class BrowseClass;
 
 namespace toolbar {
-enum class Action { Top, PageUp, Up, Down, PageDown, Bottom, Insert, Change, Delete, Select,
-                    History, Help, Prior, Next };
+enum class Action {
+  Top,
+  PageUp,
+  Up,
+  Down,
+  PageDown,
+  Bottom,
+  Insert,
+  Change,
+  Delete,
+  Select,
+  History,
+  Help,
+  Prior,
+  Next
+};
 }
 
 // What TOOLBARUPDATECLASS needs of its form.

@@ -36,7 +36,8 @@ void FileHistory::save() {
 
 bool confirmDelete() {
   return rt::message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
-                     rt::Icon::Question, rt::Button::Yes | rt::Button::No, rt::Button::No) == rt::Button::Yes;
+                     rt::Icon::Question, rt::Button::Yes | rt::Button::No,
+                     rt::Button::No) == rt::Button::Yes;
 }
 
 Level RecordPrimer::prime(int request) {

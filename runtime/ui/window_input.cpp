@@ -103,7 +103,8 @@ bool Window::commitField(int feq) {
     v = rt::Value(c->contents());
   else
     v = rt::Picture::parse(c->def().picture).deformat(c->contents());
-  // A value the variable cannot hold (an amount beyond its decimal) is refused like unreadable text.
+  // A value the variable cannot hold (an amount beyond its decimal) is refused like unreadable
+  // text.
   if (v && !c->binding().holds(*v)) v.reset();
   if (!v) {
     // Refused: the text stays as typed and the control is selected again.

@@ -69,8 +69,9 @@ namespace {
 // Arithmetic an event's handling could not do (an amount beyond a decimal, a division by zero)
 // ends that handling, not the program: the user is told and the window goes on.
 void arithmeticStopped(const char* what) {
-  rt::message(std::string("This step was stopped: its amounts cannot be worked out (") + what + ").",
-              "Amount Too Large", rt::Icon::Hand, rt::Button::Ok);
+  rt::message(
+      std::string("This step was stopped: its amounts cannot be worked out (") + what + ").",
+      "Amount Too Large", rt::Icon::Hand, rt::Button::Ok);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ class RT_UI_API WindowManager {
   Window& window() const;
   bool hasWindow() const { return window_ != nullptr; }
 
-  virtual Level Init();                    // the procedure's override calls Open(window) in it
+  virtual Level Init();  // the procedure's override calls Open(window) in it
   // Adopts the window; OPENED := true; selects FIRSTFIELD, or the first field after it when it
   // names a button or a control that takes no focus (typing at once goes into a field).
   virtual void Open(Window& w);

@@ -7,9 +7,9 @@
 #include <deque>
 #include <functional>
 
+#include "runtime/ui/action_input_test_support.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/keys.h"
-#include "runtime/ui/action_input_test_support.h"
 
 namespace rt::ui {
 namespace {

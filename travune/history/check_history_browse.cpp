@@ -25,7 +25,8 @@ const rt::ui::WindowDef& checkHistoryWindow() {
     d.h = 292;
     rt::ui::addControl(d, kSheet, ControlType::Sheet, "", "", 9, 3, 273, 265);
     rt::ui::addControl(d, kTab, ControlType::Tab, "", "Tab 1", 0, 0, 0, 0).parent = kSheet;
-    auto& locator = rt::ui::addControl(d, kLocator, ControlType::String, "PACH:CheckNo", "", 17, 9, 49, 10);
+    auto& locator =
+        rt::ui::addControl(d, kLocator, ControlType::String, "PACH:CheckNo", "", 17, 9, 49, 10);
     locator.picture = "@n09B";
     locator.parent = kTab;
     auto& list = rt::ui::addControl(d, kList, ControlType::List, "", "", 17, 23, 253, 238);
@@ -35,8 +36,10 @@ const rt::ui::WindowDef& checkHistoryWindow() {
         "51L(2)|_FM*~Check #~C(1)@n09B@E(,,,09F5000H)44L(2)|_FM*~Emp ID~C(1)@s9@E(,,,09F5000H)"
         "32L(2)|_FM*~Pay ID~C(1)@s3@E(,,,09F5000H)49L(2)|_FM*~Issue Date~C(1)@D1@E(,,,09F5000H)"
         "47L(2)|_FM*~Pay End~C(1)@D1@E(,,,09F5000H)";
-    rt::ui::addControl(d, kSelect, ControlType::Button, "", "&Select", 182, 273, 48, 14).icon = "Check1.ico";
-    rt::ui::addControl(d, kClose, ControlType::Button, "", "Cl&ose", 235, 273, 48, 14).icon = "Exits.ico";
+    rt::ui::addControl(d, kSelect, ControlType::Button, "", "&Select", 182, 273, 48, 14).icon =
+        "Check1.ico";
+    rt::ui::addControl(d, kClose, ControlType::Button, "", "Cl&ose", 235, 273, 48, 14).icon =
+        "Exits.ico";
     return d;
   }();
   return def;
@@ -56,7 +59,8 @@ cmn::ListSettings listSettings() {
   cmn::ListSettings l;
   l.list = kList;
   l.format = checkHistoryWindow().controls[3].format;
-  l.columns = {"PACH:CheckNo", "PACH:EmpID", "PACH:PayrollID", "PACH:CheckIssueDate", "PACH:PeriodEndDate"};
+  l.columns = {"PACH:CheckNo", "PACH:EmpID", "PACH:PayrollID", "PACH:CheckIssueDate",
+               "PACH:PeriodEndDate"};
   l.hidden = {"PACH:CHECKHISTAID", "PACH:EMPAID", "PACH:CHECKHISTHDRAID", "PACH:CashAccount"};
   l.orders = {{"PACH:AKCHECKNO", false, kLocator, "PACH:CheckNo", 9, "n9"}};
   l.selectButton = kSelect;
@@ -66,7 +70,8 @@ cmn::ListSettings listSettings() {
 
 class CheckHistoryBrowse : public cmn::ListProcedure {
  public:
-  CheckHistoryBrowse() : ListProcedure(travune::frame(), procedureSettings(), listSettings(), glo::PA05CHECKHIST) {}
+  CheckHistoryBrowse()
+      : ListProcedure(travune::frame(), procedureSettings(), listSettings(), glo::PA05CHECKHIST) {}
 
  protected:
   const rt::ui::WindowDef& windowDef() const override { return checkHistoryWindow(); }

@@ -24,10 +24,10 @@ struct CheckRecord {
   rt::Date PeriodEndDate = 0;
   std::string StateCode, LocalCode;  // 2 each
   std::string CashAccount;           // 15
-  char VoidCheckFlag = ' ';      // 'Y' void
-  char CheckStatus = ' ';        // 'O' outstanding, 'C' cleared, 'V' void
-  char DirectDepositFlag = ' ';  // 'Y' direct deposit
-  char ManualCheckFlag = ' ';    // 'Y' manual, 'N' or blank not
+  char VoidCheckFlag = ' ';          // 'Y' void
+  char CheckStatus = ' ';            // 'O' outstanding, 'C' cleared, 'V' void
+  char DirectDepositFlag = ' ';      // 'Y' direct deposit
+  char ManualCheckFlag = ' ';        // 'Y' manual, 'N' or blank not
   rt::Decimal GrossAmount, NetAmount, SSFICAAmount, MedFICAAmount, ExtraMedFICAAmount;
   rt::Decimal FWTAmount, SWTAmount, LWTAmount, EICAmount;
   // The employee's name (blank when the check has no employee record).
@@ -45,11 +45,11 @@ struct DepartmentLine {
 
 // A deduction or earning line: of a check, of a group's merged lines, or of a band's table.
 struct PayLine {
-  int32_t id = 0;       // deduction or earning id; 0 on a folded "24+" line
-  char rank = '7';      // earnings: '1' regular ... '7' other (ranked registers only)
-  std::string title;    // 12
-  rt::Decimal hours;    // earnings
-  rt::Decimal rate;     // earnings
+  int32_t id = 0;     // deduction or earning id; 0 on a folded "24+" line
+  char rank = '7';    // earnings: '1' regular ... '7' other (ranked registers only)
+  std::string title;  // 12
+  rt::Decimal hours;  // earnings
+  rt::Decimal rate;   // earnings
   rt::Decimal amount;
   // Social Security base: a deduction that lowers it, an earning that stays out of it.
   bool ssReducing = false;

@@ -16,7 +16,8 @@ CsvSpool::~CsvSpool() {
 
 void CsvSpool::add(std::string_view line) {
   const uint64_t size = line.size();
-  if (std::fwrite(&size, sizeof size, 1, file_) != 1 || std::fwrite(line.data(), 1, line.size(), file_) != line.size())
+  if (std::fwrite(&size, sizeof size, 1, file_) != 1 ||
+      std::fwrite(line.data(), 1, line.size(), file_) != line.size())
     throw std::runtime_error("the CSV lines could not be kept in a temporary file");
   ++lines_;
 }

@@ -38,9 +38,9 @@ void totalsTables(bands::BandWriter& b, const TotalsFacts& t) {
 }
 
 std::string csvTitles() {
-  std::vector<std::string> titles =
-      checkCsvTitles({"Total Hours", "Gross Pay", "Total Deducts", "Social Security", "Medicare", "Federal W/H",
-                      "State W/H", "State Code", "Local W/H", "Local Code", "Adv EIC", "Net Pay"});
+  std::vector<std::string> titles = checkCsvTitles(
+      {"Total Hours", "Gross Pay", "Total Deducts", "Social Security", "Medicare", "Federal W/H",
+       "State W/H", "State Code", "Local W/H", "Local Code", "Adv EIC", "Net Pay"});
   for (int i = 1; i <= kTableRows; ++i) {
     titles.push_back(numbered("Earning ", i));
     titles.push_back(numbered("Hours ", i));
@@ -85,14 +85,19 @@ std::string csvRow(const CheckFacts& f) {
 // The CSV line is the same for both variants.
 RegisterReportDefinition detailRegisterDefinition(bool withRates) {
   using enum TotalAmount;
-  return {.procedureName = withRates ? "PrintPAYCheckRegDtlWithRatesReport" : "PrintCheckRegisterDetailReport",
+  return {.procedureName =
+              withRates ? "PrintPAYCheckRegDtlWithRatesReport" : "PrintCheckRegisterDetailReport",
           .layout = detailRegisterLayout(withRates),
           .lines = {.departments = true, .deductions = true, .earnings = true, .ranks = true},
-          .features = {.departments = true, .deductions = true, .earnings = true, .rankedEarnings = true},
+          .features = {.departments = true,
+                       .deductions = true,
+                       .earnings = true,
+                       .rankedEarnings = true},
           .cells = {.check = [withRates](bands::BandWriter& b, const CheckFacts& f,
                                          const RegisterChoices&) { checkCells(b, f, withRates); },
                     .namedSubtitle = true,
-                    .totals = {Gross, Deductions, SocialSecurity, Medicare, Federal, State, Local, Eic, Net},
+                    .totals = {Gross, Deductions, SocialSecurity, Medicare, Federal, State, Local,
+                               Eic, Net},
                     .totalsTables = totalsTables,
                     .csvHeader = csvTitles,
                     .csvRow = csvRow}};
@@ -104,13 +109,17 @@ RegisterResult runDetailRegister(const RegisterChoices& choices, cmn::OutputPlan
   return runRegisterReport(detailRegisterDefinition(false), choices, std::move(plan));
 }
 
-void PrintCheckRegisterDetailReport() { runRegisterOnModule(runDetailRegister, kDetailRegisterPdfStem); }
+void PrintCheckRegisterDetailReport() {
+  runRegisterOnModule(runDetailRegister, kDetailRegisterPdfStem);
+}
 
 RegisterResult runDetailRegisterWithRates(const RegisterChoices& choices, cmn::OutputPlan plan) {
   return runRegisterReport(detailRegisterDefinition(true), choices, std::move(plan));
 }
 
-void PrintPAYCheckRegDtlWithRatesReport() { runRegisterOnModule(runDetailRegisterWithRates, kDetailRegisterPdfStem); }
+void PrintPAYCheckRegDtlWithRatesReport() {
+  runRegisterOnModule(runDetailRegisterWithRates, kDetailRegisterPdfStem);
+}
 
 }  // namespace travune
 

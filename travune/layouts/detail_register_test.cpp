@@ -21,10 +21,22 @@ class DetailRegisterTest : public testing::RegisterReportFixture {
     addDeduction(1, 1, "401K", "40.00");
     addDeduction(1, 2, "MEDICAL", "45.00");
     addDepartment(1, "ADM", "100.000");
-    addCheck({.id = 2, .no = 50002, .emp = "E002", .empAid = 2, .voidFlag = "Y", .directDeposit = "Y",
-              .gross = "500.00", .net = "400.00"});
+    addCheck({.id = 2,
+              .no = 50002,
+              .emp = "E002",
+              .empAid = 2,
+              .voidFlag = "Y",
+              .directDeposit = "Y",
+              .gross = "500.00",
+              .net = "400.00"});
     addEarning(2, 1, "REGULAR", "40.00", "12.50000", "500.00");
-    addCheck({.id = 3, .no = 50003, .emp = "E002", .empAid = 2, .payroll = "BW2", .manual = "Y", .eic = "12.34",
+    addCheck({.id = 3,
+              .no = 50003,
+              .emp = "E002",
+              .empAid = 2,
+              .payroll = "BW2",
+              .manual = "Y",
+              .eic = "12.34",
               .local = "PD"});
     addEarning(3, 2, "OVERTIME", "4.00", "18.75000", "75.00");
     addEarning(3, 1, "BONUS", "0", "0", "925.00");
@@ -72,10 +84,28 @@ TEST_F(DetailRegisterTest, EveryOutputShowsTheChecksGroupsAndTotals) {
     if (c.pdfFile) {
       EXPECT_EQ(files[0].filename().string().substr(0, 11), "CHKREGDTAIL");
       const std::string text = testing::pdfText(files[0]);
-      for (const char* word : {"Detail Check Register", "Harbor Point Supply Co.", "Payroll Order", "Nguyen, Alice B",
-                               "000050001", "VOID", "Manual", "REGULAR", "80.00", "1,000.00", "401K", "MEDICAL",
-                               "ADM", "100.000", "PAYROLL BW1 TOTALS", "PAYROLL BW2 TOTALS", "VOID CHECKS: 1",
-                               "REPORT TOTALS", "Adv EIC", "12.34", "Local Tax PD:", "State Tax OR:"})
+      for (const char* word : {"Detail Check Register",
+                               "Harbor Point Supply Co.",
+                               "Payroll Order",
+                               "Nguyen, Alice B",
+                               "000050001",
+                               "VOID",
+                               "Manual",
+                               "REGULAR",
+                               "80.00",
+                               "1,000.00",
+                               "401K",
+                               "MEDICAL",
+                               "ADM",
+                               "100.000",
+                               "PAYROLL BW1 TOTALS",
+                               "PAYROLL BW2 TOTALS",
+                               "VOID CHECKS: 1",
+                               "REPORT TOTALS",
+                               "Adv EIC",
+                               "12.34",
+                               "Local Tax PD:",
+                               "State Tax OR:"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(glo::GLOBALRESPONSE, c.response);
@@ -93,7 +123,8 @@ TEST_F(DetailRegisterTest, CsvFileHoldsAHeaderAndOneLinePerCheck) {
   registerModule().assign(m);
   PrintCheckRegisterDetailReport();
   const std::string csv = testing::fileBytes(csvWindowsPath());
-  EXPECT_EQ(csv, testing::fileBytes(std::filesystem::path(QEV_SOURCE_DIR) / "travune/layouts/testdata/detail_register.csv"));
+  EXPECT_EQ(csv, testing::fileBytes(std::filesystem::path(QEV_SOURCE_DIR) /
+                                    "travune/layouts/testdata/detail_register.csv"));
   // The variant with rates writes the same file.
   std::filesystem::remove(csvWindowsPath());
   PrintPAYCheckRegDtlWithRatesReport();

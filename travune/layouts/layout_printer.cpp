@@ -27,8 +27,9 @@ void LayoutPrinter::printCheck(const CheckFacts& facts) {
 void LayoutPrinter::printTotals(const TotalsFacts& t, bool report) {
   bands::BandWriter b = band(report ? "TOTALS" : "SUBTOTAL");
   if (!report)
-    b.text("LOC:SUBTITLE", cells_.namedSubtitle ? namedSubtitle(choices_.order(), t.payrollId, t.deptId, t.empId)
-                                                : fixedSubtitle(choices_.order()));
+    b.text("LOC:SUBTITLE", cells_.namedSubtitle
+                               ? namedSubtitle(choices_.order(), t.payrollId, t.deptId, t.empId)
+                               : fixedSubtitle(choices_.order()));
   writeTotals(b, t, report, cells_.totals);
   if (cells_.totalsTables) cells_.totalsTables(b, t);
   b.print();
@@ -45,7 +46,8 @@ bands::BandWriter LayoutPrinter::band(std::string name) {
     indexed_ = &report;
   }
   auto it = indexes_.find(name);
-  if (it == indexes_.end()) it = indexes_.emplace(name, bands::BandWriter::indexOf(report.band(name))).first;
+  if (it == indexes_.end())
+    it = indexes_.emplace(name, bands::BandWriter::indexOf(report.band(name))).first;
   return bands::BandWriter(report, std::move(name), &it->second);
 }
 

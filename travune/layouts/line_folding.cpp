@@ -39,7 +39,8 @@ void sortLines(std::vector<PayLine>& rows, LineSort sort) {
   auto title = [](const PayLine& l) { return rt::clip(l.title); };
   switch (sort) {
     case LineSort::ById:
-      std::stable_sort(rows.begin(), rows.end(), [](const PayLine& a, const PayLine& b) { return a.id < b.id; });
+      std::stable_sort(rows.begin(), rows.end(),
+                       [](const PayLine& a, const PayLine& b) { return a.id < b.id; });
       break;
     case LineSort::ByTitle:
       std::stable_sort(rows.begin(), rows.end(),
@@ -60,7 +61,9 @@ bool sameLine(const PayLine& a, const PayLine& b, LineSort sort) {
 
 }  // namespace
 
-LineTable checkDeductions(const std::vector<PayLine>& rows) { return tableOf(rows, kDeductFold); }
+LineTable checkDeductions(const std::vector<PayLine>& rows) {
+  return tableOf(rows, kDeductFold);
+}
 
 LineTable checkEarnings(const std::vector<PayLine>& rows) {
   if (rows.size() <= static_cast<size_t>(kTableRows)) return tableOf(rows, kEarningFold);
@@ -71,7 +74,8 @@ LineTable checkEarnings(const std::vector<PayLine>& rows) {
   return t;
 }
 
-LineTable foldDeductions(std::vector<PayLine> rows, LineSort sort, std::vector<PayLine>* mergedLines) {
+LineTable foldDeductions(std::vector<PayLine> rows, LineSort sort,
+                         std::vector<PayLine>* mergedLines) {
   sortLines(rows, sort);
   std::vector<PayLine> lines;
   for (const PayLine& r : rows) {
@@ -114,13 +118,20 @@ LineTable foldEarnings(std::vector<PayLine> rows, LineSort sort) {
 
 char earningRank(char typeLetter) {
   switch (typeLetter) {
-    case 'R': return '1';
-    case 'O': return '2';
-    case 'D': return '3';
-    case 'H': return '4';
-    case 'V': return '5';
-    case 'S': return '6';
-    default: return '7';
+    case 'R':
+      return '1';
+    case 'O':
+      return '2';
+    case 'D':
+      return '3';
+    case 'H':
+      return '4';
+    case 'V':
+      return '5';
+    case 'S':
+      return '6';
+    default:
+      return '7';
   }
 }
 

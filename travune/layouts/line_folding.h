@@ -36,7 +36,8 @@ enum class LineSort { ById, ByTitle, ByRankTitle };
 
 // Deduction rows sorted and merged into lines; a 25th line and every one after it goes into
 // row 24, "Deduct 24+". `mergedLines` receives every merged line before folding.
-LineTable foldDeductions(std::vector<PayLine> rows, LineSort sort, std::vector<PayLine>* mergedLines = nullptr);
+LineTable foldDeductions(std::vector<PayLine> rows, LineSort sort,
+                         std::vector<PayLine>* mergedLines = nullptr);
 // Earning rows sorted and merged into lines; once the 24th line is begun every further row goes
 // into row 24, "Earning 24+".
 LineTable foldEarnings(std::vector<PayLine> rows, LineSort sort);

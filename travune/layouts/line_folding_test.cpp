@@ -5,9 +5,12 @@
 namespace travune {
 namespace {
 
-rt::Decimal dec(const char* text) { return *rt::Decimal::parse(text); }
+rt::Decimal dec(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
-PayLine line(int id, std::string title, const char* amount, const char* hours = "0", char rank = '7') {
+PayLine line(int id, std::string title, const char* amount, const char* hours = "0",
+             char rank = '7') {
   PayLine l;
   l.id = id;
   l.title = std::move(title);
@@ -46,7 +49,8 @@ TEST(CheckTables, LongListsFoldIntoTheLastRowAndEveryRowCounts) {
   };
   const Case cases[] = {
       // Eight rows without hours or amount are dropped from a list of 30; 22 remain in order.
-      {"30 earnings, 8 empty", checkEarnings(rows(30, {2, 5, 7, 11, 13, 17, 19, 23})), 22, "T30", "1.00", "22.00"},
+      {"30 earnings, 8 empty", checkEarnings(rows(30, {2, 5, 7, 11, 13, 17, 19, 23})), 22, "T30",
+       "1.00", "22.00"},
       {"30 earnings, none empty", checkEarnings(rows(30)), 24, kEarningFold, "7.00", "30.00"},
       // Short lists keep their empty rows (no compaction below 25 rows).
       {"10 earnings, 1 empty", checkEarnings(rows(10, {3})), 10, "T10", "1.00", "9.00"},
@@ -88,7 +92,8 @@ TEST(GroupTables, DeductionsMergeThenFoldFromThe25thLine) {
 }
 
 TEST(GroupTables, ByIdMergesTitlesUnderTheFirstByTitleKeepsThemApart) {
-  const std::vector<PayLine> r = {line(5, "UNION", "10.00"), line(3, "401K", "20.00"), line(5, "UNION DUES", "1.00")};
+  const std::vector<PayLine> r = {line(5, "UNION", "10.00"), line(3, "401K", "20.00"),
+                                  line(5, "UNION DUES", "1.00")};
   const LineTable byId = foldDeductions(r, LineSort::ById);
   EXPECT_EQ(titles(byId), (std::vector<std::string>{"401K", "UNION"}));
   EXPECT_EQ(byId.rows[1].amount, dec("11.00"));
@@ -123,7 +128,8 @@ TEST(GroupTables, EarningsFoldOnceThe24thLineIsBegun) {
     EXPECT_EQ(t.hours, rt::Decimal(static_cast<int>(r.size())) / rt::Decimal(2));
   }
   // Rank first, then title.
-  const std::vector<PayLine> ranked = {line(1, "BONUS", "1", "0", '6'), line(2, "REGULAR", "1", "0", '1'),
+  const std::vector<PayLine> ranked = {line(1, "BONUS", "1", "0", '6'),
+                                       line(2, "REGULAR", "1", "0", '1'),
                                        line(3, "OVERTIME", "1", "0", '2')};
   EXPECT_EQ(titles(foldEarnings(ranked, LineSort::ByRankTitle)),
             (std::vector<std::string>{"REGULAR", "OVERTIME", "BONUS"}));

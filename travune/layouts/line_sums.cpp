@@ -5,8 +5,9 @@
 namespace travune {
 
 void LineSums::add(const PayLine& row) {
-  Key key = sort_ == LineSort::ById ? Key{row.id, 0, std::string()}
-                                    : Key{0, sort_ == LineSort::ByRankTitle ? row.rank : '\0', rt::clip(row.title)};
+  Key key = sort_ == LineSort::ById
+                ? Key{row.id, 0, std::string()}
+                : Key{0, sort_ == LineSort::ByRankTitle ? row.rank : '\0', rt::clip(row.title)};
   auto [at, added] = lines_.try_emplace(std::move(key), Line{row, false});
   if (added) return;
   at->second.first.hours += row.hours;

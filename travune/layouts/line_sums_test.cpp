@@ -42,7 +42,8 @@ TEST(LineSums, FoldLikeEveryRowAdded) {
   for (const LineSort sort : {LineSort::ById, LineSort::ByTitle, LineSort::ByRankTitle})
     for (const int distinct : {3, 24, 25, 60})
       for (const unsigned seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(sort)) + " " + std::to_string(distinct) + " " + std::to_string(seed));
+        SCOPED_TRACE(std::to_string(static_cast<int>(sort)) + " " + std::to_string(distinct) + " " +
+                     std::to_string(seed));
         const std::vector<PayLine> rows = runRows(distinct, 500, seed);
         LineSums sums(sort);
         sums.add(rows);

@@ -22,10 +22,12 @@ rt::report::ReportLayout oneLineRegisterLayout() {
     const char* upper;
     int lowerX;
     const char* lower;
-  } columns[] = {{94, "", 94, "Check #"},       {750, "Issue", 771, "Date"},      {1177, "Pay End", 1271, "Date"},
-                 {1677, "", 1677, "Pay"},        {1958, "", 1958, "Dept"},         {2330, "", 2330, "Employee ID"},
-                 {3688, "", 3688, "Employee Name"}, {5479, "", 5479, "Type"},      {6188, "Gross", 6167, "Amount"},
-                 {6719, "", 6719, "Net Amount"}, {7510, "", 7510, "Status"}};
+  } columns[] = {{94, "", 94, "Check #"},           {750, "Issue", 771, "Date"},
+                 {1177, "Pay End", 1271, "Date"},   {1677, "", 1677, "Pay"},
+                 {1958, "", 1958, "Dept"},          {2330, "", 2330, "Employee ID"},
+                 {3688, "", 3688, "Employee Name"}, {5479, "", 5479, "Type"},
+                 {6188, "Gross", 6167, "Amount"},   {6719, "", 6719, "Net Amount"},
+                 {7510, "", 7510, "Status"}};
   for (const auto& c : columns) {
     if (*c.upper) header.controls.push_back(caption(c.upper, c.x, 865));
     header.controls.push_back(caption(c.lower, c.lowerX, 1010));
@@ -34,11 +36,16 @@ rt::report::ReportLayout oneLineRegisterLayout() {
   // Gross amounts end at 6590 and net amounts at 7385 in every band, so a total stands under its
   // column and clear of its neighbour even at the width of its picture; the status follows.
   Band line = rt::report::detailBand("DETAIL", 7969, 167);
-  line.controls = {field("PACH:CheckNo", "n09B", 10, 10),         field("PACH:CheckIssueDate", "D1", 615, 10),
-                   field("PACH:PeriodEndDate", "D1", 1110, 10),   field("PACH:PayrollID", "s3", 1646, 10),
-                   field("PACH:MainDeptID", "s4", 1938, 10),      field("PACH:EmpID", "s9", 2340, 10),
-                   field("LOC:LASTFIRST", "s44", 2960, 10, 2405), field("LOC:TYPE", "s8", 5417, 10),
-                   field("PACH:GrossAmount", "N-12.2", 5938, 10, 652), field("PACH:NetAmount", "N-12.2", 6740, 10, 645),
+  line.controls = {field("PACH:CheckNo", "n09B", 10, 10),
+                   field("PACH:CheckIssueDate", "D1", 615, 10),
+                   field("PACH:PeriodEndDate", "D1", 1110, 10),
+                   field("PACH:PayrollID", "s3", 1646, 10),
+                   field("PACH:MainDeptID", "s4", 1938, 10),
+                   field("PACH:EmpID", "s9", 2340, 10),
+                   field("LOC:LASTFIRST", "s44", 2960, 10, 2405),
+                   field("LOC:TYPE", "s8", 5417, 10),
+                   field("PACH:GrossAmount", "N-12.2", 5938, 10, 652),
+                   field("PACH:NetAmount", "N-12.2", 6740, 10, 645),
                    field("LOC:STATUS", "s8", 7440, 10)};
 
   Band subtotal = rt::report::detailBand("SUBTOTAL", 7969, 250);
@@ -69,8 +76,9 @@ void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices&) {
 }
 
 std::string csvTitles() {
-  return bands::csvHeader({"Check #", "Issue Date", "Pay End Date", "Payroll", "Main Dept", "Employee ID",
-                           "Employee Name", "Type", "Gross Amount", "Net Amount", "Status"});
+  return bands::csvHeader({"Check #", "Issue Date", "Pay End Date", "Payroll", "Main Dept",
+                           "Employee ID", "Employee Name", "Type", "Gross Amount", "Net Amount",
+                           "Status"});
 }
 
 std::string csvRow(const CheckFacts& f) {
@@ -106,7 +114,9 @@ RegisterResult runOneLineRegister(const RegisterChoices& choices, cmn::OutputPla
   return runRegisterReport(oneLineRegisterDefinition(), choices, std::move(plan));
 }
 
-void PrintCheckRegisterOneLineReport() { runRegisterOnModule(runOneLineRegister, kOneLineRegisterPdfStem); }
+void PrintCheckRegisterOneLineReport() {
+  runRegisterOnModule(runOneLineRegister, kOneLineRegisterPdfStem);
+}
 
 }  // namespace travune
 

@@ -44,30 +44,37 @@ Control field(std::string name, std::string picture, int x, int y, int w, int h)
   return rt::report::field(std::move(name), {x, y, width, h}, "@" + picture, justify);
 }
 
-Control rule(int x, int y, int w) { return rt::report::rule({x, y, w, 0}); }
+Control rule(int x, int y, int w) {
+  return rt::report::rule({x, y, w, 0});
+}
 
 Control groupBox(std::string text, int x, int y, int w, int h) {
   return rt::report::groupBox(std::move(text), {x, y, w, h});
 }
 
-std::string numbered(std::string_view stem, int i) { return std::string(stem) + std::to_string(i); }
+std::string numbered(std::string_view stem, int i) {
+  return std::string(stem) + std::to_string(i);
+}
 
-int rowY(int y0, int n) { return y0 + static_cast<int>(std::lround(145.8 * (n - 1))); }
+int rowY(int y0, int n) {
+  return y0 + static_cast<int>(std::lround(145.8 * (n - 1)));
+}
 
 rt::report::Band pageHeader(rt::report::Rect at, std::string title, int titleX, int titleY) {
   const rt::Font heading = rt::report::arial(10, true);
   return rt::report::pageHeaderBand(
       "HEADER", at,
-      {caption("Date:", 73, 42),
-       rt::report::runDate({438, 42, 800, 177}).withPicture("@d1"),
-       caption("Time:", 73, 219),
-       rt::report::runTime({438, 219, 800, 177}).withPicture("@t3"),
-       field("PACO:COMPANYNAME", "s36", 917, 42, 6260, 208).aligned(Justify::Center).inFont(heading),
-       caption(std::move(title), titleX, titleY, 6260, 208).aligned(Justify::Center).inFont(heading),
+      {caption("Date:", 73, 42), rt::report::runDate({438, 42, 800, 177}).withPicture("@d1"),
+       caption("Time:", 73, 219), rt::report::runTime({438, 219, 800, 177}).withPicture("@t3"),
+       field("PACO:COMPANYNAME", "s36", 917, 42, 6260, 208)
+           .aligned(Justify::Center)
+           .inFont(heading),
+       caption(std::move(title), titleX, titleY, 6260, 208)
+           .aligned(Justify::Center)
+           .inFont(heading),
        caption("Page:", 7219, 42),
        rt::report::pageNumber({7583, 42, 300, 177}).withPicture("@n4").aligned(Justify::Right),
-       field("LOC:TITLE1", "s50", 73, 458, 3167),
-       field("LOC:DATETITLE", "s38", 5833, 458, 2100),
+       field("LOC:TITLE1", "s50", 73, 458, 3167), field("LOC:DATETITLE", "s38", 5833, 458, 2100),
        rule(21, 646, 7925)});
 }
 
@@ -109,7 +116,8 @@ void BandWriter::text(std::string_view control, std::string_view value) {
 
 // A text field shows as many characters as its picture holds ("s44": 44), and no more than its
 // cell's width takes: a long name stops at the cell's edge instead of running into the next one.
-std::string BandWriter::fitted(const Control& c, const rt::report::Band& band, std::string text) const {
+std::string BandWriter::fitted(const Control& c, const rt::report::Band& band,
+                               std::string text) const {
   if (!c.picture.empty()) {
     const rt::Picture p = rt::Picture::parse(c.picture);
     if (p.kind() == rt::Picture::Kind::String && p.width() > 0)
@@ -143,7 +151,9 @@ CsvLine& CsvLine::number(const rt::Value& value, std::string_view picture) {
   return *this;
 }
 
-CsvLine& CsvLine::date(rt::Date value) { return number(rt::Value(value), "@d1"); }
+CsvLine& CsvLine::date(rt::Date value) {
+  return number(rt::Value(value), "@d1");
+}
 
 std::string csvHeader(const std::vector<std::string>& titles) {
   CsvLine line;
@@ -162,11 +172,14 @@ void addGridTable(std::vector<Control>& controls, const GridTable& g) {
       const int y = g.y0 + line * g.yStep;
       // A title is cut where the hours (or the amount) of its line begin.
       const int titleW = (g.hoursStem ? g.hoursX[col] : g.amountX[col]) - g.titleX[col];
-      controls.push_back(field(g.titleStem + std::to_string(i), g.titlePicture, g.titleX[col], y, titleW));
+      controls.push_back(
+          field(g.titleStem + std::to_string(i), g.titlePicture, g.titleX[col], y, titleW));
       if (g.hoursStem)
-        controls.push_back(field(g.hoursStem + std::to_string(i), col == 3 ? g.lastHoursPicture : g.hoursPicture,
-                                 g.hoursX[col], y, 400));
-      controls.push_back(field(g.amountStem + std::to_string(i), g.amountPicture, g.amountX[col], y, g.amountWidth));
+        controls.push_back(field(g.hoursStem + std::to_string(i),
+                                 col == 3 ? g.lastHoursPicture : g.hoursPicture, g.hoursX[col], y,
+                                 400));
+      controls.push_back(field(g.amountStem + std::to_string(i), g.amountPicture, g.amountX[col], y,
+                               g.amountWidth));
     }
   }
 }

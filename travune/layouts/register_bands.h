@@ -66,8 +66,9 @@ class BandWriter {
 class CsvLine {
  public:
   CsvLine& text(std::string_view value);  // clipped, embedded quotes doubled
-  CsvLine& number(const rt::Value& value, std::string_view picture);  // formatted, left-justified, clipped
-  CsvLine& date(rt::Date value);  // mm/dd/yy, blank for no date
+  CsvLine& number(const rt::Value& value,
+                  std::string_view picture);  // formatted, left-justified, clipped
+  CsvLine& date(rt::Date value);              // mm/dd/yy, blank for no date
   const std::string& str() const { return line_; }
 
  private:

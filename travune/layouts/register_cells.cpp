@@ -14,22 +14,35 @@ const PayLine* row(const LineTable& t, int i) {
   return i <= static_cast<int>(t.rows.size()) ? &t.rows[static_cast<size_t>(i - 1)] : nullptr;
 }
 
-std::string eicTitle(const rt::Decimal& eic) { return eic.isZero() ? "" : "Adv EIC"; }
+std::string eicTitle(const rt::Decimal& eic) {
+  return eic.isZero() ? "" : "Adv EIC";
+}
 
 // The amount's control stem and its value in the totals.
 std::pair<const char*, rt::Decimal> stemAndAmount(TotalAmount a, const RegisterAmounts& t) {
   switch (a) {
-    case TotalAmount::Gross: return {"GROSS", t.gross};
-    case TotalAmount::Deductions: return {"DED", t.deductions};
-    case TotalAmount::SocialSecurity: return {"SS", t.socialSecurity};
-    case TotalAmount::Medicare: return {"MED", t.medicare};
-    case TotalAmount::SsAndMedicare: return {"SSMED", t.socialSecurity + t.medicare};
-    case TotalAmount::Federal: return {"FWT", t.federal};
-    case TotalAmount::State: return {"SWT", t.state};
-    case TotalAmount::Local: return {"LWT", t.local};
-    case TotalAmount::Eic: return {"EIC", t.eic};
-    case TotalAmount::Net: return {"NET", t.net};
-    case TotalAmount::Hours: return {"HRS", t.hours};
+    case TotalAmount::Gross:
+      return {"GROSS", t.gross};
+    case TotalAmount::Deductions:
+      return {"DED", t.deductions};
+    case TotalAmount::SocialSecurity:
+      return {"SS", t.socialSecurity};
+    case TotalAmount::Medicare:
+      return {"MED", t.medicare};
+    case TotalAmount::SsAndMedicare:
+      return {"SSMED", t.socialSecurity + t.medicare};
+    case TotalAmount::Federal:
+      return {"FWT", t.federal};
+    case TotalAmount::State:
+      return {"SWT", t.state};
+    case TotalAmount::Local:
+      return {"LWT", t.local};
+    case TotalAmount::Eic:
+      return {"EIC", t.eic};
+    case TotalAmount::Net:
+      return {"NET", t.net};
+    case TotalAmount::Hours:
+      return {"HRS", t.hours};
   }
   return {"", rt::Decimal()};
 }

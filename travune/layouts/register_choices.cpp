@@ -15,7 +15,9 @@ RegisterOrder registerOrder(const std::string& text) {
   return RegisterOrder::PayrollId;
 }
 
-RegisterOrder RegisterChoices::order() const { return registerOrder(ReportOrder); }
+RegisterOrder RegisterChoices::order() const {
+  return registerOrder(ReportOrder);
+}
 
 cmn::ModuleVariables<RegisterChoices>& registerModule() {
   static cmn::ModuleVariables<RegisterChoices> module;

@@ -12,7 +12,15 @@
 namespace travune {
 
 // The report orders of the register, in the window's list order.
-enum class RegisterOrder { PayrollId, EmployeeId, LastName, CheckNumber, DeptCheck, DeptLastName, IssueDate };
+enum class RegisterOrder {
+  PayrollId,
+  EmployeeId,
+  LastName,
+  CheckNumber,
+  DeptCheck,
+  DeptLastName,
+  IssueDate
+};
 
 // Plain copy of the module variables (names as the window and the reports know them).
 // Thread-safety: a value type; share it only through registerModule().
@@ -21,9 +29,9 @@ struct RegisterChoices {
   std::string ReportOrder = "Payroll ID";                              // STRING(20)
   char ChkOut = 'N', ChkClear = 'N', ChkVoid = 'N';                    // check statuses printed
   char ChkComp = 'N', ChkMan = 'N', ChkDirDep = 'N';                   // check types printed
-  std::string PayFrom, PayTo;            // STRING(3)
-  std::string DeptFrom, DeptTo;          // STRING(4)
-  std::string EmployeeFrom, EmployeeTo;  // STRING(9)
+  std::string PayFrom, PayTo;                                          // STRING(3)
+  std::string DeptFrom, DeptTo;                                        // STRING(4)
+  std::string EmployeeFrom, EmployeeTo;                                // STRING(9)
   std::string LastNameFrom, LastNameTo;  // the last name's full width (26)
   uint32_t CheckFrom = 0, CheckTo = 0;
   std::string CashAccount;  // STRING(15)
@@ -32,11 +40,11 @@ struct RegisterChoices {
   std::string State;  // STRING(2)
   char NoSubtotals = 'N';
   char PageBreak = 'N';
-  int CsvFile = 0;          // 1: write the CSV file
-  std::string CsvFolder;    // STRING(80)
-  std::string FileForCsv;   // STRING(20)
-  char SsPc = 'N';          // Social Security percent (summary earnings & detailed deductions)
-  char InclRates = 'N';     // earnings rates (detailed earnings & detailed deductions)
+  int CsvFile = 0;         // 1: write the CSV file
+  std::string CsvFolder;   // STRING(80)
+  std::string FileForCsv;  // STRING(20)
+  char SsPc = 'N';         // Social Security percent (summary earnings & detailed deductions)
+  char InclRates = 'N';    // earnings rates (detailed earnings & detailed deductions)
   char EmailPdf = 'N';
   std::string EmailAddress;  // STRING(100)
   std::string CsvPath;       // folder + "\" + file name, set when a run starts
@@ -45,8 +53,8 @@ struct RegisterChoices {
   // starts), PDF or preview, and back from the run whether the previewer created the PDF for an
   // e-mail still to be sent.
   std::string PdfName;
-  char PdfFlag = 'N';        // 'Y' for a PDF run
-  int PreviewFlag = 0;       // 1 for a preview run
+  char PdfFlag = 'N';   // 'Y' for a PDF run
+  int PreviewFlag = 0;  // 1 for a preview run
   int PdfOnExit = 0;
 
   RegisterOrder order() const;

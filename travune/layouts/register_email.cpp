@@ -21,7 +21,9 @@ rt::ui::WindowDef preparingEmailWindowDef() {
 }  // namespace
 
 cmn::MailTarget registerMailTarget(const std::string& address) {
-  return {.address = address, .subject = "Check Register Report", .body = "Check Register Report Attached"};
+  return {.address = address,
+          .subject = "Check Register Report",
+          .body = "Check Register Report Attached"};
 }
 
 bool emailRegisterPdf(const cmn::MailTarget& mail, const std::filesystem::path& pdf) {

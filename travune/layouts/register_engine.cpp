@@ -23,7 +23,8 @@ LineSort reportEarningSort(const RegisterFeatures& f) {
 
 }  // namespace
 
-RegisterEngine::RegisterEngine(RegisterChoices choices, RegisterFeatures features, RegisterPrinter& printer)
+RegisterEngine::RegisterEngine(RegisterChoices choices, RegisterFeatures features,
+                               RegisterPrinter& printer)
     : choices_(std::move(choices)),
       order_(choices_.order()),
       features_(features),
@@ -33,7 +34,9 @@ RegisterEngine::RegisterEngine(RegisterChoices choices, RegisterFeatures feature
       reportDeductionLines_(LineSort::ByTitle),
       reportEarnings_(reportEarningSort(features_)) {}
 
-bool RegisterEngine::grouped() const { return ordersInGroups(order_); }
+bool RegisterEngine::grouped() const {
+  return ordersInGroups(order_);
+}
 
 void RegisterEngine::takeCheck(const CheckRecord& check, const CheckLines& lines) {
   if (!started_) {
@@ -42,10 +45,10 @@ void RegisterEngine::takeCheck(const CheckRecord& check, const CheckLines& lines
     deptId_ = check.MainDeptID;
     empId_ = check.EmpID;
   } else if (grouped()) {
-    const std::string held = order_ == RegisterOrder::PayrollId ? payrollId_
-                             : (order_ == RegisterOrder::DeptCheck || order_ == RegisterOrder::DeptLastName)
-                                 ? deptId_
-                                 : empId_;
+    const std::string held =
+        order_ == RegisterOrder::PayrollId                                              ? payrollId_
+        : (order_ == RegisterOrder::DeptCheck || order_ == RegisterOrder::DeptLastName) ? deptId_
+                                                                                        : empId_;
     if (rt::clip(held) != groupKey(order_, check)) {
       subtotal(&check);
       if (choices_.PageBreak == 'Y') printer_.endPage();
@@ -65,7 +68,8 @@ void RegisterEngine::takeCheck(const CheckRecord& check, const CheckLines& lines
   printer_.printCheck(facts);
 }
 
-void RegisterEngine::accumulate(const CheckRecord& c, const CheckFacts& facts, const CheckLines& lines) {
+void RegisterEngine::accumulate(const CheckRecord& c, const CheckFacts& facts,
+                                const CheckLines& lines) {
   ++group_.checks;
   ++report_.checks;
   if (c.isVoid()) {
@@ -111,7 +115,8 @@ void RegisterEngine::subtotal(const CheckRecord* current) {
     facts.deductions = foldDeductions(groupDeductions_.rows(), groupDeductionSort(order_), &merged);
     reportDeductionLines_.add(merged);
   }
-  if (features_.earnings) facts.earnings = foldEarnings(groupEarnings_.rows(), groupEarningSort(order_, features_));
+  if (features_.earnings)
+    facts.earnings = foldEarnings(groupEarnings_.rows(), groupEarningSort(order_, features_));
   if (group_.checks != 0 && grouped()) {
     ++groupsClosed_;
     if (choices_.NoSubtotals == 'N') printer_.printSubtotal(facts);
@@ -131,8 +136,10 @@ void RegisterEngine::reportTotals() {
   facts.amounts = report_.amounts;
   facts.checks = report_.checks;
   facts.voidChecks = report_.voidChecks;
-  if (features_.deductions) facts.deductions = foldDeductions(reportDeductionLines_.rows(), LineSort::ByTitle);
-  if (features_.earnings) facts.earnings = foldEarnings(reportEarnings_.rows(), reportEarningSort(features_));
+  if (features_.deductions)
+    facts.deductions = foldDeductions(reportDeductionLines_.rows(), LineSort::ByTitle);
+  if (features_.earnings)
+    facts.earnings = foldEarnings(reportEarnings_.rows(), reportEarningSort(features_));
   if (report_.checks != 0) printer_.printReportTotals(facts);
   reportDeductionLines_.clear();
   reportEarnings_.clear();

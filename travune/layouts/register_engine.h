@@ -25,9 +25,9 @@ struct RegisterAmounts {
 // What a layout's tables hold beyond the check's own amounts.
 struct RegisterFeatures {
   bool departments = false;
-  bool deductions = false;     // deduction tables in the check, subtotal and report totals bands
-  bool earnings = false;       // earning tables in the same bands
-  bool rankedEarnings = false; // group earnings sort by rank, then title (else by title)
+  bool deductions = false;      // deduction tables in the check, subtotal and report totals bands
+  bool earnings = false;        // earning tables in the same bands
+  bool rankedEarnings = false;  // group earnings sort by rank, then title (else by title)
   // The one-line register prints the range's report totals straight after the last check.
   bool pageBreakBeforeRangeTotals = true;
 };
@@ -36,8 +36,8 @@ struct RegisterFeatures {
 struct CheckFacts {
   const CheckRecord* check = nullptr;
   std::vector<DepartmentLine> departments;  // at most 12
-  LineTable deductions;  // the deductions total is deductions.amount
-  LineTable earnings;    // hours and earnings totals
+  LineTable deductions;                     // the deductions total is deductions.amount
+  LineTable earnings;                       // hours and earnings totals
   rt::Decimal socialSecurityBase;
 };
 

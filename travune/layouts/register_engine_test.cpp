@@ -7,7 +7,9 @@
 namespace travune {
 namespace {
 
-rt::Decimal dec(const char* text) { return *rt::Decimal::parse(text); }
+rt::Decimal dec(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
 // Records what the engine asks the layout to print, one short line per band.
 class RecordingPrinter : public RegisterPrinter {
@@ -81,21 +83,54 @@ TEST(RegisterEngine, WhenSubtotalsTotalsAndPageBreaksCome) {
   RegisterChoices onePayroll = choices("Payroll ID");
   onePayroll.PayFrom = onePayroll.PayTo = "A";
   const Case cases[] = {
-      {"one group: its subtotal and no report totals", choices("Employee ID"), {"A"}, false, {},
+      {"one group: its subtotal and no report totals",
+       choices("Employee ID"),
+       {"A"},
+       false,
+       {},
        {"check 1", "subtotal 1"}},
-      {"two groups", choices("Payroll ID"), {"A", "A", "B"}, false, {},
+      {"two groups",
+       choices("Payroll ID"),
+       {"A", "A", "B"},
+       false,
+       {},
        {"check 1", "check 2", "subtotal 2", "check 3", "subtotal 1", "totals 3"}},
-      {"suppressed subtotals with page breaks", choices("Payroll ID", 'Y', 'Y'), {"A", "B"}, false, {},
+      {"suppressed subtotals with page breaks",
+       choices("Payroll ID", 'Y', 'Y'),
+       {"A", "B"},
+       false,
+       {},
        {"check 1", "page", "check 2", "page", "totals 2"}},
-      {"check number order: no subtotals, totals at the end", choices("Check Number"), {"A", "B"}, false, {},
+      {"check number order: no subtotals, totals at the end",
+       choices("Check Number"),
+       {"A", "B"},
+       false,
+       {},
        {"check 1", "check 2", "totals 2"}},
-      {"check number range end with page breaks", choices("Check Number", 'Y'), {"A"}, true, {},
+      {"check number range end with page breaks",
+       choices("Check Number", 'Y'),
+       {"A"},
+       true,
+       {},
        {"check 1", "page", "totals 1"}},
-      {"one-line register: range totals on the same page", choices("Check Number", 'Y'), {"A"}, true, oneLine,
+      {"one-line register: range totals on the same page",
+       choices("Check Number", 'Y'),
+       {"A"},
+       true,
+       oneLine,
        {"check 1", "totals 1"}},
-      {"range end over two groups", payrollRange, {"A", "B"}, true, {},
+      {"range end over two groups",
+       payrollRange,
+       {"A", "B"},
+       true,
+       {},
        {"check 1", "subtotal 1", "page", "check 2", "subtotal 1", "page", "totals 2"}},
-      {"range of one payroll: no report totals", onePayroll, {"A"}, true, {}, {"check 1", "subtotal 1"}},
+      {"range of one payroll: no report totals",
+       onePayroll,
+       {"A"},
+       true,
+       {},
+       {"check 1", "subtotal 1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,8 +138,10 @@ TEST(RegisterEngine, WhenSubtotalsTotalsAndPageBreaksCome) {
     RegisterEngine engine(c.choices, c.features, printer);
     uint32_t no = 0;
     for (const char* p : c.payrolls) engine.takeCheck(check(++no, p), {});
-    if (c.rangeEnd) engine.endOfRange();
-    else engine.endOfData();
+    if (c.rangeEnd)
+      engine.endOfRange();
+    else
+      engine.endOfData();
     EXPECT_EQ(printer.events, c.expected);
   }
 }
@@ -141,8 +178,8 @@ TEST(RegisterEngine, TotalsAddUpWhenChecksHaveLongLists) {
     lines.earnings.push_back(pay(i, "E" + std::to_string(100 + i), "10.00"));
   }
   RecordingPrinter printer;
-  RegisterEngine engine(choices("Payroll ID"), {.deductions = true, .earnings = true, .rankedEarnings = true},
-                        printer);
+  RegisterEngine engine(choices("Payroll ID"),
+                        {.deductions = true, .earnings = true, .rankedEarnings = true}, printer);
   engine.takeCheck(check(1, "A"), lines);
   engine.takeCheck(check(2, "B"), lines);
   engine.endOfData();

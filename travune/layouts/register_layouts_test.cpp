@@ -34,11 +34,26 @@ class RegisterLayoutsTest : public testing::RegisterReportFixture {
     d.SSWageReductionFlag = "Y";
     d.Access.Insert();
     d.Access.Close();
-    addCheck({.id = 2, .no = 50002, .emp = "E002", .empAid = 2, .voidFlag = "Y", .status = "V",
-              .directDeposit = "Y", .gross = "500.00", .net = "400.00"});
+    addCheck({.id = 2,
+              .no = 50002,
+              .emp = "E002",
+              .empAid = 2,
+              .voidFlag = "Y",
+              .status = "V",
+              .directDeposit = "Y",
+              .gross = "500.00",
+              .net = "400.00"});
     addEarning(2, 1, "REGULAR", "40.00", "12.50000", "500.00");
-    addCheck({.id = 3, .no = 50003, .emp = "E002", .empAid = 2, .payroll = "BW2", .status = "C", .manual = "Y",
-              .extraMed = "1.00", .eic = "12.34", .local = "PD"});
+    addCheck({.id = 3,
+              .no = 50003,
+              .emp = "E002",
+              .empAid = 2,
+              .payroll = "BW2",
+              .status = "C",
+              .manual = "Y",
+              .extraMed = "1.00",
+              .eic = "12.34",
+              .local = "PD"});
     addEarning(3, 1, "REGULAR", "8.00", "12.50000", "100.00");
     addEarning(3, 2, "OVERTIME", "2.50", "18.75000", "46.88");
     addDeduction(3, 1, "401K", "40.00");
@@ -55,18 +70,30 @@ struct Layout {
 
 TEST_F(RegisterLayoutsTest, EachLayoutPrintsItsBandsAndWritesItsCsvFile) {
   const Layout layouts[] = {
-      {"summary", PrintCheckRegisterSummaryReport, "CHKREGSUMRY", "summary_register.csv",
-       {"Summary Check Register", "SS & Med:", "77.50", "Void Check#:", "Manual Check#:", "PAYROLL TOTALS:",
-        "REPORT TOTALS:", "VOID CHECKS: 1", "Adv EIC", "10.50"}},
-      {"one line", PrintCheckRegisterOneLineReport, "CHKREGONELN", "one_line_register.csv",
-       {"Check Register", "Employee Name", "Computer", "DirDep", "Manual", "Outstand", "Void", "Cleared",
-        "PAYROLL TOTALS:", "REPORT TOTALS:"}},
-      {"detailed earnings", PrintCheckRegisterDetEarnReport, "CHKREGDTERN", "earnings_register.csv",
+      {"summary",
+       PrintCheckRegisterSummaryReport,
+       "CHKREGSUMRY",
+       "summary_register.csv",
+       {"Summary Check Register", "SS & Med:", "77.50", "Void Check#:", "Manual Check#:",
+        "PAYROLL TOTALS:", "REPORT TOTALS:", "VOID CHECKS: 1", "Adv EIC", "10.50"}},
+      {"one line",
+       PrintCheckRegisterOneLineReport,
+       "CHKREGONELN",
+       "one_line_register.csv",
+       {"Check Register", "Employee Name", "Computer", "DirDep", "Manual", "Outstand", "Void",
+        "Cleared", "PAYROLL TOTALS:", "REPORT TOTALS:"}},
+      {"detailed earnings",
+       PrintCheckRegisterDetEarnReport,
+       "CHKREGDTERN",
+       "earnings_register.csv",
        {"Check Register - Detailed Earnings/Summary Deductions", "REGULAR", "OVERTIME", "46.88",
         "PAYROLL BW1 TOTALS", "REPORT TOTALS", "Void Check#:"}},
-      {"detailed deductions", PrintCheckRegisterDetDedReport, "CHKREGDTDED", "deductions_register.csv",
-       {"Check Register - Summary Earnings/Detailed Deductions", "401K", "MEDICAL", "Total Deductions:",
-        "6.20%", "PAYROLL BW2 TOTALS", "REPORT TOTALS"}},
+      {"detailed deductions",
+       PrintCheckRegisterDetDedReport,
+       "CHKREGDTDED",
+       "deductions_register.csv",
+       {"Check Register - Summary Earnings/Detailed Deductions", "401K", "MEDICAL",
+        "Total Deductions:", "6.20%", "PAYROLL BW2 TOTALS", "REPORT TOTALS"}},
   };
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.name);
@@ -87,18 +114,21 @@ TEST_F(RegisterLayoutsTest, EachLayoutPrintsItsBandsAndWritesItsCsvFile) {
     const std::string text = testing::pdfText(files[0]);
     for (const char* word : layout.printed) EXPECT_NE(text.find(word), std::string::npos) << word;
     const std::string csv = testing::fileBytes(csvWindowsPath());
-    const auto fixture = std::filesystem::path(QEV_SOURCE_DIR) / "travune/layouts/testdata" / layout.csvFixture;
+    const auto fixture =
+        std::filesystem::path(QEV_SOURCE_DIR) / "travune/layouts/testdata" / layout.csvFixture;
     EXPECT_EQ(csv, testing::fileBytes(fixture));
     TearDown();
   }
 }
 
 TEST_F(RegisterLayoutsTest, EveryLayoutWritesTheWholeNameToItsCsvFile) {
-  const std::string whole = "Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria Bartholomew-Ann";
+  const std::string whole =
+      "Wolfeschlegelsteinhausenbe, Alexandrina Victoria Maria Bartholomew-Ann";
   for (const auto& layout : testing::kEveryRegisterLayout) {
     SCOPED_TRACE(layout.name);
     SetUp();
-    addEmployee(1, "E001", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria", "Bartholomew-Ann");
+    addEmployee(1, "E001", "Wolfeschlegelsteinhausenbe", "Alexandrina Victoria Maria",
+                "Bartholomew-Ann");
     addCheck({.id = 1, .no = 50001});
     RegisterChoices m = choices();
     m.CsvFile = 1;

@@ -17,12 +17,10 @@ char firstChar(const rt::StringField& f) {
 
 template <typename F>
 void forEachFile(F&& f) {
-  for (glo::FileObject* file :
-       std::initializer_list<glo::FileObject*>{&glo::PA01COMPANY, &glo::PA02EMPLOYEE, &glo::PA05CHECKHIST,
-                                               &glo::PA05CHECKHISTDEPT, &glo::PA05CHECKHISTDEDUCT,
-                                               &glo::PA05CHECKHISTEARNING, &glo::PA06EARNINGLIST,
-                                               &glo::PA06PAYROLLDEDUCT, &glo::PA06PAYROLLEARNING,
-                                               &glo::PA02EMPEARNING})
+  for (glo::FileObject* file : std::initializer_list<glo::FileObject*>{
+           &glo::PA01COMPANY, &glo::PA02EMPLOYEE, &glo::PA05CHECKHIST, &glo::PA05CHECKHISTDEPT,
+           &glo::PA05CHECKHISTDEDUCT, &glo::PA05CHECKHISTEARNING, &glo::PA06EARNINGLIST,
+           &glo::PA06PAYROLLDEDUCT, &glo::PA06PAYROLLEARNING, &glo::PA02EMPEARNING})
     f(*file);
 }
 
@@ -84,8 +82,8 @@ CheckLines CheckLineReader::read(const CheckRecord& check) {
     f.clear();
     f.CheckHistAID = check.CheckHistAID;
     f.Access.Set("PKCHECKHISTAIDDEPTID");
-    while (lines.departments.size() < static_cast<size_t>(kDepartmentRows) && f.Access.TryNext() == 0 &&
-           f.CheckHistAID == check.CheckHistAID)
+    while (lines.departments.size() < static_cast<size_t>(kDepartmentRows) &&
+           f.Access.TryNext() == 0 && f.CheckHistAID == check.CheckHistAID)
       lines.departments.push_back({f.DeptID.str(), f.Percent});
   }
   if (wanted_.deductions) {
@@ -134,7 +132,8 @@ char CheckLineReader::rankOf(const std::string& title) {
   list.clear();
   list.EarnTitle = key;
   // A title the list does not hold ranks last.
-  const char rank = list.Access.TryFetch("PKEARNTITLE") == 0 ? earningRank(firstChar(list.EarnType)) : '7';
+  const char rank =
+      list.Access.TryFetch("PKEARNTITLE") == 0 ? earningRank(firstChar(list.EarnType)) : '7';
   ranks_.emplace(key, rank);
   return rank;
 }
@@ -146,7 +145,8 @@ bool CheckLineReader::deductionReducesBase(int32_t deductId) {
   d.clear();
   d.DeductAID = deductId;
   // A deduction without a definition leaves the base as it is.
-  const bool reduces = d.Access.TryFetch("PKDEDUCTAID") == 0 && firstChar(d.SSWageReductionFlag) == 'Y';
+  const bool reduces =
+      d.Access.TryFetch("PKDEDUCTAID") == 0 && firstChar(d.SSWageReductionFlag) == 'Y';
   reducing_.emplace(deductId, reduces);
   return reduces;
 }
@@ -159,7 +159,8 @@ bool CheckLineReader::earningExcluded(int32_t empAid, int32_t earnId) {
     d.EarnAID = earnId;
     // An earning without a definition counts in the base.
     std::pair<char, char> def{' ', ' '};
-    if (d.Access.TryFetch("PKEARNAID") == 0) def = {firstChar(d.DefaultTaxCode), firstChar(d.SSExemptFlag)};
+    if (d.Access.TryFetch("PKEARNAID") == 0)
+      def = {firstChar(d.DefaultTaxCode), firstChar(d.SSExemptFlag)};
     it = earningDefinitions_.emplace(earnId, def).first;
   }
   const auto [defaultCode, exempt] = it->second;
@@ -188,10 +189,13 @@ CheckRecords::CheckRecords(RegisterChoices choices)
   setup.order = registerViewOrder(choices_.order());
   setup.startValues = [this] { return startValues(); };
   setup.test = [this] { return test(); };
-  source_ = std::make_unique<cmn::ViewRecordSource>(*view_, glo::PA02EMPLOYEE.Access, "PA02Employee", setup);
+  source_ = std::make_unique<cmn::ViewRecordSource>(*view_, glo::PA02EMPLOYEE.Access,
+                                                    "PA02Employee", setup);
 }
 
-CheckRecords::~CheckRecords() { close(); }
+CheckRecords::~CheckRecords() {
+  close();
+}
 
 int CheckRecords::startValues() {
   auto& h = glo::PA05CHECKHIST;
@@ -199,13 +203,25 @@ int CheckRecords::startValues() {
   h.clear();
   e.clear();
   switch (choices_.order()) {
-    case RegisterOrder::PayrollId: h.PayrollID = choices_.PayFrom; break;
+    case RegisterOrder::PayrollId:
+      h.PayrollID = choices_.PayFrom;
+      break;
     case RegisterOrder::DeptCheck:
-    case RegisterOrder::DeptLastName: h.MainDeptID = choices_.DeptFrom; break;
-    case RegisterOrder::EmployeeId: h.EmpID = choices_.EmployeeFrom; break;
-    case RegisterOrder::LastName: e.LastName = choices_.LastNameFrom; break;
-    case RegisterOrder::CheckNumber: h.CheckNo = choices_.CheckFrom; break;
-    case RegisterOrder::IssueDate: h.CheckIssueDate = choices_.IssueDateFrom; break;
+    case RegisterOrder::DeptLastName:
+      h.MainDeptID = choices_.DeptFrom;
+      break;
+    case RegisterOrder::EmployeeId:
+      h.EmpID = choices_.EmployeeFrom;
+      break;
+    case RegisterOrder::LastName:
+      e.LastName = choices_.LastNameFrom;
+      break;
+    case RegisterOrder::CheckNumber:
+      h.CheckNo = choices_.CheckFrom;
+      break;
+    case RegisterOrder::IssueDate:
+      h.CheckIssueDate = choices_.IssueDateFrom;
+      break;
   }
   return 1;
 }
@@ -219,7 +235,9 @@ cmn::RecordTest CheckRecords::test() {
   return printsCheck(current_, choices_) ? cmn::RecordTest::Take : cmn::RecordTest::Skip;
 }
 
-bool CheckRecords::open() { return source_->open(); }
+bool CheckRecords::open() {
+  return source_->open();
+}
 
 cmn::RecordFetch CheckRecords::next() {
   const cmn::RecordFetch f = source_->next();
@@ -227,8 +245,12 @@ cmn::RecordFetch CheckRecords::next() {
   return f;
 }
 
-int64_t CheckRecords::progressTotal() { return source_->progressTotal(); }
+int64_t CheckRecords::progressTotal() {
+  return source_->progressTotal();
+}
 
-void CheckRecords::close() { source_->close(); }
+void CheckRecords::close() {
+  source_->close();
+}
 
 }  // namespace travune

@@ -23,8 +23,8 @@ std::string registerPdfFolderAndStem(std::string_view pdfStem) {
   return "REPORTS\\PAY\\" + std::string(pdfStem);
 }
 
-RegisterResult runRegisterReport(const RegisterReportDefinition& report, const RegisterChoices& choices,
-                                 cmn::OutputPlan plan) {
+RegisterResult runRegisterReport(const RegisterReportDefinition& report,
+                                 const RegisterChoices& choices, cmn::OutputPlan plan) {
   const RegisterFiles files;
   CheckRecords records(choices);
   CheckLineReader lines(report.lines);
@@ -48,8 +48,10 @@ RegisterResult runRegisterReport(const RegisterReportDefinition& report, const R
   };
   config.endOfData = [&](cmn::ReportRun& run) {
     printer.attach(&run);
-    if (records.rangeEnded()) engine.endOfRange();
-    else engine.endOfData();
+    if (records.rangeEnded())
+      engine.endOfRange();
+    else
+      engine.endOfData();
   };
   config.settingsFile = "RIROVEDU.INI";
   config.errors = frame().LibraryErrors();
@@ -75,8 +77,8 @@ RegisterResult runRegisterReport(const RegisterReportDefinition& report, const R
   if (!csvPath.empty() && completed) outcome.csvWritten = csv.deliver(csvPath);
   // A PDF the user asked to e-mail is not announced: it goes to the mail target instead.
   if (outcome.pdfFile && choices.EmailPdf != 'Y')
-    rt::message("PDF File Created in QEVR8DAT\\REPORTS\\PAY Folder.", "PDF Done", rt::Icon::Exclamation,
-                rt::Button::Ok);
+    rt::message("PDF File Created in QEVR8DAT\\REPORTS\\PAY Folder.", "PDF Done",
+                rt::Icon::Exclamation, rt::Button::Ok);
 
   RegisterResult result;
   static_cast<cmn::ReportResult&>(result) = cmn::ResultOf(std::move(outcome), csvPath);

@@ -34,8 +34,8 @@ std::string registerPdfFolderAndStem(std::string_view pdfStem);
 // file, no "PDF Done" and no e-mail. "PDF Done" follows a PDF written unless the choices say it
 // goes by e-mail (EmailPdf 'Y'); it is e-mailed when the plan names a mail target. Sets
 // GLOBALRESPONSE.
-RegisterResult runRegisterReport(const RegisterReportDefinition& report, const RegisterChoices& choices,
-                                 cmn::OutputPlan plan);
+RegisterResult runRegisterReport(const RegisterReportDefinition& report,
+                                 const RegisterChoices& choices, cmn::OutputPlan plan);
 
 // The output a run's flags ask for: preview, PDF or print.
 cmn::OutputChoice registerOutput(const RegisterChoices& choices);

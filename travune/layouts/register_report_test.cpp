@@ -47,7 +47,12 @@ TEST_F(RegisterRunTest, TheResultHoldsTheChecksTheFilesWrittenAndTheMail) {
   } cases[] = {
       {"PDF with CSV, e-mailed", cmn::OutputChoice::Pdf, {}, true, true, true},
       {"PDF announced", cmn::OutputChoice::Pdf, {}, false, false, true},
-      {"preview creates the PDF on exit, e-mailed", cmn::OutputChoice::Preview, {.createPdf = true}, true, false, true},
+      {"preview creates the PDF on exit, e-mailed",
+       cmn::OutputChoice::Preview,
+       {.createPdf = true},
+       true,
+       false,
+       true},
       {"preview closed: nothing to send", cmn::OutputChoice::Preview, {}, true, false, false},
       {"print with CSV", cmn::OutputChoice::Print, {}, false, true, false},
   };
@@ -57,7 +62,8 @@ TEST_F(RegisterRunTest, TheResultHoldsTheChecksTheFilesWrittenAndTheMail) {
     previewAnswer = c.answer;
     RegisterChoices m = choices();
     m.EmailPdf = c.mailed ? 'Y' : 'N';
-    auto plan = cmn::OutputPlan::forChoice(c.choice, registerPdfFolderAndStem(kOneLineRegisterPdfStem));
+    auto plan =
+        cmn::OutputPlan::forChoice(c.choice, registerPdfFolderAndStem(kOneLineRegisterPdfStem));
     ASSERT_TRUE(plan);
     if (c.csv) plan->csvPath = csvWindowsPath();
     if (c.mailed) plan->mail = registerMailTarget("payroll@example.com");

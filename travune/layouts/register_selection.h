@@ -45,18 +45,18 @@ std::string orderTitle(const RegisterChoices& choices);
 std::string dateTitle(const RegisterChoices& choices);
 
 // Texts of a check.
-std::string lastFirst(const CheckRecord& check);          // "Last, First Middle", never cut
-std::string stateTaxTitle(const CheckRecord& check);      // "State Tax OR:"
-std::string localTaxTitle(const CheckRecord& check);      // "Local Tax 01:" or "Local Tax:"
-std::string detailTypeText(const CheckRecord& check);     // "VOID", "Manual", "DirDep" or blank
+std::string lastFirst(const CheckRecord& check);           // "Last, First Middle", never cut
+std::string stateTaxTitle(const CheckRecord& check);       // "State Tax OR:"
+std::string localTaxTitle(const CheckRecord& check);       // "Local Tax 01:" or "Local Tax:"
+std::string detailTypeText(const CheckRecord& check);      // "VOID", "Manual", "DirDep" or blank
 std::string checkNumberCaption(const CheckRecord& check);  // "Check #:", "Void Check#:", ...
-std::string oneLineTypeText(const CheckRecord& check);    // "Computer", "DirDep", "Manual"
-std::string oneLineStatusText(const CheckRecord& check);  // "Outstand", "Cleared", "Void", blank
+std::string oneLineTypeText(const CheckRecord& check);     // "Computer", "DirDep", "Manual"
+std::string oneLineStatusText(const CheckRecord& check);   // "Outstand", "Cleared", "Void", blank
 
 // Subtotal captions: the detailed layouts name the group ("PAYROLL BW1 TOTALS", key at its full
 // width); the summary and one-line layouts show a fixed caption per order.
-std::string namedSubtitle(RegisterOrder order, const std::string& payrollId, const std::string& deptId,
-                          const std::string& empId);
+std::string namedSubtitle(RegisterOrder order, const std::string& payrollId,
+                          const std::string& deptId, const std::string& empId);
 std::string fixedSubtitle(RegisterOrder order);
 
 // "VOID CHECKS: n", blank for none.

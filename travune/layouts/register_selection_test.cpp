@@ -37,14 +37,16 @@ TEST(RegisterSelection, StatusAndTypeTests) {
   const Case cases[] = {
       {"outstanding computer check", check('O', 'N', 'N', 'N'), "O", "C", true},
       {"cleared check when only outstanding ticked", check('C', 'N', 'N', 'N'), "O", "C", false},
-      {"void check prints through Void whatever its status", check('O', 'Y', 'N', 'N'), "V", "C", true},
+      {"void check prints through Void whatever its status", check('O', 'Y', 'N', 'N'), "V", "C",
+       true},
       {"void check not ticked", check('C', 'Y', 'N', 'N'), "O", "C", false},
       // A manual direct deposit passes only through Manual.
       {"manual direct deposit, direct deposit ticked", check('O', 'N', 'Y', 'Y'), "O", "D", false},
       {"manual direct deposit, manual ticked", check('O', 'N', 'Y', 'Y'), "O", "M", true},
       {"direct deposit", check('O', 'N', 'Y', 'N'), "O", "D", true},
       {"direct deposit is not a computer check", check('O', 'N', 'Y', 'N'), "O", "C", false},
-      {"lower-case direct-deposit flag n is a computer check", check('O', 'N', 'n', 'N'), "O", "C", true},
+      {"lower-case direct-deposit flag n is a computer check", check('O', 'N', 'n', 'N'), "O", "C",
+       true},
       // Blank flags read as "N": a computer check is not left out of every register.
       {"blank manual flag", check('O', 'N', 'N', ' '), "O", "C", true},
       {"blank direct-deposit flag", check('O', 'N', ' ', 'N'), "O", "C", true},

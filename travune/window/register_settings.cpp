@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kSection = "DURMASK";
 constexpr const char* kCsvSection = "PACSV";
 
-char flag(const std::string& s) { return s.empty() ? 'N' : s.front(); }
+char flag(const std::string& s) {
+  return s.empty() ? 'N' : s.front();
+}
 
 bool ensureFolder(const std::filesystem::path& file) {
   std::error_code ec;
@@ -24,9 +26,13 @@ bool ensureFolder(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string companyKey(const char* key) { return key + glo::GLO_CURRENTCODE.clipped(); }
+std::string companyKey(const char* key) {
+  return key + glo::GLO_CURRENTCODE.clipped();
+}
 
-std::filesystem::path registerSettingsPath() { return rt::Paths::underData("REPORTS\\RPTINI\\PARPTS.INI"); }
+std::filesystem::path registerSettingsPath() {
+  return rt::Paths::underData("REPORTS\\RPTINI\\PARPTS.INI");
+}
 
 std::filesystem::path registerCsvSettingsPath() {
   // The program folder is named in the current folder's DATADRV.INI; without it, the program folder
@@ -57,7 +63,8 @@ void readRegisterSettings(RegisterChoices& m) {
   m.FileForCsv = csv.get(kCsvSection, companyKey("CHKREGFILE"), "");
   if (rt::clip(m.CsvFolder).empty())
     m.CsvFolder = csv.get(kCsvSection, companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
-  if (rt::clip(m.FileForCsv).empty()) m.FileForCsv = "VELK" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
+  if (rt::clip(m.FileForCsv).empty())
+    m.FileForCsv = "VELK" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
 }
 
 bool saveRegisterSettings(const RegisterChoices& m) {

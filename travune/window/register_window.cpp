@@ -38,7 +38,9 @@ constexpr long kWhite = 0xFFFFFF;
 constexpr long kNoColour = -1;
 constexpr long kWindowColour = 0x80000005;  // the system's window background
 
-bool blank(const std::string& s) { return rt::clip(s).empty(); }
+bool blank(const std::string& s) {
+  return rt::clip(s).empty();
+}
 
 rt::ui::Binding bindChar(char& c) {
   return {[&c] { return rt::Value(std::string(1, c)); },
@@ -49,7 +51,8 @@ rt::ui::Binding bindChar(char& c) {
 }
 
 rt::ui::Binding bindDate(rt::Date& d) {
-  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
+  return {[&d] { return rt::Value(d); },
+          [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
 }
 
 rt::ui::Binding bindUnsigned(uint32_t& u) {
@@ -111,13 +114,19 @@ cmn::ProcedureSettings procedureSettings() {
 }  // namespace
 
 std::optional<RegisterInvalid> validateRegisterChoices(const RegisterChoices& m) {
-  auto less = [](const std::string& to, const std::string& from) { return rt::clip(to) < rt::clip(from); };
+  auto less = [](const std::string& to, const std::string& from) {
+    return rt::clip(to) < rt::clip(from);
+  };
   if (less(m.PayTo, m.PayFrom)) return RegisterInvalid{"Invalid Payroll ID Range", kPayFrom};
   if (less(m.DeptTo, m.DeptFrom)) return RegisterInvalid{"Invalid Department Range", kDeptFrom};
-  if (less(m.EmployeeTo, m.EmployeeFrom)) return RegisterInvalid{"Invalid Employee ID Range", kEmpFrom};
-  if (less(m.LastNameTo, m.LastNameFrom)) return RegisterInvalid{"Invalid Employee Last Name Range", kNameFrom};
-  if (m.PayEndTo < m.PayEndFrom) return RegisterInvalid{"Invalid Pay Ending Date Range", kPayEndFrom};
-  if (m.IssueDateTo < m.IssueDateFrom) return RegisterInvalid{"Invalid Check Issue Date Range", kIssueFrom};
+  if (less(m.EmployeeTo, m.EmployeeFrom))
+    return RegisterInvalid{"Invalid Employee ID Range", kEmpFrom};
+  if (less(m.LastNameTo, m.LastNameFrom))
+    return RegisterInvalid{"Invalid Employee Last Name Range", kNameFrom};
+  if (m.PayEndTo < m.PayEndFrom)
+    return RegisterInvalid{"Invalid Pay Ending Date Range", kPayEndFrom};
+  if (m.IssueDateTo < m.IssueDateFrom)
+    return RegisterInvalid{"Invalid Check Issue Date Range", kIssueFrom};
   if (m.CheckTo < m.CheckFrom) return RegisterInvalid{"Invalid Check Number Range", kCheckFrom};
   if (m.ChkOut != 'Y' && m.ChkClear != 'Y' && m.ChkVoid != 'Y')
     return RegisterInvalid{"Select at least one Check Status", kOutstanding};
@@ -128,38 +137,60 @@ std::optional<RegisterInvalid> validateRegisterChoices(const RegisterChoices& m)
 
 RegisterReportChoice registerReportFor(const RegisterChoices& m) {
   const std::string type = rt::clip(m.ReportType);
-  if (type == "Summary earnings & summary deductions") return {runSummaryRegister, kSummaryRegisterPdfStem};
-  if (type == "Detailed earnings & summary deductions") return {runEarningsRegister, kEarningsRegisterPdfStem};
-  if (type == "Summary earnings & detailed deductions") return {runDeductionsRegister, kDeductionsRegisterPdfStem};
+  if (type == "Summary earnings & summary deductions")
+    return {runSummaryRegister, kSummaryRegisterPdfStem};
+  if (type == "Detailed earnings & summary deductions")
+    return {runEarningsRegister, kEarningsRegisterPdfStem};
+  if (type == "Summary earnings & detailed deductions")
+    return {runDeductionsRegister, kDeductionsRegisterPdfStem};
   if (type == "No earnings or deductions") return {runOneLineRegister, kOneLineRegisterPdfStem};
   if (m.InclRates == 'Y') return {runDetailRegisterWithRates, kDetailRegisterPdfStem};
   return {runDetailRegister, kDetailRegisterPdfStem};
 }
 
 RegisterCriteriaWindow::RegisterCriteriaWindow()
-    : cmn::WindowProcedure(travune::frame(), procedureSettings()), def_(registerWindowDef()), m_(registerModule().snapshot()) {}
+    : cmn::WindowProcedure(travune::frame(), procedureSettings()),
+      def_(registerWindowDef()),
+      m_(registerModule().snapshot()) {}
 
 rt::ui::Bindings RegisterCriteriaWindow::bindings() {
   using rt::ui::bindInt;
   using rt::ui::bindString;
   return {
-      {"MOD:ReportType", bindString(m_.ReportType)},     {"MOD:ReportOrder", bindString(m_.ReportOrder)},
-      {"MOD:ChkOut", bindChar(m_.ChkOut)},               {"MOD:ChkClear", bindChar(m_.ChkClear)},
-      {"MOD:ChkVoid", bindChar(m_.ChkVoid)},             {"MOD:ChkComp", bindChar(m_.ChkComp)},
-      {"MOD:ChkMan", bindChar(m_.ChkMan)},               {"MOD:ChkDirDep", bindChar(m_.ChkDirDep)},
-      {"MOD:PayFrom", bindString(m_.PayFrom)},           {"MOD:PayTo", bindString(m_.PayTo)},
-      {"MOD:DeptFrom", bindString(m_.DeptFrom)},         {"MOD:DeptTo", bindString(m_.DeptTo)},
-      {"MOD:EmployeeFrom", bindString(m_.EmployeeFrom)}, {"MOD:EmployeeTo", bindString(m_.EmployeeTo)},
-      {"MOD:LastNameFrom", bindString(m_.LastNameFrom)}, {"MOD:LastNameTo", bindString(m_.LastNameTo)},
-      {"MOD:CheckFrom", bindUnsigned(m_.CheckFrom)},     {"MOD:CheckTo", bindUnsigned(m_.CheckTo)},
-      {"MOD:CashAccount", bindString(m_.CashAccount)},   {"MOD:PayEndFrom", bindDate(m_.PayEndFrom)},
-      {"MOD:PayEndTo", bindDate(m_.PayEndTo)},           {"MOD:IssueDateFrom", bindDate(m_.IssueDateFrom)},
-      {"MOD:IssueDateTo", bindDate(m_.IssueDateTo)},     {"MOD:State", bindString(m_.State)},
-      {"MOD:NoSubtotals", bindChar(m_.NoSubtotals)},     {"MOD:PageBreak", bindChar(m_.PageBreak)},
-      {"MOD:CsvFile", bindInt(m_.CsvFile)},              {"MOD:CsvFolder", bindString(m_.CsvFolder)},
-      {"MOD:FileForCsv", bindString(m_.FileForCsv)},     {"MOD:SsPc", bindChar(m_.SsPc)},
-      {"MOD:InclRates", bindChar(m_.InclRates)},         {"MOD:EmailPdf", bindChar(m_.EmailPdf)},
-      {"MOD:EmailAddress", bindString(m_.EmailAddress)}, {"LOC:PRINTERNAME", bindString(printerName_)},
+      {"MOD:ReportType", bindString(m_.ReportType)},
+      {"MOD:ReportOrder", bindString(m_.ReportOrder)},
+      {"MOD:ChkOut", bindChar(m_.ChkOut)},
+      {"MOD:ChkClear", bindChar(m_.ChkClear)},
+      {"MOD:ChkVoid", bindChar(m_.ChkVoid)},
+      {"MOD:ChkComp", bindChar(m_.ChkComp)},
+      {"MOD:ChkMan", bindChar(m_.ChkMan)},
+      {"MOD:ChkDirDep", bindChar(m_.ChkDirDep)},
+      {"MOD:PayFrom", bindString(m_.PayFrom)},
+      {"MOD:PayTo", bindString(m_.PayTo)},
+      {"MOD:DeptFrom", bindString(m_.DeptFrom)},
+      {"MOD:DeptTo", bindString(m_.DeptTo)},
+      {"MOD:EmployeeFrom", bindString(m_.EmployeeFrom)},
+      {"MOD:EmployeeTo", bindString(m_.EmployeeTo)},
+      {"MOD:LastNameFrom", bindString(m_.LastNameFrom)},
+      {"MOD:LastNameTo", bindString(m_.LastNameTo)},
+      {"MOD:CheckFrom", bindUnsigned(m_.CheckFrom)},
+      {"MOD:CheckTo", bindUnsigned(m_.CheckTo)},
+      {"MOD:CashAccount", bindString(m_.CashAccount)},
+      {"MOD:PayEndFrom", bindDate(m_.PayEndFrom)},
+      {"MOD:PayEndTo", bindDate(m_.PayEndTo)},
+      {"MOD:IssueDateFrom", bindDate(m_.IssueDateFrom)},
+      {"MOD:IssueDateTo", bindDate(m_.IssueDateTo)},
+      {"MOD:State", bindString(m_.State)},
+      {"MOD:NoSubtotals", bindChar(m_.NoSubtotals)},
+      {"MOD:PageBreak", bindChar(m_.PageBreak)},
+      {"MOD:CsvFile", bindInt(m_.CsvFile)},
+      {"MOD:CsvFolder", bindString(m_.CsvFolder)},
+      {"MOD:FileForCsv", bindString(m_.FileForCsv)},
+      {"MOD:SsPc", bindChar(m_.SsPc)},
+      {"MOD:InclRates", bindChar(m_.InclRates)},
+      {"MOD:EmailPdf", bindChar(m_.EmailPdf)},
+      {"MOD:EmailAddress", bindString(m_.EmailAddress)},
+      {"LOC:PRINTERNAME", bindString(printerName_)},
   };
 }
 
@@ -170,8 +201,9 @@ void RegisterCriteriaWindow::InitResponses() {
 
 void RegisterCriteriaWindow::InitAfterPosition() {
   // Ranges, state, bank and the per-run options start afresh each time the window opens.
-  for (std::string* s : {&m_.PayFrom, &m_.PayTo, &m_.DeptFrom, &m_.DeptTo, &m_.EmployeeFrom, &m_.EmployeeTo,
-                         &m_.LastNameFrom, &m_.LastNameTo, &m_.State, &m_.CashAccount})
+  for (std::string* s :
+       {&m_.PayFrom, &m_.PayTo, &m_.DeptFrom, &m_.DeptTo, &m_.EmployeeFrom, &m_.EmployeeTo,
+        &m_.LastNameFrom, &m_.LastNameTo, &m_.State, &m_.CashAccount})
     s->clear();
   m_.CheckFrom = m_.CheckTo = 0;
   m_.PayEndFrom = m_.PayEndTo = m_.IssueDateFrom = m_.IssueDateTo = 0;
@@ -190,18 +222,23 @@ void RegisterCriteriaWindow::InitAfterPosition() {
 void RegisterCriteriaWindow::applyReportType() {
   rt::ui::Window& w = win();
   const std::string type = rt::clip(m_.ReportType);
-  if (type == "Summary earnings & detailed deductions") w.enable(kSsPc);
-  else w.disable(kSsPc);
-  if (type == "Detailed earnings & detailed deductions") w.enable(kInclRates);
-  else w.disable(kInclRates);
+  if (type == "Summary earnings & detailed deductions")
+    w.enable(kSsPc);
+  else
+    w.disable(kSsPc);
+  if (type == "Detailed earnings & detailed deductions")
+    w.enable(kInclRates);
+  else
+    w.disable(kInclRates);
 }
 
 void RegisterCriteriaWindow::applyOrder() {
   rt::ui::Window& w = win();
   const RegisterOrder order = m_.order();
-  auto set = [&](const Range& r, bool fromOn, bool toOn, std::string* from, std::string* to, uint32_t* nFrom,
-                 uint32_t* nTo) {
-    for (auto [entry, button, on] : {std::tuple{r.from, r.fromButton, fromOn}, std::tuple{r.to, r.toButton, toOn}}) {
+  auto set = [&](const Range& r, bool fromOn, bool toOn, std::string* from, std::string* to,
+                 uint32_t* nFrom, uint32_t* nTo) {
+    for (auto [entry, button, on] :
+         {std::tuple{r.from, r.fromButton, fromOn}, std::tuple{r.to, r.toButton, toOn}}) {
       if (on) {
         w.enable(entry);
         w.enable(button);
@@ -231,17 +268,19 @@ void RegisterCriteriaWindow::applyOrder() {
   // The disabled second employee entry takes an employee kept in the first, as if just typed:
   // a blank end the user cannot reach must not refuse the run as a range.
   if (issue && !blank(m_.EmployeeFrom)) m_.EmployeeTo = m_.EmployeeFrom;
-  set(kName, order == RegisterOrder::LastName, order == RegisterOrder::LastName, &m_.LastNameFrom, &m_.LastNameTo,
-      nullptr, nullptr);
-  set(kCheck, order == RegisterOrder::CheckNumber, order == RegisterOrder::CheckNumber, nullptr, nullptr,
-      &m_.CheckFrom, &m_.CheckTo);
+  set(kName, order == RegisterOrder::LastName, order == RegisterOrder::LastName, &m_.LastNameFrom,
+      &m_.LastNameTo, nullptr, nullptr);
+  set(kCheck, order == RegisterOrder::CheckNumber, order == RegisterOrder::CheckNumber, nullptr,
+      nullptr, &m_.CheckFrom, &m_.CheckTo);
   w.display();
 }
 
 void RegisterCriteriaWindow::applyCsv() {
   for (int f : {kCsvFolder, kCsvFileName, kCsvFolderButton}) {
-    if (m_.CsvFile == 1) win().enable(f);
-    else win().disable(f);
+    if (m_.CsvFile == 1)
+      win().enable(f);
+    else
+      win().disable(f);
   }
 }
 
@@ -262,11 +301,15 @@ void RegisterCriteriaWindow::applyDateExclusion(bool payEndChanged) {
   rt::ui::Window& w = win();
   const bool filled = payEndChanged ? (m_.PayEndFrom != 0 || m_.PayEndTo != 0)
                                     : (m_.IssueDateFrom != 0 || m_.IssueDateTo != 0);
-  const int others[] = {payEndChanged ? kIssueFrom : kPayEndFrom, payEndChanged ? kIssueFromCalendar : kPayEndFromCalendar,
-                        payEndChanged ? kIssueTo : kPayEndTo, payEndChanged ? kIssueToCalendar : kPayEndToCalendar};
+  const int others[] = {payEndChanged ? kIssueFrom : kPayEndFrom,
+                        payEndChanged ? kIssueFromCalendar : kPayEndFromCalendar,
+                        payEndChanged ? kIssueTo : kPayEndTo,
+                        payEndChanged ? kIssueToCalendar : kPayEndToCalendar};
   for (int f : others) {
-    if (filled) w.disable(f);
-    else w.enable(f);
+    if (filled)
+      w.disable(f);
+    else
+      w.enable(f);
   }
   for (int entry : {others[0], others[2]})
     if (!filled) w.setProperty(entry, rt::ui::prop::Background, kWhite);
@@ -286,24 +329,37 @@ void RegisterCriteriaWindow::fillRangeEnds(int control) {
     if (!blank(from) && blank(to)) to = from;
   };
   switch (control) {
-    case kPayFrom: fill(m_.PayFrom, m_.PayTo); break;
-    case kDeptFrom: fill(m_.DeptFrom, m_.DeptTo); break;
-    case kEmpFrom: fill(m_.EmployeeFrom, m_.EmployeeTo); break;
-    case kNameFrom: fill(m_.LastNameFrom, m_.LastNameTo); break;
+    case kPayFrom:
+      fill(m_.PayFrom, m_.PayTo);
+      break;
+    case kDeptFrom:
+      fill(m_.DeptFrom, m_.DeptTo);
+      break;
+    case kEmpFrom:
+      fill(m_.EmployeeFrom, m_.EmployeeTo);
+      break;
+    case kNameFrom:
+      fill(m_.LastNameFrom, m_.LastNameTo);
+      break;
     case kCheckFrom:
       if (m_.CheckFrom != 0 && m_.CheckTo == 0) m_.CheckTo = m_.CheckFrom;
       break;
     case kPayEndFrom:
     case kPayEndFromCalendar:
-      if (m_.PayEndFrom == 0) m_.PayEndTo = 0;
-      else if (m_.PayEndTo == 0) m_.PayEndTo = m_.PayEndFrom;
+      if (m_.PayEndFrom == 0)
+        m_.PayEndTo = 0;
+      else if (m_.PayEndTo == 0)
+        m_.PayEndTo = m_.PayEndFrom;
       break;
     case kIssueFrom:
     case kIssueFromCalendar:
-      if (m_.IssueDateFrom == 0) m_.IssueDateTo = 0;
-      else if (m_.IssueDateTo == 0) m_.IssueDateTo = m_.IssueDateFrom;
+      if (m_.IssueDateFrom == 0)
+        m_.IssueDateTo = 0;
+      else if (m_.IssueDateTo == 0)
+        m_.IssueDateTo = m_.IssueDateFrom;
       break;
-    default: break;
+    default:
+      break;
   }
   win().display();
 }
@@ -313,35 +369,71 @@ namespace {
 // The entry's value as the key field takes it, and back.
 rt::Value lookupValue(const RegisterChoices& m, int control) {
   switch (control) {
-    case kPayFrom: return m.PayFrom;
-    case kPayTo: return m.PayTo;
-    case kDeptFrom: return m.DeptFrom;
-    case kDeptTo: return m.DeptTo;
-    case kEmpFrom: return m.EmployeeFrom;
-    case kEmpTo: return m.EmployeeTo;
-    case kNameFrom: return m.LastNameFrom;
-    case kNameTo: return m.LastNameTo;
-    case kCheckFrom: return static_cast<long long>(m.CheckFrom);
-    case kCheckTo: return static_cast<long long>(m.CheckTo);
-    case kBank: return m.CashAccount;
-    default: return m.State;
+    case kPayFrom:
+      return m.PayFrom;
+    case kPayTo:
+      return m.PayTo;
+    case kDeptFrom:
+      return m.DeptFrom;
+    case kDeptTo:
+      return m.DeptTo;
+    case kEmpFrom:
+      return m.EmployeeFrom;
+    case kEmpTo:
+      return m.EmployeeTo;
+    case kNameFrom:
+      return m.LastNameFrom;
+    case kNameTo:
+      return m.LastNameTo;
+    case kCheckFrom:
+      return static_cast<long long>(m.CheckFrom);
+    case kCheckTo:
+      return static_cast<long long>(m.CheckTo);
+    case kBank:
+      return m.CashAccount;
+    default:
+      return m.State;
   }
 }
 
 void setLookupValue(RegisterChoices& m, int control, const rt::Value& v) {
   switch (control) {
-    case kPayFrom: m.PayFrom = rt::clip(v.toString()); break;
-    case kPayTo: m.PayTo = rt::clip(v.toString()); break;
-    case kDeptFrom: m.DeptFrom = rt::clip(v.toString()); break;
-    case kDeptTo: m.DeptTo = rt::clip(v.toString()); break;
-    case kEmpFrom: m.EmployeeFrom = rt::clip(v.toString()); break;
-    case kEmpTo: m.EmployeeTo = rt::clip(v.toString()); break;
-    case kNameFrom: m.LastNameFrom = rt::clip(v.toString()); break;
-    case kNameTo: m.LastNameTo = rt::clip(v.toString()); break;
-    case kCheckFrom: m.CheckFrom = static_cast<uint32_t>(v.toInt()); break;
-    case kCheckTo: m.CheckTo = static_cast<uint32_t>(v.toInt()); break;
-    case kBank: m.CashAccount = rt::clip(v.toString()); break;
-    default: m.State = rt::clip(v.toString()); break;
+    case kPayFrom:
+      m.PayFrom = rt::clip(v.toString());
+      break;
+    case kPayTo:
+      m.PayTo = rt::clip(v.toString());
+      break;
+    case kDeptFrom:
+      m.DeptFrom = rt::clip(v.toString());
+      break;
+    case kDeptTo:
+      m.DeptTo = rt::clip(v.toString());
+      break;
+    case kEmpFrom:
+      m.EmployeeFrom = rt::clip(v.toString());
+      break;
+    case kEmpTo:
+      m.EmployeeTo = rt::clip(v.toString());
+      break;
+    case kNameFrom:
+      m.LastNameFrom = rt::clip(v.toString());
+      break;
+    case kNameTo:
+      m.LastNameTo = rt::clip(v.toString());
+      break;
+    case kCheckFrom:
+      m.CheckFrom = static_cast<uint32_t>(v.toInt());
+      break;
+    case kCheckTo:
+      m.CheckTo = static_cast<uint32_t>(v.toInt());
+      break;
+    case kBank:
+      m.CashAccount = rt::clip(v.toString());
+      break;
+    default:
+      m.State = rt::clip(v.toString());
+      break;
   }
 }
 
@@ -376,7 +468,8 @@ void RegisterCriteriaWindow::takeLookupButton(int control) {
   Update();
   l->file->clear();
   l->file->set(l->field, lookupValue(m_, l->entry));
-  const bool chosen = Run(l->run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
+  const bool chosen =
+      Run(l->run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
   if (chosen) setLookupValue(m_, l->entry, l->file->get(l->field));
   fillRangeEnds(l->entry);
   // A chosen value is accepted in its entry as if typed: the entry's steps run on it next.
@@ -389,18 +482,25 @@ namespace {
 rt::Date* dateOf(RegisterChoices& m, int control) {
   switch (control) {
     case kPayEndFrom:
-    case kPayEndFromCalendar: return &m.PayEndFrom;
+    case kPayEndFromCalendar:
+      return &m.PayEndFrom;
     case kPayEndTo:
-    case kPayEndToCalendar: return &m.PayEndTo;
+    case kPayEndToCalendar:
+      return &m.PayEndTo;
     case kIssueFrom:
-    case kIssueFromCalendar: return &m.IssueDateFrom;
+    case kIssueFromCalendar:
+      return &m.IssueDateFrom;
     case kIssueTo:
-    case kIssueToCalendar: return &m.IssueDateTo;
-    default: return nullptr;
+    case kIssueToCalendar:
+      return &m.IssueDateTo;
+    default:
+      return nullptr;
   }
 }
 
-bool payEndControl(int control) { return control >= kPayEndFrom && control <= kPayEndToCalendar; }
+bool payEndControl(int control) {
+  return control >= kPayEndFrom && control <= kPayEndToCalendar;
+}
 
 }  // namespace
 
@@ -434,14 +534,29 @@ void RegisterCriteriaWindow::takeCalendarButton(int control) {
 
 void RegisterCriteriaWindow::CallProcedure(int number) {
   switch (number) {
-    case 1: glo::BROWSEPA06PAYROLLLIST(); break;
-    case 2: glo::BROWSEPA07DEPTINQUIRY(); break;
-    case 3: glo::BROWSEPA02EMPLOYEEINQUIRYEMPID(); break;
-    case 4: glo::BROWSEPA02EMPLOYEEINQUIRY(); break;
-    case 5: BrowsePA05CheckHistory2(); break;
-    case 6: glo::BROWSEPA01COMPANYBANKACCOUNT(); break;
-    case 7: glo::SELECTPA19STATELIST(); break;
-    default: break;
+    case 1:
+      glo::BROWSEPA06PAYROLLLIST();
+      break;
+    case 2:
+      glo::BROWSEPA07DEPTINQUIRY();
+      break;
+    case 3:
+      glo::BROWSEPA02EMPLOYEEINQUIRYEMPID();
+      break;
+    case 4:
+      glo::BROWSEPA02EMPLOYEEINQUIRY();
+      break;
+    case 5:
+      BrowsePA05CheckHistory2();
+      break;
+    case 6:
+      glo::BROWSEPA01COMPANYBANKACCOUNT();
+      break;
+    case 7:
+      glo::SELECTPA19STATELIST();
+      break;
+    default:
+      break;
   }
 }
 
@@ -449,25 +564,38 @@ Level RegisterCriteriaWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
   const int control = win().accepted();
   switch (control) {
-    case kType: applyReportType(); break;
-    case kOrder: applyOrder(); break;
-    case kCsvFile: applyCsv(); break;
+    case kType:
+      applyReportType();
+      break;
+    case kOrder:
+      applyOrder();
+      break;
+    case kCsvFile:
+      applyCsv();
+      break;
     case kCsvFolderButton:
       Update();
       if (rt::ui::chooseFolder("", m_.CsvFolder)) win().display(kCsvFolder);
       break;
-    case kEmailPdf: applyEmail(); break;
+    case kEmailPdf:
+      applyEmail();
+      break;
     case kPayEndFrom:
     case kPayEndTo:
     case kIssueFrom:
-    case kIssueTo: return takeDateEntry(control);
+    case kIssueTo:
+      return takeDateEntry(control);
     case kPayEndFromCalendar:
     case kPayEndToCalendar:
     case kIssueFromCalendar:
-    case kIssueToCalendar: takeCalendarButton(control); break;
+    case kIssueToCalendar:
+      takeCalendarButton(control);
+      break;
     case kPrint:
     case kPreview:
-    case kPdf: takeRun(control); break;
+    case kPdf:
+      takeRun(control);
+      break;
     default:
       if (const Lookup* l = findLookup(control)) {
         if (control == l->entry) return takeLookupEntry(control);

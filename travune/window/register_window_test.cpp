@@ -1,7 +1,6 @@
 // The check register window under scripts: defaults and settings, validation, the order and
 // date rules, a PDF run with its CSV file, log row and e-mail.
 #include "travune/window/register_window.h"
-#include "testing/recording_mail_client.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +11,10 @@
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/recording_mail_client.h"
+#include "testing/script_play.h"
 #include "travune/travune_test_support.h"
 #include "travune/window/register_settings.h"
-#include "testing/script_play.h"
 
 namespace travune {
 namespace {
@@ -50,7 +50,9 @@ class RegisterWindowTest : public testing::RegisterReportFixture {
   }
 
   std::string run(const std::string& script) {
-    return qev_testing::playScript("window \"Check Register Report\"\n" + script + "close\n", [&] { CriteriaForCheckRegisterReportPAY(); }, {.waitTimeout = std::chrono::milliseconds(3000)});
+    return qev_testing::playScript("window \"Check Register Report\"\n" + script + "close\n",
+                                   [&] { CriteriaForCheckRegisterReportPAY(); },
+                                   {.waitTimeout = std::chrono::milliseconds(3000)});
   }
   static std::string statusAndType() { return "check ?MOD:ChkOut on\ncheck ?MOD:ChkComp on\n"; }
 
@@ -73,10 +75,12 @@ TEST_F(RegisterWindowTest, ValidationStopsAtTheFirstFailure) {
     const char* message;
   };
   const Case cases[] = {
-      {"payroll end before start", statusAndType() + "type ?MOD:PayFrom \"BW2\"\ntype ?MOD:PayTo \"BW1\"\n",
+      {"payroll end before start",
+       statusAndType() + "type ?MOD:PayFrom \"BW2\"\ntype ?MOD:PayTo \"BW1\"\n",
        "Invalid Payroll ID Range"},
       {"issue dates reversed",
-       statusAndType() + "type ?MOD:IssueDateFrom \"06/28/24\"\ntype ?MOD:IssueDateTo \"06/01/24\"\n",
+       statusAndType() +
+           "type ?MOD:IssueDateFrom \"06/28/24\"\ntype ?MOD:IssueDateTo \"06/01/24\"\n",
        "Invalid Check Issue Date Range"},
       {"no type", "check ?MOD:ChkOut on\n", "Select at least one Check Type"},
   };
@@ -107,12 +111,13 @@ TEST_F(RegisterWindowTest, AnEmployeeTypedInIssueDateOrderLimitsTheRunToThatEmpl
   addEmployee(2, "E002", "Okafor", "Grace");
   addCheck({.id = 3, .no = 50003, .emp = "E002", .empAid = 2});
   const std::string folder = (root / "data").string();
-  EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportType \"No earnings or deductions\"\n"
-                                  "choose ?MOD:ReportOrder \"Check Issue Date\"\n"
-                                  "type ?MOD:EmployeeFrom \"E001\"\n"
-                                  "expect ?MOD:EmployeeTo \"E001\"\n"
-                                  "check ?MOD:CsvFile on\n"
-                                  "type ?MOD:CsvFolder \"" +
+  EXPECT_EQ(run(statusAndType() +
+                "choose ?MOD:ReportType \"No earnings or deductions\"\n"
+                "choose ?MOD:ReportOrder \"Check Issue Date\"\n"
+                "type ?MOD:EmployeeFrom \"E001\"\n"
+                "expect ?MOD:EmployeeTo \"E001\"\n"
+                "check ?MOD:CsvFile on\n"
+                "type ?MOD:CsvFolder \"" +
                 folder + "\"\npress \" &Print\"\n"),
             "");
   ASSERT_EQ(printer->jobs.size(), 1u);
@@ -140,9 +145,10 @@ TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettin
   users.Access.Insert();
   users.Access.Close();
   const std::string folder = (root / "data").string();
-  EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportType \"No earnings or deductions\"\n"
-                                  "check ?MOD:CsvFile on\n"
-                                  "type ?MOD:CsvFolder \"" +
+  EXPECT_EQ(run(statusAndType() +
+                "choose ?MOD:ReportType \"No earnings or deductions\"\n"
+                "check ?MOD:CsvFile on\n"
+                "type ?MOD:CsvFolder \"" +
                 folder +
                 "\"\n"
                 "check ?MOD:EmailPdf on\n"
@@ -187,7 +193,6 @@ TEST_F(RegisterWindowTest, AnEmptyPdfRunSendsNothing) {
   EXPECT_TRUE(mail->calls().empty());
 }
 
-
 TEST_F(RegisterWindowTest, EveryReportTypePrintsAndPreviews) {
   struct Case {
     const char* type;
@@ -196,18 +201,21 @@ TEST_F(RegisterWindowTest, EveryReportTypePrintsAndPreviews) {
   const Case cases[] = {
       {"Detailed earnings & detailed deductions", "Check Register Detail Report"},
       {"Summary earnings & summary deductions", "Check Register Summary Report"},
-      {"Summary earnings & detailed deductions", "Check Register Detailed Deductions/Summary Earnings"},
-      {"Detailed earnings & summary deductions", "Check Register Detailed Earnings/Summary Deductions"},
+      {"Summary earnings & detailed deductions",
+       "Check Register Detailed Deductions/Summary Earnings"},
+      {"Detailed earnings & summary deductions",
+       "Check Register Detailed Earnings/Summary Deductions"},
       {"No earnings or deductions", "Check Register - One Line Per Check"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     printer->jobs.clear();
     previews.clear();
-    EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportType \"" + c.type + "\"\n"
-                                    "press \" &Print\"\n"
-                                    "press \"P&review\"\n"
-                                    "preview close\n"),
+    EXPECT_EQ(run(statusAndType() + "choose ?MOD:ReportType \"" + c.type +
+                  "\"\n"
+                  "press \" &Print\"\n"
+                  "press \"P&review\"\n"
+                  "preview close\n"),
               "");
     ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_EQ(printer->jobs[0].name, c.job);

@@ -27,23 +27,27 @@ const rt::ui::WindowDef& windowDef() {
     d.w = 395;
     d.h = 165;
     d.icon = "TOLVEN9Q.ICO";
-    auto add = [&d](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
-                    int parent) -> rt::ui::ControlDef& {
-      rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
+    auto add = [&d](int feq, ControlType type, std::string use, std::string text, int x, int y,
+                    int w, int h, int parent) -> rt::ui::ControlDef& {
+      rt::ui::ControlDef& c =
+          rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
       c.parent = parent;
       return c;
     };
     add(kSheet, ControlType::Sheet, "", "", 4, 4, 387, 130, 0);
     add(kTab, ControlType::Tab, "", "Confirm", 0, 0, 0, 0, kSheet);
     add(kHowPrompt, ControlType::Prompt, "", "MAPI vs SMTP", 14, 22, 200, 10, kTab);
-    add(kHow, ControlType::String, "?LOC:MESSAGELINE1", "", 14, 33, 370, 10, kTab).picture = "@s100";
+    add(kHow, ControlType::String, "?LOC:MESSAGELINE1", "", 14, 33, 370, 10, kTab).picture =
+        "@s100";
     add(kCodesPrompt, ControlType::Prompt, "", "Customer Code Range", 14, 50, 200, 10, kTab);
-    add(kCodes, ControlType::String, "?LOC:MESSAGELINE2", "", 14, 61, 370, 10, kTab).picture = "@s100";
+    add(kCodes, ControlType::String, "?LOC:MESSAGELINE2", "", 14, 61, 370, 10, kTab).picture =
+        "@s100";
     add(kTypesPrompt, ControlType::Prompt, "", "Customer Type Range", 14, 78, 200, 10, kTab);
-    add(kTypes, ControlType::String, "?LOC:MESSAGELINE3", "", 14, 89, 370, 10, kTab).picture = "@s100";
+    add(kTypes, ControlType::String, "?LOC:MESSAGELINE3", "", 14, 89, 370, 10, kTab).picture =
+        "@s100";
     add(kNote, ControlType::String, "",
-        "Select the OK button to continue, or the Cancel button to return to the previous window.", 14, 110, 370,
-        10, kTab);
+        "Select the OK button to continue, or the Cancel button to return to the previous window.",
+        14, 110, 370, 10, kTab);
     add(kOk, ControlType::Button, "", "&OK", 280, 142, 50, 16, 0);
     add(kCancel, ControlType::Button, "", "&Cancel", 336, 142, 50, 16, 0);
     return d;
@@ -62,7 +66,8 @@ cmn::ProcedureSettings confirmationSettings() {
 
 class ConfirmationWindow : public cmn::WindowProcedure {
  public:
-  ConfirmationWindow() : WindowProcedure(zorpelFrame(), confirmationSettings()), lines_(confirmationLines()) {}
+  ConfirmationWindow()
+      : WindowProcedure(zorpelFrame(), confirmationSettings()), lines_(confirmationLines()) {}
 
   rt::ui::Level TakeAccepted() override {
     const rt::ui::Level level = WindowProcedure::TakeAccepted();
@@ -70,7 +75,8 @@ class ConfirmationWindow : public cmn::WindowProcedure {
     if (control == kOk || control == kCancel) {
       const char answer = control == kOk ? 'Y' : 'N';
       emailRun().update([answer](EmailRunState& v) { v.Confirmation = answer; });
-      RESPONSE = control == kOk ? rt::ui::response::RequestCompleted : rt::ui::response::RequestCancelled;
+      RESPONSE =
+          control == kOk ? rt::ui::response::RequestCompleted : rt::ui::response::RequestCancelled;
       PostClose();
     }
     return level;
@@ -93,7 +99,8 @@ class ConfirmationWindow : public cmn::WindowProcedure {
 ConfirmationLines confirmationLines() {
   const StatementModule m = emailStatementModule().snapshot().statement;
   ConfirmationLines l;
-  l.how = glo::GLO_USESMTP.clipped() == "Y" ? "SMTP" : "MAPI. (Use MAPI if you have not setup SMTP.)";
+  l.how =
+      glo::GLO_USESMTP.clipped() == "Y" ? "SMTP" : "MAPI. (Use MAPI if you have not setup SMTP.)";
   l.codes = rangeLine(m.StartCustCode, m.EndCustCode);
   l.types = rangeLine(m.StartCustType, m.EndCustType);
   return l;

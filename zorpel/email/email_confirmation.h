@@ -18,7 +18,19 @@ struct ConfirmationLines {
 ConfirmationLines confirmationLines();
 
 namespace confirmation {
-enum Feq : int { kSheet = 1, kTab, kHowPrompt, kHow, kCodesPrompt, kCodes, kTypesPrompt, kTypes, kNote, kOk, kCancel };
+enum Feq : int {
+  kSheet = 1,
+  kTab,
+  kHowPrompt,
+  kHow,
+  kCodesPrompt,
+  kCodes,
+  kTypesPrompt,
+  kTypes,
+  kNote,
+  kOk,
+  kCancel
+};
 }  // namespace confirmation
 
 }  // namespace zorpel

@@ -31,18 +31,23 @@ namespace {
 constexpr long kWindowColour = 0x80000005;  // the system's window background
 constexpr size_t kBodyWidth = 200;
 
-bool blank(const std::string& s) { return rt::clip(s).empty(); }
+bool blank(const std::string& s) {
+  return rt::clip(s).empty();
+}
 
 rt::ui::Binding bindGlobal(glo::GlobalText& g) {
-  return {[&g] { return rt::Value(g.clipped()); }, [&g](const rt::Value& v) { g.set(v.toString()); }};
+  return {[&g] { return rt::Value(g.clipped()); },
+          [&g](const rt::Value& v) { g.set(v.toString()); }};
 }
 
 const RangeLookup* findLookup(int control) {
   static const RangeLookup lookups[] = {
-      {kStartCustCode, kStartCustCodeLookup, kEndCustCode, kEndCustCodeLookup, 1, &glo::AR02CUSTOMER, "UKCustCode",
-       "CustCode", &StatementModule::StartCustCode, &StatementModule::EndCustCode, true},
-      {kStartCustType, kStartCustTypeLookup, kEndCustType, kEndCustTypeLookup, 2, &glo::AR15CUSTOMERTYPE,
-       "PKCUSTOMERTYPE", "CustomerType", &StatementModule::StartCustType, &StatementModule::EndCustType, true},
+      {kStartCustCode, kStartCustCodeLookup, kEndCustCode, kEndCustCodeLookup, 1,
+       &glo::AR02CUSTOMER, "UKCustCode", "CustCode", &StatementModule::StartCustCode,
+       &StatementModule::EndCustCode, true},
+      {kStartCustType, kStartCustTypeLookup, kEndCustType, kEndCustTypeLookup, 2,
+       &glo::AR15CUSTOMERTYPE, "PKCUSTOMERTYPE", "CustomerType", &StatementModule::StartCustType,
+       &StatementModule::EndCustType, true},
   };
   return findRangeLookup(lookups, control);
 }
@@ -52,13 +57,16 @@ const RangeLookup* findLookup(int control) {
 EmailCriteriaWindow::EmailCriteriaWindow()
     : StatementChoicesWindow(
           choicesWindowSettings("CriteriaForEmailStatement", kOrder, kHelp,
-                                {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR15CUSTOMERTYPE, &glo::AR45STATEEMAILHST,
-                                 &glo::QEVUSERS, &glo::QEVUSERACTIONS, &glo::SMTPSETTINGS, &glo::AR07OPENITEM}),
+                                {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR15CUSTOMERTYPE,
+                                 &glo::AR45STATEEMAILHST, &glo::QEVUSERS, &glo::QEVUSERACTIONS,
+                                 &glo::SMTPSETTINGS, &glo::AR07OPENITEM}),
           kCancel, emailStatementModule().snapshot().statement,
           {kStatementDate, kStatementDateCalendar, kLastDate, kMinAmount}),
       body_(emailRun().snapshot().Body) {}
 
-const rt::ui::WindowDef& EmailCriteriaWindow::windowDef() const { return emailCriteriaWindowDef(); }
+const rt::ui::WindowDef& EmailCriteriaWindow::windowDef() const {
+  return emailCriteriaWindowDef();
+}
 
 rt::ui::Bindings EmailCriteriaWindow::bindings() {
   rt::ui::Bindings b = choiceBindings();
@@ -82,9 +90,9 @@ void EmailCriteriaWindow::InitAfterPosition() {
   m_.StatementDate = rt::today();
   m_.OICust = 'N';
   m_.BFCust = 'N';
-  for (auto var : {&StatementModule::StartCustCode, &StatementModule::EndCustCode, &StatementModule::StartCustType,
-                   &StatementModule::EndCustType, &StatementModule::StartBillingCycle,
-                   &StatementModule::EndBillingCycle})
+  for (auto var : {&StatementModule::StartCustCode, &StatementModule::EndCustCode,
+                   &StatementModule::StartCustType, &StatementModule::EndCustType,
+                   &StatementModule::StartBillingCycle, &StatementModule::EndBillingCycle})
     (m_.*var).clear();
   m_.ZeroBalanceFlag = 'N';
   m_.MinBalanceFlag = 'N';
@@ -99,7 +107,8 @@ void EmailCriteriaWindow::InitAfterPosition() {
 
   if (m_.ReportOrderCode == 'C') {
     for (int f = kStartCustCode; f <= kEndCustCodeLookup; ++f) w.enable(f);
-    for (int f : {kStartCustCode, kEndCustCode}) w.setProperty(f, rt::ui::prop::Background, kWindowColour);
+    for (int f : {kStartCustCode, kEndCustCode})
+      w.setProperty(f, rt::ui::prop::Background, kWindowColour);
   }
   setMinBalanceControls();
   w.display();
@@ -108,16 +117,24 @@ void EmailCriteriaWindow::InitAfterPosition() {
 
 void EmailCriteriaWindow::CallProcedure(int number) {
   switch (number) {
-    case 1: glo::BROWSEAR02CUSTOMERS(); break;
-    case 2: glo::BROWSEAR15CUSTOMERTYPE(); break;
-    case 3: glo::BROWSESMTP01SETTINGS(); break;
-    default: break;
+    case 1:
+      glo::BROWSEAR02CUSTOMERS();
+      break;
+    case 2:
+      glo::BROWSEAR15CUSTOMERTYPE();
+      break;
+    case 3:
+      glo::BROWSESMTP01SETTINGS();
+      break;
+    default:
+      break;
   }
 }
 
 Level EmailCriteriaWindow::takeSmtpEntry() {
   const std::string name = glo::GLO_SMTPCODE.clipped();
-  if (name.empty() && !win().property(kSmtpCode, rt::ui::prop::Required).isTrue()) return Level::Benign;
+  if (name.empty() && !win().property(kSmtpCode, rt::ui::prop::Required).isTrue())
+    return Level::Benign;
   auto& f = glo::SMTPSETTINGS;
   f.SMTPNAME = name;
   if (f.Access.TryFetch("PKSMTPNAME") != 0) {
@@ -146,7 +163,9 @@ Level EmailCriteriaWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
   const int control = win().accepted();
   switch (control) {
-    case kOrder: m_.ReportOrderCode = 'C'; break;
+    case kOrder:
+      m_.ReportOrderCode = 'C';
+      break;
     case kDetail:
       for (const auto& o : detailOrders())
         if (detailDescription_ == o.description) m_.DetailOrderCode = o.code;
@@ -156,14 +175,26 @@ Level EmailCriteriaWindow::TakeAccepted() {
       if (m_.MinBalanceFlag == 'Y') win().select(kMinAmount);
       break;
     case kStatementDate:
-    case kLastDate: return takeDateEntry(control);
+    case kLastDate:
+      return takeDateEntry(control);
     case kStatementDateCalendar:
-    case kLastDateCalendar: takeCalendarButton(control); break;
-    case kSmtpCode: return takeSmtpEntry();
-    case kSmtpCodeLookup: takeSmtpButton(); break;
-    case kEmailLog: startEmailHistoryBrowse(); break;
-    case kPreview: takePreview(); break;
-    case kPdfEmail: takeSend(); break;
+    case kLastDateCalendar:
+      takeCalendarButton(control);
+      break;
+    case kSmtpCode:
+      return takeSmtpEntry();
+    case kSmtpCodeLookup:
+      takeSmtpButton();
+      break;
+    case kEmailLog:
+      startEmailHistoryBrowse();
+      break;
+    case kPreview:
+      takePreview();
+      break;
+    case kPdfEmail:
+      takeSend();
+      break;
     default:
       if (const RangeLookup* l = findLookup(control)) {
         if (control == l->start || control == l->end) return takeRangeEntry(*l, control);
@@ -174,7 +205,9 @@ Level EmailCriteriaWindow::TakeAccepted() {
   return level;
 }
 
-bool EmailCriteriaWindow::validate() { return passes(validateEmailCriteria(m_)); }
+bool EmailCriteriaWindow::validate() {
+  return passes(validateEmailCriteria(m_));
+}
 
 void EmailCriteriaWindow::takePreview() {
   Update();
@@ -195,7 +228,8 @@ bool EmailCriteriaWindow::mailSettingsReady() {
   f.SMTPNAME = glo::GLO_SMTPCODE.clipped();
   const bool found = f.Access.TryFetch("PKSMTPNAME") == 0;
   if (found && f.PASSWORDREQUIRED.clipped() == "Y" && glo::GLO_USERPASSWORD.blank()) {
-    rt::message("SMTP Settings Require a Password. Please Enter a Password.", "Missing Data", rt::Icon::Exclamation);
+    rt::message("SMTP Settings Require a Password. Please Enter a Password.", "Missing Data",
+                rt::Icon::Exclamation);
     win().select(kPassword);
     return false;
   }
@@ -214,7 +248,8 @@ void EmailCriteriaWindow::takeSend() {
   }
   if (!validate()) return;
   publish();
-  const EmailRunTotals totals = sendStatements(m_, rt::clip(body_), glo::GLO_USESMTP.clipped() == "Y");
+  const EmailRunTotals totals =
+      sendStatements(m_, rt::clip(body_), glo::GLO_USESMTP.clipped() == "Y");
   saveCriteria(kEmailSection, m_);
   std::error_code ec;
   std::filesystem::create_directories(criteriaIniPath().parent_path(), ec);

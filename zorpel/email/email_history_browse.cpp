@@ -36,9 +36,10 @@ const rt::ui::WindowDef& windowDef() {
     d.h = 350;
     d.icon = "TOLVEN9Q.ICO";
     d.modal = false;
-    auto add = [&d](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
-                    int parent, std::string picture = "") -> rt::ui::ControlDef& {
-      rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
+    auto add = [&d](int feq, ControlType type, std::string use, std::string text, int x, int y,
+                    int w, int h, int parent, std::string picture = "") -> rt::ui::ControlDef& {
+      rt::ui::ControlDef& c =
+          rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
       c.parent = parent;
       c.picture = std::move(picture);
       return c;
@@ -48,8 +49,8 @@ const rt::ui::WindowDef& windowDef() {
     add(kCodeLocator, ControlType::String, "?ARSTEM:CUSTCODE", "", 12, 22, 60, 10, kCodeTab, "@s9");
     add(kDateTab, ControlType::Tab, "", "Email &Date", 0, 0, 0, 0, kSheet);
     add(kDateLocator, ControlType::Entry, "?ARSTEM:DATESENT", "", 12, 22, 50, 10, kDateTab, "@d1");
-    add(kDateHint, ControlType::String, "", "Enter the complete date (mmddyy) and press <Tab>", 70, 22, 200, 10,
-        kDateTab);
+    add(kDateHint, ControlType::String, "", "Enter the complete date (mmddyy) and press <Tab>", 70,
+        22, 200, 10, kDateTab);
     rt::ui::ControlDef& list = add(kList, ControlType::List, "", "", 12, 38, 540, 274, 0);
     list.format = kListFormat;
     list.tip = "Double Click To Select The Highlighted Record";
@@ -74,8 +75,8 @@ cmn::ListSettings listSettings() {
   cmn::ListSettings l;
   l.list = kList;
   l.format = kListFormat;
-  l.columns = {"ARSTEM:CUSTCODE",   "ARSTEM:DATESENT", "ARSTEM:TIMESENT", "ARSTEM:EMAILADDRTO",
-               "ARSTEM:USERCODE",   "ARSTEM:STATEDATE", "ARSTEM:LASTSTDATE", "ARSTEM:NOTES"};
+  l.columns = {"ARSTEM:CUSTCODE", "ARSTEM:DATESENT",  "ARSTEM:TIMESENT",   "ARSTEM:EMAILADDRTO",
+               "ARSTEM:USERCODE", "ARSTEM:STATEDATE", "ARSTEM:LASTSTDATE", "ARSTEM:NOTES"};
   // The second tab takes the first order, any other tab the last.
   cmn::SortOrder byDate{"ARSTEM:AKDATECUSTCODE", true, kDateLocator, "ARSTEM:DATESENT", 8, "d1"};
   byDate.entryLocator = true;
@@ -101,7 +102,9 @@ void BrowseAR45StatementEmailHistory() {
   glo::GLOBALRESPONSE = procedure.Run();
 }
 
-void startEmailHistoryBrowse() { rt::ui::START(BrowseAR45StatementEmailHistory, kStackBytes); }
+void startEmailHistoryBrowse() {
+  rt::ui::START(BrowseAR45StatementEmailHistory, kStackBytes);
+}
 
 }  // namespace zorpel
 

@@ -14,7 +14,17 @@ void BrowseAR45StatementEmailHistory();
 void startEmailHistoryBrowse();
 
 namespace email_history {
-enum Feq : int { kSheet = 1, kCodeTab, kCodeLocator, kDateTab, kDateLocator, kDateHint, kList, kSelect, kClose };
+enum Feq : int {
+  kSheet = 1,
+  kCodeTab,
+  kCodeLocator,
+  kDateTab,
+  kDateLocator,
+  kDateHint,
+  kList,
+  kSelect,
+  kClose
+};
 }  // namespace email_history
 
 }  // namespace zorpel

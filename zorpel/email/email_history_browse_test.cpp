@@ -28,7 +28,9 @@ class EmailHistoryBrowseTest : public testing::EmailRunFixture {
 };
 
 TEST_F(EmailHistoryBrowseTest, EmptyHistoryOpensWithBothTabs) {
-  EXPECT_EQ(run(BrowseAR45StatementEmailHistory, kBrowse + "tab \"Email &Date\"\ntab \"Customer &Code\"\nclose\n"), "");
+  EXPECT_EQ(run(BrowseAR45StatementEmailHistory,
+                kBrowse + "tab \"Email &Date\"\ntab \"Customer &Code\"\nclose\n"),
+            "");
 }
 
 TEST_F(EmailHistoryBrowseTest, OrdersAndTheDateEntryPositionTheList) {
@@ -39,19 +41,26 @@ TEST_F(EmailHistoryBrowseTest, OrdersAndTheDateEntryPositionTheList) {
   addRow("C100", feb, "SENT W/MAPI");
   // A line as the list shows it: the statement dates are blank in these rows.
   auto line = [](const char* cust, const char* date, const char* note) {
-    return std::string(cust) + "     |" + date + "|09:00AM|ap@example.com" + std::string(26, ' ') + "|" +
-           std::string(20, ' ') + "|        |        |" + note;
+    return std::string(cust) + "     |" + date + "|09:00AM|ap@example.com" + std::string(26, ' ') +
+           "|" + std::string(20, ' ') + "|        |        |" + note;
   };
-  const std::string script = kBrowse + "expect #7 \"" + line("C100", "02/01/24", "SENT W/MAPI") + "\"\n" +
+  const std::string script = kBrowse + "expect #7 \"" + line("C100", "02/01/24", "SENT W/MAPI") +
+                             "\"\n" +
                              "tab \"Email &Date\"\n"
-                             "expect #7 \"" + line("C100", "02/01/24", "SENT W/MAPI") + "\"\n" +
+                             "expect #7 \"" +
+                             line("C100", "02/01/24", "SENT W/MAPI") + "\"\n" +
                              "key #7 Down\n"
-                             "expect #7 \"" + line("C200", "02/01/24", "Error 550") + "\"\n" +
+                             "expect #7 \"" +
+                             line("C200", "02/01/24", "Error 550") + "\"\n" +
                              "type ?ARSTEM:DATESENT \"03/01/24\"\n"
-                             "expect #7 \"" + line("C100", "03/01/24", "SENT W/SMTP") + "\"\n"
+                             "expect #7 \"" +
+                             line("C100", "03/01/24", "SENT W/SMTP") +
+                             "\"\n"
                              "tab \"Customer &Code\"\n"
                              "key #7 Ctrl+End\n"
-                             "expect #7 \"" + line("C300", "02/01/24", "SENT W/SMTP") + "\"\n"
+                             "expect #7 \"" +
+                             line("C300", "02/01/24", "SENT W/SMTP") +
+                             "\"\n"
                              "close\n";
   EXPECT_EQ(run(BrowseAR45StatementEmailHistory, script), "");
 }

@@ -6,11 +6,17 @@ namespace {
 constexpr size_t kResultWidth = 20;
 }
 
-std::string senderResultText(const std::string& text) { return text.substr(0, kResultWidth); }
+std::string senderResultText(const std::string& text) {
+  return text.substr(0, kResultWidth);
+}
 
-void EmailRunState::setSmtpResult(const std::string& text) { SmtpResult = senderResultText(text); }
+void EmailRunState::setSmtpResult(const std::string& text) {
+  SmtpResult = senderResultText(text);
+}
 
-void EmailRunState::setMapiResult(const std::string& text) { MapiResult = senderResultText(text); }
+void EmailRunState::setMapiResult(const std::string& text) {
+  MapiResult = senderResultText(text);
+}
 
 cmn::ModuleVariables<EmailRunState>& emailRun() {
   static cmn::ModuleVariables<EmailRunState> variables;

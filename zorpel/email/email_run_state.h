@@ -16,13 +16,13 @@
 namespace zorpel {
 
 struct EmailRunState {
-  std::string Body;        // LOC:BODY, STRING(200): the message text
-  std::string Recipient;   // STRING(50)
-  std::string Subject;     // STRING(100)
-  std::string Attachment;  // the statement's PDF file, a full path kept whole
-  std::string SmtpResult;  // STRING(20): blank = sent, else the SMTP sender's outcome
-  std::string MapiResult;  // STRING(20): blank = sent, else the system-mail sender's outcome
-  char Confirmation = 'N'; // 'Y' once the confirmation window was confirmed
+  std::string Body;         // LOC:BODY, STRING(200): the message text
+  std::string Recipient;    // STRING(50)
+  std::string Subject;      // STRING(100)
+  std::string Attachment;   // the statement's PDF file, a full path kept whole
+  std::string SmtpResult;   // STRING(20): blank = sent, else the SMTP sender's outcome
+  std::string MapiResult;   // STRING(20): blank = sent, else the system-mail sender's outcome
+  char Confirmation = 'N';  // 'Y' once the confirmation window was confirmed
 
   void setSmtpResult(const std::string& text);  // cut to 20 characters
   void setMapiResult(const std::string& text);  // cut to 20 characters

@@ -27,20 +27,22 @@ class EmailRunTest : public testing::EmailRunFixture {
 TEST_F(EmailRunTest, SmtpRunSendsEachStatementRecordsHistoryAndKeepsTheUnsentPdfs) {
   SmtpTestServer server({"", "", {"refused@mailbox.example"}});
   addSmtpRow("LOCAL", "127.0.0.1", server.port());
-  const std::string script = smtpSteps("LOCAL") +
-                             "type ?MOD:Message \"Thank you\"\n"
-                             "press \"P&DF and Email\"\n" +
-                             kConfirm +
-                             "answer \"Email address not found for C200\" \"OK\"\n"
-                             "answer \"Error reported on sending the email. error# = 550\" \"OK\"\n"
-                             "answer \"Email address of C500 refused: the address holds a comma\" \"OK\"\n"
-                             "answer \"Emailing Complete\" \"OK\"\n" +
-                             kWindow + "close\n";
+  const std::string script =
+      smtpSteps("LOCAL") +
+      "type ?MOD:Message \"Thank you\"\n"
+      "press \"P&DF and Email\"\n" +
+      kConfirm +
+      "answer \"Email address not found for C200\" \"OK\"\n"
+      "answer \"Error reported on sending the email. error# = 550\" \"OK\"\n"
+      "answer \"Email address of C500 refused: the address holds a comma\" \"OK\"\n"
+      "answer \"Emailing Complete\" \"OK\"\n" +
+      kWindow + "close\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
 
   const auto received = server.messages();
   ASSERT_EQ(received.size(), 1u);
-  EXPECT_EQ(SmtpTestServer::envelope(received[0]), "from statements@acme.example\nto ap@baker.example\n");
+  EXPECT_EQ(SmtpTestServer::envelope(received[0]),
+            "from statements@acme.example\nto ap@baker.example\n");
   const std::string parsed = server.readMessage(received[0]);
   EXPECT_NE(parsed.find("From: statements@acme.example\nTo: ap@baker.example\nSubject: Statement\n"
                         "Date: yes\nMessage-ID: yes\nBody: 'A PDF of your Statement is Attached"),
@@ -76,16 +78,20 @@ TEST_F(EmailRunTest, ARefusedAddressShowsTheCustomerAndWhyAndRecordsAnError) {
     const char* address;
     const char* why;
   };
-  const Case cases[] = {{"ap@baker.example\r\nRCPT TO:<x@evil.example>", "the address holds a line break"},
-                        {"ap@baker.example, boss@baker.example", "the address holds a comma (one address only)"},
-                        {"ap@baker.example;boss@baker.example", "the address holds a semicolon (one address only)"}};
+  const Case cases[] = {
+      {"ap@baker.example\r\nRCPT TO:<x@evil.example>", "the address holds a line break"},
+      {"ap@baker.example, boss@baker.example", "the address holds a comma (one address only)"},
+      {"ap@baker.example;boss@baker.example", "the address holds a semicolon (one address only)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     setAddress("C100", c.address);
-    const std::string script = kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
-                                         "press \"P&DF and Email\"\n" + kConfirm +
-                               "answer \"Email address of C100 refused: " + c.why + ". error# = 3\" \"OK\"\n"
-                               "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
+    const std::string script = kWindow +
+                               "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
+                               "press \"P&DF and Email\"\n" +
+                               kConfirm + "answer \"Email address of C100 refused: " + c.why +
+                               ". error# = 3\" \"OK\"\n"
+                               "answer \"Emailing Complete\" \"OK\"\n" +
+                               kWindow + "close\n";
     ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
     EXPECT_EQ(history().back().note, "Error 3");
     EXPECT_TRUE(mail->calls().empty());
@@ -97,12 +103,15 @@ TEST_F(EmailRunTest, TheSendWindowNamesEachCustomerAndCancelsBetweenTwo) {
   SmtpTestServer server;
   addSmtpRow("LOCAL", "127.0.0.1", server.port());
   const std::string sending = "window \"Emailing Statements\"\n";
-  const std::string script = smtpSteps("LOCAL") + "press \"P&DF and Email\"\n" + kConfirm + sending +
+  const std::string script = smtpSteps("LOCAL") + "press \"P&DF and Email\"\n" + kConfirm +
+                             sending +
                              "expect ?LOC:SENDING \"Sending the statement of C100, 1 of 4\"\n"
                              "answer \"Email address not found for C200\" \"OK\"\n" +
-                             sending + "expect ?LOC:SENDING \"Sending the statement of C400, 3 of 4\"\n"
+                             sending +
+                             "expect ?LOC:SENDING \"Sending the statement of C400, 3 of 4\"\n"
                              "press \"&Cancel\"\n"
-                             "answer \"Emailing Canceled.\" \"OK\"\n" + kWindow + "close\n";
+                             "answer \"Emailing Canceled.\" \"OK\"\n" +
+                             kWindow + "close\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
   EXPECT_EQ(server.messages().size(), 1u);
   const auto rows = history();
@@ -122,23 +131,33 @@ TEST_F(EmailRunTest, ChecksBeforeTheRunStopItWithNothingWritten) {
   } cases[] = {
       {"no settings name", kWindow + "choose ?GLO:USESMTP \"Y\"\npress \"P&DF and Email\"\n"
                                      "answer \"Select SMTP Settings to Use.\" \"OK\"\n"},
-      {"password required, none typed", smtpSteps("SECURE") + "press \"P&DF and Email\"\n"
-                                                              "answer \"SMTP Settings Require a Password. Please "
-                                                              "Enter a Password.\" \"OK\"\n"},
-      {"confirmation cancelled", smtpSteps("LOCAL") + "press \"P&DF and Email\"\n"
-                                                      "window \"Email Statement Confirmation\"\npress \"&Cancel\"\n"
-                                                      "answer \"Emailing Canceled.\" \"OK\"\n" + kWindow},
-      {"confirmation closed", kWindow + "choose ?GLO:USESMTP \"N\"\npress \"P&DF and Email\"\n"
-                                        "window \"Email Statement Confirmation\"\n"
-                                        "expect ?LOC:MESSAGELINE1 \"MAPI. (Use MAPI if you have not setup SMTP.)\"\n"
-                                        "close\n"
-                                        "answer \"Emailing Canceled.\" \"OK\"\n" + kWindow},
-      {"end code without start", kWindow + "type ?MOD:EndCustCode \"C200\"\npress \"P&DF and Email\"\n"
-                                           "window \"Email Statement Confirmation\"\n"
-                                           "expect ?LOC:MESSAGELINE2 \"None.\"\npress \"&OK\"\n"
-                                           "answer \"Please Enter Complete Range for Customer Code.\" \"OK\"\n" + kWindow},
-      {"aging periods out of order", kWindow + "type ?MOD:AgingPeriod3 \"60\"\npress \"P&DF and Email\"\n" + kConfirm +
-                                         "answer \"Aging Period 2 Must Be Less Than Following\" \"OK\"\n" + kWindow},
+      {"password required, none typed", smtpSteps("SECURE") +
+                                            "press \"P&DF and Email\"\n"
+                                            "answer \"SMTP Settings Require a Password. Please "
+                                            "Enter a Password.\" \"OK\"\n"},
+      {"confirmation cancelled", smtpSteps("LOCAL") +
+                                     "press \"P&DF and Email\"\n"
+                                     "window \"Email Statement Confirmation\"\npress \"&Cancel\"\n"
+                                     "answer \"Emailing Canceled.\" \"OK\"\n" +
+                                     kWindow},
+      {"confirmation closed",
+       kWindow +
+           "choose ?GLO:USESMTP \"N\"\npress \"P&DF and Email\"\n"
+           "window \"Email Statement Confirmation\"\n"
+           "expect ?LOC:MESSAGELINE1 \"MAPI. (Use MAPI if you have not setup SMTP.)\"\n"
+           "close\n"
+           "answer \"Emailing Canceled.\" \"OK\"\n" +
+           kWindow},
+      {"end code without start",
+       kWindow +
+           "type ?MOD:EndCustCode \"C200\"\npress \"P&DF and Email\"\n"
+           "window \"Email Statement Confirmation\"\n"
+           "expect ?LOC:MESSAGELINE2 \"None.\"\npress \"&OK\"\n"
+           "answer \"Please Enter Complete Range for Customer Code.\" \"OK\"\n" +
+           kWindow},
+      {"aging periods out of order",
+       kWindow + "type ?MOD:AgingPeriod3 \"60\"\npress \"P&DF and Email\"\n" + kConfirm +
+           "answer \"Aging Period 2 Must Be Less Than Following\" \"OK\"\n" + kWindow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,8 +185,10 @@ TEST_F(EmailRunTest, IncompleteSettingsAndADownServerKeepEveryPdf) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    const std::string script = smtpSteps(c.row) + "type ?MOD:StartCustCode \"C100\"\npress \"P&DF and Email\"\n" +
-                               kConfirm + "answer \"" + c.message + "\" \"OK\"\nanswer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
+    const std::string script =
+        smtpSteps(c.row) + "type ?MOD:StartCustCode \"C100\"\npress \"P&DF and Email\"\n" +
+        kConfirm + "answer \"" + c.message + "\" \"OK\"\nanswer \"Emailing Complete\" \"OK\"\n" +
+        kWindow + "close\n";
     ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
     ASSERT_FALSE(history().empty());
     EXPECT_EQ(history().back().note, c.note);
@@ -177,18 +198,21 @@ TEST_F(EmailRunTest, IncompleteSettingsAndADownServerKeepEveryPdf) {
   // The placeholder goes to the library's own settings file.
   const rt::IniFile own(rt::Paths::resolve(".\\zorpel.INI"));
   EXPECT_EQ(own.get("MailSettings", "SmtpServer", ""), "smtp.example.com");
-  EXPECT_EQ(own.get("MailSettings", "SmtpUserPass", "<none>"), "<none>") << "no password is needed by the row";
+  EXPECT_EQ(own.get("MailSettings", "SmtpUserPass", "<none>"), "<none>")
+      << "no password is needed by the row";
 }
 
 TEST_F(EmailRunTest, AuthOverStartTlsUsesTheTypedPasswordAndForgetsItAfterwards) {
   SmtpTestServer server({"starttls", "mailer:Typed Secret 1", {}});
   addSmtpRow("SECURE", "localhost", server.port(), "Y", "Y", "mailer");
-  ASSERT_TRUE(rt::IniFile(rt::Paths::resolve("QEVMAIL.INI")).put("SMTP", "CAFILE", server.certificate().string()));
+  ASSERT_TRUE(rt::IniFile(rt::Paths::resolve("QEVMAIL.INI"))
+                  .put("SMTP", "CAFILE", server.certificate().string()));
   const std::string script = smtpSteps("SECURE") +
                              "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n"
                              "type ?MOD:StartCustCode \"C100\"\n"
                              "press \"P&DF and Email\"\n" +
-                             kConfirm + "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
+                             kConfirm + "answer \"Emailing Complete\" \"OK\"\n" + kWindow +
+                             "close\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
   ASSERT_EQ(server.messages().size(), 1u);
   EXPECT_EQ(history().at(0).note, "SENT W/SMTP");
@@ -200,9 +224,13 @@ TEST_F(EmailRunTest, AuthOverStartTlsUsesTheTypedPasswordAndForgetsItAfterwards)
 }
 
 TEST_F(EmailRunTest, SystemMailSendsThroughTheMailServiceAndRecordsItsFailures) {
-  const std::string sendC100 = kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
-                                         "press \"P&DF and Email\"\n" + kConfirm;
-  ASSERT_EQ(run(CriteriaForEmailStatement, sendC100 + "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n"), "");
+  const std::string sendC100 = kWindow +
+                               "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
+                               "press \"P&DF and Email\"\n" +
+                               kConfirm;
+  ASSERT_EQ(run(CriteriaForEmailStatement,
+                sendC100 + "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n"),
+            "");
   const auto calls = mail->calls();
   ASSERT_EQ(calls.size(), 1u);
   const auto& m = calls[0].message;
@@ -220,7 +248,8 @@ TEST_F(EmailRunTest, SystemMailSendsThroughTheMailServiceAndRecordsItsFailures) 
   mail->failWith(2, "No mail program");
   ASSERT_EQ(run(CriteriaForEmailStatement, sendC100 +
                                                "answer \"Error (2) No mail program\" \"OK\"\n"
-                                               "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n"),
+                                               "answer \"Emailing Complete\" \"OK\"\n" +
+                                               kWindow + "close\n"),
             "");
   EXPECT_EQ(history().at(1).note, "Error on Email 2");
   EXPECT_TRUE(std::filesystem::exists(statementPdf("C100")));
@@ -230,7 +259,8 @@ TEST_F(EmailRunTest, HistoryBrowseStaysOpenOnItsOwnThreadWhileARunWritesRows) {
   SmtpTestServer server;
   addSmtpRow("LOCAL", "127.0.0.1", server.port());
   const std::string browse = "window \"Browse A/R Statement Email History\"\n";
-  const std::string script = smtpSteps("LOCAL") + "type ?MOD:StartCustCode \"C100\"\npress \"&Email Log\"\n" + browse +
+  const std::string script = smtpSteps("LOCAL") +
+                             "type ?MOD:StartCustCode \"C100\"\npress \"&Email Log\"\n" + browse +
                              kWindow + "press \"P&DF and Email\"\n" + kConfirm +
                              "answer \"Emailing Complete\" \"OK\"\n" + browse +
                              "tab \"Email &Date\"\n"
@@ -259,9 +289,11 @@ TEST_F(EmailRunTest, OneEmailWindowAtATime) {
   auto reopening = std::make_shared<ReopeningMailClient>();
   rt::mail::setMailClient(reopening);
   const std::string refused = "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n";
-  const std::string script = kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
-                                       "press \"P&DF and Email\"\n" +
-                             kConfirm + refused + refused + "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
+  const std::string script = kWindow +
+                             "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
+                             "press \"P&DF and Email\"\n" +
+                             kConfirm + refused + refused +
+                             "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
   EXPECT_EQ(reopening->responses, (std::vector<int>{2, 2}));
   EXPECT_EQ(history().at(0).note, "SENT W/MAPI") << "the first window's run went on";
@@ -270,8 +302,9 @@ TEST_F(EmailRunTest, OneEmailWindowAtATime) {
 }
 
 TEST_F(EmailRunTest, PreviewShowsEachStatementAndSendsNothing) {
-  const std::string script = kWindow + "type ?MOD:StartCustCode \"C100\"\ntype ?MOD:EndCustCode \"C200\"\n"
-                                       "press \"P&review\"\npreview pdf\npreview close\nclose\n";
+  const std::string script = kWindow +
+                             "type ?MOD:StartCustCode \"C100\"\ntype ?MOD:EndCustCode \"C200\"\n"
+                             "press \"P&review\"\npreview pdf\npreview close\nclose\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
   EXPECT_NE(testing::pdfText(statementPdf("C100")).find("Baker Hardware"), std::string::npos)
       << "Create PDF on Exit writes the statement under its e-mail name";

@@ -53,7 +53,9 @@ rt::ui::WindowDef sendWindowDef() {
 class SendWindow : public rt::ui::WindowManager {
  public:
   SendWindow(const std::vector<std::string>& customers, const std::function<void(size_t)>& send)
-      : customers_(customers), send_(send), window_(sendWindowDef(), {{"LOC:SENDING", rt::ui::bindString(line_)}}) {}
+      : customers_(customers),
+        send_(send),
+        window_(sendWindowDef(), {{"LOC:SENDING", rt::ui::bindString(line_)}}) {}
 
   bool cancelled() const { return cancelled_; }
 
@@ -104,7 +106,8 @@ class SendWindow : public rt::ui::WindowManager {
 
 }  // namespace
 
-bool sendBehindWindow(const std::vector<std::string>& customers, const std::function<void(size_t)>& send) {
+bool sendBehindWindow(const std::vector<std::string>& customers,
+                      const std::function<void(size_t)>& send) {
   if (customers.empty()) return true;
   SendWindow window(customers, send);
   window.Run();

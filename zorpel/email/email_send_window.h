@@ -14,6 +14,7 @@ namespace zorpel {
 
 // Calls send(i) for each of the customers in turn behind the window; false when the user
 // cancelled before every customer was sent.
-bool sendBehindWindow(const std::vector<std::string>& customers, const std::function<void(size_t)>& send);
+bool sendBehindWindow(const std::vector<std::string>& customers,
+                      const std::function<void(size_t)>& send);
 
 }  // namespace zorpel

@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kSection = "MailSettings";
 constexpr int kDefaultPort = 80;
 constexpr int kImplicitTlsPort = 465;
-constexpr int kAttachmentUnreadable = 26;  // libcurl's "read error": the file to send was not readable
+constexpr int kAttachmentUnreadable =
+    26;  // libcurl's "read error": the file to send was not readable
 
 SmtpSettingsRow readRow(const std::string& name) {
   auto& f = glo::SMTPSETTINGS;
@@ -66,7 +67,9 @@ bool complete(const SmtpSettingsRow& row, const std::string& password, const std
   return ok;
 }
 
-std::string caFile() { return rt::IniFile(rt::Paths::resolve("QEVMAIL.INI")).get("SMTP", "CAFILE", ""); }
+std::string caFile() {
+  return rt::IniFile(rt::Paths::resolve("QEVMAIL.INI")).get("SMTP", "CAFILE", "");
+}
 
 }  // namespace
 
@@ -75,7 +78,8 @@ rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string
   s.host = row.server;
   s.port = row.port != 0 ? row.port : kDefaultPort;
   if (row.sslFlag == "Y")
-    s.security = s.port == kImplicitTlsPort ? rt::mail::SmtpSecurity::Tls : rt::mail::SmtpSecurity::StartTls;
+    s.security =
+        s.port == kImplicitTlsPort ? rt::mail::SmtpSecurity::Tls : rt::mail::SmtpSecurity::StartTls;
   s.authenticate = row.passwordRequired == "Y";
   if (s.authenticate) {
     s.userName = row.userName;
@@ -85,7 +89,8 @@ rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string
   return s;
 }
 
-std::string sendStatementBySmtp(const std::string& recipient, const std::string& body, const std::string& attachment) {
+std::string sendStatementBySmtp(const std::string& recipient, const std::string& body,
+                                const std::string& attachment) {
   const SmtpSettingsRow row = readRow(glo::GLO_SMTPCODE.clipped());
   const std::string password = glo::GLO_USERPASSWORD.clipped();
   const std::string to = rt::clip(recipient);
@@ -103,7 +108,8 @@ std::string sendStatementBySmtp(const std::string& recipient, const std::string&
   try {
     const std::string file = rt::clip(attachment);
     if (!file.empty()) message.attachments.push_back(rt::mail::Attachment::fromFile(file));
-    result = rt::mail::sendSmtp(smtpServerFor(row, password), {row.fromAddress, {to}}, rt::mail::mimeMessage(message));
+    result = rt::mail::sendSmtp(smtpServerFor(row, password), {row.fromAddress, {to}},
+                                rt::mail::mimeMessage(message));
   } catch (const std::runtime_error& e) {
     result = {kAttachmentUnreadable, e.what()};
   }

@@ -23,7 +23,8 @@ void SendSMTPEmailZorpel();
 
 // The same send for the given recipient, body and PDF: answers the SMTP result text instead of
 // setting it (blank: sent). SendSMTPEmailZorpel runs it on the run's variables.
-std::string sendStatementBySmtp(const std::string& recipient, const std::string& body, const std::string& attachment);
+std::string sendStatementBySmtp(const std::string& recipient, const std::string& body,
+                                const std::string& attachment);
 
 // How a settings row reaches the server: the row's port (80 when it gives none); with its SSL
 // flag "Y" TLS from the first byte on port 465, else a STARTTLS upgrade the server must offer;

@@ -18,12 +18,11 @@ TEST(EmailStatementRules, PdfNameIsCodeAndDateWholeAndDistinctForEveryCode) {
     const char* code;
     const char* name;
   } cases[] = {
-      {"ABC", "ABC030524.PDF"},            // the plain rule
-      {"C100     ", "C100030524.PDF"},       // trailing blanks clipped
-      {"A/B", "A_2FB030524.PDF"},          // a folder separator never reaches the path
-      {"A_2FB", "A_5F2FB030524.PDF"},      // and cannot meet the name of "A/B"
-      {"..", "_2E_2E030524.PDF"},
-      {"LONGCODE9", "LONGCODE9030524.PDF"},  // never cut
+      {"ABC", "ABC030524.PDF"},         // the plain rule
+      {"C100     ", "C100030524.PDF"},  // trailing blanks clipped
+      {"A/B", "A_2FB030524.PDF"},       // a folder separator never reaches the path
+      {"A_2FB", "A_5F2FB030524.PDF"},   // and cannot meet the name of "A/B"
+      {"..", "_2E_2E030524.PDF"},      {"LONGCODE9", "LONGCODE9030524.PDF"},  // never cut
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -95,7 +94,8 @@ TEST(EmailStatementRules, SettingsRowPortSecurityAndLogin) {
     EXPECT_EQ(s.port, c.expectedPort);
     EXPECT_EQ(s.security, c.security);
     EXPECT_EQ(s.authenticate, c.authenticate);
-    EXPECT_EQ(s.password, c.authenticate ? "typed" : "") << "a password goes only where AUTH is asked for";
+    EXPECT_EQ(s.password, c.authenticate ? "typed" : "")
+        << "a password goes only where AUTH is asked for";
   }
 }
 

@@ -31,12 +31,16 @@ using namespace email_criteria;
 constexpr size_t kDetailWidth = 100;
 constexpr size_t kHistoryAddressWidth = 40;
 
-std::string clipped(const std::string& s) { return rt::clip(s); }
+std::string clipped(const std::string& s) {
+  return rt::clip(s);
+}
 
-std::optional<CriteriaFailure> range(const std::string& start, std::string& end, const char* field, int focus) {
+std::optional<CriteriaFailure> range(const std::string& start, std::string& end, const char* field,
+                                     int focus) {
   if (!clipped(start).empty()) {
     if (clipped(end).empty()) end = start;
-    if (clipped(end) < clipped(start)) return CriteriaFailure{criteria_error::kEndBeforeStart, field, focus};
+    if (clipped(end) < clipped(start))
+      return CriteriaFailure{criteria_error::kEndBeforeStart, field, focus};
     return std::nullopt;
   }
   if (!clipped(end).empty()) return CriteriaFailure{criteria_error::kIncompleteRange, field, focus};
@@ -44,7 +48,8 @@ std::optional<CriteriaFailure> range(const std::string& start, std::string& end,
 }
 
 // One call of PrintStatementDForEmail for `cust`; returns the skipped mark.
-char printStatement(const StatementModule& m, const std::string& cust, const std::filesystem::path& pdf) {
+char printStatement(const StatementModule& m, const std::string& cust,
+                    const std::filesystem::path& pdf) {
   emailStatementModule().update([&](EmailStatementModule& v) {
     v.statement = m;
     v.statement.PDFFileName = pdf.string();
@@ -62,7 +67,8 @@ void writeUserAction(const std::string& detail) {
   users.Access.Open();
   users.clear();
   users.USERCODE = user;
-  const std::string code = users.Access.TryFetch("PKUSERCODE") == 0 ? users.USERCODE.clipped() : user;
+  const std::string code =
+      users.Access.TryFetch("PKUSERCODE") == 0 ? users.USERCODE.clipped() : user;
   users.Access.Close();
 
   auto& log = glo::QEVUSERACTIONS;
@@ -101,7 +107,8 @@ std::string customerAddress(const std::string& cust) {
   c.Access.Open();
   c.clear();
   c.CustCode = cust;
-  const std::string address = c.Access.TryFetch("UKCustCode") == 0 ? c.EmailAddress.clipped() : std::string();
+  const std::string address =
+      c.Access.TryFetch("UKCustCode") == 0 ? c.EmailAddress.clipped() : std::string();
   c.Access.Close();
   return address;
 }
@@ -112,9 +119,11 @@ void removeFile(const std::filesystem::path& p) {
 }
 
 // Sends one statement; the outcome text (blank = sent).
-std::string send(const std::string& to, const std::string& body, const std::filesystem::path& pdf, bool useSmtp) {
-  const std::string outcome = useSmtp ? sendStatementBySmtp(to, body, pdf.string())
-                                      : sendStatementThroughMailClient(to, "Statement", body, pdf.string());
+std::string send(const std::string& to, const std::string& body, const std::filesystem::path& pdf,
+                 bool useSmtp) {
+  const std::string outcome =
+      useSmtp ? sendStatementBySmtp(to, body, pdf.string())
+              : sendStatementThroughMailClient(to, "Statement", body, pdf.string());
   return clipped(outcome);
 }
 
@@ -122,7 +131,8 @@ std::string send(const std::string& to, const std::string& body, const std::file
 
 std::optional<CriteriaFailure> validateEmailCriteria(StatementModule& m) {
   std::optional<CriteriaFailure> f;
-  if (m.ReportOrderCode == 'C' && (f = range(m.StartCustCode, m.EndCustCode, "Customer Code", kStartCustCode)))
+  if (m.ReportOrderCode == 'C' &&
+      (f = range(m.StartCustCode, m.EndCustCode, "Customer Code", kStartCustCode)))
     return f;
   if ((f = range(m.StartBillingCycle, m.EndBillingCycle, "Billing Cycle", kStartCycle))) return f;
   if ((f = range(m.StartCustType, m.EndCustType, "Customer Type", kStartCustType))) return f;
@@ -130,10 +140,12 @@ std::optional<CriteriaFailure> validateEmailCriteria(StatementModule& m) {
   const int entries[4] = {kAging1, kAging2, kAging3, kAging4};
   for (int n = 0; n < 4; ++n)
     if (periods[n] == 0)
-      return CriteriaFailure{criteria_error::kInvalid, "Aging Period " + std::to_string(n + 1), entries[n]};
+      return CriteriaFailure{criteria_error::kInvalid, "Aging Period " + std::to_string(n + 1),
+                             entries[n]};
   for (int n = 0; n < 3; ++n)
     if (periods[n] >= periods[n + 1])
-      return CriteriaFailure{criteria_error::kAgingOrder, "Aging Period " + std::to_string(n + 1), entries[n]};
+      return CriteriaFailure{criteria_error::kAgingOrder, "Aging Period " + std::to_string(n + 1),
+                             entries[n]};
   return std::nullopt;
 }
 
@@ -197,7 +209,8 @@ void previewStatements(StatementModule m) {
   m.PreviewFlag = 1;
   std::error_code ec;  // the previewer's "Create PDF on Exit" writes there
   std::filesystem::create_directories(rt::Paths::underData("REPORTS\\AR\\STATE"), ec);
-  for (const std::string& cust : selectEmailCustomers(m)) printStatement(m, cust, statementPdfPath(cust, m.StatementDate));
+  for (const std::string& cust : selectEmailCustomers(m))
+    printStatement(m, cust, statementPdfPath(cust, m.StatementDate));
 }
 
 EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool useSmtp) {
@@ -235,9 +248,10 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
     // One plain mailbox only: a line break or a second address would change whom the mail
     // reaches. The statement stays on disk for a manual send.
     if (const std::string why = rt::mail::whyNotSingleMailbox(address); !why.empty()) {
-      rt::message("Email address of " + e.CustCode + " refused: " + why + ". error# = " +
-                  std::to_string(rt::mail::smtp_error::kBadAddress));
-      writeHistory(m, e.CustCode, address, "Error " + std::to_string(rt::mail::smtp_error::kBadAddress));
+      rt::message("Email address of " + e.CustCode + " refused: " + why +
+                  ". error# = " + std::to_string(rt::mail::smtp_error::kBadAddress));
+      writeHistory(m, e.CustCode, address,
+                   "Error " + std::to_string(rt::mail::smtp_error::kBadAddress));
       ++totals.failed;
       return;
     }

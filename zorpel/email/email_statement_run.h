@@ -55,7 +55,7 @@ void previewStatements(StatementModule m);
 struct EmailRunTotals {
   int statements = 0;  // statements written
   int sent = 0;
-  int failed = 0;      // history rows of attempts that did not send
+  int failed = 0;          // history rows of attempts that did not send
   bool cancelled = false;  // the user stopped the run before every statement was sent
 };
 // `useSmtp`: SMTP with GLO:SMTPCODE and GLO:USERPASSWORD, else the system mail client. `body`:

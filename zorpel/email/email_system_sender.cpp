@@ -36,8 +36,8 @@ std::string handOver(rt::mail::MailMessage& message, const std::filesystem::path
   }
   if (outcome.handedOver || outcome.errorNumber == 0) return "";
   const std::string number = std::to_string(outcome.errorNumber);
-  rt::message("MAPI.SendMessage() failed:| Error (" + number + ") " + outcome.errorText, "Send Error...",
-              rt::Icon::Information);
+  rt::message("MAPI.SendMessage() failed:| Error (" + number + ") " + outcome.errorText,
+              "Send Error...", rt::Icon::Information);
   return senderResultText("Error on Email " + number);
 }
 
@@ -64,7 +64,8 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
     request.filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
     const rt::ui::FileDialogAnswer answer = rt::ui::chooseFiles(request);
     if (!answer.chosen || answer.files.empty()) {
-      rt::message("Email Send Attachment Cancelled.", "Operation Cancelled...", rt::Icon::Information);
+      rt::message("Email Send Attachment Cancelled.", "Operation Cancelled...",
+                  rt::Icon::Information);
       return 0;
     }
     path = answer.files.front();
@@ -82,8 +83,8 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
   return 0;
 }
 
-std::string sendStatementThroughMailClient(const std::string& to, const std::string& subject, const std::string& body,
-                                           const std::string& attachment) {
+std::string sendStatementThroughMailClient(const std::string& to, const std::string& subject,
+                                           const std::string& body, const std::string& attachment) {
   rt::mail::MailMessage message;
   if (!rt::clip(to).empty()) message.to = {rt::clip(to)};
   message.subject = orDefault(subject, "This is the message subject.");
@@ -95,12 +96,15 @@ std::string sendStatementThroughMailClient(const std::string& to, const std::str
 
 // The C entry: null stands for an omitted argument.
 extern "C" __attribute__((visibility("default"))) unsigned char
-QEV_JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILZORPELMENT(const char* to, const char* subject, const char* body,
-                                                              const char* cc, const char* bcc,
-                                                              const char* attachment, unsigned char zip) {
+QEV_JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILZORPELMENT(const char* to, const char* subject,
+                                                               const char* body, const char* cc,
+                                                               const char* bcc,
+                                                               const char* attachment,
+                                                               unsigned char zip) {
   auto arg = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; };
-  return static_cast<unsigned char>(zorpel::JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
-      arg(to), arg(subject), arg(body), arg(cc), arg(bcc), arg(attachment), zip));
+  return static_cast<unsigned char>(
+      zorpel::JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
+          arg(to), arg(subject), arg(body), arg(cc), arg(bcc), arg(attachment), zip));
 }
 
 QEV_LIST_PROCEDURE(zorpel::zorpelProcedures,

@@ -9,8 +9,9 @@
 // service (its default account). An omitted attachment is chosen in an open-file dialog
 // ("Select an attachment file..."); cancelling it shows "Email Send Attachment Cancelled." and
 // sends nothing; with zip 1 the chosen file is packed into "attachments.zip" by the mail
-// launcher's zip step first, which is sent instead. A given attachment is sent as it is. A failure of the service sets the run's MAPI result text to "Error on Email " and the
-// error number and shows "MAPI.SendMessage() failed:| Error (<number>) <text>".
+// launcher's zip step first, which is sent instead. A given attachment is sent as it is. A failure
+// of the service sets the run's MAPI result text to "Error on Email " and the error number and
+// shows "MAPI.SendMessage() failed:| Error (<number>) <text>".
 //
 // Result: 1 when the message was handed over, else 0.
 // Thread-safety: runs on the caller's thread.
@@ -27,7 +28,7 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
 
 // The statement run's send: `attachment` to `to` with the subject and body given, through the same
 // service. Answers the MAPI result text instead of setting it (blank: handed over).
-std::string sendStatementThroughMailClient(const std::string& to, const std::string& subject, const std::string& body,
-                                           const std::string& attachment);
+std::string sendStatementThroughMailClient(const std::string& to, const std::string& subject,
+                                           const std::string& body, const std::string& attachment);
 
 }  // namespace zorpel

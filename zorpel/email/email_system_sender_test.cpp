@@ -1,14 +1,14 @@
 // The system-mail sender with its defaults, the attachment dialog and the zip step.
 #include "zorpel/email/email_system_sender.h"
-#include "testing/recording_mail_client.h"
 
 #include <gtest/gtest.h>
 
 #include "runtime/core/paths.h"
 #include "runtime/mail/mail_client.h"
-#include "testing/mail_test_support.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/mail_test_support.h"
+#include "testing/recording_mail_client.h"
 #include "zorpel/email/email_run_state.h"
 
 namespace zorpel {
@@ -60,7 +60,9 @@ TEST_F(SystemSenderTest, DialogChoosesTheFileAndZipsItOrCancelsTheMessage) {
   EXPECT_EQ(calls[0].message.attachments.at(0).fileName, "attachments.zip");
   EXPECT_EQ(calls[0].message.attachments.at(0).bytes.substr(0, 2), "PK");
 
-  EXPECT_EQ(play("files cancel\nanswer \"Email Send Attachment Cancelled.\" \"OK\"\n", std::nullopt, 1), 0);
+  EXPECT_EQ(
+      play("files cancel\nanswer \"Email Send Attachment Cancelled.\" \"OK\"\n", std::nullopt, 1),
+      0);
   EXPECT_EQ(mail->calls().size(), 1u);
   EXPECT_EQ(emailRun().snapshot().MapiResult, "");
 }

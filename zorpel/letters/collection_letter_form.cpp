@@ -15,7 +15,20 @@ namespace {
 
 using rt::ui::ControlType;
 
-enum : int { kPrompt = 1, kText, kGroup, kLine1, kLine2, kLine3, kLine4, kNote, kPreview, kOk, kCancel, kHelp };
+enum : int {
+  kPrompt = 1,
+  kText,
+  kGroup,
+  kLine1,
+  kLine2,
+  kLine3,
+  kLine4,
+  kNote,
+  kPreview,
+  kOk,
+  kCancel,
+  kHelp
+};
 
 const rt::ui::WindowDef& letterFormWindow() {
   static const rt::ui::WindowDef def = [] {
@@ -25,22 +38,25 @@ const rt::ui::WindowDef& letterFormWindow() {
     d.h = 352;
     d.icon = "TOLVEN9Q.ICO";
     d.help = "ModifyCollectionLetter.htm";
-    auto add = [&d](int feq, ControlType type, std::string use, std::string text, int x, int y, int w, int h,
-                    int parent = 0) -> rt::ui::ControlDef& {
-      rt::ui::ControlDef& c = rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
+    auto add = [&d](int feq, ControlType type, std::string use, std::string text, int x, int y,
+                    int w, int h, int parent = 0) -> rt::ui::ControlDef& {
+      rt::ui::ControlDef& c =
+          rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w, h);
       c.parent = parent;
       return c;
     };
     add(kPrompt, ControlType::Prompt, "", "Letter Body", 8, 8, 100, 10);
-    add(kText, ControlType::Text, "?ARLTR:Text", "", 8, 20, 237, 268).tip = "Collection Letter Text";
+    add(kText, ControlType::Text, "?ARLTR:Text", "", 8, 20, 237, 268).tip =
+        "Collection Letter Text";
     add(kGroup, ControlType::Group, "", "Substitution Fields", 252, 20, 164, 120);
     add(kLine1, ControlType::String, "", "%1% - Total Amount Due", 258, 34, 150, 10, kGroup);
     add(kLine2, ControlType::String, "", "%2% - Total Amount Overdue", 258, 48, 150, 10, kGroup);
     add(kLine3, ControlType::String, "", "%3% - Number of Days Overdue", 258, 62, 150, 10, kGroup);
     add(kLine4, ControlType::String, "", " (From Selection Screen)", 258, 74, 150, 10, kGroup);
-    add(kNote, ControlType::String, "", "NOTE: These Fields Are Filled In As The Letters Are Printed.", 258, 96, 150,
-        30, kGroup);
-    add(kPreview, ControlType::Button, "", "P&review", 8, 320, 50, 16).msg = "Preview a sample letter";
+    add(kNote, ControlType::String, "",
+        "NOTE: These Fields Are Filled In As The Letters Are Printed.", 258, 96, 150, 30, kGroup);
+    add(kPreview, ControlType::Button, "", "P&review", 8, 320, 50, 16).msg =
+        "Preview a sample letter";
     add(kOk, ControlType::Button, "", "&OK", 250, 320, 50, 16).msg = "Save the letter";
     add(kCancel, ControlType::Button, "", "&Cancel", 306, 320, 50, 16).msg = "Close without saving";
     add(kHelp, ControlType::Button, "", "&Help", 362, 320, 50, 16).tip = "See this window help";
@@ -94,7 +110,9 @@ class LetterForm : public cmn::FormProcedure {
   const rt::ui::WindowDef& windowDef() const override { return letterFormWindow(); }
   rt::ui::Bindings bindings() override {
     auto& f = glo::AR19COLLECTLETTER;
-    return {{"ARLTR:Text", {[&f] { return rt::Value(f.Text.str()); }, [&f](const rt::Value& v) { f.Text = v.toString(); }}}};
+    return {{"ARLTR:Text",
+             {[&f] { return rt::Value(f.Text.str()); },
+              [&f](const rt::Value& v) { f.Text = v.toString(); }}}};
   }
   void InitAfterOpen() override {
     // A new letter is the one row, identifier 1.
@@ -104,7 +122,8 @@ class LetterForm : public cmn::FormProcedure {
   void InitAfterRefresh() override {
     FormProcedure::InitAfterRefresh();
     if (letterFileEmpty())
-      rt::message("Press HELP to view a sample collection letter", "New Letter", rt::Icon::Information);
+      rt::message("Press HELP to view a sample collection letter", "New Letter",
+                  rt::Icon::Information);
   }
 
  private:
@@ -130,7 +149,8 @@ void LinkAR19CollectLetter() {
   auto& f = glo::AR19COLLECTLETTER;
   if (f.Relate.Open() != 0) return;
   f.Access.SetFileOrder();
-  glo::GLOBALREQUEST = f.Access.TryNext() == 0 ? rt::ui::request::ChangeRecord : rt::ui::request::InsertRecord;
+  glo::GLOBALREQUEST =
+      f.Access.TryNext() == 0 ? rt::ui::request::ChangeRecord : rt::ui::request::InsertRecord;
   UpdateAR19CollectLetter();
   f.Relate.Close();
 }

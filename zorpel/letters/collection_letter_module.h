@@ -14,8 +14,8 @@ namespace zorpel {
 
 // Plain copy of the module variables. Thread-safety: a value type.
 struct CollectModule {
-  char SampleFlag = 'N';      // 'Y': one sample letter with made-up data
-  int PrintPreviewInd = 0;    // 1 preview, 0 print or PDF
+  char SampleFlag = 'N';    // 'Y': one sample letter with made-up data
+  int PrintPreviewInd = 0;  // 1 preview, 0 print or PDF
   rt::Date LetterDate = 0;
   char StatementOrderCode = 'C';  // 'C' code, 'N' name, 'S' sort name, 'Z' zip code
   int OverdueCode = 30;           // the overdue class: days of one of the company's aging periods

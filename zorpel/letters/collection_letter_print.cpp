@@ -72,9 +72,12 @@ struct OrderField {
   std::string CollectModule::*end;
 };
 constexpr OrderField kOrders[] = {
-    {'C', "+ARCUS:CustCode", "CustCode", &CollectModule::StartCustCode, &CollectModule::EndCustCode},
-    {'S', "+ARCUS:SortName", "SortName", &CollectModule::StartSortName, &CollectModule::EndSortName},
-    {'N', "+ARCUS:CustName", "CustName", &CollectModule::StartCustomerName, &CollectModule::EndCustomerName},
+    {'C', "+ARCUS:CustCode", "CustCode", &CollectModule::StartCustCode,
+     &CollectModule::EndCustCode},
+    {'S', "+ARCUS:SortName", "SortName", &CollectModule::StartSortName,
+     &CollectModule::EndSortName},
+    {'N', "+ARCUS:CustName", "CustName", &CollectModule::StartCustomerName,
+     &CollectModule::EndCustomerName},
     {'Z', "+ARCUS:BillZip", "BillZip", &CollectModule::StartZipCode, &CollectModule::EndZipCode},
 };
 
@@ -119,7 +122,8 @@ class LetterRun {
     }
     const OrderField* o = orderOf(m_.StatementOrderCode);
     if (!o) {
-      throwMessage(letter_error::kInternal, "Order Code (" + std::string(1, m_.StatementOrderCode) + ")", "");
+      throwMessage(letter_error::kInternal,
+                   "Order Code (" + std::string(1, m_.StatementOrderCode) + ")", "");
       return cmn::RecordTest::Stop;
     }
     const std::string start = rt::clip(m_.*(o->start));
@@ -130,18 +134,22 @@ class LetterRun {
       if (value < start || value > rt::clip(end)) return cmn::RecordTest::Stop;
     }
     customer_ = customerFromBuffer();
-    const std::optional<rt::Decimal> overdue = letters::overdueAmount(m_.OverdueCode, company_.agingPeriods, customer_);
+    const std::optional<rt::Decimal> overdue =
+        letters::overdueAmount(m_.OverdueCode, company_.agingPeriods, customer_);
     if (!overdue) {
-      throwMessage(letter_error::kInternal, "Overdue Code (" + std::to_string(m_.OverdueCode) + ")", "");
+      throwMessage(letter_error::kInternal, "Overdue Code (" + std::to_string(m_.OverdueCode) + ")",
+                   "");
       return cmn::RecordTest::Stop;
     }
     overdue_ = *overdue;
     overdueClass_ = m_.OverdueCode;
-    return letters::getsLetter(overdue_, m_.MinBalanceFlag == 'Y', m_.MinBalanceAmount) ? cmn::RecordTest::Take
-                                                                                        : cmn::RecordTest::Skip;
+    return letters::getsLetter(overdue_, m_.MinBalanceFlag == 'Y', m_.MinBalanceAmount)
+               ? cmn::RecordTest::Take
+               : cmn::RecordTest::Skip;
   }
 
-  void print(cmn::ReportRun& run, const CollectionLetterControls& controls, const std::string& text) {
+  void print(cmn::ReportRun& run, const CollectionLetterControls& controls,
+             const std::string& text) {
     Report& r = run.report();
     setValue(r.control(controls.letterDate), rt::Value(m_.LetterDate), "@d2");
     for (size_t i = 0; i < controls.company.size(); ++i)
@@ -150,7 +158,8 @@ class LetterRun {
     for (size_t i = 0; i < controls.customer.size(); ++i)
       setValue(r.control(controls.customer[i]), rt::Value(block[i]), "@s50");
     setValue(r.control(controls.salutation), rt::Value(letters::salutation(customer_)), "@s40");
-    r.control(controls.body).text = letters::mergeLetter(text, customer_.totalDue, overdue_, overdueClass_);
+    r.control(controls.body).text =
+        letters::mergeLetter(text, customer_.totalDue, overdue_, overdueClass_);
     r.print(kLetter);
     ++printed_;
   }
@@ -191,7 +200,8 @@ ReportLayout collectionLetterLayout() {
   letter.controls.push_back(field("MOD:LETTERDATE", {5896, 229, 1500, 188}, "@d2"));
   const int companyY[] = {271, 438, 604, 771, 938, 1104};
   for (int i = 0; i < 6; ++i)
-    letter.controls.push_back(field("NAMEADDRPRTLINE" + std::to_string(i + 1), {323, companyY[i], 4281, 188}, "@s50"));
+    letter.controls.push_back(
+        field("NAMEADDRPRTLINE" + std::to_string(i + 1), {323, companyY[i], 4281, 188}, "@s50"));
   const int customerY[] = {1760, 1948, 2135, 2323, 2510};
   for (int i = 0; i < 5; ++i)
     letter.controls.push_back(
@@ -224,9 +234,12 @@ cmn::ReportResult runCollectionLetters(const CollectModule& m, cmn::OutputPlan p
   rt::View customers(glo::AR02CUSTOMER);
   std::string filter = "ARCUS:TotalDue > 0";
   if (!rt::clip(m.StartBillingCycle).empty())
-    filter += " AND (ARCUS:BillingCycle >= MOD:StartBillingCycle AND ARCUS:BillingCycle <= MOD:EndBillingCycle)";
+    filter +=
+        " AND (ARCUS:BillingCycle >= MOD:StartBillingCycle AND ARCUS:BillingCycle <= "
+        "MOD:EndBillingCycle)";
   const std::string startCycle = rt::clip(m.StartBillingCycle);
-  const std::string endCycle = rt::clip(m.EndBillingCycle).empty() ? startCycle : rt::clip(m.EndBillingCycle);
+  const std::string endCycle =
+      rt::clip(m.EndBillingCycle).empty() ? startCycle : rt::clip(m.EndBillingCycle);
   customers.bind("MOD:StartBillingCycle", [startCycle] { return rt::Value(startCycle); });
   customers.bind("MOD:EndBillingCycle", [endCycle] { return rt::Value(endCycle); });
   const OrderField* order = orderOf(m.StatementOrderCode);
@@ -246,7 +259,9 @@ cmn::ReportResult runCollectionLetters(const CollectModule& m, cmn::OutputPlan p
   config.layout = collectionLetterLayout();
   const CollectionLetterControls controls = collectionLetterControls(config.layout);
   config.source = &records;
-  config.printRecord = [&letters, &controls, &text](cmn::ReportRun& run) { letters.print(run, controls, text); };
+  config.printRecord = [&letters, &controls, &text](cmn::ReportRun& run) {
+    letters.print(run, controls, text);
+  };
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
   config.errorBlock = &letterErrorBlock();
@@ -266,7 +281,8 @@ void PrintCollectionLetter() {
   // reserves its own. A print leaves a reserved name alone.
   if (plan.choice != cmn::OutputChoice::Print && !m.PdfFileName.empty())
     plan.pdf = cmn::ReservedPdf::adopt(m.PdfFileName);
-  if (plan.choice == cmn::OutputChoice::Pdf || plan.pdf) plan.pdfFolderAndStem = kCollectionLetterPdfStem;
+  if (plan.choice == cmn::OutputChoice::Pdf || plan.pdf)
+    plan.pdfFolderAndStem = kCollectionLetterPdfStem;
   runCollectionLetters(m, std::move(plan));
 }
 

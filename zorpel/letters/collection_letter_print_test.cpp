@@ -18,12 +18,13 @@ class LetterPrintTest : public testing::LetterFixture {
     LetterFixture::SetUp();
     addCompany();
     addCustomer("C100", "Pat Buyer", "2500.00", "100.00", "200.00", "900.50");
-    addCustomer("C200", "", "800.00", "0.00", "0.00", "0.00");     // nothing overdue
-    addCustomer("C300", "", "600.00", "500.00", "0.00", "0.00");   // exactly 500.00 overdue
+    addCustomer("C200", "", "800.00", "0.00", "0.00", "0.00");    // nothing overdue
+    addCustomer("C300", "", "600.00", "500.00", "0.00", "0.00");  // exactly 500.00 overdue
     addCustomer("C400", "", "600.00", "500.01", "0.00", "0.00");
     addLetter(kText);
     glo::AR19COLLECTLETTER.Access.SetFileOrder();
-    ASSERT_EQ(glo::AR19COLLECTLETTER.Access.TryNext(), 0);  // the window leaves the row in the buffer
+    ASSERT_EQ(glo::AR19COLLECTLETTER.Access.TryNext(),
+              0);  // the window leaves the row in the buffer
   }
   CollectModule choices() {
     CollectModule m;
@@ -35,19 +36,22 @@ class LetterPrintTest : public testing::LetterFixture {
     std::vector<std::string> out;
     for (const auto& page : printer->pages)
       for (const auto& line : page)
-        if (line.find(" Hardware") != std::string::npos && line.rfind("Dear", 0) != 0) out.push_back(line);
+        if (line.find(" Hardware") != std::string::npos && line.rfind("Dear", 0) != 0)
+          out.push_back(line);
     return out;
   }
 };
 
 TEST_F(LetterPrintTest, EachOverdueCustomerGetsAMergedLetterOnAPageOfItsOwn) {
   const cmn::ReportResult result = runCollectionLetters(choices(), cmn::OutputPlan{});
-  EXPECT_EQ(addressees(), (std::vector<std::string>{"C100 Hardware", "C300 Hardware", "C400 Hardware"}));
+  EXPECT_EQ(addressees(),
+            (std::vector<std::string>{"C100 Hardware", "C300 Hardware", "C400 Hardware"}));
   EXPECT_EQ(result.items, 3);
   EXPECT_TRUE(result.filesWritten.empty());
   const auto& first = printer->pages.at(0);
-  for (const char* line : {"03/05/2024", "Pat Buyer", "1 Customer Way", "Peoria, IL   61602", "Dear Pat Buyer:",
-                           "Your balance is 2,500.00, of which 1,200.50 is over 30 days."})
+  for (const char* line :
+       {"03/05/2024", "Pat Buyer", "1 Customer Way", "Peoria, IL   61602",
+        "Dear Pat Buyer:", "Your balance is 2,500.00, of which 1,200.50 is over 30 days."})
     EXPECT_TRUE(shows(first, line)) << line;
   EXPECT_FALSE(shows(first, "Acme Supply Co"));  // no company block unless asked
   EXPECT_TRUE(shows(printer->pages.at(1), "Dear C300 Hardware:"));
@@ -65,9 +69,11 @@ TEST_F(LetterPrintTest, SelectionRules) {
          m.MinBalanceAmount = rt::Decimal::fromUnits(50000, 2);
        },
        {"C100 Hardware", "C400 Hardware"}},
-      {"class of the second period ignores the first bucket", [](CollectModule& m) { m.OverdueCode = 60; },
+      {"class of the second period ignores the first bucket",
+       [](CollectModule& m) { m.OverdueCode = 60; },
        {"C100 Hardware"}},
-      {"a start code alone is a range of one", [](CollectModule& m) { m.StartCustCode = "C300"; },
+      {"a start code alone is a range of one",
+       [](CollectModule& m) { m.StartCustCode = "C300"; },
        {"C300 Hardware"}},
   };
   for (const Case& c : cases) {
@@ -86,9 +92,10 @@ TEST_F(LetterPrintTest, CompanyBlockAndSample) {
   m.SampleFlag = 'Y';
   EXPECT_EQ(runCollectionLetters(m, cmn::OutputPlan{}).items, 1);
   ASSERT_EQ(printer->pages.size(), 1u);  // exactly one sample letter
-  for (const char* line : {"Acme Supply Co", "100 Main Street", "Springfield, IL   62701", "Bob Sample",
-                           "Sample Company", "Suite 222", "Sample City, MN   55555", "Dear Bob Sample:",
-                           "Your balance is 2,000.00, of which 1,000.00 is over 30 days."})
+  for (const char* line :
+       {"Acme Supply Co", "100 Main Street", "Springfield, IL   62701", "Bob Sample",
+        "Sample Company", "Suite 222", "Sample City, MN   55555",
+        "Dear Bob Sample:", "Your balance is 2,000.00, of which 1,000.00 is over 30 days."})
     EXPECT_TRUE(shows(printer->pages[0], line)) << line;
 }
 
@@ -100,13 +107,16 @@ TEST_F(LetterPrintTest, PdfCopyUnderReports) {
   { std::ofstream reserve(pdf); }
   m.PdfFileName = pdf.string();
   collectModule().assign(m);
-  EXPECT_EQ(run(PrintCollectionLetter, "answer \"PDF File Created in QEVR8DAT\\\\REPORTS\\\\AR Folder.\" \"OK\"\n"), "");
+  EXPECT_EQ(run(PrintCollectionLetter,
+                "answer \"PDF File Created in QEVR8DAT\\\\REPORTS\\\\AR Folder.\" \"OK\"\n"),
+            "");
   EXPECT_TRUE(printer->pages.empty());
   ASSERT_GT(std::filesystem::file_size(pdf), 0u);
 }
 
 TEST_F(LetterPrintTest, PreviewOffersThePdfUnderTheLettersOwnCaption) {
-  std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kCollectionLetterPdfStem);
+  std::optional<cmn::OutputPlan> plan =
+      cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kCollectionLetterPdfStem);
   ASSERT_TRUE(plan);
   const auto pdf = root / "data" / "REPORTS" / "AR" / "COLLECTLTTR24030500101.PDF";
   ASSERT_EQ(plan->pdf->path(), pdf);

@@ -12,11 +12,14 @@ namespace {
 
 template <size_t N>
 std::array<std::string, N> squeezed(std::array<std::string, N> lines) {
-  std::stable_partition(lines.begin(), lines.end(), [](const std::string& l) { return !rt::clip(l).empty(); });
+  std::stable_partition(lines.begin(), lines.end(),
+                        [](const std::string& l) { return !rt::clip(l).empty(); });
   return lines;
 }
 
-std::string amountText(const rt::Decimal& d) { return rt::clip(rt::leftJustify(rt::format(rt::Value(d), "@n-17.2"))); }
+std::string amountText(const rt::Decimal& d) {
+  return rt::clip(rt::leftJustify(rt::format(rt::Value(d), "@n-17.2")));
+}
 
 // Replaces every occurrence of `placeholder`, first occurrence first, cutting to the letter size.
 void replaceAll(std::string& text, const std::string& placeholder, const std::string& with) {
@@ -62,8 +65,8 @@ std::string overdueClassText(int overdueClass) {
   return digits.size() < 2 ? rt::fit(digits, 2) : digits;
 }
 
-std::string mergeLetter(const std::string& text, const rt::Decimal& totalDue, const rt::Decimal& overdue,
-                        int overdueClass) {
+std::string mergeLetter(const std::string& text, const rt::Decimal& totalDue,
+                        const rt::Decimal& overdue, int overdueClass) {
   std::string body = rt::sub(text, 1, static_cast<int>(kLetterSize));
   replaceAll(body, "%1%", amountText(totalDue));
   replaceAll(body, "%2%", amountText(overdue));

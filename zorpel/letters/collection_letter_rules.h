@@ -48,7 +48,7 @@ std::string salutation(const LetterCustomer& c);
 std::string overdueClassText(int overdueClass);
 // The letter text with "%1%" (total due), "%2%" (overdue amount) and "%3%" (the class) replaced,
 // every occurrence, first occurrence first; amounts as "2,500.00". Cut to 512 characters.
-std::string mergeLetter(const std::string& text, const rt::Decimal& totalDue, const rt::Decimal& overdue,
-                        int overdueClass);
+std::string mergeLetter(const std::string& text, const rt::Decimal& totalDue,
+                        const rt::Decimal& overdue, int overdueClass);
 
 }  // namespace zorpel::letters

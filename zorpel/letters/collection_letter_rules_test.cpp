@@ -5,7 +5,9 @@
 namespace zorpel::letters {
 namespace {
 
-rt::Decimal money(const char* t) { return *rt::Decimal::parse(t); }
+rt::Decimal money(const char* t) {
+  return *rt::Decimal::parse(t);
+}
 
 LetterCustomer customer() {
   LetterCustomer c;
@@ -22,8 +24,9 @@ LetterCustomer customer() {
 }
 
 TEST(CollectionLetterRules, MergeReplacesEveryPlaceholderWithoutAddedBlanks) {
-  EXPECT_EQ(mergeLetter("Due %1%, %3% days: %2%. Again %1%.", money("2500.00"), money("1200.50"), 30),
-            "Due 2,500.00, 30 days: 1,200.50. Again 2,500.00.");
+  EXPECT_EQ(
+      mergeLetter("Due %1%, %3% days: %2%. Again %1%.", money("2500.00"), money("1200.50"), 30),
+      "Due 2,500.00, 30 days: 1,200.50. Again 2,500.00.");
   EXPECT_EQ(mergeLetter("%3%/%3%", 0, 0, 120), "120/120");
   EXPECT_EQ(mergeLetter("%2%", 0, money("-5.00"), 30), "-5.00");
   // A long text is cut at 512 characters after the merge.
@@ -47,19 +50,24 @@ TEST(CollectionLetterRules, MinimumRuleAtItsBoundary) {
     const char* overdue;
     bool minimumOn;
     bool letter;
-  } cases[] = {{"500.00", true, false}, {"500.01", true, true}, {"0.00", false, false},
-               {"0.01", false, true},   {"-3.00", false, false}};
-  for (const Case& c : cases) EXPECT_EQ(getsLetter(money(c.overdue), c.minimumOn, money("500.00")), c.letter) << c.overdue;
+  } cases[] = {{"500.00", true, false},
+               {"500.01", true, true},
+               {"0.00", false, false},
+               {"0.01", false, true},
+               {"-3.00", false, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(getsLetter(money(c.overdue), c.minimumOn, money("500.00")), c.letter) << c.overdue;
 }
 
 TEST(CollectionLetterRules, AddressBlocksSqueezeBlankLines) {
   LetterCustomer c = customer();
-  EXPECT_EQ(customerBlock(c), (std::array<std::string, 5>{"Pat Buyer", "Baker Hardware", "1 Customer Way", "Suite 4",
-                                                         "Peoria, IL   61602"}));
+  EXPECT_EQ(customerBlock(c),
+            (std::array<std::string, 5>{"Pat Buyer", "Baker Hardware", "1 Customer Way", "Suite 4",
+                                        "Peoria, IL   61602"}));
   c.contact = "";
   c.address2 = "";
-  EXPECT_EQ(customerBlock(c),
-            (std::array<std::string, 5>{"Baker Hardware", "1 Customer Way", "Peoria, IL   61602", "", ""}));
+  EXPECT_EQ(customerBlock(c), (std::array<std::string, 5>{"Baker Hardware", "1 Customer Way",
+                                                          "Peoria, IL   61602", "", ""}));
   EXPECT_EQ(salutation(c), "Dear Baker Hardware:");
   EXPECT_EQ(salutation(customer()), "Dear Pat Buyer:");
   LetterCompany co;

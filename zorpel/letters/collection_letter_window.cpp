@@ -46,10 +46,14 @@ struct Lookup {
   std::string CollectModule::*end;
 };
 constexpr Lookup kLookups[] = {
-    {kCodePrompt, 1, "UKCustCode", "CustCode", &CollectModule::StartCustCode, &CollectModule::EndCustCode},
-    {kNamePrompt, 2, "AKCustName", "CustName", &CollectModule::StartCustomerName, &CollectModule::EndCustomerName},
-    {kSortPrompt, 3, "AKSortName", "SortName", &CollectModule::StartSortName, &CollectModule::EndSortName},
-    {kZipPrompt, 1, "AKBillZip", "BillZip", &CollectModule::StartZipCode, &CollectModule::EndZipCode},
+    {kCodePrompt, 1, "UKCustCode", "CustCode", &CollectModule::StartCustCode,
+     &CollectModule::EndCustCode},
+    {kNamePrompt, 2, "AKCustName", "CustName", &CollectModule::StartCustomerName,
+     &CollectModule::EndCustomerName},
+    {kSortPrompt, 3, "AKSortName", "SortName", &CollectModule::StartSortName,
+     &CollectModule::EndSortName},
+    {kZipPrompt, 1, "AKBillZip", "BillZip", &CollectModule::StartZipCode,
+     &CollectModule::EndZipCode},
 };
 const Lookup* lookupOf(int control) {
   for (const Lookup& l : kLookups)
@@ -57,11 +61,17 @@ const Lookup* lookupOf(int control) {
   return nullptr;
 }
 
-std::string classText(int days) { return std::to_string(days) + " Day Overdue Balance"; }
+std::string classText(int days) {
+  return std::to_string(days) + " Day Overdue Balance";
+}
 
-bool blank(const std::string& s) { return rt::clip(s).empty(); }
+bool blank(const std::string& s) {
+  return rt::clip(s).empty();
+}
 
-std::filesystem::path criteriaIni() { return rt::Paths::underData("REPORTS\\RPTINI\\ARRPTS.INI"); }
+std::filesystem::path criteriaIni() {
+  return rt::Paths::underData("REPORTS\\RPTINI\\ARRPTS.INI");
+}
 
 cmn::ProcedureSettings letterSettings() {
   cmn::ProcedureSettings s;
@@ -78,7 +88,9 @@ cmn::ProcedureSettings letterSettings() {
 CollectionLetterWindow::CollectionLetterWindow()
     : cmn::CriteriaWindowProcedure(zorpelFrame(), letterSettings(), letterErrorBlock(), kCancel) {}
 
-const rt::ui::WindowDef& CollectionLetterWindow::windowDef() const { return collectionLetterWindowDef(); }
+const rt::ui::WindowDef& CollectionLetterWindow::windowDef() const {
+  return collectionLetterWindowDef();
+}
 
 rt::ui::Bindings CollectionLetterWindow::bindings() {
   using rt::ui::bindChar;
@@ -114,8 +126,10 @@ void CollectionLetterWindow::InitResponses() {
 void CollectionLetterWindow::InitAfterPosition() {
   auto& co = glo::AR01COMPANY;
   co.Access.SetFirst("PKCompAID");
-  if (co.Access.TryNext() == 0) periods_ = {co.AgingPeriod1.get(), co.AgingPeriod2.get(), co.AgingPeriod3.get()};
-  win().control(kClass)->setItems({classText(periods_[0]), classText(periods_[1]), classText(periods_[2])});
+  if (co.Access.TryNext() == 0)
+    periods_ = {co.AgingPeriod1.get(), co.AgingPeriod2.get(), co.AgingPeriod3.get()};
+  win().control(kClass)->setItems(
+      {classText(periods_[0]), classText(periods_[1]), classText(periods_[2])});
   letterDate_ = m_.LetterDate;
   readSettings();
   setRangeGroups();
@@ -131,7 +145,8 @@ void CollectionLetterWindow::readSettings() {
   const std::string order = ini.get(kSection, "ORDER", "C");
   m_.StatementOrderCode = order.empty() ? 'C' : order.front();
   m_.MinBalanceFlag = ini.get(kSection, "BALFLG", "0") == "Y" ? 'Y' : 'N';
-  m_.MinBalanceAmount = rt::Decimal::parse(ini.get(kSection, "BALAMT", "0")).value_or(rt::Decimal());
+  m_.MinBalanceAmount =
+      rt::Decimal::parse(ini.get(kSection, "BALAMT", "0")).value_or(rt::Decimal());
   m_.PrintNameAddressFlag = ini.get(kSection, "NMADDR", "0") == "Y" ? 'Y' : 'N';
   minFlag_ = std::string(1, m_.MinBalanceFlag);
   nameFlag_ = std::string(1, m_.PrintNameAddressFlag);
@@ -156,7 +171,8 @@ void CollectionLetterWindow::setRangeGroups() {
   for (const Order& o : kOrders) {
     const bool on = o.code == m_.StatementOrderCode;
     for (int f = o.first + 1; f <= o.last; ++f) on ? w.enable(f) : w.disable(f);
-    for (int entry : {o.first + 1, o.first + 4}) w.setProperty(entry, rt::ui::prop::Background, on ? kWhite : kNoColour);
+    for (int entry : {o.first + 1, o.first + 4})
+      w.setProperty(entry, rt::ui::prop::Background, on ? kWhite : kNoColour);
   }
 }
 
@@ -173,10 +189,17 @@ void CollectionLetterWindow::takeMinimum() {
 
 void CollectionLetterWindow::CallProcedure(int number) {
   switch (number) {
-    case 1: glo::BROWSEAR02CUSTOMERS(); break;
-    case 2: glo::BROWSEAR02CUSTOMERSNAME(); break;
-    case 3: glo::BROWSEAR02CUSTOMERSORTNAME(); break;
-    default: break;
+    case 1:
+      glo::BROWSEAR02CUSTOMERS();
+      break;
+    case 2:
+      glo::BROWSEAR02CUSTOMERSNAME();
+      break;
+    case 3:
+      glo::BROWSEAR02CUSTOMERSORTNAME();
+      break;
+    default:
+      break;
   }
 }
 
@@ -245,7 +268,8 @@ void CollectionLetterWindow::takeRun(int button) {
   const cmn::OutputChoice choice = button == kPreview ? cmn::OutputChoice::Preview
                                    : button == kPdf   ? cmn::OutputChoice::Pdf
                                                       : cmn::OutputChoice::Print;
-  std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(choice, kCollectionLetterPdfStem);
+  std::optional<cmn::OutputPlan> plan =
+      cmn::OutputPlan::forChoice(choice, kCollectionLetterPdfStem);
   if (!plan) return;
   takePrint(std::move(*plan));
   m_.PrintPreviewInd = 0;
@@ -265,7 +289,8 @@ void CollectionLetterWindow::takePrint(cmn::OutputPlan plan) {
     if (!blank(m_.EndBillingCycle)) failure = letter_error::kIncompleteRange;
   } else {
     if (blank(m_.EndBillingCycle)) m_.EndBillingCycle = m_.StartBillingCycle;
-    if (rt::clip(m_.StartBillingCycle) > rt::clip(m_.EndBillingCycle)) failure = letter_error::kEndBeforeStart;
+    if (rt::clip(m_.StartBillingCycle) > rt::clip(m_.EndBillingCycle))
+      failure = letter_error::kEndBeforeStart;
   }
   win().display();
   if (failure) {
@@ -295,8 +320,11 @@ Level CollectionLetterWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
   const int control = win().accepted();
   switch (control) {
-    case kLetterDate: return takeDateEntry();
-    case kDateCalendar: takeCalendar(); break;
+    case kLetterDate:
+      return takeDateEntry();
+    case kDateCalendar:
+      takeCalendar();
+      break;
     case kOrder:
       for (const Order& o : kOrders)
         if (orderDescription_ == o.description) m_.StatementOrderCode = o.code;
@@ -307,7 +335,9 @@ Level CollectionLetterWindow::TakeAccepted() {
         if (classDescription_ == classText(days)) m_.OverdueCode = days;
       setRangeGroups();
       break;
-    case kMin: takeMinimum(); break;
+    case kMin:
+      takeMinimum();
+      break;
     case kStartCycle:
       if (blank(m_.EndBillingCycle)) {
         m_.EndBillingCycle = m_.StartBillingCycle;
@@ -316,7 +346,9 @@ Level CollectionLetterWindow::TakeAccepted() {
       break;
     case kPrint:
     case kPreview:
-    case kPdf: takeRun(control); break;
+    case kPdf:
+      takeRun(control);
+      break;
     default:
       if (const Lookup* l = lookupOf(control)) {
         const int offset = control - l->first;

@@ -1,9 +1,10 @@
 // The collection-letter window and the letter form driven by scripts.
+#include "zorpel/letters/collection_letter_window.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/core/ini_file.h"
 #include "zorpel/letters/collection_letter_form.h"
-#include "zorpel/letters/collection_letter_window.h"
 #include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
@@ -20,21 +21,23 @@ class LetterWindowTest : public testing::LetterFixture {
     addCustomer("C200", "", "900.00", "0.00", "0.00", "700.00", "70001");
   }
   std::string ini(const char* key) {
-    return rt::IniFile(root / "data" / "REPORTS" / "RPTINI" / "ARRPTS.INI").get("ARLTR", key, "<missing>");
+    return rt::IniFile(root / "data" / "REPORTS" / "RPTINI" / "ARRPTS.INI")
+        .get("ARLTR", key, "<missing>");
   }
 };
 
 TEST_F(LetterWindowTest, FirstOpeningShowsTheDefaultsAndNeedsALetter) {
-  const std::string script = kWindow +
-                             "expect ?MOD:LetterDate \"03/05/2024\"\n"
-                             "expect ?SOQ:ORDERDESCRIPTION \"Customer Code\"\n"
-                             "expect ?OQ:OVERDUEDESCRIPTION \"30 Day Overdue Balance\"\n"
-                             "type ?MOD:StartBillingCycle \"04\"\n"
-                             "expect ?MOD:EndBillingCycle \"04\"\n"
-                             "press \" &Print\"\n"
-                             "answer \"Collection Letter Must Be Created Before Printing. Use 'Modify Collection "
-                             "Letter'.\" \"OK\"\n"
-                             "press \"&Cancel\"\n";
+  const std::string script =
+      kWindow +
+      "expect ?MOD:LetterDate \"03/05/2024\"\n"
+      "expect ?SOQ:ORDERDESCRIPTION \"Customer Code\"\n"
+      "expect ?OQ:OVERDUEDESCRIPTION \"30 Day Overdue Balance\"\n"
+      "type ?MOD:StartBillingCycle \"04\"\n"
+      "expect ?MOD:EndBillingCycle \"04\"\n"
+      "press \" &Print\"\n"
+      "answer \"Collection Letter Must Be Created Before Printing. Use 'Modify Collection "
+      "Letter'.\" \"OK\"\n"
+      "press \"&Cancel\"\n";
   EXPECT_EQ(run(CriteriaForCollectionLetter, script), "");
   EXPECT_TRUE(printer->pages.empty());
   EXPECT_EQ(ini("CODE"), "<missing>");  // settings are written only after a run
@@ -68,35 +71,39 @@ TEST_F(LetterWindowTest, PrintByZipWithAClassAndSaveTheChoices) {
 
 TEST_F(LetterWindowTest, PdfAndPreview) {
   addLetter("Please pay %1%.");
-  const std::string script = kWindow +
-                             "press \" P&DF\"\n"
-                             "answer \"PDF File Created in QEVR8DAT\\\\REPORTS\\\\AR Folder.\" \"OK\"\n"
-                             "press \"P&review\"\n"
-                             "preview print\n"
-                             "press \"&Cancel\"\n";
+  const std::string script =
+      kWindow +
+      "press \" P&DF\"\n"
+      "answer \"PDF File Created in QEVR8DAT\\\\REPORTS\\\\AR Folder.\" \"OK\"\n"
+      "press \"P&review\"\n"
+      "preview print\n"
+      "press \"&Cancel\"\n";
   EXPECT_EQ(run(CriteriaForCollectionLetter, script), "");
   const auto pdf = root / "data" / "REPORTS" / "AR" / "COLLECTLTTR24030500101.PDF";
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 0u);
   // The preview's reserved name was not used: no empty file is left.
-  EXPECT_FALSE(std::filesystem::exists(root / "data" / "REPORTS" / "AR" / "COLLECTLTTR24030500201.PDF"));
+  EXPECT_FALSE(
+      std::filesystem::exists(root / "data" / "REPORTS" / "AR" / "COLLECTLTTR24030500201.PDF"));
   ASSERT_EQ(printer->pages.size(), 2u);  // printed from the previewer: both letters
   EXPECT_TRUE(shows(printer->pages[0], "Please pay 2,500.00."));
 }
 
 TEST_F(LetterWindowTest, LetterFormInsertsEditsAndPreviewsTheSample) {
-  const std::string first = "answer \"Press HELP to view a sample collection letter\" \"OK\"\n"
-                            "window \"A/R Enter Collection Letter\"\n"
-                            "type ?ARLTR:Text \"Owing %1%, late %2% over %3% days.\"\n"
-                            "press \"&OK\"\n";
+  const std::string first =
+      "answer \"Press HELP to view a sample collection letter\" \"OK\"\n"
+      "window \"A/R Enter Collection Letter\"\n"
+      "type ?ARLTR:Text \"Owing %1%, late %2% over %3% days.\"\n"
+      "press \"&OK\"\n";
   EXPECT_EQ(run(LinkAR19CollectLetter, first), "");
   EXPECT_EQ(storedLetter(), "1|Owing %1%, late %2% over %3% days.");
 
-  const std::string second = "window \"A/R Update Collection Letter\"\n"
-                             "type ?ARLTR:Text \"Sample %1% %2% %3%\"\n"
-                             "press \"P&review\"\n"
-                             "preview print\n"
-                             "press \"&Cancel\"\n";
+  const std::string second =
+      "window \"A/R Update Collection Letter\"\n"
+      "type ?ARLTR:Text \"Sample %1% %2% %3%\"\n"
+      "press \"P&review\"\n"
+      "preview print\n"
+      "press \"&Cancel\"\n";
   EXPECT_EQ(run(LinkAR19CollectLetter, second), "");
   EXPECT_EQ(storedLetter(), "1|Owing %1%, late %2% over %3% days.");  // cancelled: unchanged
   ASSERT_EQ(printer->pages.size(), 1u);

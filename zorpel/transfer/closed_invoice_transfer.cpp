@@ -18,7 +18,9 @@ namespace {
 
 constexpr const char* kItemKey = "FKCustCodeInvoiceTypeTransDateOpenItemAID";
 
-bool blank(const std::string& s) { return rt::clip(s).empty(); }
+bool blank(const std::string& s) {
+  return rt::clip(s).empty();
+}
 
 // Text order of codes and cycles, as the open-item key orders them (letters without case).
 int compareNoCase(const std::string& a, const std::string& b) {
@@ -61,9 +63,14 @@ struct ClosedInvoiceTransfer::Customer {
 
 ClosedInvoiceTransfer::ClosedInvoiceTransfer(TransferSelection selection, TransferEvents& events,
                                              rt::Date today)
-    : sel_(std::move(selection)), events_(events), today_(today), partialLabel_(transfer::partialLabel(today)) {}
+    : sel_(std::move(selection)),
+      events_(events),
+      today_(today),
+      partialLabel_(transfer::partialLabel(today)) {}
 
-void ClosedInvoiceTransfer::line(const std::string& text) { events_.statusLine(statusCust_, transfer::statusText(text)); }
+void ClosedInvoiceTransfer::line(const std::string& text) {
+  events_.statusLine(statusCust_, transfer::statusText(text));
+}
 
 void ClosedInvoiceTransfer::failed(const std::string& text) {
   line(text);
@@ -80,7 +87,8 @@ void ClosedInvoiceTransfer::driverFailed(const std::string& what, const rt::SqlE
 }
 
 // The first open item of `custCode` (or of the first customer after it).
-bool ClosedInvoiceTransfer::firstItemFrom(const std::string& custCode, bool afterIt, ItemRow& item) {
+bool ClosedInvoiceTransfer::firstItemFrom(const std::string& custCode, bool afterIt,
+                                          ItemRow& item) {
   auto& f = glo::AR07OPENITEM;
   f.clear();
   f.CustCode = custCode;
@@ -96,13 +104,14 @@ bool ClosedInvoiceTransfer::selected(const std::string& custCode, Customer& c) {
   cus.clear();
   cus.CustCode = custCode;
   if (int r = cus.Access.TryFetch("UKCustCode")) {
-    events_.internalError(custCode, "Problem Retrieving Customer for Open Item. \r Error: " + std::to_string(r) +
-                                        ". Skipping Open Item.");
+    events_.internalError(custCode, "Problem Retrieving Customer for Open Item. \r Error: " +
+                                        std::to_string(r) + ". Skipping Open Item.");
     return false;
   }
   if (!blank(sel_.endBillingCycle)) {
     const std::string cycle = cus.BillingCycle.str();
-    if (compareNoCase(cycle, sel_.endBillingCycle) > 0 || compareNoCase(cycle, sel_.startBillingCycle) < 0)
+    if (compareNoCase(cycle, sel_.endBillingCycle) > 0 ||
+        compareNoCase(cycle, sel_.startBillingCycle) < 0)
       return false;
   }
   const std::string method = cus.BillMethod.str();
@@ -131,7 +140,8 @@ TransferResult ClosedInvoiceTransfer::run() {
       } else if (c.method == 'B') {
         step = workBalanceForwardCustomer(c);
       } else {
-        events_.invalidBillMethod("INVALID BILL METHOD: " + rt::fit(c.code, 9) + ":" + std::string(1, c.method));
+        events_.invalidBillMethod("INVALID BILL METHOD: " + rt::fit(c.code, 9) + ":" +
+                                  std::string(1, c.method));
         step = Step::StopRun;
       }
       if (step != Step::Next) complete = false;
@@ -181,7 +191,9 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveZeroInvoices(Customer& c,
   return Step::Next;
 }
 
-ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c, const std::string& invoice, bool remit) {
+ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c,
+                                                               const std::string& invoice,
+                                                               bool remit) {
   std::optional<rt::SqlError> driverError;
   std::optional<rt::Transaction> tx = beginMove(driverError);
   if (!tx) {
@@ -268,7 +280,8 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
       if (!move(n)) break;
   if (!error && plan.split) {
     const ItemRow& credit = items[*plan.split];
-    const transfer::MoveOutcome m = transfer::splitCredit(credit, plan.splitConsumed, partialLabel_, today_);
+    const transfer::MoveOutcome m =
+        transfer::splitCredit(credit, plan.splitConsumed, partialLabel_, today_);
     if (!m) {
       error = m.error;
     } else if (m.historyAmount != m.openChange) {
@@ -279,7 +292,8 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
       lines.push_back(credit.invoice + " Partial Transfer");
     }
   }
-  if (!error && !moved.isZero()) error = rt::fit(items.back().invoice, 8) + " Error: Total Not Zero";
+  if (!error && !moved.isZero())
+    error = rt::fit(items.back().invoice, 8) + " Error: Total Not Zero";
   if (!error)
     if (int r = commitMove(*tx, driverError)) error = "Credits Commit Error: " + std::to_string(r);
   if (error) {
@@ -313,7 +327,8 @@ void ClosedInvoiceTransfer::writeRemitStatistics(const Customer& c) {
   cus.AvgDaysToRemit = c.remit.average;
   cus.RemitCount = c.remit.count;
   if (int r = cus.Relate.Update(true))
-    events_.internalError(std::to_string(r), "Update Customer " + rt::fit(c.code, 9) + " Remit Error.");
+    events_.internalError(std::to_string(r),
+                          "Update Customer " + rt::fit(c.code, 9) + " Remit Error.");
 }
 
 void ClosedInvoiceTransfer::stampTransferDate() {

@@ -39,12 +39,14 @@ TEST_F(TransferTest, OpenItemCustomerMovesZeroSumInvoicesWholeWithTheirAccountRo
                  ", ApplyToInvoice FROM AR08CLOSEDINVOICEHIST ORDER BY ClosedInvoiceAID"),
             (Lines{std::to_string(charge) + "|1|", std::to_string(payment) + "|1|APPLY"}));
   // Every account row of a moved item, the payment's too, now belongs to its history row.
-  EXPECT_EQ(rows("SELECT a.OpenItemAID, h.OpenItemAID FROM AR07OPENITEMACCOUNT a JOIN AR08CLOSEDINVOICEHIST h "
+  EXPECT_EQ(rows("SELECT a.OpenItemAID, h.OpenItemAID FROM AR07OPENITEMACCOUNT a JOIN "
+                 "AR08CLOSEDINVOICEHIST h "
                  "ON h.ClosedInvoiceAID = a.ClosedInvoiceAID ORDER BY h.OpenItemAID"),
             (Lines{"0|" + std::to_string(charge), "0|" + std::to_string(payment)}));
   // Remit average (10 x 4 + 30) / 5 over five invoices; the last transfer date is stamped.
   EXPECT_EQ(one("SELECT AvgDaysToRemit || '/' || RemitCount FROM AR02CUSTOMER"), "14/5");
-  EXPECT_EQ(one("SELECT LastTransferDate FROM WTD WHERE App='AR'"), std::to_string(rt::makeDate(3, 5, 2024)));
+  EXPECT_EQ(one("SELECT LastTransferDate FROM WTD WHERE App='AR'"),
+            std::to_string(rt::makeDate(3, 5, 2024)));
 
   // A second run finds nothing left to move.
   const TransferResult again = run();
@@ -58,8 +60,8 @@ TEST_F(TransferTest, KilledAtAnyWriteAMoveIsWholeOrNotMade) {
   addCustomer("C1", "O");
   addItem("C1", "INV1", "1", kMar1, "100.00");
   addItem("C1", "INV1", "2", kMar31, "-100.00");
-  const long writes = qev::testing::killAtEveryWrite<std::vector<std::string>>([&] { run(); },
-                                                                               [&] { return everything(); });
+  const long writes = qev::testing::killAtEveryWrite<std::vector<std::string>>(
+      [&] { run(); }, [&] { return everything(); });
   EXPECT_GT(writes, 4);
   EXPECT_TRUE(openItems("C1").empty());
 }
@@ -111,7 +113,8 @@ TEST_F(TransferTest, BalanceForwardCreditsPayOldestDebitsAndSplitTheLastCredit) 
   s.detail = false;
   r = run(s, rt::makeDate(3, 6, 2024));
   EXPECT_EQ(openItems("B1"), (Lines{"D2|1|8000", "PARTIAL|2|-500"}));
-  EXPECT_EQ(history("B1"), (Lines{"D1|1|10000", "D3|1|4000", "CR1|2|-9000", "P3524|2|-5500", "D4|1|500"}));
+  EXPECT_EQ(history("B1"),
+            (Lines{"D1|1|10000", "D3|1|4000", "CR1|2|-9000", "P3524|2|-5500", "D4|1|500"}));
   EXPECT_EQ(events.lines, (Lines{"B1|1   Item Transferred", "B1|1 Partial Item Transferred"}));
   EXPECT_EQ(total("B1"), before + 500);
 }
@@ -185,15 +188,18 @@ TEST_F(TransferTest, OrphanItemsAreSkippedAndAnUnknownBillingMethodStopsTheRun) 
 
   const TransferResult r = run();
 
-  EXPECT_EQ(events.errors, (Lines{"A0|Problem Retrieving Customer for Open Item. \r Error: 35. Skipping Open Item."}));
+  EXPECT_EQ(
+      events.errors,
+      (Lines{"A0|Problem Retrieving Customer for Open Item. \r Error: 35. Skipping Open Item."}));
   EXPECT_EQ(events.stops, (Lines{"INVALID BILL METHOD: B1       :X"}));
   EXPECT_FALSE(r.complete);
   EXPECT_FALSE(r.nothingFound);
-  EXPECT_EQ(openItems("C1").size(), 2u);  // the run ended before C1
+  EXPECT_EQ(openItems("C1").size(), 2u);            // the run ended before C1
   EXPECT_EQ(one("SELECT COUNT(*) FROM WTD"), "0");  // an incomplete run stamps no date
 }
 
-// A write that fails, made to fail by the database itself: SQLite's error (90), never a duplicate key.
+// A write that fails, made to fail by the database itself: SQLite's error (90), never a duplicate
+// key.
 struct Fault {
   const char* name;
   const char* trigger;  // body of a BEFORE trigger that aborts
@@ -217,7 +223,8 @@ TEST_F(TransferTest, AFaultAtAnyWriteOfAnInvoiceLeavesItAsItWas) {
     addItem("C1", "INV1", "2", kMar1, "-10.00");
     addItem("C1", "INV2", "1", kMar1, "7.00");
     addItem("C1", "INV2", "2", kMar1, "-7.00");
-    rt::Database::exec(std::string("CREATE TRIGGER fault ") + f.trigger + " BEGIN SELECT RAISE(ABORT, 'fault'); END");
+    rt::Database::exec(std::string("CREATE TRIGGER fault ") + f.trigger +
+                       " BEGIN SELECT RAISE(ABORT, 'fault'); END");
     const Lines before = everything();
     const TransferResult r = run();
     // INV1 is untouched (its first item's writes undone too); INV2 still moves.
@@ -227,7 +234,8 @@ TEST_F(TransferTest, AFaultAtAnyWriteOfAnInvoiceLeavesItAsItWas) {
     EXPECT_EQ(r.totals.invoices, 1u);
     EXPECT_EQ(r.totals.errors, 1u);
     EXPECT_TRUE(r.complete);
-    EXPECT_EQ(one("SELECT RemitCount FROM AR02CUSTOMER"), "2");  // only the committed invoice counts
+    EXPECT_EQ(one("SELECT RemitCount FROM AR02CUSTOMER"),
+              "2");  // only the committed invoice counts
     EXPECT_NE(everything(), before);
   }
 }
@@ -248,7 +256,8 @@ TEST_F(TransferTest, AFaultAnywhereInACreditApplicationUndoesAllOfIt) {
     addItem("B1", "D1", "1", kMar1, "100.00");
     addItem("B1", "CR1", "2", kMar1 + 1, "-90.00");
     addItem("B1", "CR2", "2", kMar1 + 3, "-60.00");
-    rt::Database::exec(std::string("CREATE TRIGGER fault ") + f.trigger + " BEGIN SELECT RAISE(ABORT, 'fault'); END");
+    rt::Database::exec(std::string("CREATE TRIGGER fault ") + f.trigger +
+                       " BEGIN SELECT RAISE(ABORT, 'fault'); END");
     const Lines before = everything();
     const TransferResult r = run();
     EXPECT_EQ(everything(), before);
@@ -265,8 +274,9 @@ TEST_F(TransferTest, AFaultGrowingAnEarlierSplitRowUndoesTheApplication) {
   addItem("B1", "CR1", "2", kMar1 + 1, "-150.00");
   run();  // D1 paid, CR1 split: history row P3524 of -100.00, open remainder -50.00
   addItem("B1", "D2", "1", kMar1 + 2, "20.00");
-  rt::Database::exec("CREATE TRIGGER fault BEFORE UPDATE ON AR08CLOSEDINVOICEHIST "
-                     "BEGIN SELECT RAISE(ABORT, 'fault'); END");
+  rt::Database::exec(
+      "CREATE TRIGGER fault BEFORE UPDATE ON AR08CLOSEDINVOICEHIST "
+      "BEGIN SELECT RAISE(ABORT, 'fault'); END");
   const Lines before = everything();
   const TransferResult r = run(TransferSelection{}, rt::makeDate(3, 6, 2024));
   EXPECT_EQ(everything(), before);
@@ -281,8 +291,9 @@ TEST_F(TransferTest, AFailedDebitMoveStopsTheRun) {
   addCustomer("C1", "O");
   addItem("C1", "I", "1", kMar1, "5.00");
   addItem("C1", "I", "2", kMar1, "-5.00");
-  rt::Database::exec("CREATE TRIGGER fault BEFORE DELETE ON AR07OPENITEM WHEN OLD.Invoice = 'D1' "
-                     "BEGIN SELECT RAISE(ABORT, 'fault'); END");
+  rt::Database::exec(
+      "CREATE TRIGGER fault BEFORE DELETE ON AR07OPENITEM WHEN OLD.Invoice = 'D1' "
+      "BEGIN SELECT RAISE(ABORT, 'fault'); END");
   const TransferResult r = run();
   EXPECT_FALSE(r.complete);
   EXPECT_EQ(openItems("B1").size(), 2u);
@@ -304,14 +315,17 @@ TEST_F(TransferTest, AMoveThatCannotBeginStopsItsCustomerAndTheRunSaysSo) {
   EXPECT_FALSE(r.complete);
   EXPECT_EQ(events.lines, (Lines{"C1|I        Begin Error: 90"}));
   // The status line holds the number only; the driver's reason comes with the error message.
-  EXPECT_EQ(events.errors, (Lines{"90|Invoice I Transfer Not Begun. database is locked (SQLite code 5)"}));
+  EXPECT_EQ(events.errors,
+            (Lines{"90|Invoice I Transfer Not Begun. database is locked (SQLite code 5)"}));
   EXPECT_EQ(r.totals.errors, 1u);
   EXPECT_EQ(openItems("C1").size(), 2u);
 }
 
 // The process dies in the middle of an invoice, after its first open item was deleted: when the
 // data is opened again, the invoice is whole and open and no history row was kept.
-void dieNow(sqlite3_context*, int, sqlite3_value**) { _exit(3); }
+void dieNow(sqlite3_context*, int, sqlite3_value**) {
+  _exit(3);
+}
 
 TEST_F(TransferTest, ACrashInTheMiddleOfAMoveLosesNothing) {
   addCustomer("C1", "O");
@@ -323,9 +337,10 @@ TEST_F(TransferTest, ACrashInTheMiddleOfAMoveLosesNothing) {
   EXPECT_EXIT(
       {
         for (glo::FileObject* f : files()) f->Access.Open();
-        sqlite3_create_function(rt::Database::connection(), "die_now", 0, SQLITE_UTF8, nullptr, dieNow, nullptr,
-                                nullptr);
-        rt::Database::exec("CREATE TEMP TRIGGER crash AFTER DELETE ON AR07OPENITEM BEGIN SELECT die_now(); END");
+        sqlite3_create_function(rt::Database::connection(), "die_now", 0, SQLITE_UTF8, nullptr,
+                                dieNow, nullptr, nullptr);
+        rt::Database::exec(
+            "CREATE TEMP TRIGGER crash AFTER DELETE ON AR07OPENITEM BEGIN SELECT die_now(); END");
         run();
         _exit(0);
       },

@@ -40,7 +40,9 @@ cmn::ProcedureSettings criteriaSettings() {
   return s;
 }
 
-bool blank(const std::string& s) { return rt::clip(s).empty(); }
+bool blank(const std::string& s) {
+  return rt::clip(s).empty();
+}
 
 // 0 when the range passes (a blank end takes the start), else the message id.
 int checkRange(const std::string& start, std::string& end) {
@@ -52,18 +54,25 @@ int checkRange(const std::string& start, std::string& end) {
 }  // namespace
 
 TransferCriteriaWindow::TransferCriteriaWindow()
-    : cmn::CriteriaWindowProcedure(zorpelFrame(), criteriaSettings(), transferErrorBlock(), kCancel),
+    : cmn::CriteriaWindowProcedure(zorpelFrame(), criteriaSettings(), transferErrorBlock(),
+                                   kCancel),
       typeDescription_(kTypes[0].description) {}
 
-const rt::ui::WindowDef& TransferCriteriaWindow::windowDef() const { return transferCriteriaWindowDef(); }
+const rt::ui::WindowDef& TransferCriteriaWindow::windowDef() const {
+  return transferCriteriaWindowDef();
+}
 
 rt::ui::Bindings TransferCriteriaWindow::bindings() {
   using rt::ui::bindInt;
   using rt::ui::bindString;
-  return {{"TTQ:DESCRIPTION", bindString(typeDescription_)},   {"MOD:StartCustCode", bindString(startCode_)},
-          {"MOD:EndCustCode", bindString(endCode_)},           {"MOD:StartBillingCycle", bindString(startCycle_)},
-          {"MOD:EndBillingCycle", bindString(endCycle_)},      {"MOD:TransferDateFlag", bindString(dateFlag_)},
-          {"MOD:TransferDate", bindInt(date_)},                {"MOD:DetailStatusFlag", bindString(detailFlag_)}};
+  return {{"TTQ:DESCRIPTION", bindString(typeDescription_)},
+          {"MOD:StartCustCode", bindString(startCode_)},
+          {"MOD:EndCustCode", bindString(endCode_)},
+          {"MOD:StartBillingCycle", bindString(startCycle_)},
+          {"MOD:EndBillingCycle", bindString(endCycle_)},
+          {"MOD:TransferDateFlag", bindString(dateFlag_)},
+          {"MOD:TransferDate", bindInt(date_)},
+          {"MOD:DetailStatusFlag", bindString(detailFlag_)}};
 }
 
 void TransferCriteriaWindow::InitAfterPosition() {
@@ -167,9 +176,12 @@ void TransferCriteriaWindow::takeTransfer() {
     int focus;
   };
   std::optional<Failure> failure;
-  if (int id = checkRange(startCode_, endCode_)) failure = Failure{id, "Customer Code", kStartCode};
-  else if (int cid = checkRange(startCycle_, endCycle_)) failure = Failure{cid, "Billing Cycle", kStartCycle};
-  else if (dateFlag_ == "Y" && date_ < 4) failure = Failure{transfer_error::kRequired, "Transfer Date", kDate};
+  if (int id = checkRange(startCode_, endCode_))
+    failure = Failure{id, "Customer Code", kStartCode};
+  else if (int cid = checkRange(startCycle_, endCycle_))
+    failure = Failure{cid, "Billing Cycle", kStartCycle};
+  else if (dateFlag_ == "Y" && date_ < 4)
+    failure = Failure{transfer_error::kRequired, "Transfer Date", kDate};
   win().display();
   if (failure) {
     if (rt::ErrorClass* e = errors()) e->ThrowField(failure->id, failure->field);
@@ -193,20 +205,31 @@ Level TransferCriteriaWindow::TakeAccepted() {
         if (typeDescription_ == t.description) type_ = t.code;
       break;
     case kStartCode:
-    case kEndCode: return takeCodeEntry(control);
+    case kEndCode:
+      return takeCodeEntry(control);
     case kStartCodeLookup:
-    case kEndCodeLookup: takeCodeLookup(control); break;
+    case kEndCodeLookup:
+      takeCodeLookup(control);
+      break;
     case kStartCycle:
       if (blank(endCycle_)) {
         endCycle_ = startCycle_;
         win().display(kEndCycle);
       }
       break;
-    case kDateFlag: enableDate(); break;
-    case kDate: return takeDateEntry();
-    case kDateCalendar: takeCalendar(); break;
-    case kTransfer: takeTransfer(); break;
-    default: break;
+    case kDateFlag:
+      enableDate();
+      break;
+    case kDate:
+      return takeDateEntry();
+    case kDateCalendar:
+      takeCalendar();
+      break;
+    case kTransfer:
+      takeTransfer();
+      break;
+    default:
+      break;
   }
   return level;
 }

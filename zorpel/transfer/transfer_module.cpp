@@ -15,8 +15,9 @@ cmn::ModuleVariables<TransferModule>& transferModule() {
 }
 
 const rt::ErrorBlock& transferErrorBlock() {
-  static const rt::ErrorBlock block = cmn::criteriaMessages("QEV Accounts Receivable", transfer_error::kInvalid,
-                                                            {"No %field Found For Criteria Entered"});
+  static const rt::ErrorBlock block =
+      cmn::criteriaMessages("QEV Accounts Receivable", transfer_error::kInvalid,
+                            {"No %field Found For Criteria Entered"});
   return block;
 }
 

@@ -95,8 +95,8 @@ int64_t earlierSplitRow(const ItemRow& item) {
   h.Access.Set("AKOpenItemAID");
   while (h.Access.TryNext() == 0 && h.OpenItemAID == item.id) {
     const std::string type = h.Type.str();
-    if (rt::sameTextNoCase(h.CustCode.str(), item.custCode) && !type.empty() && type.front() == item.type &&
-        h.TransDate == item.date)
+    if (rt::sameTextNoCase(h.CustCode.str(), item.custCode) && !type.empty() &&
+        type.front() == item.type && h.TransDate == item.date)
       found = h.Access.Position();
   }
   return found;

@@ -18,9 +18,12 @@ bool isCredit(const ItemRow& item) {
     case '3':
     case '4':
     case '6':
-    case '9': return true;
-    case '1': return item.amount.sign() < 0;
-    default: return false;
+    case '9':
+      return true;
+    case '1':
+      return item.amount.sign() < 0;
+    default:
+      return false;
   }
 }
 
@@ -64,7 +67,8 @@ std::string partialLabel(rt::Date today) {
 void RemitDates::note(const ItemRow& item) {
   const int sign = item.amount.sign();
   if (item.type == '1' && sign > 0 && (invoice == 0 || invoice > item.date)) invoice = item.date;
-  if (item.type == '8' && sign > 0 && (altInvoice == 0 || altInvoice > item.date)) altInvoice = item.date;
+  if (item.type == '8' && sign > 0 && (altInvoice == 0 || altInvoice > item.date))
+    altInvoice = item.date;
   if (item.type == '2' && sign < 0 && (payment == 0 || payment < item.date)) payment = item.date;
 }
 
@@ -95,9 +99,12 @@ std::string itemSummaryLine(uint32_t n) {
 }
 
 std::string partialSummaryLine(uint32_t p) {
-  return rt::clip(rt::format(rt::Value(static_cast<int64_t>(p)), "@N1")) + " Partial Item Transferred";
+  return rt::clip(rt::format(rt::Value(static_cast<int64_t>(p)), "@N1")) +
+         " Partial Item Transferred";
 }
 
-std::string statusText(const std::string& text) { return rt::sub(text, 1, 32); }
+std::string statusText(const std::string& text) {
+  return rt::sub(text, 1, 32);
+}
 
 }  // namespace zorpel::transfer

@@ -19,12 +19,19 @@ TEST(TransferRules, ItemRoles) {
     const char* amount;
     bool debit, credit;
   } cases[] = {
-      {'1', "10.00", true, false}, {'1', "0.00", true, false}, {'1', "-5.00", false, true},
-      {'5', "3.00", true, false},  {'8', "3.00", true, false}, {'2', "-7.00", false, true},
-      {'3', "2.00", false, true},  {'4', "-1", false, true},   {'6', "-1", false, true},
+      {'1', "10.00", true, false},
+      {'1', "0.00", true, false},
+      {'1', "-5.00", false, true},
+      {'5', "3.00", true, false},
+      {'8', "3.00", true, false},
+      {'2', "-7.00", false, true},
+      {'3', "2.00", false, true},
+      {'4', "-1", false, true},
+      {'6', "-1", false, true},
       {'9', "-1", false, true},
       // Types no rule names are neither: the credits never consume them.
-      {'7', "-1", false, false},   {'0', "5", false, false},
+      {'7', "-1", false, false},
+      {'0', "5", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.type) + " " + c.amount);
@@ -36,8 +43,9 @@ TEST(TransferRules, ItemRoles) {
 TEST(TransferRules, CreditPlanPaysOldestDebitsThatFitAndSplitsTheLastCredit) {
   // Credits 150.00 against debits 100.00, 80.00, 40.00 (oldest first): 100 and 40 are paid,
   // 80 is passed over; the 140.00 used is taken from the credits oldest first.
-  std::vector<ItemRow> items = {item('1', "100.00", 1), item('2', "-90.00", 2), item('1', "80.00", 3),
-                                item('2', "-60.00", 4), item('1', "40.00", 5)};
+  std::vector<ItemRow> items = {item('1', "100.00", 1), item('2', "-90.00", 2),
+                                item('1', "80.00", 3), item('2', "-60.00", 4),
+                                item('1', "40.00", 5)};
   const CreditPlan p = planCreditApplication(items);
   EXPECT_EQ(p.debits, (std::vector<size_t>{0, 4}));
   EXPECT_EQ(p.credits, (std::vector<size_t>{1}));
@@ -57,9 +65,17 @@ TEST(TransferRules, CreditPlanEdges) {
       {"every debit larger than the credit", {item('1', "100"), item('2', "-50")}, 0, 0, false},
       {"credit exactly pays the debit", {item('1', "50"), item('2', "-50")}, 1, 1, false},
       {"two credits exactly", {item('2', "-20"), item('1', "50"), item('3', "-30")}, 1, 2, false},
-      {"zero debit moves with the credits", {item('1', "0"), item('1', "5"), item('2', "-5")}, 2, 1, false},
+      {"zero debit moves with the credits",
+       {item('1', "0"), item('1', "5"), item('2', "-5")},
+       2,
+       1,
+       false},
       {"negative invoice is a credit", {item('1', "-40"), item('8', "30")}, 1, 0, true},
-      {"unknown type is left alone", {item('7', "-100"), item('1', "10"), item('2', "-10")}, 1, 1, false},
+      {"unknown type is left alone",
+       {item('7', "-100"), item('1', "10"), item('2', "-10")},
+       1,
+       1,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

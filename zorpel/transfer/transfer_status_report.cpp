@@ -37,22 +37,23 @@ ReportLayout transferStatusLayout() {
   l.page = {0, 0, 8500, 11000};
   l.body = {500, 1521, 7500, 8990};
   l.font = arial(10);
-  Band header = pageHeaderBand(
-      kHeader, {510, 500, 7500, 1031},
-      {
-          field("ARCMP:COMPANYNAME", {1042, 21, 5573, 208}, "@s40", Justify::Center),
-          caption("Transfer Closed Invoices To History Status Messages", {1042, 208, 5573, 208}, Justify::Center),
-          caption("Date:", {73, 52, 0, 170}),
-          runDate({396, 63, 900, 170}).named("?RunDate").withPicture("@D1"),
-          caption("Time:", {73, 240, 0, 170}),
-          runTime({396, 240, 900, 170}).named("?RunTime").withPicture("@T3"),
-          caption("Page:", {6635, 52, 0, 170}),
-          pageNumber({7042, 52, 400, 170}).named("?PageNumber").withPicture("@N4"),
-          rule({21, 500, 7438, 0}),
-          box({21, 698, 7438, 281}, 0xD3D3D3),
-          caption("Customer Code", {1521, 771, 0, 170}),
-          caption("Status Message", {3646, 771, 0, 170}),
-      });
+  Band header =
+      pageHeaderBand(kHeader, {510, 500, 7500, 1031},
+                     {
+                         field("ARCMP:COMPANYNAME", {1042, 21, 5573, 208}, "@s40", Justify::Center),
+                         caption("Transfer Closed Invoices To History Status Messages",
+                                 {1042, 208, 5573, 208}, Justify::Center),
+                         caption("Date:", {73, 52, 0, 170}),
+                         runDate({396, 63, 900, 170}).named("?RunDate").withPicture("@D1"),
+                         caption("Time:", {73, 240, 0, 170}),
+                         runTime({396, 240, 900, 170}).named("?RunTime").withPicture("@T3"),
+                         caption("Page:", {6635, 52, 0, 170}),
+                         pageNumber({7042, 52, 400, 170}).named("?PageNumber").withPicture("@N4"),
+                         rule({21, 500, 7438, 0}),
+                         box({21, 698, 7438, 281}, 0xD3D3D3),
+                         caption("Customer Code", {1521, 771, 0, 170}),
+                         caption("Status Message", {3646, 771, 0, 170}),
+                     });
   Band detail = detailBand(kDetail, 7500, 208,
                            {field("TQ:CUSTCODE", {1698, 0, 1400, 208}, "@s9"),
                             field("TQ:STATUSMESSAGE", {3313, 0, 3000, 208}, "@s32")});
@@ -79,7 +80,8 @@ cmn::ReportResult runTransferStatusReport(const TransferModule& transfer, cmn::O
   const TransferStatusControls controls = transferStatusControls(config.layout);
   config.source = &records;
   config.openReport = [controls](cmn::ReportRun& run) {
-    setValue(run.report().control(controls.companyName), rt::Value(glo::AR01COMPANY.CompanyName.clipped()), "@s40");
+    setValue(run.report().control(controls.companyName),
+             rt::Value(glo::AR01COMPANY.CompanyName.clipped()), "@s40");
   };
   // Each company row prints the whole list (with the usual single row, once).
   int64_t printed = 0;
@@ -100,7 +102,9 @@ cmn::ReportResult runTransferStatusReport(const TransferModule& transfer, cmn::O
   return result;
 }
 
-void PrintTransferStatusReport() { runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{}); }
+void PrintTransferStatusReport() {
+  runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{});
+}
 
 }  // namespace zorpel
 

@@ -7,8 +7,9 @@
 namespace zorpel {
 
 std::string transferActionText(const TransferSelection& s) {
-  return "TYPE " + std::string(1, s.transferType) + " CUSTS " + rt::clip(s.startCustCode) + " THRU " +
-         rt::clip(s.endCustCode) + " DATE " + rt::format(rt::Value(s.transferDate), "@D2");
+  return "TYPE " + std::string(1, s.transferType) + " CUSTS " + rt::clip(s.startCustCode) +
+         " THRU " + rt::clip(s.endCustCode) + " DATE " +
+         rt::format(rt::Value(s.transferDate), "@D2");
 }
 
 void writeTransferUserAction(const TransferSelection& s) {

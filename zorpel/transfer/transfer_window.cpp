@@ -37,7 +37,9 @@ cmn::ProcedureSettings transferWindowSettings() {
 class TransferWindow::ListEvents : public TransferEvents {
  public:
   explicit ListEvents(TransferWindow& w) : w_(w) {}
-  void statusLine(const std::string& custCode, const std::string& text) override { w_.addLine(custCode, text); }
+  void statusLine(const std::string& custCode, const std::string& text) override {
+    w_.addLine(custCode, text);
+  }
   void totalsChanged(const TransferTotals& t) override {
     w_.invoices_ = static_cast<int>(t.invoices);
     w_.items_ = static_cast<int>(t.items);
@@ -50,7 +52,9 @@ class TransferWindow::ListEvents : public TransferEvents {
       e->ThrowMessage(transfer_error::kInternal, message);
     }
   }
-  void invalidBillMethod(const std::string& text) override { rt::message(text, "", rt::Icon::None); }
+  void invalidBillMethod(const std::string& text) override {
+    rt::message(text, "", rt::Icon::None);
+  }
 
  private:
   TransferWindow& w_;
@@ -58,14 +62,17 @@ class TransferWindow::ListEvents : public TransferEvents {
 
 TransferWindow::TransferWindow()
     : cmn::WindowProcedure(zorpelFrame(), transferWindowSettings()),
-      lines_(rt::ui::parseListFormat(transferStatusListFormat()), {"TQ:CUSTCODE", "TQ:STATUSMESSAGE"}) {}
+      lines_(rt::ui::parseListFormat(transferStatusListFormat()),
+             {"TQ:CUSTCODE", "TQ:STATUSMESSAGE"}) {}
 
 TransferWindow::~TransferWindow() {
   if (blockAdded_)
     if (rt::ErrorClass* e = errors()) e->RemoveErrors(transferErrorBlock());
 }
 
-const rt::ui::WindowDef& TransferWindow::windowDef() const { return transferWindowDef(); }
+const rt::ui::WindowDef& TransferWindow::windowDef() const {
+  return transferWindowDef();
+}
 
 rt::ui::Bindings TransferWindow::bindings() {
   return {{"LOC:InvoicesTransferTotal", rt::ui::bindInt(invoices_)},
@@ -81,10 +88,13 @@ void TransferWindow::InitResponses() {
 }
 
 void TransferWindow::InitAfterOpen() {
-  if (rt::ui::Control* c = win().control(kList)) c->setListSource(std::make_shared<rt::ui::QueueListSource>(lines_));
+  if (rt::ui::Control* c = win().control(kList))
+    c->setListSource(std::make_shared<rt::ui::QueueListSource>(lines_));
 }
 
-void TransferWindow::InitAfterPosition() { win().post(rt::ui::event::Accepted, kTransfer); }
+void TransferWindow::InitAfterPosition() {
+  win().post(rt::ui::event::Accepted, kTransfer);
+}
 
 void TransferWindow::addLine(const std::string& custCode, const std::string& text) {
   transferModule().update([&](TransferModule& m) { m.addStatusLine(custCode, text); });
@@ -121,8 +131,10 @@ void TransferWindow::runTransfer() {
   if (r.complete)
     rt::message("Transfer Complete", "Finished", rt::Icon::Information);
   else
-    rt::message("Transfer Not Complete.|Not every selected customer was worked through: see the status lines.",
-                "Finished", rt::Icon::Exclamation);
+    rt::message(
+        "Transfer Not Complete.|Not every selected customer was worked through: see the status "
+        "lines.",
+        "Finished", rt::Icon::Exclamation);
 }
 
 bool TransferWindow::closeAfterNothingFound() {
@@ -136,14 +148,19 @@ bool TransferWindow::closeAfterNothingFound() {
 Level TransferWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
   switch (win().accepted()) {
-    case kTransfer: runTransfer(); break;
-    case kPrint: runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{}); break;
+    case kTransfer:
+      runTransfer();
+      break;
+    case kPrint:
+      runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{});
+      break;
     case kClose:
       closeAfterNothingFound();
       RESPONSE = rt::ui::response::RequestCompleted;
       PostClose();
       break;
-    default: break;
+    default:
+      break;
   }
   return level;
 }
@@ -172,4 +189,5 @@ void TransferClosedInvoicesToHistory() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, TRANSFERCLOSEDINVOICESTOHISTORY,
                      "TransferClosedInvoicesToHistory", zorpel::TransferClosedInvoicesToHistory,
-                     "Invoice history", QEV_PROCESS_WINDOW, "A/R Transfer Closed Invoices to History");
+                     "Invoice history", QEV_PROCESS_WINDOW,
+                     "A/R Transfer Closed Invoices to History");

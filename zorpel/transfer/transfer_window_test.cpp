@@ -1,5 +1,7 @@
 // The transfer windows and the status report driven as a user would: validation, the run that
 // starts by itself, the totals and lines it shows, the printed status lines, the user-action row.
+#include "zorpel/transfer/transfer_window.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,11 +17,10 @@
 #include "runtime/ui/script_runner.h"
 #include "testing/other_process_claim.h"
 #include "testing/report_test_fixture.h"
+#include "testing/script_play.h"
 #include "zorpel/transfer/transfer_criteria_window.h"
 #include "zorpel/transfer/transfer_module.h"
 #include "zorpel/transfer/transfer_status_report.h"
-#include "zorpel/transfer/transfer_window.h"
-#include "testing/script_play.h"
 
 namespace zorpel {
 namespace {
@@ -62,7 +63,8 @@ class TransferWindowTest : public qev_testing::ReportTestFixture {
     ReportTestFixture::TearDown();
   }
   static std::vector<glo::FileObject*> files() {
-    return {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR07OPENITEM, &glo::QEVUSERS, &glo::QEVUSERACTIONS};
+    return {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR07OPENITEM, &glo::QEVUSERS,
+            &glo::QEVUSERACTIONS};
   }
   void customer(const char* code, const char* method) {
     auto& f = glo::AR02CUSTOMER;
@@ -88,8 +90,8 @@ class TransferWindowTest : public qev_testing::ReportTestFixture {
     auto& a = glo::QEVUSERACTIONS;
     a.Access.SetFileOrder();
     while (a.Access.TryNext() == 0)
-      out.push_back(a.USERCODE.clipped() + "|" + a.MODULE.clipped() + "|" + a.ACTION.clipped() + "|" +
-                    a.DETAIL.clipped());
+      out.push_back(a.USERCODE.clipped() + "|" + a.MODULE.clipped() + "|" + a.ACTION.clipped() +
+                    "|" + a.DETAIL.clipped());
     return out;
   }
 
@@ -111,14 +113,17 @@ TEST_F(TransferWindowTest, ValidationStopsTheTransferWithItsMessage) {
   } cases[] = {
       {"end code without start", "type ?MOD:EndCustCode \"C200\"\n",
        "Please Enter Complete Range for Customer Code."},
-      {"cycles out of order", "type ?MOD:StartBillingCycle \"05\"\ntype ?MOD:EndBillingCycle \"03\"\n",
+      {"cycles out of order",
+       "type ?MOD:StartBillingCycle \"05\"\ntype ?MOD:EndBillingCycle \"03\"\n",
        "Ending Billing Cycle Is less Than Starting Billing Cycle. Please Re-enter."},
-      {"cut-off without a date", "check ?MOD:TransferDateFlag on\n", "Transfer Date is Required. Please Enter."},
+      {"cut-off without a date", "check ?MOD:TransferDateFlag on\n",
+       "Transfer Date is Required. Please Enter."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory, kCriteria + c.steps + "press \"&Transfer\"\nanswer \"" +
-                                                                c.message + "\" \"OK\"\npress \"&Cancel\"\n"),
+    EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory,
+                  kCriteria + c.steps + "press \"&Transfer\"\nanswer \"" + c.message +
+                      "\" \"OK\"\npress \"&Cancel\"\n"),
               "");
   }
   EXPECT_EQ(openItems(), 4u);
@@ -146,10 +151,11 @@ TEST_F(TransferWindowTest, OneCustomerIsTransferredInDetailAndItsStatusLinesPrin
   ASSERT_EQ(printer->pages.size(), 2u);
   EXPECT_EQ(printer->pages[0], printer->pages[1]);
   const Lines& page = printer->pages[0];
-  for (const char* shown : {"Acme Supply Co", "Transfer Closed Invoices To History Status Messages", "C100",
-                            "1001     Transferred"})
+  for (const char* shown : {"Acme Supply Co", "Transfer Closed Invoices To History Status Messages",
+                            "C100", "1001     Transferred"})
     EXPECT_NE(std::find(page.begin(), page.end(), shown), page.end()) << shown;
-  EXPECT_EQ(actions(), (Lines{"JSMITH|AR|XFER CLOSED INV TO HIST|TYPE A CUSTS C100 THRU C100 DATE"}));
+  EXPECT_EQ(actions(),
+            (Lines{"JSMITH|AR|XFER CLOSED INV TO HIST|TYPE A CUSTS C100 THRU C100 DATE"}));
 }
 
 // A transfer another program is running on the data folder: the window says who runs it and moves
@@ -157,8 +163,9 @@ TEST_F(TransferWindowTest, OneCustomerIsTransferredInDetailAndItsStatusLinesPrin
 TEST_F(TransferWindowTest, ATransferAnotherProgramRunsIsRefused) {
   qev::testing::ClaimInOtherProcess other(kTransferClaim, "MJONES");
   EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory,
-                kCriteria + "press \"&Transfer\"\n"
-                            "answer \"The closed-invoice transfer is in use by MJONES (process\" \"OK\"\n"),
+                kCriteria +
+                    "press \"&Transfer\"\n"
+                    "answer \"The closed-invoice transfer is in use by MJONES (process\" \"OK\"\n"),
             "");
   EXPECT_EQ(openItems(), 4u);
 }
@@ -181,13 +188,15 @@ TEST_F(TransferWindowTest, NothingToTransferSaysSoAndCloses) {
 
 TEST_F(TransferWindowTest, StatusReportEdges) {
   // An empty list prints nothing and says nothing.
-  EXPECT_FALSE(runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{}).outcome.printed);
+  EXPECT_FALSE(
+      runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{}).outcome.printed);
   EXPECT_EQ(printer->jobs, 0);
   // Lines in list order on one page.
   transferModule().update([](TransferModule& m) {
     for (const char* c : {"A1", "B2", "C3"}) m.addStatusLine(c, std::string(c) + " line");
   });
-  const cmn::ReportResult result = runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{});
+  const cmn::ReportResult result =
+      runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{});
   EXPECT_TRUE(result.outcome.printed);
   EXPECT_EQ(result.items, 3);
   ASSERT_EQ(printer->pages.size(), 1u);

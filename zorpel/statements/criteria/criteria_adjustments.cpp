@@ -29,11 +29,13 @@ rt::ui::WindowDef adjustmentsWindow() {
   d.h = 122;
   d.icon = "TOLVEN9Q.ICO";
   d.help = "Form Printing Adjustment";
-  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y, int w) -> ControlDef& {
+  auto add = [&](int feq, ControlType type, std::string use, std::string text, int x, int y,
+                 int w) -> ControlDef& {
     return rt::ui::addControl(d, feq, type, std::move(use), std::move(text), x, y, w,
                               type == ControlType::Button ? 14 : 10);
   };
-  add(kLeftPrompt, ControlType::Prompt, "", "Number Of Characters to the Left or Right:", 8, 10, 150);
+  add(kLeftPrompt, ControlType::Prompt, "", "Number Of Characters to the Left or Right:", 8, 10,
+      150);
   add(kLeft, ControlType::Spin, "?MOD:ColLeft", "", 170, 10, 40);
   add(kUpPrompt, ControlType::Prompt, "", "Number of Half Lines Up or Down:", 8, 28, 150);
   add(kUp, ControlType::Spin, "?MOD:LineUp", "", 170, 28, 40);
@@ -64,14 +66,19 @@ cmn::ProcedureSettings adjustmentSettings() {
 
 class AdjustmentsWindow : public cmn::WindowProcedure {
  public:
-  AdjustmentsWindow() : cmn::WindowProcedure(zorpelFrame(), adjustmentSettings()), def_(adjustmentsWindow()) {}
+  AdjustmentsWindow()
+      : cmn::WindowProcedure(zorpelFrame(), adjustmentSettings()), def_(adjustmentsWindow()) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
     switch (win().accepted()) {
       case kLeft:
-      case kUp: takeOffsets(); break;
-      case kPrintStatements: printStatements(); break;
+      case kUp:
+        takeOffsets();
+        break;
+      case kPrintStatements:
+        printStatements();
+        break;
       case kPrintMask: {
         takeOffsets();
         publishOffsets();
@@ -81,7 +88,8 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
         runCriteriaReport(std::move(mask));
         break;
       }
-      default: break;
+      default:
+        break;
     }
     return level;
   }
@@ -133,14 +141,16 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
       return;
     }
     statementModule().update([&checked](StatementModule& v) {
-      for (auto end : {&StatementModule::EndBillingCycle, &StatementModule::EndCustType, &StatementModule::EndCustCode,
-                       &StatementModule::EndCustName, &StatementModule::EndSortName, &StatementModule::EndZipCode})
+      for (auto end : {&StatementModule::EndBillingCycle, &StatementModule::EndCustType,
+                       &StatementModule::EndCustCode, &StatementModule::EndCustName,
+                       &StatementModule::EndSortName, &StatementModule::EndZipCode})
         v.*end = checked.*end;
       v.PreviewFlag = 0;
     });
     publishOffsets();
     const StatementModule choices = statementModule().snapshot();
-    runCriteriaReport({CriteriaReport::StatementC, choices, statementPlanFromModule(StatementReport::FormC, choices)});
+    runCriteriaReport({CriteriaReport::StatementC, choices,
+                       statementPlanFromModule(StatementReport::FormC, choices)});
     saveOffsets(static_cast<short>(left_), static_cast<short>(up_));
     RESPONSE = rt::ui::response::RequestCompleted;
     PostClose();
@@ -160,6 +170,6 @@ void CriteriaForStatementAdjustments() {
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORSTATEMENTADJUSTMENTS, "CriteriaForStatementAdjustments",
-                     zorpel::CriteriaForStatementAdjustments, "Statements", QEV_WINDOW,
-                     "Make Adjustments to Form Printing");
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORSTATEMENTADJUSTMENTS,
+                     "CriteriaForStatementAdjustments", zorpel::CriteriaForStatementAdjustments,
+                     "Statements", QEV_WINDOW, "Make Adjustments to Form Printing");

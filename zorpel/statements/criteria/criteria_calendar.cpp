@@ -7,5 +7,5 @@ extern "C" __attribute__((visibility("default"))) int32_t QEV_CALENDARZORPEL(int
   return WQ::CalendarZorpel(start);
 }
 
-QEV_LIST_PROCEDURE(zorpel::zorpelProcedures, CALENDARZORPEL, "WQ::CalendarZorpel", "Statements", QEV_WINDOW,
-                     "Calendar");
+QEV_LIST_PROCEDURE(zorpel::zorpelProcedures, CALENDARZORPEL, "WQ::CalendarZorpel", "Statements",
+                   QEV_WINDOW, "Calendar");

@@ -15,13 +15,16 @@ namespace {
 
 constexpr size_t kTypeWidth = 14;
 
-char firstChar(const std::string& s, char dflt) { return s.empty() ? dflt : s.front(); }
+char firstChar(const std::string& s, char dflt) {
+  return s.empty() ? dflt : s.front();
+}
 
 // Choices that were not kept would silently come back as the old ones at the next run: say so.
 bool saved(bool ok, const rt::IniFile& ini) {
   if (!ok)
     rt::message("The settings cannot be saved in " + ini.path().string() + ": " +
-                    (ini.putError().empty() ? std::string("an entry could not be written") : ini.putError()),
+                    (ini.putError().empty() ? std::string("an entry could not be written")
+                                            : ini.putError()),
                 "Settings Error", rt::Icon::Exclamation, rt::Button::Ok);
   return ok;
 }
@@ -34,9 +37,13 @@ bool ensureFolder(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path criteriaIniPath() { return rt::Paths::underData("REPORTS\\RPTINI\\ARRPTS.INI"); }
+std::filesystem::path criteriaIniPath() {
+  return rt::Paths::underData("REPORTS\\RPTINI\\ARRPTS.INI");
+}
 
-std::filesystem::path formDIniPath() { return rt::Paths::resolve(".\\FORMD.INI"); }
+std::filesystem::path formDIniPath() {
+  return rt::Paths::resolve(".\\FORMD.INI");
+}
 
 // An aging period outside an int is read as missing rather than wrapped into another number.
 constexpr long kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
@@ -73,7 +80,9 @@ bool saveCriteria(std::string_view section, const StatementModule& m) {
 
 // The image name is kept whole both ways: a name cut to the entry's width would point at another
 // file, and writing it back would spoil the entry the e-mail window shares.
-std::string readImageName() { return rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME", ""); }
+std::string readImageName() {
+  return rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME", "");
+}
 
 bool saveImageName(const std::string& name) {
   rt::IniFile ini(formDIniPath());
@@ -83,7 +92,8 @@ bool saveImageName(const std::string& name) {
 void readOffsets(short& left, short& up) {
   rt::IniFile ini(criteriaIniPath());
   auto offset = [&ini](std::string_view key) {
-    return static_cast<short>(std::clamp<long long>(ini.getInt(kStatementSection, key, 0), -kOffsetLimit, kOffsetLimit));
+    return static_cast<short>(
+        std::clamp<long long>(ini.getInt(kStatementSection, key, 0), -kOffsetLimit, kOffsetLimit));
   };
   left = offset("LEFT");
   up = offset("UP");

@@ -62,14 +62,18 @@ void runCriteriaWindow(CriteriaKind kind) {
 
 }  // namespace
 
-void CriteriaForStatement() { runCriteriaWindow(CriteriaKind::Statement); }
-void CriteriaForPreliminaryStatement() { runCriteriaWindow(CriteriaKind::Preliminary); }
+void CriteriaForStatement() {
+  runCriteriaWindow(CriteriaKind::Statement);
+}
+void CriteriaForPreliminaryStatement() {
+  runCriteriaWindow(CriteriaKind::Preliminary);
+}
 
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORSTATEMENT, "CriteriaForStatement",
                      zorpel::CriteriaForStatement, "Statements", QEV_WINDOW,
                      "A/R Print Statements");
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORPRELIMINARYSTATEMENT, "CriteriaForPreliminaryStatement",
-                     zorpel::CriteriaForPreliminaryStatement, "Statements", QEV_WINDOW,
-                     "A/R Print Preliminary Statements");
+QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, CRITERIAFORPRELIMINARYSTATEMENT,
+                     "CriteriaForPreliminaryStatement", zorpel::CriteriaForPreliminaryStatement,
+                     "Statements", QEV_WINDOW, "A/R Print Preliminary Statements");

@@ -28,16 +28,20 @@ constexpr long kNoColour = -1;
 
 const RangeLookup* findLookup(int control) {
   static const RangeLookup lookups[] = {
-    {kStartCustType, kStartCustTypeLookup, kEndCustType, kEndCustTypeLookup, 1, &glo::AR15CUSTOMERTYPE,
-     "PKCUSTOMERTYPE", "CustomerType", &StatementModule::StartCustType, &StatementModule::EndCustType, true},
-    {kStartCustCode, kStartCustCodeLookup, kEndCustCode, kEndCustCodeLookup, 3, &glo::AR02CUSTOMER, "UKCustCode",
-     "CustCode", &StatementModule::StartCustCode, &StatementModule::EndCustCode, true},
-    {kStartCustName, kStartCustNameLookup, kEndCustName, kEndCustNameLookup, 5, &glo::AR02CUSTOMER, "AKCustName",
-     "CustName", &StatementModule::StartCustName, &StatementModule::EndCustName, false},
-    {kStartSortName, kStartSortNameLookup, kEndSortName, kEndSortNameLookup, 7, &glo::AR02CUSTOMER, "AKSortName",
-     "SortName", &StatementModule::StartSortName, &StatementModule::EndSortName, true},
-    {kStartZipCode, kStartZipCodeLookup, kEndZipCode, kEndZipCodeLookup, 3, &glo::AR02CUSTOMER, "AKBillZip",
-     "BillZip", &StatementModule::StartZipCode, &StatementModule::EndZipCode, true},
+      {kStartCustType, kStartCustTypeLookup, kEndCustType, kEndCustTypeLookup, 1,
+       &glo::AR15CUSTOMERTYPE, "PKCUSTOMERTYPE", "CustomerType", &StatementModule::StartCustType,
+       &StatementModule::EndCustType, true},
+      {kStartCustCode, kStartCustCodeLookup, kEndCustCode, kEndCustCodeLookup, 3,
+       &glo::AR02CUSTOMER, "UKCustCode", "CustCode", &StatementModule::StartCustCode,
+       &StatementModule::EndCustCode, true},
+      {kStartCustName, kStartCustNameLookup, kEndCustName, kEndCustNameLookup, 5,
+       &glo::AR02CUSTOMER, "AKCustName", "CustName", &StatementModule::StartCustName,
+       &StatementModule::EndCustName, false},
+      {kStartSortName, kStartSortNameLookup, kEndSortName, kEndSortNameLookup, 7,
+       &glo::AR02CUSTOMER, "AKSortName", "SortName", &StatementModule::StartSortName,
+       &StatementModule::EndSortName, true},
+      {kStartZipCode, kStartZipCodeLookup, kEndZipCode, kEndZipCodeLookup, 3, &glo::AR02CUSTOMER,
+       "AKBillZip", "BillZip", &StatementModule::StartZipCode, &StatementModule::EndZipCode, true},
   };
   return findRangeLookup(lookups, control);
 }
@@ -53,9 +57,9 @@ constexpr RangeGroup kRangeGroups[] = {{'C', kStartCustCode, kEndCustCodeLookup}
                                        {'Z', kStartZipCode, kEndZipCodeLookup}};
 
 cmn::ProcedureSettings settingsFor(CriteriaKind kind) {
-  return choicesWindowSettings(kind == CriteriaKind::Statement ? "CriteriaForStatement"
-                                                               : "CriteriaForPreliminaryStatement",
-                               kOrder, kHelp, {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR15CUSTOMERTYPE});
+  return choicesWindowSettings(
+      kind == CriteriaKind::Statement ? "CriteriaForStatement" : "CriteriaForPreliminaryStatement",
+      kOrder, kHelp, {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR15CUSTOMERTYPE});
 }
 
 }  // namespace
@@ -120,10 +124,11 @@ void StatementCriteriaWindow::InitAfterPosition() {
   m_.BFCust = 'N';
   if (statement()) {
     for (auto var : {&StatementModule::StartBillingCycle, &StatementModule::EndBillingCycle,
-                     &StatementModule::StartCustType, &StatementModule::EndCustType, &StatementModule::StartCustCode,
-                     &StatementModule::EndCustCode, &StatementModule::StartCustName, &StatementModule::EndCustName,
-                     &StatementModule::StartSortName, &StatementModule::EndSortName, &StatementModule::StartZipCode,
-                     &StatementModule::EndZipCode})
+                     &StatementModule::StartCustType, &StatementModule::EndCustType,
+                     &StatementModule::StartCustCode, &StatementModule::EndCustCode,
+                     &StatementModule::StartCustName, &StatementModule::EndCustName,
+                     &StatementModule::StartSortName, &StatementModule::EndSortName,
+                     &StatementModule::StartZipCode, &StatementModule::EndZipCode})
       (m_.*var).clear();
   }
   readCriteria(statement() ? kStatementSection : kPreliminarySection, m_);
@@ -152,7 +157,8 @@ void StatementCriteriaWindow::setRangeGroups() {
         w.disable(f);
     }
     const RangeLookup* l = findLookup(g.first);
-    for (int entry : {l->start, l->end}) w.setProperty(entry, rt::ui::prop::Background, on ? kWhite : kNoColour);
+    for (int entry : {l->start, l->end})
+      w.setProperty(entry, rt::ui::prop::Background, on ? kWhite : kNoColour);
   }
 }
 
@@ -173,16 +179,25 @@ void StatementCriteriaWindow::takeCheckBoxes(int control) {
 void StatementCriteriaWindow::CallProcedure(int number) {
   switch (number) {
     case 1:
-    case 2: glo::BROWSEAR15CUSTOMERTYPE(); break;
+    case 2:
+      glo::BROWSEAR15CUSTOMERTYPE();
+      break;
     case 3:
     case 4:
     case 9:
-    case 10: glo::BROWSEAR02CUSTOMERS(); break;
+    case 10:
+      glo::BROWSEAR02CUSTOMERS();
+      break;
     case 5:
-    case 6: glo::BROWSEAR02CUSTOMERSNAME(); break;
+    case 6:
+      glo::BROWSEAR02CUSTOMERSNAME();
+      break;
     case 7:
-    case 8: glo::BROWSEAR02CUSTOMERSORTNAME(); break;
-    default: break;
+    case 8:
+      glo::BROWSEAR02CUSTOMERSORTNAME();
+      break;
+    default:
+      break;
   }
 }
 
@@ -204,15 +219,24 @@ Level StatementCriteriaWindow::TakeAccepted() {
       if (m_.MinBalanceFlag == 'Y') win().select(kMinAmount);
       break;
     case kOICust:
-    case kBFCust: takeCheckBoxes(control); break;
+    case kBFCust:
+      takeCheckBoxes(control);
+      break;
     case kStatementDate:
-    case kLastDate: return takeDateEntry(control);
+    case kLastDate:
+      return takeDateEntry(control);
     case kStatementDateCalendar:
-    case kLastDateCalendar: takeCalendarButton(control); break;
+    case kLastDateCalendar:
+      takeCalendarButton(control);
+      break;
     case kPrint:
     case kPreview:
-    case kPdf: takeRun(control); break;
-    case kAlign: takeAlign(); break;
+    case kPdf:
+      takeRun(control);
+      break;
+    case kAlign:
+      takeAlign();
+      break;
     default:
       if (const RangeLookup* l = findLookup(control)) {
         if (control == l->start || control == l->end) return takeRangeEntry(*l, control);
@@ -238,7 +262,8 @@ void StatementCriteriaWindow::takeRun(int button) {
                                    : button == kPdf   ? cmn::OutputChoice::Pdf
                                                       : cmn::OutputChoice::Print;
   const char* pdfStem = nullptr;
-  if (statement() && ((button == kPreview && form_ == 'D') || button == kPdf)) pdfStem = "REPORTS\\AR\\PRTSTATEMNT";
+  if (statement() && ((button == kPreview && form_ == 'D') || button == kPdf))
+    pdfStem = "REPORTS\\AR\\PRTSTATEMNT";
   if (!statement() && button != kPrint) pdfStem = "REPORTS\\AR\\PRELIMSTATE";
   std::optional<cmn::OutputPlan> plan = cmn::OutputPlan{};
   plan->choice = choice;

@@ -37,9 +37,11 @@ TEST_F(CriteriaWindowTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
     std::string message;
   };
   const std::string clearStatementDate =
-      "type ?MOD:StatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R Print Statements\"\n";
+      "type ?MOD:StatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R Print "
+      "Statements\"\n";
   const std::string clearLastDate =
-      "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R Print Statements\"\n";
+      "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R "
+      "Print Statements\"\n";
   const Case cases[] = {
       {"code end without start", CriteriaKind::Statement, "type ?MOD:EndCustCode \"C200\"\n",
        "Please Enter Complete Range for Customer Code."},
@@ -53,22 +55,26 @@ TEST_F(CriteriaWindowTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
       {"zip end without start under order Z", CriteriaKind::Statement,
        "choose ?SOQ:ORDERDESCRIPTION \"Zip Code\"\ntype ?MOD:EndZipCode \"62701\"\n",
        "Please Enter Complete Range for Zip Code."},
-      {"billing cycle end without start", CriteriaKind::Statement, "type ?MOD:EndBillingCycle \"02\"\n",
-       "Please Enter Complete Range for Billing Cycle."},
-      {"customer type end without start", CriteriaKind::Statement, "type ?MOD:EndCustType \"WHL\"\n",
-       "Please Enter Complete Range for Customer Type."},
+      {"billing cycle end without start", CriteriaKind::Statement,
+       "type ?MOD:EndBillingCycle \"02\"\n", "Please Enter Complete Range for Billing Cycle."},
+      {"customer type end without start", CriteriaKind::Statement,
+       "type ?MOD:EndCustType \"WHL\"\n", "Please Enter Complete Range for Customer Type."},
       {"a range fails before the dates", CriteriaKind::Statement,
-       clearStatementDate + "type ?MOD:EndBillingCycle \"02\"\n", "Please Enter Complete Range for Billing Cycle."},
+       clearStatementDate + "type ?MOD:EndBillingCycle \"02\"\n",
+       "Please Enter Complete Range for Billing Cycle."},
       {"statement date cleared", CriteriaKind::Statement, clearStatementDate,
        "Statement Date is Required. Please Enter."},
-      {"both dates cleared name the last date first", CriteriaKind::Statement, clearStatementDate + clearLastDate,
-       "Last Statement Date is Required. Please Enter."},
-      {"statement date equal to the last", CriteriaKind::Statement, "type ?MOD:StatementDate \"05/31/2024\"\n",
+      {"both dates cleared name the last date first", CriteriaKind::Statement,
+       clearStatementDate + clearLastDate, "Last Statement Date is Required. Please Enter."},
+      {"statement date equal to the last", CriteriaKind::Statement,
+       "type ?MOD:StatementDate \"05/31/2024\"\n",
        "Current Statement Date Is Not Later Than Last Statement Date. Please Correct."},
       {"periods out of order", CriteriaKind::Statement, "type ?MOD:AgingPeriod3 \"60\"\n",
-       "Invalid Aging Periods. Aging Period 2 Must Be Less Than Following Aging Period. Please Correct."},
+       "Invalid Aging Periods. Aging Period 2 Must Be Less Than Following Aging Period. Please "
+       "Correct."},
       {"zeros before order", CriteriaKind::Statement,
-       "type ?MOD:AgingPeriod2 \"0\"\ntype ?MOD:AgingPeriod3 \"20\"\ntype ?MOD:AgingPeriod4 \"10\"\n",
+       "type ?MOD:AgingPeriod2 \"0\"\ntype ?MOD:AgingPeriod3 \"20\"\ntype ?MOD:AgingPeriod4 "
+       "\"10\"\n",
        "Aging Period 2 is invalid. Please Re-enter."},
       {"preliminary: name end before start", CriteriaKind::Preliminary,
        "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\ntype ?MOD:StartCustName \"Delta Farms\"\n"
@@ -96,24 +102,28 @@ TEST_F(CriteriaWindowTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
     script += "press \"&Print\"\nanswer \"" + c.message + "\" \"OK\"\nclose\n";
     EXPECT_EQ(run(statement ? CriteriaForStatement : CriteriaForPreliminaryStatement, script), "");
     EXPECT_TRUE(runs.empty());
-    EXPECT_EQ(ini(statement ? kStatementSection : kPreliminarySection, "CODE"), "<missing>") << "nothing saved";
+    EXPECT_EQ(ini(statement ? kStatementSection : kPreliminarySection, "CODE"), "<missing>")
+        << "nothing saved";
     EXPECT_EQ(companyLastDate(), lastDate);
   }
 }
 
-TEST_F(CriteriaWindowTest, StartValueFillsAnEmptyEndAndTheStatementWindowLeavesTheNameRangeUnchecked) {
+TEST_F(CriteriaWindowTest,
+       StartValueFillsAnEmptyEndAndTheStatementWindowLeavesTheNameRangeUnchecked) {
   addCompany('B');
-  const std::string script = kStatementWindow +
-                             "type ?MOD:StartCustCode \"C100\"\nexpect ?MOD:EndCustCode \"C100\"\n"
-                             "type ?MOD:StartCustName \"Delta Farms\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n"
-                             "press \"&Print\"\nclose\n";
+  const std::string script =
+      kStatementWindow +
+      "type ?MOD:StartCustCode \"C100\"\nexpect ?MOD:EndCustCode \"C100\"\n"
+      "type ?MOD:StartCustName \"Delta Farms\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n"
+      "press \"&Print\"\nclose\n";
   // The name entries are disabled under order C: typing there fails the script.
   EXPECT_NE(run(CriteriaForStatement, script), "");
   runs.clear();
-  const std::string byName = kStatementWindow +
-                             "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\n"
-                             "type ?MOD:StartCustName \"Delta Farms\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n"
-                             "press \"&Print\"\nclose\n";
+  const std::string byName =
+      kStatementWindow +
+      "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\n"
+      "type ?MOD:StartCustName \"Delta Farms\"\ntype ?MOD:EndCustName \"Baker Hardware\"\n"
+      "press \"&Print\"\nclose\n";
   EXPECT_EQ(run(CriteriaForStatement, byName), "");
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].name, "PrintStatementB");
@@ -134,14 +144,16 @@ TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
   putIni("ZORPEL", "AMT", "125.50");
   const std::string logo = "C:\\QEV\\LOGOS\\HARBOR POINT SUPPLY LOGO.BMP";  // longer than the entry
   rt::IniFile(formDIniPath()).put("FORMD", "IMAGENAME", logo);
-  const std::string script = kStatementWindow +
-                             "expect ?SOQ:ORDERDESCRIPTION \"Sort Name\"\n"
-                             "expect ?DOQ:ORDERDESCRIPTION \"Date Order\"\n"
-                             "expect ?MOD:AgingPeriod3 \"40\"\nexpect ?MOD:MinBalanceAmount \"125.50\"\n"
-                             "press \"&Print\"\n"
-                             "choose ?SOQ:ORDERDESCRIPTION \"Zip Code\"\nchoose ?DOQ:ORDERDESCRIPTION \"Invoice Number Order\"\n"
-                             "type ?MOD:AgingPeriod4 \"150\"\ncheck ?MOD:ZeroBalanceFlag off\n"
-                             "check ?MOD:MinBalanceFlag off\npress \"&Print\"\nclose\n";
+  const std::string script =
+      kStatementWindow +
+      "expect ?SOQ:ORDERDESCRIPTION \"Sort Name\"\n"
+      "expect ?DOQ:ORDERDESCRIPTION \"Date Order\"\n"
+      "expect ?MOD:AgingPeriod3 \"40\"\nexpect ?MOD:MinBalanceAmount \"125.50\"\n"
+      "press \"&Print\"\n"
+      "choose ?SOQ:ORDERDESCRIPTION \"Zip Code\"\nchoose ?DOQ:ORDERDESCRIPTION \"Invoice Number "
+      "Order\"\n"
+      "type ?MOD:AgingPeriod4 \"150\"\ncheck ?MOD:ZeroBalanceFlag off\n"
+      "check ?MOD:MinBalanceFlag off\npress \"&Print\"\nclose\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   ASSERT_EQ(runs.size(), 2u);
   const StatementModule& first = runs[0].seen;
@@ -156,9 +168,9 @@ TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
   EXPECT_EQ(first.StatementDate, today);
   EXPECT_EQ(first.LastStatementDate, lastDate);
   // The second run's choices are what the section holds now.
-  const std::pair<const char*, const char*> saved[] = {{"CODE", "Z"},   {"DETAIL", "I"}, {"TYPE", "Aging Period 2"},
-                                                       {"PER1", "10"},  {"PER4", "150"}, {"ZERO", "N"},
-                                                       {"MIN", "N"},    {"AMT", "125.50"}};
+  const std::pair<const char*, const char*> saved[] = {
+      {"CODE", "Z"}, {"DETAIL", "I"}, {"TYPE", "Aging Period 2"}, {"PER1", "10"}, {"PER4", "150"},
+      {"ZERO", "N"}, {"MIN", "N"},    {"AMT", "125.50"}};
   for (const auto& [key, value] : saved) EXPECT_EQ(ini("ZORPEL", key), value) << key;
   EXPECT_EQ(ini("ARPRE", "CODE"), "<missing>");
   EXPECT_EQ(companyLastDate(), today);
@@ -198,18 +210,22 @@ TEST_F(CriteriaWindowTest, PreliminaryWindowSavesItsOwnSectionAndKeepsTheCompany
   EXPECT_EQ(ini("ZORPEL", "CODE"), "<missing>");
   EXPECT_EQ(companyLastDate(), lastDate);
   // The preliminary window keeps the ranges the last window left; the statement window clears them.
-  EXPECT_EQ(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "expect ?MOD:EndCustCode \"C100\"\nclose\n"),
+  EXPECT_EQ(run(CriteriaForPreliminaryStatement,
+                kPreliminaryWindow + "expect ?MOD:EndCustCode \"C100\"\nclose\n"),
             "");
-  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:StartCustCode \"\"\nclose\n"), "");
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:StartCustCode \"\"\nclose\n"),
+            "");
 }
 
 TEST_F(CriteriaWindowTest, CompanyStatementMessageReplacesTheLastOneTyped) {
   addCompany('D', "Pay by the 10th and save 2%.");
-  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:Message \"Pay by the 10th and save 2%.\"\n"
-                                                         "type ?MOD:Message \"Closed on Friday.\"\nclose\n"),
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow +
+                                          "expect ?MOD:Message \"Pay by the 10th and save 2%.\"\n"
+                                          "type ?MOD:Message \"Closed on Friday.\"\nclose\n"),
             "");
   // Typed text lasts only until the next opening when the company has a message of its own.
-  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "expect ?MOD:Message \"Pay by the 10th and save 2%.\"\nclose\n"),
+  EXPECT_EQ(run(CriteriaForStatement,
+                kStatementWindow + "expect ?MOD:Message \"Pay by the 10th and save 2%.\"\nclose\n"),
             "");
 }
 
@@ -232,8 +248,10 @@ TEST_F(CriteriaWindowTest, RunButtonsPickTheReportFlagsAndPdfName) {
       {'D', CriteriaKind::Statement, " P&DF", "PrintStatementD", 0, 'Y', "PRTSTATEMNT240628001"},
       {'X', CriteriaKind::Statement, "&Print", "", 0, 'N', ""},
       {'A', CriteriaKind::Preliminary, "&Print", "PrintPreliminaryStatement", 0, 'N', ""},
-      {'B', CriteriaKind::Preliminary, "P&review", "PrintPreliminaryStatement", 1, 'N', "PRELIMSTATE240628001"},
-      {'C', CriteriaKind::Preliminary, " P&DF", "PrintPreliminaryStatement", 0, 'Y', "PRELIMSTATE240628001"},
+      {'B', CriteriaKind::Preliminary, "P&review", "PrintPreliminaryStatement", 1, 'N',
+       "PRELIMSTATE240628001"},
+      {'C', CriteriaKind::Preliminary, " P&DF", "PrintPreliminaryStatement", 0, 'Y',
+       "PRELIMSTATE240628001"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.form) + " " + c.button);
@@ -241,7 +259,8 @@ TEST_F(CriteriaWindowTest, RunButtonsPickTheReportFlagsAndPdfName) {
     SetUp();
     addCompany(c.form);
     const bool statement = c.kind == CriteriaKind::Statement;
-    const std::string script = (statement ? kStatementWindow : kPreliminaryWindow) + "press \"" + c.button + "\"\nclose\n";
+    const std::string script =
+        (statement ? kStatementWindow : kPreliminaryWindow) + "press \"" + c.button + "\"\nclose\n";
     EXPECT_EQ(run(statement ? CriteriaForStatement : CriteriaForPreliminaryStatement, script), "");
     if (!*c.report) {
       EXPECT_TRUE(runs.empty());
@@ -254,7 +273,9 @@ TEST_F(CriteriaWindowTest, RunButtonsPickTheReportFlagsAndPdfName) {
     EXPECT_EQ(runs[0].seen.PreviewFlag, c.preview);
     EXPECT_EQ(runs[0].seen.PDFFlag, c.pdf);
     const std::string expected =
-        *c.pdfStem ? (root / "data" / "REPORTS" / "AR" / (std::string(c.pdfStem) + "01.PDF")).string() : "";
+        *c.pdfStem
+            ? (root / "data" / "REPORTS" / "AR" / (std::string(c.pdfStem) + "01.PDF")).string()
+            : "";
     EXPECT_EQ(runs[0].seen.PDFFileName, expected);
     EXPECT_TRUE(arFiles().empty()) << "a reserved name the run did not write leaves no empty file";
     EXPECT_EQ(companyLastDate(), statement ? today : lastDate);
@@ -276,14 +297,20 @@ TEST_F(CriteriaWindowTest, FormDependentControls) {
     SetUp();
     addCompany(c.form);
     // Preliminary statements offer PDF whatever the form.
-    EXPECT_TRUE(run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "press \" P&DF\"\nclose\n").empty());
+    EXPECT_TRUE(
+        run(CriteriaForPreliminaryStatement, kPreliminaryWindow + "press \" P&DF\"\nclose\n")
+            .empty());
     // A hidden control cannot be pressed or typed into: the script fails on it.
-    auto playsThrough = [&](const std::string& steps) { return run(CriteriaForStatement, kStatementWindow + steps).empty(); };
+    auto playsThrough = [&](const std::string& steps) {
+      return run(CriteriaForStatement, kStatementWindow + steps).empty();
+    };
     EXPECT_EQ(playsThrough("type ?MOD:ImageName \"X.BMP\"\nclose\n"), c.image);
     EXPECT_EQ(playsThrough("type ?MOD:AgingPeriod1 \"30\"\nclose\n"), c.aging);
     EXPECT_EQ(playsThrough("press \" P&DF\"\nclose\n"), c.pdf);
-    EXPECT_EQ(playsThrough("press \"&Align\"\nwindow \"Make Adjustments to Form Printing\"\npress \"&Cancel\"\n"),
-              c.align);
+    EXPECT_EQ(
+        playsThrough(
+            "press \"&Align\"\nwindow \"Make Adjustments to Form Printing\"\npress \"&Cancel\"\n"),
+        c.align);
     EXPECT_TRUE(playsThrough("choose ?APQ:TYPE \"" + std::string(c.firstBucket) + "\"\nclose\n"));
   }
 }
@@ -301,10 +328,12 @@ TEST_F(CriteriaWindowTest, OneStatementWindowAtATime) {
     CriteriaForStatement();
     after = statementModule().snapshot();
     runningAfter = statementModule().running();
-    settingsUntouched = !std::filesystem::exists(criteriaIniPath()) && !std::filesystem::exists(formDIniPath());
+    settingsUntouched =
+        !std::filesystem::exists(criteriaIniPath()) && !std::filesystem::exists(formDIniPath());
   };
   const std::string refused = "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n";
-  const std::string script = kStatementWindow + "type ?MOD:StartCustCode \"C100\"\npress \"&Print\"\n" + refused +
+  const std::string script = kStatementWindow +
+                             "type ?MOD:StartCustCode \"C100\"\npress \"&Print\"\n" + refused +
                              refused + "close\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   ASSERT_EQ(runs.size(), 1u);
@@ -330,7 +359,9 @@ TEST_F(CriteriaWindowTest, OneStatementWindowAtATimeOnADataFolder) {
   {
     const rt::FileLock otherProcess(rt::Paths::underData(kStatementLockFile));
     ASSERT_EQ(otherProcess.state(), rt::FileLock::State::Held);
-    EXPECT_EQ(run(CriteriaForStatement, "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n"), "");
+    EXPECT_EQ(run(CriteriaForStatement,
+                  "answer \"Cannot Run More Than One Statement At A Time.\" \"OK\"\n"),
+              "");
     EXPECT_EQ(glo::GLOBALRESPONSE, 2);
     EXPECT_FALSE(statementModule().running());
   }
@@ -339,15 +370,16 @@ TEST_F(CriteriaWindowTest, OneStatementWindowAtATimeOnADataFolder) {
 
 TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
   addCompany('D');
-  const std::string script = kStatementWindow +
-                             "type ?MOD:StartCustCode \"C150\"\nwindow \"Select a Customer\"\nrow #1 2\n"
-                             "press \"&Select\"\nwindow \"A/R Print Statements\"\n"
-                             "expect ?MOD:StartCustCode \"C200\"\nexpect ?MOD:EndCustCode \"C200\"\n"
-                             "type ?MOD:StartCustType \"ZZZ\"\nwindow \"Select a Customer Type\"\npress \"Cl&ose\"\n"
-                             "window \"A/R Print Statements\"\nexpect ?MOD:StartCustType \"ZZZ\"\n"
-                             "expect ?MOD:EndCustType \"\"\n"
-                             "press ?LookupEndCustType\nwindow \"Select a Customer Type\"\nrow #1 1\npress \"&Select\"\n"
-                             "window \"A/R Print Statements\"\nexpect ?MOD:EndCustType \"RET\"\nclose\n";
+  const std::string script =
+      kStatementWindow +
+      "type ?MOD:StartCustCode \"C150\"\nwindow \"Select a Customer\"\nrow #1 2\n"
+      "press \"&Select\"\nwindow \"A/R Print Statements\"\n"
+      "expect ?MOD:StartCustCode \"C200\"\nexpect ?MOD:EndCustCode \"C200\"\n"
+      "type ?MOD:StartCustType \"ZZZ\"\nwindow \"Select a Customer Type\"\npress \"Cl&ose\"\n"
+      "window \"A/R Print Statements\"\nexpect ?MOD:StartCustType \"ZZZ\"\n"
+      "expect ?MOD:EndCustType \"\"\n"
+      "press ?LookupEndCustType\nwindow \"Select a Customer Type\"\nrow #1 1\npress \"&Select\"\n"
+      "window \"A/R Print Statements\"\nexpect ?MOD:EndCustType \"RET\"\nclose\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
 }
 
@@ -365,34 +397,43 @@ TEST_F(CriteriaWindowTest, EachLookupFetchesByItsKeyAndOpensItsList) {
     const char* list;
   };
   const Case cases[] = {
-      {"Customer Code", "?MOD:StartCustType", "?MOD:EndCustType", "WHL", "ZZZ", "Select a Customer Type"},
-      {"Customer Code", "?MOD:StartCustCode", "?MOD:EndCustCode", "C200", "C150", "Select a Customer"},
-      {"Customer Name", "?MOD:StartCustName", "?MOD:EndCustName", "Delta Farms", "Carter", "Select a Customer by Name"},
-      {"Sort Name", "?MOD:StartSortName", "?MOD:EndSortName", "DELTA", "CARTER", "Select a Customer by Sort Name"},
+      {"Customer Code", "?MOD:StartCustType", "?MOD:EndCustType", "WHL", "ZZZ",
+       "Select a Customer Type"},
+      {"Customer Code", "?MOD:StartCustCode", "?MOD:EndCustCode", "C200", "C150",
+       "Select a Customer"},
+      {"Customer Name", "?MOD:StartCustName", "?MOD:EndCustName", "Delta Farms", "Carter",
+       "Select a Customer by Name"},
+      {"Sort Name", "?MOD:StartSortName", "?MOD:EndSortName", "DELTA", "CARTER",
+       "Select a Customer by Sort Name"},
       {"Zip Code", "?MOD:StartZipCode", "?MOD:EndZipCode", "62701", "62000", "Select a Customer"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
-    const std::string choose = kStatementWindow + "choose ?SOQ:ORDERDESCRIPTION \"" + c.order + "\"\n";
-    EXPECT_EQ(run(CriteriaForStatement, choose + "type " + c.start + " \"" + c.onFile + "\"\nexpect " + c.end +
-                                             " \"" + c.onFile + "\"\nclose\n"),
-              "");
-    EXPECT_EQ(run(CriteriaForStatement, choose + "type " + c.start + " \"" + c.notOnFile + "\"\nwindow \"" + c.list +
-                                             "\"\npress \"Cl&ose\"\n" + kStatementWindow + "expect " + c.start +
-                                             " \"" + c.notOnFile + "\"\nexpect " + c.end + " \"\"\nclose\n"),
+    const std::string choose =
+        kStatementWindow + "choose ?SOQ:ORDERDESCRIPTION \"" + c.order + "\"\n";
+    EXPECT_EQ(
+        run(CriteriaForStatement, choose + "type " + c.start + " \"" + c.onFile + "\"\nexpect " +
+                                      c.end + " \"" + c.onFile + "\"\nclose\n"),
+        "");
+    EXPECT_EQ(run(CriteriaForStatement, choose + "type " + c.start + " \"" + c.notOnFile +
+                                            "\"\nwindow \"" + c.list + "\"\npress \"Cl&ose\"\n" +
+                                            kStatementWindow + "expect " + c.start + " \"" +
+                                            c.notOnFile + "\"\nexpect " + c.end + " \"\"\nclose\n"),
               "");
   }
 }
 
 TEST_F(CriteriaWindowTest, DateEntriesAndCalendarButtons) {
   addCompany('D');
-  const std::string script = kStatementWindow +
-                             "press ?CallCalendarStatementDate\nwindow \"Calendar\"\nexpect ?WORKINGDATE \"June 28, 2024\"\n"
-                             "key \"&OK\" Right\npress \"&OK\"\nwindow \"A/R Print Statements\"\n"
-                             "expect ?MOD:StatementDate \"06/29/2024\"\n"
-                             "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\nkey \"&OK\" PgUp\npress \"&OK\"\n"
-                             "window \"A/R Print Statements\"\nexpect ?MOD:LastStatementDate \"05/28/2024\"\n"
-                             "press \"&Print\"\nclose\n";
+  const std::string script =
+      kStatementWindow +
+      "press ?CallCalendarStatementDate\nwindow \"Calendar\"\nexpect ?WORKINGDATE \"June 28, "
+      "2024\"\n"
+      "key \"&OK\" Right\npress \"&OK\"\nwindow \"A/R Print Statements\"\n"
+      "expect ?MOD:StatementDate \"06/29/2024\"\n"
+      "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\nkey \"&OK\" PgUp\npress \"&OK\"\n"
+      "window \"A/R Print Statements\"\nexpect ?MOD:LastStatementDate \"05/28/2024\"\n"
+      "press \"&Print\"\nclose\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].seen.StatementDate, rt::makeDate(6, 29, 2024));
@@ -410,9 +451,15 @@ TEST_F(CriteriaWindowTest, AlignmentWindowButtons) {
   const Case cases[] = {
       {"cancel keeps the keys", "type ?MOD:ColLeft \"5\"\npress \"&Cancel\"\n", {}, "-2", "3"},
       {"the mask runs with the shown offsets and saves nothing",
-       "type ?MOD:ColLeft \"4\"\npress \"Print &Mask\"\npress \"&Cancel\"\n", {"PrintStatementCMask"}, "-2", "3"},
-      {"statements print and the offsets are saved", "type ?MOD:LineUp \"-1\"\npress \"&Prt Statemnt\"\n",
-       {"PrintStatementC"}, "-2", "-1"},
+       "type ?MOD:ColLeft \"4\"\npress \"Print &Mask\"\npress \"&Cancel\"\n",
+       {"PrintStatementCMask"},
+       "-2",
+       "3"},
+      {"statements print and the offsets are saved",
+       "type ?MOD:LineUp \"-1\"\npress \"&Prt Statemnt\"\n",
+       {"PrintStatementC"},
+       "-2",
+       "-1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -445,9 +492,10 @@ TEST_F(CriteriaWindowTest, AlignmentWindowButtons) {
 
 TEST_F(CriteriaWindowTest, AlignmentWindowRefusesCriteriaTheStatementWindowWouldRefuse) {
   addCompany('C');
-  const std::string script = kStatementWindow + "type ?MOD:StatementDate \"05/31/2024\"\npress \"&Align\"\n" +
-                             "window \"Make Adjustments to Form Printing\"\npress \"&Prt Statemnt\"\n"
-                             "answer \"Current Statement Date Is Not Later\" \"OK\"\npress \"&Cancel\"\n";
+  const std::string script =
+      kStatementWindow + "type ?MOD:StatementDate \"05/31/2024\"\npress \"&Align\"\n" +
+      "window \"Make Adjustments to Form Printing\"\npress \"&Prt Statemnt\"\n"
+      "answer \"Current Statement Date Is Not Later\" \"OK\"\npress \"&Cancel\"\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   EXPECT_TRUE(runs.empty());
   EXPECT_EQ(companyLastDate(), lastDate);
@@ -459,10 +507,11 @@ TEST_F(CriteriaWindowTest, AlignmentOffsetsStayWithinTheSpinRange) {
   addCompany('C');
   putIni("ZORPEL", "LEFT", "40000");
   putIni("ZORPEL", "UP", "-12");
-  const std::string script = kStatementWindow + "press \"&Align\"\nwindow \"Make Adjustments to Form Printing\"\n" +
-                             "expect ?MOD:ColLeft \"10\"\nexpect ?MOD:LineUp \"-10\"\n" +
-                             "type ?MOD:LineUp \"25\"\nexpect ?MOD:LineUp \"10\"\npress \"Print &Mask\"\n" +
-                             "type ?MOD:ColLeft \"-30\"\npress \"&Prt Statemnt\"\n";
+  const std::string script =
+      kStatementWindow + "press \"&Align\"\nwindow \"Make Adjustments to Form Printing\"\n" +
+      "expect ?MOD:ColLeft \"10\"\nexpect ?MOD:LineUp \"-10\"\n" +
+      "type ?MOD:LineUp \"25\"\nexpect ?MOD:LineUp \"10\"\npress \"Print &Mask\"\n" +
+      "type ?MOD:ColLeft \"-30\"\npress \"&Prt Statemnt\"\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].seen.ColLeft, 10);
@@ -477,8 +526,9 @@ TEST_F(CriteriaWindowTest, AlignmentOffsetsStayWithinTheSpinRange) {
 // the run buttons of the criteria window make it; the billing cycle end is filled only here.
 TEST_F(CriteriaWindowTest, AlignmentRunTakesARangeStartAsItsEnd) {
   addCompany('C');
-  const std::string script = kStatementWindow + "type ?MOD:StartBillingCycle \"02\"\npress \"&Align\"\n" +
-                             "window \"Make Adjustments to Form Printing\"\npress \"&Prt Statemnt\"\n";
+  const std::string script =
+      kStatementWindow + "type ?MOD:StartBillingCycle \"02\"\npress \"&Align\"\n" +
+      "window \"Make Adjustments to Form Printing\"\npress \"&Prt Statemnt\"\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].seen.StartBillingCycle, "02");
@@ -486,8 +536,9 @@ TEST_F(CriteriaWindowTest, AlignmentRunTakesARangeStartAsItsEnd) {
 }
 
 TEST_F(CriteriaWindowTest, NoCompanyRowIsReportedAndNothingRuns) {
-  const std::string script = "answer \"INTERNAL ERROR: Retrieval of Company (33)\" \"OK\"\n" + kStatementWindow +
-                             "press \"&Print\"\nanswer \"Last Statement Date is Required\" \"OK\"\nclose\n";
+  const std::string script =
+      "answer \"INTERNAL ERROR: Retrieval of Company (33)\" \"OK\"\n" + kStatementWindow +
+      "press \"&Print\"\nanswer \"Last Statement Date is Required\" \"OK\"\nclose\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   EXPECT_TRUE(runs.empty());
 }

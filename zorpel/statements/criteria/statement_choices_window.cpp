@@ -16,7 +16,9 @@ namespace {
 constexpr long kWindowColour = 0x80000005;      // the system's window background
 constexpr long kButtonFaceColour = 0x8000000F;  // the system's button face
 
-bool blank(const std::string& s) { return rt::clip(s).empty(); }
+bool blank(const std::string& s) {
+  return rt::clip(s).empty();
+}
 
 }  // namespace
 
@@ -39,13 +41,17 @@ cmn::ProcedureSettings choicesWindowSettings(std::string name, int firstField, i
 
 const RangeLookup* findRangeLookup(std::span<const RangeLookup> lookups, int control) {
   for (const RangeLookup& l : lookups)
-    if (control == l.start || control == l.startButton || control == l.end || control == l.endButton) return &l;
+    if (control == l.start || control == l.startButton || control == l.end ||
+        control == l.endButton)
+      return &l;
   return nullptr;
 }
 
 StatementChoicesWindow::StatementChoicesWindow(cmn::ProcedureSettings settings, int cancelButton,
-                                               const StatementModule& choices, const ChoicesControls& controls)
-    : cmn::CriteriaWindowProcedure(zorpelFrame(), std::move(settings), criteriaErrorBlock(), cancelButton),
+                                               const StatementModule& choices,
+                                               const ChoicesControls& controls)
+    : cmn::CriteriaWindowProcedure(zorpelFrame(), std::move(settings), criteriaErrorBlock(),
+                                   cancelButton),
       m_(choices),
       controls_(controls) {}
 
@@ -136,7 +142,8 @@ void StatementChoicesWindow::takeRangeButton(const RangeLookup& l, int control) 
   std::string& value = m_.*(start ? l.startVar : l.endVar);
   Update();
   l.file->set(l.field, rt::Value(value));
-  const bool chosen = Run(l.run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
+  const bool chosen =
+      Run(l.run, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
   if (chosen) value = rt::clip(l.file->get(l.field).toString());
   if (start && l.startButtonFillsEnd && blank(m_.*(l.endVar))) m_.*(l.endVar) = value;
   win().display();
@@ -159,7 +166,8 @@ Level StatementChoicesWindow::takeDateEntry(int control) {
 }
 
 void StatementChoicesWindow::takeCalendarButton(int control) {
-  const int entry = control == controls_.statementDateCalendar ? controls_.statementDate : controls_.lastDate;
+  const int entry =
+      control == controls_.statementDateCalendar ? controls_.statementDate : controls_.lastDate;
   rt::Date& date = entry == controls_.statementDate ? m_.StatementDate : m_.LastStatementDate;
   Update();
   const rt::Date chosen = WQ::CalendarZorpel(date);

@@ -55,8 +55,8 @@ struct ChoicesControls {
 // Registers criteriaErrorBlock() while the window is open.
 class StatementChoicesWindow : public cmn::CriteriaWindowProcedure {
  protected:
-  StatementChoicesWindow(cmn::ProcedureSettings settings, int cancelButton, const StatementModule& choices,
-                         const ChoicesControls& controls);
+  StatementChoicesWindow(cmn::ProcedureSettings settings, int cancelButton,
+                         const StatementModule& choices, const ChoicesControls& controls);
 
   // The statement variables every such window binds (orders, type, aging, dates, image,
   // balance flags, billing cycle, customer type and code ranges, message).
@@ -80,8 +80,8 @@ class StatementChoicesWindow : public cmn::CriteriaWindowProcedure {
   // true when there was none.
   bool passes(const std::optional<CriteriaFailure>& failure);
 
-  StatementModule m_;             // the window's copy of the module variables
-  char form_ = ' ';               // the company's statement form; blank without a company row
+  StatementModule m_;  // the window's copy of the module variables
+  char form_ = ' ';    // the company's statement form; blank without a company row
   std::string orderDescription_;
   std::string detailDescription_;
 

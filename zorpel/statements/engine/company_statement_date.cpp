@@ -14,7 +14,8 @@ bool writeCompanyLastStatementDate(rt::Date date, int64_t position, CompanyWrite
     if (company.Access.TryNext() != 0) return false;
   }
   company.LastStatementDate = date;
-  return (failure == CompanyWriteFailure::Reported ? company.Access.Update() : company.Access.TryUpdate()) == 0;
+  return (failure == CompanyWriteFailure::Reported ? company.Access.Update()
+                                                   : company.Access.TryUpdate()) == 0;
 }
 
 }  // namespace zorpel

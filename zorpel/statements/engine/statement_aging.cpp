@@ -77,8 +77,7 @@ IncludeRule parseIncludeRule(std::string_view apqType) {
   const std::string text = rt::clip(rt::leftJustify(apqType));
   static const char* const kDays[4] = {"30 Days", "60 Days", "90 Days", "120 Days"};
   for (int n = 1; n <= 4; ++n) {
-    if (text == "Aging Period " + std::to_string(n) || text == kDays[n - 1])
-      return IncludeRule{n};
+    if (text == "Aging Period " + std::to_string(n) || text == kDays[n - 1]) return IncludeRule{n};
   }
   return IncludeRule{0};
 }

@@ -5,7 +5,9 @@
 namespace zorpel {
 namespace {
 
-rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+rt::Decimal money(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
 TEST(StatementAging, BucketBoundariesFollowTheFormLetter) {
   struct Case {
@@ -15,15 +17,23 @@ TEST(StatementAging, BucketBoundariesFollowTheFormLetter) {
     int bucket;
   };
   const Case cases[] = {
-      {'D', {30, 60, 90, 120}, 0, 0},   {'D', {30, 60, 90, 120}, 30, 0},
-      {'D', {30, 60, 90, 120}, 31, 1},  {'D', {30, 60, 90, 120}, 60, 1},
-      {'D', {30, 60, 90, 120}, 61, 2},  {'D', {30, 60, 90, 120}, 91, 3},
-      {'D', {30, 60, 90, 120}, 120, 3}, {'D', {30, 60, 90, 120}, 121, 4},
-      {'B', {15, 45, 75, 105}, 15, 0},  {'B', {15, 45, 75, 105}, 16, 1},
-      {'B', {15, 45, 75, 105}, 46, 2},  {'C', {15, 45, 75, 105}, 106, 4},
+      {'D', {30, 60, 90, 120}, 0, 0},
+      {'D', {30, 60, 90, 120}, 30, 0},
+      {'D', {30, 60, 90, 120}, 31, 1},
+      {'D', {30, 60, 90, 120}, 60, 1},
+      {'D', {30, 60, 90, 120}, 61, 2},
+      {'D', {30, 60, 90, 120}, 91, 3},
+      {'D', {30, 60, 90, 120}, 120, 3},
+      {'D', {30, 60, 90, 120}, 121, 4},
+      {'B', {15, 45, 75, 105}, 15, 0},
+      {'B', {15, 45, 75, 105}, 16, 1},
+      {'B', {15, 45, 75, 105}, 46, 2},
+      {'C', {15, 45, 75, 105}, 106, 4},
       // Form A and any unknown letter age by 30/60/90/120 whatever the user's periods.
-      {'A', {15, 45, 75, 105}, 30, 0},  {'A', {15, 45, 75, 105}, 31, 1},
-      {'A', {15, 45, 75, 105}, 121, 4}, {'X', {15, 45, 75, 105}, 30, 0},
+      {'A', {15, 45, 75, 105}, 30, 0},
+      {'A', {15, 45, 75, 105}, 31, 1},
+      {'A', {15, 45, 75, 105}, 121, 4},
+      {'X', {15, 45, 75, 105}, 30, 0},
       {'X', {15, 45, 75, 105}, 61, 2},
   };
   const rt::Date statementDate = 50000;
@@ -35,7 +45,9 @@ TEST(StatementAging, BucketBoundariesFollowTheFormLetter) {
   // No date at all is the oldest.
   EXPECT_EQ(agingBucket(0, statementDate, agingSchemeFor('D', {30, 60, 90, 120})), 4);
   // Form B's own run knows only A, B and C: a company on D ages by the fixed periods there.
-  EXPECT_EQ(agingBucket(statementDate - 20, statementDate, agingSchemeFor('D', {15, 45, 75, 105}, "BC")), 0);
+  EXPECT_EQ(
+      agingBucket(statementDate - 20, statementDate, agingSchemeFor('D', {15, 45, 75, 105}, "BC")),
+      0);
 }
 
 TEST(StatementAging, CreditsApplyOldestFirstAndNeverShowBeyondTheBuckets) {
@@ -46,12 +58,18 @@ TEST(StatementAging, CreditsApplyOldestFirstAndNeverShowBeyondTheBuckets) {
     std::array<const char*, 4> after;
   };
   const Case cases[] = {
-      {"positive pool lands in bucket 1", {"0", "10", "0", "0"}, "25.00", {"25.00", "10", "0", "0"}},
+      {"positive pool lands in bucket 1",
+       {"0", "10", "0", "0"},
+       "25.00",
+       {"25.00", "10", "0", "0"}},
       {"partly used by the oldest", {"10", "0", "100", "0"}, "-30", {"10", "0", "70", "0"}},
       {"walks from oldest to newer", {"50", "20", "0", "40"}, "-70", {"40", "0", "0", "0"}},
       {"credit larger than all buckets", {"10", "20", "30", "40"}, "-500", {"0", "0", "0", "0"}},
       {"negative bucket joins the pool", {"100", "0", "-30", "0"}, "0", {"70", "0", "0", "0"}},
-      {"negative buckets make a positive pool smaller", {"0", "0", "0", "-5"}, "20", {"15", "0", "0", "0"}},
+      {"negative buckets make a positive pool smaller",
+       {"0", "0", "0", "-5"},
+       "20",
+       {"15", "0", "0", "0"}},
       {"exactly used up", {"0", "0", "30", "0"}, "-30", {"0", "0", "0", "0"}},
       {"exactly the oldest bucket", {"10", "0", "0", "40"}, "-40", {"10", "0", "0", "0"}},
       {"exactly all buckets", {"10", "20", "30", "40"}, "-100", {"0", "0", "0", "0"}},
@@ -63,7 +81,8 @@ TEST(StatementAging, CreditsApplyOldestFirstAndNeverShowBeyondTheBuckets) {
     AgingBuckets buckets;
     for (int i = 0; i < 4; ++i) buckets[i] = money(c.before[i]);
     applyCredits(buckets, money(c.pool));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(buckets[i], money(c.after[i])) << c.what << " bucket " << i + 1;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(buckets[i], money(c.after[i])) << c.what << " bucket " << i + 1;
   }
 }
 

@@ -7,7 +7,9 @@ namespace zorpel {
 
 namespace {
 
-bool isBlank(std::string_view s) { return rt::clip(s).empty(); }
+bool isBlank(std::string_view s) {
+  return rt::clip(s).empty();
+}
 
 // A phone or fax number counts when it holds a digit other than zero.
 bool hasNumber(std::string_view digits) {

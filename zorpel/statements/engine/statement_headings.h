@@ -22,9 +22,9 @@ struct CompanyHeading {
 CompanyHeading companyHeading(const StatementCompany& company);
 
 struct CustomerAddress {
-  std::string contact;   // blank unless the company's contact flag is 'Y'
-  std::string bill2;     // second address line, or the city line when it is blank
-  std::string cityState; // the city line, or blank when it moved up
+  std::string contact;    // blank unless the company's contact flag is 'Y'
+  std::string bill2;      // second address line, or the city line when it is blank
+  std::string cityState;  // the city line, or blank when it moved up
 };
 CustomerAddress customerAddress(const StatementCustomer& customer, const StatementCompany& company);
 

@@ -27,8 +27,8 @@ TEST(StatementHeadings, CompanyBlockPhonesAndMovedCityLine) {
     const char* cityLine;
   };
   const Case cases[] = {
-      {"both numbers", "5551234567", "5557654321", "Suite 2", "Phone: (555)123-4567  FAX: (555)765-4321",
-       "Suite 2", "Anytown, ST 12345"},
+      {"both numbers", "5551234567", "5557654321", "Suite 2",
+       "Phone: (555)123-4567  FAX: (555)765-4321", "Suite 2", "Anytown, ST 12345"},
       {"only a fax", "", "5557654321", "", "FAX: (555)765-4321", "Anytown, ST 12345", ""},
       {"zero phone counts as none", "0000000000", "", "", "", "Anytown, ST 12345", ""},
   };
@@ -47,7 +47,9 @@ TEST(StatementHeadings, CompanyBlockPhonesAndMovedCityLine) {
   hidden.PrintCompanyFlag = 'N';
   hidden.Website = "acme.example";
   const CompanyHeading none = companyHeading(hidden);
-  EXPECT_EQ(none.coName + none.coAddr1 + none.coAddr2 + none.cityStateZip + none.phones + none.website, "");
+  EXPECT_EQ(
+      none.coName + none.coAddr1 + none.coAddr2 + none.cityStateZip + none.phones + none.website,
+      "");
 }
 
 TEST(StatementHeadings, CustomerCityLineMovesUpAndContactFollowsTheFlag) {

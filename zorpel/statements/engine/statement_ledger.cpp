@@ -15,8 +15,7 @@ void CustomerLedger::ageInvoice(const rt::Decimal& amount, rt::Date agingDate) {
 }
 
 void CustomerLedger::ageItem(const OpenItem& item) {
-  ageAmount(st_.agingAmount, item.Amount, item.TransDate, settings_.statementDate,
-            settings_.aging);
+  ageAmount(st_.agingAmount, item.Amount, item.TransDate, settings_.statementDate, settings_.aging);
 }
 
 bool CustomerLedger::classifyItem(const OpenItem& item) {

@@ -5,7 +5,9 @@
 namespace zorpel {
 namespace {
 
-rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+rt::Decimal money(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
 constexpr rt::Date kStatementDate = 1000;
 constexpr rt::Date kLastStatementDate = 950;
@@ -53,7 +55,8 @@ void expectLines(const CustomerStatement& st, const std::vector<ExpectedLine>& e
 }
 
 void expectBuckets(const CustomerStatement& st, std::array<const char*, 4> expected) {
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(st.agingAmount[i], money(expected[i])) << "bucket " << i + 1;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(st.agingAmount[i], money(expected[i])) << "bucket " << i + 1;
 }
 
 TEST(StatementLedger, OpenItemCustomerInBothDetailOrders) {
@@ -73,7 +76,8 @@ TEST(StatementLedger, OpenItemCustomerInBothDetailOrders) {
   CustomerLedger byDate(settings('D'));
   byDate.readItems(customer('O'), items);
   byDate.applyCredits();
-  expectLines(byDate.statement(), {{"A", 'N', "100"}, {"A", 'Y', "70"}, {"B", 'Y', "120"}, {"C", 'Y', "100"}});
+  expectLines(byDate.statement(),
+              {{"A", 'N', "100"}, {"A", 'Y', "70"}, {"B", 'Y', "120"}, {"C", 'Y', "100"}});
   expectBuckets(byDate.statement(), {"0", "0", "50", "0"});
 }
 
@@ -121,16 +125,36 @@ TEST(StatementLedger, LastStatementDateBoundaryAndNonAgedItems) {
     std::array<const char*, 4> buckets;
   };
   const Case cases[] = {
-      {"on the last statement date: forwarded", {item("A", '1', kLastStatementDate, "5")}, 0, "5", false,
+      {"on the last statement date: forwarded",
+       {item("A", '1', kLastStatementDate, "5")},
+       0,
+       "5",
+       false,
        {"5", "0", "0", "0"}},
-      {"a day later: listed", {item("A", '1', kLastStatementDate + 1, "5")}, 1, "0", false,
+      {"a day later: listed",
+       {item("A", '1', kLastStatementDate + 1, "5")},
+       1,
+       "0",
+       false,
        {"5", "0", "0", "0"}},
       {"all forwarded, summing to zero: no statement",
-       {item("A", '1', 900, "5"), item("A", '2', 910, "-5")}, 0, "0", true, {"0", "0", "0", "0"}},
-      {"positive non-aged adjustment lands in bucket 1", {item("A", '4', 990, "25")}, 1, "0", false,
+       {item("A", '1', 900, "5"), item("A", '2', 910, "-5")},
+       0,
+       "0",
+       true,
+       {"0", "0", "0", "0"}},
+      {"positive non-aged adjustment lands in bucket 1",
+       {item("A", '4', 990, "25")},
+       1,
+       "0",
+       false,
        {"25", "0", "0", "0"}},
-      {"dated after the statement date: not read", {item("A", '1', kStatementDate + 1, "5")}, 0, "0",
-       true, {"0", "0", "0", "0"}},
+      {"dated after the statement date: not read",
+       {item("A", '1', kStatementDate + 1, "5")},
+       0,
+       "0",
+       true,
+       {"0", "0", "0", "0"}},
   };
   for (const Case& c : cases) {
     CustomerLedger ledger(settings('I'));
@@ -163,15 +187,29 @@ TEST(StatementLedger, AgingDateOfEachItemAtThePeriodEnds) {
       {"91 days: bucket 3", 'O', {item("A", '1', sd - 91, "10")}, {"0", "0", "10", "0"}},
       {"120 days: bucket 3", 'O', {item("A", '1', sd - 120, "10")}, {"0", "0", "10", "0"}},
       {"121 days: bucket 4", 'O', {item("A", '1', sd - 121, "10")}, {"0", "0", "0", "10"}},
-      {"group aged by its invoice, not by an older finance charge", 'O',
-       {item("A", '8', sd - 100, "5"), item("A", '1', sd - 30, "10")}, {"0", "0", "0", "0"}},
-      {"group aged by its invoice, not by a newer payment", 'O',
-       {item("A", '1', sd - 61, "10"), item("A", '2', sd - 5, "-4")}, {"0", "6", "0", "0"}},
-      {"finance charge alone: its own date", 'O', {item("A", '8', sd - 31, "7")}, {"7", "0", "0", "0"}},
-      {"debit memo alone: no date, oldest", 'O', {item("A", '5', sd - 1, "3")}, {"0", "0", "0", "3"}},
-      {"balance forward, listed item 31 days old", 'B', {item("A", '1', sd - 31, "10")},
+      {"group aged by its invoice, not by an older finance charge",
+       'O',
+       {item("A", '8', sd - 100, "5"), item("A", '1', sd - 30, "10")},
+       {"0", "0", "0", "0"}},
+      {"group aged by its invoice, not by a newer payment",
+       'O',
+       {item("A", '1', sd - 61, "10"), item("A", '2', sd - 5, "-4")},
+       {"0", "6", "0", "0"}},
+      {"finance charge alone: its own date",
+       'O',
+       {item("A", '8', sd - 31, "7")},
+       {"7", "0", "0", "0"}},
+      {"debit memo alone: no date, oldest",
+       'O',
+       {item("A", '5', sd - 1, "3")},
+       {"0", "0", "0", "3"}},
+      {"balance forward, listed item 31 days old",
+       'B',
+       {item("A", '1', sd - 31, "10")},
        {"10", "0", "0", "0"}},
-      {"balance forward, forwarded debit memo 121 days old", 'B', {item("A", '5', sd - 121, "10")},
+      {"balance forward, forwarded debit memo 121 days old",
+       'B',
+       {item("A", '5', sd - 121, "10")},
        {"0", "0", "0", "10"}},
   };
   for (const Case& c : cases) {
@@ -219,8 +257,20 @@ TEST(StatementLedger, SkipRulesAtTheirBoundaries) {
       {"open item without items", 'O', false, false, "0", {}, true},
       {"balance forward without items", 'B', false, false, "0", {}, true},
       {"neither, no items, zero rule on", 'X', true, false, "0", {}, true},
-      {"zero due, zero rule on", 'O', true, false, "0", {item("A", '1', 990, "5"), item("A", '2', 995, "-5")}, true},
-      {"zero due, zero rule off", 'O', false, false, "0", {item("A", '1', 990, "5"), item("A", '2', 995, "-5")}, false},
+      {"zero due, zero rule on",
+       'O',
+       true,
+       false,
+       "0",
+       {item("A", '1', 990, "5"), item("A", '2', 995, "-5")},
+       true},
+      {"zero due, zero rule off",
+       'O',
+       false,
+       false,
+       "0",
+       {item("A", '1', 990, "5"), item("A", '2', 995, "-5")},
+       false},
       {"one cent due, zero rule on", 'O', true, false, "0", {item("A", '1', 990, "0.01")}, false},
       {"just below the minimum", 'O', false, true, "100", {item("A", '1', 990, "99.99")}, true},
       {"exactly the minimum", 'O', false, true, "100", {item("A", '1', 990, "100.00")}, false},

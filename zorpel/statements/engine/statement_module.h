@@ -26,7 +26,7 @@ struct StatementModule {
   std::string StartCustType, EndCustType;          // STRING(4)
   char ZeroBalanceFlag = 'N';
   char MinBalanceFlag = 'N';
-  rt::Decimal MinBalanceAmount;  // 2 places
+  rt::Decimal MinBalanceAmount;            // 2 places
   std::string StartCustCode, EndCustCode;  // STRING(9)
   std::string StartSortName, EndSortName;  // STRING(30)
   std::string StartZipCode, EndZipCode;    // STRING(10)
@@ -34,8 +34,9 @@ struct StatementModule {
   char OICust = 'N';
   char BFCust = 'N';
   std::string StartCustName, EndCustName;  // STRING(30)
-  std::string ApqType = "All";  // which statements to include: "All", "Aging Period n", "30 Days"...
-  short PreviewFlag = 0;        // 1 preview, 0 print (or PDF)
+  std::string ApqType =
+      "All";              // which statements to include: "All", "Aging Period n", "30 Days"...
+  short PreviewFlag = 0;  // 1 preview, 0 print (or PDF)
   char PDFFlag = 'N';
   std::string PDFFileName;  // STRING(60)
   std::string ImageName;    // STRING(24)

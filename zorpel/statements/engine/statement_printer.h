@@ -13,10 +13,10 @@ namespace zorpel {
 // A notice the run raises; the form shows it as its message box or error-manager message.
 struct StatementNotice {
   enum class Kind {
-    UnknownType,       // title "Unknown", text "Unknown Type: <digit>"
-    UnknownOrder,      // text "Unknown Report Order(<code>). Using Customer Code"
-    InvalidForm,       // error 101, field "ARCMP:StatementForm"
-    CompanyReadFailed, // error 101, field = the error code, text "Retrieval of Company"
+    UnknownType,         // title "Unknown", text "Unknown Type: <digit>"
+    UnknownOrder,        // text "Unknown Report Order(<code>). Using Customer Code"
+    InvalidForm,         // error 101, field "ARCMP:StatementForm"
+    CompanyReadFailed,   // error 101, field = the error code, text "Retrieval of Company"
     CustomerReadFailed,  // standard warning 35, text "AR02Customer"
     OpenItemReadFailed,  // standard warning 35, text "AR07OpenItem"
     CustomerViewFailed,  // standard warning 36
@@ -31,8 +31,8 @@ struct StatementNotice {
 // One line about to print.
 struct PrintedLine {
   StatementLine line;
-  char letter = ' ';         // type letter, blank for the balance forward or an unknown type
-  bool showBalance = true;   // whether the balance column prints on this line
+  char letter = ' ';        // type letter, blank for the balance forward or an unknown type
+  bool showBalance = true;  // whether the balance column prints on this line
   bool balanceForward = false;
 };
 

@@ -12,7 +12,7 @@ namespace zorpel {
 
 // The receivables company record fields the statements use.
 struct StatementCompany {
-  char StatementForm = 'A';  // 'A' to 'D'
+  char StatementForm = 'A';     // 'A' to 'D'
   char PrintCompanyFlag = 'N';  // print name and address on statements
   char PrintContactFlag = 'N';  // print the customer's contact
   rt::Date LastStatementDate = 0;

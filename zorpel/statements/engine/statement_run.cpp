@@ -5,12 +5,11 @@
 namespace zorpel {
 
 std::optional<rt::Date> lastStatementDateToWrite(StatementFormTraits::CompanyUpdate rule,
-                                                 bool pdfMode, long customersRead,
-                                                 bool companyRead, rt::Date statementDate) {
+                                                 bool pdfMode, long customersRead, bool companyRead,
+                                                 rt::Date statementDate) {
   using Rule = StatementFormTraits::CompanyUpdate;
   if (rule == Rule::Never) return std::nullopt;
-  if (rule == Rule::AfterRunUnlessPdfSelected && pdfMode && customersRead > 0)
-    return std::nullopt;
+  if (rule == Rule::AfterRunUnlessPdfSelected && pdfMode && customersRead > 0) return std::nullopt;
   if (!companyRead || statementDate < 4) return std::nullopt;
   return statementDate;
 }
@@ -37,9 +36,13 @@ StatementFormTraits formBTraits() {
   return t;
 }
 
-StatementFormTraits formCTraits() { return formBTraits(); }
+StatementFormTraits formCTraits() {
+  return formBTraits();
+}
 
-StatementFormTraits formDTraits() { return StatementFormTraits{}; }
+StatementFormTraits formDTraits() {
+  return StatementFormTraits{};
+}
 
 StatementFormTraits preliminaryTraits() {
   StatementFormTraits t;
@@ -87,7 +90,9 @@ StatementRun::StatementRun(const StatementModule& choices, StatementSource& sour
       ledger_(ledgerSettings(choices, AgingScheme{})),
       include_(parseIncludeRule(choices.ApqType)) {}
 
-StatementRun::~StatementRun() { closeDown(); }
+StatementRun::~StatementRun() {
+  closeDown();
+}
 
 AgingScheme StatementRun::schemeForCompany() const {
   return agingSchemeFor(company_.StatementForm, userPeriods(mod_), traits_.formsWithPeriods);
@@ -128,7 +133,9 @@ void StatementRun::ageInvoice(const rt::Decimal& amount, rt::Date date) {
 }
 
 // 1
-void StatementRun::ageItem(const OpenItem& item) { ledger_.ageItem(item); }
+void StatementRun::ageItem(const OpenItem& item) {
+  ledger_.ageItem(item);
+}
 
 // 2
 char StatementRun::typeLetter(const StatementLine& line) {
@@ -150,10 +157,14 @@ void StatementRun::agingHeadings() {
 }
 
 // 4
-bool StatementRun::classifyItem(const OpenItem& item) { return ledger_.classifyItem(item); }
+bool StatementRun::classifyItem(const OpenItem& item) {
+  return ledger_.classifyItem(item);
+}
 
 // 5
-void StatementRun::finishInvoice() { ledger_.finishInvoice(); }
+void StatementRun::finishInvoice() {
+  ledger_.finishInvoice();
+}
 
 // 6
 void StatementRun::readCompany() {
@@ -183,7 +194,9 @@ void StatementRun::closeDown() {
 }
 
 // 9
-void StatementRun::dropLines() { ledger_.dropLines(); }
+void StatementRun::dropLines() {
+  ledger_.dropLines();
+}
 
 // 10
 void StatementRun::printStatement() {
@@ -207,10 +220,9 @@ void StatementRun::printStatement() {
       printed.line = line;
       printed.letter = typeLetter(line);
       const bool last = line.InvoiceLastLineFlag == 'Y';
-      printed.showBalance =
-          traits_.lineBalance == StatementFormTraits::LineBalance::PerDetailOrder
-              ? (byDate || last)
-              : last;
+      printed.showBalance = traits_.lineBalance == StatementFormTraits::LineBalance::PerDetailOrder
+                                ? (byDate || last)
+                                : last;
       printer_.printLine(printed);
     }
     printer_.printMessageBlock(message_);
@@ -222,7 +234,9 @@ void StatementRun::printStatement() {
 }
 
 // 11
-void StatementRun::applyCredits() { ledger_.applyCredits(); }
+void StatementRun::applyCredits() {
+  ledger_.applyCredits();
+}
 
 // 12
 void StatementRun::readItems() {
@@ -279,8 +293,8 @@ FetchStatus StatementRun::nextCustomer() {
 // 17
 void StatementRun::buildFilterAndOrder() {
   auto bindings = std::move(selection_.bindings);
-  selection_ = traits_.onlyCustomer ? selectOneCustomer(mod_, *traits_.onlyCustomer)
-                                    : selectCustomers(mod_);
+  selection_ =
+      traits_.onlyCustomer ? selectOneCustomer(mod_, *traits_.onlyCustomer) : selectCustomers(mod_);
   if (!bindings.empty()) selection_.bindings = std::move(bindings);
   std::string error;
   if (!source_.openCustomers(selection_, error)) {
@@ -290,8 +304,8 @@ void StatementRun::buildFilterAndOrder() {
 
 // 18
 void StatementRun::bindNames() {
-  selection_.bindings =
-      traits_.onlyCustomer ? statementBindings(mod_, &*traits_.onlyCustomer) : statementBindings(mod_);
+  selection_.bindings = traits_.onlyCustomer ? statementBindings(mod_, &*traits_.onlyCustomer)
+                                             : statementBindings(mod_);
 }
 
 // 19
@@ -302,14 +316,16 @@ void StatementRun::buildRunTexts() {
   runTexts_.reportOrderText = order.text;
   runTexts_.orderKnown = order.known;
   if (!order.known) {
-    printer_.notice({StatementNotice::Kind::UnknownOrder, "", unknownOrderText(mod_.ReportOrderCode),
-                     ""});
+    printer_.notice(
+        {StatementNotice::Kind::UnknownOrder, "", unknownOrderText(mod_.ReportOrderCode), ""});
   }
   printer_.setRunTexts(runTexts_);
 }
 
 // 20
-void StatementRun::loadDisplayTexts() { printer_.loadDisplayTexts(DisplayTextRequest{}); }
+void StatementRun::loadDisplayTexts() {
+  printer_.loadDisplayTexts(DisplayTextRequest{});
+}
 
 void StatementRun::workCustomer() {
   fillMessageBlock();

@@ -28,17 +28,17 @@ struct StatementFormTraits {
   LineBalance lineBalance = LineBalance::PerDetailOrder;
   ForwardBalance forwardBalance = ForwardBalance::HiddenInInvoiceOrder;
   std::string sortNameText = "Sort Name Order";
-  bool printsRunMessage = true;   // the preliminary report leaves MOD:Message out
+  bool printsRunMessage = true;  // the preliminary report leaves MOD:Message out
   bool endsPagePerStatement = true;
   CompanyUpdate companyUpdate = CompanyUpdate::AfterRunUnlessPdfSelected;
   std::optional<std::string> onlyCustomer;  // the e-mailed statement of one customer
 };
 
 // The differences of each report that uses the routine family.
-StatementFormTraits formATraits();    // fixed periods, no headings, balance on last lines only
-StatementFormTraits formBTraits();    // headings and periods for forms B and C only
-StatementFormTraits formCTraits();    // as form B
-StatementFormTraits formDTraits();    // the defaults
+StatementFormTraits formATraits();        // fixed periods, no headings, balance on last lines only
+StatementFormTraits formBTraits();        // headings and periods for forms B and C only
+StatementFormTraits formCTraits();        // as form B
+StatementFormTraits formDTraits();        // the defaults
 StatementFormTraits preliminaryTraits();  // no message, no page per customer, no company write
 StatementFormTraits emailTraits(const std::string& custCode);  // form D for one customer
 
@@ -56,8 +56,8 @@ struct StatementRunResult {
 // record could not be read (writing it back would store a blank record), or the date is not
 // a real date (below day 4).
 std::optional<rt::Date> lastStatementDateToWrite(StatementFormTraits::CompanyUpdate rule,
-                                                 bool pdfMode, long customersRead,
-                                                 bool companyRead, rt::Date statementDate);
+                                                 bool pdfMode, long customersRead, bool companyRead,
+                                                 rt::Date statementDate);
 
 // Progress percentage 0..100; 0 when the total is not known.
 int progressPercent(long done, long total);

@@ -7,7 +7,9 @@
 namespace zorpel {
 namespace {
 
-rt::Decimal money(const char* text) { return *rt::Decimal::parse(text); }
+rt::Decimal money(const char* text) {
+  return *rt::Decimal::parse(text);
+}
 
 // Customers and items from plain vectors; records what the run writes.
 class FakeSource : public StatementSource {
@@ -17,7 +19,7 @@ class FakeSource : public StatementSource {
   StatementCompany company;
   bool companyReadable = true;
   bool itemsOpenable = true;
-  int failReadAt = -1;  // customer index whose read fails
+  int failReadAt = -1;      // customer index whose read fails
   std::string failItemsOf;  // customer whose items cannot be read
   std::vector<rt::Date> writtenDates;
   int closes = 0;
@@ -51,7 +53,8 @@ class FakeSource : public StatementSource {
     if (!itemsOpenable) error = "47";
     return itemsOpenable;
   }
-  FetchStatus itemsFor(const StatementCustomer& c, std::vector<OpenItem>& out, std::string& error) override {
+  FetchStatus itemsFor(const StatementCustomer& c, std::vector<OpenItem>& out,
+                       std::string& error) override {
     if (c.CustCode == failItemsOf) {
       error = "AR07OPENITEM record 17: Amount holds text '12,345.67'";
       return FetchStatus::Error;
@@ -163,7 +166,7 @@ TEST(StatementRun, DateOrderShowsEveryBalanceAndIncludeRuleDrops) {
   FakeSource source;
   source.company.StatementForm = 'D';
   source.customers = {cust("C1", 'O'), cust("C2", 'O')};
-  source.items["C1"] = {item("C1", "A", '1', 950, "10")};           // bucket 1 only
+  source.items["C1"] = {item("C1", "A", '1', 950, "10")};  // bucket 1 only
   source.items["C2"] = {item("C2", "B", '1', 700, "0.01"), item("C2", "C", '1', 990, "5")};
   StatementModule m = choices('D');
   m.ApqType = "Aging Period 2";
@@ -245,14 +248,30 @@ TEST(StatementRun, FormPresetsShapeTheBalanceColumnAndTheCompanyWrite) {
     size_t writes;
   };
   const Case cases[] = {
-      {"form D, invoice order", formDTraits(), 'I',
-       {"line    Balance Forward 25", "line A I r 5", "line A I r 1 bal 6", "msg Thank you", "due 31 b4 0", "end"}, 1},
-      {"form D, date order", formDTraits(), 'D',
-       {"line    Balance Forward 25 bal 25", "line A I r 5 bal 30", "line A I r 1 bal 31", "msg Thank you", "due 31 b4 0", "end"}, 1},
-      {"form A, date order", formATraits(), 'D',
-       {"line    Balance Forward 25", "line A I r 5", "line A I r 1 bal 31", "msg Thank you", "due 31 b4 0", "end"}, 1},
-      {"preliminary", preliminaryTraits(), 'D',
-       {"line    Balance Forward 25 bal 25", "line A I r 5", "line A I r 1 bal 31", "msg ", "due 31 b4 0"}, 0},
+      {"form D, invoice order",
+       formDTraits(),
+       'I',
+       {"line    Balance Forward 25", "line A I r 5", "line A I r 1 bal 6", "msg Thank you",
+        "due 31 b4 0", "end"},
+       1},
+      {"form D, date order",
+       formDTraits(),
+       'D',
+       {"line    Balance Forward 25 bal 25", "line A I r 5 bal 30", "line A I r 1 bal 31",
+        "msg Thank you", "due 31 b4 0", "end"},
+       1},
+      {"form A, date order",
+       formATraits(),
+       'D',
+       {"line    Balance Forward 25", "line A I r 5", "line A I r 1 bal 31", "msg Thank you",
+        "due 31 b4 0", "end"},
+       1},
+      {"preliminary",
+       preliminaryTraits(),
+       'D',
+       {"line    Balance Forward 25 bal 25", "line A I r 5", "line A I r 1 bal 31", "msg ",
+        "due 31 b4 0"},
+       0},
   };
   for (const Case& c : cases) {
     FakeSource source;
@@ -280,7 +299,8 @@ TEST(StatementRun, CompanyDateIsWrittenOnlyWhenSafe) {
   };
   const Case cases[] = {
       {"print run", Rule::AfterRunUnlessPdfSelected, false, 3, true, 1000, 1000},
-      {"pdf run with customers", Rule::AfterRunUnlessPdfSelected, true, 3, true, 1000, std::nullopt},
+      {"pdf run with customers", Rule::AfterRunUnlessPdfSelected, true, 3, true, 1000,
+       std::nullopt},
       {"pdf run that selected nothing", Rule::AfterRunUnlessPdfSelected, true, 0, true, 1000, 1000},
       {"form without pdf mode", Rule::AfterEveryRun, true, 3, true, 1000, 1000},
       {"preliminary report", Rule::Never, false, 3, true, 1000, std::nullopt},
@@ -290,7 +310,8 @@ TEST(StatementRun, CompanyDateIsWrittenOnlyWhenSafe) {
       {"first real day", Rule::AfterEveryRun, false, 3, true, 4, 4},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(lastStatementDateToWrite(c.rule, c.pdf, c.read, c.companyRead, c.date), c.written) << c.what;
+    EXPECT_EQ(lastStatementDateToWrite(c.rule, c.pdf, c.read, c.companyRead, c.date), c.written)
+        << c.what;
 
   FakeSource source;
   source.companyReadable = false;

@@ -6,7 +6,9 @@ namespace zorpel {
 
 namespace {
 
-bool isBlank(std::string_view s) { return rt::clip(s).empty(); }
+bool isBlank(std::string_view s) {
+  return rt::clip(s).empty();
+}
 
 }  // namespace
 
@@ -111,8 +113,8 @@ CustomerSelection selectOneCustomer(const StatementModule& m, std::string_view c
   s.customerFilter = "ARCUS:CustCode = MOD:CustToPrint";
   s.startField = "ARCUS:CustCode";
   s.startValue = std::string(custCode);
-  s.orderKnown = m.ReportOrderCode == 'C' || m.ReportOrderCode == 'S' ||
-                 m.ReportOrderCode == 'N' || m.ReportOrderCode == 'Z';
+  s.orderKnown = m.ReportOrderCode == 'C' || m.ReportOrderCode == 'S' || m.ReportOrderCode == 'N' ||
+                 m.ReportOrderCode == 'Z';
   return s;
 }
 

@@ -15,13 +15,13 @@
 namespace zorpel {
 
 struct CustomerSelection {
-  std::string customerOrder;    // "ARCUS:CustCode"
-  std::string customerFilter;   // conditions joined by " AND ", empty for all customers
-  std::string startField;       // the first order field, positioned before reading forward
-  std::string startValue;       // blank: start at the first customer in that order
-  std::string openItemOrder;    // "+AROI:CustCode,+AROI:Invoice,+AROI:TransDate" or by date
-  std::string openItemFilter;   // "AROI:TransDate <= MOD:StatementDate"
-  bool orderKnown = true;       // false: an unknown order code fell back to customer code
+  std::string customerOrder;   // "ARCUS:CustCode"
+  std::string customerFilter;  // conditions joined by " AND ", empty for all customers
+  std::string startField;      // the first order field, positioned before reading forward
+  std::string startValue;      // blank: start at the first customer in that order
+  std::string openItemOrder;   // "+AROI:CustCode,+AROI:Invoice,+AROI:TransDate" or by date
+  std::string openItemFilter;  // "AROI:TransDate <= MOD:StatementDate"
+  bool orderKnown = true;      // false: an unknown order code fell back to customer code
   std::map<std::string, rt::Value> bindings;  // every name the filters may use, by name
 };
 

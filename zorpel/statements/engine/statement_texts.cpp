@@ -6,15 +6,24 @@ namespace zorpel {
 
 std::optional<char> typeLetterFor(char typeDigit) {
   switch (typeDigit) {
-    case '1': return 'I';
-    case '2': return 'P';
-    case '3': return 'C';
-    case '4': return 'P';
-    case '5': return 'D';
-    case '6': return 'C';
-    case '8': return 'F';
-    case '9': return 'A';
-    default: return std::nullopt;
+    case '1':
+      return 'I';
+    case '2':
+      return 'P';
+    case '3':
+      return 'C';
+    case '4':
+      return 'P';
+    case '5':
+      return 'D';
+    case '6':
+      return 'C';
+    case '8':
+      return 'F';
+    case '9':
+      return 'A';
+    default:
+      return std::nullopt;
   }
 }
 
@@ -25,7 +34,9 @@ std::string unknownTypeText(char typeDigit) {
 }
 
 namespace {
-bool isBlank(std::string_view s) { return rt::clip(s).empty(); }
+bool isBlank(std::string_view s) {
+  return rt::clip(s).empty();
+}
 }  // namespace
 
 void squeezeBlankLines(TextBlock& lines) {
@@ -47,7 +58,9 @@ TextBlock messageBlock(std::string_view note1, std::string_view note2, std::stri
 }
 
 namespace {
-std::string trimmed(std::string_view s) { return rt::clip(rt::leftJustify(s)); }
+std::string trimmed(std::string_view s) {
+  return rt::clip(rt::leftJustify(s));
+}
 }  // namespace
 
 std::string rangeText(std::string_view start, std::string_view end) {
@@ -57,11 +70,16 @@ std::string rangeText(std::string_view start, std::string_view end) {
 
 OrderText reportOrderText(char orderCode, std::string_view sortNameText) {
   switch (orderCode) {
-    case 'C': return {"Customer Code Order", true};
-    case 'S': return {std::string(sortNameText), true};
-    case 'N': return {"Customer Name Order", true};
-    case 'Z': return {"Zip Code Order", true};
-    default: return {"Customer Code Order", false};
+    case 'C':
+      return {"Customer Code Order", true};
+    case 'S':
+      return {std::string(sortNameText), true};
+    case 'N':
+      return {"Customer Name Order", true};
+    case 'Z':
+      return {"Zip Code Order", true};
+    default:
+      return {"Customer Code Order", false};
   }
 }
 

@@ -39,8 +39,8 @@ std::string unknownOrderText(char orderCode);
 
 // The run's header texts, formed once per run.
 struct RunTexts {
-  std::string cycleText;      // STRING(5)
-  std::string custTypeText;   // STRING(9)
+  std::string cycleText;     // STRING(5)
+  std::string custTypeText;  // STRING(9)
   std::string reportOrderText;
   bool orderKnown = true;
 };

@@ -48,8 +48,8 @@ TEST(StatementTexts, RunTextsAndOrderCodes) {
     const char* text;
     bool known;
   };
-  const Case cases[] = {{'C', "Customer Code Order", true}, {'S', "Sort Name Order", true},
-                        {'N', "Customer Name Order", true}, {'Z', "Zip Code Order", true},
+  const Case cases[] = {{'C', "Customer Code Order", true},  {'S', "Sort Name Order", true},
+                        {'N', "Customer Name Order", true},  {'Z', "Zip Code Order", true},
                         {'Q', "Customer Code Order", false}, {' ', "Customer Code Order", false}};
   for (const Case& c : cases) {
     const OrderText t = reportOrderText(c.code);

@@ -31,7 +31,9 @@ ViewStatementSource::ViewStatementSource()
   filesOpen_ = true;
 }
 
-ViewStatementSource::~ViewStatementSource() { close(); }
+ViewStatementSource::~ViewStatementSource() {
+  close();
+}
 
 bool ViewStatementSource::readCompany(StatementCompany& c, std::string& errorCode) {
   auto& f = glo::AR01COMPANY;
@@ -129,8 +131,8 @@ bool ViewStatementSource::openItems(const CustomerSelection& s, std::string& err
   return itemsOpen_;
 }
 
-FetchStatus ViewStatementSource::itemsFor(const StatementCustomer& customer, std::vector<OpenItem>& items,
-                                          std::string& error) {
+FetchStatus ViewStatementSource::itemsFor(const StatementCustomer& customer,
+                                          std::vector<OpenItem>& items, std::string& error) {
   items.clear();
   if (!itemsOpen_) return FetchStatus::End;
   auto& f = glo::AR07OPENITEM;

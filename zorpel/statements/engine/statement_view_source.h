@@ -7,7 +7,6 @@
 #include <string>
 
 #include "runtime/core/value.h"
-
 #include "zorpel/statements/engine/statement_source.h"
 
 namespace rt {

@@ -94,7 +94,8 @@ TEST_F(StatementViewSourceTest, RunsOverTheFilesAndMovesTheLastStatementDate) {
   ViewStatementSource source;
   const StatementRunResult r = StatementRun(choices(), source, printer).run();
   EXPECT_EQ(r.customersRead, 2);
-  EXPECT_EQ(printer.printed, (std::vector<std::string>{"100 10.00", "100 -2.50", "due 7.50", "end"}));
+  EXPECT_EQ(printer.printed,
+            (std::vector<std::string>{"100 10.00", "100 -2.50", "due 7.50", "end"}));
   EXPECT_TRUE(r.companyWritten);
   EXPECT_EQ(storedLastStatementDate(), 1000);
 }
@@ -127,10 +128,12 @@ TEST_F(StatementViewSourceTest, EachCustomerReadsOnlyItsOwnItemsInTheDetailOrder
     char detailOrder;
     std::vector<std::string> printed;
   } cases[] = {
-      {'I', {"101 -0.50", "101 2.00", "102 1.00", "due 2.50", "end", "200 3.00", "due 3.00", "end",
-             "400 4.00", "due 4.00", "end"}},
-      {'D', {"102 1.00", "101 -0.50", "101 2.00", "due 2.50", "end", "200 3.00", "due 3.00", "end",
-             "400 4.00", "due 4.00", "end"}},
+      {'I',
+       {"101 -0.50", "101 2.00", "102 1.00", "due 2.50", "end", "200 3.00", "due 3.00", "end",
+        "400 4.00", "due 4.00", "end"}},
+      {'D',
+       {"102 1.00", "101 -0.50", "101 2.00", "due 2.50", "end", "200 3.00", "due 3.00", "end",
+        "400 4.00", "due 4.00", "end"}},
   };
   for (const Case& c : cases) {
     StatementModule m = choices();

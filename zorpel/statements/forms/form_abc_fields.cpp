@@ -28,6 +28,8 @@ void fillField(rt::report::Report& report, std::string_view name, const rt::Valu
   fillField(report.control(name), value);
 }
 
-void fillField(Control& field, const rt::Value& value) { field.text = trimmed(rt::format(value, field.picture)); }
+void fillField(Control& field, const rt::Value& value) {
+  field.text = trimmed(rt::format(value, field.picture));
+}
 
 }  // namespace zorpel

@@ -101,11 +101,12 @@ Band pageHeader() {
   const std::array<const char*, 6> companyPictures{"@s40", "@s30", "@s30", "@s50", "@s40", "@s49"};
   for (size_t i = 0; i < kFormDCompanyLines.size(); ++i) {
     const int y = 104 + static_cast<int>(i) * kLine;
-    b.controls.push_back(field(kFormDCompanyLines[i], companyPictures[i], {kFormDCompanyX, y, 3400, 190},
-                               Justify::Left, i == 0 ? std::optional(arial(10, true)) : std::nullopt));
+    b.controls.push_back(field(kFormDCompanyLines[i], companyPictures[i],
+                               {kFormDCompanyX, y, 3400, 190}, Justify::Left,
+                               i == 0 ? std::optional(arial(10, true)) : std::nullopt));
   }
-  b.controls.push_back(text("?Title", {4700, 104, 2700, 300}, "STATEMENT", Justify::Center,
-                            arial(16, true)));
+  b.controls.push_back(
+      text("?Title", {4700, 104, 2700, 300}, "STATEMENT", Justify::Center, arial(16, true)));
   // Date and account number, each a caption box over a value box.
   b.controls.push_back(box({4700, 560, 1200, 230}, kGrey));
   b.controls.push_back(caption("DATE", {4700, 580, 1200, 190}, Justify::Center, 9));
@@ -119,7 +120,8 @@ Band pageHeader() {
   const std::array<const char*, 5> customer{"LOC:CONTACT", "ARCUS:CustName", "ARCUS:BillAddress1",
                                             "LOC:CUSTBILL2", "LOC:CUSTBILLCITYST"};
   for (size_t i = 0; i < customer.size(); ++i)
-    b.controls.push_back(field(customer[i], "@s30", {500, 1650 + static_cast<int>(i) * kLine, 3500, 190}));
+    b.controls.push_back(
+        field(customer[i], "@s30", {500, 1650 + static_cast<int>(i) * kLine, 3500, 190}));
   // Remittance field.
   b.controls.push_back(caption("$", {4700, 2010, 150, 230}, Justify::Left, 12));
   b.controls.push_back(line({4900, 2230, 2500, 0}));
@@ -132,7 +134,8 @@ Band pageHeader() {
                                                              {"DESCRIPTION", 3021},
                                                              {"AMOUNT", 5375},
                                                              {"BALANCE", 6583}}};
-  for (const auto& [name, x] : headings) b.controls.push_back(caption(name, {x, kBarTop + 35, 0, 190}));
+  for (const auto& [name, x] : headings)
+    b.controls.push_back(caption(name, {x, kBarTop + 35, 0, 190}));
   return b;
 }
 
@@ -155,9 +158,10 @@ Band formBand() {
     b.controls.push_back(text("", {x, kLegendTop + dy, 0, 150}, code, Justify::Left, small));
   // Amount due: a grey caption box with an arrow pointing at the amount.
   const int dueX = kColumnLines[3] + kFormOffset;
-  b.controls.push_back(box({dueX, kLegendTop, kColumnLines[4] - kColumnLines[3], kLegendBottom - kLegendTop},
-                           kGrey));
-  b.controls.push_back(caption("AMOUNT DUE", {dueX + 40, kLegendTop + 60, 950, 190}, Justify::Left, 9));
+  b.controls.push_back(box(
+      {dueX, kLegendTop, kColumnLines[4] - kColumnLines[3], kLegendBottom - kLegendTop}, kGrey));
+  b.controls.push_back(
+      caption("AMOUNT DUE", {dueX + 40, kLegendTop + 60, 950, 190}, Justify::Left, 9));
   Control arrow = text("", {dueX + 1030, kLegendTop + 45, 180, 220}, "u", Justify::Left);
   arrow.font = Font{.face = "Wingdings 3", .points = 12};
   b.controls.push_back(arrow);
@@ -168,14 +172,16 @@ Band formBand() {
     const int x = i * cell;
     if (i > 0) b.controls.push_back(line({x, kLegendBottom, 0, kFormHeight - kLegendBottom}));
     const char* preset[] = {"30 Days", "60 Days", "90 Days", "120 Days"};
-    b.controls.push_back(text(kStatementAgingHeadings[i], {x, kLegendBottom + 50, cell, 190}, preset[i],
-                              Justify::Center, arial(9, true)));
+    b.controls.push_back(text(kStatementAgingHeadings[i], {x, kLegendBottom + 50, cell, 190},
+                              preset[i], Justify::Center, arial(9, true)));
   }
   b.controls.push_back(line({0, kAgingCaptionBottom, kFormWidth, 0}));
   return b;
 }
 
-Band spacer(const char* name) { return Band{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7530, 52}}; }
+Band spacer(const char* name) {
+  return Band{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7530, 52}};
+}
 
 Band detail(const FormDVariant& v) {
   Band b{.name = kStatementLine, .kind = BandKind::Detail, .at = {0, 0, 7530, kLine}};
@@ -213,11 +219,12 @@ Band message(const FormDVariant& v) {
 Band totals() {
   Band b{.name = kStatementTotals, .kind = BandKind::Detail, .at = {0, 0, 7500, 1000}};
   b.fixedAt = Rect{500, 9198, 7500, 1000};
-  b.controls.push_back(field("LOC:CUSTDUETOTAL", "@n-16.2", {6177, 104, 1300, 190}, Justify::Right, arial(10, true)));
+  b.controls.push_back(field("LOC:CUSTDUETOTAL", "@n-16.2", {6177, 104, 1300, 190}, Justify::Right,
+                             arial(10, true)));
   const std::array<int, 4> agingX{281, 2229, 4156, 6083};
   for (int i = 0; i < 4; ++i)
-    b.controls.push_back(
-        field("LOC:AGINGAMOUNT_" + std::to_string(i + 1), "@n-17.2B", {agingX[i], 771, 1400, 190}, Justify::Right));
+    b.controls.push_back(field("LOC:AGINGAMOUNT_" + std::to_string(i + 1), "@n-17.2B",
+                               {agingX[i], 771, 1400, 190}, Justify::Right));
   return b;
 }
 
@@ -229,8 +236,13 @@ ReportLayout formDLayout(const FormDVariant& v) {
   l.page = {0, 0, 8500, 11000};
   l.body = {490, 4063, 7530, 5167};
   l.font = arial(10);
-  l.bands = {pageHeader(), formBand(), spacer(kStatementCustomerBefore), detail(v), spacer(kStatementCustomerAfter),
-             message(v), totals()};
+  l.bands = {pageHeader(),
+             formBand(),
+             spacer(kStatementCustomerBefore),
+             detail(v),
+             spacer(kStatementCustomerAfter),
+             message(v),
+             totals()};
   return l;
 }
 

@@ -34,7 +34,7 @@ inline constexpr std::array<const char*, 6> kFormDCompanyLines{
 // and a message line stands across several columns. A strip shows only behind a line with text.
 inline constexpr std::array<const char*, 3> kFormDMessageBacks{"?MessageBack1", "?MessageBack2",
                                                                "?MessageBack3"};
-inline constexpr int kFormDCompanyX = 156;      // company lines without a logo
+inline constexpr int kFormDCompanyX = 156;       // company lines without a logo
 inline constexpr int kFormDCompanyLogoX = 1240;  // ... moved right beside a logo
 
 rt::report::ReportLayout formDLayout(const FormDVariant& variant = {});

@@ -6,8 +6,8 @@
 #include "runtime/core/ini_file.h"
 #include "zorpel/statements/forms/form_d_layout.h"
 #include "zorpel/statements/forms/form_d_printer.h"
-#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {
@@ -28,7 +28,7 @@ TEST(FormDLayoutTest, LogoFillsItsBoxKeepingProportions) {
     LogoSize fitted;
   } cases[] = {
       {2000, 400, {1000, 200}}, {500, 500, {800, 800}}, {3000, 3000, {800, 800}},
-      {1000, 3000, {266, 800}}, {0, 0, {0, 0}},          {100, 0, {0, 0}},
+      {1000, 3000, {266, 800}}, {0, 0, {0, 0}},         {100, 0, {0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(fitLogo(c.w, c.h), c.fitted) << c.w << " x " << c.h;
 }
@@ -77,12 +77,29 @@ TEST_F(FormDTest, EachOutputPrintsTheStatementsAndMovesTheDateAsTheRunSays) {
     if (c.pdfFile) {
       EXPECT_EQ(files[0].filename().string().substr(0, 11), "PRTSTATEMNT");
       const std::string text = testing::pdfText(files[0]);
-      for (const char* word : {"STATEMENT", "Acme Supply Co", "100 Main Street", "Springfield, IL 62701",
-                               "FAX: (217)555-0199", "Website: www.acme.test", "ACCOUNT NUMBER", "C100",
-                               "Baker Hardware", "Pat Buyer", "Peoria, IL 61602", "1,234.56", "-200.00",
-                               "Thank you for your business", "1,084.81", "Delta Farms", "980.00",
-                               "Over 30 Days", "Over 120 Days", "AMOUNT DUE", "AMOUNT REMITTED",
-                               "F - FINANCE CHARGE", "03/01/24"})
+      for (const char* word : {"STATEMENT",
+                               "Acme Supply Co",
+                               "100 Main Street",
+                               "Springfield, IL 62701",
+                               "FAX: (217)555-0199",
+                               "Website: www.acme.test",
+                               "ACCOUNT NUMBER",
+                               "C100",
+                               "Baker Hardware",
+                               "Pat Buyer",
+                               "Peoria, IL 61602",
+                               "1,234.56",
+                               "-200.00",
+                               "Thank you for your business",
+                               "1,084.81",
+                               "Delta Farms",
+                               "980.00",
+                               "Over 30 Days",
+                               "Over 120 Days",
+                               "AMOUNT DUE",
+                               "AMOUNT REMITTED",
+                               "F - FINANCE CHARGE",
+                               "03/01/24"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
       EXPECT_EQ(text.find("Idle Account"), std::string::npos);
     }
@@ -99,8 +116,8 @@ TEST_F(FormDTest, CompanyDateIsWrittenOnlyFromAReadRecordAndARealDate) {
     char pdf;
     bool company;
     bool selectsNone;
-    rt::Date date;   // 0: the fixture's statement date
-    rt::Date stored; // -1: no company record
+    rt::Date date;    // 0: the fixture's statement date
+    rt::Date stored;  // -1: no company record
     const char* lastMessage;
     bool noCustomers = false;
   } cases[] = {
@@ -164,12 +181,14 @@ TEST_F(FormDTest, MessageLinesStandClearOfTheColumnLines) {
   const rt::report::Page& noted = pages[0];
   const TextItem* note = nullptr;
   for (const auto& item : noted.items)
-    if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "Thank you for your business") note = t;
+    if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "Thank you for your business")
+      note = t;
   ASSERT_NE(note, nullptr);
   const rt::Font& font = noted.fonts.at(note->font);
   const auto held = rt::textMeasurer();
   rt::TextMeasurer& measure = *held;
-  const double top = note->baseline - measure.ascent(font), bottom = note->baseline + measure.descent(font);
+  const double top = note->baseline - measure.ascent(font),
+               bottom = note->baseline + measure.descent(font);
   const double right = note->x + measure.width(note->text, font);
   // Every column line running through the note is covered, where the note stands, by a white
   // strip drawn after it.
@@ -182,9 +201,10 @@ TEST_F(FormDTest, MessageLinesStandClearOfTheColumnLines) {
     bool covered = false;
     for (size_t j = i + 1; j < noted.items.size(); ++j) {
       const auto* b = std::get_if<BoxItem>(&noted.items[j]);
-      covered = covered || (b && b->fill == rt::report::kWhite && b->at.x <= line->x1 - line->penWidth / 2 &&
-                            b->at.x + b->at.w >= line->x1 + line->penWidth / 2 && b->at.y <= top &&
-                            b->at.y + b->at.h >= bottom);
+      covered = covered ||
+                (b && b->fill == rt::report::kWhite && b->at.x <= line->x1 - line->penWidth / 2 &&
+                 b->at.x + b->at.w >= line->x1 + line->penWidth / 2 && b->at.y <= top &&
+                 b->at.y + b->at.h >= bottom);
     }
     EXPECT_TRUE(covered) << "column line at " << line->x1;
   }
@@ -222,7 +242,7 @@ void writeBmp(const std::filesystem::path& path, int w, int h) {
 TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndSilentlyNotOtherwise) {
   struct Case {
     const char* name;
-    const char* file;   // written into FORMD.INI
+    const char* file;      // written into FORMD.INI
     int pixelsW, pixelsH;  // 0: no such file; -1: an empty file
     int images;
   } cases[] = {
@@ -247,7 +267,8 @@ TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndSilentlyNotOtherwise) 
     EXPECT_EQ(messageTexts(), std::vector<std::string>{kPdfDone});
     const auto files = pdfFiles();
     ASSERT_EQ(files.size(), 1u);
-    const std::string images = testing::commandOutput("pdfimages -list '" + files[0].string() + "' | tail -n +3");
+    const std::string images =
+        testing::commandOutput("pdfimages -list '" + files[0].string() + "' | tail -n +3");
     const long lines = std::count(images.begin(), images.end(), '\n');
     EXPECT_EQ(lines, c.images * 2);  // the logo on both statements' pages
     EXPECT_NE(testing::pdfText(files[0]).find("Acme Supply Co"), std::string::npos);

@@ -21,7 +21,6 @@ const rt::ErrorBlock& statementErrorBlock() {
 
 namespace {
 
-
 void throwField(int id, std::string_view field, std::string_view message) {
   rt::ErrorClass* errors = zorpelErrors();
   if (!errors) return;
@@ -34,12 +33,21 @@ void throwField(int id, std::string_view field, std::string_view message) {
 void StatementReportPrinter::notice(const StatementNotice& n) {
   using Kind = StatementNotice::Kind;
   switch (n.kind) {
-    case Kind::CompanyReadFailed: companyReadFailed_ = true; break;
+    case Kind::CompanyReadFailed:
+      companyReadFailed_ = true;
+      break;
     case Kind::CustomerReadFailed:
-    case Kind::OpenItemReadFailed: customerReadFailed_ = true; break;
-    case Kind::CustomerViewFailed: customerViewFailed_ = true; break;
-    case Kind::OpenItemViewFailed: openItemViewFailed_ = true; break;
-    default: break;
+    case Kind::OpenItemReadFailed:
+      customerReadFailed_ = true;
+      break;
+    case Kind::CustomerViewFailed:
+      customerViewFailed_ = true;
+      break;
+    case Kind::OpenItemViewFailed:
+      openItemViewFailed_ = true;
+      break;
+    default:
+      break;
   }
   if (holding_)
     held_.push_back(n);
@@ -77,7 +85,8 @@ void StatementReportPrinter::show(const StatementNotice& n) {
     case Kind::CustomerViewFailed:
       break;  // the report run shows warning 36 when the record source does not open
     case Kind::OpenItemViewFailed:
-      if (reportsOpenItemProblem_) rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
+      if (reportsOpenItemProblem_)
+        rt::message(n.text, n.title, rt::Icon::Exclamation, rt::Button::Ok);
       break;
   }
 }
@@ -197,22 +206,26 @@ StatementReportResult runFormReport(StatementReportRequest request, StatementRep
     pdf.showDone = request.showPdfDone;
     pdf.file = std::move(plan.pdf);
     printer.holdNotices();  // until it is known whether the customers got a statement
-    config.outputs.push_back(std::make_unique<QuietPdfOutput>(std::move(pdf), result.customersRead, printer));
+    config.outputs.push_back(
+        std::make_unique<QuietPdfOutput>(std::move(pdf), result.customersRead, printer));
   } else {
     config.outputs = cmn::MakeReportOutputs(plan, {.textSaveName = request.textSaveName},
                                             {.cancelledKeepsPages = true}, request.showPdfDone);
   }
   plan.pdf.reset();  // a name reserved for a run that writes no PDF is given up
 
-  static_cast<cmn::ReportResult&>(result) = cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
+  static_cast<cmn::ReportResult&>(result) =
+      cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
   printer.attach(nullptr);
   result.items = printer.statementsPrinted();
   // A run whose files could not be read, whose output could not be written, or that was stopped
   // on amounts it could not work out, has not given the customers their statements: the last
   // statement date stays.
-  const bool unfinished = printer.readFailed() || result.outcome.outputFailed || result.outcome.stopped;
+  const bool unfinished =
+      printer.readFailed() || result.outcome.outputFailed || result.outcome.stopped;
   result.unfinished = unfinished;
-  if (result.outcome.maxReached || result.outcome.stopped || request.date == LastStatementDate::LeftToCaller)
+  if (result.outcome.maxReached || result.outcome.stopped ||
+      request.date == LastStatementDate::LeftToCaller)
     return result;
 
   // The report's own end work: the company's last statement date. A run that selected nothing
@@ -233,7 +246,8 @@ StatementReportResult runFormReport(StatementReportRequest request, StatementRep
   return result;
 }
 
-StatementReportResult runFormReport(StatementReportRequest request, StatementReportPrinter& printer) {
+StatementReportResult runFormReport(StatementReportRequest request,
+                                    StatementReportPrinter& printer) {
   ViewStatementSource source;
   return runFormReport(std::move(request), printer, source);
 }

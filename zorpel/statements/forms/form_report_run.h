@@ -42,7 +42,9 @@ class StatementReportPrinter : public StatementPrinter {
   bool customerViewFailed() const { return customerViewFailed_; }
   bool companyReadFailed() const { return companyReadFailed_; }
   // A view could not be opened or a record could not be read: the statements are incomplete.
-  bool readFailed() const { return customerViewFailed_ || customerReadFailed_ || openItemViewFailed_; }
+  bool readFailed() const {
+    return customerViewFailed_ || customerReadFailed_ || openItemViewFailed_;
+  }
   long statementsPrinted() const { return statementsPrinted_; }
 
  protected:
@@ -74,7 +76,7 @@ struct StatementReportRequest {
   rt::report::ReportLayout layout;
   StatementModule choices;
   StatementFormTraits traits;
-  std::string textSaveName;       // "~ZORPEL.TXT"
+  std::string textSaveName;  // "~ZORPEL.TXT"
   // Whether the report can be written as a PDF file (PDF mode, and "Create PDF on Exit" in the
   // previewer). The statements on pre-printed paper cannot: they are previewed or printed
   // whatever the plan asks, and a name the plan reserved is given up.
@@ -92,7 +94,8 @@ struct StatementReportRequest {
 };
 
 // Runs the report over the receivables files.
-StatementReportResult runFormReport(StatementReportRequest request, StatementReportPrinter& printer);
+StatementReportResult runFormReport(StatementReportRequest request,
+                                    StatementReportPrinter& printer);
 
 // The same, over any statement source (tests use their own).
 StatementReportResult runFormReport(StatementReportRequest request, StatementReportPrinter& printer,

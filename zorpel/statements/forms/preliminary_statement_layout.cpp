@@ -30,7 +30,8 @@ Control field(std::string name, Rect at, Justify justify = Justify::Left,
   return c;
 }
 
-Control caption(std::string shown, Rect at, Justify justify = Justify::Left, Font font = arial(9, true)) {
+Control caption(std::string shown, Rect at, Justify justify = Justify::Left,
+                Font font = arial(9, true)) {
   Control c;
   c.at = at;
   c.text = std::move(shown);
@@ -48,7 +49,8 @@ Control rule(Rect at, int pen = 10) {
 }
 
 // Item columns: invoice, date, type letter, description, amount, balance.
-constexpr int kDateX = 900, kCodeX = 1850, kDescX = 2400, kAmountX = 4700, kBalanceX = 6200, kMoneyW = 1300;
+constexpr int kDateX = 900, kCodeX = 1850, kDescX = 2400, kAmountX = 4700, kBalanceX = 6200,
+              kMoneyW = 1300;
 
 Band pageHeader() {
   Band b{.name = kPrelimHeader, .kind = BandKind::PageHeader, .at = {500, 500, 7500, 938}};
@@ -58,8 +60,8 @@ Band pageHeader() {
       field("ARCMP:CompanyName", {1750, 0, 4000, 170}, Justify::Center),
       caption("Page:", {6400, 0, 0, 170}),
       field("?PageNumber", {6800, 0, 700, 170}, Justify::Right, ControlKind::PageNumber),
-      caption("Accounts Receivable Preliminary Statement Report", {0, 230, 7500, 230}, Justify::Center,
-              arial(12, true)),
+      caption("Accounts Receivable Preliminary Statement Report", {0, 230, 7500, 230},
+              Justify::Center, arial(12, true)),
       field("LOC:REPORTORDERTEXT", {0, 560, 1900, 170}),
       caption("Cycle:", {2000, 560, 0, 170}),
       field("LOC:CYCLETEXT", {2500, 560, 700, 170}),
@@ -75,10 +77,12 @@ Band pageHeader() {
 
 Band customerHeading() {
   Band b{.name = kPrelimCustomerHeading, .kind = BandKind::Detail, .at = {0, 0, 7500, 1021}};
-  b.controls = {caption("Customer:", {0, 40, 0, 170}), field("ARCUS:CustCode", {800, 40, 1100, 170}),
+  b.controls = {caption("Customer:", {0, 40, 0, 170}),
+                field("ARCUS:CustCode", {800, 40, 1100, 170}),
                 field("LOC:CONTACT", {2000, 40, 4500, 170})};
   for (int i = 0; i < 4; ++i)
-    b.controls.push_back(field("NAMEADDRPRTLINE" + std::to_string(i + 1), {2000, 195 + i * 150, 4500, 170}));
+    b.controls.push_back(
+        field("NAMEADDRPRTLINE" + std::to_string(i + 1), {2000, 195 + i * 150, 4500, 170}));
   const Font under = arial(9, true, true);
   b.controls.push_back(caption("Invoice", {0, 830, 0, 170}, Justify::Left, under));
   b.controls.push_back(caption("Date", {kDateX, 830, 0, 170}, Justify::Left, under));
@@ -120,8 +124,8 @@ Band customerFooting() {
     Control heading = caption(preset[i], {x, 500, cell, 170}, Justify::Center);
     heading.name = kPrelimAgingHeadings[i];
     b.controls.push_back(heading);
-    b.controls.push_back(field("LOC:AGINGAMOUNT_" + std::to_string(i + 1), {x + 150, 700, cell - 300, 170},
-                               Justify::Right));
+    b.controls.push_back(field("LOC:AGINGAMOUNT_" + std::to_string(i + 1),
+                               {x + 150, 700, cell - 300, 170}, Justify::Right));
   }
   b.controls.push_back(rule({0, 1000, 7500, 0}));
   return b;

@@ -14,8 +14,8 @@ inline constexpr const char* kPrelimHeader = "pageHeader";
 inline constexpr const char* kPrelimCustomerHeading = "customerHeading";
 inline constexpr const char* kPrelimDetail = "detail";
 inline constexpr const char* kPrelimCustomerFooting = "customerFooting";
-inline constexpr std::array<const char*, 4> kPrelimAgingHeadings{"?AgingHeading1", "?AgingHeading2",
-                                                                 "?AgingHeading3", "?AgingHeading4"};
+inline constexpr std::array<const char*, 4> kPrelimAgingHeadings{
+    "?AgingHeading1", "?AgingHeading2", "?AgingHeading3", "?AgingHeading4"};
 
 rt::report::ReportLayout preliminaryStatementLayout();
 

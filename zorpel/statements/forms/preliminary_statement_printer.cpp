@@ -8,8 +8,12 @@
 namespace zorpel {
 
 TextBlock preliminaryAddressLines(const StatementCustomer& c) {
-  TextBlock lines{c.CustName, c.BillAddress1, c.BillAddress2,
-                  rt::clip(c.BillCity) + ", " + c.BillState + "   " + c.BillZip, "", ""};
+  TextBlock lines{c.CustName,
+                  c.BillAddress1,
+                  c.BillAddress2,
+                  rt::clip(c.BillCity) + ", " + c.BillState + "   " + c.BillZip,
+                  "",
+                  ""};
   for (std::string& line : lines) line = rt::clip(line).substr(0, 50);
   squeezeBlankLines(lines);
   return lines;
@@ -28,7 +32,8 @@ void PreliminaryStatementPrinter::openReport(const StatementCompany& company) {
   setValue("MOD:StatementDate", rt::Value(static_cast<long>(statementDate_)), "@d2");
 }
 
-void PreliminaryStatementPrinter::beginCustomer(const StatementCustomer& customer, const TextBlock&) {
+void PreliminaryStatementPrinter::beginCustomer(const StatementCustomer& customer,
+                                                const TextBlock&) {
   customer_ = customer;
   headingPrinted_ = false;
 }
@@ -50,7 +55,8 @@ void PreliminaryStatementPrinter::printLine(const PrintedLine& p) {
   setText("LOC:ALPHATRANSTYPE", std::string(1, p.letter));
   setText("DQ:REFERENCE", p.line.Reference);
   // The balance-forward line carries its amount in the balance column only.
-  setValue("DQ:TRANSACTIONAMOUNT", p.balanceForward ? rt::Decimal() : p.line.TransactionAmount, "@n-17.2B");
+  setValue("DQ:TRANSACTIONAMOUNT", p.balanceForward ? rt::Decimal() : p.line.TransactionAmount,
+           "@n-17.2B");
   setValue("DQ:INVOICEBALANCE", p.line.InvoiceBalance, "@n-17.2");
   report().control("DQ:INVOICEBALANCE").hidden = !p.showBalance;
   report().print(kPrelimDetail);

@@ -14,7 +14,8 @@ TextBlock preliminaryAddressLines(const StatementCustomer& customer);
 // Thread-safety: used by one run on one thread.
 class PreliminaryStatementPrinter : public StatementReportPrinter {
  public:
-  explicit PreliminaryStatementPrinter(const StatementModule& choices) : statementDate_(choices.StatementDate) {}
+  explicit PreliminaryStatementPrinter(const StatementModule& choices)
+      : statementDate_(choices.StatementDate) {}
 
   void setRunTexts(const RunTexts& texts) override { runTexts_ = texts; }
   void setAgingHeadings(const std::array<std::string, 4>& headings) override;

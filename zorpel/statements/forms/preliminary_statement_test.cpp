@@ -1,9 +1,9 @@
 // PrintPreliminaryStatement over a small company: outputs, texts and the untouched company date.
 #include <gtest/gtest.h>
 
-#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/preliminary_statement_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {
@@ -15,7 +15,8 @@ TEST(PreliminaryAddressTest, CityLineMovesUpUnderTheFirstAddressLine) {
   c.BillCity = "ANYTOWN   ";
   c.BillState = "ST";
   c.BillZip = "12345";
-  EXPECT_EQ(preliminaryAddressLines(c), (TextBlock{"Baker Hardware", "1 Customer Way", "ANYTOWN, ST   12345", "", "", ""}));
+  EXPECT_EQ(preliminaryAddressLines(c),
+            (TextBlock{"Baker Hardware", "1 Customer Way", "ANYTOWN, ST   12345", "", "", ""}));
   c.BillAddress2 = "Suite 4";
   EXPECT_EQ(preliminaryAddressLines(c)[2], "Suite 4");
   EXPECT_EQ(preliminaryAddressLines(c)[3], "ANYTOWN, ST   12345");
@@ -70,12 +71,31 @@ TEST_F(PreliminaryStatementTest, EveryOutputShowsTheCustomersAndLeavesTheCompany
     if (c.pdfFile) {
       EXPECT_EQ(files[0].filename().string().substr(0, 11), "PRELIMSTATE");
       const std::string text = testing::pdfText(files[0]);
-      for (const char* word : {"Accounts Receivable Preliminary Statement Report", "Acme Supply Co",
-                               "Customer Sort Order", "Cycle:", "All", "Aging Date:", "03/01/2024", "Customer:",
-                               "C100", "Pat Buyer", "Baker Hardware", "Peoria, IL", "Invoice",
-                               "Description", "1,234.56", "Total Due:", "1,084.81", "Thank you for your business",
-                               "Over 30 Days", "Over 120 Days", "Delta Farms", "Forward Mills", "Balance Forward",
-                               "500.00", "525.00"})
+      for (const char* word : {"Accounts Receivable Preliminary Statement Report",
+                               "Acme Supply Co",
+                               "Customer Sort Order",
+                               "Cycle:",
+                               "All",
+                               "Aging Date:",
+                               "03/01/2024",
+                               "Customer:",
+                               "C100",
+                               "Pat Buyer",
+                               "Baker Hardware",
+                               "Peoria, IL",
+                               "Invoice",
+                               "Description",
+                               "1,234.56",
+                               "Total Due:",
+                               "1,084.81",
+                               "Thank you for your business",
+                               "Over 30 Days",
+                               "Over 120 Days",
+                               "Delta Farms",
+                               "Forward Mills",
+                               "Balance Forward",
+                               "500.00",
+                               "525.00"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
       EXPECT_EQ(text.find("Idle Account"), std::string::npos);
       EXPECT_EQ(text.find("STATEMENT\n"), std::string::npos);

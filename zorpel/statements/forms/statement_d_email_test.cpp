@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {
@@ -28,7 +28,9 @@ class EmailStatementTest : public testing::StatementReportFixture {
     PrintStatementDForEmail();
     return emailStatementModule().queueBuffer().Skipped;
   }
-  std::filesystem::path fileFor(const std::string& cust) const { return root / ("STMT_" + cust + ".PDF"); }
+  std::filesystem::path fileFor(const std::string& cust) const {
+    return root / ("STMT_" + cust + ".PDF");
+  }
   char orderCode = 0;  // the choices' own when 0
 };
 
@@ -92,8 +94,10 @@ TEST_F(EmailStatementTest, TheRunsNoticesAreShownOnlyForACustomerWhoGetsAStateme
     addSmallCompany();
     orderCode = 'Q';
     EXPECT_EQ(call(c.cust, true), c.skipped);
-    EXPECT_EQ(messageTexts(), c.skipped == 'Y' ? std::vector<std::string>{}
-                                               : std::vector<std::string>{"Unknown Report Order(Q). Using Customer Code"});
+    EXPECT_EQ(messageTexts(),
+              c.skipped == 'Y'
+                  ? std::vector<std::string>{}
+                  : std::vector<std::string>{"Unknown Report Order(Q). Using Customer Code"});
     EXPECT_EQ(std::filesystem::exists(fileFor(c.cust)), c.skipped == 'N');
     TearDown();
   }
@@ -132,7 +136,8 @@ TEST_F(EmailStatementTest, AnEarlierFileUnderTheNameSurvivesARunThatWritesNone) 
     previewAnswer.createPdf = c.createPdf;
     call(c.cust, c.pdfMode);
     std::ifstream in(fileFor(c.cust));
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
     if (c.replaced) {
       EXPECT_EQ(content.substr(0, 5), "%PDF-");
     } else {
@@ -140,7 +145,8 @@ TEST_F(EmailStatementTest, AnEarlierFileUnderTheNameSurvivesARunThatWritesNone) 
     }
     std::filesystem::remove(fileFor(c.cust));
   }
-  for (const auto& e : std::filesystem::directory_iterator(root)) EXPECT_NE(e.path().extension(), ".previous");
+  for (const auto& e : std::filesystem::directory_iterator(root))
+    EXPECT_NE(e.path().extension(), ".previous");
 }
 
 }  // namespace

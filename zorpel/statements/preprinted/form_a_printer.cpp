@@ -1,8 +1,8 @@
 #include "zorpel/statements/preprinted/form_a_printer.h"
 
 #include "runtime/report/report.h"
-#include "zorpel/statements/preprinted/form_a_layout.h"
 #include "zorpel/statements/forms/form_abc_fields.h"
+#include "zorpel/statements/preprinted/form_a_layout.h"
 
 namespace zorpel {
 
@@ -36,9 +36,8 @@ void FormAPrinter::fillLine(const PrintedLine& p) {
   }
   const bool lastOfInvoice = p.line.InvoiceLastLineFlag == 'Y';
   fillField(r, "LOC:REF2", lastOfInvoice ? p.line.Invoice : std::string());
-  fillField(r, "DQ:INVOICEBALANCESTUB", choices().DetailOrderCode == 'D'
-                                             ? p.line.TransactionAmount
-                                             : p.line.InvoiceBalance);
+  fillField(r, "DQ:INVOICEBALANCESTUB",
+            choices().DetailOrderCode == 'D' ? p.line.TransactionAmount : p.line.InvoiceBalance);
 }
 
 void FormAPrinter::printLineBand() {

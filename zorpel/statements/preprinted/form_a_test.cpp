@@ -1,8 +1,8 @@
 // Form A on pre-printed paper with its remittance stub: positions, stub values and paging.
 #include <gtest/gtest.h>
 
-#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {

@@ -3,8 +3,8 @@
 // to a blank date; empty files and customers without lines end cleanly.
 #include <gtest/gtest.h>
 
-#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {
@@ -21,19 +21,19 @@ TEST_F(PaperFormEndTest, LastStatementDateAfterEveryRun) {
     short preview;
     rt::Date statementDate;
     const char* script;
-    char pdfFlag;  // left over from a form D run: these forms never write a PDF file
+    char pdfFlag;     // left over from a form D run: these forms never write a PDF file
     rt::Date stored;  // -1: no company record at all
     size_t pages;
   } cases[] = {
       {"preview closed", Customer, 1, day(6, 30), "preview close\n", 'N', day(6, 30), 1},
       {"printed", Customer, 0, day(6, 30), "", 'N', day(6, 30), 1},
       {"printed with the PDF flag set", Customer, 0, day(6, 30), "", 'Y', day(6, 30), 1},
-      {"nothing selected", NoCustomers, 1, day(6, 30),
-       "answer \"Nothing to Preview.\" \"&Ok\"\n", 'N', day(6, 30), 0},
-      {"blank statement date", Customer, 0, 0, "answer \"Nothing to Print.\" \"&Ok\"\n",
-       'N', day(5, 31), 0},
-      {"no company record", NoCompany, 1, day(6, 30),
-       "answer \"Nothing to Preview.\" \"&Ok\"\n", 'N', -1, 0},
+      {"nothing selected", NoCustomers, 1, day(6, 30), "answer \"Nothing to Preview.\" \"&Ok\"\n",
+       'N', day(6, 30), 0},
+      {"blank statement date", Customer, 0, 0, "answer \"Nothing to Print.\" \"&Ok\"\n", 'N',
+       day(5, 31), 0},
+      {"no company record", NoCompany, 1, day(6, 30), "answer \"Nothing to Preview.\" \"&Ok\"\n",
+       'N', -1, 0},
       {"customer without lines", CustomerWithoutLines, 0, day(6, 30), "", 'N', day(6, 30), 1},
   };
   struct Form {

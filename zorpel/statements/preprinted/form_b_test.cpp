@@ -1,8 +1,8 @@
 // Form B on pre-printed paper: positions, and the totals band's headings by company form.
 #include <gtest/gtest.h>
 
-#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {
@@ -21,7 +21,9 @@ TEST_F(FormBTest, ValuesLandAtTheirPlacesAndHeadingsFollowTheCompanyForm) {
     std::array<const char*, 4> headings;
     int bucketRight;
   } cases[] = {
-      {"B", "preview print\n", {"Over 15 Days", "Over 45 Days", "Over 75 Days", "Over 105 Days"},
+      {"B",
+       "preview print\n",
+       {"Over 15 Days", "Over 45 Days", "Over 75 Days", "Over 105 Days"},
        2229 + 17 * 77},
       {"D",
        "answer \"Statement Form Type Invalid. Using Form 'A'\" \"OK\"\npreview print\n",

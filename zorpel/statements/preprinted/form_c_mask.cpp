@@ -6,9 +6,9 @@
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
 #include "zorpel/statements/engine/statement_module.h"
-#include "zorpel/statements/preprinted/form_c_layout.h"
 #include "zorpel/statements/forms/form_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/statements/preprinted/form_c_layout.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
@@ -46,7 +46,8 @@ cmn::ReportRunOutcome runFormCMask(int colLeft, int lineUp) {
   };
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
-  config.outputs.push_back(std::make_unique<cmn::PreviewOutput>(cmn::PreviewSettings{.textSaveName = "~ZORPEL.TXT"}));
+  config.outputs.push_back(
+      std::make_unique<cmn::PreviewOutput>(cmn::PreviewSettings{.textSaveName = "~ZORPEL.TXT"}));
   return cmn::ReportRun(std::move(config)).run();
 }
 

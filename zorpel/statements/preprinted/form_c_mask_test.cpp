@@ -1,8 +1,8 @@
 // The form C alignment mask: one previewed page of placeholders, shifted like form C.
 #include <gtest/gtest.h>
 
-#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {
@@ -24,8 +24,8 @@ TEST_F(FormCMaskTest, OnePageOfPlaceholdersWhateverTheCompaniesAndShifted) {
       {2, -1, 1, -80, 50, 125},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.companies << " companies, " << c.colLeft << ","
-                                      << c.lineUp);
+    SCOPED_TRACE(::testing::Message()
+                 << c.companies << " companies, " << c.colLeft << "," << c.lineUp);
     TearDown();
     SetUp();
     for (int i = 0; i < c.companies; ++i) addCompany("C");

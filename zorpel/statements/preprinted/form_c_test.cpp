@@ -1,8 +1,8 @@
 // Form C on pre-printed paper: where each value lands, and how the alignment offsets move it.
 #include <gtest/gtest.h>
 
-#include "zorpel/zorpel_test_support.h"
 #include "zorpel/statements/forms/statement_reports.h"
+#include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
 namespace {
