@@ -1,6 +1,8 @@
 // PrintCheckRegisterDetDedReport.
 #include "travune/layouts/deductions_register.h"
 
+#include <memory>
+
 #include "runtime/report/layout_controls.h"
 #include "travune/layouts/amount_lines_bands.h"
 #include "travune/layouts/register_cells.h"
@@ -102,19 +104,36 @@ rt::report::ReportLayout deductionsRegisterLayout() {
       {header, detail, totalsBand("SUBTOTAL", false), totalsBand("TOTALS", true)});
 }
 
-void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices& choices) {
+// The controls the register fills beyond the totals' amounts: the check band's and the
+// deductions tables of the subtotal and report totals bands.
+struct CellHandles {
+  CheckFieldHandles fields;
+  ControlHandle hours, ssPercent;
+  DeductionRowHandles deductions, subtotalDeductions, totalDeductions;
+  static CellHandles resolve(const rt::report::ReportLayout& layout) {
+    return {CheckFieldHandles::resolve(layout, {.taxes = true, .fica = true}),
+            layout.handle("DETAIL", "LOC:HRSTOT"),
+            layout.handle("DETAIL", "LOC:SSPERCENT"),
+            DeductionRowHandles::resolve(layout, "DETAIL"),
+            DeductionRowHandles::resolve(layout, "SUBTOTAL"),
+            DeductionRowHandles::resolve(layout, "TOTALS")};
+  }
+};
+
+void checkCells(BandWriter& b, const CellHandles& h, const CheckFacts& f,
+                const RegisterChoices& choices) {
   const CheckRecord& c = *f.check;
-  writeCheckFields(b, c, checkNumberCaption(c), {.taxes = true, .fica = true});
-  b.value("LOC:HRSTOT", f.earnings.hours);
+  writeCheckFields(b, h.fields, c, checkNumberCaption(c));
+  b.value(h.hours, f.earnings.hours);
   const rt::Decimal percent = choices.SsPc == 'Y'
                                   ? socialSecurityPercent(c.SSFICAAmount, f.socialSecurityBase)
                                   : rt::Decimal();
-  b.value("LOC:SSPERCENT", percent);
-  writeDeductionRows(b, f.deductions);
+  b.value(h.ssPercent, percent);
+  writeDeductionRows(b, h.deductions, f.deductions);
 }
 
-void totalsTables(BandWriter& b, const TotalsFacts& t) {
-  writeDeductionRows(b, t.deductions);
+void totalsTables(BandWriter& b, const CellHandles& h, const TotalsFacts& t, bool report) {
+  writeDeductionRows(b, report ? h.totalDeductions : h.subtotalDeductions, t.deductions);
 }
 
 std::string csvTitles() {
@@ -145,22 +164,26 @@ std::string csvRow(const CheckFacts& f) {
   return line.str();
 }
 
+}  // namespace
+
 RegisterReportDefinition deductionsRegisterDefinition(const RegisterChoices& choices) {
   using enum TotalAmount;
+  rt::report::ReportLayout layout = deductionsRegisterLayout();
+  const auto h = std::make_shared<const CellHandles>(CellHandles::resolve(layout));
   return {
       .procedureName = "PrintCheckRegisterDetDedReport",
-      .layout = deductionsRegisterLayout(),
+      .layout = std::move(layout),
       .lines = {.deductions = true, .earnings = true, .ssBase = choices.SsPc == 'Y'},
       .features = {.deductions = true},
-      .cells = {.check = checkCells,
+      .cells = {.check = [h](BandWriter& b, const CheckFacts& f,
+                             const RegisterChoices& c) { checkCells(b, *h, f, c); },
                 .namedSubtitle = true,
                 .totals = {Hours, Federal, SocialSecurity, Gross, State, Medicare, Net, Local, Eic},
-                .totalsTables = totalsTables,
+                .totalsTables = [h](BandWriter& b, const TotalsFacts& t,
+                                    bool report) { totalsTables(b, *h, t, report); },
                 .csvHeader = csvTitles,
                 .csvRow = csvRow}};
 }
-
-}  // namespace
 
 RegisterResult runDeductionsRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
   return runRegisterReport(deductionsRegisterDefinition(choices), choices, std::move(plan));

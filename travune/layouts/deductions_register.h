@@ -8,6 +8,12 @@
 
 namespace travune {
 
+struct RegisterReportDefinition;
+
+// The detailed-deductions register's layout, rows (with the Social Security base when the
+// choices show its percent) and cells.
+RegisterReportDefinition deductionsRegisterDefinition(const RegisterChoices& choices);
+
 // The stem of the register's PDF names.
 inline constexpr char kDeductionsRegisterPdfStem[] = "CHKREGDTDED";
 

@@ -1,6 +1,8 @@
 // PrintCheckRegisterDetailReport and PrintPAYCheckRegDtlWithRatesReport.
 #include "travune/layouts/detail_register.h"
 
+#include <memory>
+
 #include "travune/layouts/detail_register_layout.h"
 #include "travune/layouts/register_cells.h"
 #include "travune/layouts/register_report.h"
@@ -13,28 +15,73 @@ using bands::numbered;
 
 namespace {
 
-// The earnings table with its hours and amount totals.
-void earningsTable(bands::BandWriter& b, const LineTable& t, bool withRates) {
-  writeEarningRows(b, t, withRates);
-  b.value("LOC:HRSTOT", t.hours);
-  b.value("LOC:EARNTOT", t.amount);
+// An earnings table with its hours and amount totals.
+struct EarningsTableHandles {
+  EarningRowHandles rows;
+  ControlHandle hours, amount;
+  static EarningsTableHandles resolve(const rt::report::ReportLayout& layout, std::string_view band,
+                                      bool withRates) {
+    return {EarningRowHandles::resolve(layout, band, withRates), layout.handle(band, "LOC:HRSTOT"),
+            layout.handle(band, "LOC:EARNTOT")};
+  }
+};
+
+void earningsTable(bands::BandWriter& b, const EarningsTableHandles& h, const LineTable& t) {
+  writeEarningRows(b, h.rows, t);
+  b.value(h.hours, t.hours);
+  b.value(h.amount, t.amount);
 }
 
-void checkCells(bands::BandWriter& b, const CheckFacts& f, bool withRates) {
+// The tables of one band: earnings and deductions.
+struct TablesHandles {
+  EarningsTableHandles earnings;
+  DeductionRowHandles deductions;
+  static TablesHandles resolve(const rt::report::ReportLayout& layout, std::string_view band,
+                               bool withRates) {
+    return {EarningsTableHandles::resolve(layout, band, withRates),
+            DeductionRowHandles::resolve(layout, band)};
+  }
+};
+
+// The controls the register fills beyond the totals' amounts: the check band's, with its
+// departments, and the tables of the subtotal and report totals bands (earnings without rates).
+struct CellHandles {
+  CheckFieldHandles fields;
+  TablesHandles tables, subtotalTables, totalTables;
+  std::array<ControlHandle, kDepartmentRows> dept, deptPercent;
+  static CellHandles resolve(const rt::report::ReportLayout& layout, bool withRates) {
+    CellHandles h{CheckFieldHandles::resolve(layout, {.taxes = true, .fica = true, .eic = true}),
+                  TablesHandles::resolve(layout, "DETAIL", withRates),
+                  TablesHandles::resolve(layout, "SUBTOTAL", false),
+                  TablesHandles::resolve(layout, "TOTALS", false),
+                  {},
+                  {}};
+    for (int i = 1; i <= kDepartmentRows; ++i) {
+      const auto r = static_cast<size_t>(i - 1);
+      h.dept[r] = layout.handle("DETAIL", numbered("LOC:DEPT_", i));
+      h.deptPercent[r] = layout.handle("DETAIL", numbered("LOC:DEPTPC_", i));
+    }
+    return h;
+  }
+};
+
+void checkCells(bands::BandWriter& b, const CellHandles& h, const CheckFacts& f) {
   const CheckRecord& c = *f.check;
-  writeCheckFields(b, c, detailTypeText(c), {.taxes = true, .fica = true, .eic = true});
-  earningsTable(b, f.earnings, withRates);
-  writeDeductionRows(b, f.deductions);
+  writeCheckFields(b, h.fields, c, detailTypeText(c));
+  earningsTable(b, h.tables.earnings, f.earnings);
+  writeDeductionRows(b, h.tables.deductions, f.deductions);
   for (int i = 1; i <= kDepartmentRows; ++i) {
     const bool has = i <= static_cast<int>(f.departments.size());
-    b.text(numbered("LOC:DEPT_", i), has ? f.departments[i - 1].dept : "");
-    b.value(numbered("LOC:DEPTPC_", i), has ? f.departments[i - 1].percent : rt::Decimal());
+    const auto r = static_cast<size_t>(i - 1);
+    b.text(h.dept[r], has ? f.departments[r].dept : "");
+    b.value(h.deptPercent[r], has ? f.departments[r].percent : rt::Decimal());
   }
 }
 
-void totalsTables(bands::BandWriter& b, const TotalsFacts& t) {
-  earningsTable(b, t.earnings, false);
-  writeDeductionRows(b, t.deductions);
+void totalsTables(bands::BandWriter& b, const CellHandles& h, const TotalsFacts& t, bool report) {
+  const TablesHandles& tables = report ? h.totalTables : h.subtotalTables;
+  earningsTable(b, tables.earnings, t.earnings);
+  writeDeductionRows(b, tables.deductions, t.deductions);
 }
 
 std::string csvTitles() {
@@ -82,28 +129,31 @@ std::string csvRow(const CheckFacts& f) {
   return line.str();
 }
 
+}  // namespace
+
 // The CSV line is the same for both variants.
 RegisterReportDefinition detailRegisterDefinition(bool withRates) {
   using enum TotalAmount;
+  rt::report::ReportLayout layout = detailRegisterLayout(withRates);
+  const auto h = std::make_shared<const CellHandles>(CellHandles::resolve(layout, withRates));
   return {.procedureName =
               withRates ? "PrintPAYCheckRegDtlWithRatesReport" : "PrintCheckRegisterDetailReport",
-          .layout = detailRegisterLayout(withRates),
+          .layout = std::move(layout),
           .lines = {.departments = true, .deductions = true, .earnings = true, .ranks = true},
           .features = {.departments = true,
                        .deductions = true,
                        .earnings = true,
                        .rankedEarnings = true},
-          .cells = {.check = [withRates](bands::BandWriter& b, const CheckFacts& f,
-                                         const RegisterChoices&) { checkCells(b, f, withRates); },
+          .cells = {.check = [h](bands::BandWriter& b, const CheckFacts& f,
+                                 const RegisterChoices&) { checkCells(b, *h, f); },
                     .namedSubtitle = true,
                     .totals = {Gross, Deductions, SocialSecurity, Medicare, Federal, State, Local,
                                Eic, Net},
-                    .totalsTables = totalsTables,
+                    .totalsTables = [h](bands::BandWriter& b, const TotalsFacts& t,
+                                        bool report) { totalsTables(b, *h, t, report); },
                     .csvHeader = csvTitles,
                     .csvRow = csvRow}};
 }
-
-}  // namespace
 
 RegisterResult runDetailRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
   return runRegisterReport(detailRegisterDefinition(false), choices, std::move(plan));

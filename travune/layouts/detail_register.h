@@ -7,6 +7,11 @@
 
 namespace travune {
 
+struct RegisterReportDefinition;
+
+// The detail register's layout, rows and cells, with or without earnings rates.
+RegisterReportDefinition detailRegisterDefinition(bool withRates);
+
 // The stem of the register's PDF names, with or without rates.
 inline constexpr char kDetailRegisterPdfStem[] = "CHKREGDTAIL";
 

@@ -1,6 +1,8 @@
 // PrintCheckRegisterDetEarnReport.
 #include "travune/layouts/earnings_register.h"
 
+#include <memory>
+
 #include "runtime/report/layout_controls.h"
 #include "travune/layouts/amount_lines_bands.h"
 #include "travune/layouts/register_cells.h"
@@ -95,15 +97,30 @@ rt::report::ReportLayout earningsRegisterLayout() {
       {header, detail, totalsBand("SUBTOTAL", false), totalsBand("TOTALS", true)});
 }
 
-void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices&) {
+// The controls the register fills beyond the totals' amounts: the check band's and the earnings
+// tables of the subtotal and report totals bands.
+struct CellHandles {
+  CheckFieldHandles fields;
+  ControlHandle deductions;
+  EarningRowHandles earnings, subtotalEarnings, totalEarnings;
+  static CellHandles resolve(const rt::report::ReportLayout& layout) {
+    return {CheckFieldHandles::resolve(layout, {.taxes = true, .fica = true, .eic = true}),
+            layout.handle("DETAIL", "LOC:DEDTOT"),
+            EarningRowHandles::resolve(layout, "DETAIL", false),
+            EarningRowHandles::resolve(layout, "SUBTOTAL", false),
+            EarningRowHandles::resolve(layout, "TOTALS", false)};
+  }
+};
+
+void checkCells(BandWriter& b, const CellHandles& h, const CheckFacts& f) {
   const CheckRecord& c = *f.check;
-  writeCheckFields(b, c, checkNumberCaption(c), {.taxes = true, .fica = true, .eic = true});
-  b.value("LOC:DEDTOT", f.deductions.amount);
-  writeEarningRows(b, f.earnings, false);
+  writeCheckFields(b, h.fields, c, checkNumberCaption(c));
+  b.value(h.deductions, f.deductions.amount);
+  writeEarningRows(b, h.earnings, f.earnings);
 }
 
-void totalsTables(BandWriter& b, const TotalsFacts& t) {
-  writeEarningRows(b, t.earnings, false);
+void totalsTables(BandWriter& b, const CellHandles& h, const TotalsFacts& t, bool report) {
+  writeEarningRows(b, report ? h.totalEarnings : h.subtotalEarnings, t.earnings);
 }
 
 std::string csvTitles() {
@@ -136,22 +153,26 @@ std::string csvRow(const CheckFacts& f) {
   return line.str();
 }
 
+}  // namespace
+
 RegisterReportDefinition earningsRegisterDefinition() {
   using enum TotalAmount;
+  rt::report::ReportLayout layout = earningsRegisterLayout();
+  const auto h = std::make_shared<const CellHandles>(CellHandles::resolve(layout));
   return {.procedureName = "PrintCheckRegisterDetEarnReport",
-          .layout = earningsRegisterLayout(),
+          .layout = std::move(layout),
           .lines = {.deductions = true, .earnings = true},
           .features = {.earnings = true},
-          .cells = {.check = checkCells,
+          .cells = {.check = [h](BandWriter& b, const CheckFacts& f,
+                                 const RegisterChoices&) { checkCells(b, *h, f); },
                     .namedSubtitle = true,
                     .totals = {Deductions, Federal, SocialSecurity, Gross, State, Medicare, Net,
                                Local, Eic},
-                    .totalsTables = totalsTables,
+                    .totalsTables = [h](BandWriter& b, const TotalsFacts& t,
+                                        bool report) { totalsTables(b, *h, t, report); },
                     .csvHeader = csvTitles,
                     .csvRow = csvRow}};
 }
-
-}  // namespace
 
 RegisterResult runEarningsRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
   return runRegisterReport(earningsRegisterDefinition(), choices, std::move(plan));

@@ -7,6 +7,11 @@
 
 namespace travune {
 
+struct RegisterReportDefinition;
+
+// The detailed-earnings register's layout, rows and cells.
+RegisterReportDefinition earningsRegisterDefinition();
+
 // The stem of the register's PDF names.
 inline constexpr char kEarningsRegisterPdfStem[] = "CHKREGDTERN";
 

@@ -5,11 +5,21 @@
 
 namespace travune {
 
+LayoutPrinter::Handles LayoutPrinter::Handles::resolve(const rt::report::ReportLayout& layout,
+                                                       const LayoutCells& cells) {
+  return {.company = layout.handle("HEADER", "PACO:COMPANYNAME"),
+          .orderTitle = layout.handle("HEADER", "LOC:TITLE1"),
+          .dateTitle = layout.handle("HEADER", "LOC:DATETITLE"),
+          .subtitle = layout.handle("SUBTOTAL", "LOC:SUBTITLE"),
+          .subtotal = TotalsHandles::resolve(layout, false, cells.totals),
+          .totals = TotalsHandles::resolve(layout, true, cells.totals)};
+}
+
 void LayoutPrinter::openReport() {
   bands::BandWriter heading = band("HEADER");
-  heading.text("PACO:COMPANYNAME", payrollCompanyName());
-  heading.text("LOC:TITLE1", orderTitle(choices_));
-  heading.text("LOC:DATETITLE", dateTitle(choices_));
+  heading.text(handles_.company, payrollCompanyName());
+  heading.text(handles_.orderTitle, orderTitle(choices_));
+  heading.text(handles_.dateTitle, dateTitle(choices_));
 }
 
 void LayoutPrinter::printCheck(const CheckFacts& facts) {
@@ -27,11 +37,11 @@ void LayoutPrinter::printCheck(const CheckFacts& facts) {
 void LayoutPrinter::printTotals(const TotalsFacts& t, bool report) {
   bands::BandWriter b = band(report ? "TOTALS" : "SUBTOTAL");
   if (!report)
-    b.text("LOC:SUBTITLE", cells_.namedSubtitle
-                               ? namedSubtitle(choices_.order(), t.payrollId, t.deptId, t.empId)
-                               : fixedSubtitle(choices_.order()));
-  writeTotals(b, t, report, cells_.totals);
-  if (cells_.totalsTables) cells_.totalsTables(b, t);
+    b.text(handles_.subtitle, cells_.namedSubtitle
+                                  ? namedSubtitle(choices_.order(), t.payrollId, t.deptId, t.empId)
+                                  : fixedSubtitle(choices_.order()));
+  writeTotals(b, report ? handles_.totals : handles_.subtotal, t, cells_.totals);
+  if (cells_.totalsTables) cells_.totalsTables(b, t, report);
   b.print();
 }
 
@@ -40,15 +50,7 @@ void LayoutPrinter::endPage() {
 }
 
 bands::BandWriter LayoutPrinter::band(std::string name) {
-  rt::report::Report& report = run_->report();
-  if (indexed_ != &report) {
-    indexes_.clear();
-    indexed_ = &report;
-  }
-  auto it = indexes_.find(name);
-  if (it == indexes_.end())
-    it = indexes_.emplace(name, bands::BandWriter::indexOf(report.band(name))).first;
-  return bands::BandWriter(report, std::move(name), &it->second);
+  return bands::BandWriter(run_->report(), std::move(name));
 }
 
 }  // namespace travune

@@ -6,7 +6,6 @@
 // Thread-safety: used by one run.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,26 +19,36 @@ namespace travune {
 
 // What a layout writes into its bands and CSV file.
 struct LayoutCells {
-  // The check band, DETAIL.
+  // The check band, DETAIL. A layout resolves the handles its cells fill when it is built.
   std::function<void(bands::BandWriter&, const CheckFacts&, const RegisterChoices&)> check{};
   // A subtotal names its group ("PAYROLL BW1 TOTALS") or shows the order's fixed caption.
   bool namedSubtitle = false;
-  // The amounts of the SUBTOTAL and TOTALS bands, and their tables when they have any.
+  // The amounts of the SUBTOTAL and TOTALS bands, and their tables when they have any (into the
+  // report totals' band when `report`, else the subtotal's).
   std::vector<TotalAmount> totals{};
-  std::function<void(bands::BandWriter&, const TotalsFacts&)> totalsTables{};
+  std::function<void(bands::BandWriter&, const TotalsFacts&, bool report)> totalsTables{};
   std::function<std::string()> csvHeader{};
   std::function<std::string(const CheckFacts&)> csvRow{};
 };
 
-// The run attaches the running report before the first check.
+// The run attaches the running report before the first check; it runs the layout the printer
+// was made for.
 class LayoutPrinter final : public RegisterPrinter {
  public:
-  LayoutPrinter(RegisterChoices choices, LayoutCells cells)
-      : choices_(std::move(choices)), cells_(std::move(cells)) {}
-  void attach(cmn::ReportRun* run) {
-    if (run != run_) indexes_.clear();  // a run's bands are its own
-    run_ = run;
-  }
+  // The controls the printer fills itself: the page heading, the subtotal's title and the
+  // amounts of both totals bands.
+  struct Handles {
+    rt::report::ControlHandle company, orderTitle, dateTitle, subtitle;
+    TotalsHandles subtotal, totals;
+    // Throws std::out_of_range naming a control the layout lacks.
+    static Handles resolve(const rt::report::ReportLayout& layout, const LayoutCells& cells);
+  };
+
+  LayoutPrinter(RegisterChoices choices, LayoutCells cells, const rt::report::ReportLayout& layout)
+      : choices_(std::move(choices)),
+        cells_(std::move(cells)),
+        handles_(Handles::resolve(layout, cells_)) {}
+  void attach(cmn::ReportRun* run) { run_ = run; }
   void setCsv(CsvSpool* csv) { csv_ = csv; }
   // Fills the page heading (company, order and date titles) once, when the report opens.
   void openReport();
@@ -55,9 +64,7 @@ class LayoutPrinter final : public RegisterPrinter {
 
   RegisterChoices choices_;
   LayoutCells cells_;
-  // The bands' controls by name, for the report they were made for.
-  const rt::report::Report* indexed_ = nullptr;
-  std::map<std::string, bands::BandWriter::Index> indexes_;
+  Handles handles_;
   cmn::ReportRun* run_ = nullptr;
   CsvSpool* csv_ = nullptr;
   bool headerAdded_ = false;

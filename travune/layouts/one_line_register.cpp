@@ -69,10 +69,19 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                         {header, line, subtotal, totals});
 }
 
-void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices&) {
+// The check band's controls.
+struct CheckHandles {
+  CheckFieldHandles fields;
+  ControlHandle status;
+  static CheckHandles resolve(const rt::report::ReportLayout& layout) {
+    return {CheckFieldHandles::resolve(layout, {}), layout.handle("DETAIL", "LOC:STATUS")};
+  }
+};
+
+void checkCells(BandWriter& b, const CheckHandles& h, const CheckFacts& f) {
   const CheckRecord& c = *f.check;
-  writeCheckFields(b, c, oneLineTypeText(c), {});
-  b.text("LOC:STATUS", oneLineStatusText(c));
+  writeCheckFields(b, h.fields, c, oneLineTypeText(c));
+  b.text(h.status, oneLineStatusText(c));
 }
 
 std::string csvTitles() {
@@ -98,17 +107,20 @@ std::string csvRow(const CheckFacts& f) {
   return line.str();
 }
 
+}  // namespace
+
 RegisterReportDefinition oneLineRegisterDefinition() {
+  rt::report::ReportLayout layout = oneLineRegisterLayout();
+  const CheckHandles check = CheckHandles::resolve(layout);
   return {.procedureName = "PrintCheckRegisterOneLineReport",
-          .layout = oneLineRegisterLayout(),
+          .layout = std::move(layout),
           .features = {.pageBreakBeforeRangeTotals = false},
-          .cells = {.check = checkCells,
+          .cells = {.check = [check](BandWriter& b, const CheckFacts& f,
+                                     const RegisterChoices&) { checkCells(b, check, f); },
                     .totals = {TotalAmount::Gross, TotalAmount::Net},
                     .csvHeader = csvTitles,
                     .csvRow = csvRow}};
 }
-
-}  // namespace
 
 RegisterResult runOneLineRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
   return runRegisterReport(oneLineRegisterDefinition(), choices, std::move(plan));

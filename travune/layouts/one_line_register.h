@@ -7,6 +7,11 @@
 
 namespace travune {
 
+struct RegisterReportDefinition;
+
+// The one-line register's layout, rows and cells.
+RegisterReportDefinition oneLineRegisterDefinition();
+
 // The stem of the register's PDF names.
 inline constexpr char kOneLineRegisterPdfStem[] = "CHKREGONELN";
 

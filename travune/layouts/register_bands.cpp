@@ -1,7 +1,6 @@
 #include "travune/layouts/register_bands.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "common/csv_quote.h"
 #include "runtime/core/picture.h"
@@ -88,30 +87,14 @@ rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect bo
   return l;
 }
 
-BandWriter::Index BandWriter::indexOf(rt::report::Band& band) {
-  Index index;
-  for (Control& c : band.controls)
-    if (!c.name.empty()) index[c.name].push_back(&c);
-  return index;
-}
-
-const std::vector<Control*>& BandWriter::controls(std::string_view control) {
-  if (index_) {
-    const auto it = index_->find(control);
-    if (it != index_->end()) return it->second;
-  } else {
-    found_.clear();
-    for (Control& c : report_.band(band_).controls)
-      if (c.name == control) found_.push_back(&c);
-    if (!found_.empty()) return found_;
-  }
-  throw std::out_of_range("no control " + std::string(control) + " in band " + band_);
-}
-
-void BandWriter::text(std::string_view control, std::string_view value) {
-  const std::vector<Control*>& named = controls(control);
-  const rt::report::Band& band = report_.band(band_);
-  for (Control* c : named) c->text = fitted(*c, band, rt::clip(value));
+std::vector<rt::report::ControlHandle> allHandles(const rt::report::ReportLayout& layout,
+                                                  std::string_view band, std::string_view control) {
+  const rt::report::ControlHandle first = layout.handle(band, control);
+  const std::vector<Control>& controls = layout.bands.at(static_cast<size_t>(first.band)).controls;
+  std::vector<rt::report::ControlHandle> all;
+  for (size_t i = static_cast<size_t>(first.control); i < controls.size(); ++i)
+    if (controls[i].name == control) all.push_back({first.band, static_cast<int>(i)});
+  return all;
 }
 
 // A text field shows as many characters as its picture holds ("s44": 44), and no more than its
@@ -130,8 +113,14 @@ std::string BandWriter::fitted(const Control& c, const rt::report::Band& band,
   return rt::clip(rt::report::clipToWidth(text, c.at.w - kCutRoom, font, *measurer));
 }
 
-void BandWriter::value(std::string_view control, const rt::Value& value) {
-  for (Control* c : controls(control)) rt::report::setValue(*c, value, c->picture);
+void BandWriter::text(rt::report::ControlHandle control, std::string_view value) {
+  Control& c = report_.control(control);
+  c.text = fitted(c, report_.layout().bands.at(static_cast<size_t>(control.band)), rt::clip(value));
+}
+
+void BandWriter::value(rt::report::ControlHandle control, const rt::Value& value) {
+  Control& c = report_.control(control);
+  rt::report::setValue(c, value, c.picture);
 }
 
 void CsvLine::add(std::string_view quotedContent) {

@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/value.h"
@@ -36,30 +35,27 @@ rt::report::Band pageHeader(rt::report::Rect at, std::string title, int titleX, 
 rt::report::ReportLayout registerLayout(std::string jobName, rt::report::Rect body,
                                         std::vector<rt::report::Band> bands);
 
-// Fills the controls of one band of a running report (every control of that name in the band)
-// and prints it. A text stays within its picture's length and its cell's width.
+// Every control of that name in the band, for a value a band shows in more than one place;
+// throws std::out_of_range when it has none.
+std::vector<rt::report::ControlHandle> allHandles(const rt::report::ReportLayout& layout,
+                                                  std::string_view band, std::string_view control);
+
+// Fills controls of one band of a running report through handles resolved when its layout was
+// built, and prints the band. A text stays within its picture's length and its cell's width.
 class BandWriter {
  public:
-  // A band's controls by name, made once for a band filled again and again; it stays valid while
-  // the band keeps its controls.
-  using Index = std::unordered_map<std::string_view, std::vector<Control*>>;
-  static Index indexOf(rt::report::Band& band);
-
-  BandWriter(rt::report::Report& report, std::string band, const Index* index = nullptr)
-      : report_(report), band_(std::move(band)), index_(index) {}
-  void text(std::string_view control, std::string_view value);
-  void value(std::string_view control, const rt::Value& value);  // with the control's picture
+  BandWriter(rt::report::Report& report, std::string band)
+      : report_(report), band_(std::move(band)) {}
+  void text(rt::report::ControlHandle control, std::string_view value);
+  void value(rt::report::ControlHandle control,
+             const rt::Value& value);  // with the control's picture
   void print() { report_.print(band_); }
 
  private:
   std::string fitted(const Control& c, const rt::report::Band& band, std::string text) const;
-  // The band's controls of that name; throws std::out_of_range when it has none.
-  const std::vector<Control*>& controls(std::string_view control);
 
   rt::report::Report& report_;
   std::string band_;
-  const Index* index_ = nullptr;
-  std::vector<Control*> found_;  // without an index
 };
 
 // One CSV line: every field in double quotes, separated by commas, never cut.

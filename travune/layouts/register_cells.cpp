@@ -49,63 +49,137 @@ std::pair<const char*, rt::Decimal> stemAndAmount(TotalAmount a, const RegisterA
 
 }  // namespace
 
-void writeCheckFields(bands::BandWriter& b, const CheckRecord& c, std::string_view typeText,
-                      CheckFields fields) {
-  b.value("PACH:CheckNo", c.CheckNo);
-  b.text("LOC:TYPE", typeText);
-  b.text("PACH:EmpID", c.EmpID);
-  b.text("LOC:LASTFIRST", lastFirst(c));
-  b.text("PACH:PayrollID", c.PayrollID);
-  b.text("PACH:MainDeptID", c.MainDeptID);
-  b.value("PACH:PeriodEndDate", c.PeriodEndDate);
-  b.value("PACH:CheckIssueDate", c.CheckIssueDate);
-  b.value("PACH:GrossAmount", c.GrossAmount);
-  b.value("PACH:NetAmount", c.NetAmount);
+CheckFieldHandles CheckFieldHandles::resolve(const rt::report::ReportLayout& layout,
+                                             CheckFields fields) {
+  auto in = [&](std::string_view control) { return layout.handle("DETAIL", control); };
+  CheckFieldHandles h;
+  h.fields = fields;
+  h.checkNo = in("PACH:CheckNo");
+  h.type = in("LOC:TYPE");
+  h.empId = in("PACH:EmpID");
+  h.lastFirst = in("LOC:LASTFIRST");
+  h.payrollId = in("PACH:PayrollID");
+  h.mainDeptId = in("PACH:MainDeptID");
+  h.periodEnd = in("PACH:PeriodEndDate");
+  h.issueDate = in("PACH:CheckIssueDate");
+  h.gross = in("PACH:GrossAmount");
+  h.net = in("PACH:NetAmount");
   if (fields.taxes) {
-    b.value("PACH:FWTAmount", c.FWTAmount);
-    b.text("LOC:STATETITLE", stateTaxTitle(c));
-    b.value("PACH:SWTAmount", c.SWTAmount);
-    b.text("LOC:LOCALTITLE", localTaxTitle(c));
-    b.value("PACH:LWTAmount", c.LWTAmount);
+    h.federal = in("PACH:FWTAmount");
+    h.stateTitle = in("LOC:STATETITLE");
+    h.state = in("PACH:SWTAmount");
+    h.localTitle = in("LOC:LOCALTITLE");
+    h.local = in("PACH:LWTAmount");
   }
   if (fields.fica) {
-    b.value("PACH:SSFICAAmount", c.SSFICAAmount);
-    b.value("LOC:MEDICARE", c.medicare());
+    h.socialSecurity = in("PACH:SSFICAAmount");
+    h.medicare = in("LOC:MEDICARE");
   }
   if (fields.eic) {
-    b.text("LOC:EICTITLE", eicTitle(c.EICAmount));
-    b.value("PACH:EICAmount", c.EICAmount);
+    h.eicTitle = in("LOC:EICTITLE");
+    h.eic = in("PACH:EICAmount");
+  }
+  return h;
+}
+
+void writeCheckFields(bands::BandWriter& b, const CheckFieldHandles& h, const CheckRecord& c,
+                      std::string_view typeText) {
+  b.value(h.checkNo, c.CheckNo);
+  b.text(h.type, typeText);
+  b.text(h.empId, c.EmpID);
+  b.text(h.lastFirst, lastFirst(c));
+  b.text(h.payrollId, c.PayrollID);
+  b.text(h.mainDeptId, c.MainDeptID);
+  b.value(h.periodEnd, c.PeriodEndDate);
+  b.value(h.issueDate, c.CheckIssueDate);
+  b.value(h.gross, c.GrossAmount);
+  b.value(h.net, c.NetAmount);
+  if (h.fields.taxes) {
+    b.value(h.federal, c.FWTAmount);
+    b.text(h.stateTitle, stateTaxTitle(c));
+    b.value(h.state, c.SWTAmount);
+    b.text(h.localTitle, localTaxTitle(c));
+    b.value(h.local, c.LWTAmount);
+  }
+  if (h.fields.fica) {
+    b.value(h.socialSecurity, c.SSFICAAmount);
+    b.value(h.medicare, c.medicare());
+  }
+  if (h.fields.eic) {
+    b.text(h.eicTitle, eicTitle(c.EICAmount));
+    b.value(h.eic, c.EICAmount);
   }
 }
 
-void writeEarningRows(bands::BandWriter& b, const LineTable& t, bool withRates) {
+EarningRowHandles EarningRowHandles::resolve(const rt::report::ReportLayout& layout,
+                                             std::string_view band, bool withRates) {
+  EarningRowHandles h;
+  h.withRates = withRates;
+  for (int i = 1; i <= kTableRows; ++i) {
+    const auto r = static_cast<size_t>(i - 1);
+    h.title[r] = layout.handle(band, numbered("LOC:EARNING_", i));
+    h.hours[r] = layout.handle(band, numbered("LOC:HRS_", i));
+    h.amount[r] = layout.handle(band, numbered("LOC:EARNINGAMT_", i));
+    if (withRates) h.rate[r] = layout.handle(band, numbered("LOC:EARNRATE_", i));
+  }
+  return h;
+}
+
+void writeEarningRows(bands::BandWriter& b, const EarningRowHandles& h, const LineTable& t) {
   for (int i = 1; i <= kTableRows; ++i) {
     const PayLine* l = row(t, i);
-    b.text(numbered("LOC:EARNING_", i), l ? l->title : "");
-    b.value(numbered("LOC:HRS_", i), l ? l->hours : rt::Decimal());
-    b.value(numbered("LOC:EARNINGAMT_", i), l ? l->amount : rt::Decimal());
-    if (withRates) b.value(numbered("LOC:EARNRATE_", i), l ? l->rate : rt::Decimal());
+    const auto r = static_cast<size_t>(i - 1);
+    b.text(h.title[r], l ? l->title : "");
+    b.value(h.hours[r], l ? l->hours : rt::Decimal());
+    b.value(h.amount[r], l ? l->amount : rt::Decimal());
+    if (h.withRates) b.value(h.rate[r], l ? l->rate : rt::Decimal());
   }
 }
 
-void writeDeductionRows(bands::BandWriter& b, const LineTable& t) {
+DeductionRowHandles DeductionRowHandles::resolve(const rt::report::ReportLayout& layout,
+                                                 std::string_view band) {
+  DeductionRowHandles h;
+  for (int i = 1; i <= kTableRows; ++i) {
+    const auto r = static_cast<size_t>(i - 1);
+    h.title[r] = layout.handle(band, numbered("LOC:DEDUCT_", i));
+    h.amount[r] = layout.handle(band, numbered("LOC:DEDUCTAMT_", i));
+  }
+  h.total = bands::allHandles(layout, band, "LOC:DEDTOT");
+  return h;
+}
+
+void writeDeductionRows(bands::BandWriter& b, const DeductionRowHandles& h, const LineTable& t) {
   for (int i = 1; i <= kTableRows; ++i) {
     const PayLine* l = row(t, i);
-    b.text(numbered("LOC:DEDUCT_", i), l ? l->title : "");
-    b.value(numbered("LOC:DEDUCTAMT_", i), l ? l->amount : rt::Decimal());
+    const auto r = static_cast<size_t>(i - 1);
+    b.text(h.title[r], l ? l->title : "");
+    b.value(h.amount[r], l ? l->amount : rt::Decimal());
   }
-  b.value("LOC:DEDTOT", t.amount);
+  for (ControlHandle total : h.total) b.value(total, t.amount);
 }
 
-void writeTotals(bands::BandWriter& b, const TotalsFacts& t, bool report,
-                 const std::vector<TotalAmount>& amounts) {
+TotalsHandles TotalsHandles::resolve(const rt::report::ReportLayout& layout, bool report,
+                                     const std::vector<TotalAmount>& amounts) {
+  const std::string_view band = report ? "TOTALS" : "SUBTOTAL";
   const char* suffix = report ? "TOTAL" : "SUB";
-  b.value(report ? "LOC:CHECKCNT" : "LOC:CHECKCNTSUB", t.checks);
-  b.text("LOC:VOIDTITLE", voidTitle(t.voidChecks));
+  TotalsHandles h;
+  h.checks = layout.handle(band, report ? "LOC:CHECKCNT" : "LOC:CHECKCNTSUB");
+  h.voidTitle = layout.handle(band, "LOC:VOIDTITLE");
   for (TotalAmount a : amounts) {
-    const auto [stem, amount] = stemAndAmount(a, t.amounts);
-    b.value(std::string("LOC:") + stem + suffix, amount);
-    if (a == TotalAmount::Eic) b.text("LOC:EICTITLE", eicTitle(t.amounts.eic));
+    h.amounts.push_back(layout.handle(
+        band, std::string("LOC:") + stemAndAmount(a, RegisterAmounts{}).first + suffix));
+    if (a == TotalAmount::Eic) h.eicTitle = layout.handle(band, "LOC:EICTITLE");
+  }
+  return h;
+}
+
+void writeTotals(bands::BandWriter& b, const TotalsHandles& h, const TotalsFacts& t,
+                 const std::vector<TotalAmount>& amounts) {
+  b.value(h.checks, t.checks);
+  b.text(h.voidTitle, voidTitle(t.voidChecks));
+  for (size_t i = 0; i < amounts.size(); ++i) {
+    b.value(h.amounts[i], stemAndAmount(amounts[i], t.amounts).second);
+    if (amounts[i] == TotalAmount::Eic) b.text(h.eicTitle, eicTitle(t.amounts.eic));
   }
 }
 

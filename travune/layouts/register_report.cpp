@@ -28,7 +28,7 @@ RegisterResult runRegisterReport(const RegisterReportDefinition& report,
   const RegisterFiles files;
   CheckRecords records(choices);
   CheckLineReader lines(report.lines);
-  LayoutPrinter printer(choices, report.cells);
+  LayoutPrinter printer(choices, report.cells, report.layout);
   RegisterEngine engine(choices, report.features, printer);
   CsvSpool csv;
   printer.setCsv(&csv);

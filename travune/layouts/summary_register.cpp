@@ -109,12 +109,23 @@ rt::report::ReportLayout summaryRegisterLayout() {
                         {header, detail, subtotal, totals});
 }
 
-void checkCells(BandWriter& b, const CheckFacts& f, const RegisterChoices&) {
+// The check band's controls.
+struct CheckHandles {
+  CheckFieldHandles fields;
+  ControlHandle hours, ssAndMedicare, deductions;
+  static CheckHandles resolve(const rt::report::ReportLayout& layout) {
+    return {CheckFieldHandles::resolve(layout, {.taxes = true, .eic = true}),
+            layout.handle("DETAIL", "LOC:HRSTOT"), layout.handle("DETAIL", "LOC:SSANDMED"),
+            layout.handle("DETAIL", "LOC:DEDTOT")};
+  }
+};
+
+void checkCells(BandWriter& b, const CheckHandles& h, const CheckFacts& f) {
   const CheckRecord& c = *f.check;
-  writeCheckFields(b, c, checkNumberCaption(c), {.taxes = true, .eic = true});
-  b.value("LOC:HRSTOT", f.earnings.hours);
-  b.value("LOC:SSANDMED", ssAndMedicare(c));
-  b.value("LOC:DEDTOT", f.deductions.amount);
+  writeCheckFields(b, h.fields, c, checkNumberCaption(c));
+  b.value(h.hours, f.earnings.hours);
+  b.value(h.ssAndMedicare, ssAndMedicare(c));
+  b.value(h.deductions, f.deductions.amount);
 }
 
 std::string csvTitles() {
@@ -140,19 +151,22 @@ std::string csvRow(const CheckFacts& f) {
   return line.str();
 }
 
+}  // namespace
+
 RegisterReportDefinition summaryRegisterDefinition() {
   using enum TotalAmount;
+  rt::report::ReportLayout layout = summaryRegisterLayout();
+  const CheckHandles check = CheckHandles::resolve(layout);
   return {.procedureName = "PrintCheckRegisterSummaryReport",
-          .layout = summaryRegisterLayout(),
+          .layout = std::move(layout),
           .lines = {.deductions = true, .earnings = true},
           .cells = {
-              .check = checkCells,
+              .check = [check](BandWriter& b, const CheckFacts& f,
+                               const RegisterChoices&) { checkCells(b, check, f); },
               .totals = {Hours, Federal, SsAndMedicare, Gross, State, Deductions, Net, Local, Eic},
               .csvHeader = csvTitles,
               .csvRow = csvRow}};
 }
-
-}  // namespace
 
 RegisterResult runSummaryRegister(const RegisterChoices& choices, cmn::OutputPlan plan) {
   return runRegisterReport(summaryRegisterDefinition(), choices, std::move(plan));

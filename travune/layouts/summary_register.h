@@ -7,6 +7,11 @@
 
 namespace travune {
 
+struct RegisterReportDefinition;
+
+// The summary register's layout, rows and cells.
+RegisterReportDefinition summaryRegisterDefinition();
+
 // The stem of the register's PDF names.
 inline constexpr char kSummaryRegisterPdfStem[] = "CHKREGSUMRY";
 
