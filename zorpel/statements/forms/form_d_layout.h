@@ -39,6 +39,17 @@ inline constexpr int kFormDCompanyLogoX = 1240;  // ... moved right beside a log
 
 rt::report::ReportLayout formDLayout(const FormDVariant& variant = {});
 
+// The controls the form D printer sets beyond the fields every statement form fills, resolved
+// once from the built layout. Throws std::out_of_range naming the first control it lacks.
+// Thread-safety: a value type.
+struct FormDControls {
+  static FormDControls resolve(const rt::report::ReportLayout& layout);
+
+  rt::report::ControlHandle logo;
+  std::array<rt::report::ControlHandle, kFormDCompanyLines.size()> companyLines;
+  std::array<rt::report::ControlHandle, kFormDMessageBacks.size()> messageBacks;
+};
+
 // The logo's size in its 1 in by 0.8 in box: the natural size scaled by the smaller of
 // 1000 / width and 800 / height, each side truncated to a whole thousandth. {0, 0} when the
 // picture has no size (missing or unreadable file).

@@ -26,11 +26,14 @@ FormDPrinter::FormDPrinter(const StatementModule& choices)
 
 void FormDPrinter::openReport(const StatementCompany& company) {
   StatementFormPrinter::openReport(company);
+  controls_ = FormDControls::resolve(report().layout());
+  rt::report::Report& r = report();
   // A named logo moves the company lines right, whether or not its file can be read.
   if (!imageName_.empty())
-    for (const char* line : kFormDCompanyLines) report().control(line).at.x = kFormDCompanyLogoX;
+    for (const rt::report::ControlHandle line : controls_.companyLines)
+      r.control(line).at.x = kFormDCompanyLogoX;
 
-  rt::report::Control& logo = report().control(kFormDLogo);
+  rt::report::Control& logo = r.control(controls_.logo);
   logo.hidden = true;
   if (imageName_.empty()) return;
   const std::filesystem::path path = formDLogoPath(imageName_);
@@ -46,8 +49,8 @@ void FormDPrinter::openReport(const StatementCompany& company) {
 
 void FormDPrinter::fillMessage(const TextBlock& block) {
   StatementFormPrinter::fillMessage(block);
-  for (size_t i = 0; i < kFormDMessageBacks.size(); ++i)
-    report().control(kFormDMessageBacks[i]).hidden = rt::clip(block[i]).empty();
+  for (size_t i = 0; i < controls_.messageBacks.size(); ++i)
+    report().control(controls_.messageBacks[i]).hidden = rt::clip(block[i]).empty();
 }
 
 }  // namespace zorpel

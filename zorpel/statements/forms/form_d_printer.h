@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "zorpel/statements/forms/form_d_layout.h"
 #include "zorpel/statements/forms/form_printer.h"
 
 namespace zorpel {
@@ -29,6 +30,7 @@ class FormDPrinter : public StatementFormPrinter {
 
  private:
   std::string imageName_;
+  FormDControls controls_;  // resolved when the report opens
 };
 
 }  // namespace zorpel

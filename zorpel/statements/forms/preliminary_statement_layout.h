@@ -19,4 +19,20 @@ inline constexpr std::array<const char*, 4> kPrelimAgingHeadings{
 
 rt::report::ReportLayout preliminaryStatementLayout();
 
+// Every control the preliminary printer fills, resolved once from the built layout. Throws
+// std::out_of_range naming the first control it lacks.
+// Thread-safety: a value type.
+struct PreliminaryStatementControls {
+  static PreliminaryStatementControls resolve(const rt::report::ReportLayout& layout);
+
+  using Handle = rt::report::ControlHandle;
+  Handle companyName, reportOrder, cycle, custType, statementDate;  // page header
+  Handle custCode, contact;                                         // heading
+  std::array<Handle, 4> address;
+  Handle invoice, transDate, typeLetter, reference, amount, balance;  // item line
+  std::array<Handle, 2> message;                                      // footing
+  Handle dueTotal;
+  std::array<Handle, 4> agingHeadings, aging;
+};
+
 }  // namespace zorpel

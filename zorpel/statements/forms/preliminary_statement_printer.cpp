@@ -19,17 +19,33 @@ TextBlock preliminaryAddressLines(const StatementCustomer& c) {
   return lines;
 }
 
+const PreliminaryStatementControls& PreliminaryStatementPrinter::controls() {
+  if (!controls_) controls_ = PreliminaryStatementControls::resolve(report().layout());
+  return *controls_;
+}
+
+void PreliminaryStatementPrinter::fill(rt::report::ControlHandle control, std::string_view text) {
+  report().control(control).text = rt::clip(text);
+}
+
+void PreliminaryStatementPrinter::fill(rt::report::ControlHandle control, const rt::Value& value,
+                                       std::string_view picture) {
+  rt::report::setValue(report().control(control), value, picture);
+}
+
 void PreliminaryStatementPrinter::setAgingHeadings(const std::array<std::string, 4>& headings) {
-  for (size_t i = 0; i < headings.size(); ++i) setText(kPrelimAgingHeadings[i], headings[i]);
+  const PreliminaryStatementControls& c = controls();
+  for (size_t i = 0; i < headings.size(); ++i) fill(c.agingHeadings[i], headings[i]);
 }
 
 void PreliminaryStatementPrinter::openReport(const StatementCompany& company) {
   company_ = company;
-  setText("ARCMP:CompanyName", company.CompanyName);
-  setText("LOC:REPORTORDERTEXT", runTexts_.reportOrderText);
-  setText("LOC:CYCLETEXT", runTexts_.cycleText);
-  setText("LOC:CUSTTYPETEXT", runTexts_.custTypeText);
-  setValue("MOD:StatementDate", rt::Value(static_cast<long>(statementDate_)), "@d2");
+  const PreliminaryStatementControls& c = controls();
+  fill(c.companyName, company.CompanyName);
+  fill(c.reportOrder, runTexts_.reportOrderText);
+  fill(c.cycle, runTexts_.cycleText);
+  fill(c.custType, runTexts_.custTypeText);
+  fill(c.statementDate, rt::Value(static_cast<long>(statementDate_)), "@d2");
 }
 
 void PreliminaryStatementPrinter::beginCustomer(const StatementCustomer& customer,
@@ -41,39 +57,41 @@ void PreliminaryStatementPrinter::beginCustomer(const StatementCustomer& custome
 void PreliminaryStatementPrinter::printHeading() {
   if (headingPrinted_) return;
   headingPrinted_ = true;
-  setText("ARCUS:CustCode", customer_.CustCode);
-  setText("LOC:CONTACT", customerAddress(customer_, company_).contact);
+  const PreliminaryStatementControls& c = controls();
+  fill(c.custCode, customer_.CustCode);
+  fill(c.contact, customerAddress(customer_, company_).contact);
   const TextBlock lines = preliminaryAddressLines(customer_);
-  for (int i = 0; i < 4; ++i) setText("NAMEADDRPRTLINE" + std::to_string(i + 1), lines[i]);
+  for (size_t i = 0; i < c.address.size(); ++i) fill(c.address[i], lines[i]);
   report().print(kPrelimCustomerHeading);
 }
 
 void PreliminaryStatementPrinter::printLine(const PrintedLine& p) {
   printHeading();
-  setText("DQ:INVOICE", p.line.Invoice);
-  setValue("DQ:TRANSDATE", rt::Value(static_cast<long>(p.line.TransDate)), "@d2");
-  setText("LOC:ALPHATRANSTYPE", std::string(1, p.letter));
-  setText("DQ:REFERENCE", p.line.Reference);
+  const PreliminaryStatementControls& c = controls();
+  fill(c.invoice, p.line.Invoice);
+  fill(c.transDate, rt::Value(static_cast<long>(p.line.TransDate)), "@d2");
+  fill(c.typeLetter, std::string(1, p.letter));
+  fill(c.reference, p.line.Reference);
   // The balance-forward line carries its amount in the balance column only.
-  setValue("DQ:TRANSACTIONAMOUNT", p.balanceForward ? rt::Decimal() : p.line.TransactionAmount,
-           "@n-17.2B");
-  setValue("DQ:INVOICEBALANCE", p.line.InvoiceBalance, "@n-17.2");
-  report().control("DQ:INVOICEBALANCE").hidden = !p.showBalance;
+  fill(c.amount, p.balanceForward ? rt::Decimal() : p.line.TransactionAmount, "@n-17.2B");
+  fill(c.balance, p.line.InvoiceBalance, "@n-17.2");
+  report().control(c.balance).hidden = !p.showBalance;
   report().print(kPrelimDetail);
 }
 
 void PreliminaryStatementPrinter::printMessageBlock(const TextBlock& block) {
   printHeading();
-  setText("NAMEADDRPRT2LINE1", block[0]);
-  setText("NAMEADDRPRT2LINE2", block[1]);
+  const PreliminaryStatementControls& c = controls();
+  for (size_t i = 0; i < c.message.size(); ++i) fill(c.message[i], block[i]);
 }
 
 void PreliminaryStatementPrinter::printTotals(const CustomerStatement& st) {
   StatementReportPrinter::printTotals(st);
   printHeading();
-  setValue("LOC:CUSTDUETOTAL", st.custDueTotal, "@n-17.2");
+  const PreliminaryStatementControls& c = controls();
+  fill(c.dueTotal, st.custDueTotal, "@n-17.2");
   for (size_t i = 0; i < st.agingAmount.size(); ++i)
-    setValue("LOC:AGINGAMOUNT_" + std::to_string(i + 1), st.agingAmount[i], "@n-17.2B");
+    fill(c.aging[i], st.agingAmount[i], "@n-17.2B");
   report().print(kPrelimCustomerFooting);
 }
 

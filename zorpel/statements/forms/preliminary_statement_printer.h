@@ -3,7 +3,11 @@
 // header, and per printed customer a heading, the item lines and a footing; customers follow
 // one another on the same page.
 
+#include <optional>
+#include <string_view>
+
 #include "zorpel/statements/forms/form_report_run.h"
+#include "zorpel/statements/forms/preliminary_statement_layout.h"
 
 namespace zorpel {
 
@@ -28,12 +32,18 @@ class PreliminaryStatementPrinter : public StatementReportPrinter {
 
  private:
   void printHeading();
+  // The running report's controls, resolved at their first use.
+  const PreliminaryStatementControls& controls();
+  // Sets a text (trailing blanks clipped), or a value through a display picture.
+  void fill(rt::report::ControlHandle control, std::string_view text);
+  void fill(rt::report::ControlHandle control, const rt::Value& value, std::string_view picture);
 
   rt::Date statementDate_;
   RunTexts runTexts_;
   StatementCompany company_;
   StatementCustomer customer_;
   bool headingPrinted_ = false;
+  std::optional<PreliminaryStatementControls> controls_;
 };
 
 }  // namespace zorpel

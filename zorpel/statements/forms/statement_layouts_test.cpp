@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "zorpel/statements/forms/form_d_layout.h"
@@ -63,6 +65,40 @@ TEST(StatementLayouts, EachHasTheControlsItsPrinterSets) {
   // The mask prints only its item lines and totals.
   EXPECT_TRUE(hasBand(formCMaskLayout(), kStatementLine));
   EXPECT_TRUE(hasBand(formCMaskLayout(), kStatementTotals));
+}
+
+TEST(StatementLayouts, FormDAndThePreliminaryReportResolveTheControlsTheirPrintersSet) {
+  for (const ReportLayout& layout : {formDLayout(), formDLayout(emailFormDVariant())}) {
+    const FormDControls d = FormDControls::resolve(layout);
+    EXPECT_EQ(layout.control(d.logo).name, kFormDLogo);
+    for (size_t i = 0; i < d.companyLines.size(); ++i)
+      EXPECT_EQ(layout.control(d.companyLines[i]).name, kFormDCompanyLines[i]);
+    for (size_t i = 0; i < d.messageBacks.size(); ++i)
+      EXPECT_EQ(layout.control(d.messageBacks[i]).name, kFormDMessageBacks[i]);
+  }
+
+  const ReportLayout prelim = preliminaryStatementLayout();
+  const PreliminaryStatementControls p = PreliminaryStatementControls::resolve(prelim);
+  const std::pair<rt::report::ControlHandle, const char*> named[] = {
+      {p.companyName, "ARCMP:CompanyName"},
+      {p.statementDate, "MOD:StatementDate"},
+      {p.address[3], "NAMEADDRPRTLINE4"},
+      {p.balance, "DQ:INVOICEBALANCE"},
+      {p.message[1], "NAMEADDRPRT2LINE2"},
+      {p.dueTotal, "LOC:CUSTDUETOTAL"},
+      {p.agingHeadings[3], kPrelimAgingHeadings[3]},
+      {p.aging[0], "LOC:AGINGAMOUNT_1"}};
+  for (const auto& [handle, name] : named) EXPECT_EQ(prelim.control(handle).name, name);
+
+  // A control missing from its band is named when the layout is resolved, not mid-run.
+  ReportLayout noBack = formDLayout();
+  for (auto& band : noBack.bands)
+    std::erase_if(band.controls, [](const auto& c) { return c.name == kFormDMessageBacks[1]; });
+  EXPECT_THROW(FormDControls::resolve(noBack), std::out_of_range);
+  ReportLayout noTotal = preliminaryStatementLayout();
+  for (auto& band : noTotal.bands)
+    std::erase_if(band.controls, [](const auto& c) { return c.name == "LOC:CUSTDUETOTAL"; });
+  EXPECT_THROW(PreliminaryStatementControls::resolve(noTotal), std::out_of_range);
 }
 
 TEST(StatementLayouts, AMissingFieldIsNamed) {
