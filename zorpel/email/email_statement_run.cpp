@@ -6,7 +6,9 @@
 #include <iterator>
 #include <regex>
 #include <system_error>
+#include <utility>
 
+#include "common/output_plan.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
@@ -47,17 +49,18 @@ std::optional<CriteriaFailure> range(const std::string& start, std::string& end,
   return std::nullopt;
 }
 
-// One call of PrintStatementDForEmail for `cust`; returns the skipped mark.
-char printStatement(const StatementModule& m, const std::string& cust,
-                    const std::filesystem::path& pdf) {
-  emailStatementModule().update([&](EmailStatementModule& v) {
-    v.statement = m;
-    v.statement.PDFFileName = pdf.string();
-    v.CustToPrint = cust;
-  });
-  emailStatementModule().setQueueBuffer({cust, pdf.string(), 'N'});
-  PrintStatementDForEmail();
-  return emailStatementModule().queueBuffer().Skipped;
+// The statement of `cust` alone, previewed (the preview offers `pdf` as "Create PDF on Exit") or
+// written into `pdf`; true when the customer gets no statement.
+bool printStatement(const StatementModule& m, const std::string& cust,
+                    const std::filesystem::path& pdf, cmn::OutputChoice output) {
+  EmailStatementModule choices;
+  choices.statement = m;
+  choices.statement.PDFFileName = pdf.string();
+  choices.CustToPrint = cust;
+  cmn::OutputPlan plan;
+  plan.choice = output;
+  plan.pdf = cmn::ReservedPdf::adopt(pdf.string());
+  return runStatementDForEmail(choices, std::move(plan)).skipped;
 }
 
 void writeUserAction(const std::string& detail) {
@@ -210,7 +213,7 @@ void previewStatements(StatementModule m) {
   std::error_code ec;  // the previewer's "Create PDF on Exit" writes there
   std::filesystem::create_directories(rt::Paths::underData("REPORTS\\AR\\STATE"), ec);
   for (const std::string& cust : selectEmailCustomers(m))
-    printStatement(m, cust, statementPdfPath(cust, m.StatementDate));
+    printStatement(m, cust, statementPdfPath(cust, m.StatementDate), cmn::OutputChoice::Preview);
 }
 
 EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool useSmtp) {
@@ -222,7 +225,8 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
   std::vector<EmailQueueEntry> queue;
   for (const std::string& cust : selectEmailCustomers(m)) {
     const std::filesystem::path pdf = statementPdfPath(cust, m.StatementDate);
-    queue.push_back({cust, pdf.string(), printStatement(m, cust, pdf)});
+    const bool skipped = printStatement(m, cust, pdf, cmn::OutputChoice::Pdf);
+    queue.push_back({cust, pdf.string(), skipped ? 'Y' : 'N'});
   }
   EmailRunTotals totals;
   totals.statements = static_cast<int>(queue.size());

@@ -16,7 +16,7 @@
 //                      of a cancelled run that were not sent.
 //
 // The choices come in a StatementModule (the e-mail module's copy of the statement choices); the
-// run puts each customer into the e-mail module before calling PrintStatementDForEmail.
+// run prints each customer's statement through runStatementDForEmail.
 // Thread-safety: runs on the caller's thread with that thread's record buffers.
 
 #include <filesystem>

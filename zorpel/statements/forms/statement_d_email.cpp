@@ -1,6 +1,6 @@
 // PrintStatementDForEmail: the form D statement of the one customer the statement e-mail run
 // names, previewed or written as a PDF file under the name the run gives. A customer who gets no
-// statement is reported skipped (the exported procedure marks the run's queue buffer).
+// statement is reported skipped (the exported procedure marks the e-mail queue's buffer).
 #include "runtime/core/strings.h"
 #include "zorpel/statements/forms/form_d_layout.h"
 #include "zorpel/statements/forms/form_d_printer.h"
@@ -55,7 +55,8 @@ void PrintStatementDForEmail() {
   const std::string named = rt::clip(choices.statement.PDFFileName);
   if (plan.choice != cmn::OutputChoice::Print && !named.empty())
     plan.pdf = cmn::ReservedPdf::adopt(named);
-  if (runStatementDForEmail(choices, std::move(plan)).skipped) emailStatementModule().markSkipped();
+  if (runStatementDForEmail(choices, std::move(plan)).skipped)
+    emailQueueBuffer().update([](EmailQueueEntry& e) { e.Skipped = 'Y'; });
 }
 
 }  // namespace zorpel

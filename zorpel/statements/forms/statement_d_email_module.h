@@ -1,11 +1,13 @@
 #pragma once
-// The e-mail module's variables: the statement e-mail run's own set of the statement choices,
-// the one customer to print, and the record buffer of its queue of mailed statements. The run
-// sets them before each call of PrintStatementDForEmail and reads the skipped mark afterwards.
+// The e-mail module's variables: the statement e-mail run's own set of the statement choices and
+// the one customer to print, and the record buffer of its queue of mailed statements. The e-mail
+// run hands its choices to runStatementDForEmail directly; the exported PrintStatementDForEmail
+// reads them from here for the callers that set them, and marks the buffer when the customer got
+// no statement.
 
-#include <mutex>
 #include <string>
 
+#include "common/module_variables.h"
 #include "zorpel/statements/engine/statement_module.h"
 
 namespace zorpel {
@@ -18,35 +20,15 @@ struct EmailQueueEntry {
 };
 
 // Plain copy of the e-mail module's variables.
-// Thread-safety: a value type; share it only through EmailStatementModuleVariables.
+// Thread-safety: a value type; share it only through emailStatementModule().
 struct EmailStatementModule {
   StatementModule statement;  // same names and meanings as the statement module's
   std::string CustToPrint;    // STRING(9): the customer whose statement prints
 };
 
-// The library's one set, behind a mutex.
-// Thread-safety: every member is safe to call from any thread.
-class EmailStatementModuleVariables {
- public:
-  EmailStatementModule snapshot() const;
-  void assign(const EmailStatementModule& values);
-  template <typename F>
-  void update(F&& change) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    change(values_);
-  }
-  // The queue's record buffer, as the e-mail run primed it.
-  EmailQueueEntry queueBuffer() const;
-  void setQueueBuffer(const EmailQueueEntry& entry);
-  // Sets the buffer's skipped mark to 'Y'.
-  void markSkipped();
-
- private:
-  mutable std::mutex mutex_;
-  EmailStatementModule values_;
-  EmailQueueEntry buffer_;
-};
-
-EmailStatementModuleVariables& emailStatementModule();
+// The library's one set of the e-mail module's variables.
+cmn::ModuleVariables<EmailStatementModule>& emailStatementModule();
+// The queue's record buffer that PrintStatementDForEmail marks.
+cmn::ModuleVariables<EmailQueueEntry>& emailQueueBuffer();
 
 }  // namespace zorpel

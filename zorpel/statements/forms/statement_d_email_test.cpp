@@ -24,9 +24,9 @@ class EmailStatementTest : public testing::StatementReportFixture {
     vars.statement.PDFFileName = fileFor(cust).string();
     vars.CustToPrint = cust;
     emailStatementModule().assign(vars);
-    emailStatementModule().setQueueBuffer({cust, vars.statement.PDFFileName, 'N'});
+    emailQueueBuffer().assign({cust, vars.statement.PDFFileName, 'N'});
     PrintStatementDForEmail();
-    return emailStatementModule().queueBuffer().Skipped;
+    return emailQueueBuffer().snapshot().Skipped;
   }
   std::filesystem::path fileFor(const std::string& cust) const {
     return root / ("STMT_" + cust + ".PDF");
