@@ -30,16 +30,14 @@ constexpr const char* kSection = "CKBNK";
 
 class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
  public:
-  BankTextFileWindow()
-      : BankFileWindowOn("CriteriaForBankASCIIFile", bankTextFileWindowDef(), "FNAMEASCII",
-                         bankTextFileModule()) {}
+  using BankFileWindowOn::BankFileWindowOn;
 
  protected:
-  rt::ui::Bindings bindings() override {
-    rt::ui::Bindings b = BankFileWindow::bindings();
-    b.push_back({"MOD:WRITETOTAL", rt::ui::bindString(m_.WRITETOTAL)});
-    b.push_back({"MOD:INCLUDEVOIDS", rt::ui::bindString(m_.INCLUDEVOIDS)});
-    return b;
+  rt::ui::Bindings ownBindings() override {
+    return {
+        {"MOD:WRITETOTAL", rt::ui::bindString(m_.WRITETOTAL)},
+        {"MOD:INCLUDEVOIDS", rt::ui::bindString(m_.INCLUDEVOIDS)},
+    };
   }
 
   void readOwnSettings(const rt::IniFile& ini) override {
@@ -151,8 +149,8 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
 }  // namespace
 
 void CriteriaForBankASCIIFile() {
-  BankTextFileWindow window;
-  glo::GLOBALRESPONSE = window.Run();
+  runBankFileWindow<BankTextFileWindow>("CriteriaForBankASCIIFile", bankTextFileWindowDef(),
+                                        "FNAMEASCII", bankTextFileModule());
 }
 
 }  // namespace quindle
