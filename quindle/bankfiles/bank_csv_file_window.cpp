@@ -97,13 +97,8 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
   }
 
  private:
-  IssuedCheckCriteria criteria() const {
-    IssuedCheckCriteria c;
-    c.account = m_.BANKACCOUNT;
-    c.from = m_.DATEFROM;
-    c.to = m_.DATETO;
-    c.what = recordsToWriteFrom(m_.WHATTOWRITE);
-    c.excludeDirectPay = exclude_ == "Y";
+  IssuedCheckCriteria criteria() {
+    IssuedCheckCriteria c = sharedCriteria();
     c.csvRules = true;
     c.includeVoids = includeVoids_ == "Y";
     c.checkFrom = typedNumber(m_.CHKNOFROM);

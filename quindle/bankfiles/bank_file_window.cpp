@@ -263,6 +263,17 @@ bool BankFileWindow::fileNameGiven() {
   return true;
 }
 
+IssuedCheckCriteria BankFileWindow::sharedCriteria() {
+  const BankFileVariables& v = variables();
+  IssuedCheckCriteria c;
+  c.account = v.BANKACCOUNT;
+  c.from = v.DATEFROM;
+  c.to = v.DATETO;
+  c.what = recordsToWriteFrom(v.WHATTOWRITE);
+  c.excludeDirectPay = exclude_ == "Y";
+  return c;
+}
+
 IssuedChecks BankFileWindow::selectBehindProgress(const IssuedCheckCriteria& criteria) {
   cmn::ProgressWindow progress(progressLayout());
   progress_ = &progress;

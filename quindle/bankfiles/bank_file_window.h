@@ -65,6 +65,9 @@ class BankFileWindow : public cmn::WindowProcedure {
   bool payrollAllowed(RecordsToWrite what);  // the account may be reconciled by this user
   bool datesAndAccountGiven();               // dates present and in order, account entered
   bool fileNameGiven();                      // entered, and a plain name of a file of the bank's
+  // The criteria both files select checks by: the account, the dates, what to write and whether
+  // direct pay is left out.
+  IssuedCheckCriteria sharedCriteria();
   // Selects the checks behind the "Writing Checks - Please Be Patient..." window.
   IssuedChecks selectBehindProgress(const IssuedCheckCriteria& criteria);
   // A progress bar step, wrapping at 200.

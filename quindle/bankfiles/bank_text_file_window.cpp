@@ -58,7 +58,7 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
         rt::Paths::dataFolder() / (rt::clip(fileName_) + mmddyy + ".TXT");
     glo::GLO_QUINDLEASCII = path.string();
     const std::string bankAccount = glo::CHECKRECBANK.BANKACCOUNT.str();
-    m_.queue = selectBehindProgress(criteria());
+    m_.queue = selectBehindProgress(sharedCriteria());
     BankFileOutput out(path, BankFileOutput::Mode::Append);
     sortByDateAndNumber(m_.queue);
     int64_t count = 0;
@@ -84,21 +84,11 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
 
   void takePreview() override {
     if (!accountChecks(false)) return;
-    m_.queue = selectBehindProgress(criteria());
+    m_.queue = selectBehindProgress(sharedCriteria());
     preview(previewChoices(m_));
   }
 
  private:
-  IssuedCheckCriteria criteria() const {
-    IssuedCheckCriteria c;
-    c.account = m_.BANKACCOUNT;
-    c.from = m_.DATEFROM;
-    c.to = m_.DATETO;
-    c.what = recordsToWriteFrom(m_.WHATTOWRITE);
-    c.excludeDirectPay = exclude_ == "Y";
-    return c;
-  }
-
   // The checks of OK (with the file name) or of Preview (without it), in their order.
   bool accountChecks(bool withFileName) {
     if (!payrollAllowed(recordsToWriteFrom(m_.WHATTOWRITE))) return false;

@@ -15,6 +15,7 @@
 #include "common/window_controls.h"
 #include "common/window_procedure.h"
 #include "globaldata/globals.h"
+#include "quindle/bankreports/bank_report_run.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
@@ -64,11 +65,10 @@ inline cmn::ProcedureSettings bankReportSettings(std::string name, int firstFiel
 template <typename Module>
 class BankReportWindow : public cmn::WindowProcedure {
  public:
-  BankReportWindow(cmn::ProcedureSettings settings, rt::ui::WindowDef def,
-                   cmn::ModuleVariables<Module>& module, int cancelButton)
+  BankReportWindow(cmn::ProcedureSettings settings, rt::ui::WindowDef def, int cancelButton)
       : cmn::WindowProcedure(quindleFrame(), std::move(settings)),
-        m_(module.snapshot()),
-        module_(module),
+        m_(moduleVariables<Module>().snapshot()),
+        module_(moduleVariables<Module>()),
         def_(std::move(def)),
         cancelButton_(cancelButton) {}
 

@@ -97,7 +97,7 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
             bankReportSettings("CriteriaForClearedTransactionsReport", kPeriod,
                                {kPrint, kPreview, kPdf, kCancel}, 0,
                                {&glo::ZKQUINDLEBANK, &glo::ZKQUINDLEPERIODS, &glo::CHECKRECBANK}),
-            clearedWindowDef(), clearedModule(), kCancel) {}
+            clearedWindowDef(), kCancel) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();

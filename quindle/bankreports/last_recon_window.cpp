@@ -49,7 +49,7 @@ class LastReconWindow : public BankReportWindow<LastReconModule> {
       : BankReportWindow(bankReportSettings("CriteriaForLastReconciliationReport", kAccount,
                                             {kOk, kCancel, kHelp}, kHelp,
                                             {&glo::CHECKRECBANK, &glo::CHECKRECBEGBAL}),
-                         lastReconWindowDef(), lastReconModule(), kCancel) {}
+                         lastReconWindowDef(), kCancel) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();

@@ -70,9 +70,7 @@ cmn::ProcedureSettings outstandingSettings() {
 
 class OutstandingWindow : public BankReportWindow<OutstandingModule> {
  public:
-  OutstandingWindow()
-      : BankReportWindow(outstandingSettings(), outstandingWindowDef(), outstandingModule(),
-                         kCancel) {}
+  OutstandingWindow() : BankReportWindow(outstandingSettings(), outstandingWindowDef(), kCancel) {}
 
  protected:
   rt::ui::Bindings bindings() override {
