@@ -39,21 +39,9 @@ uint32_t typedNumber(const std::string& text) {
 
 class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
  public:
-  BankCsvFileWindow()
-      : BankFileWindowOn("CriteriaForBankCSVFile", bankCsvFileWindowDef(), "FNAMECSV",
-                         bankCsvFileModule()) {}
+  using BankFileWindowOn::BankFileWindowOn;
 
  protected:
-  rt::ui::Bindings bindings() override {
-    rt::ui::Bindings b = BankFileWindow::bindings();
-    b.push_back({"MOD:BANKRECTOUSE", rt::ui::bindString(m_.BANKRECTOUSE)});
-    b.push_back({"MOD:CHKNOFROM", rt::ui::bindString(m_.CHKNOFROM)});
-    b.push_back({"MOD:CHKNOTO", rt::ui::bindString(m_.CHKNOTO)});
-    b.push_back({"MOD:TRANSTYPE", rt::ui::bindString(m_.TRANSTYPE)});
-    b.push_back({"LOC:INCLVOIDS", rt::ui::bindString(includeVoids_)});
-    return b;
-  }
-
   void readOwnSettings(const rt::IniFile& ini) override {
     total_ = ini.get(kSection, "TOTAL", "Y");
     m_.BANKRECTOUSE = ini.get(kSection, "RECTOUSE", "Accts Payable");
@@ -62,6 +50,16 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
   }
   void saveOwnSettings(rt::IniFile& ini) override {
     ini.put(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE));
+  }
+
+  rt::ui::Bindings ownBindings() override {
+    return {
+        {"MOD:BANKRECTOUSE", rt::ui::bindString(m_.BANKRECTOUSE)},
+        {"MOD:CHKNOFROM", rt::ui::bindString(m_.CHKNOFROM)},
+        {"MOD:CHKNOTO", rt::ui::bindString(m_.CHKNOTO)},
+        {"MOD:TRANSTYPE", rt::ui::bindString(m_.TRANSTYPE)},
+        {"LOC:INCLVOIDS", rt::ui::bindString(includeVoids_)},
+    };
   }
   std::string totalSetting() const override { return total_; }
 
@@ -99,13 +97,8 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
   }
 
  private:
-  IssuedCheckCriteria criteria() const {
-    IssuedCheckCriteria c;
-    c.account = m_.BANKACCOUNT;
-    c.from = m_.DATEFROM;
-    c.to = m_.DATETO;
-    c.what = recordsToWriteFrom(m_.WHATTOWRITE);
-    c.excludeDirectPay = exclude_ == "Y";
+  IssuedCheckCriteria criteria() {
+    IssuedCheckCriteria c = sharedCriteria();
     c.csvRules = true;
     c.includeVoids = includeVoids_ == "Y";
     c.checkFrom = typedNumber(m_.CHKNOFROM);
@@ -177,8 +170,8 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
 }  // namespace
 
 void CriteriaForBankCSVFile() {
-  BankCsvFileWindow window;
-  glo::GLOBALRESPONSE = window.Run();
+  runBankFileWindow<BankCsvFileWindow>("CriteriaForBankCSVFile", bankCsvFileWindowDef(), "FNAMECSV",
+                                       bankCsvFileModule());
 }
 
 }  // namespace quindle

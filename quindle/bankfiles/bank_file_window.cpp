@@ -67,7 +67,7 @@ BankFileWindow::BankFileWindow(std::string procedureName, rt::ui::WindowDef def,
 rt::ui::Bindings BankFileWindow::bindings() {
   using rt::ui::bindString;
   BankFileVariables& v = variables();
-  return {
+  rt::ui::Bindings b{
       {"MOD:BANKACCOUNT", bindString(v.BANKACCOUNT)},
       {"MOD:DATEFROM", bankui::bindDate(v.DATEFROM)},
       {"MOD:DATETO", bankui::bindDate(v.DATETO)},
@@ -77,6 +77,8 @@ rt::ui::Bindings BankFileWindow::bindings() {
       {"LOC:EMAILFILE", bindString(emailFile_)},
       {"LOC:EMAILADDRESS", bindString(emailAddress_)},
   };
+  for (auto& own : ownBindings()) b.push_back(std::move(own));
+  return b;
 }
 
 void BankFileWindow::InitResponses() {
@@ -259,6 +261,17 @@ bool BankFileWindow::fileNameGiven() {
     return false;
   }
   return true;
+}
+
+IssuedCheckCriteria BankFileWindow::sharedCriteria() {
+  const BankFileVariables& v = variables();
+  IssuedCheckCriteria c;
+  c.account = v.BANKACCOUNT;
+  c.from = v.DATEFROM;
+  c.to = v.DATETO;
+  c.what = recordsToWriteFrom(v.WHATTOWRITE);
+  c.excludeDirectPay = exclude_ == "Y";
+  return c;
 }
 
 IssuedChecks BankFileWindow::selectBehindProgress(const IssuedCheckCriteria& criteria) {

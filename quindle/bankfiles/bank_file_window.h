@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/window_procedure.h"
+#include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/issued_check.h"
 #include "quindle/bankfiles/issued_check_selection.h"
@@ -41,7 +42,8 @@ class BankFileWindow : public cmn::WindowProcedure {
 
  protected:
   const rt::ui::WindowDef& windowDef() const override { return def_; }
-  rt::ui::Bindings bindings() override;
+  // The shared bindings, then ownBindings.
+  rt::ui::Bindings bindings() final;
   void InitResponses() override;
   // Reads the settings (the shared ones, then readOwnSettings) and opens on the account.
   void InitAfterPosition() override;
@@ -51,6 +53,7 @@ class BankFileWindow : public cmn::WindowProcedure {
   virtual void takePreview() = 0;
   // The window's copy of its module variables, and their publishing to the module.
   virtual BankFileVariables& variables() = 0;
+  virtual rt::ui::Bindings ownBindings() = 0;
   virtual void publish() = 0;
   virtual void readOwnSettings(const rt::IniFile& ini) = 0;
   virtual void saveOwnSettings(rt::IniFile& ini) = 0;
@@ -62,6 +65,9 @@ class BankFileWindow : public cmn::WindowProcedure {
   bool payrollAllowed(RecordsToWrite what);  // the account may be reconciled by this user
   bool datesAndAccountGiven();               // dates present and in order, account entered
   bool fileNameGiven();                      // entered, and a plain name of a file of the bank's
+  // The criteria both files select checks by: the account, the dates, what to write and whether
+  // direct pay is left out.
+  IssuedCheckCriteria sharedCriteria();
   // Selects the checks behind the "Writing Checks - Please Be Patient..." window.
   IssuedChecks selectBehindProgress(const IssuedCheckCriteria& criteria);
   // A progress bar step, wrapping at 200.
@@ -111,5 +117,12 @@ class BankFileWindowOn : public BankFileWindow {
  private:
   cmn::ModuleVariables<Module>& module_;
 };
+
+// Opens a bank file window made from args and answers GLOBALRESPONSE with how it closed.
+template <typename Window, typename... Args>
+void runBankFileWindow(Args&&... args) {
+  Window window(std::forward<Args>(args)...);
+  glo::GLOBALRESPONSE = window.Run();
+}
 
 }  // namespace quindle

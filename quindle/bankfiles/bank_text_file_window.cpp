@@ -30,16 +30,14 @@ constexpr const char* kSection = "CKBNK";
 
 class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
  public:
-  BankTextFileWindow()
-      : BankFileWindowOn("CriteriaForBankASCIIFile", bankTextFileWindowDef(), "FNAMEASCII",
-                         bankTextFileModule()) {}
+  using BankFileWindowOn::BankFileWindowOn;
 
  protected:
-  rt::ui::Bindings bindings() override {
-    rt::ui::Bindings b = BankFileWindow::bindings();
-    b.push_back({"MOD:WRITETOTAL", rt::ui::bindString(m_.WRITETOTAL)});
-    b.push_back({"MOD:INCLUDEVOIDS", rt::ui::bindString(m_.INCLUDEVOIDS)});
-    return b;
+  rt::ui::Bindings ownBindings() override {
+    return {
+        {"MOD:WRITETOTAL", rt::ui::bindString(m_.WRITETOTAL)},
+        {"MOD:INCLUDEVOIDS", rt::ui::bindString(m_.INCLUDEVOIDS)},
+    };
   }
 
   void readOwnSettings(const rt::IniFile& ini) override {
@@ -60,7 +58,7 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
         rt::Paths::dataFolder() / (rt::clip(fileName_) + mmddyy + ".TXT");
     glo::GLO_QUINDLEASCII = path.string();
     const std::string bankAccount = glo::CHECKRECBANK.BANKACCOUNT.str();
-    m_.queue = selectBehindProgress(criteria());
+    m_.queue = selectBehindProgress(sharedCriteria());
     BankFileOutput out(path, BankFileOutput::Mode::Append);
     sortByDateAndNumber(m_.queue);
     int64_t count = 0;
@@ -86,21 +84,11 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
 
   void takePreview() override {
     if (!accountChecks(false)) return;
-    m_.queue = selectBehindProgress(criteria());
+    m_.queue = selectBehindProgress(sharedCriteria());
     preview(previewChoices(m_));
   }
 
  private:
-  IssuedCheckCriteria criteria() const {
-    IssuedCheckCriteria c;
-    c.account = m_.BANKACCOUNT;
-    c.from = m_.DATEFROM;
-    c.to = m_.DATETO;
-    c.what = recordsToWriteFrom(m_.WHATTOWRITE);
-    c.excludeDirectPay = exclude_ == "Y";
-    return c;
-  }
-
   // The checks of OK (with the file name) or of Preview (without it), in their order.
   bool accountChecks(bool withFileName) {
     if (!payrollAllowed(recordsToWriteFrom(m_.WHATTOWRITE))) return false;
@@ -151,8 +139,8 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
 }  // namespace
 
 void CriteriaForBankASCIIFile() {
-  BankTextFileWindow window;
-  glo::GLOBALRESPONSE = window.Run();
+  runBankFileWindow<BankTextFileWindow>("CriteriaForBankASCIIFile", bankTextFileWindowDef(),
+                                        "FNAMEASCII", bankTextFileModule());
 }
 
 }  // namespace quindle

@@ -38,4 +38,12 @@ cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan pla
   return cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
 }
 
+cmn::ReportResult previewCheckRecReport(cmn::ReportRunConfig config, cmn::OutputPlan plan,
+                                        const int64_t& items) {
+  plan.choice = cmn::OutputChoice::Preview;
+  cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~CheckRec.TXT");
+  result.items = items;  // read after the run: a report may count while it prints
+  return result;
+}
+
 }  // namespace quindle

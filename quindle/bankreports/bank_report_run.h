@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/module_variables.h"
 #include "common/output_plan.h"
 #include "common/report_record_source.h"
 #include "common/report_run.h"
@@ -38,5 +39,25 @@ cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem,
 // gives back what it did; the CSV copy counts among the files written when the plan named one.
 cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan plan,
                                 const char* textSaveName, bool showPdfDone = true);
+
+// A reconciliation report previewed whatever the plan's choice (pages saved as "~CheckRec.TXT"),
+// its result counting `items` listed.
+cmn::ReportResult previewCheckRecReport(cmn::ReportRunConfig config, cmn::OutputPlan plan,
+                                        const int64_t& items);
+
+// The one set of a report's module variables in the process.
+template <typename Module>
+cmn::ModuleVariables<Module>& moduleVariables() {
+  static cmn::ModuleVariables<Module> module;
+  return module;
+}
+
+// An exported reconciliation report procedure: run(choices, plan) on the module's variables,
+// previewed under the PDF name its window reserved, or one reserved under pdfStem.
+template <typename Module, typename Run>
+void previewFromModule(const char* pdfStem, Run run) {
+  const Module m = moduleVariables<Module>().snapshot();
+  run(m.choices(), planFromModule(cmn::OutputChoice::Preview, pdfStem, m.PDFNAME));
+}
 
 }  // namespace quindle

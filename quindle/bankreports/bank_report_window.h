@@ -6,30 +6,75 @@
 // Thread-safety: one object per window, used on the thread that opened it.
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/module_variables.h"
 #include "common/output_plan.h"
+#include "common/window_controls.h"
 #include "common/window_procedure.h"
 #include "globaldata/globals.h"
+#include "quindle/bankreports/bank_report_run.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
 
 namespace quindle {
 
+// The controls the windows asking for an account and a period ending date open with, in this
+// order; a window numbers its own controls on from kFirstOwnControl.
+namespace accountdate {
+enum : int {
+  kSheet = 1,
+  kTab,
+  kAccountPrompt,
+  kAccount,
+  kAccountLookup,
+  kDatePrompt,
+  kDate,
+  kDateLookup,
+  kFirstOwnControl
+};
+}  // namespace accountdate
+
+// The window's "&OK", "&Cancel" and "&Help" buttons, numbered ok, ok + 1 and ok + 2, 50 by 14
+// at y, the first at x and each next one step further right.
+inline void addOkCancelHelp(cmn::TabControls& add, int ok, int x, int step, int y) {
+  int at = x;
+  for (const char* text : {"&OK", "&Cancel", "&Help"}) {
+    add(ok++, rt::ui::ControlType::Button, "", text, at, y, 50, 14, "", 0);
+    at += step;
+  }
+}
+
+// The settings of a bank report's criteria window: buttons keep their own keys.
+inline cmn::ProcedureSettings bankReportSettings(std::string name, int firstField,
+                                                 std::vector<int> buttons, int helpButton,
+                                                 std::vector<glo::FileObject*> files) {
+  cmn::ProcedureSettings s;
+  s.name = std::move(name);
+  s.kind = cmn::kCriteriaKind;
+  s.firstField = firstField;
+  s.tabExclusions = std::move(buttons);
+  s.helpButton = helpButton;
+  s.files = std::move(files);
+  return s;
+}
+
 template <typename Module>
 class BankReportWindow : public cmn::WindowProcedure {
  public:
-  BankReportWindow(cmn::ProcedureSettings settings, rt::ui::WindowDef def,
-                   cmn::ModuleVariables<Module>& module)
+  BankReportWindow(cmn::ProcedureSettings settings, rt::ui::WindowDef def, int cancelButton)
       : cmn::WindowProcedure(quindleFrame(), std::move(settings)),
-        m_(module.snapshot()),
-        module_(module),
-        def_(std::move(def)) {}
+        m_(moduleVariables<Module>().snapshot()),
+        module_(moduleVariables<Module>()),
+        def_(std::move(def)),
+        cancelButton_(cancelButton) {}
 
  protected:
   const rt::ui::WindowDef& windowDef() const override { return def_; }
+  void InitResponses() override { AddItem(cancelButton_, rt::ui::response::RequestCancelled); }
 
   rt::ui::Level Kill() override {
     if (hasWindow()) publish();
@@ -88,6 +133,7 @@ class BankReportWindow : public cmn::WindowProcedure {
  private:
   cmn::ModuleVariables<Module>& module_;
   rt::ui::WindowDef def_;
+  int cancelButton_;
 };
 
 // Opens a bank report window and answers GLOBALRESPONSE with how it closed.

@@ -24,9 +24,6 @@ using namespace quindle::layout;
 
 namespace {
 
-constexpr int kLine = 170;
-constexpr int kAmountX = 5600, kAmountW = 1400;
-
 std::string quoted(const std::string& field) {
   return "\"" + field + "\"";
 }
@@ -55,29 +52,33 @@ ReportLayout clearedLayout() {
   header.controls.push_back(field("LOC:DESCRIPTION", {0, 600, 7500, 170}, Justify::Center));
   header.controls.push_back(rule({0, 820, 7500, 0}));
 
-  Band deposit{.name = "deposit", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
-  deposit.controls = {field("LOC:CHECKDATE", {0, 0, 1000, kLine}),
-                      field("LOC:OTHERREFERENCE", {1100, 0, 4300, kLine}),
-                      field("LOC:OTHERAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
-  Band check{.name = "check", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
-  check.controls = {field("LOC:CHKNUM", {0, 0, 1000, kLine}),
-                    field("LOC:CHKDATE", {1100, 0, 1000, kLine}),
-                    field("LOC:CHKPAYEENAME", {2200, 0, 3300, kLine}),
-                    field("LOC:CHKAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
-  Band adjustment{.name = "adjustment", .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
+  Band deposit{.name = "deposit", .kind = BandKind::Detail, .at = {0, 0, 7500, kBankLine}};
+  deposit.controls = {
+      field("LOC:CHECKDATE", {0, 0, 1000, kBankLine}),
+      field("LOC:OTHERREFERENCE", {1100, 0, 4300, kBankLine}),
+      field("LOC:OTHERAMOUNT", {kClearedAmountX, 0, kClearedAmountW, kBankLine}, Justify::Right)};
+  Band check{.name = "check", .kind = BandKind::Detail, .at = {0, 0, 7500, kBankLine}};
+  check.controls = {
+      field("LOC:CHKNUM", {0, 0, 1000, kBankLine}),
+      field("LOC:CHKDATE", {1100, 0, 1000, kBankLine}),
+      field("LOC:CHKPAYEENAME", {2200, 0, 3300, kBankLine}),
+      field("LOC:CHKAMOUNT", {kClearedAmountX, 0, kClearedAmountW, kBankLine}, Justify::Right)};
+  Band adjustment{.name = "adjustment", .kind = BandKind::Detail, .at = {0, 0, 7500, kBankLine}};
   adjustment.controls = {
-      field("LOC:ADJDATE", {0, 0, 1000, kLine}), field("LOC:ADJPM", {1100, 0, 300, kLine}),
-      field("LOC:ADJDESC", {1500, 0, 2600, kLine}), field("LOC:ADJOFFSET", {4200, 0, 1300, kLine}),
-      field("LOC:ADJAMT", {kAmountX, 0, kAmountW, kLine}, Justify::Right)};
+      field("LOC:ADJDATE", {0, 0, 1000, kBankLine}), field("LOC:ADJPM", {1100, 0, 300, kBankLine}),
+      field("LOC:ADJDESC", {1500, 0, 2600, kBankLine}),
+      field("LOC:ADJOFFSET", {4200, 0, 1300, kBankLine}),
+      field("LOC:ADJAMT", {kClearedAmountX, 0, kClearedAmountW, kBankLine}, Justify::Right)};
   Band endingCleared{.name = "endingCleared", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
   endingCleared.controls = {
       rule({0, 60, 7500, 0}),
       caption("Ending Cleared Balance:", {1500, 150, 4000, 170}, Justify::Right),
-      field("LOC:ENDINGBALANCE", {kAmountX, 150, kAmountW, 170}, Justify::Right)};
+      field("LOC:ENDINGBALANCE", {kClearedAmountX, 150, kClearedAmountW, 170}, Justify::Right)};
   Band final{.name = "final", .kind = BandKind::Detail, .at = {0, 0, 7500, 400}};
-  final.controls = {
-      rule({0, 60, 7500, 0}), caption("Ending Balance:", {1500, 150, 4000, 170}, Justify::Right),
-      field("LOC:FINALENDINGBALANCE", {kAmountX, 150, kAmountW, 170}, Justify::Right)};
+  final.controls = {rule({0, 60, 7500, 0}),
+                    caption("Ending Balance:", {1500, 150, 4000, 170}, Justify::Right),
+                    field("LOC:FINALENDINGBALANCE", {kClearedAmountX, 150, kClearedAmountW, 170},
+                          Justify::Right)};
   const std::vector<std::pair<const char*, int>> checkHeads = {
       {"Check No", 0}, {"Date", 1100}, {"Name", 2200}, {"Amount", -1}};
   l.bands = {
@@ -124,20 +125,12 @@ void setText(Report& r, ControlHandle control, const std::string& text) {
 }
 
 void printDeposit(Report& r, const ClearedControls& k, const ClearedDeposit& d) {
-  setText(r, k.depositDate, shown("@d2", d.date));
-  setText(r, k.depositText, rt::clip(d.description));
-  setText(r, k.depositAmount, shown("@n-17.2", d.amount));
-  r.print("deposit");
+  layout::printDeposit(r, k, d.date, d.description, d.amount);
 }
 
 void printCheck(Report& r, const ClearedControls& k, const ClearedCheck& c) {
-  setText(r, k.checkNumber, shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
-  setText(r, k.checkDate, shown("@d2", c.date));
-  setText(r, k.checkPayee, rt::clip(rt::fit(c.payee, 30)));
-  setText(r, k.checkAmount, shown("@n-17.2", c.amount));
-  r.print("check");
+  layout::printCheck(r, k, c.checkNo, c.date, rt::fit(c.payee, 30), c.amount);
 }
-
 void printTotal(Report& r, const char* band, ControlHandle field, const rt::Decimal& amount) {
   setText(r, field, shown("@n-17.2", amount));
   r.print(band);
@@ -154,14 +147,8 @@ void printPeriod(Report& r, const ClearedControls& k, const std::string& account
   for (const auto& c : p.checks) printCheck(r, k, c);
   printTotal(r, "checkTotal", k.totalChecks, p.totalChecks);
   if (!p.adjustments.empty()) r.print("adjustmentsHeading");
-  for (const auto& a : p.adjustments) {
-    setText(r, k.adjustmentDate, shown("@d2", a.date));
-    setText(r, k.adjustmentMonth, shown("@n2", a.postMonth));
-    setText(r, k.adjustmentText, rt::clip(a.description));
-    setText(r, k.adjustmentOffset, rt::clip(a.offset));
-    setText(r, k.adjustmentAmount, shown("@n-17.2", a.amount));
-    r.print("adjustment");
-  }
+  for (const auto& a : p.adjustments)
+    printAdjustment(r, k, a.date, a.postMonth, a.description, a.offset, a.amount);
   printTotal(r, "adjustmentTotal", k.totalAdjustments, p.totalAdjustments);
   setText(r, k.ending, shown("@n-18.2", p.endingCleared()));
   r.print("endingCleared");
@@ -183,11 +170,6 @@ void printPeriod(Report& r, const ClearedControls& k, const std::string& account
 
 std::string ClearedChoices::period() const {
   return rt::fit(year, 4) + rt::fit(periodCode, 2);
-}
-
-cmn::ModuleVariables<ClearedModule>& clearedModule() {
-  static cmn::ModuleVariables<ClearedModule> module;
-  return module;
 }
 
 std::vector<std::string> clearedCsvLines(const ClearedPeriod& p) {
@@ -269,7 +251,7 @@ cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices,
 }
 
 void PrintClearedTransactionsReportZK() {
-  const ClearedModule m = clearedModule().snapshot();
+  const ClearedModule m = moduleVariables<ClearedModule>().snapshot();
   cmn::OutputPlan plan = planFromModule(
       cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kClearedPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;

@@ -35,7 +35,6 @@ struct ClearedModule {
   std::string PDFFLAG = "N";
   ClearedChoices choices() const { return {BANKACCOUNT, RPTPERIOD, RPTYEAR}; }
 };
-cmn::ModuleVariables<ClearedModule>& clearedModule();
 
 // The report's layout, and the controls its printer sets beyond the shared lines.
 rt::report::ReportLayout clearedLayout();

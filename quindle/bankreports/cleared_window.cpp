@@ -19,6 +19,11 @@
 #include "runtime/ui/file_dialog.h"
 #include "runtime/ui/window_manager.h"
 
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCLEAREDTRANSACTIONSREPORT,
+                     "CriteriaForClearedTransactionsReport",
+                     quindle::CriteriaForClearedTransactionsReport, quindle::kBankArea, QEV_WINDOW,
+                     "Cleared Transactions Report");
+
 namespace quindle {
 
 namespace {
@@ -85,19 +90,14 @@ rt::ui::WindowDef clearedWindowDef() {
   return d;
 }
 
-cmn::ProcedureSettings clearedSettings() {
-  cmn::ProcedureSettings s;
-  s.name = "CriteriaForClearedTransactionsReport";
-  s.kind = cmn::kCriteriaKind;
-  s.firstField = kPeriod;
-  s.tabExclusions = {kPrint, kPreview, kPdf, kCancel};
-  s.files = {&glo::ZKQUINDLEBANK, &glo::ZKQUINDLEPERIODS, &glo::CHECKRECBANK};
-  return s;
-}
-
 class ClearedWindow : public BankReportWindow<ClearedModule> {
  public:
-  ClearedWindow() : BankReportWindow(clearedSettings(), clearedWindowDef(), clearedModule()) {}
+  ClearedWindow()
+      : BankReportWindow(
+            bankReportSettings("CriteriaForClearedTransactionsReport", kPeriod,
+                               {kPrint, kPreview, kPdf, kCancel}, 0,
+                               {&glo::ZKQUINDLEBANK, &glo::ZKQUINDLEPERIODS, &glo::CHECKRECBANK}),
+            clearedWindowDef(), kCancel) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -159,7 +159,7 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
   }
   void InitResponses() override {
     printerName_ = "Selected Printer: " + rt::report::DefaultPrinterService::configuredPrinter();
-    AddItem(kCancel, rt::ui::response::RequestCancelled);
+    BankReportWindow::InitResponses();
   }
   void InitAfterPosition() override {
     m_.CSVFILE = 0;
@@ -220,8 +220,3 @@ void CriteriaForClearedTransactionsReport() {
 }
 
 }  // namespace quindle
-
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCLEAREDTRANSACTIONSREPORT,
-                     "CriteriaForClearedTransactionsReport",
-                     quindle::CriteriaForClearedTransactionsReport, quindle::kBankArea, QEV_WINDOW,
-                     "Cleared Transactions Report");

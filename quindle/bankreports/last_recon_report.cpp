@@ -22,16 +22,14 @@ using namespace quindle::layout;
 
 namespace {
 
-constexpr int kLine = 170;
-constexpr int kAmountX = 5600, kAmountW = 1400;
-
 Band rows(const char* name, std::vector<std::pair<std::string, int>> fields) {
-  Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7500, kLine}};
+  Band b{.name = name, .kind = BandKind::Detail, .at = {0, 0, 7500, kBankLine}};
   for (size_t i = 0; i < fields.size(); ++i) {
     const bool last = i + 1 == fields.size();
-    b.controls.push_back(
-        last ? field(fields[i].first, {kAmountX, 0, kAmountW, kLine}, Justify::Right)
-             : field(fields[i].first, {fields[i].second, 0, 2000, kLine}));
+    b.controls.push_back(last ? field(fields[i].first,
+                                      {kClearedAmountX, 0, kClearedAmountW, kBankLine},
+                                      Justify::Right)
+                              : field(fields[i].first, {fields[i].second, 0, 2000, kBankLine}));
   }
   return b;
 }
@@ -86,33 +84,17 @@ void printHistory(Report& r, const LastReconControls& k, const std::string& acco
   setText(r, k.title1, rt::fit("Beginning Balance For Account " + rt::clip(account) + ":", 46));
   setText(r, k.beginning, shown("@n-18.2", h.beginning));
   r.print("beginning");
-  for (const ReconLine& d : h.deposits) {
-    setText(r, k.depositDate, shown("@d2", d.date));
-    setText(r, k.depositText, rt::clip(d.text));
-    setText(r, k.depositAmount, shown("@n-17.2", d.amount));
-    r.print("deposit");
-  }
+  for (const ReconLine& d : h.deposits) printDeposit(r, k, d.date, d.text, d.amount);
   setText(r, k.totalDeposits, shown("@n-17.2", h.totalDeposits));
   r.print("depositTotal");
   r.print("checksHeading");
-  for (const ReconLine& c : h.checks) {
-    setText(r, k.checkNumber, shown("@n09", rt::Value(static_cast<int64_t>(c.checkNo))));
-    setText(r, k.checkDate, shown("@d2", c.date));
-    setText(r, k.checkPayee, rt::clip(rt::fit(c.text, 30)));
-    setText(r, k.checkAmount, shown("@n-17.2", c.amount));
-    r.print("check");
-  }
+  for (const ReconLine& c : h.checks)
+    printCheck(r, k, c.checkNo, c.date, rt::fit(c.text, 30), c.amount);
   setText(r, k.totalChecks, shown("@n-17.2", h.totalChecks));
   r.print("checkTotal");
   if (!h.adjustments.empty()) r.print("adjustmentsHeading");
-  for (const ReconLine& a : h.adjustments) {
-    setText(r, k.adjustmentDate, shown("@d2", a.date));
-    setText(r, k.adjustmentMonth, shown("@n2", a.postMonth));
-    setText(r, k.adjustmentText, rt::clip(a.text));
-    setText(r, k.adjustmentOffset, rt::clip(a.offset));
-    setText(r, k.adjustmentAmount, shown("@n-17.2", a.amount));
-    r.print("adjustment");
-  }
+  for (const auto& a : h.adjustments)
+    printAdjustment(r, k, a.date, a.postMonth, a.text, a.offset, a.amount);
   setText(r, k.totalAdjustments, shown("@n-17.2", h.totalAdjustments));
   r.print("adjustmentTotal");
   setText(r, k.ending, shown("@n-18.2", h.ending()));
@@ -120,11 +102,6 @@ void printHistory(Report& r, const LastReconControls& k, const std::string& acco
 }
 
 }  // namespace
-
-cmn::ModuleVariables<LastReconModule>& lastReconModule() {
-  static cmn::ModuleVariables<LastReconModule> module;
-  return module;
-}
 
 ReconHistory readReconHistory(const std::string& account, rt::Date reconDate) {
   ReconHistory h;
@@ -192,17 +169,13 @@ cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices,
     printed = true;
     printHistory(run.report(), controls, choices.account, history);
   };
-  plan.choice = cmn::OutputChoice::Preview;
-  cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~CheckRec.TXT");
-  result.items = static_cast<int64_t>(history.deposits.size() + history.checks.size() +
-                                      history.adjustments.size());
-  return result;
+  const int64_t listed = static_cast<int64_t>(history.deposits.size() + history.checks.size() +
+                                              history.adjustments.size());
+  return previewCheckRecReport(std::move(config), std::move(plan), listed);
 }
 
 void PrintLastReconciliationReport() {
-  const LastReconModule m = lastReconModule().snapshot();
-  runLastReconciliationReport(
-      m.choices(), planFromModule(cmn::OutputChoice::Preview, kLastReconPdfStem, m.PDFNAME));
+  previewFromModule<LastReconModule>(kLastReconPdfStem, runLastReconciliationReport);
 }
 
 }  // namespace quindle

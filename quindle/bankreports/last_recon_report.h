@@ -32,7 +32,6 @@ struct LastReconModule {
   std::string PDFNAME;
   LastReconChoices choices() const { return {ACCOUNTTOPRINT, PERIODENDTOPRINT}; }
 };
-cmn::ModuleVariables<LastReconModule>& lastReconModule();
 
 struct ReconLine {
   rt::Date date = 0;

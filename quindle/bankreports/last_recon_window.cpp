@@ -24,19 +24,9 @@ namespace {
 using rt::ui::ControlType;
 using rt::ui::Level;
 
-enum : int {
-  kSheet = 1,
-  kTab,
-  kAccountPrompt,
-  kAccount,
-  kAccountLookup,
-  kDatePrompt,
-  kDate,
-  kDateLookup,
-  kOk,
-  kCancel,
-  kHelp
-};
+using namespace accountdate;
+
+enum : int { kOk = kFirstOwnControl, kCancel, kHelp };
 
 rt::ui::WindowDef lastReconWindowDef() {
   rt::ui::WindowDef d =
@@ -49,27 +39,17 @@ rt::ui::WindowDef lastReconWindowDef() {
   add(kDatePrompt, ControlType::Prompt, "", "Period Ending Date:", 12, 38, 80, 10);
   add(kDate, ControlType::Entry, "?MOD:PERIODENDTOPRINT", "", 95, 38, 55, 10, "@d2");
   add(kDateLookup, ControlType::Button, "?LookupDate", "...", 152, 38, 12, 10);
-  add(kOk, ControlType::Button, "", "&OK", 80, 66, 50, 14, "", 0);
-  add(kCancel, ControlType::Button, "", "&Cancel", 136, 66, 50, 14, "", 0);
-  add(kHelp, ControlType::Button, "", "&Help", 192, 66, 50, 14, "", 0);
+  addOkCancelHelp(add, kOk, 80, 56, 66);
   return d;
-}
-
-cmn::ProcedureSettings lastReconSettings() {
-  cmn::ProcedureSettings s;
-  s.name = "CriteriaForLastReconciliationReport";
-  s.kind = cmn::kCriteriaKind;
-  s.firstField = kAccount;
-  s.tabExclusions = {kOk, kCancel, kHelp};
-  s.helpButton = kHelp;
-  s.files = {&glo::CHECKRECBANK, &glo::CHECKRECBEGBAL};
-  return s;
 }
 
 class LastReconWindow : public BankReportWindow<LastReconModule> {
  public:
   LastReconWindow()
-      : BankReportWindow(lastReconSettings(), lastReconWindowDef(), lastReconModule()) {}
+      : BankReportWindow(bankReportSettings("CriteriaForLastReconciliationReport", kAccount,
+                                            {kOk, kCancel, kHelp}, kHelp,
+                                            {&glo::CHECKRECBANK, &glo::CHECKRECBEGBAL}),
+                         lastReconWindowDef(), kCancel) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -124,7 +104,6 @@ class LastReconWindow : public BankReportWindow<LastReconModule> {
     return {{"MOD:ACCOUNTTOPRINT", rt::ui::bindString(m_.ACCOUNTTOPRINT)},
             {"MOD:PERIODENDTOPRINT", bankui::bindDate(m_.PERIODENDTOPRINT)}};
   }
-  void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
 
  private:
   // The stored reconciliations' list, positioned on the account and date entered; a choice

@@ -138,11 +138,6 @@ void printItems(cmn::ReportRun& run, const OutstandingControls& k,
 
 }  // namespace
 
-cmn::ModuleVariables<OutstandingModule>& outstandingModule() {
-  static cmn::ModuleVariables<OutstandingModule> module;
-  return module;
-}
-
 cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::OutputPlan plan) {
   // An end-of-period run saves the account's items in transit: it runs only with the account's
   // claim, so two processes never save one account's month in turn.
@@ -195,16 +190,11 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
                   "Save Error", rt::Icon::Exclamation);
     printItems(run, controls, choices, items);
   };
-  plan.choice = cmn::OutputChoice::Preview;
-  cmn::ReportResult result = runBankReport(std::move(config), std::move(plan), "~CheckRec.TXT");
-  result.items = listed;
-  return result;
+  return previewCheckRecReport(std::move(config), std::move(plan), listed);
 }
 
 void PrintOutstandingReport() {
-  const OutstandingModule m = outstandingModule().snapshot();
-  runOutstandingReport(m.choices(),
-                       planFromModule(cmn::OutputChoice::Preview, kOutstandingPdfStem, m.PDFNAME));
+  previewFromModule<OutstandingModule>(kOutstandingPdfStem, runOutstandingReport);
 }
 
 }  // namespace quindle

@@ -29,7 +29,6 @@ struct OutstandingModule {
   std::string PDFNAME;
   OutstandingChoices choices() const { return {ACCOUNTTOPRINT, PERIODEND, ENDOFPERIOD == "Y"}; }
 };
-cmn::ModuleVariables<OutstandingModule>& outstandingModule();
 
 // The report's layout, and the controls its printer sets, resolved from it when it is built.
 rt::report::ReportLayout outstandingLayout();

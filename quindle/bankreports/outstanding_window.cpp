@@ -18,6 +18,11 @@
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"
 
+QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFOROUTSTANDINGITEMSREPORT,
+                     "CriteriaForOutstandingItemsReport",
+                     quindle::CriteriaForOutstandingItemsReport, quindle::kBankArea, QEV_WINDOW,
+                     "Items in Transit Report");
+
 namespace quindle {
 
 namespace {
@@ -25,16 +30,10 @@ namespace {
 using rt::ui::ControlType;
 using rt::ui::Level;
 
+using namespace accountdate;
+
 enum : int {
-  kSheet = 1,
-  kTab,
-  kAccountPrompt,
-  kAccount,
-  kAccountLookup,
-  kDatePrompt,
-  kDate,
-  kDateLookup,
-  kOptionalText,
+  kOptionalText = kFirstOwnControl,
   kEndPrompt,
   kEnd,
   kVersion,
@@ -59,28 +58,32 @@ rt::ui::WindowDef outstandingWindowDef() {
   add(kEndPrompt, ControlType::Prompt, "", "End of Period:", 12, 70, 80, 10);
   add(kEnd, ControlType::DropList, "?MOD:ENDOFPERIOD", "", 95, 70, 30, 12).items = {"Y", "N"};
   add(kVersion, ControlType::String, "", "6/4/20", 205, 82, 28, 8);
-  add(kOk, ControlType::Button, "", "&OK", 70, 100, 50, 14, "", 0);
-  add(kCancel, ControlType::Button, "", "&Cancel", 125, 100, 50, 14, "", 0);
-  add(kHelp, ControlType::Button, "", "&Help", 180, 100, 50, 14, "", 0);
+  addOkCancelHelp(add, kOk, 70, 55, 100);
   return d;
 }
 
 cmn::ProcedureSettings outstandingSettings() {
-  cmn::ProcedureSettings s;
-  s.name = "CriteriaForOutstandingItemsReport";
-  s.kind = cmn::kCriteriaKind;
-  s.firstField = kAccount;
-  s.tabExclusions = {kOk, kCancel, kHelp};
-  s.helpButton = kHelp;
-  s.files = {&glo::AP06CHECKHISTORY, &glo::CHECKRECBANK, &glo::GL01, &glo::PA05CHECKHIST};
-  return s;
+  return bankReportSettings(
+      "CriteriaForOutstandingItemsReport", kAccount, {kOk, kCancel, kHelp}, kHelp,
+      {&glo::AP06CHECKHISTORY, &glo::CHECKRECBANK, &glo::GL01, &glo::PA05CHECKHIST});
 }
 
 class OutstandingWindow : public BankReportWindow<OutstandingModule> {
  public:
-  OutstandingWindow()
-      : BankReportWindow(outstandingSettings(), outstandingWindowDef(), outstandingModule()) {}
+  OutstandingWindow() : BankReportWindow(outstandingSettings(), outstandingWindowDef(), kCancel) {}
 
+ protected:
+  rt::ui::Bindings bindings() override {
+    return {{"MOD:ACCOUNTTOPRINT", rt::ui::bindString(m_.ACCOUNTTOPRINT)},
+            {"MOD:PERIODEND", bankui::bindDate(m_.PERIODEND)},
+            {"MOD:ENDOFPERIOD", rt::ui::bindString(m_.ENDOFPERIOD)}};
+  }
+  void InitAfterPosition() override {
+    m_.ENDOFPERIOD = "N";
+    win().display();
+  }
+
+ public:
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
     switch (win().accepted()) {
@@ -119,18 +122,6 @@ class OutstandingWindow : public BankReportWindow<OutstandingModule> {
     return level;
   }
 
- protected:
-  rt::ui::Bindings bindings() override {
-    return {{"MOD:ACCOUNTTOPRINT", rt::ui::bindString(m_.ACCOUNTTOPRINT)},
-            {"MOD:PERIODEND", bankui::bindDate(m_.PERIODEND)},
-            {"MOD:ENDOFPERIOD", rt::ui::bindString(m_.ENDOFPERIOD)}};
-  }
-  void InitResponses() override { AddItem(kCancel, rt::ui::response::RequestCancelled); }
-  void InitAfterPosition() override {
-    m_.ENDOFPERIOD = "N";
-    win().display();
-  }
-
  private:
   void takeOk() {
     Update();
@@ -147,8 +138,3 @@ void CriteriaForOutstandingItemsReport() {
 }
 
 }  // namespace quindle
-
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFOROUTSTANDINGITEMSREPORT,
-                     "CriteriaForOutstandingItemsReport",
-                     quindle::CriteriaForOutstandingItemsReport, quindle::kBankArea, QEV_WINDOW,
-                     "Items in Transit Report");

@@ -30,10 +30,6 @@ Band bankPageHeader(const std::string& company, Control title) {
   return header;
 }
 
-namespace {
-constexpr int kAmountX = 5600, kAmountW = 1400;
-}  // namespace
-
 ReportLayout bankReportLayout(const char* jobName) {
   ReportLayout l;
   l.jobName = jobName;
@@ -43,29 +39,32 @@ ReportLayout bankReportLayout(const char* jobName) {
 }
 
 Band clearedBeginningBand(const char* balanceField) {
-  return detailBand("beginning", 7500, 700,
-                    {field("LOC:TITLE1", {0, 40, 4500, 170}),
-                     field(balanceField, {kAmountX, 40, kAmountW, 170}, Justify::Right),
-                     caption("Cleared Deposits and Other Transactions:", {0, 260, 0, 170}),
-                     caption("Date", {0, 480, 0, 170}), caption("Description", {1100, 480, 0, 170}),
-                     caption("Amount", {kAmountX, 480, kAmountW, 170}, Justify::Right)});
+  return detailBand(
+      "beginning", 7500, 700,
+      {field("LOC:TITLE1", {0, 40, 4500, 170}),
+       field(balanceField, {kClearedAmountX, 40, kClearedAmountW, 170}, Justify::Right),
+       caption("Cleared Deposits and Other Transactions:", {0, 260, 0, 170}),
+       caption("Date", {0, 480, 0, 170}), caption("Description", {1100, 480, 0, 170}),
+       caption("Amount", {kClearedAmountX, 480, kClearedAmountW, 170}, Justify::Right)});
 }
 
 Band clearedHeadingBand(const char* name, const char* heading,
                         const std::vector<std::pair<const char*, int>>& heads) {
   Band b = detailBand(name, 7500, 480, {caption(heading, {0, 60, 0, 170})});
   for (auto [text, x] : heads)
-    b.controls.push_back(x < 0 ? caption(text, {kAmountX, 270, kAmountW, 170}, Justify::Right)
-                               : caption(text, {x, 270, 0, 170}));
+    b.controls.push_back(
+        x < 0 ? caption(text, {kClearedAmountX, 270, kClearedAmountW, 170}, Justify::Right)
+              : caption(text, {x, 270, 0, 170}));
   return b;
 }
 
 Band clearedTotalBand(const char* name, const char* text, const char* field, bool fullRule) {
   return detailBand(
       name, 7500, 380,
-      {fullRule ? rule({0, 50, 7500, 0}) : rule({kAmountX + 300, 50, kAmountW - 300, 0}),
+      {fullRule ? rule({0, 50, 7500, 0})
+                : rule({kClearedAmountX + 300, 50, kClearedAmountW - 300, 0}),
        caption(text, {1500, 120, 4000, 170}, Justify::Right),
-       rt::report::field(field, {kAmountX, 120, kAmountW, 170}, Justify::Right)});
+       rt::report::field(field, {kClearedAmountX, 120, kClearedAmountW, 170}, Justify::Right)});
 }
 
 ClearedLineControls::ClearedLineControls(const ReportLayout& l)
@@ -91,6 +90,34 @@ ClearedLineControls::ClearedLineControls(const ReportLayout& l)
 
 std::string shown(const char* picture, const rt::Value& v) {
   return rt::clip(rt::leftJustify(rt::Picture::parse(picture).format(v)));
+}
+
+void printDeposit(Report& r, const ClearedLineControls& k, rt::Date date, const std::string& text,
+                  const rt::Decimal& amount) {
+  r.control(k.depositDate).text = shown("@d2", date);
+  r.control(k.depositText).text = rt::clip(text);
+  r.control(k.depositAmount).text = shown("@n-17.2", amount);
+  r.print("deposit");
+}
+
+void printCheck(Report& r, const ClearedLineControls& k, uint32_t checkNo, rt::Date date,
+                const std::string& payee, const rt::Decimal& amount) {
+  r.control(k.checkNumber).text = shown("@n09", rt::Value(static_cast<int64_t>(checkNo)));
+  r.control(k.checkDate).text = shown("@d2", date);
+  r.control(k.checkPayee).text = rt::clip(payee);
+  r.control(k.checkAmount).text = shown("@n-17.2", amount);
+  r.print("check");
+}
+
+void printAdjustment(Report& r, const ClearedLineControls& k, rt::Date date, int postMonth,
+                     const std::string& text, const std::string& offset,
+                     const rt::Decimal& amount) {
+  r.control(k.adjustmentDate).text = shown("@d2", date);
+  r.control(k.adjustmentMonth).text = shown("@n2", postMonth);
+  r.control(k.adjustmentText).text = rt::clip(text);
+  r.control(k.adjustmentOffset).text = rt::clip(offset);
+  r.control(k.adjustmentAmount).text = shown("@n-17.2", amount);
+  r.print("adjustment");
 }
 
 }  // namespace quindle::layout
