@@ -1,4 +1,4 @@
-#include "common/display_strings.h"
+#include "common/report/display_strings.h"
 
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"

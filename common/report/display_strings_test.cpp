@@ -1,4 +1,4 @@
-#include "common/display_strings.h"
+#include "common/report/display_strings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

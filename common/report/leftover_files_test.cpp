@@ -11,7 +11,7 @@
 #include <functional>
 #include <sstream>
 
-#include "common/reserved_pdf.h"
+#include "common/report/reserved_pdf.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"

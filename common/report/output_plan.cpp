@@ -1,4 +1,4 @@
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 
 #include <utility>
 

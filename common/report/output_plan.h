@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/report_output.h"
-#include "common/report_run.h"
-#include "common/reserved_pdf.h"
+#include "common/report/report_output.h"
+#include "common/report/report_run.h"
+#include "common/report/reserved_pdf.h"
 
 namespace cmn {
 

@@ -1,5 +1,5 @@
 // The plan a window hands to its report: which outputs it makes, and the PDF name it owns.
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

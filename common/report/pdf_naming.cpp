@@ -1,4 +1,4 @@
-#include "common/pdf_naming.h"
+#include "common/report/pdf_naming.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

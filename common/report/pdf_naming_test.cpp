@@ -1,4 +1,4 @@
-#include "common/pdf_naming.h"
+#include "common/report/pdf_naming.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

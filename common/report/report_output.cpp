@@ -1,8 +1,8 @@
-#include "common/report_output.h"
+#include "common/report/report_output.h"
 
-#include "common/display_strings.h"
-#include "common/report_run.h"
-#include "common/report_run_loop.h"
+#include "common/report/display_strings.h"
+#include "common/report/report_run.h"
+#include "common/report/report_run_loop.h"
 #include "globaldata/globals.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"

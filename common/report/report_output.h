@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/reserved_pdf.h"
+#include "common/report/reserved_pdf.h"
 #include "runtime/core/date_time.h"
 #include "runtime/report/page_list.h"
 

@@ -1,4 +1,4 @@
-#include "common/report_progress_window.h"
+#include "common/report/report_progress_window.h"
 
 #include <cstdio>
 

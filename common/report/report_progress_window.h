@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/progress_window.h"
+#include "common/window/progress_window.h"
 
 namespace cmn {
 

@@ -1,4 +1,4 @@
-#include "common/report_record_source.h"
+#include "common/report/report_record_source.h"
 
 #include "runtime/data/data_errors.h"
 #include "runtime/data/file_manager.h"

@@ -1,11 +1,11 @@
 // The report run over a real view: the progress measure against the whole primary file, the
 // report's own range and skip test, and an empty file.
-#include "common/report_record_source.h"
+#include "common/report/report_record_source.h"
 
 #include <gtest/gtest.h>
 
-#include "common/report_run.h"
-#include "common/report_run_test_report.h"
+#include "common/report/report_run.h"
+#include "common/report/report_run_test_report.h"
 #include "runtime/data/database.h"
 #include "runtime/data/fields.h"
 #include "runtime/data/file_manager.h"

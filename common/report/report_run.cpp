@@ -1,8 +1,8 @@
-#include "common/report_run.h"
+#include "common/report/report_run.h"
 
 #include <stdexcept>
 
-#include "common/report_run_loop.h"
+#include "common/report/report_run_loop.h"
 #include "globaldata/globals.h"
 #include "runtime/core/error_manager.h"
 #include "runtime/core/message_box.h"

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "common/display_strings.h"
-#include "common/report_output.h"
-#include "common/report_record_source.h"
+#include "common/report/display_strings.h"
+#include "common/report/report_output.h"
+#include "common/report/report_record_source.h"
 #include "runtime/core/date_time.h"
 #include "runtime/report/report.h"
 #include "runtime/report/report_layout.h"

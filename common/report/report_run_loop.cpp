@@ -1,7 +1,7 @@
-#include "common/report_run_loop.h"
+#include "common/report/report_run_loop.h"
 
-#include "common/report_progress_window.h"
-#include "common/report_run.h"
+#include "common/report/report_progress_window.h"
+#include "common/report/report_run.h"
 #include "common/warnings.h"
 #include "runtime/core/message_box.h"
 #include "runtime/ui/events.h"

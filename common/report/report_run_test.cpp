@@ -1,5 +1,5 @@
 // The report run's end paths, cancel questions and close-down, over the small test report.
-#include "common/report_run.h"
+#include "common/report/report_run.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <regex>
 
-#include "common/report_progress_window.h"
-#include "common/report_run_test_report.h"
+#include "common/report/report_progress_window.h"
+#include "common/report/report_run_test_report.h"
 #include "globaldata/globals.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/script_message_boxes.h"

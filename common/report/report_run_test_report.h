@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "common/report_record_source.h"
-#include "common/report_run.h"
+#include "common/report/report_record_source.h"
+#include "common/report/report_run.h"
 #include "runtime/core/error_manager.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"

@@ -1,10 +1,10 @@
-#include "common/reserved_pdf.h"
+#include "common/report/reserved_pdf.h"
 
 #include <exception>
 #include <system_error>
 #include <utility>
 
-#include "common/pdf_naming.h"
+#include "common/report/pdf_naming.h"
 #include "runtime/core/message_box.h"
 #include "runtime/report/leftovers.h"
 #include "runtime/report/page.h"

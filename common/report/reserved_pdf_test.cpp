@@ -1,5 +1,5 @@
 // The reserved PDF file's one owner: what is left under the name after each way a run can end.
-#include "common/reserved_pdf.h"
+#include "common/report/reserved_pdf.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

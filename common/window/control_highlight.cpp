@@ -1,4 +1,4 @@
-#include "common/control_highlight.h"
+#include "common/window/control_highlight.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "common/criteria_messages.h"
+#include "common/window/criteria_messages.h"
 
 namespace cmn {
 

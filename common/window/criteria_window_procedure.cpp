@@ -1,4 +1,4 @@
-#include "common/criteria_window_procedure.h"
+#include "common/window/criteria_window_procedure.h"
 
 namespace cmn {
 

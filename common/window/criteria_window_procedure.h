@@ -4,7 +4,7 @@
 // away when Init stopped early) and whose Cancel button cancels the window.
 // Thread-safety: one object per window, used only on the thread that opened it.
 
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 #include "runtime/core/error_manager.h"
 
 namespace cmn {

@@ -1,4 +1,4 @@
-#include "common/date_picker.h"
+#include "common/window/date_picker.h"
 
 #include "runtime/core/clock.h"
 #include "runtime/ui/control_def_builder.h"

@@ -1,5 +1,5 @@
 // The date picker: the month grid, clicks, keys and buttons, including month and year carries.
-#include "common/date_picker.h"
+#include "common/window/date_picker.h"
 
 #include <gtest/gtest.h>
 

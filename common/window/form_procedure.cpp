@@ -1,4 +1,4 @@
-#include "common/form_procedure.h"
+#include "common/window/form_procedure.h"
 
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/update_form.h"
 

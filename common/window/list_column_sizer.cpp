@@ -1,4 +1,4 @@
-#include "common/list_column_sizer.h"
+#include "common/window/list_column_sizer.h"
 
 #include <cmath>
 

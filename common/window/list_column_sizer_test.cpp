@@ -1,8 +1,8 @@
-#include "common/list_column_sizer.h"
+#include "common/window/list_column_sizer.h"
 
 #include <gtest/gtest.h>
 
-#include "common/next_tab_stop.h"
+#include "common/window/next_tab_stop.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/keys.h"

@@ -1,4 +1,4 @@
-#include "common/list_procedure.h"
+#include "common/window/list_procedure.h"
 
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"

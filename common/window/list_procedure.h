@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/list_column_sizer.h"
-#include "common/window_procedure.h"
+#include "common/window/list_column_sizer.h"
+#include "common/window/window_procedure.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/browse_view_source.h"
 #include "runtime/ui/eip.h"

@@ -1,4 +1,4 @@
-#include "common/next_tab_stop.h"
+#include "common/window/next_tab_stop.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "common/progress_window.h"
+#include "common/window/progress_window.h"
 
 #include <gtest/gtest.h>
 

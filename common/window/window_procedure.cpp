@@ -1,4 +1,4 @@
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"

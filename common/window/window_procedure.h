@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "common/control_highlight.h"
 #include "common/library_frame.h"
-#include "common/next_tab_stop.h"
+#include "common/window/control_highlight.h"
+#include "common/window/next_tab_stop.h"
 #include "runtime/ui/standins.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"

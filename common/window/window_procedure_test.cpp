@@ -1,12 +1,12 @@
 // The window procedure shape over a small list of states: shading, the open-window queue, help,
 // styling and Run(number, request) by the window's request.
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "common/list_procedure.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/ui/input_source.h"

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "common/module_variables.h"
-#include "common/output_plan.h"
-#include "common/window_procedure.h"
+#include "common/report/output_plan.h"
+#include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
