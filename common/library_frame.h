@@ -30,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/control_highlight.h"
+#include "common/window/control_highlight.h"
 #include "runtime/core/error_manager.h"
 #include "runtime/ui/fuzzy.h"
 #include "runtime/ui/ini_class.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "common/progress_window.h"
+#include "common/window/progress_window.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/owned_files.h"
 #include "runtime/mail/zip_archive.h"

@@ -1,5 +1,5 @@
 // SelectGL02inIN: the chart of accounts, by number or description, to choose one account.
-#include "common/list_procedure.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "moskard/moskard_library.h"

@@ -1,5 +1,5 @@
 // BrowseIN05ClassFile: the inventory item classes, by class or description, edited in place.
-#include "common/list_procedure.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/globals.h"
 #include "globaldata/in_records.h"
 #include "moskard/moskard_library.h"

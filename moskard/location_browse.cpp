@@ -1,6 +1,6 @@
 // BrowseIN03LocationFile: the list of inventory locations, by name or by id, with insert,
 // change and delete through UpdateIN03LocationFile.
-#include "common/list_procedure.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/globals.h"
 #include "globaldata/in_records.h"
 #include "moskard/moskard_library.h"

@@ -1,6 +1,6 @@
 // UpdateIN03LocationFile: one inventory location, with its state checked against the state
 // file and its four default accounts against the chart of accounts.
-#include "common/form_procedure.h"
+#include "common/window/form_procedure.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/in_records.h"

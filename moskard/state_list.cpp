@@ -1,5 +1,5 @@
 // SelectStatesinIN: the states, chosen by code or name, added, changed and deleted in place.
-#include "common/list_procedure.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "moskard/moskard_library.h"

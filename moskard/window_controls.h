@@ -2,7 +2,7 @@
 // The shared window building blocks (common/window_controls.h), named as MOSKARD's windows use
 // them.
 
-#include "common/window_controls.h"
+#include "common/window/window_controls.h"
 
 namespace moskard {
 using cmn::control;

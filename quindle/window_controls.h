@@ -2,7 +2,7 @@
 // The shared window building blocks (common/window_controls.h), named as QUINDLE's windows use
 // them, and the suite's help file.
 
-#include "common/window_controls.h"
+#include "common/window/window_controls.h"
 
 namespace quindle {
 using cmn::control;

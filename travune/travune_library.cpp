@@ -1,6 +1,6 @@
 #include "travune/travune_library.h"
 
-#include "common/date_picker.h"
+#include "common/window/date_picker.h"
 #include "globaldata/file_lists.h"
 #include "globaldata/library_calls.h"
 

@@ -1,7 +1,7 @@
 // SelectGL02inCheckRec: the chart of accounts, by number or description, to choose the general-
 // ledger account of a bank account, an adjustment's offset or a period bank balance.
-#include "common/list_procedure.h"
 #include "common/procedure_table.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bank_procedures.h"

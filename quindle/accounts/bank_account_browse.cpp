@@ -1,7 +1,7 @@
 // BrowseBankAccountsinQuindle: the bank accounts that can be reconciled, by account number or
 // description, with insert, change and delete through UpdateBankAccountsinQuindle.
-#include "common/list_procedure.h"
 #include "common/procedure_table.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/accounts/bank_account_flags.h"

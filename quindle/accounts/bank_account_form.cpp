@@ -1,8 +1,8 @@
 // UpdateBankAccountsinQuindle: one bank account: its general-ledger cash account (looked up in
 // the chart of accounts, which also fills an empty description), its beginning balance, its
 // number at the bank, and which sources the reconciliation draws from.
-#include "common/form_procedure.h"
 #include "common/procedure_table.h"
+#include "common/window/form_procedure.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"

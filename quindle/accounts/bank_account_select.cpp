@@ -2,8 +2,8 @@
 // account to reconcile or to report on. Each tab keeps its own column layout.
 #include <vector>
 
-#include "common/list_procedure.h"
 #include "common/procedure_table.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bank_procedures.h"

@@ -1,7 +1,7 @@
 // BrowsePeriodsinQuindleForZKMod: the statement periods of the period add-on, to choose the
 // period of a reconciliation.
-#include "common/list_procedure.h"
 #include "common/procedure_table.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bank_procedures.h"

@@ -1,8 +1,8 @@
 // BrowseBankReconciliations: the reconciliations done so far, one row per bank account and
 // reconciliation date, to choose an account or a date (the purge and the previous-reconciliation
 // report look up through it).
-#include "common/list_procedure.h"
 #include "common/procedure_table.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bank_procedures.h"

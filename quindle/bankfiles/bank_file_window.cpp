@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "common/data_claim.h"
-#include "common/output_plan.h"
-#include "common/progress_window.h"
+#include "common/report/output_plan.h"
+#include "common/window/progress_window.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"

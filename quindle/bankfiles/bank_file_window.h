@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/issued_check.h"

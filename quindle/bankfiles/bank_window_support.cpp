@@ -1,7 +1,7 @@
 #include "quindle/bankfiles/bank_window_support.h"
 
 #include "common/mail_launcher.h"
-#include "common/window_controls.h"
+#include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/paths.h"

@@ -2,10 +2,10 @@
 // bank accounts with their own beginning balances, listed by account or by description, kept
 // through an update form whose account must be in the chart of accounts and whose description
 // comes from the account's bank master row.
-#include "common/form_procedure.h"
 #include "common/library_exports.h"
-#include "common/list_procedure.h"
 #include "common/procedure_table.h"
+#include "common/window/form_procedure.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"

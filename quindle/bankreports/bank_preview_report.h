@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/issued_check.h"
 #include "runtime/report/report_layout.h"

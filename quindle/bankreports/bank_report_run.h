@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/module_variables.h"
-#include "common/output_plan.h"
-#include "common/report_record_source.h"
-#include "common/report_run.h"
+#include "common/report/output_plan.h"
+#include "common/report/report_record_source.h"
+#include "common/report/report_run.h"
 #include "runtime/data/view.h"
 
 namespace quindle {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/module_variables.h"
-#include "common/output_plan.h"
-#include "common/window_controls.h"
-#include "common/window_procedure.h"
+#include "common/report/output_plan.h"
+#include "common/window/window_controls.h"
+#include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
 #include "quindle/bankreports/bank_report_run.h"
 #include "quindle/quindle_frame.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/module_variables.h"
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "quindle/bankreports/cleared_period.h"
 #include "quindle/bankreports/report_controls.h"
 #include "runtime/report/report_layout.h"

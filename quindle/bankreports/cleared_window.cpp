@@ -3,7 +3,7 @@
 // report once, save the CSV settings and close the window.
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
-#include "common/window_controls.h"
+#include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_window_support.h"

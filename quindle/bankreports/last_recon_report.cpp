@@ -3,7 +3,7 @@
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/related_files_open.h"
-#include "common/report_record_source.h"
+#include "common/report/report_record_source.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"

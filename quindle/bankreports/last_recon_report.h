@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/module_variables.h"
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "quindle/bankreports/report_controls.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"

@@ -3,7 +3,7 @@
 // the report once and closes the window.
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
-#include "common/window_controls.h"
+#include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_window_support.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/module_variables.h"
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "runtime/core/date_time.h"
 #include "runtime/report/report_layout.h"
 

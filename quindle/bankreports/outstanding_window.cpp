@@ -1,10 +1,10 @@
 // CriteriaForOutstandingItemsReport: the account, the period ending date and the end-of-period
 // choice of the items-in-transit report; OK checks them, names the PDF copy, runs the report and
 // closes the window.
-#include "common/date_picker.h"
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
-#include "common/window_controls.h"
+#include "common/window/date_picker.h"
+#include "common/window/window_controls.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "common/date_picker.h"
 #include "common/procedure_table.h"
-#include "common/window_procedure.h"
+#include "common/window/date_picker.h"
+#include "common/window/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"

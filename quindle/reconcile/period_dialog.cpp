@@ -1,9 +1,9 @@
 // GetReconciliationDate: before a new reconciliation, asks for the period ending date, whether
 // last year's unreconciled ledger detail is included, and the optional statement period and year;
 // the answers go into the recon module's variables.
-#include "common/date_picker.h"
 #include "common/procedure_table.h"
-#include "common/window_procedure.h"
+#include "common/window/date_picker.h"
+#include "common/window/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bank_procedures.h"

@@ -1,7 +1,7 @@
 // ExplainPeriodReconciliation: a window with a fixed text on period reconciliation, opened from
 // the period dialog on a thread of its own.
 #include "common/procedure_table.h"
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bank_procedures.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/progress_window.h"
+#include "common/window/progress_window.h"
 #include "quindle/reconcile/recon_loader.h"
 
 namespace quindle {

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "common/data_claim.h"
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_rules.h"
 #include "quindle/reconcile/recon_window_def.h"

@@ -1,6 +1,6 @@
 #include "quindle/reconcile/reconciliation_report.h"
 
-#include "common/report_run.h"
+#include "common/report/report_run.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "quindle/reconcile/recon_module.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"

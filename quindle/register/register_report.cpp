@@ -2,7 +2,7 @@
 
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
-#include "common/report_record_source.h"
+#include "common/report/report_record_source.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"

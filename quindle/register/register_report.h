@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "quindle/register/register_entry.h"
 
 namespace quindle {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "common/date_picker.h"
 #include "common/library_exports.h"
-#include "common/output_plan.h"
 #include "common/procedure_table.h"
-#include "common/window_procedure.h"
+#include "common/report/output_plan.h"
+#include "common/window/date_picker.h"
+#include "common/window/window_procedure.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"

@@ -1,6 +1,6 @@
 #include "quindle/register/register_window_def.h"
 
-#include "common/window_controls.h"
+#include "common/window/window_controls.h"
 #include "quindle/bankfiles/bank_window_support.h"
 #include "runtime/ui/control_def_builder.h"
 

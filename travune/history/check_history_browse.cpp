@@ -1,6 +1,6 @@
 #include "travune/history/check_history_browse.h"
 
-#include "common/list_procedure.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "runtime/ui/control_def_builder.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/report_run.h"
+#include "common/report/report_run.h"
 #include "travune/layouts/csv_spool.h"
 #include "travune/layouts/register_bands.h"
 #include "travune/layouts/register_cells.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 
 namespace travune {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "common/report_record_source.h"
+#include "common/report/report_record_source.h"
 #include "travune/layouts/check_record.h"
 #include "travune/layouts/register_choices.h"
 

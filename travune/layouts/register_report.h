@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "travune/layouts/layout_printer.h"
 #include "travune/layouts/register_records.h"
 #include "travune/layouts/register_result.h"

@@ -4,7 +4,7 @@
 // PDF went to the mail target; and the run of one layout that returns it.
 // Thread-safety: a value type.
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "travune/layouts/register_choices.h"
 
 namespace travune {

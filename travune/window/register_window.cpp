@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "common/date_picker.h"
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
+#include "common/window/date_picker.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "globaldata/select_lists/select_payroll.h"

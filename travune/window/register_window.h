@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 #include "travune/layouts/register_choices.h"
 #include "travune/layouts/register_result.h"
 

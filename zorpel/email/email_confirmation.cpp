@@ -1,6 +1,6 @@
 #include "zorpel/email/email_confirmation.h"
 
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"

@@ -1,6 +1,6 @@
 #include "zorpel/email/email_history_browse.h"
 
-#include "common/list_procedure.h"
+#include "common/window/list_procedure.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "runtime/ui/accept_loop.h"

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"

@@ -1,6 +1,6 @@
 #include "zorpel/letters/collection_letter_form.h"
 
-#include "common/form_procedure.h"
+#include "common/window/form_procedure.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"

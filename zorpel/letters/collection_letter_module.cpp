@@ -1,6 +1,6 @@
 #include "zorpel/letters/collection_letter_module.h"
 
-#include "common/criteria_messages.h"
+#include "common/window/criteria_messages.h"
 #include "runtime/core/clock.h"
 #include "zorpel/zorpel_frame.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/report_record_source.h"
+#include "common/report/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/strings.h"

@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "runtime/report/report_layout.h"
 #include "zorpel/letters/collection_letter_module.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/date_picker.h"
+#include "common/window/date_picker.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"

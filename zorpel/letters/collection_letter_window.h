@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "common/criteria_window_procedure.h"
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
+#include "common/window/criteria_window_procedure.h"
 #include "zorpel/letters/collection_letter_module.h"
 
 namespace zorpel {

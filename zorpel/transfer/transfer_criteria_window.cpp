@@ -1,6 +1,6 @@
 #include "zorpel/transfer/transfer_criteria_window.h"
 
-#include "common/date_picker.h"
+#include "common/window/date_picker.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/criteria_window_procedure.h"
+#include "common/window/criteria_window_procedure.h"
 #include "zorpel/transfer/closed_invoice_transfer.h"
 
 namespace zorpel {

@@ -1,6 +1,6 @@
 #include "zorpel/transfer/transfer_module.h"
 
-#include "common/criteria_messages.h"
+#include "common/window/criteria_messages.h"
 #include "runtime/core/strings.h"
 
 namespace zorpel {

@@ -1,6 +1,6 @@
 #include "zorpel/transfer/transfer_status_report.h"
 
-#include "common/report_record_source.h"
+#include "common/report/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
 #include "runtime/report/layout_controls.h"

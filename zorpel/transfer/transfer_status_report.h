@@ -6,7 +6,7 @@
 // PrintTransferStatusReport prints those of the transfer module.
 // Thread-safety: runs on the caller's thread with that thread's record buffers.
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "runtime/report/report_layout.h"
 #include "zorpel/transfer/transfer_module.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 #include "runtime/ui/list_queue.h"
 
 namespace zorpel {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/window_procedure.h"
+#include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
 #include "runtime/core/error_manager.h"
 #include "runtime/ui/control_def_builder.h"

@@ -1,6 +1,6 @@
 // The date picker as ZORPEL exports it: a C entry taking and returning a date (0: none chosen).
-#include "common/date_picker.h"
 #include "common/procedure_table.h"
+#include "common/window/date_picker.h"
 #include "zorpel/zorpel_frame.h"
 
 extern "C" __attribute__((visibility("default"))) int32_t QEV_CALENDARZORPEL(int32_t start) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"

@@ -1,6 +1,6 @@
 #include "zorpel/statements/criteria/statement_choices_window.h"
 
-#include "common/date_picker.h"
+#include "common/window/date_picker.h"
 #include "globaldata/ar_records.h"
 #include "runtime/core/strings.h"
 #include "zorpel/statements/criteria/criteria_window_def.h"

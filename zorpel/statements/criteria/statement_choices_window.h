@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "common/criteria_window_procedure.h"
+#include "common/window/criteria_window_procedure.h"
 #include "runtime/core/error_manager.h"
 #include "zorpel/statements/criteria/criteria_validation.h"
 #include "zorpel/statements/engine/statement_module.h"

@@ -1,6 +1,6 @@
 #include "zorpel/statements/engine/statement_messages.h"
 
-#include "common/criteria_messages.h"
+#include "common/window/criteria_messages.h"
 
 namespace zorpel {
 

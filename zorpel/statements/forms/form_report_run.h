@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/output_plan.h"
-#include "common/report_run.h"
+#include "common/report/output_plan.h"
+#include "common/report/report_run.h"
 #include "runtime/core/error_manager.h"
 #include "zorpel/statements/engine/statement_printer.h"
 #include "zorpel/statements/engine/statement_run.h"

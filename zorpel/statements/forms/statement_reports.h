@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/output_plan.h"
+#include "common/report/output_plan.h"
 #include "zorpel/statements/engine/statement_module.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 

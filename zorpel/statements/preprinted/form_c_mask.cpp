@@ -2,7 +2,7 @@
 // alignment offsets.
 #include "zorpel/statements/preprinted/form_c_mask.h"
 
-#include "common/report_record_source.h"
+#include "common/report/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
 #include "zorpel/statements/engine/statement_module.h"

@@ -4,7 +4,7 @@
 // print it from the previewer and lay it over the pre-printed paper. It reads only the company
 // file and changes no data file or setting.
 
-#include "common/report_run.h"
+#include "common/report/report_run.h"
 
 namespace zorpel {
 

@@ -1,0 +1,87 @@
+// The plan a window hands to its report: which outputs it makes, and the PDF name it owns.
+#include "common/report/output_plan.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "common/module_variables.h"
+#include "globaldata/globals.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "testing/recording_message_boxes.h"
+
+namespace cmn {
+namespace {
+
+class OutputPlanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root =
+        std::filesystem::temp_directory_path() / ("output_plan_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    rt::Paths::setDataFolder(root / "data");
+    rt::setMessageBoxService(boxes);
+    glo::GLO_CURRENTCODE = "01";
+  }
+  void TearDown() override {
+    rt::setMessageBoxService(nullptr);
+    rt::Paths::reset();
+    std::filesystem::remove_all(root);
+  }
+  size_t filesIn(const std::filesystem::path& dir) const {
+    if (!std::filesystem::exists(dir)) return 0;
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+  }
+
+  std::filesystem::path root;
+  std::shared_ptr<rt::RecordingMessageBoxes> boxes = std::make_shared<rt::RecordingMessageBoxes>();
+};
+
+TEST_F(OutputPlanTest, EachButtonGetsItsOutputsAndAnUnusedNameLeavesNoFile) {
+  const std::filesystem::path cr = root / "data" / "REPORTS" / "CR";
+  struct Case {
+    OutputChoice choice;
+    bool reserves, previews;
+  };
+  for (const Case c :
+       {Case{OutputChoice::Print, false, false}, Case{OutputChoice::Preview, true, true},
+        Case{OutputChoice::Pdf, true, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.choice));
+    {
+      auto plan = OutputPlan::forChoice(c.choice, "REPORTS\\CR\\CLEARDTRANS");
+      ASSERT_TRUE(plan);
+      EXPECT_EQ(plan->pdf.has_value(), c.reserves);
+      EXPECT_EQ(filesIn(cr) > 0, c.reserves);  // the name is taken on disk while the plan holds it
+      plan->csvPath = "C:\\OUT\\REG.CSV";
+      auto outputs = MakeReportOutputs(*plan);
+      ASSERT_EQ(outputs.size(), 2u);
+      EXPECT_EQ(outputs[0]->previews(), c.previews);
+      EXPECT_NE(dynamic_cast<CsvCopy*>(outputs[1].get()), nullptr);
+      EXPECT_FALSE(plan->pdf);  // the reservation moved into the output
+    }
+    EXPECT_EQ(filesIn(cr), 0u);  // nothing written: the name was given up
+  }
+  EXPECT_TRUE(boxes->requests().empty());
+}
+
+TEST(ModuleVariablesTest, SnapshotsAreCopiesAndOneWindowHoldsTheRunningFlag) {
+  struct Values {
+    int order = 1;
+  };
+  ModuleVariables<Values> module;
+  Values taken = module.snapshot();
+  module.update([](Values& v) { v.order = 2; });
+  EXPECT_EQ(taken.order, 1);
+  EXPECT_EQ(module.read([](const Values& v) { return v.order; }), 2);
+  {
+    RunningClaim<Values> first(module);
+    RunningClaim<Values> second(module);
+    EXPECT_TRUE(first.held());
+    EXPECT_FALSE(second.held());
+  }
+  EXPECT_FALSE(module.running());  // released by the one that held it, not by the refused one
+}
+
+}  // namespace
+}  // namespace cmn

@@ -1,0 +1,82 @@
+#include "common/report/pdf_naming.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/core/file_commit.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/report/leftovers.h"
+
+namespace cmn {
+
+namespace {
+
+constexpr int kMaxSequence = 999;
+
+std::string twoDigits(int n) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", n % 100);
+  return buf;
+}
+
+std::string threeDigits(int n) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%03d", n);
+  return buf;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderAndStem,
+                                                        std::string_view companyCode,
+                                                        rt::Date runDate) {
+  const std::string code = rt::clip(companyCode);
+  if (code.find_first_of("/\\") != std::string::npos || code == "." || code == "..")
+    throw std::invalid_argument("company code is not a file name part: " + code);
+  const std::string prefix = std::string(folderAndStem) + twoDigits(rt::yearOf(runDate)) +
+                             twoDigits(rt::monthOf(runDate)) + twoDigits(rt::dayOf(runDate));
+  // Empty names of runs that ended before writing their report are free again.
+  rt::report::removeReservationsOfEndedProcesses(rt::Paths::underData(prefix).parent_path());
+  bool madeFolder = false;
+  for (int n = 1; n <= kMaxSequence; ++n) {
+    const std::filesystem::path name =
+        rt::Paths::underData(prefix + threeDigits(n) + code + ".PDF");
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) == 0) continue;
+    if (errno == ENOENT && !madeFolder) {
+      madeFolder = true;
+      std::error_code ec;
+      std::filesystem::create_directories(name.parent_path(), ec);
+    }
+    // The owner is recorded before the name is taken, so a run killed in between leaves nothing
+    // the next run could not recognise.
+    int fd = rt::report::markReservation(name)
+                 ? ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)
+                 : -1;
+    if (fd >= 0) {
+      ::close(fd);
+      rt::reportFileStep(rt::FileStep::Reserved, name);
+      return name;
+    }
+    const int error = errno;
+    rt::report::releaseReservation(name);
+    if (error == EEXIST) continue;
+    rt::message("The PDF file " + name.string() + " cannot be created: " + std::strerror(error),
+                "PDF File Error", rt::Icon::Exclamation, rt::Button::Ok);
+    return std::nullopt;
+  }
+  rt::message("You Have 999 reports with this name. Erase/Move some and try again.", "Max Reached",
+              rt::Icon::Exclamation, rt::Button::Ok);
+  return std::nullopt;
+}
+
+}  // namespace cmn
