@@ -6,7 +6,7 @@
 #include "globaldata/globals.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
-#include "runtime/report/csv_file.h"
+#include "runtime/report/csv_spool.h"
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/report/report.h"
@@ -165,7 +165,7 @@ void PreviewOutput::finish(const ReportRunOutcome& out) {
 }
 
 void CsvCopy::deliver(FinishedReport& report, ReportRunOutcome& out) {
-  if (report.loop().dataEnded) out.csvWritten = rt::report::writeCsvFile(path_, report.csvLines());
+  if (report.loop().dataEnded) out.csvWritten = report.csvLines().deliver(path_);
 }
 
 OutputChoice PdfPreviewOrPrint(bool pdf, bool preview) {

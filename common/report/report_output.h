@@ -21,8 +21,9 @@
 #include "runtime/report/page_list.h"
 
 namespace rt::report {
+class CsvSpool;
 class Report;
-}
+}  // namespace rt::report
 
 namespace cmn {
 
@@ -36,7 +37,7 @@ class FinishedReport {
  public:
   FinishedReport(rt::report::Report* report, const ReportLoopResult& loop,
                  const ReportDisplayStrings& texts, const std::string& jobName,
-                 const std::string& settingsFile, const std::vector<std::string>& csvLines)
+                 const std::string& settingsFile, rt::report::CsvSpool& csvLines)
       : report_(report),
         loop_(loop),
         texts_(texts),
@@ -47,7 +48,7 @@ class FinishedReport {
   const ReportLoopResult& loop() const { return loop_; }
   const std::string& jobName() const { return jobName_; }
   const std::string& settingsFile() const { return settingsFile_; }
-  const std::vector<std::string>& csvLines() const { return csvLines_; }
+  rt::report::CsvSpool& csvLines() const { return csvLines_; }
   // The finished pages (none when the report never opened).
   rt::report::PageList pages() const;
   // A completed run closes its open groups; a cancelled one only ends the page it was on. Sets
@@ -62,7 +63,7 @@ class FinishedReport {
   const ReportDisplayStrings& texts_;
   const std::string& jobName_;
   const std::string& settingsFile_;
-  const std::vector<std::string>& csvLines_;
+  rt::report::CsvSpool& csvLines_;
 };
 
 class ReportOutput {

@@ -22,12 +22,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/report/display_strings.h"
 #include "common/report/report_output.h"
 #include "common/report/report_record_source.h"
 #include "runtime/core/date_time.h"
+#include "runtime/report/csv_spool.h"
 #include "runtime/report/report.h"
 #include "runtime/report/report_layout.h"
 
@@ -101,8 +103,8 @@ class ReportRun {
 
   // For the per-report work while the run goes on.
   rt::report::Report& report();
-  void addCsvLine(std::string line) { csvLines_.push_back(std::move(line)); }
-  const std::vector<std::string>& csvLines() const { return csvLines_; }
+  // Keeps a line for the CSV copy (spooled to a temporary file, not held in memory).
+  void addCsvLine(std::string_view line) { csvLines_.add(line); }
   const ReportDisplayStrings& texts() const { return *texts_; }
   const ReportRunConfig& config() const { return config_; }
   // The progress percentage shown (0 to 100).
@@ -118,7 +120,7 @@ class ReportRun {
   ReportDisplayStrings ownTexts_;
   ReportDisplayStrings* texts_;
   std::unique_ptr<rt::report::Report> report_;
-  std::vector<std::string> csvLines_;
+  rt::report::CsvSpool csvLines_;
   int percent_ = 0;
 };
 

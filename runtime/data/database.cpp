@@ -178,10 +178,12 @@ ThreadConnection& ThreadConnection::current() {
     // issued survive a power loss, not only a killed program.
     Database::exec("PRAGMA synchronous=FULL");
     Database::exec("PRAGMA foreign_keys=OFF");
-    // Reads come from memory-mapped pages and a larger page cache rather than a system call per
-    // page: keyed fetches stay within a few microseconds on files of some hundred thousand rows.
+    // Reads come from memory-mapped pages rather than a system call per page: keyed fetches stay
+    // within a few microseconds on files of some hundred thousand rows. The page cache is kept at
+    // 1 MiB because SQLite sizes a sort's memory by it: an ordered report over any number of rows
+    // spills its sort to a temporary file past that, so the run's memory does not grow with it.
     Database::exec("PRAGMA mmap_size=268435456");
-    Database::exec("PRAGMA cache_size=-32768");
+    Database::exec("PRAGMA cache_size=-1024");
   }
   return *threadConnection;
 }

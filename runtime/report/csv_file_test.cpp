@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
+#include "runtime/report/csv_spool.h"
 #include "runtime/report/run_folder.h"
 #include "testing/recording_message_boxes.h"
 
@@ -36,6 +39,27 @@ TEST_F(CsvFileTest, LinesEndInCrLfAndReplaceAnOldFile) {
   std::ofstream(path) << "an older and much longer file that must not leave a tail behind";
   ASSERT_TRUE(writeCsvFile(path.string(), {"\"a\",\"b\"", "", "\"c \"\"q\"\"\""}));
   EXPECT_EQ(slurp(path), "\"a\",\"b\"\r\n\r\n\"c \"\"q\"\"\"\r\n");
+  EXPECT_TRUE(boxes->requests().empty());
+}
+
+TEST_F(CsvFileTest, SpooledLinesComeOutAsTheyWentIn) {
+  // Empty lines, quotes, a line longer than any buffer and one holding a NUL survive the spool;
+  // a second delivery gives the same file; a cleared spool writes an empty one.
+  const std::vector<std::string> lines = {"\"a\",\"b\"", "", std::string(100000, 'x'),
+                                          std::string("nul\0inside", 10), "\"last\""};
+  const fs::path expected = dir.path() / "expected.csv", spooled = dir.path() / "spooled.csv";
+  ASSERT_TRUE(writeCsvFile(expected.string(), lines));
+  CsvSpool spool;
+  for (const std::string& l : lines) spool.add(l);
+  EXPECT_EQ(spool.lines(), 5);
+  ASSERT_TRUE(spool.deliver(spooled.string()));
+  EXPECT_EQ(slurp(spooled), slurp(expected));
+  spool.add("one more");
+  ASSERT_TRUE(spool.deliver(spooled.string()));
+  EXPECT_EQ(slurp(spooled), slurp(expected) + "one more\r\n");
+  spool.clear();
+  ASSERT_TRUE(spool.deliver(spooled.string()));
+  EXPECT_EQ(slurp(spooled), "");
   EXPECT_TRUE(boxes->requests().empty());
 }
 

@@ -30,7 +30,7 @@ RegisterResult runRegisterReport(const RegisterReportDefinition& report,
   CheckLineReader lines(report.lines);
   LayoutPrinter printer(choices, report.cells, report.layout);
   RegisterEngine engine(choices, report.features, printer);
-  CsvSpool csv;
+  rt::report::CsvSpool csv;
   printer.setCsv(&csv);
 
   cmn::ReportRunConfig config;
