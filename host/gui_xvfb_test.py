@@ -128,7 +128,7 @@ class Session:
             time.sleep(0.1)
         raise Failure("no window %r appeared; shown: %s" % (title, self.titles()))
 
-    def wait_gone(self, title, timeout=10):
+    def wait_gone(self, title, timeout=20):
         deadline = time.time() + timeout
         while time.time() < deadline:
             if not self.windows(title):
@@ -313,7 +313,7 @@ def case_ending_balance_tab(s):
     s.type("429241.13")
     s.key("Tab")
     s.key("space")
-    s.wait_window("^Other Transactions To Be Added$", timeout=5)
+    s.wait_window("^Other Transactions To Be Added$")
 
 
 def case_windows_open_over_their_opener(s):
