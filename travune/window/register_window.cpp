@@ -42,19 +42,6 @@ bool blank(const std::string& s) {
   return rt::clip(s).empty();
 }
 
-rt::ui::Binding bindChar(char& c) {
-  return {[&c] { return rt::Value(std::string(1, c)); },
-          [&c](const rt::Value& v) {
-            const std::string s = v.toString();
-            c = s.empty() ? ' ' : s.front();
-          }};
-}
-
-rt::ui::Binding bindDate(rt::Date& d) {
-  return {[&d] { return rt::Value(d); },
-          [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
-}
-
 rt::ui::Binding bindUnsigned(uint32_t& u) {
   return {[&u] { return rt::Value(static_cast<long long>(u)); },
           [&u](const rt::Value& v) { u = static_cast<uint32_t>(v.toInt()); }};
@@ -154,6 +141,8 @@ RegisterCriteriaWindow::RegisterCriteriaWindow()
       m_(registerModule().snapshot()) {}
 
 rt::ui::Bindings RegisterCriteriaWindow::bindings() {
+  using rt::ui::bindChar;
+  using rt::ui::bindDate;
   using rt::ui::bindInt;
   using rt::ui::bindString;
   return {
