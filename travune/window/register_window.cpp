@@ -11,6 +11,7 @@
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/file_dialog.h"
@@ -596,7 +597,7 @@ Level RegisterCriteriaWindow::TakeAccepted() {
 }
 
 void RegisterCriteriaWindow::takeRun(int button) {
-  m_.CsvPath = rt::clip(m_.CsvFolder) + "\\" + rt::clip(m_.FileForCsv);
+  m_.CsvPath = rt::Paths::inFolder(rt::clip(m_.CsvFolder), rt::clip(m_.FileForCsv));
   Update();
   m_.PreviewFlag = button == kPreview ? 1 : 0;
   m_.PdfFlag = button == kPdf ? 'Y' : 'N';
