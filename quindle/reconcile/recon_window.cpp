@@ -617,6 +617,15 @@ void ReconciliationWindow::takeLookup() {
   glo::CHECKRECBANK.ACCOUNT = m_.AccountToRec;
   const bool chosen =
       Run(kLookupBankAccount, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
+  if (!chosen) {
+    // The lookup left the bank record it read last in the buffer; the balances shown and
+    // committed come from the account in the entry, so its record is read back.
+    auto& bank = glo::CHECKRECBANK;
+    bank.clear();
+    bank.ACCOUNT = m_.AccountToRec;
+    if (!rt::clip(m_.AccountToRec).empty()) bank.Access.TryFetch("BYACCOUNTNUMBER");
+    recomputeBalances();
+  }
   Reset(true);
   if (chosen) win().acceptChosen(kAccount, rt::Value(glo::CHECKRECBANK.ACCOUNT.str()));
   win().select(kAccount);

@@ -254,6 +254,28 @@ TEST_F(ReconWindowTest, OkAfterALookupActsOnTheAcceptedAccount) {
   EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
 }
 
+// The lookup closed without a choice: the balances stay those of the account in the entry, not of
+// the account the lookup showed last, and the commit rolls that account forward from them.
+TEST_F(ReconWindowTest, ALookupClosedWithoutAChoiceKeepsTheAccountsBalances) {
+  twoAccounts();
+  EXPECT_EQ(
+      play(CriteriaForCheckReconciliation,
+           newReconciliation() + "type ?MOD:AccountToRec \"1010-00\"\npress #" +
+               std::to_string(recon::kAccountLookup) +
+               "\nwindow \"Select Bank Account\"\nrow #6 2\npress \"Cl&ose\"\nwindow \"" + title() +
+               "\"\nexpect ?CRB:BEGINNINGBALANCE \"1,000.00\"\n"
+               "type ?MOD:EndingBal \"1000.00\"\nexpect ?MOD:Difference \"0.00\"\n"
+               "press \"&OK\"\n"
+               "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+      "");
+  EXPECT_EQ(count("CHECKRECBANK",
+                  "ACCOUNT = '1010-00' AND BEGINNINGBALANCE = 100000 AND "
+                  "LASTRECONDATE = " +
+                      std::to_string(kPeriodEnd)),
+            1);
+  EXPECT_EQ(count("CHECKRECBANK", "ACCOUNT = '1020-00' AND BEGINNINGBALANCE = 50000"), 1);
+}
+
 // Two programs on one data folder reconciling one account: the second is told the account is in
 // use and by whom, stays in its window and changes nothing; once the first is done it commits.
 TEST_F(ReconWindowTest, TwoProgramsOnOneAccountCommitOnce) {

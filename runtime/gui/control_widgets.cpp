@@ -80,8 +80,8 @@ QString imagePath(const std::string& name) {
   return {};
 }
 
-// A drawn stand-in face in one ink.
-QPixmap drawnFace(const std::string& stem, const QColor& ink);
+// A drawn stand-in face in one ink; the calendar's header bar in `header`.
+QPixmap drawnFace(const std::string& stem, const QColor& ink, const QColor& header);
 
 // The suite's own icon files are not installed here, and a button that shows only its icon
 // would be a blank face. It gets a stand-in: arrows for the calendar's month and year steps, a
@@ -96,20 +96,21 @@ QIcon standInIcon(const std::string& name, QWidget& button) {
   if (stem == "YEARMINUS") return style->standardIcon(QStyle::SP_MediaSeekBackward);
   if (stem == "YEARPLUS") return style->standardIcon(QStyle::SP_MediaSeekForward);
   const QPalette& palette = button.palette();
-  QIcon icon(drawnFace(stem, palette.color(QPalette::Active, QPalette::ButtonText)));
-  icon.addPixmap(drawnFace(stem, palette.color(QPalette::Disabled, QPalette::ButtonText)),
-                 QIcon::Disabled);
+  const QColor ink = palette.color(QPalette::Active, QPalette::ButtonText);
+  const QColor disabledInk = palette.color(QPalette::Disabled, QPalette::ButtonText);
+  QIcon icon(drawnFace(stem, ink, QColor(0x80, 0, 0)));
+  icon.addPixmap(drawnFace(stem, disabledInk, disabledInk), QIcon::Disabled);
   return icon;
 }
 
-QPixmap drawnFace(const std::string& stem, const QColor& ink) {
+QPixmap drawnFace(const std::string& stem, const QColor& ink, const QColor& header) {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   if (stem == "CALENDAR") {
     p.setPen(ink);
     p.drawRect(1, 2, 13, 12);
-    p.fillRect(2, 3, 12, 3, QColor(0x80, 0, 0));
+    p.fillRect(2, 3, 12, 3, header);
     for (int y = 8; y <= 12; y += 2)
       for (int x = 3; x <= 12; x += 3) p.fillRect(x, y, 2, 1, ink);
   } else if (stem == "LOOKUP") {

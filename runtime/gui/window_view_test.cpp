@@ -200,23 +200,28 @@ TEST(WindowView, IconOnlyButtonsWithoutTheirIconFileGetAStandIn) {
   }
 }
 
-// A disabled lookup button looks disabled: its magnifier is drawn in the disabled text colour,
-// as a disabled button's caption is, while an enabled one keeps the text colour.
+// A disabled lookup or date button looks disabled: its whole face (the calendar's header bar too)
+// is drawn in the disabled text colour, as a disabled button's caption is, while an enabled one
+// keeps the text colour.
 TEST(WindowView, DisabledIconButtonsDrawTheirFaceGreyed) {
   testApp();
   rt::ui::WindowDef def;
   def.title = "Lookups";
-  rt::ui::addControl(def, 1, rt::ui::ControlType::Button, "", "", 4, 4, 12, 10).icon = "LOOKUP.ICO";
-  rt::ui::addControl(def, 2, rt::ui::ControlType::Button, "", "", 20, 4, 12, 10).icon =
-      "LOOKUP.ICO";
+  const char* icons[] = {"LOOKUP.ICO", "CALENDAR.ICO"};
+  int feq = 0;
+  for (const char* icon : icons)
+    for (int i = 0; i < 2; ++i, ++feq)
+      rt::ui::addControl(def, feq + 1, rt::ui::ControlType::Button, "", "", 4 + 16 * feq, 4, 12, 10)
+          .icon = icon;
   Window w(def);
   w.disable(2);
+  w.disable(4);
   WindowView view(w);
   view.show();
   view.refresh();
   // The darkest grey drawn inside each button's frame.
-  auto darkest = [&](int feq) {
-    const QImage shot = view.widgetOf(feq)->grab().toImage();
+  auto darkest = [&](int button) {
+    const QImage shot = view.widgetOf(button)->grab().toImage();
     int least = 255;
     for (int y = 2; y < shot.height() - 2; ++y)
       for (int x = 2; x < shot.width() - 2; ++x) least = std::min(least, qGray(shot.pixel(x, y)));
@@ -226,9 +231,11 @@ TEST(WindowView, DisabledIconButtonsDrawTheirFaceGreyed) {
   const int disabledInk = qGray(palette.color(QPalette::Disabled, QPalette::ButtonText).rgb());
   const int enabledInk = qGray(palette.color(QPalette::Active, QPalette::ButtonText).rgb());
   ASSERT_GT(disabledInk, enabledInk + 40);
-  EXPECT_LE(darkest(1), enabledInk + 40);
-  EXPECT_GE(darkest(2), disabledInk - 40)
-      << "nothing on the disabled button is drawn darker than its text";
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_LE(darkest(2 * i + 1), enabledInk + 40) << icons[i];
+    EXPECT_GE(darkest(2 * i + 2), disabledInk - 40)
+        << icons[i] << ": nothing on the disabled button is drawn darker than its text";
+  }
 }
 
 // An entry takes no more characters than its string picture holds, so what the user sees is
