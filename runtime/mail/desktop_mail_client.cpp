@@ -148,10 +148,24 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
     if (!rt::clip(a).empty()) argv.insert(argv.end(), {"--cc", a});
   for (const auto& a : message.bcc)
     if (!rt::clip(a).empty()) argv.insert(argv.end(), {"--bcc", a});
+  // Recipients come last. xdg-email takes no "--" end of options, so a recipient that starts
+  // with '-' would read as an option: such an entry is refused.
+  std::vector<std::string> recipients;
+  for (const auto& a : message.to) {
+    const std::string to = rt::clip(a);
+    if (to.empty()) continue;
+    if (to[0] == '-') {
+      MailOutcome o;
+      o.errorNumber = mail_error::kProgramFailed;
+      o.errorText = "Not an e-mail address: " + to;
+      return o;
+    }
+    recipients.push_back(to);
+  }
+  // The mail program may read the attachments after this call returns: they live in a folder
+  // of their own under OUTBOX/, apart from the caller's files and from other messages.
+  fs::path folder;
   if (!message.attachments.empty()) {
-    // The mail program may read the files after this call returns: they live in a folder of
-    // their own under OUTBOX/, apart from the caller's files and from other messages.
-    fs::path folder;
     try {
       fs::create_directories(settings_.outbox);
       folder = reserveName(settings_.outbox, "", true);
@@ -166,31 +180,30 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
         argv.insert(argv.end(), {"--attach", file.string()});
       }
     } catch (const std::exception& e) {
+      std::error_code ec;
+      if (!folder.empty()) fs::remove_all(folder, ec);
       MailOutcome o;
       o.errorNumber = mail_error::kNotWritten;
       o.errorText = e.what();
       return o;
     }
   }
-  // Recipients come last. xdg-email takes no "--" end of options, so a recipient that starts
-  // with '-' would read as an option: such an entry is refused.
-  for (const auto& a : message.to) {
-    const std::string to = rt::clip(a);
-    if (to.empty()) continue;
-    if (to[0] == '-') {
-      MailOutcome o;
-      o.errorNumber = mail_error::kProgramFailed;
-      o.errorText = "Not an e-mail address: " + to;
-      return o;
-    }
-    argv.push_back(to);
+  argv.insert(argv.end(), recipients.begin(), recipients.end());
+  MailOutcome o = programOutcome(command, runProgram(argv));
+  // The mail program did not take the message: its copies of the attachments would lie in
+  // OUTBOX/ with nothing to send them.
+  if (!o.handedOver && !folder.empty()) {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
   }
-  return programOutcome(command, runProgram(argv));
+  return o;
 }
 
 MailOutcome DesktopMailClient::compose(const MailMessage& message) {
   if (!settings_.composeCommand.empty()) return runCompose(settings_.composeCommand, message);
-  if (settings_.desktopSession) return runCompose({"xdg-email"}, message);
+  // A desktop without xdg-email installed is no mail program: the draft goes to OUTBOX/.
+  if (settings_.desktopSession && programFound("xdg-email"))
+    return runCompose({"xdg-email"}, message);
   return saveToOutbox(message, true);
 }
 

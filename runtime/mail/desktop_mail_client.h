@@ -3,7 +3,8 @@
 //
 // compose: hands the message to the desktop mail program's compose window:
 //   1. the configured compose command, when one is set;
-//   2. else xdg-email, when a desktop session is running (DISPLAY or WAYLAND_DISPLAY);
+//   2. else xdg-email, when a desktop session is running (DISPLAY or WAYLAND_DISPLAY) and
+//      xdg-email is installed;
 //   3. else the message is written as a draft .eml file (attachments embedded) into OUTBOX/ of
 //      the data folder, and the outcome says where.
 //   The compose command takes xdg-email's arguments (--subject, --body, --cc, --bcc, --attach

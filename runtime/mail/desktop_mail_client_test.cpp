@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "runtime/mail/program_run.h"
 #include "testing/mail_test_support.h"
 
@@ -87,6 +89,30 @@ TEST_F(DesktopMailClientTest, AFailingOrMissingProgramIsReportedWithItsStatusAnd
   o = DesktopMailClient(s).compose(message());
   EXPECT_FALSE(o.handedOver);
   EXPECT_EQ(o.errorNumber, mail_error::kNotStarted);
+  // The copies of the attachments made for a program that never took them are gone.
+  EXPECT_TRUE(fs::is_empty(dir.path() / "OUTBOX"));
+}
+
+TEST_F(DesktopMailClientTest, OnADesktopXdgEmailIsUsedOnlyWhereItIsInstalled) {
+  const char* before = std::getenv("PATH");
+  const std::string savedPath = before ? before : "";
+  const fs::path bin = dir.path() / "bin";
+  fs::create_directories(bin);
+  setenv("PATH", bin.c_str(), 1);
+  auto s = settings();
+  s.desktopSession = true;
+  // No xdg-email: the draft is written into OUTBOX/ as it is without a desktop.
+  MailOutcome o = DesktopMailClient(s).compose(message());
+  EXPECT_TRUE(o.handedOver) << o.errorText;
+  EXPECT_EQ(o.savedAs.extension(), ".eml");
+
+  const auto args = dir.path() / "args.txt";
+  test::writeProgram(bin / "xdg-email", "echo \"$@\" > '" + args.string() + "'\n");
+  o = DesktopMailClient(s).compose(message());
+  setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_TRUE(o.handedOver) << o.errorText;
+  EXPECT_TRUE(o.savedAs.empty());
+  EXPECT_NE(test::readFile(args).find("--subject Bank File"), std::string::npos);
 }
 
 TEST_F(DesktopMailClientTest, WithoutAProgramOrADesktopTheMessageBecomesADraftInTheOutbox) {
