@@ -16,11 +16,6 @@ void SelectBankAccountinQuindle();
 
 namespace quindle::bankui {
 
-rt::ui::Binding bindDate(rt::Date& d) {
-  return {[&d] { return rt::Value(d); },
-          [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
-}
-
 rt::ui::Binding bindNumber(uint32_t& n) {
   return {[&n] { return rt::Value(static_cast<int64_t>(n)); },
           [&n](const rt::Value& v) {

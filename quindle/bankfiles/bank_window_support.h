@@ -22,7 +22,8 @@ namespace quindle::bankui {
 inline constexpr long kWhite = 0xFFFFFF;
 inline constexpr long kNoColour = -1;
 
-rt::ui::Binding bindDate(rt::Date& d);
+using rt::ui::bindDate;
+// A check number: a negative entry stores 0, one too large for it the largest.
 rt::ui::Binding bindNumber(uint32_t& n);
 
 // The start of a bank criteria window's structure: its title, size, the library's icon and help

@@ -13,6 +13,7 @@
 #include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
+#include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/control_def_builder.h"
@@ -186,7 +187,7 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     if (!rt::clip(m_.BANKACCOUNT).empty() &&
         bankui::refusedForPayroll(win(), kAccount, m_.BANKACCOUNT))
       return;
-    m_.CSVPATH = rt::clip(m_.CSVFOLDER) + "\\" + rt::clip(m_.FILEFORCSV);
+    m_.CSVPATH = rt::Paths::inFolder(rt::clip(m_.CSVFOLDER), rt::clip(m_.FILEFORCSV));
     auto missing = [&](const char* text, int focus) {
       bankui::refuse(text, "Missing Data");
       win().select(focus);

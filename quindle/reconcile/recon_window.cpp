@@ -356,9 +356,8 @@ void ReconciliationWindow::startReconciliation() {
   }
   invalid(
       "You Have Already Started A Reconciliation. If You Have Made Any New Entries To This Bank "
-      "Account Since "
-      "That Time, They Will Not Be Reflected Here.  Choose Cancel And Start Again If That Is The "
-      "Case.",
+      "Account Since That Time, They Will Not Be Reflected Here.  Choose Cancel And Start Again "
+      "If That Is The Case.",
       "Caution");
   loadedAccount_ = m_.AccountToRec;
   m_.PeriodAnswer = 'Y';
@@ -541,13 +540,7 @@ void ReconciliationWindow::takeAccount() {
   // loaded account is given up only once the new one is loaded.
   std::unique_ptr<cmn::DataClaim> claim;
   const std::string account = rt::clip(m_.AccountToRec);
-  if (!account.empty() && !(claim_ && rt::sameTextNoCase(account, claimedAccount_))) {
-    claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
-    if (!claim->held()) {
-      claim->refuse("Bank account " + account);
-      return keepLoaded();
-    }
-  }
+  if (!account.empty() && !newClaim(account, claim)) return keepLoaded();
   const bool listsEmpty = checks_->empty() && deposits_->empty();
   if (workFileNeedsRebuild(m_.AccountToRec, loadedAccount_, listsEmpty)) {
     LoadRequest r{m_.AccountToRec,  m_.PeriodEnd,     rt::clip(m_.InclPY) == "Y",
@@ -575,10 +568,7 @@ void ReconciliationWindow::takeAccount() {
       }
     m_.ClearedCheckBal = m_.ClearedTransBal = rt::Decimal();
   }
-  if (claim) {
-    claim_ = std::move(claim);
-    claimedAccount_ = account;
-  }
+  keepClaim(std::move(claim), account);
   refreshLists();
   recomputeBalances();
   win().display();
@@ -588,15 +578,30 @@ void ReconciliationWindow::takeAccount() {
 // Another process (or window) reconciling it refuses the claim, and the one held stays.
 bool ReconciliationWindow::claimAccount(const std::string& account) {
   const std::string wanted = rt::clip(account);
-  if (claim_ && rt::sameTextNoCase(wanted, claimedAccount_)) return true;
-  auto claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(wanted));
-  if (!claim->held()) {
-    claim->refuse("Bank account " + wanted);
-    return false;
-  }
-  claim_ = std::move(claim);
-  claimedAccount_ = wanted;
+  std::unique_ptr<cmn::DataClaim> claim;
+  if (!newClaim(wanted, claim)) return false;
+  keepClaim(std::move(claim), wanted);
   return true;
+}
+
+// Claims `account` (clipped) unless this window holds its claim already: `claim` then stays empty.
+// False, after saying who holds it, when another process or window reconciles the account.
+bool ReconciliationWindow::newClaim(const std::string& account,
+                                    std::unique_ptr<cmn::DataClaim>& claim) const {
+  if (claim_ && rt::sameTextNoCase(account, claimedAccount_)) return true;
+  claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
+  if (claim->held()) return true;
+  claim->refuse("Bank account " + account);
+  claim.reset();
+  return false;
+}
+
+// Makes a new claim the window's own, in place of the one it held; no claim keeps the one held.
+void ReconciliationWindow::keepClaim(std::unique_ptr<cmn::DataClaim> claim,
+                                     const std::string& account) {
+  if (!claim) return;
+  claim_ = std::move(claim);
+  claimedAccount_ = account;
 }
 
 // The account entry's steps have run for the account shown: it is the loaded one and claimed.
@@ -679,8 +684,7 @@ void ReconciliationWindow::takeOk() {
     case CommitOutcome::OtherAccount:
       invalid(
           "The work file now holds the items of another account, loaded by another window since "
-          "this one "
-          "loaded them. Nothing was committed: choose Cancel and start again.",
+          "this one loaded them. Nothing was committed: choose Cancel and start again.",
           "Invalid");
       return;
     case CommitOutcome::Failed:

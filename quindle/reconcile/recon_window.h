@@ -56,6 +56,8 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   void restoreTags();
   void takeAccount();
   bool claimAccount(const std::string& account);
+  bool newClaim(const std::string& account, std::unique_ptr<cmn::DataClaim>& claim) const;
+  void keepClaim(std::unique_ptr<cmn::DataClaim> claim, const std::string& account);
   bool accountAccepted() const;
   void takeLookup();
   void takeAdjustments();

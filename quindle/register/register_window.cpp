@@ -18,6 +18,7 @@
 #include "quindle/register/register_selection.h"
 #include "quindle/register/register_window_def.h"
 #include "runtime/core/ini_file.h"
+#include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/file_dialog.h"
@@ -261,7 +262,7 @@ class RegisterWindow : public cmn::WindowProcedure {
 
   void takeRun(int button) {
     Update();
-    m_.CSVPATH = rt::clip(m_.CSVFOLDER) + "\\" + rt::clip(m_.FILEFORCSV);
+    m_.CSVPATH = rt::Paths::inFolder(rt::clip(m_.CSVFOLDER), rt::clip(m_.FILEFORCSV));
     if (!blank(m_.BANK) && bankui::refusedForPayroll(win(), kBank, m_.BANK)) return;
     m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
     m_.PDFFLAG = button == kPdf ? "Y" : "N";

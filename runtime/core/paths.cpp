@@ -178,6 +178,16 @@ fs::path Paths::resolve(std::string_view windowsPath) {
   return joinCaseInsensitive(currentFolder(), p);
 }
 
+std::string Paths::inFolder(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  const bool ofThisMachine = !path.empty() && path[0] == '/';
+  if (!ofThisMachine)
+    path += '\\';
+  else if (path.back() != '/')
+    path += '/';
+  return path.append(name);
+}
+
 fs::path Paths::underData(std::string_view rel) {
   return joinCaseInsensitive(dataFolder(), rel);
 }

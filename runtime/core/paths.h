@@ -41,6 +41,10 @@ class RT_CORE_API Paths {
 
   // Maps one Windows path by the rules above.
   static std::filesystem::path resolve(std::string_view windowsPath);
+  // The name of a file in a folder the user typed or chose (a CSV folder): a folder of this
+  // machine ("/home/ann/csv") is joined with a slash, so the file lands inside it and not beside it
+  // under a name holding a backslash; any other folder ("C:\DOCS") with a backslash, as written.
+  static std::string inFolder(std::string_view folder, std::string_view name);
   // A path relative to the data folder, e.g. underData("REPORTS\\RPTINI\\ARRPTS.INI").
   static std::filesystem::path underData(std::string_view rel);
   // A path relative to the program folder, e.g. underProgram("CSVCR.INI").

@@ -72,4 +72,22 @@ TEST_F(PathsTest, ABackslashInAFolderOfThisMachineIsPartOfItsName) {
   EXPECT_EQ(rt::Paths::resolve("/srv/a\\..\\b/LOGO.BMP"), fs::path("/srv/a\\..\\b/LOGO.BMP"));
 }
 
+// A CSV folder chosen in the folder dialog is a folder of this machine: the file goes inside it.
+TEST_F(PathsTest, AFileNameJoinsTheFolderItWasChosenFor) {
+  fs::create_directories(root / "csv");
+  const std::string csv = (root / "csv").string();
+  struct Case {
+    std::string folder;
+    fs::path expected;
+  } cases[] = {
+      {csv, root / "csv" / "REG.CSV"},
+      {csv + "/", root / "csv" / "REG.CSV"},
+      {"C:\\DOCS\\QEVCSV", root / "drives" / "c" / "DOCS" / "QEVCSV" / "REG.CSV"},
+      {"", root / "settings" / "REG.CSV"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rt::Paths::resolve(rt::Paths::inFolder(c.folder, "REG.CSV")), c.expected) << c.folder;
+  EXPECT_EQ(rt::Paths::inFolder("C:\\DOCS", "REG.CSV"), "C:\\DOCS\\REG.CSV");
+}
+
 }  // namespace

@@ -38,8 +38,8 @@ struct SmtpServer {
   bool authenticate = false;  // AUTH with the user name and password below
   std::string userName;
   std::string password;
-  std::string
-      caFile;  // a PEM file of certificates to trust instead of the system's; "": the system's
+  // A PEM file of certificates to trust instead of the system's; "": the system's.
+  std::string caFile;
   long connectTimeoutSeconds = 20;  // the connection and the server's greeting and handshake
   // A send in which no byte moves (no reply awaited comes, no part of the message goes out) for
   // this long ends with libcurl's timeout error (28): a stalled server holds a run only so long.

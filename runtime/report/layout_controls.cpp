@@ -27,11 +27,6 @@ Control& Control::named(std::string controlName) {
   return *this;
 }
 
-Control& Control::withFeq(int number) {
-  feq = number;
-  return *this;
-}
-
 Control& Control::showing(std::string shown) {
   text = std::move(shown);
   return *this;

@@ -18,8 +18,8 @@ struct PreviewRequest {
   PageList pages;  // page files, in order
   std::string jobName;
   std::string settingsFile;  // "RIROVEDU.INI", or "ZORIZIZ.INI" for the statement reports
-  std::filesystem::path
-      settingsPath;           // the settings file mapped through rt::Paths (filled by preview())
+  // The settings file mapped through rt::Paths (filled by preview()).
+  std::filesystem::path settingsPath;
   std::string textSaveName;   // "~" + the report's text file name
   bool offersPdf = false;     // the "Create PDF on Exit" button is shown
   std::string pdfButtonText;  // "Create PDF on Exit"

@@ -44,15 +44,6 @@ Control& Report::control(std::string_view name) {
   throw std::out_of_range("no control " + std::string(name));
 }
 
-Control& Report::control(int feq) {
-  for (Band& b : layout_.bands) {
-    for (Control& c : b.controls) {
-      if (feq != 0 && c.feq == feq) return c;
-    }
-  }
-  throw std::out_of_range("no control number " + std::to_string(feq));
-}
-
 void Report::setRunDateTime(Date date, Time time) {
   runDateValue_ = date;
   runTimeValue_ = time;

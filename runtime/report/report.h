@@ -35,10 +35,9 @@ class RT_REPORT_API Report {
   Report& operator=(const Report&) = delete;
 
   ReportLayout& layout() { return layout_; }
-  // Bands and controls by name or field number; throw std::out_of_range when unknown.
+  // Bands and controls by name; throw std::out_of_range when unknown.
   Band& band(std::string_view name);
   Control& control(std::string_view name);
-  Control& control(int feq);
   // A control through a handle resolved when the layout was built (ReportLayout::handle): no
   // search. Throws std::out_of_range for a handle that is not of this layout.
   Control& control(ControlHandle h) { return layout_.control(h); }

@@ -47,7 +47,6 @@ enum class ImageFit { Stretch, KeepAspect };
 // String means "as wide as its text".
 struct RT_REPORT_API Control {
   std::string name{};  // use name, e.g. "LOC:CONAME" or "?Title"
-  int feq = 0;         // field number, 0 when none
   ControlKind kind = ControlKind::String;
   Rect at;
   bool hidden = false;
@@ -65,7 +64,6 @@ struct RT_REPORT_API Control {
   // Chained settings for building a layout (defined with the builders of layout_controls.h):
   // caption("Total", at).aligned(Justify::Right).inFont(arial(9, true)).
   Control& named(std::string controlName);
-  Control& withFeq(int number);
   Control& showing(std::string shown);
   Control& withPicture(std::string displayPicture);
   Control& aligned(Justify how);

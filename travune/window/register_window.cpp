@@ -11,6 +11,7 @@
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/file_dialog.h"
@@ -40,19 +41,6 @@ constexpr long kWindowColour = 0x80000005;  // the system's window background
 
 bool blank(const std::string& s) {
   return rt::clip(s).empty();
-}
-
-rt::ui::Binding bindChar(char& c) {
-  return {[&c] { return rt::Value(std::string(1, c)); },
-          [&c](const rt::Value& v) {
-            const std::string s = v.toString();
-            c = s.empty() ? ' ' : s.front();
-          }};
-}
-
-rt::ui::Binding bindDate(rt::Date& d) {
-  return {[&d] { return rt::Value(d); },
-          [&d](const rt::Value& v) { d = static_cast<rt::Date>(v.toInt()); }};
 }
 
 rt::ui::Binding bindUnsigned(uint32_t& u) {
@@ -154,6 +142,8 @@ RegisterCriteriaWindow::RegisterCriteriaWindow()
       m_(registerModule().snapshot()) {}
 
 rt::ui::Bindings RegisterCriteriaWindow::bindings() {
+  using rt::ui::bindChar;
+  using rt::ui::bindDate;
   using rt::ui::bindInt;
   using rt::ui::bindString;
   return {
@@ -607,7 +597,7 @@ Level RegisterCriteriaWindow::TakeAccepted() {
 }
 
 void RegisterCriteriaWindow::takeRun(int button) {
-  m_.CsvPath = rt::clip(m_.CsvFolder) + "\\" + rt::clip(m_.FileForCsv);
+  m_.CsvPath = rt::Paths::inFolder(rt::clip(m_.CsvFolder), rt::clip(m_.FileForCsv));
   Update();
   m_.PreviewFlag = button == kPreview ? 1 : 0;
   m_.PdfFlag = button == kPdf ? 'Y' : 'N';

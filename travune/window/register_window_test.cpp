@@ -136,6 +136,24 @@ TEST_F(RegisterWindowTest, AnEmployeeTypedInIssueDateOrderLimitsTheRunToThatEmpl
   EXPECT_EQ(printer->jobs.size(), 2u);
 }
 
+// A CSV folder outside the data folder, as the folder dialog gives it, holds the CSV file; the
+// file does not land beside the folder under a name with a backslash in it.
+TEST_F(RegisterWindowTest, TheCsvFileIsWrittenIntoAFolderOutsideTheDataFolder) {
+  // Beside the test's folders, so that no folder of the program holds it.
+  const std::filesystem::path exports = root.parent_path() / (root.filename().string() + "_csv");
+  std::filesystem::create_directories(exports);
+  EXPECT_EQ(run(statusAndType() +
+                "choose ?MOD:ReportType \"No earnings or deductions\"\n"
+                "check ?MOD:CsvFile on\n"
+                "type ?MOD:CsvFolder \"" +
+                exports.string() + "\"\npress \" &Print\"\n"),
+            "");
+  EXPECT_TRUE(std::filesystem::exists(exports / "VELK01.CSV"));
+  EXPECT_FALSE(std::filesystem::exists(exports.string() + "\\VELK01.CSV"));
+  std::filesystem::remove_all(exports);
+  std::filesystem::remove(exports.string() + "\\VELK01.CSV");
+}
+
 TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettings) {
   glo::GLO_SECUSERPASSWORD.set("CLERK");
   auto& users = glo::QEVUSERS;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "runtime/ui/binding.h"
+#include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/window.h"
 #include "runtime/ui/window_manager.h"
@@ -11,17 +12,16 @@ namespace zorpel {
 
 namespace {
 
-using rt::ui::ControlDef;
 using rt::ui::ControlType;
 using rt::ui::Level;
 
 constexpr int kLine = 1;
+constexpr int kCancel = 2;
 
 // The line the window shows while the statement of `customer` (the `n`th of `total`) is sent.
 std::string sendingLine(const std::string& customer, size_t n, size_t total) {
   return fmt::format("Sending the statement of {}, {} of {}", customer, n, total);
 }
-constexpr int kCancel = 2;
 
 rt::ui::WindowDef sendWindowDef() {
   rt::ui::WindowDef d;
@@ -30,23 +30,8 @@ rt::ui::WindowDef sendWindowDef() {
   d.h = 48;
   d.icon = "TOLVEN9Q.ICO";
   d.timer = 1;
-  ControlDef line;
-  line.feq = kLine;
-  line.type = ControlType::String;
-  line.use = "?LOC:SENDING";
-  line.x = 6;
-  line.y = 6;
-  line.w = 188;
-  line.h = 10;
-  ControlDef cancel;
-  cancel.feq = kCancel;
-  cancel.type = ControlType::Button;
-  cancel.text = "&Cancel";
-  cancel.x = 75;
-  cancel.y = 26;
-  cancel.w = 50;
-  cancel.h = 14;
-  d.controls = {line, cancel};
+  rt::ui::addControl(d, kLine, ControlType::String, "?LOC:SENDING", "", 6, 6, 188, 10);
+  rt::ui::addControl(d, kCancel, ControlType::Button, "", "&Cancel", 75, 26, 50, 14);
   return d;
 }
 

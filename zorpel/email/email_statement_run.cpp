@@ -37,18 +37,6 @@ std::string clipped(const std::string& s) {
   return rt::clip(s);
 }
 
-std::optional<CriteriaFailure> range(const std::string& start, std::string& end, const char* field,
-                                     int focus) {
-  if (!clipped(start).empty()) {
-    if (clipped(end).empty()) end = start;
-    if (clipped(end) < clipped(start))
-      return CriteriaFailure{criteria_error::kEndBeforeStart, field, focus};
-    return std::nullopt;
-  }
-  if (!clipped(end).empty()) return CriteriaFailure{criteria_error::kIncompleteRange, field, focus};
-  return std::nullopt;
-}
-
 // The statement of `cust` alone, previewed (the preview offers `pdf` as "Create PDF on Exit") or
 // written into `pdf`; true when the customer gets no statement.
 bool printStatement(const StatementModule& m, const std::string& cust,
@@ -135,21 +123,12 @@ std::string send(const std::string& to, const std::string& body, const std::file
 std::optional<CriteriaFailure> validateEmailCriteria(StatementModule& m) {
   std::optional<CriteriaFailure> f;
   if (m.ReportOrderCode == 'C' &&
-      (f = range(m.StartCustCode, m.EndCustCode, "Customer Code", kStartCustCode)))
+      (f = checkRange(m.StartCustCode, m.EndCustCode, "Customer Code", kStartCustCode)))
     return f;
-  if ((f = range(m.StartBillingCycle, m.EndBillingCycle, "Billing Cycle", kStartCycle))) return f;
-  if ((f = range(m.StartCustType, m.EndCustType, "Customer Type", kStartCustType))) return f;
-  const int periods[4] = {m.AgingPeriod1, m.AgingPeriod2, m.AgingPeriod3, m.AgingPeriod4};
-  const int entries[4] = {kAging1, kAging2, kAging3, kAging4};
-  for (int n = 0; n < 4; ++n)
-    if (periods[n] == 0)
-      return CriteriaFailure{criteria_error::kInvalid, "Aging Period " + std::to_string(n + 1),
-                             entries[n]};
-  for (int n = 0; n < 3; ++n)
-    if (periods[n] >= periods[n + 1])
-      return CriteriaFailure{criteria_error::kAgingOrder, "Aging Period " + std::to_string(n + 1),
-                             entries[n]};
-  return std::nullopt;
+  if ((f = checkRange(m.StartBillingCycle, m.EndBillingCycle, "Billing Cycle", kStartCycle)))
+    return f;
+  if ((f = checkRange(m.StartCustType, m.EndCustType, "Customer Type", kStartCustType))) return f;
+  return checkAgingPeriods(m, {kAging1, kAging2, kAging3, kAging4});
 }
 
 std::vector<std::string> selectEmailCustomers(const StatementModule& m) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/related_files_open.h"
 #include "common/report/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
@@ -20,21 +21,6 @@ using letters::LetterCustomer;
 namespace {
 
 constexpr const char* kLetter = "Letter";
-
-// The files of the run, open for it and closed on every way out.
-class LetterFilesOpen {
- public:
-  LetterFilesOpen() {
-    glo::AR01COMPANY.Relate.Open();
-    glo::AR02CUSTOMER.Relate.Open();
-  }
-  ~LetterFilesOpen() {
-    glo::AR02CUSTOMER.Relate.Close();
-    glo::AR01COMPANY.Relate.Close();
-  }
-  LetterFilesOpen(const LetterFilesOpen&) = delete;
-  LetterFilesOpen& operator=(const LetterFilesOpen&) = delete;
-};
 
 LetterCustomer customerFromBuffer() {
   const auto& c = glo::AR02CUSTOMER;
@@ -225,7 +211,7 @@ CollectionLetterControls collectionLetterControls(const ReportLayout& layout) {
 }
 
 cmn::ReportResult runCollectionLetters(const CollectModule& m, cmn::OutputPlan plan) {
-  LetterFilesOpen files;
+  cmn::RelatedFilesOpen files{&glo::AR01COMPANY, &glo::AR02CUSTOMER};
   // The letter text: the stored row, or in the sample preview the text the form holds now.
   const std::string text = rt::clip(glo::AR19COLLECTLETTER.Text.str());
   LetterRun letters(m);

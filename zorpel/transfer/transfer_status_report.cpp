@@ -43,9 +43,12 @@ ReportLayout transferStatusLayout() {
                          field("ARCMP:COMPANYNAME", {1042, 21, 5573, 208}, "@s40", Justify::Center),
                          caption("Transfer Closed Invoices To History Status Messages",
                                  {1042, 208, 5573, 208}, Justify::Center),
-                         caption("Date:", {73, 52, 0, 170}),
+                         // The run date and time stand close to their captions: the captions
+                         // are set smaller than the report's 10 points so that they end before
+                         // the values begin.
+                         caption("Date:", {73, 52, 0, 170}).inFont(arial(8)),
                          runDate({396, 63, 900, 170}).named("?RunDate").withPicture("@D1"),
-                         caption("Time:", {73, 240, 0, 170}),
+                         caption("Time:", {73, 240, 0, 170}).inFont(arial(8)),
                          runTime({396, 240, 900, 170}).named("?RunTime").withPicture("@T3"),
                          caption("Page:", {6635, 52, 0, 170}),
                          pageNumber({7042, 52, 400, 170}).named("?PageNumber").withPicture("@N4"),

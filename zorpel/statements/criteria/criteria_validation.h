@@ -36,4 +36,13 @@ struct CriteriaFailure {
 // under statement order N). Fills empty range ends from their starts.
 std::optional<CriteriaFailure> validateCriteria(StatementModule& m, CriteriaKind kind);
 
+// The parts every statement choice window checks alike.
+// One range: an empty end takes the start; an end before its start fails, and so does an end
+// without a start (named incompleteField when given, else field). `focus`: the start's control.
+std::optional<CriteriaFailure> checkRange(const std::string& start, std::string& end,
+                                          const char* field, int focus,
+                                          const char* incompleteField = nullptr);
+// The four aging periods: each given, and each shorter than the next. `entries`: their controls.
+std::optional<CriteriaFailure> checkAgingPeriods(const StatementModule& m, const int (&entries)[4]);
+
 }  // namespace zorpel

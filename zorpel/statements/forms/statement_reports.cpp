@@ -1,5 +1,6 @@
 #include "zorpel/statements/forms/statement_reports.h"
 
+#include <string_view>
 #include <utility>
 
 #include "runtime/core/strings.h"
@@ -18,22 +19,6 @@ StatementReport statementReportForForm(char form) {
     default:
       return StatementReport::FormD;
   }
-}
-
-std::string_view statementReportName(StatementReport report) {
-  switch (report) {
-    case StatementReport::FormA:
-      return "PrintStatementA";
-    case StatementReport::FormB:
-      return "PrintStatementB";
-    case StatementReport::FormC:
-      return "PrintStatementC";
-    case StatementReport::FormD:
-      return "PrintStatementD";
-    case StatementReport::Preliminary:
-      return "PrintPreliminaryStatement";
-  }
-  return "";
 }
 
 StatementReportResult runStatementReport(StatementReport report, const StatementModule& choices,

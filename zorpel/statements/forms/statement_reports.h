@@ -8,7 +8,6 @@
 // Thread-safety: run on the caller's thread; the module variables are guarded by their module.
 
 #include <string>
-#include <string_view>
 
 #include "common/report/output_plan.h"
 #include "zorpel/statements/engine/statement_module.h"
@@ -20,9 +19,6 @@ enum class StatementReport { FormA, FormB, FormC, FormD, Preliminary };
 
 // The statement report for a company's statement form 'A' to 'D' (form D for any other).
 StatementReport statementReportForForm(char form);
-// The exported procedure the report also runs as: "PrintStatementA" ...
-// "PrintPreliminaryStatement".
-std::string_view statementReportName(StatementReport report);
 
 // Who writes the company's last statement date after a run. The statement criteria window writes
 // it itself after every run it starts; the report then leaves it.
