@@ -14,7 +14,9 @@
 #include <ctime>
 #include <fstream>
 
+#include "runtime/core/file_commit.h"
 #include "runtime/core/ini_file.h"
+#include "runtime/core/owned_files.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/mime_writer.h"
@@ -27,6 +29,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDefaultSendmail = "/usr/sbin/sendmail";
+
+// Messages being written into OUTBOX/: ".qev-eml-<pid>-XXXXXX" until they are complete.
+constexpr const char* kTempPrefix = ".qev-eml-";
 
 bool envSet(const char* name) {
   const char* v = std::getenv(name);
@@ -62,6 +67,72 @@ fs::path reserveName(const fs::path& folder, const std::string& extension, bool 
   }
   throw std::runtime_error(std::string("cannot create a file in ") + folder.string() + ": " +
                            std::strerror(errno));
+}
+
+void writeAll(int fd, const std::string& bytes, const fs::path& shown) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error("cannot write " + shown.string());
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+// Writes a message into the outbox so that a mail program (or the user) never finds half of one
+// there: the bytes go to a temporary file, flushed to the disk, which then takes a new ".eml"
+// name by a hard link (never replacing a message of another call); where links are not
+// supported, a reserved empty name is replaced by a rename. Temporary files of killed writers
+// are removed here. Returns the message's file.
+fs::path writeWhole(const fs::path& outbox, const std::string& bytes) {
+  removeLeftoversOfEndedProcesses(outbox, kTempPrefix);
+  std::string temp = (outbox / (ownedTempPrefix(kTempPrefix) + "XXXXXX")).string();
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot create a file in " + outbox.string());
+  reportFileStep(FileStep::TempCreated, temp);
+  try {
+    writeAll(fd, bytes, temp);
+    if (::fsync(fd) != 0) throw std::runtime_error("cannot write " + temp);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  const bool closed = ::close(fd) == 0;
+  if (!closed) {
+    ::unlink(temp.c_str());
+    throw std::runtime_error("cannot write " + temp);
+  }
+  reportFileStep(FileStep::TempComplete, temp);
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 10000; ++attempt) {
+    const fs::path p =
+        outbox / fmt::format("{}-{}-{}.eml", stamp(), getpid(), counter.fetch_add(1));
+    if (::link(temp.c_str(), p.c_str()) == 0) {
+      ::unlink(temp.c_str());
+      reportFileStep(FileStep::Renamed, p);
+      syncFolder(outbox);
+      return p;
+    }
+    if (errno == EEXIST) continue;
+    // A file system without hard links: the name is reserved empty, then replaced whole.
+    try {
+      const fs::path reserved = reserveName(outbox, ".eml", false);
+      if (const int err = renameDurably(temp, reserved)) {
+        ::unlink(reserved.c_str());
+        throw std::runtime_error("cannot write " + reserved.string() + ": " +
+                                 std::strerror(err));
+      }
+      return reserved;
+    } catch (...) {
+      ::unlink(temp.c_str());
+      throw;
+    }
+  }
+  ::unlink(temp.c_str());
+  throw std::runtime_error("cannot create a file in " + outbox.string());
 }
 
 std::string failureText(const std::vector<std::string>& command, const ProgramResult& r) {
@@ -123,15 +194,10 @@ MailOutcome DesktopMailClient::saveToOutbox(const MailMessage& message, bool dra
   MailOutcome o;
   try {
     fs::create_directories(settings_.outbox);
-    const fs::path file = reserveName(settings_.outbox, ".eml", false);
     MimeOptions options;
     options.draft = draft;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << mimeMessage(withSender(message), options);
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    o.savedAs = writeWhole(settings_.outbox, mimeMessage(withSender(message), options));
     o.handedOver = true;
-    o.savedAs = file;
   } catch (const std::exception& e) {
     o.errorNumber = mail_error::kNotWritten;
     o.errorText = e.what();

@@ -57,7 +57,8 @@ class RT_MAIL_API DesktopMailClient : public MailClient {
   MailOutcome compose(const MailMessage& message) override;
   MailOutcome send(const MailMessage& message) override;
 
-  // Writes the message as a new .eml file in OUTBOX/ (created when missing).
+  // Writes the message as a new .eml file in OUTBOX/ (created when missing), whole: it takes its
+  // name only once every byte is on the disk, so a killed run leaves no part of a message there.
   MailOutcome saveToOutbox(const MailMessage& message, bool draft);
 
  private:

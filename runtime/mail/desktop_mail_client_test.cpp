@@ -3,6 +3,11 @@
 #include "runtime/mail/desktop_mail_client.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "runtime/core/file_commit.h"
 
 #include <cstdlib>
 
@@ -129,6 +134,42 @@ TEST_F(DesktopMailClientTest, WithoutAProgramOrADesktopTheMessageBecomesADraftIn
   EXPECT_NE(parsed.find("Attachment: CHECKS.TXT 13 "), std::string::npos) << parsed;
   // A second message gets a file of its own.
   EXPECT_NE(client.compose(message()).savedAs, o.savedAs);
+}
+
+FileStep killAt = FileStep::Reserved;
+void killAtStep(FileStep step, const fs::path&) {
+  if (step == killAt) ::raise(SIGKILL);
+}
+
+std::vector<std::string> outboxFiles(const fs::path& outbox) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(outbox)) names.push_back(e.path().filename());
+  return names;
+}
+
+// The program killed while it writes a draft (as a power cut or kill -9 would end it): the outbox
+// holds no message, never a part of one, and the next message written clears what was left.
+TEST_F(DesktopMailClientTest, AKilledWriteLeavesNoPartOfAMessageInTheOutbox) {
+  DesktopMailClient client(settings());
+  const fs::path outbox = dir.path() / "OUTBOX";
+  for (FileStep step : {FileStep::TempCreated, FileStep::TempComplete}) {
+    killAt = step;
+    const MailMessage m = message();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      setFileStepObserver(killAtStep);
+      client.compose(m);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    for (const std::string& name : outboxFiles(outbox))
+      EXPECT_NE(fs::path(name).extension(), ".eml") << name;
+  }
+  const MailOutcome o = client.compose(message());
+  ASSERT_TRUE(o.handedOver) << o.errorText;
+  EXPECT_EQ(outboxFiles(outbox), std::vector<std::string>{o.savedAs.filename()});
 }
 
 TEST_F(DesktopMailClientTest, SendGivesTheSubmissionProgramTheMessageOnItsInput) {

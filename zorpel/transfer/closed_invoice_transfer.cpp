@@ -161,7 +161,6 @@ TransferResult ClosedInvoiceTransfer::run() {
 ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::workOpenItemCustomer(Customer& c) {
   const Step step = moveZeroInvoices(c, true);
   if (!sel_.detail && c.invoicesMoved != 0) line(transfer::invoiceSummaryLine(c.invoicesMoved));
-  if (c.invoicesMoved != 0) writeRemitStatistics(c);
   return step;
 }
 
@@ -225,6 +224,11 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c,
     failed(rt::fit(invoice, 8) + " Total Not Zero");
     return Step::Next;
   }
+  // The customer's remit statistics are written in the move's own transaction: an invoice is in
+  // the history exactly when it is counted, whenever the program ends.
+  const transfer::RemitStatistics remitted =
+      remit ? transfer::addRemittedInvoice(c.remit, dates) : c.remit;
+  if (remit) writeRemitStatistics(c.code, remitted);
   if (int r = commitMove(*tx, driverError)) {
     failed(rt::fit(invoice, 8) + " Commit Error: " + std::to_string(r));
     driverFailed("Invoice " + rt::clip(invoice) + " Transfer Not Committed", *driverError);
@@ -234,7 +238,7 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c,
   ++totals_.invoices;
   ++c.invoicesMoved;
   events_.totalsChanged(totals_);
-  if (remit) c.remit = transfer::addRemittedInvoice(c.remit, dates);
+  c.remit = remitted;
   return Step::Next;
 }
 
@@ -315,20 +319,21 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
   return Step::Next;
 }
 
-void ClosedInvoiceTransfer::writeRemitStatistics(const Customer& c) {
+void ClosedInvoiceTransfer::writeRemitStatistics(const std::string& code,
+                                                 const transfer::RemitStatistics& remit) {
   auto& cus = glo::AR02CUSTOMER;
   cus.clear();
-  cus.CustCode = c.code;
+  cus.CustCode = code;
   if (int r = cus.Access.TryFetch("UKCustCode")) {
-    events_.internalError(std::to_string(r), "Retrieve Customer " + rt::fit(c.code, 9) +
+    events_.internalError(std::to_string(r), "Retrieve Customer " + rt::fit(code, 9) +
                                                  " Remit Error. Cannot update remit statistics.");
     return;
   }
-  cus.AvgDaysToRemit = c.remit.average;
-  cus.RemitCount = c.remit.count;
+  cus.AvgDaysToRemit = remit.average;
+  cus.RemitCount = remit.count;
   if (int r = cus.Relate.Update(true))
     events_.internalError(std::to_string(r),
-                          "Update Customer " + rt::fit(c.code, 9) + " Remit Error.");
+                          "Update Customer " + rt::fit(code, 9) + " Remit Error.");
 }
 
 void ClosedInvoiceTransfer::stampTransferDate() {

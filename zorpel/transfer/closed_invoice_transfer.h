@@ -10,8 +10,10 @@
 // Every move (one invoice, or one customer's credit application) is one transaction over the
 // open items, their account rows and the history, with the history rows written inside it: it
 // commits only when every write succeeded and the amounts it moves add up to zero, so an open
-// item never leaves without its history. Totals, status lines of moves and the remit statistics
-// change only after a commit; a failed move leaves its error line and the items as they were.
+// item never leaves without its history. An open-item customer's remit statistics are written in
+// each invoice's move too, so a run that is killed never leaves a moved invoice uncounted. Totals
+// and status lines of moves change only after a commit; a failed move leaves its error line and
+// the items (and statistics) as they were.
 // Thread-safety: one object per run, used on the calling thread (record buffers are per thread).
 
 #include <cstdint>
@@ -78,7 +80,7 @@ class ClosedInvoiceTransfer {
   Step moveZeroInvoices(Customer& customer, bool remit);
   Step moveInvoice(Customer& customer, const std::string& invoice, bool remit);
   Step applyCredits(Customer& customer);
-  void writeRemitStatistics(const Customer& customer);
+  void writeRemitStatistics(const std::string& custCode, const transfer::RemitStatistics& remit);
   void stampTransferDate();
 
   void line(const std::string& text);

@@ -55,13 +55,18 @@ TEST_F(TransferTest, OpenItemCustomerMovesZeroSumInvoicesWholeWithTheirAccountRo
 }
 
 // The program killed at any write of a move: the invoice is open with its account rows, or in the
-// history with them, never both and never neither.
+// history with them and counted in the customer's remit statistics, never both and never neither.
 TEST_F(TransferTest, KilledAtAnyWriteAMoveIsWholeOrNotMade) {
   addCustomer("C1", "O");
   addItem("C1", "INV1", "1", kMar1, "100.00");
   addItem("C1", "INV1", "2", kMar31, "-100.00");
   const long writes = qev::testing::killAtEveryWrite<std::vector<std::string>>(
-      [&] { run(); }, [&] { return everything(); });
+      [&] { run(); },
+      [&] {
+        std::vector<std::string> state = everything();
+        state.push_back(one("SELECT AvgDaysToRemit || '/' || RemitCount FROM AR02CUSTOMER"));
+        return state;
+      });
   EXPECT_GT(writes, 4);
   EXPECT_TRUE(openItems("C1").empty());
 }
