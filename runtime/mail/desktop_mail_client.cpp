@@ -122,8 +122,7 @@ fs::path writeWhole(const fs::path& outbox, const std::string& bytes) {
       const fs::path reserved = reserveName(outbox, ".eml", false);
       if (const int err = renameDurably(temp, reserved)) {
         ::unlink(reserved.c_str());
-        throw std::runtime_error("cannot write " + reserved.string() + ": " +
-                                 std::strerror(err));
+        throw std::runtime_error("cannot write " + reserved.string() + ": " + std::strerror(err));
       }
       return reserved;
     } catch (...) {

@@ -7,10 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "runtime/core/file_commit.h"
-
 #include <cstdlib>
 
+#include "runtime/core/file_commit.h"
 #include "runtime/mail/program_run.h"
 #include "testing/mail_test_support.h"
 
