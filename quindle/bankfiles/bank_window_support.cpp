@@ -6,6 +6,7 @@
 #include "globaldata/globals.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
+#include "runtime/ui/control_colours.h"
 #include "runtime/ui/properties.h"
 #include "runtime/ui/window.h"
 #include "runtime/ui/window_manager.h"
@@ -43,7 +44,7 @@ void enableEntry(rt::ui::Window& w, int feq, bool on) {
     w.enable(feq);
   else
     w.disable(feq);
-  w.setProperty(feq, rt::ui::prop::Background, on ? kWhite : kNoColour);
+  w.setProperty(feq, rt::ui::prop::Background, on ? rt::ui::kWhite : rt::ui::kNoColour);
 }
 
 void refuse(const std::string& text, const std::string& title) {

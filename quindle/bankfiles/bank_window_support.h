@@ -19,9 +19,6 @@ class Window;
 
 namespace quindle::bankui {
 
-inline constexpr long kWhite = 0xFFFFFF;
-inline constexpr long kNoColour = -1;
-
 using rt::ui::bindDate;
 // A check number: a negative entry stores 0, one too large for it the largest.
 rt::ui::Binding bindNumber(uint32_t& n);

@@ -14,6 +14,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
+#include "runtime/ui/control_colours.h"
 #include "runtime/ui/file_dialog.h"
 #include "travune/history/check_history_browse.h"
 #include "travune/layouts/deductions_register.h"
@@ -34,10 +35,6 @@ using rt::ui::Level;
 using namespace regwin;
 
 namespace {
-
-constexpr long kWhite = 0xFFFFFF;
-constexpr long kNoColour = -1;
-constexpr long kWindowColour = 0x80000005;  // the system's window background
 
 bool blank(const std::string& s) {
   return rt::clip(s).empty();
@@ -232,11 +229,11 @@ void RegisterCriteriaWindow::applyOrder() {
       if (on) {
         w.enable(entry);
         w.enable(button);
-        w.setProperty(entry, rt::ui::prop::Background, kWindowColour);
+        w.setProperty(entry, rt::ui::prop::Background, rt::ui::kWindowColour);
       } else {
         w.disable(entry);
         w.disable(button);
-        w.setProperty(entry, rt::ui::prop::Background, kNoColour);
+        w.setProperty(entry, rt::ui::prop::Background, rt::ui::kNoColour);
       }
     }
     if (!fromOn) {
@@ -278,11 +275,11 @@ void RegisterCriteriaWindow::applyEmail() {
   rt::ui::Window& w = win();
   if (m_.EmailPdf == 'Y') {
     w.enable(kEmailAddress);
-    w.setProperty(kEmailAddress, rt::ui::prop::Background, kWhite);
+    w.setProperty(kEmailAddress, rt::ui::prop::Background, rt::ui::kWhite);
     w.disable(kPrint);
   } else {
     w.disable(kEmailAddress);
-    w.setProperty(kEmailAddress, rt::ui::prop::Background, kNoColour);
+    w.setProperty(kEmailAddress, rt::ui::prop::Background, rt::ui::kNoColour);
     w.enable(kPrint);
   }
 }
@@ -302,7 +299,7 @@ void RegisterCriteriaWindow::applyDateExclusion(bool payEndChanged) {
       w.enable(f);
   }
   for (int entry : {others[0], others[2]})
-    if (!filled) w.setProperty(entry, rt::ui::prop::Background, kWhite);
+    if (!filled) w.setProperty(entry, rt::ui::prop::Background, rt::ui::kWhite);
   if (filled) {
     rt::Date& from = payEndChanged ? m_.IssueDateFrom : m_.PayEndFrom;
     rt::Date& to = payEndChanged ? m_.IssueDateTo : m_.PayEndTo;

@@ -9,6 +9,7 @@
 #include "runtime/core/ini_file.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
+#include "runtime/ui/control_colours.h"
 #include "zorpel/email/email_confirmation.h"
 #include "zorpel/email/email_criteria_controls.h"
 #include "zorpel/email/email_criteria_window_def.h"
@@ -28,7 +29,6 @@ using namespace email_criteria;
 
 namespace {
 
-constexpr long kWindowColour = 0x80000005;  // the system's window background
 constexpr size_t kBodyWidth = 200;
 
 bool blank(const std::string& s) {
@@ -108,7 +108,7 @@ void EmailCriteriaWindow::InitAfterPosition() {
   if (m_.ReportOrderCode == 'C') {
     for (int f = kStartCustCode; f <= kEndCustCodeLookup; ++f) w.enable(f);
     for (int f : {kStartCustCode, kEndCustCode})
-      w.setProperty(f, rt::ui::prop::Background, kWindowColour);
+      w.setProperty(f, rt::ui::prop::Background, rt::ui::kWindowColour);
   }
   setMinBalanceControls();
   w.display();

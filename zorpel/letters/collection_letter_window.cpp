@@ -9,6 +9,7 @@
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
+#include "runtime/ui/control_colours.h"
 #include "zorpel/letters/collection_letter_print.h"
 #include "zorpel/letters/collection_letter_window_def.h"
 #include "zorpel/zorpel_frame.h"
@@ -21,10 +22,6 @@ using namespace letter_window;
 namespace {
 
 constexpr const char* kSection = "ARLTR";
-constexpr long kWhite = 0xFFFFFF;
-constexpr long kNoColour = -1;
-constexpr long kWindowColour = 0x80000005;
-constexpr long kButtonFaceColour = 0x8000000F;
 
 struct Order {
   char code;
@@ -172,7 +169,7 @@ void CollectionLetterWindow::setRangeGroups() {
     const bool on = o.code == m_.StatementOrderCode;
     for (int f = o.first + 1; f <= o.last; ++f) on ? w.enable(f) : w.disable(f);
     for (int entry : {o.first + 1, o.first + 4})
-      w.setProperty(entry, rt::ui::prop::Background, on ? kWhite : kNoColour);
+      w.setProperty(entry, rt::ui::prop::Background, on ? rt::ui::kWhite : rt::ui::kNoColour);
   }
 }
 
@@ -180,10 +177,10 @@ void CollectionLetterWindow::takeMinimum() {
   m_.MinBalanceFlag = minFlag_ == "Y" ? 'Y' : 'N';
   if (m_.MinBalanceFlag == 'Y') {
     win().enable(kMinAmount);
-    win().setProperty(kMinAmount, rt::ui::prop::Background, kWindowColour);
+    win().setProperty(kMinAmount, rt::ui::prop::Background, rt::ui::kWindowColour);
   } else {
     win().disable(kMinAmount);
-    win().setProperty(kMinAmount, rt::ui::prop::Background, kButtonFaceColour);
+    win().setProperty(kMinAmount, rt::ui::prop::Background, rt::ui::kButtonFaceColour);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "globaldata/select_lists/select_customers.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/strings.h"
+#include "runtime/ui/control_colours.h"
 #include "zorpel/transfer/transfer_module.h"
 #include "zorpel/transfer/transfer_user_action.h"
 #include "zorpel/transfer/transfer_window.h"
@@ -18,9 +19,6 @@ using rt::ui::Level;
 using namespace transfer_criteria;
 
 namespace {
-
-constexpr long kWindowColour = 0x80000005;      // the system's window background
-constexpr long kButtonFaceColour = 0x8000000F;  // the system's button face
 
 struct TransferType {
   char code;
@@ -86,11 +84,11 @@ void TransferCriteriaWindow::enableDate() {
   if (dateFlag_ == "Y") {
     w.enable(kDate);
     w.enable(kDateCalendar);
-    w.setProperty(kDate, rt::ui::prop::Background, kWindowColour);
+    w.setProperty(kDate, rt::ui::prop::Background, rt::ui::kWindowColour);
   } else {
     w.disable(kDate);
     w.disable(kDateCalendar);
-    w.setProperty(kDate, rt::ui::prop::Background, kButtonFaceColour);
+    w.setProperty(kDate, rt::ui::prop::Background, rt::ui::kButtonFaceColour);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
+#include "runtime/ui/control_colours.h"
 #include "zorpel/statements/criteria/criteria_adjustments.h"
 #include "zorpel/statements/criteria/criteria_reports.h"
 #include "zorpel/statements/criteria/criteria_settings.h"
@@ -22,9 +23,6 @@ using rt::ui::Level;
 using namespace criteria;
 
 namespace {
-
-constexpr long kWhite = 0xFFFFFF;
-constexpr long kNoColour = -1;
 
 const RangeLookup* findLookup(int control) {
   static const RangeLookup lookups[] = {
@@ -158,7 +156,7 @@ void StatementCriteriaWindow::setRangeGroups() {
     }
     const RangeLookup* l = findLookup(g.first);
     for (int entry : {l->start, l->end})
-      w.setProperty(entry, rt::ui::prop::Background, on ? kWhite : kNoColour);
+      w.setProperty(entry, rt::ui::prop::Background, on ? rt::ui::kWhite : rt::ui::kNoColour);
   }
 }
 

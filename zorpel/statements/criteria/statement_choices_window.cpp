@@ -3,6 +3,7 @@
 #include "common/window/date_picker.h"
 #include "globaldata/ar_records.h"
 #include "runtime/core/strings.h"
+#include "runtime/ui/control_colours.h"
 #include "zorpel/statements/criteria/criteria_window_def.h"
 #include "zorpel/statements/engine/statement_messages.h"
 #include "zorpel/zorpel_frame.h"
@@ -12,9 +13,6 @@ namespace zorpel {
 using rt::ui::Level;
 
 namespace {
-
-constexpr long kWindowColour = 0x80000005;      // the system's window background
-constexpr long kButtonFaceColour = 0x8000000F;  // the system's button face
 
 bool blank(const std::string& s) {
   return rt::clip(s).empty();
@@ -111,10 +109,10 @@ void StatementChoicesWindow::setMinBalanceControls() {
   rt::ui::Window& w = win();
   if (m_.MinBalanceFlag == 'Y') {
     w.enable(controls_.minAmount);
-    w.setProperty(controls_.minAmount, rt::ui::prop::Background, kWindowColour);
+    w.setProperty(controls_.minAmount, rt::ui::prop::Background, rt::ui::kWindowColour);
   } else {
     w.disable(controls_.minAmount);
-    w.setProperty(controls_.minAmount, rt::ui::prop::Background, kButtonFaceColour);
+    w.setProperty(controls_.minAmount, rt::ui::prop::Background, rt::ui::kButtonFaceColour);
   }
 }
 
