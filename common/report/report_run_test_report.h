@@ -24,6 +24,7 @@
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/window.h"
 #include "testing/recording_message_boxes.h"
+#include "testing/report_test_fixture.h"
 
 namespace cmn::testing {
 
@@ -78,15 +79,7 @@ inline std::string recordText(int n) {
   return buf;
 }
 
-// Remembers every print job instead of printing.
-class RecordingPrinter : public rt::report::PrinterService {
- public:
-  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
-    jobs.push_back(job);
-    return {true, "test", ""};
-  }
-  std::vector<rt::report::PrintJob> jobs;
-};
+using qev_testing::RecordingPrinter;  // remembers every print job instead of printing
 
 // How the test report's output is set up: the PDF folder and stem "REPORTS\\AR\\TESTREPORT",
 // company 01, run date 5 March 2024, unless a PDF file is given.
