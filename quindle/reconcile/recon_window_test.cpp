@@ -85,7 +85,6 @@ class ReconWindowTest : public testing::ReconFixture {
   std::string play(Procedure procedure, const std::string& script) {
     return testing::playScript(script, procedure);
   }
-  bool workFileExists() { return count("sqlite_master", "name = 'CHECKREC1'") == 1; }
 
   // No reconciliation begun: 1010-00 (payables) and the payroll account 1020-00 (payables and
   // payroll), each with a check of the period.
@@ -143,7 +142,7 @@ TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
   EXPECT_EQ(count("GL01", "RECONCILED = 'X'"), 1);
   EXPECT_EQ(count("CHECKREC2"), 2);
   EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = 115000 AND PREVBALANCE = 100000"), 1);
-  EXPECT_FALSE(workFileExists());
+  EXPECT_EQ(count("CHECKREC1"), 0);
   EXPECT_TRUE(reconModule().snapshot().AccountToRec.empty());
   EXPECT_FALSE(reconModule().running());
 }
@@ -173,7 +172,7 @@ TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {
                      "close\n"
                      "answer \"To Save This Reconciliation\" \"Cancel\"\n"),
             "");
-  EXPECT_FALSE(workFileExists());
+  EXPECT_EQ(count("CHECKREC1"), 0);
   EXPECT_EQ(count("AP06CHECKHISTORY", "Status = 'C'"), 0);
 }
 
@@ -307,15 +306,13 @@ TEST_F(ReconWindowTest, TwoProgramsOnOneAccountCommitOnce) {
 }
 
 // A saved reconciliation whose account another program is reconciling is not resumed: the window
-// names the holder and closes, leaving the work file to its owner.
+// starts a new reconciliation and leaves the saved one's rows to their owner, even when it closes
+// with nothing to save.
 TEST_F(ReconWindowTest, ASavedReconciliationHeldElsewhereIsNotResumed) {
   begun();
   qev::testing::ClaimInOtherProcess first(reconciliationClaim(kBank), "JSMITH");
-  EXPECT_EQ(play(CriteriaForCheckReconciliation,
-                 "answer \"Bank account 1010-00 is in use by JSMITH\" \"OK\"\n"),
-            "");
-  EXPECT_TRUE(workFileExists());
-  EXPECT_EQ(count("CHECKREC1"), 3);
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, newReconciliation() + "close\n"), "");
+  EXPECT_EQ(count("CHECKREC1", "ACCOUNT = '1010-00'"), 3);
 }
 
 // An ending balance its field cannot hold is refused as unreadable text is: the balance keeps its
@@ -342,7 +339,7 @@ TEST_F(ReconWindowTest, PayrollAccountRefusedForABarredUser) {
   begun("1");
   glo::GLO_LIMITCRPAYACCT.set("Y");
   EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Security prevents you\" \"OK\"\n"), "");
-  EXPECT_TRUE(workFileExists());  // kept for a user who may reconcile it
+  EXPECT_EQ(count("CHECKREC1"), 3);  // kept for a user who may reconcile it
 }
 
 TEST_F(ReconWindowTest, AdjustmentsCheckedOnCloseAndCommittedWithTheReportToPdf) {
