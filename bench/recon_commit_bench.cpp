@@ -6,8 +6,9 @@
 // balance recorded, the account rolled forward, the account's work rows removed), in one
 // transaction, measured in the same run.
 //
-// The commit and the floor each run in a child process on a copy of the same tagged folder; a
-// child that fails ends the bench with a non-zero status and no ratio.
+// The commit and the floor each run in a child process on a copy of the same tagged folder, three
+// times each, and the best time of each counts; a child that fails ends the bench with a non-zero
+// status and no ratio.
 // Run by hand on a Release build:
 //   recon_commit_bench [items ...]     (default: 20000 100000; each in a new folder under /tmp)
 // Target: the commit within 2x of the floor, and linear in the items.
@@ -38,6 +39,7 @@ namespace {
 
 constexpr const char* kAccount = "1010-00";
 constexpr rt::Date kPeriodEnd = 80000;
+constexpr int kRounds = 3;
 
 double seconds(std::chrono::steady_clock::time_point from) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
@@ -268,23 +270,30 @@ bool measure(long items, Run& run) {
   };
   if (ok) {
     run.items = static_cast<long>(req.taggedChecks.size() + req.taggedDeposits.size());
-    run.commit = inChild(folder, [&] {
-      const auto start = std::chrono::steady_clock::now();
-      const quindle::CommitResult r = quindle::commitReconciliation(req);
-      const double s = seconds(start);
-      if (r.outcome != quindle::CommitOutcome::Committed || r.checks + r.deposits != run.items) {
-        std::fprintf(stderr, "the commit did not commit every tagged item\n");
-        return -1.0;
-      }
-      return s;
-    });
-    restore();
-    run.floor = inChild(folder, [&] {
-      const auto start = std::chrono::steady_clock::now();
-      floorWrites(req);
-      return seconds(start);
-    });
-    ok = run.commit >= 0 && run.floor >= 0;
+    // The best of a few runs of each, every one on the same tagged folder: a busy machine slows
+    // single runs, never speeds them.
+    for (int round = 0; round < kRounds && ok; ++round) {
+      restore();
+      const double commit = inChild(folder, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const quindle::CommitResult r = quindle::commitReconciliation(req);
+        const double s = seconds(start);
+        if (r.outcome != quindle::CommitOutcome::Committed || r.checks + r.deposits != run.items) {
+          std::fprintf(stderr, "the commit did not commit every tagged item\n");
+          return -1.0;
+        }
+        return s;
+      });
+      restore();
+      const double floor = inChild(folder, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        floorWrites(req);
+        return seconds(start);
+      });
+      ok = commit >= 0 && floor >= 0;
+      if (round == 0 || commit < run.commit) run.commit = commit;
+      if (round == 0 || floor < run.floor) run.floor = floor;
+    }
   }
   fs::remove_all(folder);
   return ok;

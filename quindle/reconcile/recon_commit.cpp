@@ -45,14 +45,14 @@ WorkRow workRowInBuffer() {
   r.sysId = w.SYSID;
   r.checkNo = w.CHKNUM;
   r.otherCheckNo = w.OTHERCHECKNO;
-  r.account = w.ACCOUNT.str();
+  r.account = w.ACCOUNT.clipped();
   r.apOrPay = w.APORPAY.clipped();
-  r.payeeCode = w.CHKPAYEECODE.str();
-  r.payeeName = w.CHKPAYEENAME.str();
-  r.type = w.CHKTYPE.str();
-  r.reference = w.OTHERREFERENCE.str();
-  r.batch = w.BATCHID.str();
-  r.pyFile = w.PYFILE.str();
+  r.payeeCode = w.CHKPAYEECODE.clipped();
+  r.payeeName = w.CHKPAYEENAME.clipped();
+  r.type = w.CHKTYPE.clipped();
+  r.reference = w.OTHERREFERENCE.clipped();
+  r.batch = w.BATCHID.clipped();
+  r.pyFile = w.PYFILE.clipped();
   r.checkDate = w.CHKDATE;
   r.clearedDate = w.CLEAREDDATE;
   r.otherDate = w.OTHERDATE;
@@ -78,7 +78,10 @@ class Commit {
     posting_ = !m_.IncreaseAdj.isZero() || !m_.DecreaseAdj.isZero();
   }
 
-  const std::string& where() const { return where_; }
+  // The file and record being worked, for a message.
+  std::string where() const {
+    return workRow_ != 0 ? "CHECKREC1 record " + std::to_string(workRow_) : where_;
+  }
 
   void run() {
     readBank();
@@ -92,7 +95,7 @@ class Commit {
     recordBeginningBalance();
     rollForward();
     result_.report = report();
-    where_ = "CHECKREC1";
+    at("CHECKREC1");
     if (!deleteWork(m_.AccountToRec)) throw WriteFailed{};
   }
 
@@ -100,7 +103,7 @@ class Commit {
   // The account as it stands inside the transaction: the balance the reconciliation starts from.
   void readBank() {
     auto& bank = glo::CHECKRECBANK;
-    where_ = "CHECKRECBANK account " + rt::clip(m_.AccountToRec);
+    at("CHECKRECBANK account " + rt::clip(m_.AccountToRec));
     bank.clear();
     bank.ACCOUNT = m_.AccountToRec;
     if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0) throw Refused{CommitOutcome::AccountMissing};
@@ -108,8 +111,16 @@ class Commit {
     useGl_ = bank.USEGL.clipped() == "1";
   }
 
+  // In file order (one pass over the table, no index), then by row number.
   void readWork() {
-    forEachWorkRow(m_.AccountToRec, [&] { rows_.push_back(workRowInBuffer()); });
+    auto& w = glo::CHECKREC1;
+    const std::string account = rt::clip(m_.AccountToRec);
+    rows_.reserve(static_cast<std::size_t>(w.Access.Records()));
+    w.Access.SetFileOrder();
+    while (w.Access.TryNext() == 0)
+      if (rt::sameTextNoCase(w.ACCOUNT.clipped(), account)) rows_.push_back(workRowInBuffer());
+    std::sort(rows_.begin(), rows_.end(),
+              [](const WorkRow& a, const WorkRow& b) { return a.id < b.id; });
   }
 
   // The index of the account's row `id`; a tagged row that is not one of them refuses the commit.
@@ -166,15 +177,15 @@ class Commit {
   void checkBalance() {
     rt::Decimal balance = result_.startingBalance;
     for (std::size_t i : checks_) {
-      where_ = "CHECKREC1 record " + std::to_string(rows_[i].id);
+      workRow_ = rows_[i].id;
       balance -= rows_[i].checkAmount;
     }
     for (std::size_t i : deposits_) {
-      where_ = "CHECKREC1 record " + std::to_string(rows_[i].id);
+      workRow_ = rows_[i].id;
       balance += rows_[i].otherAmount;
     }
     for (std::size_t n = 0; n < adjustments_.size(); ++n) {
-      where_ = "CHECKRECADJ record " + std::to_string(n + 1);
+      at("CHECKRECADJ record " + std::to_string(n + 1));
       balance += adjustments_[n].debit - adjustments_[n].credit;
     }
     if (balance != m_.EndingBal) throw Refused{CommitOutcome::Unbalanced};
@@ -183,7 +194,7 @@ class Commit {
   // The check's history row is marked cleared (with the cleared date when one is given) and its
   // history rows written.
   void markCheck(const WorkRow& row) {
-    where_ = "CHECKREC1 record " + std::to_string(row.id);
+    workRow_ = row.id;
     const rt::Date clearedDate =
         request_.marking == CheckMarking::ClearedDate ? row.clearedDate : rt::Date(0);
     if (row.apOrPay == "A") {
@@ -217,7 +228,7 @@ class Commit {
   template <class Detail>
   void reconcileDetail(Detail& detail, const WorkRow& row) {
     if (detail.Access.TryFetchPosition(row.sysId) != 0) return;
-    if (!rt::sameTextNoCase(detail.ACCOUNT.clipped(), rt::clip(row.account)) ||
+    if (!rt::sameTextNoCase(detail.ACCOUNT.clipped(), row.account) ||
         detail.DATE != row.otherDate || detail.AMOUNT.get() != row.otherAmount)
       return;
     detail.RECONCILED = "X";
@@ -225,8 +236,8 @@ class Commit {
   }
 
   void markDeposit(const WorkRow& row) {
-    where_ = "CHECKREC1 record " + std::to_string(row.id);
-    if (rt::clip(row.pyFile) == "Y")
+    workRow_ = row.id;
+    if (row.pyFile == "Y")
       reconcileDetail(glo::GL23, row);
     else
       reconcileDetail(glo::GL01, row);
@@ -357,7 +368,7 @@ class Commit {
     const uint32_t sysId = nextSystemId();
     entryNo_ = 0;
     for (const Adjustment& a : adjustments_) {
-      where_ = "CHECKRECADJ record " + std::to_string(result_.adjustments + 1);
+      at("CHECKRECADJ record " + std::to_string(result_.adjustments + 1));
       insertAdjustmentHistory(a);
       ++result_.adjustments;
       // A row with neither an increase nor a decrease moves nothing in the ledger.
@@ -383,7 +394,7 @@ class Commit {
   // a row that exists and holds 0 gets it, one that holds another balance keeps it.
   void recordBeginningBalance() {
     auto& bb = glo::CHECKRECBEGBAL;
-    where_ = "CHECKRECBEGBAL account " + rt::clip(m_.AccountToRec);
+    at("CHECKRECBEGBAL account " + rt::clip(m_.AccountToRec));
     bb.clear();
     bb.BANKACCOUNT = m_.AccountToRec;
     bb.RECONDATE = m_.PeriodEnd;
@@ -404,34 +415,42 @@ class Commit {
   // the bank file.
   void rollForward() {
     auto& bank = glo::CHECKRECBANK;
-    where_ = "CHECKRECBANK account " + rt::clip(m_.AccountToRec);
+    at("CHECKRECBANK account " + rt::clip(m_.AccountToRec));
     bank.PREVBALANCE = bank.BEGINNINGBALANCE.get();
     bank.BEGINNINGBALANCE = m_.EndingBal;
     bank.LASTRECONDATE = m_.PeriodEnd;
     must(bank.Access.UpdateFields({"PREVBALANCE", "BEGINNINGBALANCE", "LASTRECONDATE"}));
   }
 
-  // The report of what was reconciled: the marked rows in row order, every adjustment.
-  ReconReportBody report() const {
+  // The report of what was reconciled: the marked rows in row order, every adjustment. The rows'
+  // texts move into it: nothing reads them afterwards.
+  ReconReportBody report() {
     std::vector<bool> marked(rows_.size(), false);
     for (std::size_t i : checks_) marked[i] = true;
     for (std::size_t i : deposits_) marked[i] = true;
     std::vector<ReconReportItem> cleared;
+    cleared.reserve(checks_.size() + deposits_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       if (!marked[i]) continue;
-      const WorkRow& r = rows_[i];
-      cleared.push_back({r.otherDate, r.reference, r.otherAmount, r.checkNo, r.checkDate,
-                         r.payeeCode, r.payeeName, r.checkAmount});
+      WorkRow& r = rows_[i];
+      cleared.push_back({r.otherDate, std::move(r.reference), r.otherAmount, r.checkNo, r.checkDate,
+                         std::move(r.payeeCode), std::move(r.payeeName), r.checkAmount});
     }
     return reconciliationReportBody(m_.AccountToRec, result_.startingBalance, m_.IncreaseAdj,
-                                    m_.DecreaseAdj, cleared,
+                                    m_.DecreaseAdj, std::move(cleared),
                                     reconciliationAdjustments(m_.AccountToRec));
   }
 
   const ReconModule& m_;
   const CommitRequest& request_;
   CommitResult& result_;
-  std::string where_;  // the file and record being worked, for a message
+  void at(std::string where) {
+    where_ = std::move(where);
+    workRow_ = 0;
+  }
+
+  std::string where_;     // the file and record being worked, for a message
+  uint32_t workRow_ = 0;  // ... or the work row being worked
   std::string clearedPeriod_;
   bool posting_ = false, useGl_ = false;
   int entryNo_ = 0;

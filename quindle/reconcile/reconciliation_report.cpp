@@ -22,13 +22,13 @@ ReconReportBody reconciliationReportBody(const std::string& account,
                                          const rt::Decimal& beginningBalance,
                                          const rt::Decimal& increaseAdj,
                                          const rt::Decimal& decreaseAdj,
-                                         const std::vector<ReconReportItem>& cleared,
+                                         std::vector<ReconReportItem> cleared,
                                          const std::vector<ReconReportAdjustment>& adjustments) {
   ReconReportBody body;
   body.title = "Beginning Balance For Account " + rt::clip(account) + ":";
   body.beginningBalance = beginningBalance;
-  std::vector<const ReconReportItem*> deposits, checks;
-  for (const ReconReportItem& item : cleared) {
+  std::vector<ReconReportItem*> deposits, checks;
+  for (ReconReportItem& item : cleared) {
     if (item.otherDate != 0) deposits.push_back(&item);
     if (item.checkNo != 0) checks.push_back(&item);
   }
@@ -37,10 +37,12 @@ ReconReportBody reconciliationReportBody(const std::string& account,
   std::stable_sort(checks.begin(), checks.end(), [](const auto* a, const auto* b) {
     return a->checkNo != b->checkNo ? a->checkNo < b->checkNo : a->checkDate < b->checkDate;
   });
-  for (const ReconReportItem* d : deposits) {
+  body.deposits.reserve(deposits.size());
+  for (ReconReportItem* d : deposits) {
     body.deposits.push_back({d->otherDate, rt::clip(d->otherReference), d->otherAmount});
     body.totalDeposits += d->otherAmount;
   }
+  body.checks.reserve(checks.size());
   for (const ReconReportItem* c : checks) {
     const rt::Decimal amount = -c->checkAmount;
     body.checks.push_back({c->checkNo, c->checkDate,
@@ -72,8 +74,8 @@ ReconReportBody collectReconciliationReport(const std::string& account,
     cleared.push_back({w.OTHERDATE, w.OTHERREFERENCE.str(), w.OTHERAMOUNT, w.CHKNUM, w.CHKDATE,
                        w.CHKPAYEECODE.str(), w.CHKPAYEENAME.str(), w.CHKAMOUNT});
   });
-  return reconciliationReportBody(account, beginningBalance, increaseAdj, decreaseAdj, cleared,
-                                  reconciliationAdjustments(account));
+  return reconciliationReportBody(account, beginningBalance, increaseAdj, decreaseAdj,
+                                  std::move(cleared), reconciliationAdjustments(account));
 }
 
 std::vector<ReconReportAdjustment> reconciliationAdjustments(const std::string& account) {

@@ -74,7 +74,7 @@ ReconReportBody reconciliationReportBody(const std::string& account,
                                          const rt::Decimal& beginningBalance,
                                          const rt::Decimal& increaseAdj,
                                          const rt::Decimal& decreaseAdj,
-                                         const std::vector<ReconReportItem>& cleared,
+                                         std::vector<ReconReportItem> cleared,
                                          const std::vector<ReconReportAdjustment>& adjustments);
 
 // The account's adjustments, in their row number order.
