@@ -38,7 +38,8 @@ class RT_CORE_API FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   State state() const { return state_; }
-  // Busy: what the holder wrote into the lock file (empty when it wrote nothing, or has not yet).
+  // Busy: what the holder wrote into the lock file (empty when it wrote nothing, has not yet, or
+  // the record is that of an ended process of this machine, which a killed holder leaves).
   const std::string& holder() const { return holder_; }
   // Unavailable: why, naming the lock file ("the lock file /d/RUN.LCK is a symbolic link, not a
   // plain file").
