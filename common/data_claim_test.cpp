@@ -111,6 +111,22 @@ TEST_F(DataClaimTest, ARefusedClaimSaysWhoHasItOrWhyItCannotBeChecked) {
   EXPECT_TRUE(DataClaim("RECONCILE 1010-00").held());
 }
 
+// A claim whose lock file was removed while it was held no longer holds once another process
+// has claimed anew: the one who checks before relying on it is told who has it now.
+TEST_F(DataClaimTest, AClaimWhoseLockFileWasRemovedIsLostToTheNextHolder) {
+  DataClaim claim("RECONCILE 1010-00");
+  ASSERT_TRUE(claim.held());
+  fs::remove(dataClaimFile("RECONCILE 1010-00"));
+  EXPECT_TRUE(claim.stillHeld());  // nobody came in: taken again on a new lock file
+  fs::remove(dataClaimFile("RECONCILE 1010-00"));
+  const qev::testing::ClaimInOtherProcess other("RECONCILE 1010-00", "JSMITH");
+  EXPECT_FALSE(claim.stillHeld());
+  claim.refuse("Bank account 1010-00");
+  ASSERT_EQ(boxes_->requests().size(), 1u);
+  EXPECT_EQ(
+      boxes_->requests()[0].text.rfind("Bank account 1010-00 is in use by JSMITH (process", 0), 0u);
+}
+
 // A data folder where no lock file can be made lets no claim through.
 TEST_F(DataClaimTest, AClaimThatCannotBeCheckedIsRefused) {
   rt::Paths::setDataFolder(data_.path() / "no such folder");
