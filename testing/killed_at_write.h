@@ -180,7 +180,7 @@ long killAtEveryWriteThenRunAgain(const std::function<void()>& operation,
                                   const std::function<void()>& reset) {
   namespace fs = std::filesystem;
   const fs::path data = rt::Database::path();
-  const fs::path copy = rt::Database::folder() / "before.sqlite";
+  const fs::path copy = fs::path(rt::Database::folder()) / "before.sqlite";
   detail::OpenFiles files;
   files.close();
   fs::copy_file(data, copy, fs::copy_options::overwrite_existing);

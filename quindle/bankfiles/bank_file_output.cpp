@@ -1,5 +1,8 @@
 #include "quindle/bankfiles/bank_file_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -65,7 +68,7 @@ bool BankFileOutput::commit() {
   for (const std::string& line : lines_) appended += line + "\r\n";
   const fs::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
   const std::string name = target_.filename().string();
-  const bool recorded = mode_ == Mode::Append && !appended.empty();
+  const bool recorded = recordUntilDone_ && mode_ == Mode::Append && !appended.empty();
   if (recorded) {
     // The records of runs killed before they were done: the same lines in place are not added
     // again; any other record is over.
@@ -122,7 +125,12 @@ void BankFileOutput::done() {
   if (record_.empty()) return;
   std::error_code ignored;
   fs::remove(record_, ignored);
-  rt::syncFolder(record_.parent_path());
+  // Flushed, so that a run after a power loss does not take these lines for a killed run's.
+  const int folder = ::open(record_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
   record_.clear();
 }
 

@@ -7,13 +7,13 @@
 // a replaced target keeps its mode; a target that is a symbolic link (to an upload folder, say) is
 // written at the link's target and stays a link.
 //
-// An append and the record of what it appended are one step: before the appended file takes its
-// name, the appended lines are recorded beside it (".qev-bankrun-<pid>-<name>"), and the record
-// stays until the run is done (its count shown, the file mailed, the settings saved). A run killed
-// in between leaves the record; the next append to that file that would add the very same lines
-// finds them in place and adds nothing, so running the job again after a kill does not send the
-// bank every check twice. A record whose lines are not at the end of the file (the run was killed
-// before its file took its name) is dropped.
+// For a run that has more to do once its file is in place (show the count, mail the file, save its
+// settings), an append and the record of what it appended are one step: before the appended file
+// takes its name, the appended lines are recorded beside it (".qev-bankrun-<pid>-<name>"), and the
+// record stays until the run is done(). A run killed in between leaves the record; the next append
+// to that file that would add the very same lines finds them in place and adds nothing, so running
+// the job again after a kill does not send the bank every check twice. A record whose lines are not
+// at the end of the file (the run was killed before its file took its name) is dropped.
 // Thread-safety: one object per file being written, used on one thread.
 
 #include <filesystem>
@@ -30,6 +30,8 @@ class BankFileOutput {
 
   // Each line is written followed by CR LF.
   void addLine(std::string line) { lines_.push_back(std::move(line)); }
+  // Records what an append adds until done() (see above).
+  void recordUntilDone() { recordUntilDone_ = true; }
   size_t lineCount() const { return lines_.size(); }
 
   // Writes the file; false with error() set when it could not, the target then unchanged. True
@@ -47,6 +49,7 @@ class BankFileOutput {
   std::vector<std::string> lines_;
   std::string error_;
   std::filesystem::path record_;  // what this append added, kept until done()
+  bool recordUntilDone_ = false;
   bool writtenBefore_ = false;
 };
 

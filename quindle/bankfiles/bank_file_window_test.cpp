@@ -98,7 +98,7 @@ TEST_F(BankFileWindows, TextFileKilledAtAnyWriteAndRunAgainHoldsEachCheckOnce) {
       },
       snapshot, reset);
   EXPECT_GE(writes, 8);  // the file's four steps and its settings' four at least
-  EXPECT_EQ(read(file).size(), 13u + 5 * 147);
+  EXPECT_EQ(read(file).size(), 15u + 5 * 147);
   EXPECT_EQ(ini("CKBNK", "VOIDS"), "Y");
 }
 

@@ -60,6 +60,7 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
     const std::string bankAccount = glo::CHECKRECBANK.BANKACCOUNT.str();
     m_.queue = selectBehindProgress(sharedCriteria());
     BankFileOutput out(path, BankFileOutput::Mode::Append);
+    out.recordUntilDone();  // the count, the mail and the settings follow the file
     sortByDateAndNumber(m_.queue);
     int64_t count = 0;
     rt::Decimal total;
