@@ -335,6 +335,22 @@ TEST_F(ReconWindowTest, AnEndingBalanceBeyondItsFieldIsRefused) {
             "");
 }
 
+// The adjustments window opened on its own keeps the adjustments of the recon module's account
+// only while no other program reconciles that account.
+TEST_F(ReconWindowTest, AdjustmentsOfAnAccountReconciledElsewhereAreNotOpened) {
+  begun();
+  reconModule().update([](ReconModule& m) { m.AccountToRec = kBank; });
+  {
+    qev::testing::ClaimInOtherProcess first(reconciliationClaim(kBank), "JSMITH");
+    EXPECT_EQ(
+        play(UpdateChkAdjFile, "answer \"Bank account 1010-00 is in use by JSMITH\" \"OK\"\n"), "");
+  }
+  EXPECT_EQ(play(UpdateChkAdjFile,
+                 "window \"Other Transactions To Be Added\"\nexpect ?MOD:IncreaseAdj \"0.00\"\n"
+                 "press \"Cl&ose\"\n"),
+            "");
+}
+
 TEST_F(ReconWindowTest, PayrollAccountRefusedForABarredUser) {
   begun("1");
   glo::GLO_LIMITCRPAYACCT.set("Y");
