@@ -5,13 +5,14 @@
 
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/purge/addon_purge.h"
 #include "quindle/quindle_test_support.h"
 
 namespace quindle {
 void CriteriaForOutstandingItemsReport();
 void CriteriaForClearedTransactionsReport();
 void CriteriaForLastReconciliationReport();
+void CriteriaForClearedTransactionPurgeZK();
+void CriteriaForItemInTransitPurgeZK();
 
 namespace {
 
