@@ -7,7 +7,7 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/accounts/payroll_restriction.h"
-#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/last_recon_report.h"
 #include "quindle/quindle_frame.h"

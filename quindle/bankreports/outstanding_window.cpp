@@ -11,7 +11,7 @@
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "quindle/accounts/payroll_restriction.h"
-#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/outstanding_report.h"
 #include "quindle/quindle_frame.h"

@@ -6,7 +6,7 @@
 #include "globaldata/ap_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/bankreports/bank_report_run.h"
+#include "quindle/bank_report_run.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/register/register_headings.h"
 #include "quindle/register/register_lines.h"

@@ -12,7 +12,7 @@
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "quindle/accounts/payroll_restriction.h"
-#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/register/register_module.h"
 #include "quindle/register/register_report.h"

@@ -1,4 +1,4 @@
-#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bank_window_support.h"
 
 #include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
