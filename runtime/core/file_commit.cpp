@@ -38,12 +38,22 @@ int writeAll(int fd, const char* data, size_t size) {
   return 0;
 }
 
+// The permission bits of a new file in `folder`: a folder its group may write is shared by the
+// users of that group, so a file the group may read gets group write too, and another user of
+// the folder can replace or append to it later.
+mode_t newFileMode(const fs::path& folder, mode_t newMode) {
+  struct stat dir {};
+  if ((newMode & S_IRGRP) != 0 && ::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_IWGRP) != 0)
+    return newMode | S_IWGRP;
+  return newMode;
+}
+
 // Whether an existing file may be replaced: 0 when it does not exist or this user may write it.
 // On 0 `mode` receives the permission bits the replacing file gets.
 int checkReplaceable(const fs::path& target, mode_t newMode, mode_t& mode) {
   struct stat st {};
   if (::stat(target.c_str(), &st) != 0) {
-    mode = newMode;
+    mode = newFileMode(folderOf(target), newMode);
     return 0;
   }
   if (S_ISDIR(st.st_mode)) return EISDIR;
@@ -124,7 +134,7 @@ int WholeFileWriter::open() {
   const fs::path folder = folderOf(target_);
   // Temporary files of writers that were killed before their rename.
   removeLeftoversOfEndedProcesses(folder, options_.tempPrefix);
-  mode_ = options_.newMode;
+  mode_ = newFileMode(folder, options_.newMode);
   if (options_.replace) {
     if (const int err = checkReplaceable(target_, options_.newMode, mode_)) return err;
   }

@@ -7,7 +7,8 @@
 // never committed, leaves the file exactly as it was and removes its temporary file.
 //
 // Every writer follows the same rules:
-// - A replaced file keeps its permission bits; a new file gets the options' mode (0644).
+// - A replaced file keeps its permission bits; a new file gets the options' mode (0644), with
+//   group write added where its folder is group-writable (a folder shared by several users).
 // - A file that may not be written is refused (EACCES) rather than replaced, which a rename would
 //   otherwise do whatever the file's mode. A file without any write permission bit counts as
 //   read-only even for root, as a write through the file would be refused for everybody else.

@@ -125,6 +125,28 @@ TEST_F(FileCommitTest, EachRuleForAnExistingNameInOneTable) {
   }
 }
 
+// A folder its group may write is shared by several users: a file made there must stay writable
+// for the others of the group (the next month's bank file is appended by whoever runs it).
+TEST_F(FileCommitTest, ANewFileInAGroupWritableFolderIsGroupWritable) {
+  const struct {
+    mode_t folder;
+    mode_t newMode;
+    mode_t expected;
+  } cases[] = {{0755, 0644, 0644}, {02775, 0644, 0664}, {0770, 0640, 0660}, {0775, 0600, 0600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const fs::path folder = dir / std::to_string(c.folder);
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+    const WholeFileOptions options = WholeFileOptions(".t-", ".w").withNewMode(c.newMode);
+    ASSERT_EQ(writeFileWhole(folder / "NEW.TXT", "x", options), 0);
+    EXPECT_EQ(modeOf(folder / "NEW.TXT"), c.expected);
+    ::chmod((folder / "NEW.TXT").c_str(), 0644);  // a file that exists keeps its mode
+    ASSERT_EQ(writeFileWhole(folder / "NEW.TXT", "y", options), 0);
+    EXPECT_EQ(modeOf(folder / "NEW.TXT"), 0644u);
+  }
+}
+
 TEST_F(FileCommitTest, StepsAreReportedAndTheFolderIsFlushedAfterTheRename) {
   const fs::path target = dir / "final";
   ASSERT_EQ(writeFileWhole(target, "whole", WholeFileOptions()), 0);
