@@ -23,7 +23,7 @@
 #include "runtime/core/picture.h"
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/list_view.h"
-#include "runtime/gui/number_entry.h"
+#include "runtime/gui/pictured_entry.h"
 #include "runtime/gui/text_fit.h"
 
 namespace rt::gui {
@@ -222,17 +222,9 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
     case ControlType::Entry: {
       auto* e = new QLineEdit(parent);
       if (d.flags.password) e->setEchoMode(QLineEdit::Password);
-      // A string picture holds so many characters: typing stops there rather than the text
-      // being cut when it is accepted.
       if (!d.picture.empty()) {
         try {
-          rt::Picture pic = rt::Picture::parse(d.picture);
-          if (pic.kind() == rt::Picture::Kind::String && pic.width() > 0)
-            e->setMaxLength(pic.width());
-          if (pic.kind() == rt::Picture::Kind::Number) {
-            makeNumberEntry(*e, pic);
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-          }
+          makePicturedEntry(*e, rt::Picture::parse(d.picture));
         } catch (const std::exception&) {
           // a picture the runtime cannot read limits nothing
         }
@@ -396,7 +388,7 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
       // that a click beside the number puts the caret at its end, not among blanks.
       QString shown = spin ? contents : withoutTrailingBlanks(contents);
       if (!spin && e->alignment() & Qt::AlignRight) shown = shown.trimmed();
-      if (!keepTyped && e->text() != shown) e->setText(shown);
+      if (!keepTyped) showEntryValue(*e, shown);
       break;
     }
     case ControlType::Text: {

@@ -382,6 +382,11 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   const int feq = feqOf(watched);
   if (event->type() == QEvent::FocusIn && feq) {
     showStatus(feq);
+    // A prompt's access key gives its control the focus: the model's focus follows, as after a
+    // click, so that the next refresh does not take it back.
+    if (!refreshing_ && static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason &&
+        window_.focus() != feq && window_.canFocus(feq))
+      push([feq](Window& w) { focusOn(w, feq); });
     return false;
   }
   if (event->type() == QEvent::FocusOut && feq && !refreshing_) {
