@@ -439,7 +439,8 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
       std::vector<bool> keep;
       for (int i = 1; i <= m->columnCount(); ++i)
         keep.push_back(!w.property(feq, prop::ColumnWidth, i).isNull());
-      fitColumns(*v, keep);
+      auto* lv = qobject_cast<ListView*>(v);
+      fitColumns(*v, keep, lv ? lv->userSized() : std::vector<bool>{});
       rt::Value lineHeight = w.property(feq, prop::LineHeight);
       if (!lineHeight.isNull() && lineHeight.toInt() > 0)
         v->verticalHeader()->setDefaultSectionSize(units.y(static_cast<int>(lineHeight.toInt())));
@@ -476,6 +477,7 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
     }
     case ControlType::Sheet: {
       auto* tabs = static_cast<SheetWidget*>(widget)->tabBar();
+      tabs->setVisible(!c.def().flags.wizard);
       auto pages = tabsOf(w, feq);
       while (tabs->count() < static_cast<int>(pages.size())) tabs->addTab(QString());
       for (size_t i = 0; i < pages.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "runtime/gui/window_view.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -259,10 +260,12 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
                 });
               });
       connect(v->horizontalHeader(), &QHeaderView::sectionResized, this,
-              [this, feq](int section, int, int size) {
+              [this, feq, v](int section, int, int size) {
                 // A column the user widened keeps its width through later refreshes.
                 if (!refreshing_ && interactive())
                   window_.setProperty(feq, prop::ColumnWidth, units_.toDuX(size), section + 1);
+                if (!refreshing_ && (QApplication::mouseButtons() & Qt::LeftButton))
+                  if (auto* lv = qobject_cast<ListView*>(v)) lv->markUserSized(section);
               });
       break;
     }
@@ -713,8 +716,22 @@ void WindowView::fitCaptions() {
       continue;
     const int width = placedDu_[feq][2];
     if (width <= 0) continue;  // sized to its text already
-    fitCaption(*widget, units_.x(width), roomRightOf(widget->geometry(), shown, client_->width()));
+    fitCaption(*widget, units_.x(width), roomRightOf(widget->geometry(), shown, client_->width()),
+               frameEdgeOf(*c));
   }
+}
+
+int WindowView::frameEdgeOf(const rt::ui::Control& c) const {
+  // The nearest sheet, group, option or panel the control sits in (a tab's is its sheet).
+  for (const rt::ui::Control* p = window_.control(c.def().parent); p;
+       p = window_.control(p->def().parent)) {
+    const ControlType t = p->type();
+    if (t == ControlType::Sheet || t == ControlType::Group || t == ControlType::Option ||
+        t == ControlType::Panel)
+      if (QWidget* frame = widgetOf(p->feq())) return frame->geometry().right() + 1 - units_.x(2);
+    if (p->def().parent == 0 || p->def().parent == p->feq()) break;
+  }
+  return client_->width();
 }
 
 void WindowView::showStatus(int feq) {
