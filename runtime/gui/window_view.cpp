@@ -383,6 +383,11 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   const int feq = feqOf(watched);
+  if (event->type() == QEvent::MouseButtonRelease && focusAfterRelease_) {
+    focusAfterRelease_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { showFocus(); }, Qt::QueuedConnection);
+  }
   if (event->type() == QEvent::FocusIn && feq) {
     showStatus(feq);
     // A prompt's access key gives its control the focus: the model's focus follows, as after a
@@ -746,6 +751,12 @@ void WindowView::showFocus() {
   // What the user did and the model has not taken yet may have moved Qt's focus (a click into an
   // entry, its caret where clicked): the model's focus is shown again once it took that.
   if (hasAction()) return;
+  // A button the user holds down would lose its click with the focus: the model's focus is shown
+  // once the button is let go.
+  if (QApplication::mouseButtons() != Qt::NoButton) {
+    focusAfterRelease_ = true;
+    return;
+  }
   const int f = window_.focus();
   const bool moved = f != shownFocus_;
   QWidget* w = widgetOf(f);

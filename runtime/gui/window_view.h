@@ -136,6 +136,7 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   };
   std::deque<Deferred> deferred_;
   int shownFocus_ = 0;
+  bool focusAfterRelease_ = false;  // the model's focus waits for a mouse button let go
   bool refreshing_ = false;
   bool refreshQueued_ = false;
   bool placed_ = false;
