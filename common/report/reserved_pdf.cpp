@@ -1,5 +1,11 @@
 #include "common/report/reserved_pdf.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -14,13 +20,18 @@ namespace cmn {
 
 namespace {
 
-// An earlier document set aside while its name is held: ".qev-aside-<pid>-<name>".
+// An earlier document set aside while its name is held: ".qev-aside-<owner>-<name>".
 constexpr const char* kAsidePrefix = ".qev-aside-";
 
-// Only ever a file: a name that turned out to be a folder is left alone.
-void removeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+// Moves `from` to `to` unless `to` exists: a document put back never replaces one another run
+// wrote under the name meanwhile. False when the name is taken or the move failed.
+bool moveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  // A file system without the no-replace rename: link() never replaces either.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
 }
 
 // What runs that were killed left in the folder: their reserved names and temporary documents
@@ -32,31 +43,39 @@ void tidyFolder(const std::filesystem::path& folder) {
     if (!aside.ended) continue;
     const std::filesystem::path name = folder / aside.rest;
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(name, ec)))
-      std::filesystem::rename(aside.path, name, ec);
-    else if (std::filesystem::is_regular_file(name, ec) && std::filesystem::file_size(name, ec) > 0)
+    if (moveToFreeName(aside.path, name)) continue;
+    if (std::filesystem::is_regular_file(name, ec) && std::filesystem::file_size(name, ec) > 0)
       std::filesystem::remove(aside.path, ec);
   }
 }
 
 }  // namespace
 
+std::optional<ReservedPdf::FileId> ReservedPdf::emptyFileAt(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+    return std::nullopt;
+  return FileId{static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino)};
+}
+
 std::optional<ReservedPdf> ReservedPdf::reserve(std::string_view folderAndStem,
                                                 std::string_view companyCode, rt::Date runDate) {
   auto name = ReservePdfFileName(folderAndStem, companyCode, runDate);
   if (!name) return std::nullopt;
   tidyFolder(name->parent_path());
-  return ReservedPdf(std::move(*name));
+  ReservedPdf pdf(std::move(*name));
+  pdf.reserved_ = emptyFileAt(pdf.path_);
+  return pdf;
 }
 
 ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
   ReservedPdf pdf(std::move(path));
   if (pdf.path_.empty()) return pdf;
   tidyFolder(pdf.path_.parent_path());
+  pdf.reserved_ = emptyFileAt(pdf.path_);  // a name the caller reserved
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(pdf.path_, ec) ||
-      std::filesystem::file_size(pdf.path_, ec) == 0)
-    return pdf;
+  if (pdf.reserved_ || !std::filesystem::is_regular_file(pdf.path_, ec)) return pdf;
   const std::filesystem::path aside =
       pdf.path_.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + pdf.path_.filename().string());
   std::filesystem::rename(pdf.path_, aside, ec);
@@ -66,6 +85,7 @@ ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
 
 ReservedPdf::ReservedPdf(ReservedPdf&& other) noexcept
     : path_(std::exchange(other.path_, {})),
+      reserved_(std::exchange(other.reserved_, std::nullopt)),
       aside_(std::exchange(other.aside_, {})),
       written_(std::exchange(other.written_, false)),
       failed_(std::exchange(other.failed_, false)) {}
@@ -74,6 +94,7 @@ ReservedPdf& ReservedPdf::operator=(ReservedPdf&& other) noexcept {
   if (this != &other) {
     discard();
     path_ = std::exchange(other.path_, {});
+    reserved_ = std::exchange(other.reserved_, std::nullopt);
     aside_ = std::exchange(other.aside_, {});
     written_ = std::exchange(other.written_, false);
     failed_ = std::exchange(other.failed_, false);
@@ -87,13 +108,15 @@ ReservedPdf::~ReservedPdf() {
 
 void ReservedPdf::discard() {
   if (path_.empty() || written_) return;
-  removeFile(path_);
+  // Only the empty file this owner took: whatever else holds the name now is another run's.
+  const std::optional<FileId> now = emptyFileAt(path_);
+  if (reserved_ && now && now->device == reserved_->device && now->inode == reserved_->inode)
+    ::unlink(path_.c_str());
+  reserved_.reset();
   rt::report::releaseReservation(path_);
-  if (!aside_.empty()) {
-    std::error_code ec;
-    std::filesystem::rename(aside_, path_, ec);
-    aside_.clear();
-  }
+  // When the name is taken meanwhile the document stays set aside, for the next run to settle.
+  if (!aside_.empty()) moveToFreeName(aside_, path_);
+  aside_.clear();
   path_.clear();
 }
 

@@ -14,9 +14,11 @@
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_module.h"
 #include "runtime/core/clock.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
+#include "runtime/report/printer_service.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
@@ -146,6 +148,50 @@ TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
   EXPECT_FALSE(workFileExists());
   EXPECT_TRUE(reconModule().snapshot().AccountToRec.empty());
   EXPECT_FALSE(reconModule().running());
+}
+
+// A printer whose first job fails, reported as the default printer reports a job whose pages
+// cannot be read; later jobs print.
+class FailingOncePrinter : public rt::report::PrinterService {
+ public:
+  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
+    if (++jobs == 1) {
+      rt::message("Unable to print " + job.name + ": page 1 cannot be read", "Print Error",
+                  rt::Icon::Exclamation, rt::Button::Ok);
+      return {false, "", "page 1 cannot be read", false};
+    }
+    return {true, "test", "", false};
+  }
+  int jobs = 0;
+};
+
+// The commit is done when the report runs: a report that could not be printed is offered again
+// instead of the window closing without it.
+TEST_F(ReconWindowTest, AReportThatCouldNotBePrintedIsOfferedAgain) {
+  begun();
+  auto printer = std::make_shared<FailingOncePrinter>();
+  rt::report::setPrinterService(printer);
+  const std::string script =
+      "answer \"Already Started\" \"OK\"\n"
+      "window \"" +
+      title() +
+      "\"\n"
+      "row #3 1\n"
+      "press #4\n"
+      "type ?MOD:EndingBal \"900.00\"\n"
+      "expect ?MOD:Difference \"0.00\"\n"
+      "press \"&OK\"\n"
+      "answer \"Preview the Reconciliation Report\" \"Yes\"\n"
+      "preview print\n"
+      "answer \"Unable to print\" \"OK\"\n"
+      "answer \"Preview the Reconciliation Report\" \"Yes\"\n"
+      "preview print\n";
+  const std::string played = play(CriteriaForCheckReconciliation, script);
+  rt::report::setPrinterService(nullptr);
+  EXPECT_EQ(played, "");
+  EXPECT_EQ(printer->jobs, 2);
+  EXPECT_EQ(count("CHECKREC2"), 1);
+  EXPECT_FALSE(workFileExists());
 }
 
 TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {
