@@ -30,6 +30,7 @@ class Child {
     if (::pipe(told) != 0 || ::pipe(end) != 0) ADD_FAILURE() << "no pipe";
     pid_ = ::fork();
     if (pid_ == 0) {
+      ::close(end[1]);
       const std::string prefix = ownedTempPrefix(kPrefix) + "\n";
       (void)!::write(told[1], prefix.data(), prefix.size());
       char c;
