@@ -659,6 +659,14 @@ void ReconciliationWindow::takeOk() {
     takeAccount();
     return;
   }
+  // A lock file removed while this window held it lets another process claim the account anew:
+  // nothing is committed on a claim that is no longer this window's (the next OK claims again).
+  if (claim_ && !claim_->stillHeld()) {
+    claim_->refuse("Bank account " + claimedAccount_);
+    claim_.reset();
+    claimedAccount_.clear();
+    return;
+  }
   if (tagging())
     sumTags(true);
   else
