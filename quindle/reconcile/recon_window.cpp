@@ -710,8 +710,8 @@ void ReconciliationWindow::takeOk() {
       break;
   }
   // The report is the committed reconciliation's only copy on paper: when its pages could not be
-  // printed or written as PDF (reported already), the question comes again, so the same report
-  // can be previewed, printed or written once more before the window closes.
+  // shown, printed or written as PDF (said so already), the question comes again, so the same
+  // report can be previewed, printed or written once more before the window closes.
   bool offer = true;
   while (offer &&
          rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview "
@@ -726,7 +726,7 @@ void ReconciliationWindow::takeOk() {
       choices.committed = result.report;
       const cmn::ReportResult report = runReconciliationReport(choices, std::move(*plan));
       if (report.pdfFile()) m_.PDFFileName = report.pdfFile()->string();
-      offer = report.outcome.outputFailed;
+      offer = report.outcome.outputFailed || report.outcome.previewUnreadable;
     }
   }
   done_ = 'Y';
