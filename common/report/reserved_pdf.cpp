@@ -1,16 +1,14 @@
 #include "common/report/reserved_pdf.h"
 
-#include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <exception>
 #include <system_error>
 #include <utility>
 
 #include "common/report/pdf_naming.h"
+#include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/report/leftovers.h"
 #include "runtime/report/page.h"
@@ -23,17 +21,6 @@ namespace {
 // An earlier document set aside while its name is held: ".qev-aside-<owner>-<name>".
 constexpr const char* kAsidePrefix = ".qev-aside-";
 
-// Moves `from` to `to` unless `to` exists: a document put back never replaces one another run
-// wrote under the name meanwhile. False when the name is taken or the move failed.
-bool moveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
-  // A file system without the no-replace rename: link() never replaces either.
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
-  ::unlink(from.c_str());
-  return true;
-}
-
 // What runs that were killed left in the folder: their reserved names and temporary documents
 // (leftovers.h), and the documents they had set aside, which go back under their name unless a
 // complete new one took it.
@@ -43,7 +30,8 @@ void tidyFolder(const std::filesystem::path& folder) {
     if (!aside.ended) continue;
     const std::filesystem::path name = folder / aside.rest;
     std::error_code ec;
-    if (moveToFreeName(aside.path, name)) continue;
+    // Never over a file that took the name meanwhile.
+    if (rt::moveFile(aside.path, name, false) == 0) continue;
     if (std::filesystem::is_regular_file(name, ec) && std::filesystem::file_size(name, ec) > 0)
       std::filesystem::remove(aside.path, ec);
   }
@@ -73,13 +61,15 @@ ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
   ReservedPdf pdf(std::move(path));
   if (pdf.path_.empty()) return pdf;
   tidyFolder(pdf.path_.parent_path());
-  pdf.reserved_ = emptyFileAt(pdf.path_);  // a name the caller reserved
+  // A name that is a symbolic link is written at the link's target: the document there is the one
+  // held (an empty one the caller reserved), or the one set aside, beside it.
+  const std::filesystem::path document = rt::linkTarget(pdf.path_);
+  pdf.reserved_ = emptyFileAt(document);
   std::error_code ec;
-  if (pdf.reserved_ || !std::filesystem::is_regular_file(pdf.path_, ec)) return pdf;
+  if (pdf.reserved_ || !std::filesystem::is_regular_file(document, ec)) return pdf;
   const std::filesystem::path aside =
-      pdf.path_.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + pdf.path_.filename().string());
-  std::filesystem::rename(pdf.path_, aside, ec);
-  if (!ec) pdf.aside_ = std::move(aside);
+      document.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + document.filename().string());
+  if (rt::moveFile(document, aside, false) == 0) pdf.aside_ = std::move(aside);
   return pdf;
 }
 
@@ -108,14 +98,15 @@ ReservedPdf::~ReservedPdf() {
 
 void ReservedPdf::discard() {
   if (path_.empty() || written_) return;
+  const std::filesystem::path document = rt::linkTarget(path_);  // as the PDF writer writes it
   // Only the empty file this owner took: whatever else holds the name now is another run's.
-  const std::optional<FileId> now = emptyFileAt(path_);
+  const std::optional<FileId> now = emptyFileAt(document);
   if (reserved_ && now && now->device == reserved_->device && now->inode == reserved_->inode)
-    ::unlink(path_.c_str());
+    ::unlink(document.c_str());
   reserved_.reset();
   rt::report::releaseReservation(path_);
   // When the name is taken meanwhile the document stays set aside, for the next run to settle.
-  if (!aside_.empty()) moveToFreeName(aside_, path_);
+  if (!aside_.empty()) rt::moveFile(aside_, document, false);
   aside_.clear();
   path_.clear();
 }

@@ -48,8 +48,8 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
     m_.TRANSTYPE = "320";
     includeVoids_ = "N";
   }
-  void saveOwnSettings(rt::IniFile& ini) override {
-    ini.put(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE));
+  void saveOwnSettings(rt::IniChanges& settings) override {
+    settings.set(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE));
   }
 
   rt::ui::Bindings ownBindings() override {

@@ -108,12 +108,14 @@ void BankFileWindow::saveSettings() {
   rt::IniFile ini(bankui::quindleReportSettings());
   std::error_code ec;
   std::filesystem::create_directories(ini.path().parent_path(), ec);
-  ini.put(kSection, fileNameKey_, rt::clip(fileName_));
-  ini.put(kSection, "EXCL", rt::clip(exclude_));
-  ini.put(kSection, "WHAT", rt::clip(variables().WHATTOWRITE));
-  ini.put(kSection, "TOTAL", rt::clip(totalSetting()));
-  ini.put(kSection, "EMAIL", rt::clip(emailAddress_));
-  saveOwnSettings(ini);
+  rt::IniChanges settings;
+  settings.set(kSection, fileNameKey_, rt::clip(fileName_))
+      .set(kSection, "EXCL", rt::clip(exclude_))
+      .set(kSection, "WHAT", rt::clip(variables().WHATTOWRITE))
+      .set(kSection, "TOTAL", rt::clip(totalSetting()))
+      .set(kSection, "EMAIL", rt::clip(emailAddress_));
+  saveOwnSettings(settings);
+  ini.put(settings);  // one write: a kill leaves every setting as it was or all of them saved
 }
 
 void BankFileWindow::mailWrittenFile(const std::filesystem::path& path) {
@@ -129,6 +131,7 @@ void BankFileWindow::finishFile(BankFileOutput& out, int64_t count) {
   showWritten(count);
   if (emailFile_ == "Y") mailWrittenFile(out.target());
   saveSettings();
+  out.done();
   RESPONSE = rt::ui::response::RequestCompleted;
   PostClose();
 }

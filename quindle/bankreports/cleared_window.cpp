@@ -206,8 +206,9 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     rt::IniFile csv(bankui::csvSettings());
     std::error_code ec;
     std::filesystem::create_directories(csv.path().parent_path(), ec);
-    csv.put(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER));
-    csv.put(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV));
+    csv.put(rt::IniChanges()
+                .set(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER))
+                .set(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV)));
     closeCompleted();
   }
 

@@ -175,13 +175,15 @@ class RegisterWindow : public cmn::WindowProcedure {
     rt::IniFile ini(bankui::quindleReportSettings());
     std::error_code ec;
     std::filesystem::create_directories(ini.path().parent_path(), ec);
-    ini.put(kSection, "ORDER", rt::clip(m_.REPORTORDER));
-    ini.put(kSection, "BANK", rt::clip(m_.BANK));
-    ini.put(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS));
+    ini.put(rt::IniChanges()
+                .set(kSection, "ORDER", rt::clip(m_.REPORTORDER))
+                .set(kSection, "BANK", rt::clip(m_.BANK))
+                .set(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS)));
     rt::IniFile csv(bankui::csvSettings());
     std::filesystem::create_directories(csv.path().parent_path(), ec);
-    csv.put(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), rt::clip(m_.CSVFOLDER));
-    csv.put(kCsvSection, bankui::companyKey("COMBOCHKFILE"), rt::clip(m_.FILEFORCSV));
+    csv.put(rt::IniChanges()
+                .set(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), rt::clip(m_.CSVFOLDER))
+                .set(kCsvSection, bankui::companyKey("COMBOCHKFILE"), rt::clip(m_.FILEFORCSV)));
   }
 
   void orderChanged() {

@@ -156,11 +156,12 @@ void CollectionLetterWindow::saveSettings() {
   rt::IniFile ini(criteriaIni());
   std::error_code ec;
   std::filesystem::create_directories(ini.path().parent_path(), ec);
-  ini.put(kSection, "CODE", std::to_string(m_.OverdueCode));
-  ini.put(kSection, "ORDER", std::string(1, m_.StatementOrderCode));
-  ini.put(kSection, "BALFLG", std::string(1, m_.MinBalanceFlag));
-  ini.put(kSection, "BALAMT", m_.MinBalanceAmount.toString());
-  ini.put(kSection, "NMADDR", std::string(1, m_.PrintNameAddressFlag));
+  ini.put(rt::IniChanges()
+              .set(kSection, "CODE", std::to_string(m_.OverdueCode))
+              .set(kSection, "ORDER", std::string(1, m_.StatementOrderCode))
+              .set(kSection, "BALFLG", std::string(1, m_.MinBalanceFlag))
+              .set(kSection, "BALAMT", m_.MinBalanceAmount.toString())
+              .set(kSection, "NMADDR", std::string(1, m_.PrintNameAddressFlag)));
 }
 
 void CollectionLetterWindow::setRangeGroups() {
