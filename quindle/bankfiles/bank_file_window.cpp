@@ -3,15 +3,17 @@
 #include <fmt/format.h>
 
 #include "common/data_claim.h"
+#include "common/mail_file.h"
 #include "common/report/output_plan.h"
 #include "common/window/progress_window.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
+#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
-#include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
@@ -119,7 +121,7 @@ void BankFileWindow::saveSettings() {
 }
 
 void BankFileWindow::mailWrittenFile(const std::filesystem::path& path) {
-  bankui::emailFile(emailAddress_, "Bank File", "Bank File Attached", path);
+  cmn::MailFile({emailAddress_, "Bank File", "Bank File Attached"}, path);
 }
 
 void BankFileWindow::finishFile(BankFileOutput& out, int64_t count) {
@@ -229,8 +231,7 @@ void BankFileWindow::emailBoxChanged() {
 }
 
 bool BankFileWindow::payrollAllowed(RecordsToWrite what) {
-  return !includesPayroll(what) ||
-         !bankui::refusedForPayroll(win(), kAccount, variables().BANKACCOUNT);
+  return !includesPayroll(what) || !refusedForPayroll(win(), kAccount, variables().BANKACCOUNT);
 }
 
 bool BankFileWindow::datesAndAccountGiven() {

@@ -14,9 +14,9 @@
 #include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/bankfiles/bank_preview_report.h"
 #include "quindle/bankfiles/issued_check.h"
 #include "quindle/bankfiles/issued_check_selection.h"
-#include "quindle/bankreports/bank_preview_report.h"
 
 namespace rt {
 class IniChanges;

@@ -1,6 +1,6 @@
 #include "quindle/register/register_report_layout.h"
 
-#include "quindle/bankreports/report_controls.h"
+#include "quindle/report_controls.h"
 
 namespace quindle {
 

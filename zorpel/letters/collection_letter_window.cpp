@@ -263,9 +263,7 @@ void CollectionLetterWindow::takeCalendar() {
 // every button prints through the same checks.
 void CollectionLetterWindow::takeRun(int button) {
   Update();
-  const cmn::OutputChoice choice = button == kPreview ? cmn::OutputChoice::Preview
-                                   : button == kPdf   ? cmn::OutputChoice::Pdf
-                                                      : cmn::OutputChoice::Print;
+  const cmn::OutputChoice choice = cmn::OutputChoiceOf(button == kPdf, button == kPreview);
   std::optional<cmn::OutputPlan> plan =
       cmn::OutputPlan::forChoice(choice, kCollectionLetterPdfStem);
   if (!plan) return;
