@@ -210,7 +210,7 @@ TEST_F(ReconWindowTest, AReportThatCouldNotBePrintedIsOfferedAgain) {
   EXPECT_EQ(played, "");
   EXPECT_EQ(printer->jobs, 2);
   EXPECT_EQ(count("CHECKREC2"), 1);
-  EXPECT_FALSE(workFileExists());
+  EXPECT_EQ(count("CHECKREC1"), 0);
 }
 
 TEST_F(ReconWindowTest, AReportWhosePagesCouldNotBeShownIsOfferedAgain) {
@@ -224,7 +224,7 @@ TEST_F(ReconWindowTest, AReportWhosePagesCouldNotBeShownIsOfferedAgain) {
   EXPECT_EQ(played, "");
   EXPECT_EQ(printer->jobs, 1);
   EXPECT_EQ(count("CHECKREC2"), 1);
-  EXPECT_FALSE(workFileExists());
+  EXPECT_EQ(count("CHECKREC1"), 0);
 }
 
 TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {
