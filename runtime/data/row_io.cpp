@@ -184,6 +184,29 @@ int RowIo::bindRow(Statement& st) const {
   return static_cast<int>(cols.size());
 }
 
+std::string RowIo::updateColumnsSql(const std::vector<int>& columns) const {
+  std::string sql = "UPDATE " + Database::quote(file_.name()) + " SET ";
+  for (size_t i = 0; i < columns.size(); ++i)
+    sql += (i ? ", " : "") + Database::quote(file_.columns()[columns[i]].name) + " = ?";
+  return sql + " WHERE \"qev_pos\" = ?";
+}
+
+int RowIo::bindColumns(Statement& st, const std::vector<int>& columns) const {
+  const RecordBuffer& b = file_.buffer();
+  for (size_t i = 0; i < columns.size(); ++i)
+    bindSlot(st, static_cast<int>(i + 1), b.slots[columns[i]], file_.columns()[columns[i]]);
+  return static_cast<int>(columns.size());
+}
+
+std::string RowIo::deleteMatchingSql(int key, int parts) const {
+  const auto& t = terms_[key + 1];
+  std::string sql = "DELETE FROM " + Database::quote(file_.name()) + " WHERE ";
+  for (int i = 0; i < parts; ++i)
+    sql +=
+        std::string(i ? " AND " : "") + t[i].expr + (t[i].noCase ? " COLLATE NOCASE" : "") + " = ?";
+  return sql;
+}
+
 void RowIo::loadRow(const Statement& st, int first) const {
   RecordBuffer& b = file_.buffer();
   const auto& cols = file_.columns();

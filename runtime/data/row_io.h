@@ -51,6 +51,12 @@ class RowIo {
                 const std::vector<TermValue>& values) const;
   // Binds every column from the buffer to ?1..?n; returns n.
   int bindRow(Statement& st) const;
+  // UPDATE of the given columns only (the last ? is the position), and their values from the
+  // buffer bound to ?1..?n; returns n.
+  std::string updateColumnsSql(const std::vector<int>& columns) const;
+  int bindColumns(Statement& st, const std::vector<int>& columns) const;
+  // DELETE of every record whose leading `parts` key components equal ?1..?parts.
+  std::string deleteMatchingSql(int key, int parts) const;
   // Loads the statement's row (position, then the columns from `first`) into the buffer. A value
   // whose storage class is not its field's throws SqlError (SQLITE_MISMATCH) naming the file, the
   // record and the field, and leaves the buffer cleared.
