@@ -177,10 +177,22 @@ void RowIo::bindScan(Statement& st, int order, bool forward, ScanFrom from,
 }
 
 int RowIo::bindRow(Statement& st) const {
-  const RecordBuffer& b = file_.buffer();
+  return bindSlots(st, file_.buffer().slots.data(), 1);
+}
+
+std::string RowIo::insertRowsSql(int rows) const {
+  std::string marks = "(";
+  for (size_t i = 0; i < file_.columns().size(); ++i) marks += i ? ", ?" : "?";
+  marks += ")";
+  std::string sql = insertSql_.substr(0, insertSql_.rfind(" VALUES ")) + " VALUES ";
+  for (int r = 0; r < rows; ++r) sql += (r ? ", " : "") + marks;
+  return sql;
+}
+
+int RowIo::bindSlots(Statement& st, const Slot* slots, int first) const {
   const auto& cols = file_.columns();
   for (size_t i = 0; i < cols.size(); ++i)
-    bindSlot(st, static_cast<int>(i + 1), b.slots[i], cols[i]);
+    bindSlot(st, first + static_cast<int>(i), slots[i], cols[i]);
   return static_cast<int>(cols.size());
 }
 
