@@ -27,6 +27,14 @@ void bindSlot(Statement& st, int index, const Slot& slot, const Column& c) {
     st.bind(index, slot.i);
 }
 
+// Text SQLite reads where it is, without a copy: it must stay unchanged until the statement is
+// reset.
+void bindInPlace(Statement& st, int index, std::string_view text) {
+  const char* p = text.data() ? text.data() : "";  // an empty view may have no data pointer
+  int rc = sqlite3_bind_text(st.get(), index, p, static_cast<int>(text.size()), SQLITE_STATIC);
+  if (rc != SQLITE_OK) st.bind(index, text);  // the copying bind reports the failure
+}
+
 // Bytes the field takes in a fixed-length record: the size progress bars count in.
 int storedBytes(const Column& c) {
   switch (c.type) {
@@ -191,8 +199,13 @@ std::string RowIo::insertRowsSql(int rows) const {
 
 int RowIo::bindSlots(Statement& st, const Slot* slots, int first) const {
   const auto& cols = file_.columns();
-  for (size_t i = 0; i < cols.size(); ++i)
-    bindSlot(st, first + static_cast<int>(i), slots[i], cols[i]);
+  for (size_t i = 0; i < cols.size(); ++i) {
+    const int index = first + static_cast<int>(i);
+    if (cols[i].isText())
+      bindInPlace(st, index, clipped(slots[i].s));
+    else
+      bindSlot(st, index, slots[i], cols[i]);
+  }
   return static_cast<int>(cols.size());
 }
 

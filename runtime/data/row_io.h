@@ -49,7 +49,8 @@ class RowIo {
   void bindKeyValues(Statement& st, int key, int parts) const;
   void bindScan(Statement& st, int order, bool forward, ScanFrom from,
                 const std::vector<TermValue>& values) const;
-  // Binds every column from the buffer to ?1..?n; returns n.
+  // Binds every column from the buffer to ?1..?n; returns n. Texts are bound in place: the
+  // buffer (or the slots) must stay unchanged until the statement is reset.
   int bindRow(Statement& st) const;
   // INSERT of `rows` records in one statement, their columns bound in row order.
   std::string insertRowsSql(int rows) const;
