@@ -12,6 +12,7 @@
 #include "quindle/reconcile/work_rows.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/bulk_insert.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
 
@@ -92,6 +93,10 @@ class Commit {
     for (std::size_t i : checks_) markCheck(rows_[i]);
     for (std::size_t i : deposits_) markDeposit(rows_[i]);
     if (posting_) postAdjustments();
+    at("CHECKREC2");
+    must(history_.Flush());
+    at("ZKCHECKRECHIST");
+    must(periodHistory_.Flush());
     recordBeginningBalance();
     rollForward();
     result_.report = report();
@@ -268,7 +273,7 @@ class Commit {
       h.CLEAREDDATE = w.clearedDate;
       h.PYFILE = w.pyFile;
     }
-    must(h.Access.Insert());
+    must(history_.Add());
 
     auto& z = glo::ZKCHECKRECHIST;
     z.clear();
@@ -284,7 +289,7 @@ class Commit {
     z.OTHERREFERENCE = w.reference;
     z.OTHERAMOUNT = w.otherAmount;
     z.CLEAREDPERIOD = clearedPeriod_;
-    must(z.Access.Insert());
+    must(periodHistory_.Add());
   }
 
   void insertAdjustmentHistory(const Adjustment& a) {
@@ -300,7 +305,7 @@ class Commit {
     h.ADJCHECKNO = a.checkNo;
     h.ADJDESCRIPTION = a.description;
     h.RECONDATE = m_.PeriodEnd;
-    must(h.Access.Insert());
+    must(history_.Add());
 
     auto& z = glo::ZKCHECKRECHIST;
     z.clear();
@@ -314,7 +319,7 @@ class Commit {
     z.ADJCHECKNO = a.checkNo;
     z.ADJDESCRIPTION = a.description;
     z.CLEAREDPERIOD = clearedPeriod_;
-    must(z.Access.Insert());
+    must(periodHistory_.Add());
   }
 
   // The id after the highest system id of the ledger; 1 for an empty ledger.
@@ -458,6 +463,8 @@ class Commit {
   std::vector<std::size_t> checks_;      // the rows marked as cleared checks
   std::vector<std::size_t> deposits_;    // the rows marked as reconciled ledger details
   std::vector<Adjustment> adjustments_;  // the account's adjustments posted, in file order
+  // The history rows, written a batch at a time.
+  rt::BulkInsert history_{glo::CHECKREC2.Access}, periodHistory_{glo::ZKCHECKRECHIST.Access};
 };
 
 // Nothing of a refused or failed commit stands: only the balance it started from is told.

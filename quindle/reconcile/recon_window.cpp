@@ -699,10 +699,16 @@ void ReconciliationWindow::takeOk() {
     case CommitOutcome::Committed:
       break;
   }
-  if (rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview or "
-                  "Cancel to Exit",
-                  "Preview Report", rt::Icon::Question, rt::Button::Yes | rt::Button::Cancel,
-                  rt::Button::Yes) == rt::Button::Yes) {
+  // The report is the committed reconciliation's only copy on paper: when its pages could not be
+  // shown, printed or written as PDF (said so already), the question comes again, so the same
+  // report can be previewed, printed or written once more before the window closes.
+  bool offer = true;
+  while (offer &&
+         rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview "
+                     "or Cancel to Exit",
+                     "Preview Report", rt::Icon::Question, rt::Button::Yes | rt::Button::Cancel,
+                     rt::Button::Yes) == rt::Button::Yes) {
+    offer = false;
     // The PDF copy's name is reserved before the report runs, for "Create PDF on Exit".
     if (std::optional<cmn::OutputPlan> plan =
             cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kReconReportPdfStem)) {
@@ -710,6 +716,7 @@ void ReconciliationWindow::takeOk() {
       choices.committed = result.report;
       const cmn::ReportResult report = runReconciliationReport(choices, std::move(*plan));
       if (report.pdfFile()) m_.PDFFileName = report.pdfFile()->string();
+      offer = report.outcome.outputFailed || report.outcome.previewUnreadable;
     }
   }
   done_ = true;

@@ -49,8 +49,13 @@ class RowIo {
   void bindKeyValues(Statement& st, int key, int parts) const;
   void bindScan(Statement& st, int order, bool forward, ScanFrom from,
                 const std::vector<TermValue>& values) const;
-  // Binds every column from the buffer to ?1..?n; returns n.
+  // Binds every column from the buffer to ?1..?n; returns n. Texts are bound in place: the
+  // buffer (or the slots) must stay unchanged until the statement is reset.
   int bindRow(Statement& st) const;
+  // INSERT of `rows` records in one statement, their columns bound in row order.
+  std::string insertRowsSql(int rows) const;
+  // Binds a record's values (one slot a column) to ?first...; returns the column count.
+  int bindSlots(Statement& st, const Slot* slots, int first) const;
   // UPDATE of the given columns only (the last ? is the position), and their values from the
   // buffer bound to ?1..?n; returns n.
   std::string updateColumnsSql(const std::vector<int>& columns) const;
