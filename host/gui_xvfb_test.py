@@ -20,6 +20,9 @@ import time
 
 SKIPPED = 77
 TODAY = "2024-06-28"
+# How long a wait for what the program shows may last before the case fails: far beyond what a
+# loaded machine takes, so only a window that never comes fails a case.
+PATIENCE = 120
 
 class Failure(Exception):
     pass
@@ -74,26 +77,33 @@ class XServer:
                 self.proc.kill()
 
 
+def session_env(display):
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    # The sanitizer build's leak report at exit is not what these cases check.
+    env["ASAN_OPTIONS"] = "detect_leaks=0"
+    return env
+
+
 class Session:
     """One `qev gui` on its own data folder."""
 
-    def __init__(self, qev, display, work):
+    def __init__(self, qev, display, work, seeded):
         self.qev = qev
-        self.env = dict(os.environ, DISPLAY=display)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        # The sanitizer build's leak report at exit is not what these cases check.
-        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
+        self.env = session_env(display)
+        # A copy of the demo data seeded once for the run.
         self.data = os.path.join(work, "data")
-        subprocess.run([qev, "--today", TODAY, "seed", self.data], check=True, env=self.env,
-                       stdout=subprocess.DEVNULL, timeout=120)
+        shutil.copytree(seeded, self.data)
         self.log = open(os.path.join(work, "qev.log"), "w")
         self.proc = subprocess.Popen([qev, "--data", self.data, "--today", TODAY, "gui"], env=self.env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         # The pointer rests in a corner of the screen, over no window: the keyboard goes where
         # the program puts it, never where the pointer happens to be.
         self.xdo("mousemove", "1279", "1023")
-        self.main = self.wait_window("^QEV$")
+        # Nothing gives the first window the keyboard without a window manager: each case
+        # puts it there before typing into it.
+        self.main = self.wait_window("^QEV$", keyboard=False)
 
     def close(self):
         if self.proc.poll() is None:
@@ -116,25 +126,39 @@ class Session:
         out = self.xdo("search", "--onlyvisible", "--name", title, check=False)
         return [w for w in out.split() if w]
 
-    def wait_window(self, title, timeout=20):
+    def wait_window(self, title, timeout=PATIENCE, keyboard=True):
+        """The id of the shown window whose title matches; with `keyboard`, once it has the
+        keyboard too, as a person looks before typing (one that never takes it is returned when
+        the time is up, for the case to tell)."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             found = self.windows(title)
             if found:
-                time.sleep(0.4)  # let it take the keyboard, as a person looks before typing
+                while keyboard and time.time() < deadline and self.focused() not in found:
+                    self.check_running(title)
+                    time.sleep(0.05)
                 return found[-1]
-            if self.proc.poll() is not None:
-                raise Failure("qev ended (status %s) while waiting for %r" % (self.proc.returncode, title))
+            self.check_running(title)
             time.sleep(0.1)
         raise Failure("no window %r appeared; shown: %s" % (title, self.titles()))
 
-    def wait_gone(self, title, timeout=20):
+    def wait_gone(self, title, timeout=PATIENCE):
         deadline = time.time() + timeout
         while time.time() < deadline:
             if not self.windows(title):
                 return
+            self.check_running(title)
             time.sleep(0.1)
         raise Failure("window %r is still open; shown: %s" % (title, self.titles()))
+
+    def check_running(self, title):
+        if self.proc.poll() is not None:
+            raise Failure("qev ended (status %s) while waiting for %r" % (self.proc.returncode, title))
+
+    def focused(self):
+        """The id of the window that has the keyboard ("1" for none: the keyboard follows the
+        pointer)."""
+        return self.xdo("getwindowfocus", "-f", check=False)
 
     def titles(self):
         names = []
@@ -392,7 +416,11 @@ def main():
         print("SKIPPED: cannot start an X server: %s" % problem)
         return SKIPPED
     failed = []
+    seeded = tempfile.mkdtemp(prefix="qev-xvfb-seed-")
     try:
+        # One demo company for the run; each case works on its own copy.
+        subprocess.run([qev, "--today", TODAY, "seed", os.path.join(seeded, "data")], check=True,
+                       env=session_env(server.display), stdout=subprocess.DEVNULL)
         for name, case in CASES:
             if chosen and name not in chosen:
                 continue
@@ -400,7 +428,7 @@ def main():
             session = None
             started = time.time()
             try:
-                session = Session(qev, server.display, work)
+                session = Session(qev, server.display, work, os.path.join(seeded, "data"))
                 case(session)
                 print("PASS %s (%.1fs)" % (name, time.time() - started))
             except (Failure, subprocess.SubprocessError, sqlite3.Error) as e:
@@ -418,6 +446,7 @@ def main():
                 shutil.rmtree(work, ignore_errors=True)
     finally:
         server.stop()
+        shutil.rmtree(seeded, ignore_errors=True)
     return 1 if failed else 0
 
 
