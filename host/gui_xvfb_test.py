@@ -151,6 +151,18 @@ class Session:
             time.sleep(0.1)
         raise Failure("window %r is still open; shown: %s" % (title, self.titles()))
 
+    def wait_passing(self, title, appear=5):
+        """Waits for a window the program shows only while it works (a progress window) to
+        have come and gone. One that shows too briefly to be seen, or not within `appear`
+        seconds, is taken as gone already."""
+        deadline = time.time() + appear
+        while not self.windows(title):
+            self.check_running(title)
+            if time.time() > deadline:
+                return
+            time.sleep(0.02)
+        self.wait_gone(title)
+
     def check_running(self, title):
         if self.proc.poll() is not None:
             raise Failure("qev ended (status %s) while waiting for %r" % (self.proc.returncode, title))
@@ -226,10 +238,16 @@ class Session:
         with sqlite3.connect(os.path.join(self.data, "qevdata.sqlite")) as db:
             return db.execute(sql).fetchall()
 
+    def type_name(self, shown):
+        """Types a procedure's name into the main window's list. Its type-ahead starts over after
+        a pause between two keys, so the name goes in at once: a loaded machine could otherwise
+        stretch a typist's pause past it."""
+        self.xdo("type", "--delay", "0", shown)
+
     def run_from_main(self, shown):
         """Picks a procedure in the main window by typing its name, then Return."""
         self.xdo("windowfocus", "--sync", self.main)
-        self.type(shown)
+        self.type_name(shown)
         self.key("Return")
 
 
@@ -332,7 +350,7 @@ def case_ending_balance_tab(s):
     work = s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
     s.type("1010-00")
     s.key("Tab")
-    time.sleep(1)
+    s.wait_passing("^Retrieving Information - Please Be Patient")
     s.click_at(work, 600 / 641, 91 / 340)  # the ending balance (530,86 100x10 of 641x340)
     s.type("429241.13")
     s.key("Tab")
@@ -354,7 +372,7 @@ def case_windows_open_over_their_opener(s):
 
     for how in ("Return", "a click on Run"):
         s.xdo("windowfocus", "--sync", s.main)
-        s.type("Purge Old Reconciliation")
+        s.type_name("Purge Old Reconciliation")
         if how == "Return":
             s.key("Return")
         else:
