@@ -46,20 +46,40 @@ std::filesystem::path dataClaimFile(std::string_view subject) {
 }
 
 DataClaim::DataClaim(std::string_view subject)
-    : lock_(std::make_unique<rt::FileLock>(dataClaimFile(subject), holderText())) {
-  held_ = lock_->state() != rt::FileLock::State::Busy;
-}
+    : lock_(std::make_unique<rt::FileLock>(dataClaimFile(subject), holderText())) {}
 
 DataClaim::~DataClaim() = default;
 
+bool DataClaim::held() const {
+  return lock_->state() == rt::FileLock::State::Held;
+}
+
+bool DataClaim::busy() const {
+  return lock_->state() == rt::FileLock::State::Busy;
+}
+
 std::string DataClaim::holder() const {
-  if (held_ || lock_->holder().empty()) return "another user";
-  return lock_->holder();
+  return busy() ? lock_->holder() : std::string();
 }
 
 void DataClaim::refuse(std::string_view what) const {
-  rt::message(std::string(what) + " is in use by " + holder() + ". Try again when it is free.",
+  if (!busy()) return refuseUncheckedClaim(what, lock_->problem());
+  // A holder that has not written its name (or could not) is not named rather than named wrongly.
+  const std::string who = holder();
+  rt::message(std::string(what) + " is in use" + (who.empty() ? "" : " by " + who) +
+                  ". Try again when it is free.",
               "In Use", rt::Icon::Exclamation, rt::Button::Ok);
+}
+
+bool DataClaim::stillHeld() {
+  return lock_->stillHeld();
+}
+
+void refuseUncheckedClaim(std::string_view what, std::string_view problem) {
+  rt::message(std::string(what) +
+                  " was refused: it cannot be checked whether another user has it, as " +
+                  std::string(problem) + ". Nothing was changed.",
+              "Claim Refused", rt::Icon::Exclamation, rt::Button::Ok);
 }
 
 }  // namespace cmn

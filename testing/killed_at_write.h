@@ -5,7 +5,8 @@
 // finished, never a state between.
 //
 // A write is every row insert, update or delete SQLite makes, and every commit (so a kill also
-// lands between two transactions of one operation). The data folder is restored from a copy
+// lands between two transactions of one operation); for jobs whose result lies in files too, also
+// every step of a whole-file write (rt::FileStep). The data folder is restored from a copy
 // before each child, and read back by the parent after the child is gone, so SQLite recovers
 // its write-ahead log as the next program on that folder would.
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "globaldata/file_object.h"
+#include "runtime/core/file_commit.h"
 #include "runtime/data/database.h"
 
 namespace qev::testing {
@@ -76,8 +78,9 @@ inline void countWrite() {
 // Runs `operation` in a child process killed at its `killAt`-th write (0: never). Returns true
 // when the child was killed there, false when it ended before that write. The thread's
 // connection must be closed (the child opens its own) and `files` closed: the child opens them.
+// With `fileSteps` every step of a whole-file write counts as a write too.
 inline bool runKilledAtWrite(long killAt, const std::function<void()>& operation,
-                             detail::OpenFiles& files) {
+                             detail::OpenFiles& files, bool fileSteps = false) {
   std::fflush(nullptr);  // nothing buffered is written twice
   const pid_t child = ::fork();
   if (child == 0) {
@@ -86,6 +89,9 @@ inline bool runKilledAtWrite(long killAt, const std::function<void()>& operation
     try {
       files.reopen();
       detail::writesLeft() = killAt;
+      if (fileSteps)
+        rt::setFileStepObserver(
+            [](rt::FileStep, const std::filesystem::path&) { detail::countWrite(); });
       sqlite3* db = rt::Database::connection();
       sqlite3_update_hook(
           db, [](void*, int, const char*, const char*, sqlite3_int64) { detail::countWrite(); },
@@ -156,6 +162,55 @@ long killAtEveryWrite(const std::function<void()>& operation,
   }
   restore();
   EXPECT_FALSE(runKilledAtWrite(0, operation, files));
+  files.reopen();
+  fs::remove(copy);
+  return kills;
+}
+
+// For a job whose result lies in files too (a bank file and its settings), run again by the user
+// after the program was killed: kills `operation` at each of its writes in turn (database writes
+// and the steps of whole-file writes), then runs it again to its end, and every such pair must
+// leave what one run leaves (`snapshot`). `reset` puts the job's files back as they were before
+// it (the database is restored here); what a killed run leaves beside them is not touched, as
+// the run after it must deal with that. Returns the number of writes (each one a kill point). On
+// return the folder holds one finished run's result and the thread's files are open as they were.
+template <class Snapshot>
+long killAtEveryWriteThenRunAgain(const std::function<void()>& operation,
+                                  const std::function<Snapshot()>& snapshot,
+                                  const std::function<void()>& reset) {
+  namespace fs = std::filesystem;
+  const fs::path data = rt::Database::path();
+  const fs::path copy = fs::path(rt::Database::folder()) / "before.sqlite";
+  detail::OpenFiles files;
+  files.close();
+  fs::copy_file(data, copy, fs::copy_options::overwrite_existing);
+  auto restore = [&] {
+    files.close();
+    for (const char* extra : {"-wal", "-shm"}) fs::remove(data.string() + extra);
+    fs::copy_file(copy, data, fs::copy_options::overwrite_existing);
+    reset();
+  };
+  auto seen = [&] {
+    files.reopen();
+    Snapshot state = snapshot();
+    files.close();
+    return state;
+  };
+
+  EXPECT_FALSE(runKilledAtWrite(0, operation, files, true));
+  const Snapshot once = seen();
+
+  long kills = 0;
+  for (long n = 1;; ++n) {
+    restore();
+    if (!runKilledAtWrite(n, operation, files, true)) break;
+    ++kills;
+    EXPECT_FALSE(runKilledAtWrite(0, operation, files, true));
+    EXPECT_TRUE(seen() == once) << "killed at write " << n
+                                << " and run again: not one run's result";
+  }
+  restore();
+  EXPECT_FALSE(runKilledAtWrite(0, operation, files, true));
   files.reopen();
   fs::remove(copy);
   return kills;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/report/mail_output.h"
 #include "globaldata/globals.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"
@@ -30,12 +31,16 @@ std::vector<std::unique_ptr<ReportOutput>> MakeReportOutputs(OutputPlan& plan,
     PdfTarget target = CompanyPdfTarget(plan.pdfFolderAndStem);
     target.file = std::move(plan.pdf);
     plan.pdf.reset();
-    target.showDone = showPdfDone;
+    target.showDone = showPdfDone && !plan.mail;
     setup.pdf = std::move(target);
   }
   std::vector<std::unique_ptr<ReportOutput>> outputs;
   outputs.push_back(MakeReportOutput(plan.choice, std::move(setup)));
   if (!plan.csvPath.empty()) outputs.push_back(std::make_unique<CsvCopy>(plan.csvPath));
+  if (plan.mail) {
+    outputs.push_back(std::make_unique<MailOutput>(std::move(*plan.mail)));
+    plan.mail.reset();
+  }
   return outputs;
 }
 
@@ -44,6 +49,7 @@ ReportResult ResultOf(ReportRunOutcome outcome, std::string_view csvWindowsPath)
   if (outcome.pdfFile) result.filesWritten.push_back(*outcome.pdfFile);
   if (outcome.csvWritten && !csvWindowsPath.empty())
     result.filesWritten.push_back(rt::Paths::resolve(csvWindowsPath));
+  result.mailed = outcome.mailed;
   result.outcome = std::move(outcome);
   return result;
 }

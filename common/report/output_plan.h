@@ -19,18 +19,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/mail_file.h"
 #include "common/report/report_output.h"
 #include "common/report/report_run.h"
 #include "common/report/reserved_pdf.h"
 
 namespace cmn {
-
-// Where a written PDF is sent.
-struct MailTarget {
-  std::string address;
-  std::string subject;
-  std::string body;
-};
 
 struct OutputPlan {
   OutputChoice choice = OutputChoice::Print;
@@ -49,8 +43,9 @@ struct OutputPlan {
 };
 
 // The outputs of a run for the plan, in order: the choice's output (the plan's reservation moves
-// into it), then the CSV copy when the plan names one. showPdfDone: whether a PDF run says where it
-// wrote the file (off when the caller mails it or says so itself).
+// into it), then the CSV copy when the plan names one, then the mail of the PDF written when the
+// plan names a mail target (mail_output.h). showPdfDone: whether a PDF run says where it wrote the
+// file ("PDF Done"; never for a PDF the plan mails: the mail hand-off says where it goes).
 std::vector<std::unique_ptr<ReportOutput>> MakeReportOutputs(OutputPlan& plan,
                                                              PreviewSettings preview = {},
                                                              PrintSettings print = {},
@@ -70,7 +65,7 @@ struct ReportResult {
 };
 
 // The result of a run from its outcome: the PDF written, then the CSV copy when it was written
-// (csvWindowsPath: the plan's csvPath, mapped to the file it names).
+// (csvWindowsPath: the plan's csvPath, mapped to the file it names), and whether it was mailed.
 ReportResult ResultOf(ReportRunOutcome outcome, std::string_view csvWindowsPath = {});
 
 }  // namespace cmn

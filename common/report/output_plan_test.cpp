@@ -65,6 +65,28 @@ TEST_F(OutputPlanTest, EachButtonGetsItsOutputsAndAnUnusedNameLeavesNoFile) {
   EXPECT_TRUE(boxes->requests().empty());
 }
 
+// Buttons and run flags become an output in one place; the flag that wins when both are on is the
+// report's own.
+TEST(OutputChoiceOfTest, TheFlagThatIsOnWinsAndTheReportsOrderDecidesWhenBothAre) {
+  struct Case {
+    bool pdf, preview;
+    FlagOrder order;
+    OutputChoice expected;
+  } cases[] = {
+      {false, false, FlagOrder::PdfFirst, OutputChoice::Print},
+      {false, false, FlagOrder::PreviewFirst, OutputChoice::Print},
+      {true, false, FlagOrder::PdfFirst, OutputChoice::Pdf},
+      {true, false, FlagOrder::PreviewFirst, OutputChoice::Pdf},
+      {false, true, FlagOrder::PdfFirst, OutputChoice::Preview},
+      {false, true, FlagOrder::PreviewFirst, OutputChoice::Preview},
+      {true, true, FlagOrder::PdfFirst, OutputChoice::Pdf},
+      {true, true, FlagOrder::PreviewFirst, OutputChoice::Preview},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(OutputChoiceOf(c.pdf, c.preview, c.order), c.expected)
+        << c.pdf << c.preview << static_cast<int>(c.order);
+}
+
 TEST(ModuleVariablesTest, SnapshotsAreCopiesAndOneWindowHoldsTheRunningFlag) {
   struct Values {
     int order = 1;

@@ -92,7 +92,7 @@ bool PdfOutput::start(ReportRunOutcome& out) {
 }
 
 void PdfOutput::write(const FinishedReport& report, ReportRunOutcome& out) {
-  if (!target_.file) return;
+  if (!target_.file || out.filesWithheld) return;
   if (target_.file->write(report.pages()))
     out.pdfFile = target_.file->path();
   else if (target_.file->failed())
@@ -110,7 +110,7 @@ void PdfOutput::deliver(FinishedReport& report, ReportRunOutcome& out) {
   write(report, out);
 }
 
-void PdfOutput::finish(const ReportRunOutcome& out) {
+void PdfOutput::finish(ReportRunOutcome& out) {
   if (target_.file) target_.file->discard();  // a name nothing was written into is given up now
   if (out.pdfFile && target_.showDone)
     rt::message("PDF File Created in QEVR8DAT\\" + folderOf(target_.folderAndStem) + " Folder.",
@@ -160,16 +160,17 @@ void PreviewOutput::deliver(FinishedReport& report, ReportRunOutcome& out) {
   if (answer.result == 1) printPages(report, answer.copies, settings_.collate, out);
 }
 
-void PreviewOutput::finish(const ReportRunOutcome& out) {
+void PreviewOutput::finish(ReportRunOutcome& out) {
   if (pdf_) pdf_->finish(out);
 }
 
 void CsvCopy::deliver(FinishedReport& report, ReportRunOutcome& out) {
-  if (report.loop().dataEnded) out.csvWritten = report.csvLines().deliver(path_);
+  if (report.loop().dataEnded && !out.filesWithheld)
+    out.csvWritten = report.csvLines().deliver(path_);
 }
 
-OutputChoice PdfPreviewOrPrint(bool pdf, bool preview) {
-  if (pdf) return OutputChoice::Pdf;
+OutputChoice OutputChoiceOf(bool pdf, bool preview, FlagOrder order) {
+  if (pdf && (!preview || order == FlagOrder::PdfFirst)) return OutputChoice::Pdf;
   return preview ? OutputChoice::Preview : OutputChoice::Print;
 }
 

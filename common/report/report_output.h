@@ -6,6 +6,7 @@
 //   PrintOutput    the printer service prints them
 //   PdfOutput      they are written into the run's PDF file (a ReservedPdf)
 //   CsvCopy        the CSV lines the run collected go to a file, when the run completed
+//   MailOutput     the PDF written goes to the mail program (mail_output.h)
 //
 // "Nothing to Preview." or "Nothing to Print." when there are no pages to hand over. An output
 // of another kind (a file handed to mail, say) derives from ReportOutput the same way.
@@ -75,8 +76,9 @@ class ReportOutput {
   virtual bool start(ReportRunOutcome&) { return true; }
   // The finished report. outcome.response holds the reading's answer and may be changed.
   virtual void deliver(FinishedReport& report, ReportRunOutcome& outcome) = 0;
-  // After the run has closed its records and dropped its pages: closing notices.
-  virtual void finish(const ReportRunOutcome&) {}
+  // After the run has closed its records and dropped its pages: closing notices, and what is
+  // done with the files written (mailed).
+  virtual void finish(ReportRunOutcome&) {}
 };
 
 // The PDF file a run writes: one the caller holds already, or one reserved by the 999-name rule
@@ -119,11 +121,12 @@ class PdfOutput : public ReportOutput {
   explicit PdfOutput(PdfTarget target);
   bool start(ReportRunOutcome& outcome) override;
   void deliver(FinishedReport& report, ReportRunOutcome& outcome) override;
-  void finish(const ReportRunOutcome& outcome) override;
+  void finish(ReportRunOutcome& outcome) override;
 
   // The file held, if any (a previewer offers "Create PDF on Exit" only then).
   ReservedPdf* file() { return target_.file ? &*target_.file : nullptr; }
   // Writes the finished pages into the file; sets outcome.pdfFile, or outputFailed on a failure.
+  // Writes nothing when the run withholds its files (the name is given up at the finish).
   void write(const FinishedReport& report, ReportRunOutcome& outcome);
 
  private:
@@ -146,14 +149,15 @@ class PreviewOutput : public ReportOutput {
   bool previews() const override { return true; }
   bool start(ReportRunOutcome& outcome) override;
   void deliver(FinishedReport& report, ReportRunOutcome& outcome) override;
-  void finish(const ReportRunOutcome& outcome) override;
+  void finish(ReportRunOutcome& outcome) override;
 
  private:
   PreviewSettings settings_;
   std::optional<PdfOutput> pdf_;
 };
 
-// The CSV lines of a completed run, written to `windowsPath` (none written after a cancel).
+// The CSV lines of a completed run, written to `windowsPath` (none written after a cancel, nor
+// when the run withholds its files).
 class CsvCopy : public ReportOutput {
  public:
   explicit CsvCopy(std::string windowsPath) : path_(std::move(windowsPath)) {}
@@ -166,9 +170,14 @@ class CsvCopy : public ReportOutput {
 // What a report window's buttons ask for: the pages printed, previewed, or written as a PDF file.
 enum class OutputChoice { Print, Preview, Pdf };
 
-// The PDF file when asked for, else the preview, else the printer (the order the windows that
-// keep both flags read them in).
-OutputChoice PdfPreviewOrPrint(bool pdf, bool preview);
+// Which of a report's PDF and preview flags wins when a caller sets both: the PDF for the reports
+// run as the payroll register's run is (the registers, the bank reports, the collection
+// letters), the preview for the statements.
+enum class FlagOrder { PdfFirst, PreviewFirst };
+
+// The one mapping from a window's button or a report's run flags to its output: the flag that is
+// on (by `order` when both are), else the printer.
+OutputChoice OutputChoiceOf(bool pdf, bool preview, FlagOrder order = FlagOrder::PdfFirst);
 
 struct OutputSetup {
   PreviewSettings preview;

@@ -112,6 +112,8 @@ ReportRunOutcome ReportRun::run() {
   out.partialPreview = loop.partialPreview;
   out.reportOpened = loop.reportOpened;
   out.recordsRead = loop.recordsRead;
+  out.readFailed = loop.readFailed;
+  out.filesWithheld = loop.readFailed && config_.readFailureWithholdsFiles;
 
   out.response = loop.response;
   {

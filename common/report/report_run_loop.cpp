@@ -82,7 +82,10 @@ void ReportRunLoop::cycle() {
 bool ReportRunLoop::fetch() {
   ReportRecordSource& source = *run_.config_.source;
   const RecordFetch f = source.next();
-  if (f == RecordFetch::Error) ShowWarningMessage(35, source.fileText());
+  if (f == RecordFetch::Error) {
+    result_.readFailed = true;
+    ShowWarningMessage(35, source.fileText());
+  }
   if (f != RecordFetch::Record) return false;
   ++result_.recordsRead;
   if (window_ && window_->percent() < 100)

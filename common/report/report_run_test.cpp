@@ -414,6 +414,48 @@ TEST_F(ReportRunTest, FailedReadsAreReportedAndEndTheDataLikeTheEnd) {
   }
 }
 
+// A report that withholds its files after a failed read knows it before any output works: no
+// PDF is written (an earlier document at the name it adopted stays as it was), no CSV copy, no
+// "PDF Done"; a preview still shows the pages. Without the setting the file is written as usual.
+TEST_F(ReportRunTest, AFailedReadWithholdsTheFilesOfAReportThatAsksSo) {
+  struct Case {
+    const char* name;
+    OutputChoice output;
+    rt::report::PreviewAnswer answer;
+    bool withholds;
+  } cases[] = {
+      {"PDF", OutputChoice::Pdf, {}, true},
+      {"preview, PDF on exit", OutputChoice::Preview, {.createPdf = true}, true},
+      {"PDF of a report that hands it on", OutputChoice::Pdf, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const std::filesystem::path pdf = root / "data" / "EARLIER.PDF";
+    const std::filesystem::path csv = root / "data" / "COPY.CSV";
+    std::ofstream(pdf) << "earlier document";
+    previewAnswer = c.answer;
+    VectorSource source(30, 14);
+    ReportRunConfig config = this->config(
+        source, c.output, {.offersPdf = true, .pdfFile = pdf, .csvPath = csv.string()});
+    config.readFailureWithholdsFiles = c.withholds;
+    const ReportRunOutcome out = ReportRun(std::move(config)).run();
+
+    EXPECT_TRUE(out.readFailed);
+    EXPECT_EQ(out.filesWithheld, c.withholds);
+    EXPECT_EQ(out.pdfFile.has_value(), !c.withholds);
+    EXPECT_EQ(std::filesystem::exists(csv), !c.withholds);
+    std::ifstream in(pdf);
+    const std::string head((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(head == "earlier document", c.withholds);
+    EXPECT_EQ(previews.size(), c.output == OutputChoice::Preview ? 1u : 0u);
+    const auto shown = messageTexts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), kPdfDone), c.withholds ? 0 : 1);
+    expectCleanedUp();
+    TearDown();
+  }
+}
+
 TEST_F(ReportRunTest, AnExceptionInTheReportsWorkStillClosesEverything) {
   VectorSource source(30);
   afterRecord = [](int n) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/report/pdf_naming.h"
+#include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/report/leftovers.h"
 #include "runtime/report/page.h"
@@ -32,9 +33,9 @@ void tidyFolder(const std::filesystem::path& folder) {
     if (!aside.ended) continue;
     const std::filesystem::path name = folder / aside.rest;
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(name, ec)))
-      std::filesystem::rename(aside.path, name, ec);
-    else if (std::filesystem::is_regular_file(name, ec) && std::filesystem::file_size(name, ec) > 0)
+    // Never over a file that took the name meanwhile.
+    if (rt::moveFile(aside.path, name, false) == 0) continue;
+    if (std::filesystem::is_regular_file(name, ec) && std::filesystem::file_size(name, ec) > 0)
       std::filesystem::remove(aside.path, ec);
   }
 }
@@ -57,10 +58,12 @@ ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
   if (!std::filesystem::is_regular_file(pdf.path_, ec) ||
       std::filesystem::file_size(pdf.path_, ec) == 0)
     return pdf;
+  // A name that is a symbolic link is written at the link's target: the document there is the one
+  // set aside, beside it.
+  const std::filesystem::path document = rt::linkTarget(pdf.path_);
   const std::filesystem::path aside =
-      pdf.path_.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + pdf.path_.filename().string());
-  std::filesystem::rename(pdf.path_, aside, ec);
-  if (!ec) pdf.aside_ = std::move(aside);
+      document.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + document.filename().string());
+  if (rt::moveFile(document, aside, false) == 0) pdf.aside_ = std::move(aside);
   return pdf;
 }
 
@@ -87,11 +90,11 @@ ReservedPdf::~ReservedPdf() {
 
 void ReservedPdf::discard() {
   if (path_.empty() || written_) return;
-  removeFile(path_);
+  const std::filesystem::path document = rt::linkTarget(path_);  // as the PDF writer writes it
+  removeFile(document);
   rt::report::releaseReservation(path_);
   if (!aside_.empty()) {
-    std::error_code ec;
-    std::filesystem::rename(aside_, path_, ec);
+    rt::moveFile(aside_, document, true);
     aside_.clear();
   }
   path_.clear();

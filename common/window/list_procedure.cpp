@@ -22,6 +22,12 @@ class ListProcedure::List : public rt::ui::BrowseClass {
     rt::ui::BrowseClass::SetQueueRecord();
     owner_.SetQueueRecord(queueBuffer());
   }
+  int ChooseSort() override {
+    const int order = rt::ui::BrowseClass::ChooseSort();
+    if (shownOrder_ != 0 && order != shownOrder_) owner_.TakeSortChange(order);
+    shownOrder_ = order;
+    return order;
+  }
   void Fetch() override {
     rt::ui::BrowseClass::Fetch();
     if (!owner_.listSettings_.shading) return;
@@ -40,6 +46,7 @@ class ListProcedure::List : public rt::ui::BrowseClass {
 
  private:
   ListProcedure& owner_;
+  int shownOrder_ = 0;  // the order the list showed last; 0 before it first chose one
 };
 
 // A column editor: sets the procedure's properties on its edit control when it is created.
@@ -202,6 +209,20 @@ bool ListProcedure::TakeEarlyEvent() {
 
 bool ListProcedure::navigatorApplies() const {
   return !(eip_ && eip_->editing() && hasWindow() && win().field() == listSettings_.list);
+}
+
+void ListProcedure::showColumns(const std::string& format,
+                                const std::vector<std::string>& columns) {
+  // Each column keeps the queue field its file field was added with, so the list engine goes on
+  // filling it from the same field; only the order and look of the columns change.
+  const rt::ui::ListFormat opened = rt::ui::parseListFormat(listSettings_.format);
+  rt::ui::ListFormat shown = rt::ui::parseListFormat(format);
+  for (std::size_t i = 0; i < shown.columns.size() && i < columns.size(); ++i)
+    for (std::size_t j = 0; j < listSettings_.columns.size() && j < opened.columns.size(); ++j)
+      if (listSettings_.columns[j] == columns[i])
+        shown.columns[i].queueField = opened.columns[j].queueField;
+  queue_ = rt::ui::ListQueue(shown, columns, listSettings_.hidden);
+  if (hasWindow()) applyListFormat(win(), listSettings_.list, queue_.format());
 }
 
 void ListProcedure::SetQueueRecord(rt::ui::ListRow& row) {

@@ -84,6 +84,12 @@ class ListProcedure : public WindowProcedure {
   // Row building, after the list engine's: every column unshaded or shaded (the default
   // shading); procedures add their own first (tips) and call this.
   virtual void SetQueueRecord(rt::ui::ListRow& row);
+  // Told when a change of tab chose another sort order (numbered from 1 as added), before the
+  // list reloads in it; not told of the order the list opens in.
+  virtual void TakeSortChange(int order) { (void)order; }
+  // Shows the list's columns as `format` lays them out from now on, column by column the file
+  // fields named in `columns` (each one of ListSettings::columns, filled as before).
+  void showColumns(const std::string& format, const std::vector<std::string>& columns);
 
  private:
   class List;

@@ -54,6 +54,21 @@ std::string payeeOf(const Cleared& c) {
   return AP02VENDOR.Access.TryFetch("UKVENDCODE") == 0 ? AP02VENDOR.VendName.str() : "";
 }
 
+// The payee the end-of-period save writes for a payables check still in transit: the vendor's
+// code and name ("V00021 - Highline Steel"), or for a check written outside payables the payee its
+// header names; the code alone when neither is on file. At most 40 characters.
+std::string transitPayeeOf(const Cleared& c) {
+  const std::string code = rt::clip(c.payeeCode);
+  const std::string name = rt::clip(payeeOf(c));
+  std::string payee = code;
+  if (c.checkType == "N" || c.checkType == "D") {
+    if (!name.empty()) payee = name;
+  } else if (!name.empty()) {
+    payee = code + " - " + name;
+  }
+  return rt::clip(rt::fit(payee, 40));
+}
+
 }  // namespace
 
 void seedBankHistory(SeedRun& run) {
@@ -85,6 +100,7 @@ void seedBankHistory(SeedRun& run) {
   run.start(AP02VENDOR);
   run.start(AP06NONAPCHECKHEADER);
   for (Cleared& c : cleared) c.payeeName = payeeOf(c);
+  for (Cleared& c : outstanding) c.payeeName = transitPayeeOf(c);
   run.start(GL01);
   GL01.Access.SetFirst("BYSYSID");
   while (GL01.Access.TryNext() == 0)
@@ -165,7 +181,7 @@ void seedBankHistory(SeedRun& run) {
     ZKCHECKRECINTRANSIT.DATE = c.date;
     ZKCHECKRECINTRANSIT.AMOUNT = c.amount;
     ZKCHECKRECINTRANSIT.CHECKNO = static_cast<int32_t>(c.number);
-    ZKCHECKRECINTRANSIT.PAYEE = rt::clip(c.payeeCode);
+    ZKCHECKRECINTRANSIT.PAYEE = c.payeeName;
     run.insert(ZKCHECKRECINTRANSIT);
   }
 }

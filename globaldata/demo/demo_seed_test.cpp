@@ -163,6 +163,33 @@ TEST_F(DemoSeed, SameSeedGivesIdenticalDataAndCountsMatchTheSize) {
       0);
 }
 
+TEST_F(DemoSeed, ItemsInTransitNameTheirPayeeAsTheEndOfPeriodSaveWritesIt) {
+  // Enough payables checks that some are still in transit at the last reconciliation.
+  glo::DemoSize size;
+  size.customers = 10;
+  size.employees = 2;
+  size.payrollPeriods = 1;
+  glo::seedDemoData(root_ / "t", size);
+  // A payables check names its vendor's code and name, one written outside payables its header's
+  // payee.
+  const int64_t transit =
+      count(root_ / "t", "SELECT COUNT(*) FROM ZKCHECKRECINTRANSIT WHERE TYPE='C'");
+  EXPECT_GT(transit, 0);
+  EXPECT_GT(
+      count(root_ / "t",
+            "SELECT COUNT(*) FROM ZKCHECKRECINTRANSIT WHERE TYPE='C' AND PAYEE LIKE 'V% - %'"),
+      0);
+  EXPECT_EQ(
+      count(root_ / "t",
+            "SELECT COUNT(*) FROM ZKCHECKRECINTRANSIT t JOIN AP06CHECKHISTORY h ON "
+            "h.CheckNo=t.CHECKNO AND h.BankAccount=t.ACCOUNT WHERE t.TYPE='C' AND TRIM(t.PAYEE) = "
+            "CASE WHEN h.CheckType IN ('N','D') THEN (SELECT TRIM(n.PayeeName) FROM "
+            "AP06NONAPCHECKHEADER n WHERE n.CheckAID=h.CheckAID) ELSE (SELECT "
+            "TRIM(SUBSTR(TRIM(v.VendCode)||' - '||TRIM(v.VendName),1,40)) FROM AP02VENDOR v WHERE "
+            "v.VendCode=h.VendCode) END"),
+      transit);
+}
+
 TEST_F(DemoSeed, RefusesAFolderThatAlreadyHoldsData) {
   glo::DemoSize size;
   size.customers = 3;

@@ -9,13 +9,13 @@
 #include "globaldata/ap_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/bankfiles/bank_csv_row.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/bankfiles/bank_file_window.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
-#include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/bankreports/bank_preview_report.h"
+#include "quindle/bankfiles/bank_preview_report.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
@@ -48,8 +48,8 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
     m_.TRANSTYPE = "320";
     includeVoids_ = "N";
   }
-  void saveOwnSettings(rt::IniFile& ini) override {
-    ini.put(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE));
+  void saveOwnSettings(rt::IniChanges& settings) override {
+    settings.set(kSection, "RECTOUSE", rt::clip(m_.BANKRECTOUSE));
   }
 
   rt::ui::Bindings ownBindings() override {

@@ -1,12 +1,14 @@
 #include "quindle/bankfiles/bank_file_output.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "runtime/core/file_commit.h"
 #include "runtime/core/owned_files.h"
@@ -14,80 +16,122 @@
 
 namespace quindle {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // Temporary files: ".qev-bank-<pid>-XXXXXX.writing" beside the target.
 constexpr const char* kTempPrefix = ".qev-bank-";
+// What an append added, until its run is done: ".qev-bankrun-<pid>-<name>" beside the target,
+// holding the size of the file after the append on its first line, then the lines appended.
+constexpr const char* kRecordPrefix = ".qev-bankrun-";
 
-// Writes all of `data` to `fd`; false on a short or failed write.
-bool writeAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
+std::optional<std::string> readWhole(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+// The lines a record holds when the file ends with them and has the size the record gives (so
+// its append took the file's name); nothing when it does not.
+std::optional<std::string> appendInPlace(const fs::path& record, const fs::path& target) {
+  const std::optional<std::string> text = readWhole(record);
+  if (!text) return std::nullopt;
+  const size_t eol = text->find('\n');
+  if (eol == std::string::npos) return std::nullopt;
+  uintmax_t size = 0;
+  const auto [end, ec] = std::from_chars(text->data(), text->data() + eol, size);
+  if (ec != std::errc() || end != text->data() + eol) return std::nullopt;
+  const std::string appended = text->substr(eol + 1);
+  std::error_code error;
+  if (fs::file_size(target, error) != size || error || appended.size() > size) return std::nullopt;
+  std::ifstream in(target, std::ios::binary);
+  std::string tail(appended.size(), '\0');
+  in.seekg(static_cast<std::streamoff>(size - appended.size()));
+  in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+  if (!in || tail != appended) return std::nullopt;
+  return appended;
 }
 
 }  // namespace
 
-BankFileOutput::BankFileOutput(std::filesystem::path target, Mode mode)
+BankFileOutput::BankFileOutput(fs::path target, Mode mode)
     : target_(std::move(target)), mode_(mode) {}
 
 bool BankFileOutput::commit() {
   error_.clear();
-  const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
-  // Temporary files of runs that were killed before their rename are removed here.
-  rt::removeLeftoversOfEndedProcesses(folder, kTempPrefix);
-  // The rename would replace a file the user may not write whatever its mode: refused instead, as
-  // appending to it would be; a file that is replaced keeps its mode.
-  mode_t mode = 0644;
-  if (int err = rt::checkReplaceable(target_, mode)) {
-    error_ = std::strerror(err);
-    return false;
+  writtenBefore_ = false;
+  std::string appended;
+  for (const std::string& line : lines_) appended += line + "\r\n";
+  const fs::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
+  const std::string name = target_.filename().string();
+  const bool recorded = recordUntilDone_ && mode_ == Mode::Append && !appended.empty();
+  if (recorded) {
+    // The records of runs killed before they were done: the same lines in place are not added
+    // again; any other record is over.
+    for (const rt::OwnedEntry& e : rt::ownedEntries(folder, kRecordPrefix)) {
+      if (!e.ended || e.rest != name) continue;
+      if (!writtenBefore_ && appendInPlace(e.path, target_) == appended) {
+        writtenBefore_ = true;
+        record_ = e.path;
+        continue;
+      }
+      std::error_code ignored;
+      fs::remove(e.path, ignored);
+    }
+    if (writtenBefore_) return true;
   }
-  std::string pattern = (folder / (rt::ownedTempPrefix(kTempPrefix) + "XXXXXX.writing")).string();
-  int fd = ::mkostemps(pattern.data(), 8, O_CLOEXEC);
-  if (fd < 0) {
-    error_ = std::strerror(errno);
-    return false;
-  }
-  const std::filesystem::path temp = pattern;
-  rt::reportFileStep(rt::FileStep::TempCreated, temp);
+
   auto fail = [&](int err) {
     error_ = std::strerror(err ? err : EIO);
-    if (fd >= 0) ::close(fd);
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
     return false;
   };
-  if (::fchmod(fd, mode) != 0) return fail(errno);
-  if (mode_ == Mode::Append && std::filesystem::exists(target_)) {
-    std::ifstream in(target_, std::ios::binary);
+  rt::WholeFileWriter file(target_, rt::WholeFileOptions(kTempPrefix, ".writing"));
+  if (const int err = file.open()) return fail(err);
+  uintmax_t size = 0;
+  std::error_code ec;
+  if (mode_ == Mode::Append && fs::exists(file.target(), ec)) {
+    std::ifstream in(file.target(), std::ios::binary);
     if (!in) return fail(errno);
     char buffer[65536];
     while (in) {
       in.read(buffer, sizeof buffer);
-      if (in.gcount() > 0 && !writeAll(fd, buffer, static_cast<size_t>(in.gcount())))
-        return fail(errno);
+      size += static_cast<uintmax_t>(in.gcount());
+      file.write({buffer, static_cast<size_t>(in.gcount())});
     }
     if (in.bad()) return fail(EIO);
   }
-  for (const std::string& line : lines_) {
-    std::string out = line + "\r\n";
-    if (!writeAll(fd, out.data(), out.size())) return fail(errno);
+  file.write(appended);
+  if (file.flush() != 0) return fail(file.error());
+  if (recorded) {
+    const fs::path record = folder / (rt::ownedTempPrefix(kRecordPrefix) + name);
+    const std::string text = std::to_string(size + appended.size()) + "\n" + appended;
+    if (const int err =
+            rt::writeFileWhole(record, text, rt::WholeFileOptions(kTempPrefix, ".writing")))
+      return fail(err);
+    record_ = record;
   }
-  if (::fsync(fd) != 0) return fail(errno);
-  const int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) return fail(errno);
-  rt::reportFileStep(rt::FileStep::TempComplete, temp);
-  if (int err = rt::renameDurably(temp, target_)) return fail(err);
+  if (const int err = file.commit()) {
+    done();
+    return fail(err);
+  }
   return true;
+}
+
+void BankFileOutput::done() {
+  if (record_.empty()) return;
+  std::error_code ignored;
+  fs::remove(record_, ignored);
+  // Flushed, so that a run after a power loss does not take these lines for a killed run's.
+  const int folder = ::open(record_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  record_.clear();
 }
 
 bool isAcceptableBankFileName(const std::string& name) {

@@ -1,11 +1,19 @@
 #pragma once
-// Writes a bank file so that the bank can never receive half of one: the lines go to a temporary
-// file in the target's folder (".qev-bank-<pid>-XXXXXX.writing"), which is flushed to disk and then
-// renamed over the target, after which the folder is flushed too. When appending, the temporary
-// file starts as a copy of the existing file. A failure at any step removes the temporary file and
-// leaves the target exactly as it was; the temporary file of a run that was killed is removed by
-// the next write into the folder. An existing target the user may not write is refused
-// (EACCES) rather than replaced; a replaced target keeps its mode.
+// Writes a bank file so that the bank can never receive half of one: the file is written whole
+// (rt::WholeFileWriter, temporary files ".qev-bank-<pid>-XXXXXX.writing"). When appending, the
+// temporary file starts as a copy of the existing file. A failure at any step leaves the target
+// exactly as it was; the temporary file of a run that was killed is removed by the next write into
+// the folder. An existing target the user may not write is refused (EACCES) rather than replaced;
+// a replaced target keeps its mode; a target that is a symbolic link (to an upload folder, say) is
+// written at the link's target and stays a link.
+//
+// For a run that has more to do once its file is in place (show the count, mail the file, save its
+// settings), an append and the record of what it appended are one step: before the appended file
+// takes its name, the appended lines are recorded beside it (".qev-bankrun-<pid>-<name>"), and the
+// record stays until the run is done(). A run killed in between leaves the record; the next append
+// to that file that would add the very same lines finds them in place and adds nothing, so running
+// the job again after a kill does not send the bank every check twice. A record whose lines are not
+// at the end of the file (the run was killed before its file took its name) is dropped.
 // Thread-safety: one object per file being written, used on one thread.
 
 #include <filesystem>
@@ -22,10 +30,16 @@ class BankFileOutput {
 
   // Each line is written followed by CR LF.
   void addLine(std::string line) { lines_.push_back(std::move(line)); }
+  // Records what an append adds until done() (see above).
+  void recordUntilDone() { recordUntilDone_ = true; }
   size_t lineCount() const { return lines_.size(); }
 
-  // Writes the file; false with error() set when it could not, the target then unchanged.
+  // Writes the file; false with error() set when it could not, the target then unchanged. True
+  // without writing when a killed run appended these very lines already (writtenBefore()).
   bool commit();
+  bool writtenBefore() const { return writtenBefore_; }
+  // The run that wrote the file is over: the record of what it appended goes.
+  void done();
   const std::string& error() const { return error_; }
   const std::filesystem::path& target() const { return target_; }
 
@@ -34,6 +48,9 @@ class BankFileOutput {
   Mode mode_;
   std::vector<std::string> lines_;
   std::string error_;
+  std::filesystem::path record_;  // what this append added, kept until done()
+  bool recordUntilDone_ = false;
+  bool writtenBefore_ = false;
 };
 
 // A bank file name typed by the user is a plain name in the data folder: it may not hold a

@@ -3,15 +3,17 @@
 #include <fmt/format.h>
 
 #include "common/data_claim.h"
+#include "common/mail_file.h"
 #include "common/report/output_plan.h"
 #include "common/window/progress_window.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
+#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
-#include "quindle/bankfiles/bank_window_support.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
@@ -108,16 +110,18 @@ void BankFileWindow::saveSettings() {
   rt::IniFile ini(bankui::quindleReportSettings());
   std::error_code ec;
   std::filesystem::create_directories(ini.path().parent_path(), ec);
-  ini.put(kSection, fileNameKey_, rt::clip(fileName_));
-  ini.put(kSection, "EXCL", rt::clip(exclude_));
-  ini.put(kSection, "WHAT", rt::clip(variables().WHATTOWRITE));
-  ini.put(kSection, "TOTAL", rt::clip(totalSetting()));
-  ini.put(kSection, "EMAIL", rt::clip(emailAddress_));
-  saveOwnSettings(ini);
+  rt::IniChanges settings;
+  settings.set(kSection, fileNameKey_, rt::clip(fileName_))
+      .set(kSection, "EXCL", rt::clip(exclude_))
+      .set(kSection, "WHAT", rt::clip(variables().WHATTOWRITE))
+      .set(kSection, "TOTAL", rt::clip(totalSetting()))
+      .set(kSection, "EMAIL", rt::clip(emailAddress_));
+  saveOwnSettings(settings);
+  ini.put(settings);  // one write: a kill leaves every setting as it was or all of them saved
 }
 
 void BankFileWindow::mailWrittenFile(const std::filesystem::path& path) {
-  bankui::emailFile(emailAddress_, "Bank File", "Bank File Attached", path);
+  cmn::MailFile({emailAddress_, "Bank File", "Bank File Attached"}, path);
 }
 
 void BankFileWindow::finishFile(BankFileOutput& out, int64_t count) {
@@ -129,6 +133,7 @@ void BankFileWindow::finishFile(BankFileOutput& out, int64_t count) {
   showWritten(count);
   if (emailFile_ == "Y") mailWrittenFile(out.target());
   saveSettings();
+  out.done();
   RESPONSE = rt::ui::response::RequestCompleted;
   PostClose();
 }
@@ -226,8 +231,7 @@ void BankFileWindow::emailBoxChanged() {
 }
 
 bool BankFileWindow::payrollAllowed(RecordsToWrite what) {
-  return !includesPayroll(what) ||
-         !bankui::refusedForPayroll(win(), kAccount, variables().BANKACCOUNT);
+  return !includesPayroll(what) || !refusedForPayroll(win(), kAccount, variables().BANKACCOUNT);
 }
 
 bool BankFileWindow::datesAndAccountGiven() {

@@ -14,13 +14,14 @@
 #include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
 #include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/bankfiles/bank_preview_report.h"
 #include "quindle/bankfiles/issued_check.h"
 #include "quindle/bankfiles/issued_check_selection.h"
-#include "quindle/bankreports/bank_preview_report.h"
 
 namespace rt {
+class IniChanges;
 class IniFile;
-}
+}  // namespace rt
 
 namespace cmn {
 class ProgressWindow;
@@ -56,7 +57,7 @@ class BankFileWindow : public cmn::WindowProcedure {
   virtual rt::ui::Bindings ownBindings() = 0;
   virtual void publish() = 0;
   virtual void readOwnSettings(const rt::IniFile& ini) = 0;
-  virtual void saveOwnSettings(rt::IniFile& ini) = 0;
+  virtual void saveOwnSettings(rt::IniChanges& settings) = 0;
   virtual std::string totalSetting() const = 0;  // kept as TOTAL
   // Mails the file written, when the e-mail box is checked.
   virtual void mailWrittenFile(const std::filesystem::path& path);

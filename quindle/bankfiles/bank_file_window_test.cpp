@@ -4,6 +4,9 @@
 
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/quindle_test_support.h"
+#include "runtime/core/file_commit.h"
+#include "runtime/core/ini_file.h"
+#include "testing/killed_at_write.h"
 #include "testing/other_process_claim.h"
 
 namespace quindle {
@@ -65,6 +68,58 @@ TEST_F(BankFileWindows, TextFileGetsOneRecordPerCheckAndATotalAndTwoRunsAppend) 
 
   ASSERT_EQ(play(script, CriteriaForBankASCIIFile), "");  // the account and dates are kept
   EXPECT_EQ(read(file).size(), 10u * 147);
+}
+
+// The text file job killed at any write (a database write, or a step of writing the bank's file or
+// its settings) and run again: the file and the settings end as one run leaves them, so the bank
+// never gets a check twice, even when the kill came after the file took its name and before the
+// count was shown.
+TEST_F(BankFileWindows, TextFileKilledAtAnyWriteAndRunAgainHoldsEachCheckOnce) {
+  const auto file = data / "BANK033124.TXT";
+  const auto settings = data / "REPORTS" / "RPTINI" / "QUINDLE.INI";
+  const std::string script = criteria("Criteria For Bank ASCII File") +
+                             "press \"&OK\"\n"
+                             "answer \"     4 Checks Selected and Written to the File.\" \"OK\"\n";
+  auto reset = [&] {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "earlier month\r\n";
+    std::filesystem::remove(settings);
+  };
+  auto snapshot = [&] {
+    std::vector<std::string> state{read(file), read(settings)};
+    for (const auto& e : std::filesystem::directory_iterator(data))  // nothing left beside it
+      if (e.path().filename().string().rfind(".qev-", 0) == 0) state.push_back(e.path());
+    return state;
+  };
+  reset();
+  const long writes = qev::testing::killAtEveryWriteThenRunAgain<std::vector<std::string>>(
+      [&] {
+        if (const std::string error = play(script, CriteriaForBankASCIIFile); !error.empty())
+          throw std::runtime_error(error);
+      },
+      snapshot, reset);
+  EXPECT_GE(writes, 8);  // the file's four steps and its settings' four at least
+  EXPECT_EQ(read(file).size(), 15u + 5 * 147);
+  EXPECT_EQ(ini("CKBNK", "VOIDS"), "Y");
+}
+
+std::vector<std::filesystem::path> renamed;
+void recordRename(rt::FileStep step, const std::filesystem::path& path) {
+  if (step == rt::FileStep::Renamed) renamed.push_back(path);
+}
+
+// The six settings of a run are saved in one write of QUINDLE.INI, so a kill leaves all or none.
+TEST_F(BankFileWindows, TextFileSavesItsSettingsInOneWrite) {
+  renamed.clear();
+  rt::setFileStepObserver(recordRename);
+  const std::string error = play(criteria("Criteria For Bank ASCII File") +
+                                     "press \"&OK\"\nanswer \"4 Checks Selected\" \"OK\"\n",
+                                 CriteriaForBankASCIIFile);
+  rt::setFileStepObserver(nullptr);
+  ASSERT_EQ(error, "");
+  const auto settings = data / "REPORTS" / "RPTINI" / "QUINDLE.INI";
+  EXPECT_EQ(std::count(renamed.begin(), renamed.end(), settings), 1);
+  for (const char* key : {"FNAMEASCII", "EXCL", "WHAT", "TOTAL", "EMAIL", "VOIDS"})
+    EXPECT_TRUE(rt::IniFile(settings).get("CKBNK", key, "\x01") != "\x01") << key;
 }
 
 // Another program writing the bank's files: OK says who, writes nothing, and the window stays.

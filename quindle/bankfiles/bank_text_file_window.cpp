@@ -8,13 +8,13 @@
 #include "common/procedure_table.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/bankfiles/bank_file_window.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
+#include "quindle/bankfiles/bank_preview_report.h"
 #include "quindle/bankfiles/bank_text_record.h"
-#include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/bankreports/bank_preview_report.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
@@ -45,8 +45,8 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
     m_.INCLUDEVOIDS = ini.get(kSection, "VOIDS", "Y");
     if (rt::clip(m_.INCLUDEVOIDS).empty()) m_.INCLUDEVOIDS = "Y";
   }
-  void saveOwnSettings(rt::IniFile& ini) override {
-    ini.put(kSection, "VOIDS", rt::clip(m_.INCLUDEVOIDS));
+  void saveOwnSettings(rt::IniChanges& settings) override {
+    settings.set(kSection, "VOIDS", rt::clip(m_.INCLUDEVOIDS));
   }
   std::string totalSetting() const override { return m_.WRITETOTAL; }
 
@@ -60,6 +60,7 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
     const std::string bankAccount = glo::CHECKRECBANK.BANKACCOUNT.str();
     m_.queue = selectBehindProgress(sharedCriteria());
     BankFileOutput out(path, BankFileOutput::Mode::Append);
+    out.recordUntilDone();  // the count, the mail and the settings follow the file
     sortByDateAndNumber(m_.queue);
     int64_t count = 0;
     rt::Decimal total;

@@ -190,6 +190,29 @@ TEST_F(BankFileOutputTest, AReadOnlyFileIsRefusedAndAReplacedOneKeepsItsMode) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
+// A bank file name that is a link (to the folder the bank's upload program reads) keeps
+// delivering there: the link's target is written, the link stays.
+TEST_F(BankFileOutputTest, ALinkedFileIsWrittenAtItsTargetAndStaysALink) {
+  std::filesystem::create_directories(dir / "upload");
+  const auto uploaded = dir / "upload" / "BANK.TXT", target = dir / "BANK.TXT";
+  std::ofstream(uploaded, std::ios::binary) << "one\r\n";
+  std::filesystem::create_symlink(uploaded, target);
+  struct Case {
+    BankFileOutput::Mode mode;
+    const char* uploadedAfter;
+  };
+  for (const Case& c : {Case{BankFileOutput::Mode::Append, "one\r\ntwo\r\n"},
+                        Case{BankFileOutput::Mode::Replace, "two\r\n"}}) {
+    BankFileOutput out(target, c.mode);
+    out.addLine("two");
+    ASSERT_TRUE(out.commit()) << out.error();
+    out.done();
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(target)));
+    EXPECT_EQ(read(uploaded), c.uploadedAfter);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "upload"), {}), 1);
+}
+
 std::vector<std::string> fileSteps;
 void recordStep(rt::FileStep step, const std::filesystem::path& path) {
   if (step == rt::FileStep::Renamed) fileSteps.push_back("renamed " + path.string());

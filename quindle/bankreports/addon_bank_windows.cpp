@@ -2,6 +2,8 @@
 // bank accounts with their own beginning balances, listed by account or by description, kept
 // through an update form whose account must be in the chart of accounts and whose description
 // comes from the account's bank master row.
+#include <string>
+
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/window/form_procedure.h"
@@ -118,6 +120,21 @@ class AddOnBankBrowse : public cmn::ListProcedure {
  protected:
   const rt::ui::WindowDef& windowDef() const override { return browseWindow(); }
   void CallProcedure(int) override { UpdateBankAccountsinQuindleForZK(); }
+  // Each change of tab rebuilds the columns in the tab's order: the account number first on the
+  // account tab, the description first on the description tab (order 1); then the list has the
+  // focus.
+  void TakeSortChange(int order) override {
+    static const std::string account = "60L(2)|M~Account Number~@s15@";
+    static const std::string description = "120L(2)|M~Account Description~@s30@";
+    static const std::string balance = "72R(2)|M~Beg Balance~@n-14.2@";
+    if (order == 1)
+      showColumns(description + account + balance,
+                  {"ZKCRB:DESCRIPTION", "ZKCRB:ACCOUNT", "ZKCRB:BEGINNINGBALANCE"});
+    else
+      showColumns(account + description + balance,
+                  {"ZKCRB:ACCOUNT", "ZKCRB:DESCRIPTION", "ZKCRB:BEGINNINGBALANCE"});
+    if (hasWindow()) win().select(kList);
+  }
 };
 
 // ---- form ----

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "quindle/bankreports/bank_preview_report.h"
+#include "quindle/bankfiles/bank_preview_report.h"
 #include "quindle/bankreports/cleared_report.h"
 #include "quindle/bankreports/last_recon_report.h"
 #include "quindle/bankreports/outstanding_report.h"

@@ -15,7 +15,7 @@
 #include "common/window/window_controls.h"
 #include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
-#include "quindle/bankreports/bank_report_run.h"
+#include "quindle/bank_report_run.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"

@@ -9,9 +9,9 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/bankreports/bank_report_run.h"
-#include "quindle/bankreports/report_controls.h"
+#include "quindle/bank_report_run.h"
 #include "quindle/quindle_frame.h"
+#include "quindle/report_controls.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
@@ -252,8 +252,8 @@ cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices,
 
 void PrintClearedTransactionsReportZK() {
   const ClearedModule m = moduleVariables<ClearedModule>().snapshot();
-  cmn::OutputPlan plan = planFromModule(
-      cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kClearedPdfStem, m.PDFNAME);
+  cmn::OutputPlan plan = planFromModule(cmn::OutputChoiceOf(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0),
+                                        kClearedPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
   runClearedTransactionsReport(m.choices(), std::move(plan));
 }

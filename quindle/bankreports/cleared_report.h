@@ -8,8 +8,8 @@
 
 #include "common/module_variables.h"
 #include "common/report/output_plan.h"
-#include "quindle/bankreports/cleared_period.h"
-#include "quindle/bankreports/report_controls.h"
+#include "quindle/cleared_period.h"
+#include "quindle/report_controls.h"
 #include "runtime/report/report_layout.h"
 
 namespace quindle {

@@ -6,8 +6,9 @@
 #include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/bankreports/addon_lookups.h"
+#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/addon_lookups.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/cleared_report.h"
 #include "quindle/quindle_frame.h"
@@ -184,8 +185,7 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
 
   void takeRun(int button) {
     Update();
-    if (!rt::clip(m_.BANKACCOUNT).empty() &&
-        bankui::refusedForPayroll(win(), kAccount, m_.BANKACCOUNT))
+    if (!rt::clip(m_.BANKACCOUNT).empty() && refusedForPayroll(win(), kAccount, m_.BANKACCOUNT))
       return;
     m_.CSVPATH = rt::Paths::inFolder(rt::clip(m_.CSVFOLDER), rt::clip(m_.FILEFORCSV));
     auto missing = [&](const char* text, int focus) {
@@ -199,15 +199,16 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
     m_.PDFFLAG = button == kPdf ? "Y" : "N";
     std::optional<cmn::OutputPlan> plan =
-        planFor(cmn::PdfPreviewOrPrint(button == kPdf, button == kPreview), kClearedPdfStem);
+        planFor(cmn::OutputChoiceOf(button == kPdf, button == kPreview), kClearedPdfStem);
     if (!plan) return;
     if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
     runClearedTransactionsReport(m_.choices(), std::move(*plan));
     rt::IniFile csv(bankui::csvSettings());
     std::error_code ec;
     std::filesystem::create_directories(csv.path().parent_path(), ec);
-    csv.put(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER));
-    csv.put(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV));
+    csv.put(rt::IniChanges()
+                .set(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER))
+                .set(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV)));
     closeCompleted();
   }
 

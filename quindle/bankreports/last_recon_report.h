@@ -9,7 +9,7 @@
 
 #include "common/module_variables.h"
 #include "common/report/output_plan.h"
-#include "quindle/bankreports/report_controls.h"
+#include "quindle/report_controls.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
 #include "runtime/report/report_layout.h"

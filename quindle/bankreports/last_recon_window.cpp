@@ -6,7 +6,8 @@
 #include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/last_recon_report.h"
 #include "quindle/quindle_frame.h"
@@ -125,7 +126,7 @@ class LastReconWindow : public BankReportWindow<LastReconModule> {
   void takeOk() {
     Update();
     if (!rt::clip(m_.ACCOUNTTOPRINT).empty() &&
-        bankui::refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT, rt::Icon::Exclamation))
+        refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT, rt::Icon::Exclamation))
       return;
     if (!periodEndGiven(m_.PERIODENDTOPRINT, kDate, rt::Icon::Exclamation)) return;
     previewAndClose(kLastReconPdfStem, runLastReconciliationReport);

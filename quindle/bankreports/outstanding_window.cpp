@@ -10,7 +10,8 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
-#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/outstanding_report.h"
 #include "quindle/quindle_frame.h"
@@ -126,7 +127,7 @@ class OutstandingWindow : public BankReportWindow<OutstandingModule> {
   void takeOk() {
     Update();
     if (!periodEndGiven(m_.PERIODEND, kDate, rt::Icon::Information)) return;
-    if (bankui::refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT)) return;
+    if (refusedForPayroll(win(), kAccount, m_.ACCOUNTTOPRINT)) return;
     previewAndClose(kOutstandingPdfStem, runOutstandingReport);
   }
 };

@@ -1,7 +1,7 @@
 #include "quindle/purge/addon_purge.h"
 
 #include "globaldata/checkrec_records.h"
-#include "quindle/bankreports/history_net.h"
+#include "quindle/history_net.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/data_errors.h"
 #include "runtime/data/database.h"

@@ -2,7 +2,7 @@
 // every later period keeps its beginning balance, and other accounts keep their rows.
 #include "quindle/purge/addon_purge.h"
 
-#include "quindle/bankreports/cleared_period.h"
+#include "quindle/cleared_period.h"
 #include "quindle/quindle_test_support.h"
 
 namespace quindle {

@@ -8,8 +8,9 @@
 #include "common/window/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/bankreports/addon_lookups.h"
+#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/addon_lookups.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/purge/addon_purge.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/strings.h"
@@ -133,7 +134,7 @@ class PurgeWindow : public cmn::WindowProcedure {
     if (rt::clip(period_).empty()) return refuse("Please enter the period to purge.", kPeriod);
     if (rt::clip(year_).empty()) return refuse("Please enter the year to purge.", kYear);
     // The payroll restriction holds here as in every reconciliation window.
-    if (bankui::refusedForPayroll(win(), kAccount, account_)) return;
+    if (refusedForPayroll(win(), kAccount, account_)) return;
     const std::string through = rt::fit(year_, 4) + rt::fit(period_, 2);
     // One purge of an account's period records at a time, whichever process runs it.
     cmn::DataClaim claim(addOnPurgeClaim(kind_ == PurgeKind::Cleared, account_));

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "globaldata/checkrec_records.h"
-#include "quindle/bankreports/outstanding_items.h"
+#include "quindle/outstanding_items.h"
 #include "quindle/purge/addon_purge.h"
 #include "quindle/quindle_test_support.h"
 #include "runtime/data/database.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "globaldata/checkrec_records.h"
-#include "quindle/accounts/bank_account_flags.h"
+#include "quindle/accounts/payroll_restriction.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/transaction.h"
 
@@ -11,18 +11,16 @@ namespace quindle {
 
 namespace {
 
-class PayrollAccounts {
+// The accounts the signed-in user may not use (the payroll restriction), asked once each.
+class BarredAccounts {
  public:
-  explicit PayrollAccounts(bool spare) : spare_(spare) {}
   bool spared(const std::string& account) {
-    if (!spare_) return false;
     auto it = known_.find(account);
-    if (it == known_.end()) it = known_.emplace(account, accountIncludesPayroll(account)).first;
+    if (it == known_.end()) it = known_.emplace(account, !mayUseAccount(account)).first;
     return it->second;
   }
 
  private:
-  bool spare_;
   std::map<std::string, bool> known_;
 };
 
@@ -45,7 +43,7 @@ bool purgeReconciliationHistory(const PurgeRequest& r, const std::function<void(
   auto& history = glo::CHECKREC2;
   auto& balances = glo::CHECKRECBEGBAL;
   const std::string account = rt::clip(r.account);
-  PayrollAccounts payroll(r.sparePayrollAccounts);
+  BarredAccounts barred;
   rt::Transaction transaction(30);
 
   history.clear();
@@ -59,7 +57,7 @@ bool purgeReconciliationHistory(const PurgeRequest& r, const std::function<void(
   const bool historyDone = deleteRows(
       history, [&] { return account.empty() || history.ACCOUNT.clipped() == account; },
       [&] {
-        return history.RECONDATE.get() <= r.dateTo && !payroll.spared(history.ACCOUNT.clipped());
+        return history.RECONDATE.get() <= r.dateTo && !barred.spared(history.ACCOUNT.clipped());
       },
       tick);
   if (!historyDone) return false;
@@ -76,7 +74,7 @@ bool purgeReconciliationHistory(const PurgeRequest& r, const std::function<void(
       balances, [&] { return account.empty() || balances.BANKACCOUNT.clipped() == account; },
       [&] {
         return balances.RECONDATE.get() <= r.dateTo &&
-               !payroll.spared(balances.BANKACCOUNT.clipped());
+               !barred.spared(balances.BANKACCOUNT.clipped());
       },
       {});
   if (!balancesDone) return false;

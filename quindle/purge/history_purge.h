@@ -1,9 +1,10 @@
 #pragma once
 // The purge of old reconciliation history: every reconciled item and adjustment (CHECKREC2) and
 // every beginning-balance row (CHECKRECBEGBAL) dated on or before a date, for all bank accounts
-// or for one. It runs in one transaction: either every selected row goes or, when a delete
-// fails, none does.
-// Thread-safety: works on the calling thread's record buffers and connection.
+// or for one, except the rows of accounts the signed-in user may not use (the payroll
+// restriction, payroll_restriction.h). It runs in one transaction: either every selected row goes
+// or, when a delete fails, none does. Thread-safety: works on the calling thread's record buffers
+// and connection.
 
 #include <functional>
 #include <string>
@@ -19,9 +20,6 @@ inline constexpr const char* kHistoryPurgeClaim = "RECONCILIATION HISTORY PURGE"
 struct PurgeRequest {
   rt::Date dateTo = 0;  // rows dated on or before this date go
   std::string account;  // blank: every account
-  // Accounts whose payroll flag is on keep their rows (a user barred from payroll purges the
-  // other accounts only).
-  bool sparePayrollAccounts = false;
 };
 
 // Runs the purge; `tick` is called once per history row read (for the progress bar). Returns

@@ -7,7 +7,7 @@
 #include "common/window/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/accounts/bank_account_flags.h"
+#include "quindle/accounts/payroll_restriction.h"
 #include "quindle/bank_procedures.h"
 #include "quindle/purge/history_purge.h"
 #include "quindle/quindle_frame.h"
@@ -188,7 +188,7 @@ class PurgeWindow : public cmn::WindowProcedure {
     }
     const std::string account = bankAccount();
     // A user barred from payroll may not purge the history of an account that includes it.
-    if (!account.empty() && payrollRestricted() && accountIncludesPayroll(account)) {
+    if (!account.empty() && !mayUseAccount(account)) {
       rt::message(kPayrollRefusal, "Invalid Account", rt::Icon::Exclamation);
       purgeModule().update([](PurgeModule& m) { m.bankAccount.clear(); });
       w.display(kAccount);
@@ -222,7 +222,6 @@ class PurgeWindow : public cmn::WindowProcedure {
     PurgeRequest request;
     request.dateTo = dateTo();
     request.account = account;
-    request.sparePayrollAccounts = payrollRestricted();
     return purgeReconciliationHistory(request, [&] { progress.step(); });
   }
 };

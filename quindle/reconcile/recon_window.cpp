@@ -7,6 +7,7 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
+#include "quindle/accounts/payroll_restriction.h"
 #include "quindle/bank_procedures.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/reconcile/adjustments_window.h"
@@ -330,7 +331,7 @@ void ReconciliationWindow::startReconciliation() {
   bank.clear();
   bank.ACCOUNT = m_.AccountToRec;
   bank.Access.TryFetch("BYACCOUNTNUMBER");
-  if (flagNumber(bank.USEPAY.str()) == 1 && glo::GLO_LIMITCRPAYACCT.clipped() == "Y") {
+  if (!mayUseAccount(m_.AccountToRec)) {
     invalid("A reconciliation was already begun for account " + rt::clip(m_.AccountToRec) +
                 ", which includes Payroll. Security prevents you from reconciling Payroll.",
             "Invalid Account");
@@ -522,8 +523,8 @@ void ReconciliationWindow::takeAccount() {
                        : "Bank Account is Not On File.");
       return;
     }
-    if (flagNumber(bank.USEPAY.str()) == 1 && glo::GLO_LIMITCRPAYACCT.clipped() == "Y") {
-      refuse("This account includes Payroll, and security prevents you from reconciling Payroll.");
+    if (!mayUseAccount(m_.AccountToRec)) {
+      refuse(kPayrollRefusal);
       return;
     }
   }
@@ -657,6 +658,14 @@ void ReconciliationWindow::takeOk() {
   // have not run for it: they run now, and OK waits for the next press.
   if (!rt::clip(m_.AccountToRec).empty() && !accountAccepted()) {
     takeAccount();
+    return;
+  }
+  // A lock file removed while this window held it lets another process claim the account anew:
+  // nothing is committed on a claim that is no longer this window's (the next OK claims again).
+  if (claim_ && !claim_->stillHeld()) {
+    claim_->refuse("Bank account " + claimedAccount_);
+    claim_.reset();
+    claimedAccount_.clear();
     return;
   }
   if (tagging())

@@ -6,8 +6,7 @@
 #include "globaldata/ap_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/bankfiles/bank_window_support.h"
-#include "quindle/bankreports/bank_report_run.h"
+#include "quindle/bank_report_run.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/register/register_headings.h"
 #include "quindle/register/register_lines.h"
@@ -128,24 +127,18 @@ cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choice
   config.printRecord = [&](cmn::ReportRun& run) { lines += printRegister(run, controls, choices); };
   config.errors = quindleErrors();
   const std::string csvPath = plan.csvPath;
-  // A PDF that is mailed is not announced: the mail hand-off says what happens to it.
-  config.outputs = cmn::MakeReportOutputs(
-      plan, cmn::PreviewSettings{.textSaveName = "~APCHKREG.TXT"}, {}, !plan.mail.has_value());
+  config.outputs =
+      cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = "~APCHKREG.TXT"});
 
   cmn::ReportResult result = cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
   result.items = lines;
-  // Only a PDF the run really wrote is sent.
-  if (plan.mail && result.pdfFile()) {
-    bankui::emailFile(plan.mail->address, plan.mail->subject, plan.mail->body, *result.pdfFile());
-    result.mailed = true;
-  }
   return result;
 }
 
 void PrintCombinedCheckRegisterReport() {
   const CombinedRegisterModule m = combinedRegisterModule().snapshot();
-  cmn::OutputPlan plan = planFromModule(
-      cmn::PdfPreviewOrPrint(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kRegisterPdfStem, m.PDFNAME);
+  cmn::OutputPlan plan = planFromModule(cmn::OutputChoiceOf(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0),
+                                        kRegisterPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
   if (m.EMAILPDF == "Y") plan.mail = registerMail(m.EMAILADDRESS);
   runCombinedCheckRegister({m.criteria(), m.queue}, std::move(plan));

@@ -1,6 +1,6 @@
 #include "quindle/register/register_report_layout.h"
 
-#include "quindle/bankreports/report_controls.h"
+#include "quindle/report_controls.h"
 
 namespace quindle {
 
@@ -10,9 +10,13 @@ using namespace quindle::layout;
 namespace {
 
 constexpr int kLine = 150;
-// Columns: check number, bank account, date, type, payee, payee name, net amount, status.
-constexpr int kNumberX = 120, kBankX = 800, kDateX = 1850, kTypeX = 2500, kPayeeX = 3150,
-              kNameX = 3850, kAmountX = 5650, kAmountW = 1050, kStatusX = 6850;
+// Columns: check number, bank account, date, type, payee, payee name, net amount, status. Each
+// holds its longest value of ordinary mixed-case text in Arial 8 (nine digits, a text of 15, the
+// date, a text of 8, a text of 9, a name of 40, an amount of 14 positions right-aligned, a text of
+// 8); the name's cell reaches to a blank and a half before the widest amount.
+constexpr int kNumberX = 120, kBankX = 760, kDateX = 1680, kTypeX = 2200, kPayeeX = 2780,
+              kNameX = 3370, kAmountX = 6120, kAmountW = 800, kStatusX = 7000;
+constexpr int kNameW = kAmountX - 45 - kNameX;
 
 Band header() {
   Band b = pageHeaderBand(kRegisterHeader, {500, 500, 7500, 1438});
@@ -39,14 +43,14 @@ Band checkLine() {
   return detailBand(kRegisterLine, 7500, kLine,
                     {
                         field("LOC:MISSING", {0, 0, 100, kLine}),
-                        field("LOC:CHECKNUMBER", {kNumberX, 0, 650, kLine}),
-                        field("LOC:BANKACCT", {kBankX, 0, 1000, kLine}),
-                        field("LOC:CHECKDATE", {kDateX, 0, 600, kLine}),
-                        field("LOC:CHECKTYPE", {kTypeX, 0, 600, kLine}),
-                        field("LOC:PAYEECODE", {kPayeeX, 0, 650, kLine}),
-                        field("LOC:NAME", {kNameX, 0, 1800, kLine}),
+                        field("LOC:CHECKNUMBER", {kNumberX, 0, kBankX - kNumberX, kLine}),
+                        field("LOC:BANKACCT", {kBankX, 0, kDateX - kBankX, kLine}),
+                        field("LOC:CHECKDATE", {kDateX, 0, kTypeX - kDateX, kLine}),
+                        field("LOC:CHECKTYPE", {kTypeX, 0, kPayeeX - kTypeX, kLine}),
+                        field("LOC:PAYEECODE", {kPayeeX, 0, kNameX - kPayeeX, kLine}),
+                        field("LOC:NAME", {kNameX, 0, kNameW, kLine}),
                         field("LOC:NETAMOUNT", {kAmountX, 0, kAmountW, kLine}, Justify::Right),
-                        field("LOC:CHECKSTATUS", {kStatusX, 0, 650, kLine}),
+                        field("LOC:CHECKSTATUS", {kStatusX, 0, 7500 - kStatusX, kLine}),
                     });
 }
 

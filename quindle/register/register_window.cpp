@@ -11,7 +11,8 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
-#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/bank_window_support.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/register/register_module.h"
 #include "quindle/register/register_report.h"
@@ -175,13 +176,15 @@ class RegisterWindow : public cmn::WindowProcedure {
     rt::IniFile ini(bankui::quindleReportSettings());
     std::error_code ec;
     std::filesystem::create_directories(ini.path().parent_path(), ec);
-    ini.put(kSection, "ORDER", rt::clip(m_.REPORTORDER));
-    ini.put(kSection, "BANK", rt::clip(m_.BANK));
-    ini.put(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS));
+    ini.put(rt::IniChanges()
+                .set(kSection, "ORDER", rt::clip(m_.REPORTORDER))
+                .set(kSection, "BANK", rt::clip(m_.BANK))
+                .set(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS)));
     rt::IniFile csv(bankui::csvSettings());
     std::filesystem::create_directories(csv.path().parent_path(), ec);
-    csv.put(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), rt::clip(m_.CSVFOLDER));
-    csv.put(kCsvSection, bankui::companyKey("COMBOCHKFILE"), rt::clip(m_.FILEFORCSV));
+    csv.put(rt::IniChanges()
+                .set(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), rt::clip(m_.CSVFOLDER))
+                .set(kCsvSection, bankui::companyKey("COMBOCHKFILE"), rt::clip(m_.FILEFORCSV)));
   }
 
   void orderChanged() {
@@ -263,13 +266,13 @@ class RegisterWindow : public cmn::WindowProcedure {
   void takeRun(int button) {
     Update();
     m_.CSVPATH = rt::Paths::inFolder(rt::clip(m_.CSVFOLDER), rt::clip(m_.FILEFORCSV));
-    if (!blank(m_.BANK) && bankui::refusedForPayroll(win(), kBank, m_.BANK)) return;
+    if (!blank(m_.BANK) && refusedForPayroll(win(), kBank, m_.BANK)) return;
     m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
     m_.PDFFLAG = button == kPdf ? "Y" : "N";
     if (checksFail()) return;
     m_.queue = selectRegisterEntries(m_.criteria());
     m_.PDFNAME.clear();
-    const cmn::OutputChoice choice = cmn::PdfPreviewOrPrint(button == kPdf, button == kPreview);
+    const cmn::OutputChoice choice = cmn::OutputChoiceOf(button == kPdf, button == kPreview);
     std::optional<cmn::OutputPlan> plan = cmn::OutputPlan::forChoice(choice, kRegisterPdfStem);
     if (!plan) return;
     if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;

@@ -1,7 +1,7 @@
 #include "quindle/register/register_window_def.h"
 
 #include "common/window/window_controls.h"
-#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bank_window_support.h"
 #include "runtime/ui/control_def_builder.h"
 
 namespace quindle::regwin {

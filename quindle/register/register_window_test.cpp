@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "quindle/quindle_test_support.h"
+#include "quindle/register/register_report.h"
 #include "runtime/core/ini_file.h"
 
 namespace quindle {
@@ -127,6 +128,32 @@ TEST_F(RegisterWindow, PdfRunWritesTheRegisterItsCsvCopyAndMailsThePdf) {
   EXPECT_EQ(ini("CKCCR", "ORDER"), "Check Number");
   EXPECT_EQ(rt::IniFile(data / "PROGRAM" / "CSVCR.INI").get("CRCSV", "COMBOCHKFILE01", ""),
             "REG.CSV");
+}
+
+// The PDF goes to the mail program after it is written; the result says whether the program took
+// it, and a refused hand-off (the launcher says why) is not counted as mailed.
+TEST_F(RegisterWindow, TheResultSaysWhetherTheMailProgramTookThePdf) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "taken");
+    mail->failWith(refused ? 2 : 0, refused ? "The mail program is not running" : "");
+    std::optional<cmn::OutputPlan> plan =
+        cmn::OutputPlan::forChoice(cmn::OutputChoice::Pdf, kRegisterPdfStem);
+    ASSERT_TRUE(plan);
+    plan->mail = registerMail("boss@example.com");
+    RegisterCriteria criteria;
+    criteria.bank = "1010";
+    const RegisterEntry check{.checkNo = 100,
+                              .bankAccount = "1010",
+                              .checkDate = day(2),
+                              .payeeCode = "V00001",
+                              .name = "Acme Office Supply",
+                              .netAmount = testing::money("100.00")};
+    const cmn::ReportResult result =
+        runCombinedCheckRegister({criteria, {check}}, std::move(*plan));
+    ASSERT_TRUE(result.pdfFile());
+    EXPECT_EQ(result.mailed, !refused);
+  }
+  EXPECT_EQ(mail->calls().size(), 2u);
 }
 
 TEST_F(RegisterWindow, PayrollRestrictedUsersCannotRunAPayrollAccount) {

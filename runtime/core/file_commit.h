@@ -1,31 +1,36 @@
 #pragma once
-// The last steps of writing a file whole: a complete temporary file, already flushed to the disk,
-// takes the final name by a rename, and the folder is then flushed too, so that the new name (and
-// not only the bytes) survives a power loss or a system crash. Also the check every writer makes
-// before it replaces an existing file, which a rename would otherwise do whatever the file's mode.
-// Thread-safety: safe from any thread; the step observer is set by tests before they write.
+// The one way a file is written whole. The bytes go to a temporary file beside the file (named
+// "<prefix><pid>-XXXXXX<suffix>", so that what a killed writer leaves is recognised and removed by
+// the next writer in that folder), which is flushed to the disk and only then takes the file's
+// name by a rename, after which the folder is flushed too, so that the new name (and not only
+// the bytes) survives a power loss or a system crash. A write that fails at any step, or is
+// never committed, leaves the file exactly as it was and removes its temporary file.
+//
+// Every writer follows the same rules:
+// - A replaced file keeps its permission bits; a new file gets the options' mode (0644).
+// - A file that may not be written is refused (EACCES) rather than replaced, which a rename would
+//   otherwise do whatever the file's mode. A file without any write permission bit counts as
+//   read-only even for root, as a write through the file would be refused for everybody else.
+// - A name that is a symbolic link is written at the link's target: the link is followed (to the
+//   end of a chain of links) to the file it names, the temporary file is made in that file's
+//   folder and renamed over that file, and the link stays as it was. A link to a folder where
+//   the file will be delivered (an upload folder) therefore keeps receiving it.
+// - With `replace` off an existing name (a link included) is never replaced: the commit fails with
+//   EEXIST and the caller may try another name.
+//
+// Thread-safety: one writer per file, used on one thread; the step observer is set by tests
+// before they write.
 
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "runtime/core/core_export.h"
 
 namespace rt {
-
-// Flushes the folder's entry list to the disk; 0 or the errno of the failure.
-RT_CORE_API int syncFolder(const std::filesystem::path& folder);
-
-// Renames `from` over `to` and flushes the folder of `to`; 0 or the errno of a failed rename. A
-// folder that cannot be flushed does not undo the rename: the file is complete under its name,
-// and reporting it as not written would only make the user write (or append) it a second time.
-RT_CORE_API int renameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
-
-// Whether an existing target may be replaced: 0 when it does not exist or this user may write it,
-// else EACCES (a file without any write permission bit counts as read-only even for root, as a
-// write through the file would be refused for everybody else). On 0 `mode` receives the
-// permission bits the replacing file should get: the existing file's, else 0644.
-RT_CORE_API int checkReplaceable(const std::filesystem::path& target, mode_t& mode);
 
 // The steps of a file write, reported to an observer so that tests can watch them (and stop a
 // child process at one of them).
@@ -39,5 +44,84 @@ enum class FileStep {
 using FileStepObserver = void (*)(FileStep step, const std::filesystem::path& path);
 RT_CORE_API void setFileStepObserver(FileStepObserver observer);
 RT_CORE_API void reportFileStep(FileStep step, const std::filesystem::path& path);
+
+// Flushes the folder's entry list to the disk; 0 or the errno of the failure.
+RT_CORE_API int syncFolder(const std::filesystem::path& folder);
+
+// The file a write to `path` lands in: a symbolic link followed to the file it names (which need
+// not exist yet), through at most 40 links; any other path as it is.
+RT_CORE_API std::filesystem::path linkTarget(const std::filesystem::path& path);
+
+struct WholeFileOptions {
+  explicit WholeFileOptions(std::string prefix = ".qev-tmp-", std::string suffix = {})
+      : tempPrefix(std::move(prefix)), tempSuffix(std::move(suffix)) {}
+  WholeFileOptions& keepExisting() {
+    replace = false;
+    return *this;
+  }
+  WholeFileOptions& withNewMode(mode_t mode) {
+    newMode = mode;
+    return *this;
+  }
+
+  std::string tempPrefix;  // the temporary file's "<prefix><pid>-XXXXXX<suffix>"
+  std::string tempSuffix;
+  bool replace = true;    // false: an existing name is kept and the commit fails with EEXIST
+  mode_t newMode = 0644;  // the permission bits of a file that did not exist
+};
+
+class RT_CORE_API WholeFileWriter {
+ public:
+  WholeFileWriter(std::filesystem::path target, WholeFileOptions options);
+  // Abandons a write that was not committed.
+  ~WholeFileWriter();
+  WholeFileWriter(const WholeFileWriter&) = delete;
+  WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+  // Removes the temporary files of ended writers in the folder, checks that the file may be
+  // replaced and creates the temporary file; 0 or the errno of the failure.
+  int open();
+  // Adds bytes to the file (buffered); false once any write has failed.
+  bool write(std::string_view bytes);
+  // Writes the buffered bytes out now; 0 or the errno of the first failed write.
+  int flush();
+  // The errno of the first failed write, 0 while every write succeeded.
+  int error() const { return error_; }
+  // Flushes the temporary file to the disk and gives it the file's name; 0 or the errno of the
+  // failure (the file then as it was). Without `replace`, an EEXIST leaves the write open for
+  // commitAs() under another name.
+  int commit();
+  // The same under another name in the file's folder (for writers that choose a free name).
+  int commitAs(const std::filesystem::path& name);
+  // Drops the write: the temporary file goes, the file's name is never touched.
+  void abandon();
+
+  // The file written: the target, or the file a link named by the target leads to.
+  const std::filesystem::path& target() const { return target_; }
+  const std::filesystem::path& tempPath() const { return temp_; }
+
+ private:
+  int complete();
+  int place(const std::filesystem::path& name);
+
+  std::filesystem::path target_;
+  WholeFileOptions options_;
+  std::filesystem::path temp_;
+  std::string buffer_;
+  mode_t mode_ = 0644;
+  int fd_ = -1;
+  int error_ = 0;
+  bool complete_ = false;
+};
+
+// Writes `bytes` as the whole file `target` (see WholeFileWriter); 0 or the errno of the failure.
+RT_CORE_API int writeFileWhole(const std::filesystem::path& target, std::string_view bytes,
+                               const WholeFileOptions& options);
+
+// Gives an existing file another name in the same file system and flushes the folders; 0 or the
+// errno of the failure. Without `replace` a file under the new name is kept (EEXIST). A symbolic
+// link is moved as the link it is.
+RT_CORE_API int moveFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                         bool replace);
 
 }  // namespace rt

@@ -1,5 +1,5 @@
-// The last steps of a whole-file write: the replace check, the rename and the folder flush after
-// it.
+// The one whole-file write: its rules for an existing file (mode, read-only, symbolic links, names
+// that may not be replaced) and the steps it reports.
 #include "runtime/core/file_commit.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,26 @@ namespace fs = std::filesystem;
 std::vector<std::string> steps;
 void record(FileStep step, const fs::path& path) {
   const char* names[] = {"reserved", "temp created", "temp complete", "renamed", "folder synced"};
-  steps.push_back(std::string(names[static_cast<int>(step)]) + " " + path.string());
+  const bool temp = step == FileStep::TempCreated || step == FileStep::TempComplete;
+  steps.push_back(std::string(names[static_cast<int>(step)]) + " " +
+                  (temp ? path.parent_path() : path).string());
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+mode_t modeOf(const fs::path& p) {
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+size_t entries(const fs::path& folder) {
+  return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
 }
 
 class FileCommitTest : public ::testing::Test {
@@ -36,31 +57,118 @@ class FileCommitTest : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(FileCommitTest, TheFolderIsFlushedAfterTheRename) {
-  std::ofstream(dir / "tmp") << "whole";
-  ASSERT_EQ(renameDurably(dir / "tmp", dir / "final"), 0);
-  EXPECT_EQ(steps, (std::vector<std::string>{"renamed " + (dir / "final").string(),
-                                             "folder synced " + dir.string()}));
-
-  steps.clear();
-  EXPECT_NE(renameDurably(dir / "missing", dir / "final"), 0);
-  EXPECT_TRUE(steps.empty());  // nothing renamed, nothing flushed
+TEST_F(FileCommitTest, EachRuleForAnExistingNameInOneTable) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& target, const fs::path& other)> before;
+    bool replace;
+    int error;            // what the write returns
+    const char* written;  // the file the write lands in: "target" or "other" (a link's end)
+    std::string content;  // that file's content afterwards
+    mode_t mode;
+  };
+  auto file = [](const fs::path& p, mode_t mode) {
+    std::ofstream(p) << "old";
+    ::chmod(p.c_str(), mode);
+  };
+  const Case cases[] = {
+      {"new file", [](auto&, auto&) {}, true, 0, "target", "new", 0644},
+      {"replaced file keeps its mode", [&](auto& t, auto&) { file(t, 0660); }, true, 0, "target",
+       "new", 0660},
+      {"read-only file refused, for root too", [&](auto& t, auto&) { file(t, 0444); }, true, EACCES,
+       "target", "old", 0444},
+      {"link written at its target, which keeps its mode",
+       [&](auto& t, auto& o) {
+         file(o, 0640);
+         fs::create_symlink(o, t);
+       },
+       true, 0, "other", "new", 0640},
+      {"link to a link to a file not there yet",
+       [&](auto& t, auto& o) {
+         fs::create_symlink(o, t.string() + ".first");
+         fs::create_symlink(t.string() + ".first", t);
+       },
+       true, 0, "other", "new", 0644},
+      {"link to a read-only file refused",
+       [&](auto& t, auto& o) {
+         file(o, 0444);
+         fs::create_symlink(o, t);
+       },
+       true, EACCES, "other", "old", 0444},
+      {"name kept without replace", [&](auto& t, auto&) { file(t, 0644); }, false, EEXIST, "target",
+       "old", 0644},
+      {"link kept without replace",
+       [&](auto& t, auto& o) {
+         file(o, 0644);
+         fs::create_symlink(o, t);
+       },
+       false, EEXIST, "other", "old", 0644},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "upload");
+    const fs::path target = dir / "FILE.TXT", other = dir / "upload" / "FILE.TXT";
+    c.before(target, other);
+    const bool wasLink = fs::is_symlink(fs::symlink_status(target));
+    WholeFileOptions options;
+    if (!c.replace) options.keepExisting();
+    EXPECT_EQ(writeFileWhole(target, "new", options), c.error);
+    const fs::path written = std::string(c.written) == "target" ? target : other;
+    EXPECT_EQ(slurp(written), c.content);
+    EXPECT_EQ(modeOf(written), c.mode);
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(target)), wasLink);  // a link stays a link
+    // No temporary file is left beside either.
+    for (const fs::path& folder : {dir, dir / "upload"})
+      for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_NE(e.path().filename().string().rfind(".qev-", 0), 0u) << e.path();
+  }
 }
 
-TEST_F(FileCommitTest, AReplacedFileKeepsItsModeAndAReadOnlyOneIsRefused) {
-  mode_t mode = 0;
-  EXPECT_EQ(checkReplaceable(dir / "new", mode), 0);
-  EXPECT_EQ(mode, 0644u);
+TEST_F(FileCommitTest, StepsAreReportedAndTheFolderIsFlushedAfterTheRename) {
+  const fs::path target = dir / "final";
+  ASSERT_EQ(writeFileWhole(target, "whole", WholeFileOptions()), 0);
+  EXPECT_EQ(steps, (std::vector<std::string>{
+                       "temp created " + dir.string(), "temp complete " + dir.string(),
+                       "renamed " + target.string(), "folder synced " + dir.string()}));
 
-  std::ofstream(dir / "shared") << "x";
-  ::chmod((dir / "shared").c_str(), 0664);
-  EXPECT_EQ(checkReplaceable(dir / "shared", mode), 0);
-  EXPECT_EQ(mode, 0664u);
+  // A name that is taken is left alone: nothing renamed or flushed, and the same bytes can take
+  // another name.
+  steps.clear();
+  WholeFileWriter file(target, WholeFileOptions(".qev-eml-").keepExisting().withNewMode(0600));
+  ASSERT_EQ(file.open(), 0);
+  file.write("message");
+  EXPECT_EQ(file.commit(), EEXIST);
+  EXPECT_EQ(steps, (std::vector<std::string>{"temp created " + dir.string(),
+                                             "temp complete " + dir.string()}));
+  ASSERT_EQ(file.commitAs(dir / "second"), 0);
+  EXPECT_EQ(slurp(dir / "second"), "message");
+  EXPECT_EQ(modeOf(dir / "second"), 0600u);
+  EXPECT_EQ(slurp(target), "whole");
+  EXPECT_EQ(entries(dir), 2u);
 
-  // Without any write bit the file is refused, for root too, as a write through it would be.
-  std::ofstream(dir / "locked") << "x";
-  ::chmod((dir / "locked").c_str(), 0444);
-  EXPECT_EQ(checkReplaceable(dir / "locked", mode), EACCES);
+  // A write never committed leaves the file and no temporary file.
+  {
+    WholeFileWriter abandoned(target, WholeFileOptions());
+    ASSERT_EQ(abandoned.open(), 0);
+    abandoned.write(std::string(200000, 'x'));  // past the buffer, so bytes reached the disk
+  }
+  EXPECT_EQ(slurp(target), "whole");
+  EXPECT_EQ(entries(dir), 2u);
+}
+
+TEST_F(FileCommitTest, AMoveKeepsAFileUnderTheNewNameUnlessToldToReplaceIt) {
+  std::ofstream(dir / "a") << "a";
+  std::ofstream(dir / "b") << "b";
+  EXPECT_EQ(moveFile(dir / "a", dir / "b", false), EEXIST);
+  EXPECT_EQ(slurp(dir / "b"), "b");
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(moveFile(dir / "a", dir / "c", false), 0);
+  EXPECT_EQ(moveFile(dir / "c", dir / "b", true), 0);
+  EXPECT_EQ(slurp(dir / "b"), "a");
+  EXPECT_EQ(entries(dir), 1u);
+  EXPECT_EQ(steps.back(), "folder synced " + dir.string());
+  EXPECT_NE(moveFile(dir / "missing", dir / "d", true), 0);
 }
 
 }  // namespace

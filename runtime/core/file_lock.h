@@ -2,6 +2,14 @@
 // A lock that several processes (and several holders within one process) respect: an advisory
 // lock on a lock file, taken without waiting and held while the object lives. The system releases
 // it when its process ends in any way, so a killed holder never leaves it taken.
+//
+// The lock file is only ever a plain file of its own: a symbolic link, a device, a pipe or a file
+// with a second name (a hard link) in its place is refused and left untouched, and a file holding
+// anything other than a holder record is locked but never written. The lock needs only read access
+// to the file, so a lock file another user made (and this one may not write) is locked all the
+// same; the holder record is written where the file permits it. A lock file made here gets the
+// folder's group write permission where the folder has it (and the folder's group), whatever the
+// process's umask, so every user of a shared folder can write the record.
 
 #include <filesystem>
 #include <string>
@@ -17,25 +25,43 @@ class RT_CORE_API FileLock {
   enum class State {
     Held,        // this object holds the lock
     Busy,        // another holder (in this or another process) has it
-    Unavailable  // the lock file cannot be created or locked (a read-only folder): nothing is held
+    Unavailable  // the lock cannot be taken or checked (see problem()): nothing is held
   };
 
   // Creates the lock file when missing (it stays; it holds no data) and tries the lock once.
   // A holder that gets the lock writes `holder` (who holds it, for the message another one shows)
-  // into the file; one that finds it busy reads what the holder wrote.
+  // into the file as its holder record, and clears it again when it lets the lock go; one that
+  // finds it busy reads what the holder wrote.
   explicit FileLock(const std::filesystem::path& file, std::string_view holder = {});
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
   State state() const { return state_; }
-  // Busy: what the holder wrote into the lock file (empty when it wrote nothing, or has not yet).
+  // Busy: what the holder wrote into the lock file (empty when it wrote nothing, has not yet, or
+  // the record is that of an ended process of this machine, which a killed holder leaves).
   const std::string& holder() const { return holder_; }
+  // Unavailable: why, naming the lock file ("the lock file /d/RUN.LCK is a symbolic link, not a
+  // plain file").
+  const std::string& problem() const { return problem_; }
+
+  // Held: true while the lock file's name still names the file this object locked. When the file
+  // was removed or replaced meanwhile, the lock is taken anew on the file the name now gives: true
+  // when that succeeds; otherwise the state becomes Busy (holder() says who got in) or Unavailable,
+  // and false. Not held: false.
+  bool stillHeld();
 
  private:
+  void acquire();
+  void writeRecord();
+
+  std::filesystem::path file_;
+  std::string record_;  // this holder's record, empty when it names nobody
   int fd_ = -1;
+  bool writable_ = false;  // the record may be written and cleared through fd_
   State state_ = State::Unavailable;
   std::string holder_;
+  std::string problem_;
 };
 
 }  // namespace rt

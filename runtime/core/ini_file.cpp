@@ -1,9 +1,5 @@
 #include "runtime/core/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -15,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "runtime/core/owned_files.h"
+#include "runtime/core/file_commit.h"
 #include "runtime/core/strings.h"
 
 namespace rt {
@@ -126,46 +122,44 @@ bool hasLineBreak(std::string_view s) {
   return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// ".qev-ini-<pid>-XXXXXX": a killed write's temporary file is recognised and removed by the next.
 constexpr const char* kTempPrefix = ".qev-ini-";
 
-// Writes the whole file under a temporary name and renames it over the target; on failure returns
-// the reason (empty on success).
-std::string writeAtomically(const fs::path& target, const std::string& content) {
-  struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  // The rename would replace a read-only file whatever its mode: it is refused as a write would be.
-  if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-    return std::strerror(EACCES);
-  // ".qev-ini-<pid>-XXXXXX": a killed write's temporary file is recognised and removed by the next.
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  removeLeftoversOfEndedProcesses(folder, kTempPrefix);
-  std::string tmpl = (folder / (ownedTempPrefix(kTempPrefix) + "XXXXXX")).string();
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return std::strerror(errno);
-  if (exists)
-    ::fchmod(fd, st.st_mode & 07777);
-  else
-    ::fchmod(fd, 0644);
-  const char* data = content.data();
-  size_t left = content.size();
-  int error = 0;
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : ENOSPC;
-      break;
-    }
-    data += n;
-    left -= static_cast<size_t>(n);
+// A name or value that cannot be stored: a line break would inject other entries.
+bool storable(std::string_view section, std::string_view key, std::string_view value) {
+  std::string_view sec = trim(section), k = trim(key);
+  return !sec.empty() && !k.empty() && !hasLineBreak(section) && !hasLineBreak(key) &&
+         !hasLineBreak(value) && sec.find(']') == std::string_view::npos &&
+         k.find('=') == std::string_view::npos && k.front() != '[' && k.front() != ';';
+}
+
+// Sets one entry in the file's lines: the key's line changed, or the key added at the end of its
+// section, or the section added at the end of the file.
+void setEntry(std::vector<std::string>& lines, std::string_view eol, std::string_view section,
+              std::string_view key, std::string_view value) {
+  std::string_view sec = trim(section), k = trim(key);
+  Location loc = locate(lines, section, key);
+  if (loc.key) {
+    std::string& line = lines[*loc.key];
+    std::string end(lineEnd(line));
+    size_t eq = line.find('=');
+    line = line.substr(0, eq + 1) + std::string(value) + end;
+    return;
   }
-  if (!error && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && !error) error = errno;
-  if (!error && ::rename(name.data(), target.c_str()) != 0) error = errno;
-  if (error) ::unlink(name.data());
-  return error ? std::strerror(error) : std::string();
+  std::string entry = std::string(k) + "=" + std::string(value) + std::string(eol);
+  if (loc.section) {
+    std::string& last = lines[loc.lastEntry];
+    if (lineEnd(last).empty()) last += eol;
+    lines.insert(lines.begin() + static_cast<long>(loc.lastEntry) + 1, entry);
+  } else {
+    if (!lines.empty() && lineEnd(lines.back()).empty()) lines.back() += eol;
+    std::string header = "[";  // built step by step: g++ 12 warns falsely on "[" + s + "]"
+    header += sec;
+    header += "]";
+    header += eol;
+    lines.push_back(std::move(header));
+    lines.push_back(entry);
+  }
 }
 
 }  // namespace
@@ -226,12 +220,13 @@ long IniFile::getInt(std::string_view section, std::string_view key, long dflt, 
 }
 
 bool IniFile::put(std::string_view section, std::string_view key, std::string_view value) {
+  return put(IniChanges().set(section, key, value));
+}
+
+bool IniFile::put(const IniChanges& changes) {
   putError_ = "the entry cannot be stored in an INI file";
-  std::string_view sec = trim(section), k = trim(key);
-  if (sec.empty() || k.empty() || hasLineBreak(section) || hasLineBreak(key) ||
-      hasLineBreak(value) || sec.find(']') != std::string_view::npos ||
-      k.find('=') != std::string_view::npos || k.front() == '[' || k.front() == ';')
-    return false;
+  for (const IniChanges::Entry& e : changes.entries())
+    if (!storable(e.section, e.key, e.value)) return false;
 
   std::lock_guard lock(mutexFor(path_));
   std::error_code ec;
@@ -247,34 +242,20 @@ bool IniFile::put(std::string_view section, std::string_view key, std::string_vi
       eol = std::string(lineEnd(l));
       break;
     }
-
-  Location loc = locate(lines, section, key);
-  if (loc.key) {
-    std::string& line = lines[*loc.key];
-    std::string end(lineEnd(line));
-    size_t eq = line.find('=');
-    line = line.substr(0, eq + 1) + std::string(value) + end;
-  } else {
-    std::string entry = std::string(k) + "=" + std::string(value) + eol;
-    if (loc.section) {
-      std::string& last = lines[loc.lastEntry];
-      if (lineEnd(last).empty()) last += eol;
-      lines.insert(lines.begin() + static_cast<long>(loc.lastEntry) + 1, entry);
-    } else {
-      if (!lines.empty() && lineEnd(lines.back()).empty()) lines.back() += eol;
-      std::string header = "[";  // built step by step: g++ 12 warns falsely on "[" + s + "]"
-      header += sec;
-      header += "]";
-      header += eol;
-      lines.push_back(std::move(header));
-      lines.push_back(entry);
-    }
-  }
+  for (const IniChanges::Entry& e : changes.entries())
+    setEntry(lines, eol, e.section, e.key, e.value);
 
   std::string content;
   for (const auto& l : lines) content += l;
-  putError_ = writeAtomically(path_, content);
-  return putError_.empty();
+  const int error = writeFileWhole(path_, content, WholeFileOptions(kTempPrefix));
+  putError_ = error ? std::strerror(error) : std::string();
+  return error == 0;
+}
+
+IniChanges& IniChanges::set(std::string_view section, std::string_view key,
+                            std::string_view value) {
+  entries_.push_back({std::string(section), std::string(key), std::string(value)});
+  return *this;
 }
 
 }  // namespace rt

@@ -3,10 +3,25 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/core_export.h"
 
 namespace rt {
+
+// Entries to set in one settings file, written together by IniFile::put(changes): a settings save
+// that sets several keys writes its file once, so a kill leaves all of them or none.
+class RT_CORE_API IniChanges {
+ public:
+  struct Entry {
+    std::string section, key, value;
+  };
+  IniChanges& set(std::string_view section, std::string_view key, std::string_view value);
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;
+};
 
 // One INI settings file read and written the way Windows profile files are.
 //
@@ -17,13 +32,13 @@ namespace rt {
 //
 // put() changes only the line of the key (or adds the key at the end of its section, or the section
 // at the end of the file); every other line stays byte for byte, and the file keeps its line ends
-// (CR LF or LF; a new file gets CR LF). The new content is written to a temporary file beside the
-// target and renamed over it, so a crash never leaves half a file. put() returns false and leaves
-// the file untouched when the folder does not exist, the file cannot be written (a file marked
-// read-only, with no write permission bit, is never replaced, not even by a user the system would
-// let), or a name or value contains a line break (which would inject other entries); section names
-// may not contain ']' and keys may not contain '=' nor start with '[' or ';'. It never creates
-// folders.
+// (CR LF or LF; a new file gets CR LF). The new content is written whole (rt::WholeFileWriter: a
+// crash never leaves half a file, a replaced file keeps its mode, a file that is a symbolic link
+// is written at the link's target). put() returns false and leaves the file untouched when the
+// folder does not exist, the file cannot be written (a file marked read-only, with no write
+// permission bit, is never replaced, not even by a user the system would let), or a name or value
+// contains a line break (which would inject other entries); section names may not contain ']' and
+// keys may not contain '=' nor start with '[' or ';'. It never creates folders.
 //
 // Thread-safety: any number of IniFile objects, on any threads, may use the same file: one
 // process-wide mutex per file path serialises each get/put. Other processes are not locked out.
@@ -42,6 +57,9 @@ class RT_CORE_API IniFile {
   // number) is treated as missing and gives dflt, never a wrapped number.
   long getInt(std::string_view section, std::string_view key, long dflt, long min, long max) const;
   bool put(std::string_view section, std::string_view key, std::string_view value);
+  // Sets every entry, in order, and writes the file once; nothing is written when any entry
+  // cannot be stored.
+  bool put(const IniChanges& changes);
   // Why the last put() on this object failed, for the message that says so.
   const std::string& putError() const { return putError_; }
 

@@ -5,8 +5,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "runtime/core/file_commit.h"
 
 namespace fs = std::filesystem;
 
@@ -106,6 +109,34 @@ TEST_F(IniFileTest, PutRefusesWhatWouldCorruptTheFile) {
   EXPECT_FALSE(fs::exists(dir / "no_such_folder"));
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+std::vector<std::string> steps;
+void recordStep(rt::FileStep step, const fs::path& path) {
+  if (step == rt::FileStep::Renamed) steps.push_back("renamed " + path.string());
+  if (step == rt::FileStep::FolderSynced) steps.push_back("synced " + path.string());
+}
+
+// A save of several keys is one whole write of the file, flushed with its folder, so a kill
+// leaves all of them or none; the file behind a link is written and the link kept.
+TEST_F(IniFileTest, ASaveOfSeveralKeysWritesTheFileOnce) {
+  fs::create_directories(dir / "shared");
+  std::ofstream(dir / "shared" / "a.ini", std::ios::binary) << "[A]\r\nx=1\r\n";
+  fs::create_symlink(dir / "shared" / "a.ini", dir / "a.ini");
+  rt::IniFile ini(dir / "a.ini");
+  steps.clear();
+  rt::setFileStepObserver(recordStep);
+  const bool saved =
+      ini.put(rt::IniChanges().set("A", "x", "2").set("A", "y", "3").set("B", "z", "4"));
+  // One entry that cannot be stored: none is, and nothing is written.
+  const bool refused = ini.put(rt::IniChanges().set("A", "x", "5").set("A", "bad=key", "6"));
+  rt::setFileStepObserver(nullptr);
+  EXPECT_TRUE(saved);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(steps, (std::vector<std::string>{"renamed " + (dir / "shared" / "a.ini").string(),
+                                             "synced " + (dir / "shared").string()}));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "a.ini")));
+  EXPECT_EQ(read(), "[A]\r\nx=2\r\ny=3\r\n[B]\r\nz=4\r\n");
 }
 
 TEST_F(IniFileTest, ConcurrentPutsLoseNoEntry) {

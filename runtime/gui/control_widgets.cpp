@@ -127,6 +127,18 @@ QPixmap drawnFace(const std::string& stem, const QColor& ink, const QColor& head
   return pixmap;
 }
 
+// Each column of the format as wide as it says, resizable where it says; width 0 hides it.
+void sizeColumns(QTableView* view, const rt::ui::ListFormat& format, const DialogUnits& units) {
+  for (size_t i = 0; i < format.columns.size(); ++i) {
+    const auto& col = format.columns[i];
+    const int section = static_cast<int>(i);
+    view->horizontalHeader()->setSectionResizeMode(
+        section, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+    if (col.width > 0) view->setColumnWidth(section, units.x(col.width));
+    view->setColumnHidden(section, col.width <= 0);  // a column of width 0 is not shown
+  }
+}
+
 QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* parent) {
   auto* view = new ListView(parent);
   rt::ui::ListFormat format;
@@ -156,14 +168,10 @@ QWidget* createList(rt::ui::Control& c, const DialogUnits& units, QWidget* paren
   // Without colours of their own, lists with colour fields are shaded every second row.
   view->setAlternatingRowColors(colourFields &&
                                 !dynamic_cast<const QueueColourSource*>(c.listSource()));
-  for (size_t i = 0; i < format.columns.size(); ++i) {
-    const auto& col = format.columns[i];
-    const int section = static_cast<int>(i);
-    view->horizontalHeader()->setSectionResizeMode(
-        section, col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
-    if (col.width > 0) view->setColumnWidth(section, units.x(col.width));
-    view->setColumnHidden(section, col.width <= 0);  // a column of width 0 is not shown
-  }
+  sizeColumns(view, format, units);
+  // A list whose owner rebuilds its columns (another order, other headers) is sized anew.
+  QObject::connect(model, &ListTableModel::columnsChanged, view,
+                   [view, model, units] { sizeColumns(view, model->format(), units); });
   // Columns wider than the list are cut at its edge unless the structure asks for a scroll bar.
   view->setHorizontalScrollBarPolicy(c.def().flags.hscroll ? Qt::ScrollBarAsNeeded
                                                            : Qt::ScrollBarAlwaysOff);

@@ -28,6 +28,17 @@ ListTableModel::ListTableModel(rt::ui::Control& control, rt::ui::ListFormat form
     : QAbstractTableModel(parent), control_(control), format_(std::move(format)) {
   rows_ = control_.rowCount();
   columns_ = columnCount();
+  queueColumns_ = columnsOf(control_);
+}
+
+std::string ListTableModel::columnsOf(const rt::ui::Control& control) {
+  const auto* s = dynamic_cast<const QueueColourSource*>(control.listSource());
+  if (!s) return {};
+  std::string columns;
+  for (const rt::ui::ListColumn& c : s->queue().format().columns)
+    columns += std::to_string(c.queueField) + "~" + c.header + "~" + std::to_string(c.width) + "~" +
+               c.picture + "|";
+  return columns;
 }
 
 int ListTableModel::rowCount(const QModelIndex& parent) const {
@@ -120,6 +131,17 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation o, int role) co
 }
 
 void ListTableModel::refresh() {
+  const std::string queueColumns = columnsOf(control_);
+  if (queueColumns != queueColumns_) {
+    beginResetModel();
+    queueColumns_ = queueColumns;
+    format_ = dynamic_cast<const QueueColourSource*>(control_.listSource())->queue().format();
+    rows_ = control_.rowCount();
+    columns_ = columnCount();
+    endResetModel();
+    emit columnsChanged();
+    return;
+  }
   const int rows = control_.rowCount();
   const int columns = columnCount();
   if (rows != rows_ || columns != columns_) {

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <memory>
+#include <string>
 
 #include "runtime/gui/qt_metrics.h"
 #include "runtime/ui/control.h"
@@ -32,14 +33,22 @@ class ListTableModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
-  // Re-reads the rows: a reset when their number changed, else a repaint of every cell.
+  // Re-reads the rows: a reset when their number changed, else a repaint of every cell. A queue
+  // whose columns its owner rebuilt since the last look (another order, other headers) is shown
+  // in its new columns from then on, and columnsChanged() tells the view.
   void refresh();
   const rt::ui::ListFormat& format() const { return format_; }
 
+ signals:
+  void columnsChanged();
+
  private:
   const rt::ui::ListCell* cell(int row, int column) const;
+  // The queue's columns as they were when last seen; empty when the rows come from no queue.
+  static std::string columnsOf(const rt::ui::Control& control);
   rt::ui::Control& control_;
   rt::ui::ListFormat format_;
+  std::string queueColumns_;
   int rows_ = 0;
   int columns_ = 0;
 };

@@ -47,91 +47,41 @@ std::string stamp() {
   return buffer;
 }
 
-// A new name in the folder that no other call (in this or another process) has taken: the file
-// or folder is created exclusively.
-fs::path reserveName(const fs::path& folder, const std::string& extension, bool directory) {
+// A new folder in `folder` that no other call (in this or another process) has taken: it is
+// created exclusively.
+fs::path reserveFolder(const fs::path& folder) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 10000; ++attempt) {
-    const fs::path p =
-        folder / fmt::format("{}-{}-{}{}", stamp(), getpid(), counter.fetch_add(1), extension);
-    if (directory) {
-      if (::mkdir(p.c_str(), 0700) == 0) return p;
-    } else {
-      const int fd = ::open(p.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-      if (fd >= 0) {
-        ::close(fd);
-        return p;
-      }
-    }
+    const fs::path p = folder / fmt::format("{}-{}-{}", stamp(), getpid(), counter.fetch_add(1));
+    if (::mkdir(p.c_str(), 0700) == 0) return p;
     if (errno != EEXIST) break;
   }
   throw std::runtime_error(std::string("cannot create a file in ") + folder.string() + ": " +
                            std::strerror(errno));
 }
 
-void writeAll(int fd, const std::string& bytes, const fs::path& shown) {
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw std::runtime_error("cannot write " + shown.string());
-    data += n;
-    left -= static_cast<size_t>(n);
-  }
-}
-
 // Writes a message into the outbox so that a mail program (or the user) never finds half of one
-// there: the bytes go to a temporary file, flushed to the disk, which then takes a new ".eml"
-// name by a hard link (never replacing a message of another call); where links are not
-// supported, a reserved empty name is replaced by a rename. Temporary files of killed writers
-// are removed here. Returns the message's file.
+// there: the message is written whole (rt::WholeFileWriter) under a new ".eml" name, never
+// replacing a message of another call. Temporary files of killed writers are removed here.
+// Returns the message's file.
 fs::path writeWhole(const fs::path& outbox, const std::string& bytes) {
-  removeLeftoversOfEndedProcesses(outbox, kTempPrefix);
-  std::string temp = (outbox / (ownedTempPrefix(kTempPrefix) + "XXXXXX")).string();
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) throw std::runtime_error("cannot create a file in " + outbox.string());
-  reportFileStep(FileStep::TempCreated, temp);
-  try {
-    writeAll(fd, bytes, temp);
-    if (::fsync(fd) != 0) throw std::runtime_error("cannot write " + temp);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  const bool closed = ::close(fd) == 0;
-  if (!closed) {
-    ::unlink(temp.c_str());
-    throw std::runtime_error("cannot write " + temp);
-  }
-  reportFileStep(FileStep::TempComplete, temp);
   static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 10000; ++attempt) {
-    const fs::path p =
-        outbox / fmt::format("{}-{}-{}.eml", stamp(), getpid(), counter.fetch_add(1));
-    if (::link(temp.c_str(), p.c_str()) == 0) {
-      ::unlink(temp.c_str());
-      reportFileStep(FileStep::Renamed, p);
-      syncFolder(outbox);
-      return p;
-    }
-    if (errno == EEXIST) continue;
-    // A file system without hard links: the name is reserved empty, then replaced whole.
-    try {
-      const fs::path reserved = reserveName(outbox, ".eml", false);
-      if (const int err = renameDurably(temp, reserved)) {
-        ::unlink(reserved.c_str());
-        throw std::runtime_error("cannot write " + reserved.string() + ": " + std::strerror(err));
-      }
-      return reserved;
-    } catch (...) {
-      ::unlink(temp.c_str());
-      throw;
-    }
+  auto nextName = [&] {
+    return outbox / fmt::format("{}-{}-{}.eml", stamp(), getpid(), counter.fetch_add(1));
+  };
+  WholeFileWriter file(nextName(), WholeFileOptions(kTempPrefix).keepExisting().withNewMode(0600));
+  if (file.open() != 0) throw std::runtime_error("cannot create a file in " + outbox.string());
+  file.write(bytes);
+  int err = file.commit();
+  fs::path name = file.target();
+  for (int attempt = 0; err == EEXIST && attempt < 10000; ++attempt) {
+    name = nextName();
+    err = file.commitAs(name);
   }
-  ::unlink(temp.c_str());
-  throw std::runtime_error("cannot create a file in " + outbox.string());
+  if (err == EEXIST) throw std::runtime_error("cannot create a file in " + outbox.string());
+  if (err != 0)
+    throw std::runtime_error("cannot write " + name.string() + ": " + std::strerror(err));
+  return name;
 }
 
 std::string failureText(const std::vector<std::string>& command, const ProgramResult& r) {
@@ -233,7 +183,7 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
   if (!message.attachments.empty()) {
     try {
       fs::create_directories(settings_.outbox);
-      folder = reserveName(settings_.outbox, "", true);
+      folder = reserveFolder(settings_.outbox);
       for (const auto& a : message.attachments) {
         std::string name = fs::path(a.fileName).filename().string();
         if (name.empty() || name == "." || name == "..") name = "attachment";

@@ -4,12 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
-#include "runtime/report/leftovers.h"
 
 namespace rt::report {
 
@@ -50,41 +47,28 @@ FileHandle createExclusive(const std::string& path) {
   return FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
 }
 
+CsvFile::CsvFile() = default;
+
+CsvFile::~CsvFile() {
+  abandon();
+}
+
 bool CsvFile::open(const std::string& named) {
-  std::string path = named;
   struct stat st {};
-  if (::stat(named.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) {
-      // A device or pipe is written in place: there is no file to replace.
-      file_ = FileHandle(::open(named.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-      path_.clear();
-      complete_ = true;
-      return static_cast<bool>(file_);
-    }
-    std::error_code ec;
-    const std::filesystem::path real = std::filesystem::canonical(named, ec);
-    if (!ec) path = real.string();  // through a link: the file it names is replaced, not the link
+  if (::stat(named.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    // A device or pipe is written in place: there is no file to replace.
+    device_ = FileHandle(::open(named.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    return static_cast<bool>(device_);
   }
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  removeLeftoversOfEndedProcesses(folder, kTempPrefix);
-  if (checkReplaceable(path, mode_) != 0) return false;
-  std::string pattern = (folder / (ownedTempPrefix(kTempPrefix) + "XXXXXX.part")).string();
-  FileHandle fd(::mkostemps(pattern.data(), 5, O_CLOEXEC));
-  if (!fd) return false;
-  ::fchmod(fd.fd(), mode_);
-  file_ = std::move(fd);
-  path_ = path;
-  tempPath_ = pattern;
-  complete_ = true;
-  reportFileStep(FileStep::TempCreated, tempPath_);
+  auto whole = std::make_unique<WholeFileWriter>(named, WholeFileOptions(kTempPrefix, ".part"));
+  if (whole->open() != 0) return false;
+  whole_ = std::move(whole);
   return true;
 }
 
 void CsvFile::abandon() {
-  file_.close();
-  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
-  tempPath_.clear();
+  device_.close();
+  whole_.reset();  // a file not put in place leaves the target as it was
 }
 
 bool CsvFile::create(std::string_view windowsPath) {
@@ -102,32 +86,33 @@ bool CsvFile::create(std::string_view windowsPath) {
 bool CsvFile::writeLine(std::string_view line) {
   std::string bytes(line);
   bytes += "\r\n";
-  ssize_t written = file_ ? ::write(file_.fd(), bytes.data(), bytes.size()) : -1;
-  if (written == static_cast<ssize_t>(bytes.size())) return true;
-  complete_ = false;
+  bool written = false;
+  if (whole_) {
+    written = whole_->write(bytes) && whole_->flush() == 0;
+  } else if (device_) {
+    written =
+        ::write(device_.fd(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  }
+  if (written) return true;
   message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation,
           Button::Ok);
   return false;
 }
 
 bool CsvFile::close() {
-  if (!file_) return true;
-  if (tempPath_.empty()) {  // written in place
-    if (file_.close()) return true;
+  if (device_) {  // written in place
+    if (device_.close()) return true;
     message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation,
             Button::Ok);
     return false;
   }
+  if (!whole_) return true;
   // A file with a line missing is not put in place: the one there before is kept.
-  bool ok = complete_ && ::fsync(file_.fd()) == 0;
-  ok = file_.close() && ok;
-  if (ok) reportFileStep(FileStep::TempComplete, tempPath_);
-  if (ok && renameDurably(tempPath_, path_) == 0) {
-    tempPath_.clear();
-    return true;
-  }
-  abandon();
-  if (complete_)  // a short line was reported already
+  const bool shortLine = whole_->error() != 0;  // reported already
+  const bool placed = !shortLine && whole_->commit() == 0;
+  whole_.reset();
+  if (placed) return true;
+  if (!shortLine)
     message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation,
             Button::Ok);
   return false;

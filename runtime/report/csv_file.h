@@ -3,13 +3,16 @@
 // per call with CR LF and a checked byte count, then closed. Also the two file helpers the output
 // steps use: fileExists and createExclusive.
 
-#include <sys/types.h>
-
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/report/report_export.h"
+
+namespace rt {
+class WholeFileWriter;
+}
 
 namespace rt::report {
 
@@ -38,17 +41,18 @@ RT_REPORT_API bool fileExists(const std::string& path);
 // name. An empty handle (errno set) when the name is taken or the folder is missing.
 RT_REPORT_API FileHandle createExclusive(const std::string& path);
 
-// The file is written whole or not at all: the lines go to a temporary file beside the target
-// (".qev-csv-<pid>-XXXXXX.part"), which close() flushes to the disk and renames over the target,
-// flushing the folder after. A file that is never closed, or whose lines could not all be written,
-// leaves the target as it was; the temporary file of a killed run is removed by the next one. An
-// existing target the user may not write is not replaced (create fails as for any other cause);
-// a replaced target keeps its mode. A target that is a device or a pipe is written in place.
+// The file is written whole or not at all (rt::WholeFileWriter): the lines go to a temporary file
+// beside the target (".qev-csv-<pid>-XXXXXX.part"), which close() flushes to the disk and renames
+// over the target, flushing the folder after. A file that is never closed, or whose lines could
+// not all be written, leaves the target as it was; the temporary file of a killed run is removed
+// by the next one. An existing target the user may not write is not replaced (create fails as for
+// any other cause); a replaced target keeps its mode; a target that is a symbolic link is written
+// at the link's target. A target that is a device or a pipe is written in place.
 // Thread-safety: one writer per run.
 class RT_REPORT_API CsvFile {
  public:
-  CsvFile() = default;
-  ~CsvFile() { abandon(); }
+  CsvFile();
+  ~CsvFile();
   CsvFile(const CsvFile&) = delete;
   CsvFile& operator=(const CsvFile&) = delete;
 
@@ -62,18 +66,15 @@ class RT_REPORT_API CsvFile {
   bool writeLine(std::string_view line);
   // Puts the file in place; false when it could not be (reported like a short write).
   bool close();
-  bool isOpen() const { return static_cast<bool>(file_); }
+  bool isOpen() const { return whole_ != nullptr || static_cast<bool>(device_); }
 
  private:
   bool open(const std::string& named);
   void abandon();
 
   std::string shownPath_;
-  std::string path_;
-  std::string tempPath_;
-  mode_t mode_ = 0644;
-  bool complete_ = true;  // every line written so far reached the file
-  FileHandle file_;
+  std::unique_ptr<WholeFileWriter> whole_;  // the file being written whole
+  FileHandle device_;                       // or a device or pipe written in place
 };
 
 // The whole CSV step of a run: create with the retry question, write every line, close. Returns

@@ -41,8 +41,7 @@ void renderPng(const Page& page, double dpi, const std::string& pngPath) {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + pngPath);
 }
 
-PdfWriter::PdfWriter(const std::string& path, Existing existing)
-    : path_(path), existing_(existing) {
+PdfWriter::PdfWriter(const std::string& path, Existing existing) : path_(path) {
   const std::filesystem::path final(path);
   if (existing == Existing::Refuse) {
     std::error_code ec;
@@ -50,22 +49,14 @@ PdfWriter::PdfWriter(const std::string& path, Existing existing)
       throw PdfWriteError(path, std::strerror(EEXIST));
     }
   }
-  std::filesystem::path folder = final.parent_path();
-  if (folder.empty()) folder = ".";
-  removeReservationsOfEndedProcesses(folder);  // and the temporary documents of killed runs
-  std::string pattern = (folder / (ownedTempPrefix(kPdfTempPrefix) + "XXXXXX.part")).string();
-  const int fd = ::mkostemps(pattern.data(), 5, O_CLOEXEC);
-  if (fd < 0) throw PdfWriteError(path, std::strerror(errno));
-  tempPath_ = pattern;
-  reportFileStep(FileStep::TempCreated, tempPath_);
-  ::fchmod(fd, 0644);  // mkstemp makes the file private; a report is read by others like any file
-  out_ = ::fdopen(fd, "wb");
-  if (!out_) {
-    const int error = errno;
-    ::close(fd);
-    std::remove(tempPath_.c_str());
-    throw PdfWriteError(path, std::strerror(error));
-  }
+  WholeFileOptions options(kPdfTempPrefix, ".part");
+  if (existing == Existing::Refuse) options.keepExisting();
+  file_ = std::make_unique<WholeFileWriter>(final, options);
+  // The reservations of killed runs go with their temporary documents.
+  removeReservationsOfEndedProcesses(file_->target().has_parent_path()
+                                         ? file_->target().parent_path()
+                                         : std::filesystem::path("."));
+  if (const int err = file_->open()) throw PdfWriteError(path, std::strerror(err));
 }
 
 PdfWriter::PdfWriter(FILE* out) : out_(out) {}
@@ -76,7 +67,7 @@ PdfWriter::~PdfWriter() {
 
 // Drops the unfinished document: the temporary file goes, the final name is never touched.
 void PdfWriter::abandon() {
-  FILE* out = out_;
+  file_.reset();
   out_ = nullptr;  // nothing cairo still flushes reaches the file
   if (cr_) cairo_destroy(cr_);
   if (surface_) {
@@ -85,11 +76,6 @@ void PdfWriter::abandon() {
   }
   cr_ = nullptr;
   surface_ = nullptr;
-  if (!tempPath_.empty()) {
-    if (out) std::fclose(out);
-    std::remove(tempPath_.c_str());
-    tempPath_.clear();
-  }
 }
 
 // cairo's output callback: writes into the writer's file and remembers why a write failed.
@@ -99,7 +85,14 @@ struct PdfStream {
 
 cairo_status_t PdfStream::write(void* closure, const unsigned char* data, unsigned int length) {
   auto* self = static_cast<PdfWriter*>(closure);
-  if (!self->out_ || self->writeErrno_ != 0) return CAIRO_STATUS_WRITE_ERROR;
+  if (self->writeErrno_ != 0) return CAIRO_STATUS_WRITE_ERROR;
+  if (self->file_) {
+    if (self->file_->write({reinterpret_cast<const char*>(data), length}))
+      return CAIRO_STATUS_SUCCESS;
+    self->writeErrno_ = self->file_->error();
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+  if (!self->out_) return CAIRO_STATUS_WRITE_ERROR;
   if (std::fwrite(data, 1, length, self->out_) == length) return CAIRO_STATUS_SUCCESS;
   self->writeErrno_ = errno != 0 ? errno : EIO;
   return CAIRO_STATUS_WRITE_ERROR;
@@ -156,28 +149,14 @@ void PdfWriter::finish() {
   checkDrawing("the document cannot be completed");
   cairo_surface_destroy(surface_);
   surface_ = nullptr;
-  if (std::fflush(out_) != 0) fail(std::strerror(errno));
-  if (tempPath_.empty()) {
+  if (!file_) {  // the caller's stream
+    if (std::fflush(out_) != 0) fail(std::strerror(errno));
     finished_ = true;
     out_ = nullptr;
     return;
   }
-  // On the disk before it gets its name: a crash never leaves a short file under the final name.
-  if (::fsync(::fileno(out_)) != 0) fail(std::strerror(errno));
-  FILE* out = out_;
-  out_ = nullptr;
-  if (std::fclose(out) != 0) fail(std::strerror(errno));
-  reportFileStep(FileStep::TempComplete, tempPath_);
-  if (existing_ == Existing::Refuse) {
-    // link() never replaces: a file that took the name meanwhile is kept.
-    if (::link(tempPath_.c_str(), path_.c_str()) != 0) fail(std::strerror(errno));
-    std::remove(tempPath_.c_str());
-    reportFileStep(FileStep::Renamed, path_);
-    syncFolder(std::filesystem::path(path_).parent_path());
-  } else if (const int err = renameDurably(tempPath_, path_)) {
-    fail(std::strerror(err));
-  }
-  tempPath_.clear();
+  if (const int err = file_->commit()) fail(std::strerror(err));
+  file_.reset();
   releaseReservation(path_);  // the name holds a document now
   finished_ = true;
 }

@@ -2,6 +2,7 @@
 // Page output: one page to a PNG picture, a page queue to one PDF document.
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
+
+namespace rt {
+class WholeFileWriter;
+}
 
 namespace rt::report {
 
@@ -36,12 +41,13 @@ class RT_REPORT_API PdfWriteError : public std::runtime_error {
 // thousandths x 72 / 1000, truncated); a page of another size is scaled into it. Text stays real
 // text, with font subsets embedded. Thread-safety: one writer per thread.
 //
-// A document written to a path is complete or absent: it is written under a temporary name in the
-// same folder, flushed to the disk, checked, and only then renamed to its name, after which the
-// folder is flushed so that the name lasts a power loss too. A page that cannot
-// be drawn, a full disk or any other failure throws PdfWriteError and leaves nothing under
+// A document written to a path is complete or absent (rt::WholeFileWriter): it is written under a
+// temporary name in the same folder, flushed to the disk, checked, and only then renamed to its
+// name, after which the folder is flushed so that the name lasts a power loss too. A page that
+// cannot be drawn, a full disk or any other failure throws PdfWriteError and leaves nothing under
 // the final name (an earlier file of that name is kept). A writer destroyed without finish()
-// abandons its document the same way.
+// abandons its document the same way. A replaced file keeps its mode, a read-only one is refused,
+// and a name that is a symbolic link is written at the link's target.
 class RT_REPORT_API PdfWriter {
  public:
   enum class Existing { Replace, Refuse };
@@ -69,10 +75,9 @@ class RT_REPORT_API PdfWriter {
   [[noreturn]] void fail(const std::string& why);
   void abandon();
 
-  std::string path_;      // final name; empty when writing to a caller's stream
-  std::string tempPath_;  // where the document is written until it is complete
-  Existing existing_ = Existing::Replace;
-  FILE* out_ = nullptr;
+  std::string path_;                       // final name; empty when writing to a caller's stream
+  std::unique_ptr<WholeFileWriter> file_;  // the document written whole under path_
+  FILE* out_ = nullptr;                    // or the caller's stream
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int width_ = 0, height_ = 0;  // thousandths of the first page

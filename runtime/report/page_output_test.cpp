@@ -418,6 +418,21 @@ TEST_F(PageOutput, TheFolderIsFlushedAfterTheDocumentTakesItsName) {
                            "renamed " + (out / "B.PDF").string(), "synced " + out.string()}));
 }
 
+// A document replacing a file keeps that file's mode, and a read-only file is not replaced.
+TEST_F(PageOutput, AReplacedDocumentKeepsItsModeAndAReadOnlyOneIsRefused) {
+  const fs::path pdf = dir.path() / "REPORT.PDF";
+  std::ofstream(pdf) << "earlier";
+  fs::permissions(pdf, fs::perms(0660));
+  writePdf({}, pdf.string());
+  EXPECT_EQ(fs::status(pdf).permissions(), fs::perms(0660));
+
+  fs::permissions(pdf, fs::perms(0444));  // read-only for every user, root included
+  const auto size = fs::file_size(pdf);
+  EXPECT_THROW(writePdf({}, pdf.string()), PdfWriteError);
+  EXPECT_EQ(fs::file_size(pdf), size);
+  EXPECT_EQ(fs::status(pdf).permissions(), fs::perms(0444));
+}
+
 TEST_F(PageOutput, WhatAKilledRunLeavesIsRemovedByTheNextOne) {
   const fs::path temp = dir.path() / "tmp";
   const fs::path out = dir.path() / "out";

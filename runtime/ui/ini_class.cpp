@@ -45,10 +45,11 @@ std::optional<WindowPlacement> IniClass::FetchPlacement(std::string_view procedu
 
 bool IniClass::UpdatePlacement(std::string_view procedure, const WindowPlacement& p) {
   if (!ini_ || procedure.empty()) return false;
-  return ini_->put(procedure, "XPos", std::to_string(p.x)) &&
-         ini_->put(procedure, "YPos", std::to_string(p.y)) &&
-         ini_->put(procedure, "Width", std::to_string(p.width)) &&
-         ini_->put(procedure, "Height", std::to_string(p.height));
+  return ini_->put(rt::IniChanges()
+                       .set(procedure, "XPos", std::to_string(p.x))
+                       .set(procedure, "YPos", std::to_string(p.y))
+                       .set(procedure, "Width", std::to_string(p.width))
+                       .set(procedure, "Height", std::to_string(p.height)));
 }
 
 void IniClass::Fetch(std::string_view procedure, Window& window) const {

@@ -25,9 +25,11 @@ const rt::ui::WindowDef& checkHistoryWindow() {
     d.h = 292;
     rt::ui::addControl(d, kSheet, ControlType::Sheet, "", "", 9, 3, 273, 265);
     rt::ui::addControl(d, kTab, ControlType::Tab, "", "Tab 1", 0, 0, 0, 0).parent = kSheet;
+    // The locator string stands on the check number, but once the list is filled it shows the
+    // locator's text: the digits as the user typed them ("1006"), up to 40 characters.
     auto& locator =
         rt::ui::addControl(d, kLocator, ControlType::String, "PACH:CheckNo", "", 17, 9, 49, 10);
-    locator.picture = "@n09B";
+    locator.picture = "@s40";
     locator.parent = kTab;
     auto& list = rt::ui::addControl(d, kList, ControlType::List, "", "", 17, 23, 253, 238);
     list.parent = kTab;

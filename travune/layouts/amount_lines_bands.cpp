@@ -12,7 +12,7 @@ std::vector<Control> amountLinesTotals(bool report, const AmountLines& a) {
   const int y1 = a.lineY[0], y2 = a.lineY[1], y3 = a.lineY[2];
   return {rule(21, a.ruleY, 7925),
           report ? caption("REPORT TOTALS", cx[0], a.reportTitleY)
-                 : field("LOC:SUBTITLE", "s25", cx[0], y1, 1550),
+                 : field("LOC:SUBTITLE", "s25", cx[0], y1, cx[2] - 45 - cx[0]),
           caption(a.firstCaption, cx[2], y1),
           field(v(a.firstStem), a.firstPicture, vx[2], y1, kAmountW),
           caption("Federal Tax:", cx[3], y1),

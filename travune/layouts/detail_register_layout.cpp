@@ -13,15 +13,15 @@ using rt::report::Band;
 
 namespace {
 
-// One check's amounts down the left of its block.
-void checkColumn(Band& b) {
+// One check's amounts down the left of its block; the name's cell is nameW wide.
+void checkColumn(Band& b, int nameW) {
   b.controls.insert(b.controls.end(), {caption("Check #:", 94, 271),
                                        field("PACH:CheckNo", "n09B", 615, 271),
                                        field("LOC:TYPE", "s15", 1323, 271, 1031),
                                        caption("Employee ID:", 94, 510),
                                        field("PACH:EmpID", "s9", 792, 510),
                                        caption("Name:", 94, 750),
-                                       field("LOC:LASTFIRST", "s44", 460, 750, 2238),
+                                       field("LOC:LASTFIRST", "s44", 460, 750, nameW),
                                        caption("Payroll:", 94, 969),
                                        field("PACH:PayrollID", "s3", 552, 969),
                                        caption("Department:", 94, 1177),
@@ -146,7 +146,8 @@ rt::report::ReportLayout detailRegisterLayout(bool withRates) {
 
   Band detail = rt::report::detailBand("DETAIL", 7969, 4500);
   detail.controls.push_back(rule(42, 42, 7885));
-  checkColumn(detail);
+  // The name reaches to the earnings box beside it (a border's distance before it).
+  checkColumn(detail, withRates ? 3104 - 20 - 460 : 2238);
   if (withRates) {
     earnings(detail, {3104, 219, 2812, 323, 4073, 5271, 490, 3156, 3906, 5021, "n7.2B", 3906, 1950,
                       3469, 4062, 3906, "N7.2", 4687, 4312});

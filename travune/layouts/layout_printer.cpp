@@ -26,12 +26,11 @@ void LayoutPrinter::printCheck(const CheckFacts& facts) {
   bands::BandWriter b = band("DETAIL");
   cells_.check(b, facts, choices_);
   b.print();
-  if (!csv_) return;
   if (!headerAdded_) {
-    csv_->add(cells_.csvHeader());
+    run_->addCsvLine(cells_.csvHeader());
     headerAdded_ = true;
   }
-  csv_->add(cells_.csvRow(facts));
+  run_->addCsvLine(cells_.csvRow(facts));
 }
 
 void LayoutPrinter::printTotals(const TotalsFacts& t, bool report) {

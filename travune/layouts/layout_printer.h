@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/report/report_run.h"
-#include "runtime/report/csv_spool.h"
 #include "travune/layouts/register_bands.h"
 #include "travune/layouts/register_cells.h"
 #include "travune/layouts/register_engine.h"
@@ -49,7 +48,6 @@ class LayoutPrinter final : public RegisterPrinter {
         cells_(std::move(cells)),
         handles_(Handles::resolve(layout, cells_)) {}
   void attach(cmn::ReportRun* run) { run_ = run; }
-  void setCsv(rt::report::CsvSpool* csv) { csv_ = csv; }
   // Fills the page heading (company, order and date titles) once, when the report opens.
   void openReport();
   void printCheck(const CheckFacts& facts) override;
@@ -66,7 +64,6 @@ class LayoutPrinter final : public RegisterPrinter {
   LayoutCells cells_;
   Handles handles_;
   cmn::ReportRun* run_ = nullptr;
-  rt::report::CsvSpool* csv_ = nullptr;
   bool headerAdded_ = false;
 };
 

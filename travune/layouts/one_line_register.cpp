@@ -14,6 +14,9 @@ using rt::report::Band;
 
 namespace {
 
+// The check type stands where "Computer" ends a blank and a half before the widest gross amount.
+constexpr int kTypeX = 5320;
+
 rt::report::ReportLayout oneLineRegisterLayout() {
   Band header = pageHeader({260, 500, 7969, 1198}, "Check Register", 906, 198);
   header.controls.push_back(rt::report::box({21, 865, 7927, 313}, 0xD3D3D3));
@@ -25,7 +28,7 @@ rt::report::ReportLayout oneLineRegisterLayout() {
   } columns[] = {{94, "", 94, "Check #"},           {750, "Issue", 771, "Date"},
                  {1177, "Pay End", 1271, "Date"},   {1677, "", 1677, "Pay"},
                  {1958, "", 1958, "Dept"},          {2330, "", 2330, "Employee ID"},
-                 {3688, "", 3688, "Employee Name"}, {5479, "", 5479, "Type"},
+                 {3688, "", 3688, "Employee Name"}, {kTypeX + 62, "", kTypeX + 62, "Type"},
                  {6188, "Gross", 6167, "Amount"},   {6719, "", 6719, "Net Amount"},
                  {7510, "", 7510, "Status"}};
   for (const auto& c : columns) {
@@ -42,8 +45,8 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                    field("PACH:PayrollID", "s3", 1646, 10),
                    field("PACH:MainDeptID", "s4", 1938, 10),
                    field("PACH:EmpID", "s9", 2340, 10),
-                   field("LOC:LASTFIRST", "s44", 2960, 10, 2405),
-                   field("LOC:TYPE", "s8", 5417, 10),
+                   field("LOC:LASTFIRST", "s44", 2960, 10, kTypeX - 45 - 2960),
+                   field("LOC:TYPE", "s8", kTypeX, 10, widthBefore(kTypeX, 5938, 652, "N-12.2")),
                    field("PACH:GrossAmount", "N-12.2", 5938, 10, 652),
                    field("PACH:NetAmount", "N-12.2", 6740, 10, 645),
                    field("LOC:STATUS", "s8", 7440, 10)};

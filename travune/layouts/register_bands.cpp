@@ -1,6 +1,9 @@
 #include "travune/layouts/register_bands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "common/csv_quote.h"
 #include "runtime/core/picture.h"
@@ -23,6 +26,28 @@ constexpr int kWidestCharWidth = 106;
 // A text cut at its cell's edge ends this far inside it (about a blank and a half), so it never
 // reads as one word with the text that follows the cell.
 constexpr int kCutRoom = 45;
+// The hours cell of a table line.
+constexpr int kHoursWidth = 400;
+
+// About the widest text a number picture draws in Arial 8: its longest value with sign,
+// separators and decimals, a digit's width per digit and about half that per other sign.
+int widestNumber(const rt::Picture& p) {
+  int widest = 0;
+  for (int digits = 1; digits <= 15; ++digits)
+    for (const char* sign : {"", "-"}) {
+      const std::optional<rt::Decimal> value =
+          rt::Decimal::parse(sign + std::string(static_cast<size_t>(digits), '9') + ".99");
+      const std::string shown = p.format(rt::Value(*value));
+      if (shown.find('#') != std::string::npos) continue;
+      int w = 0;
+      for (char ch : shown)
+        w += std::isdigit(static_cast<unsigned char>(ch)) ? kCharWidth
+             : ch == ' '                                  ? 0
+                                                          : kCharWidth * 6 / 10;
+      widest = std::max(widest, w);
+    }
+  return widest;
+}
 
 std::string trimLeft(std::string s) {
   const size_t first = s.find_first_not_of(' ');
@@ -41,6 +66,11 @@ Control field(std::string name, std::string picture, int x, int y, int w, int h)
   const int perChar = p.kind() == rt::Picture::Kind::String ? kWidestCharWidth : kCharWidth;
   const int width = w > 0 ? w : std::max(1, p.width()) * perChar;
   return rt::report::field(std::move(name), {x, y, width, h}, "@" + picture, justify);
+}
+
+int widthBefore(int x, int nextX, int nextW, std::string_view picture) {
+  const rt::Picture p = rt::Picture::parse(std::string(picture));
+  return nextX + nextW - widestNumber(p) - kCutRoom - x;
 }
 
 Control rule(int x, int y, int w) {
@@ -159,14 +189,17 @@ void addGridTable(std::vector<Control>& controls, const GridTable& g) {
     for (int line = 0; line < 6; ++line) {
       const int i = col * 6 + line + 1;
       const int y = g.y0 + line * g.yStep;
-      // A title is cut where the hours (or the amount) of its line begin.
-      const int titleW = (g.hoursStem ? g.hoursX[col] : g.amountX[col]) - g.titleX[col];
+      // A title is cut a blank and a half before the widest hours (or amount) of its line.
+      const int titleW =
+          g.hoursStem ? widthBefore(g.titleX[col], g.hoursX[col], kHoursWidth,
+                                    col == 3 ? g.lastHoursPicture : g.hoursPicture)
+                      : widthBefore(g.titleX[col], g.amountX[col], g.amountWidth, g.amountPicture);
       controls.push_back(
           field(g.titleStem + std::to_string(i), g.titlePicture, g.titleX[col], y, titleW));
       if (g.hoursStem)
         controls.push_back(field(g.hoursStem + std::to_string(i),
                                  col == 3 ? g.lastHoursPicture : g.hoursPicture, g.hoursX[col], y,
-                                 400));
+                                 kHoursWidth));
       controls.push_back(field(g.amountStem + std::to_string(i), g.amountPicture, g.amountX[col], y,
                                g.amountWidth));
     }

@@ -22,6 +22,10 @@ Control caption(std::string text, int x, int y, int w = 0, int h = 177);
 // and dates left-aligned (a text cell without a width takes its picture's characters at their
 // widest; a text wider than its cell is cut inside the cell).
 Control field(std::string name, std::string picture, int x, int y, int w = 0, int h = 177);
+// The width of a text cell at x that ends a blank and a half before the widest value a
+// right-aligned number cell (at nextX, nextW wide, showing `picture`) draws on the same line: the
+// cell holds what fits before that value and is cut there.
+int widthBefore(int x, int nextX, int nextW, std::string_view picture);
 Control rule(int x, int y, int w);
 Control groupBox(std::string text, int x, int y, int w, int h);
 // A control name with its row number: numbered("LOC:DEPT_", 3) is "LOC:DEPT_3".

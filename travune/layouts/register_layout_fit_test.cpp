@@ -1,99 +1,42 @@
 // The six register layouts printed over checks with the widest values they can show (the longest
 // name, negative and positive Social Security percents, every amount as wide as its picture, a
 // full earnings table): on every page no text is drawn over or against another on its line, none
-// meets a box's border or runs past the band's rule, and none leaves the paper's printable width.
+// meets a box's border or runs past the band's rule, none leaves the paper's printable width, and
+// the group captions print whole. Every text field of the layouts holds its declared length of
+// ordinary mixed-case text, up to the next item on its line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
+#include "runtime/core/text_measure.h"
+#include "runtime/report/layout_controls.h"
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
+#include "testing/layout_fit.h"
+#include "travune/layouts/deductions_register.h"
+#include "travune/layouts/detail_register.h"
+#include "travune/layouts/earnings_register.h"
 #include "travune/layouts/line_folding.h"
+#include "travune/layouts/one_line_register.h"
+#include "travune/layouts/register_bands.h"
+#include "travune/layouts/register_report.h"
+#include "travune/layouts/register_selection.h"
+#include "travune/layouts/summary_register.h"
 #include "travune/travune_test_support.h"
 
 namespace travune {
 namespace {
 
+using qev_testing::crowdedTexts;
+using qev_testing::PagePrinter;
 using rt::report::Page;
-using rt::report::TextItem;
-
-// Keeps every printed page.
-class PagePrinter : public rt::report::PrinterService {
- public:
-  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
-    for (const std::string& file : job.pages) pages.push_back(rt::report::readPageFile(file));
-    return {true, "test", ""};
-  }
-  std::vector<Page> pages;
-};
-
-// A caption's value may follow close after its colon; any other two texts on a line keep about
-// a blank and a half apart, or they read as one word.
-constexpr double kAfterColon = 15;
-constexpr double kBetweenTexts = 45;
-// A quarter inch of paper each side that a printer may not reach.
-constexpr int kPaperMargin = 250;
-
-// A text keeps this far from a box's border.
-constexpr double kFromBorder = 20;
-
-// The texts of a page drawn over or against another on their line, against a box's border, past
-// the right end of the page's rules, or beyond the printable width.
-std::vector<std::string> crowdedTexts(const Page& page) {
-  struct Drawn {
-    std::string text;  // without the blanks around it
-    double left, right;
-    int baseline;
-  };
-  const auto measurer = rt::textMeasurer();
-  std::vector<Drawn> drawn;
-  std::vector<std::string> faults;
-  std::vector<rt::report::LineItem> borders;  // vertical lines
-  int rulesEnd = 0;                           // the right end of the widest horizontal rule
-  for (const auto& item : page.items)
-    if (const auto* l = std::get_if<rt::report::LineItem>(&item)) {
-      if (l->x1 == l->x2)
-        borders.push_back(*l);
-      else if (l->y1 == l->y2)
-        rulesEnd = std::max(rulesEnd, std::max(l->x1, l->x2));
-    }
-  for (const auto& item : page.items)
-    if (const auto* t = std::get_if<TextItem>(&item)) {
-      const std::string text = rt::clip(t->text);
-      const size_t first = text.find_first_not_of(' ');
-      if (first == std::string::npos) continue;
-      const rt::Font& font = page.fonts[t->font];
-      const double left = t->x + measurer->width(text.substr(0, first), font);
-      const double right = t->x + measurer->width(text, font);
-      drawn.push_back({text.substr(first), left, right, t->baseline});
-      if (left < kPaperMargin || right > page.width - kPaperMargin)
-        faults.push_back(text + " leaves the paper");
-      if (rulesEnd > 0 && right > rulesEnd)
-        faults.push_back("\"" + text.substr(first) + "\" runs past the rule");
-      const double top = t->baseline - measurer->ascent(font);
-      for (const auto& b : borders)
-        if (std::min(b.y1, b.y2) < t->baseline && std::max(b.y1, b.y2) > top &&
-            b.x1 > left - kFromBorder && b.x1 < right + kFromBorder)
-          faults.push_back("\"" + text.substr(first) + "\" meets a border at x " +
-                           std::to_string(b.x1));
-    }
-  std::sort(drawn.begin(), drawn.end(),
-            [](const Drawn& a, const Drawn& b) { return a.left < b.left; });
-  for (size_t i = 0; i < drawn.size(); ++i)
-    for (size_t j = i + 1; j < drawn.size(); ++j) {
-      const Drawn& a = drawn[i];
-      const Drawn& b = drawn[j];
-      if (std::abs(a.baseline - b.baseline) > 60) continue;
-      const double gap = a.text.back() == ':' ? kAfterColon : kBetweenTexts;
-      if (a.right + gap > b.left) faults.push_back("\"" + a.text + "\" meets \"" + b.text + "\"");
-    }
-  return faults;
-}
 
 class RegisterLayoutFitTest : public testing::RegisterReportFixture {
  protected:
@@ -179,16 +122,140 @@ class RegisterLayoutFitTest : public testing::RegisterReportFixture {
 
 TEST_F(RegisterLayoutFitTest, NoTextIsDrawnOverAnotherOrOffThePaper) {
   addPayroll();
-  for (const auto& layout : testing::kEveryRegisterLayout) {
-    SCOPED_TRACE(layout.name);
-    pagePrinter->pages.clear();
-    RegisterChoices m = choices();
-    m.SsPc = 'Y';
-    registerModule().assign(m);
-    layout.run();
-    ASSERT_FALSE(pagePrinter->pages.empty());
-    for (const Page& page : pagePrinter->pages)
-      for (const std::string& fault : crowdedTexts(page)) ADD_FAILURE() << fault;
+  // The four layouts that name the group in its caption ("DEPARTMENT WHSE TOTALS").
+  const std::set<std::string> namedCaption = {"detail", "detail with rates", "detailed earnings",
+                                              "detailed deductions"};
+  for (const auto& layout : testing::kEveryRegisterLayout)
+    for (const char* order : {"Payroll ID", "Employee ID", "Dept/Check #"}) {
+      SCOPED_TRACE(std::string(layout.name) + ", " + order);
+      pagePrinter->pages.clear();
+      RegisterChoices m = choices(order);
+      m.SsPc = 'Y';
+      registerModule().assign(m);
+      layout.run();
+      ASSERT_FALSE(pagePrinter->pages.empty());
+      if (m.order() == RegisterOrder::PayrollId)
+        for (const Page& page : pagePrinter->pages)
+          for (const std::string& fault : crowdedTexts(page)) ADD_FAILURE() << fault;
+      const std::string caption = namedCaption.count(layout.name)
+                                      ? namedSubtitle(m.order(), "WK1", "WHSE", "E00012345")
+                                      : fixedSubtitle(m.order());
+      for (const std::string& cut : qev_testing::textsNotDrawnWhole(pagePrinter->pages, {caption}))
+        ADD_FAILURE() << "the group caption \"" << cut << "\" is not printed whole";
+    }
+}
+
+// A text field's length as its picture declares it ("@s25": 25); 0 for any other control.
+int declaredLength(const rt::report::Control& c) {
+  if (c.kind != rt::report::ControlKind::String || c.name.empty() || c.picture.empty()) return 0;
+  const rt::Picture p = rt::Picture::parse(c.picture);
+  return p.kind() == rt::Picture::Kind::String ? p.width() : 0;
+}
+
+// The widest text a picture shows: a number as long as it holds, with its sign, separators and
+// decimals; for any other picture as many digits as it takes characters.
+std::string widestValue(const rt::Picture& p) {
+  const auto measurer = rt::textMeasurer();
+  const rt::Font font = rt::report::arial(8);
+  if (p.kind() != rt::Picture::Kind::Number)
+    return std::string(static_cast<size_t>(p.width()), '0');
+  std::string widest;
+  for (int digits = 1; digits <= 15; ++digits)
+    for (const char* sign : {"", "-"}) {
+      const std::string shown = rt::clip(
+          p.format(rt::Value(*rt::Decimal::parse(sign + std::string(digits, '9') + ".99"))));
+      const size_t first = shown.find_first_not_of(' ');
+      if (first == std::string::npos || shown.find('#') != std::string::npos) continue;
+      if (measurer->width(shown.substr(first), font) > measurer->width(widest, font))
+        widest = shown.substr(first);
+    }
+  return widest;
+}
+
+// How far right of x0 a text of the line starting at `line` may run in the band: up to the
+// nearest text after it (at its widest: a number as wide as its picture) less a blank and a half,
+// a box's side or a vertical line less a border's distance, or the band's end and the paper's
+// printable width.
+double roomOnLine(const rt::report::ReportLayout& layout, const rt::report::Band& band,
+                  const rt::report::Control& self) {
+  using rt::report::ControlKind;
+  using rt::report::Justify;
+  const auto measurer = rt::textMeasurer();
+  const bool onPage = band.kind == rt::report::BandKind::PageHeader ||
+                      band.kind == rt::report::BandKind::PageFooter ||
+                      band.kind == rt::report::BandKind::Form;
+  const int bandX = onPage ? band.at.x : layout.body.x;
+  double end = std::min(band.at.w, layout.page.w - qev_testing::kPaperMargin - bandX);
+  const int y = self.at.y;
+  for (const rt::report::Control& o : band.controls) {
+    if (&o == &self) continue;
+    const bool boxed = o.kind == ControlKind::Box || o.kind == ControlKind::GroupBox;
+    const bool upright = o.kind == ControlKind::Line && o.at.w == 0;
+    if (boxed || upright) {
+      if (o.at.y >= y || o.at.y + o.at.h <= y) continue;
+      for (int side : {o.at.x, o.at.x + (boxed ? o.at.w : 0)})
+        if (side > self.at.x) end = std::min(end, side - qev_testing::kFromBorder);
+      continue;
+    }
+    const bool text = o.kind == ControlKind::String || o.kind == ControlKind::PageNumber ||
+                      o.kind == ControlKind::RunDate || o.kind == ControlKind::RunTime;
+    if (!text || std::abs(o.at.y - y) >= 60) continue;
+    const rt::Font& font = o.font ? *o.font : band.font ? *band.font : layout.font;
+    double widest = 0;
+    if (o.name.empty() && !o.text.empty())
+      widest = measurer->width(o.text, font);
+    else if (!o.picture.empty())
+      widest = measurer->width(widestValue(rt::Picture::parse(o.picture)), font);
+    double left = o.at.x;
+    if (o.at.w > 0 && (o.justify == Justify::Right || o.justify == Justify::Decimal))
+      left = o.at.x + o.at.w - widest;
+    else if (o.at.w > 0 && o.justify == Justify::Center)
+      left = o.at.x + (o.at.w - widest) / 2;
+    if (left > self.at.x) end = std::min(end, left - qev_testing::kBetweenTexts);
+  }
+  return end - self.at.x;
+}
+
+TEST_F(RegisterLayoutFitTest, EveryTextFieldHoldsItsDeclaredLengthUpToTheNextItemOnItsLine) {
+  // Each field is filled, as the register fills it, with its declared length of ordinary
+  // mixed-case text: it prints whole where its line has room for it, and where it has not it is
+  // cut at the next item, not before; it never runs into the next item.
+  constexpr double kLetter = 60;  // about one letter of Arial 8
+  RegisterChoices withPercent = choices();
+  withPercent.SsPc = 'Y';
+  const RegisterReportDefinition all[] = {
+      summaryRegisterDefinition(),     oneLineRegisterDefinition(),
+      earningsRegisterDefinition(),    deductionsRegisterDefinition(withPercent),
+      detailRegisterDefinition(false), detailRegisterDefinition(true)};
+  const auto measurer = rt::textMeasurer();
+  for (const RegisterReportDefinition& d : all) {
+    SCOPED_TRACE(d.procedureName);
+    rt::report::Report report(d.layout);
+    for (size_t b = 0; b < d.layout.bands.size(); ++b) {
+      const rt::report::Band& band = d.layout.bands[b];
+      for (size_t i = 0; i < band.controls.size(); ++i) {
+        const rt::report::Control& c = band.controls[i];
+        const int length = declaredLength(c);
+        if (length == 0 || c.justify != rt::report::Justify::Left || c.at.w <= 0) continue;
+        const std::string fill = qev_testing::mixedCaseText(static_cast<size_t>(length));
+        bands::BandWriter(report, band.name).text({static_cast<int>(b), static_cast<int>(i)}, fill);
+        const std::string shown = report.control({static_cast<int>(b), static_cast<int>(i)}).text;
+        const rt::Font& font = c.font ? *c.font : band.font ? *band.font : d.layout.font;
+        const double need = measurer->width(fill, font);
+        const double room = roomOnLine(d.layout, band, c);
+        const std::string where = band.name + " " + c.name + " (" + std::to_string(length) +
+                                  " characters, cell " + std::to_string(c.at.w) + ", room " +
+                                  std::to_string(static_cast<int>(room)) + ")";
+        if (shown != fill && need <= room)
+          ADD_FAILURE() << where << " cuts \"" << fill << "\" to \"" << shown
+                        << "\" where its line has room for it";
+        else if (shown != fill && c.at.w < room - kLetter)
+          ADD_FAILURE() << where << " cuts \"" << fill << "\" to \"" << shown
+                        << "\" short of the next item";
+        else if (shown == fill && need > room)
+          ADD_FAILURE() << where << " runs \"" << fill << "\" into the next item";
+      }
+    }
   }
 }
 

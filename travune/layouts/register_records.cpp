@@ -240,9 +240,7 @@ bool CheckRecords::open() {
 }
 
 cmn::RecordFetch CheckRecords::next() {
-  const cmn::RecordFetch f = source_->next();
-  if (f == cmn::RecordFetch::Error) readFailed_ = true;
-  return f;
+  return source_->next();
 }
 
 int64_t CheckRecords::progressTotal() {

@@ -78,8 +78,6 @@ class CheckRecords : public cmn::ReportRecordSource {
   const CheckRecord& current() const { return current_; }
   // The data ended at a check past the end of the range (not at the end of the file).
   bool rangeEnded() const { return rangeEnded_; }
-  // A record could not be read (the run shows warning 35).
-  bool readFailed() const { return readFailed_; }
 
  private:
   cmn::RecordTest test();
@@ -90,7 +88,6 @@ class CheckRecords : public cmn::ReportRecordSource {
   std::unique_ptr<cmn::ViewRecordSource> source_;
   CheckRecord current_;
   bool rangeEnded_ = false;
-  bool readFailed_ = false;
 };
 
 }  // namespace travune

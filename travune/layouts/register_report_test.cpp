@@ -7,7 +7,6 @@
 #include "runtime/mail/mail_client.h"
 #include "testing/recording_mail_client.h"
 #include "travune/layouts/one_line_register.h"
-#include "travune/layouts/register_email.h"
 #include "travune/travune_test_support.h"
 
 namespace travune {

@@ -70,21 +70,24 @@ void readRegisterSettings(RegisterChoices& m) {
 bool saveRegisterSettings(const RegisterChoices& m) {
   rt::IniFile ini(registerSettingsPath());
   ensureFolder(ini.path());
-  bool ok = ini.put(kSection, companyKey("TYPE"), rt::clip(m.ReportType));
-  ok = ini.put(kSection, companyKey("ORDER"), rt::clip(m.ReportOrder)) && ok;
-  ok = ini.put(kSection, companyKey("SUBTOT"), std::string(1, m.NoSubtotals)) && ok;
-  ok = ini.put(kSection, companyKey("BREAK"), std::string(1, m.PageBreak)) && ok;
-  ok = ini.put(kSection, companyKey("EMAIL"), rt::clip(m.EmailAddress)) && ok;
-  ok = ini.put(kSection, companyKey("CHKOUT"), std::string(1, m.ChkOut)) && ok;
-  ok = ini.put(kSection, companyKey("CHKCLEAR"), std::string(1, m.ChkClear)) && ok;
-  ok = ini.put(kSection, companyKey("CHKVOID"), std::string(1, m.ChkVoid)) && ok;
-  ok = ini.put(kSection, companyKey("CHKCOMP"), std::string(1, m.ChkComp)) && ok;
-  ok = ini.put(kSection, companyKey("CHKMAN"), std::string(1, m.ChkMan)) && ok;
-  ok = ini.put(kSection, companyKey("CHKDIRDEP"), std::string(1, m.ChkDirDep)) && ok;
+  bool ok = ini.put(rt::IniChanges()
+                        .set(kSection, companyKey("TYPE"), rt::clip(m.ReportType))
+                        .set(kSection, companyKey("ORDER"), rt::clip(m.ReportOrder))
+                        .set(kSection, companyKey("SUBTOT"), std::string(1, m.NoSubtotals))
+                        .set(kSection, companyKey("BREAK"), std::string(1, m.PageBreak))
+                        .set(kSection, companyKey("EMAIL"), rt::clip(m.EmailAddress))
+                        .set(kSection, companyKey("CHKOUT"), std::string(1, m.ChkOut))
+                        .set(kSection, companyKey("CHKCLEAR"), std::string(1, m.ChkClear))
+                        .set(kSection, companyKey("CHKVOID"), std::string(1, m.ChkVoid))
+                        .set(kSection, companyKey("CHKCOMP"), std::string(1, m.ChkComp))
+                        .set(kSection, companyKey("CHKMAN"), std::string(1, m.ChkMan))
+                        .set(kSection, companyKey("CHKDIRDEP"), std::string(1, m.ChkDirDep)));
   rt::IniFile csv(registerCsvSettingsPath());
   ensureFolder(csv.path());
-  ok = csv.put(kCsvSection, companyKey("CHKREGFOLDER"), rt::clip(m.CsvFolder)) && ok;
-  ok = csv.put(kCsvSection, companyKey("CHKREGFILE"), rt::clip(m.FileForCsv)) && ok;
+  ok = csv.put(rt::IniChanges()
+                   .set(kCsvSection, companyKey("CHKREGFOLDER"), rt::clip(m.CsvFolder))
+                   .set(kCsvSection, companyKey("CHKREGFILE"), rt::clip(m.FileForCsv))) &&
+       ok;
   return ok;
 }
 

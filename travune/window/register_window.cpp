@@ -21,7 +21,6 @@
 #include "travune/layouts/detail_register.h"
 #include "travune/layouts/earnings_register.h"
 #include "travune/layouts/one_line_register.h"
-#include "travune/layouts/register_email.h"
 #include "travune/layouts/register_report.h"
 #include "travune/layouts/summary_register.h"
 #include "travune/travune_library.h"

@@ -262,7 +262,7 @@ cmn::ReportResult runCollectionLetters(const CollectModule& m, cmn::OutputPlan p
 void PrintCollectionLetter() {
   const CollectModule m = collectModule().snapshot();
   cmn::OutputPlan plan;
-  plan.choice = cmn::PdfPreviewOrPrint(m.PdfFlag == 'Y', m.PrintPreviewInd != 0);
+  plan.choice = cmn::OutputChoiceOf(m.PdfFlag == 'Y', m.PrintPreviewInd != 0);
   // A preview offers the PDF only under a name reserved beforehand; a PDF run without one
   // reserves its own. A print leaves a reserved name alone.
   if (plan.choice != cmn::OutputChoice::Print && !m.PdfFileName.empty())

@@ -156,11 +156,12 @@ void CollectionLetterWindow::saveSettings() {
   rt::IniFile ini(criteriaIni());
   std::error_code ec;
   std::filesystem::create_directories(ini.path().parent_path(), ec);
-  ini.put(kSection, "CODE", std::to_string(m_.OverdueCode));
-  ini.put(kSection, "ORDER", std::string(1, m_.StatementOrderCode));
-  ini.put(kSection, "BALFLG", std::string(1, m_.MinBalanceFlag));
-  ini.put(kSection, "BALAMT", m_.MinBalanceAmount.toString());
-  ini.put(kSection, "NMADDR", std::string(1, m_.PrintNameAddressFlag));
+  ini.put(rt::IniChanges()
+              .set(kSection, "CODE", std::to_string(m_.OverdueCode))
+              .set(kSection, "ORDER", std::string(1, m_.StatementOrderCode))
+              .set(kSection, "BALFLG", std::string(1, m_.MinBalanceFlag))
+              .set(kSection, "BALAMT", m_.MinBalanceAmount.toString())
+              .set(kSection, "NMADDR", std::string(1, m_.PrintNameAddressFlag)));
 }
 
 void CollectionLetterWindow::setRangeGroups() {
@@ -262,9 +263,7 @@ void CollectionLetterWindow::takeCalendar() {
 // every button prints through the same checks.
 void CollectionLetterWindow::takeRun(int button) {
   Update();
-  const cmn::OutputChoice choice = button == kPreview ? cmn::OutputChoice::Preview
-                                   : button == kPdf   ? cmn::OutputChoice::Pdf
-                                                      : cmn::OutputChoice::Print;
+  const cmn::OutputChoice choice = cmn::OutputChoiceOf(button == kPdf, button == kPreview);
   std::optional<cmn::OutputPlan> plan =
       cmn::OutputPlan::forChoice(choice, kCollectionLetterPdfStem);
   if (!plan) return;

@@ -65,16 +65,17 @@ void readCriteria(std::string_view section, StatementModule& m) {
 bool saveCriteria(std::string_view section, const StatementModule& m) {
   rt::IniFile ini(criteriaIniPath());
   ensureFolder(ini.path());
-  bool ok = ini.put(section, "CODE", std::string(1, m.ReportOrderCode));
-  ok = ini.put(section, "DETAIL", std::string(1, m.DetailOrderCode)) && ok;
-  ok = ini.put(section, "TYPE", m.ApqType) && ok;
-  ok = ini.put(section, "PER1", std::to_string(m.AgingPeriod1)) && ok;
-  ok = ini.put(section, "PER2", std::to_string(m.AgingPeriod2)) && ok;
-  ok = ini.put(section, "PER3", std::to_string(m.AgingPeriod3)) && ok;
-  ok = ini.put(section, "PER4", std::to_string(m.AgingPeriod4)) && ok;
-  ok = ini.put(section, "ZERO", std::string(1, m.ZeroBalanceFlag)) && ok;
-  ok = ini.put(section, "MIN", std::string(1, m.MinBalanceFlag)) && ok;
-  ok = ini.put(section, "AMT", m.MinBalanceAmount.toString()) && ok;
+  const bool ok = ini.put(rt::IniChanges()
+                              .set(section, "CODE", std::string(1, m.ReportOrderCode))
+                              .set(section, "DETAIL", std::string(1, m.DetailOrderCode))
+                              .set(section, "TYPE", m.ApqType)
+                              .set(section, "PER1", std::to_string(m.AgingPeriod1))
+                              .set(section, "PER2", std::to_string(m.AgingPeriod2))
+                              .set(section, "PER3", std::to_string(m.AgingPeriod3))
+                              .set(section, "PER4", std::to_string(m.AgingPeriod4))
+                              .set(section, "ZERO", std::string(1, m.ZeroBalanceFlag))
+                              .set(section, "MIN", std::string(1, m.MinBalanceFlag))
+                              .set(section, "AMT", m.MinBalanceAmount.toString()));
   return saved(ok, ini);
 }
 
@@ -102,8 +103,10 @@ void readOffsets(short& left, short& up) {
 bool saveOffsets(short left, short up) {
   rt::IniFile ini(criteriaIniPath());
   ensureFolder(ini.path());
-  const bool ok = ini.put(kStatementSection, "LEFT", std::to_string(left));
-  return saved(ini.put(kStatementSection, "UP", std::to_string(up)) && ok, ini);
+  return saved(ini.put(rt::IniChanges()
+                           .set(kStatementSection, "LEFT", std::to_string(left))
+                           .set(kStatementSection, "UP", std::to_string(up))),
+               ini);
 }
 
 }  // namespace zorpel

@@ -1,7 +1,9 @@
 #include "zorpel/statements/criteria/criteria_statement.h"
 
 #include <optional>
+#include <string>
 
+#include "common/data_claim.h"
 #include "globaldata/globals.h"
 #include "runtime/core/file_lock.h"
 #include "runtime/core/paths.h"
@@ -15,16 +17,17 @@ namespace zorpel {
 
 namespace {
 
-// Holds the running flag for one window; a refused claim shows message 106. The flag holds within
-// this process; the lock file in the data folder holds it for every process on that data folder,
-// so two runs can never write the company's last statement date in turn. A data folder where the
-// lock cannot be made (read-only) keeps the rule within the process.
+// Holds the running flag for one window; a claim refused as busy shows message 106. The flag holds
+// within this process; the lock file in the data folder holds it for every process on that data
+// folder, so two runs can never write the company's last statement date in turn. A lock that cannot
+// be taken or checked there refuses the window too, saying why.
 class RunningClaim {
  public:
   RunningClaim() : held_(statementModule().tryClaimRunning()) {
     if (!held_) return;
     lock_.emplace(rt::Paths::underData(kStatementLockFile));
-    if (lock_->state() == rt::FileLock::State::Busy) {
+    if (lock_->state() != rt::FileLock::State::Held) {
+      if (lock_->state() == rt::FileLock::State::Unavailable) problem_ = lock_->problem();
       lock_.reset();
       statementModule().releaseRunning();
       held_ = false;
@@ -37,14 +40,19 @@ class RunningClaim {
   RunningClaim(const RunningClaim&) = delete;
   RunningClaim& operator=(const RunningClaim&) = delete;
   bool held() const { return held_; }
+  // Not held because the lock could not be checked: why; empty when another window has it.
+  const std::string& problem() const { return problem_; }
 
  private:
   bool held_;
   std::optional<rt::FileLock> lock_;
+  std::string problem_;
 };
 
-void refuse() {
-  if (rt::ErrorClass* e = zorpelErrors()) {
+void refuse(const RunningClaim& claim) {
+  if (!claim.problem().empty()) {
+    cmn::refuseUncheckedClaim("Printing statements", claim.problem());
+  } else if (rt::ErrorClass* e = zorpelErrors()) {
     e->AddErrors(criteriaErrorBlock());
     e->Throw(criteria_error::kAlreadyRunning);
     e->RemoveErrors(criteriaErrorBlock());
@@ -55,7 +63,7 @@ void refuse() {
 
 void runCriteriaWindow(CriteriaKind kind) {
   RunningClaim claim;
-  if (!claim.held()) return refuse();
+  if (!claim.held()) return refuse(claim);
   StatementCriteriaWindow window(kind);
   glo::GLOBALRESPONSE = window.Run();
 }

@@ -256,9 +256,7 @@ void StatementCriteriaWindow::takeRun(int button) {
   }
   // The PDF file is reserved here, before the run, and handed to the report, which owns it.
   m_.PDFFileName.clear();
-  const cmn::OutputChoice choice = button == kPreview ? cmn::OutputChoice::Preview
-                                   : button == kPdf   ? cmn::OutputChoice::Pdf
-                                                      : cmn::OutputChoice::Print;
+  const cmn::OutputChoice choice = cmn::OutputChoiceOf(button == kPdf, button == kPreview);
   const char* pdfStem = nullptr;
   if (statement() && ((button == kPreview && form_ == 'D') || button == kPdf))
     pdfStem = "REPORTS\\AR\\PRTSTATEMNT";

@@ -3,6 +3,8 @@
 // window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "runtime/core/file_lock.h"
 #include "runtime/core/paths.h"
 #include "zorpel/statements/criteria/criteria_adjustments.h"
@@ -366,6 +368,22 @@ TEST_F(CriteriaWindowTest, OneStatementWindowAtATimeOnADataFolder) {
     EXPECT_FALSE(statementModule().running());
   }
   EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "close\n"), "");
+}
+
+// A statement lock file that cannot be locked (here a link to the data file) refuses the window
+// with the reason, and leaves the data file as it was.
+TEST_F(CriteriaWindowTest, AStatementLockThatCannotBeCheckedRefusesTheWindow) {
+  addCompany('D');
+  const std::filesystem::path data = rt::Paths::underData("qevdata.sqlite");
+  const auto sizeBefore = std::filesystem::file_size(data);
+  std::filesystem::create_symlink(data, rt::Paths::underData(kStatementLockFile));
+  EXPECT_EQ(run(CriteriaForStatement,
+                "answer \"Printing statements was refused: it cannot be checked whether another "
+                "user has it, as the lock file\" \"OK\"\n"),
+            "");
+  EXPECT_EQ(glo::GLOBALRESPONSE, 2);
+  EXPECT_FALSE(statementModule().running());
+  EXPECT_EQ(std::filesystem::file_size(data), sizeBefore);
 }
 
 TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {

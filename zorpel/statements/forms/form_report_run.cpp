@@ -106,9 +106,8 @@ void StatementReportPrinter::setValue(std::string_view control, const rt::Value&
 }
 
 cmn::OutputChoice statementOutput(const StatementModule& choices, bool offersPdf) {
-  if (choices.PreviewFlag == 1) return cmn::OutputChoice::Preview;
-  if (offersPdf && choices.PDFFlag == 'Y') return cmn::OutputChoice::Pdf;
-  return cmn::OutputChoice::Print;
+  return cmn::OutputChoiceOf(offersPdf && choices.PDFFlag == 'Y', choices.PreviewFlag == 1,
+                             cmn::FlagOrder::PreviewFirst);
 }
 
 namespace {

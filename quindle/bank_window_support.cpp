@@ -1,6 +1,5 @@
-#include "quindle/bankfiles/bank_window_support.h"
+#include "quindle/bank_window_support.h"
 
-#include "common/mail_launcher.h"
 #include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
@@ -80,40 +79,6 @@ bool chooseBankAccount(std::string& account) {
   if (glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted) return false;
   account = rt::clip(bank.ACCOUNT.str());
   return true;
-}
-
-bool payrollRestricted(const std::string& account) {
-  if (glo::GLO_LIMITCRPAYACCT.clipped() != "Y") return false;
-  return bankAccountExists(account) && glo::CHECKRECBANK.USEPAY.clipped() == "1";
-}
-
-bool refusedForPayroll(rt::ui::Window& w, int feq, std::string& account, rt::Icon icon) {
-  if (!payrollRestricted(account)) return false;
-  rt::message(kPayrollRestricted, "Invalid Account", icon, rt::Button::Ok);
-  account.clear();
-  w.display(feq);
-  w.select(feq);
-  return true;
-}
-
-}  // namespace quindle::bankui
-
-namespace quindle::bankui {
-
-void emailFile(const std::string& address, const std::string& subject, const std::string& body,
-               const std::filesystem::path& file) {
-  rt::ui::WindowDef def;
-  def.title = "Preparing Email...Please be patient";
-  def.w = 180;
-  def.h = 30;
-  def.closeBox = false;
-  rt::ui::Window preparing(def);
-  cmn::MailLaunchArguments arguments;
-  arguments.to = address;
-  arguments.subject = subject;
-  arguments.body = body;
-  arguments.attachments = file.string();
-  cmn::LaunchMailMessage(arguments);  // the launcher tells the user when the mail program refuses
 }
 
 }  // namespace quindle::bankui

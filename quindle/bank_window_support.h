@@ -1,7 +1,7 @@
 #pragma once
 // What the bank report and bank file windows share: bindings for their typed variables, the
-// colours of enabled and disabled entries, the validation message box, the bank account lookup,
-// the settings files and the e-mail hand-off behind its "Preparing Email" window.
+// colours of enabled and disabled entries, the validation message box, the bank account lookup
+// and the settings files.
 // Thread-safety: used on the calling window's thread.
 
 #include <cstdint>
@@ -49,17 +49,4 @@ std::string companyKey(const std::string& key);
 bool bankAccountExists(const std::string& account);
 // Runs the bank account select list starting from `account`; true with the chosen account.
 bool chooseBankAccount(std::string& account);
-// True when the account includes payroll and the signed-in user may not reconcile payroll.
-bool payrollRestricted(const std::string& account);
-inline constexpr const char* kPayrollRestricted =
-    "This account includes Payroll, and security prevents you from reconciling Payroll.";
-// The payroll restriction on an account entry: when `account` is refused it says so ("Invalid
-// Account"), blanks the account and puts the typing back on entry `feq`. True when refused.
-bool refusedForPayroll(rt::ui::Window& w, int feq, std::string& account,
-                       rt::Icon icon = rt::Icon::Information);
-
-// Hands `file` to the mail launcher while "Preparing Email...Please be patient" is open.
-void emailFile(const std::string& address, const std::string& subject, const std::string& body,
-               const std::filesystem::path& file);
-
 }  // namespace quindle::bankui

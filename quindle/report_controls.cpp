@@ -1,4 +1,4 @@
-#include "quindle/bankreports/report_controls.h"
+#include "quindle/report_controls.h"
 
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"

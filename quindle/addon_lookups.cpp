@@ -1,4 +1,4 @@
-#include "quindle/bankreports/addon_lookups.h"
+#include "quindle/addon_lookups.h"
 
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"

@@ -1,4 +1,4 @@
-#include "quindle/bankreports/outstanding_items.h"
+#include "quindle/outstanding_items.h"
 
 #include <fmt/format.h>
 

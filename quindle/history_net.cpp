@@ -1,4 +1,4 @@
-#include "quindle/bankreports/history_net.h"
+#include "quindle/history_net.h"
 
 #include "globaldata/checkrec_records.h"
 

@@ -1,7 +1,7 @@
-#include "quindle/bankreports/cleared_period.h"
+#include "quindle/cleared_period.h"
 
 #include "globaldata/checkrec_records.h"
-#include "quindle/bankreports/history_net.h"
+#include "quindle/history_net.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {

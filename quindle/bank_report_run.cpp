@@ -1,4 +1,4 @@
-#include "quindle/bankreports/bank_report_run.h"
+#include "quindle/bank_report_run.h"
 
 #include <utility>
 

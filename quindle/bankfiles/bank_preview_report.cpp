@@ -1,4 +1,4 @@
-#include "quindle/bankreports/bank_preview_report.h"
+#include "quindle/bankfiles/bank_preview_report.h"
 
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
@@ -7,9 +7,9 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/bankreports/bank_report_run.h"
-#include "quindle/bankreports/report_controls.h"
+#include "quindle/bank_report_run.h"
 #include "quindle/quindle_frame.h"
+#include "quindle/report_controls.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
