@@ -76,7 +76,7 @@ std::optional<fs::path> ZipStep::run(const std::vector<fs::path>& files) {
         window.display(kProgressText);
         std::error_code ec;
         fs::create_directories(base_, ec);
-        // "qev-zip-<pid>-XXXXXX": the folder of a killed run is removed by the next one.
+        // "qev-zip-<owner>-XXXXXX": the folder of a killed run is removed by the next one.
         rt::removeLeftoversOfEndedProcesses(base_, kZipPrefix);
         std::string pattern = (base_ / (rt::ownedTempPrefix(kZipPrefix) + "XXXXXX")).string();
         if (!mkdtemp(pattern.data())) {

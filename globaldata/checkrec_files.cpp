@@ -28,7 +28,9 @@ rt::FileSchema workRows() {
        ulng("OTHERCHECKNO"), str("OTHERREFERENCE", 40), money("OTHERAMOUNT"), str("BATCHID", 8),
        str("PYFILE", 1)},
       {primary("BYTAGGINGKEY", "+TAGGINGFIELD", true), key("BYACCOUNT", "+ACCOUNT", false, true),
-       key("BYCHECKNUMBERDATE", "+CHKNUM,+CHKDATE"), key("BYOTHERDATE", "+OTHERDATE")}};
+       key("BYCHECKNUMBERDATE", "+CHKNUM,+CHKDATE"), key("BYOTHERDATE", "+OTHERDATE"),
+       // The rows of one account in row order: several accounts may be reconciled at once.
+       key("BYACCOUNTTAGGING", "+ACCOUNT,+TAGGINGFIELD", false, true)}};
 }
 
 rt::FileSchema history() {
@@ -90,7 +92,7 @@ std::vector<rt::FileSchema> checkRecFiles() {
        {ulng("SYSID"), str("ACCOUNT", 15), date("DATE"), str("DESCRIPTION", 40),
         str("OFFSETACCT", 15), money("DEBITAMT"), money("CREDITAMT"), ushrt("POSTMONTH"),
         ulng("CHECKNO")},
-       {primary("BYSYSID", "+SYSID", true)}},
+       {primary("BYSYSID", "+SYSID", true), key("BYACCOUNT", "+ACCOUNT", false, true)}},
       {"CHECKRECBEGBAL",
        "CRBB",
        {str("BANKACCOUNT", 15), date("RECONDATE"), money("BALANCE")},

@@ -407,6 +407,77 @@ def case_windows_open_over_their_opener(s):
         s.xdo("windowfocus", "--sync", window)
 
 
+def click_du(s, window, x, y, width_du):
+    """A left click at (x, y) dialog units of a window `width_du` units wide, from its top-left
+    corner. A dialog unit here is as high as it is wide (the window font at 96 dpi)."""
+    wx, wy, ww, _ = s.geometry(window)
+    scale = ww / width_du
+    s.xdo("mousemove", "--sync", str(wx + int(x * scale)), str(wy + int(y * scale)))
+    s.xdo("click", "1")
+    s.xdo("mousemove", "1279", "1023")
+
+
+def wait_for(what, check, timeout=60):
+    """Waits until check() gives a true value, and returns it."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        got = check()
+        if got:
+            return got
+        time.sleep(0.1)
+    raise Failure("%s did not happen within %ds" % (what, timeout))
+
+
+def day_number(iso):
+    y, m, d = (int(part) for part in iso.split("-"))
+    import datetime
+    return (datetime.date(y, m, d) - datetime.date(1801, 1, 1)).days + 4
+
+
+def case_clicked_balance_typed_over(s):
+    """Update Bank Accounts, Change on 1030-00: one click into its Beginning Balance
+    (250,000.00) and 1234.56 typed are saved by OK as 1,234.56."""
+    s.run_from_main("Update Bank Accounts")
+    s.wait_window("^Update Bank Accounts$")
+    s.key("Down", "Down")  # the third account, 1030-00
+    s.key("alt+a")
+    form = s.wait_window("^Updating  Account$")
+    click_du(s, form, 132, 61, 300)  # Beginning Balance (96,56 72x10 of 300 units)
+    s.type("1234.56")
+    click_du(s, form, 171, 185, 300)  # OK (150,178 42x14)
+    s.wait_gone("^Updating  Account$")
+    rows = s.query("SELECT BEGINNINGBALANCE FROM CHECKRECBANK WHERE ACCOUNT = '1030-00'")
+    if rows != [(123456,)]:
+        raise Failure("the beginning balance was saved as %r hundredths, not 123456" % rows)
+    s.key("Escape")
+
+
+def case_clicked_date_and_ending_balance_typed_over(s):
+    """Account Reconciliation: a period date typed, left and clicked into again takes the date
+    typed next; one click into the Statement Ending Balance (0.00) and the cleared balance typed
+    commit the reconciliation."""
+    s.run_from_main("Account Reconciliation")
+    dialog = s.wait_window("^Check Reconciliation$")
+    s.type("06/27/2024")
+    s.key("Tab")
+    click_du(s, dialog, 190, 15, 239)  # the Period Ending Date (170,10 46x10 of 239 units)
+    s.type("06/28/2024")
+    s.key("alt+o")
+    work = s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
+    s.type("1010-00")
+    s.key("Tab")
+    wait_for("the account's items loaded", lambda: s.query("SELECT COUNT(*) FROM CHECKREC1")[0][0])
+    click_du(s, work, 600, 91, 641)  # the ending balance (530,86 100x10 of 641 units)
+    s.type("85123.45")  # the cleared balance with nothing tagged
+    s.key("alt+o")
+    s.wait_window("^Preview Report$")  # committed: the report is offered
+    s.key("Escape")
+    s.wait_gone("^Account Reconciliation For Period Ending")
+    rows = s.query("SELECT LASTRECONDATE, BEGINNINGBALANCE FROM CHECKRECBANK WHERE ACCOUNT = '1010-00'")
+    if rows != [(day_number("2024-06-28"), 8512345)]:
+        raise Failure("the account after the reconciliation: %r" % rows)
+
+
 CASES = [
     ("process_window_not_offered", case_process_window_not_offered),
     ("transfer_criteria_window_opens", case_transfer_criteria_window_opens),
@@ -415,6 +486,8 @@ CASES = [
     ("period_date_mnemonic", case_period_date_mnemonic),
     ("ending_balance_tab", case_ending_balance_tab),
     ("windows_open_over_their_opener", case_windows_open_over_their_opener),
+    ("clicked_balance_typed_over", case_clicked_balance_typed_over),
+    ("clicked_date_and_ending_balance_typed_over", case_clicked_date_and_ending_balance_typed_over),
 ]
 
 

@@ -1,6 +1,8 @@
 // A run killed at any step of writing a report file leaves nothing the next run keeps: the next
-// run frees a killed run's reserved name, removes its temporary files and puts back a document it
-// had set aside, so that only complete files remain.
+// run frees a killed run's reserved name (also while the killed process is still a zombie),
+// removes its temporary files and puts back a document it had set aside, so that only complete
+// files remain. A run on another machine sharing the folder takes nothing of a live run's, and a
+// failed write removes nothing another run wrote.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,6 +19,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/report/csv_file.h"
 #include "runtime/report/page.h"
+#include "testing/other_machine.h"
 #include "testing/recording_message_boxes.h"
 
 namespace cmn {
@@ -30,7 +33,9 @@ void killHere(rt::FileStep step, const fs::path&) {
 }
 
 // Runs `work` in a child process killed when it reaches `step`; true when it was killed there.
-bool killedAt(rt::FileStep step, const std::function<void()>& work) {
+// With `zombie` the child's end is waited for but not collected: it stays a zombie, its pid in
+// *zombie for the caller to reap.
+bool killedAt(rt::FileStep step, const std::function<void()>& work, pid_t* zombie = nullptr) {
   const pid_t child = ::fork();
   if (child == 0) {
     killAt = step;
@@ -38,9 +43,25 @@ bool killedAt(rt::FileStep step, const std::function<void()>& work) {
     work();
     ::_exit(0);
   }
+  if (zombie) {
+    *zombie = child;
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) == 0 &&
+           info.si_code == CLD_KILLED && info.si_status == SIGKILL;
+  }
   int status = 0;
   return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
          WTERMSIG(status) == SIGKILL;
+}
+
+// This machine's writes watched: `atStep` runs once when a write reaches `watchedStep`.
+rt::FileStep watchedStep;
+std::function<void(const fs::path&)> atStep;
+void runAtStep(rt::FileStep step, const fs::path& path) {
+  if (step != watchedStep || !atStep) return;
+  const std::function<void(const fs::path&)> once = std::move(atStep);
+  atStep = nullptr;
+  once(path);
 }
 
 const char* stepName(rt::FileStep step) {
@@ -105,14 +126,70 @@ TEST_F(LeftoverFilesTest, AKilledReportRunLeavesOnlyCompletePdfsAfterTheNextRun)
                         {rt::FileStep::FolderSynced, two}};
   const fs::path ar = root / "data" / "REPORTS" / "AR";
   for (const Case& c : cases) {
-    fs::remove_all(ar);
-    ASSERT_TRUE(killedAt(c.step, run)) << stepName(c.step);
-    run();
-    EXPECT_EQ(names(ar), c.after) << stepName(c.step);
-    for (const std::string& name : names(ar))
-      EXPECT_TRUE(completePdf(ar / name)) << stepName(c.step) << " " << name;
+    for (const bool zombie : {false, true}) {  // a killed process not yet reaped has ended too
+      fs::remove_all(ar);
+      pid_t unreaped = -1;
+      ASSERT_TRUE(killedAt(c.step, run, zombie ? &unreaped : nullptr)) << stepName(c.step);
+      run();
+      if (zombie) ::waitpid(unreaped, nullptr, 0);
+      EXPECT_EQ(names(ar), c.after) << stepName(c.step) << (zombie ? " zombie" : "");
+      for (const std::string& name : names(ar))
+        EXPECT_TRUE(completePdf(ar / name)) << stepName(c.step) << " " << name;
+    }
   }
   EXPECT_TRUE(boxes->requests().empty());
+}
+
+TEST_F(LeftoverFilesTest, RunsOfTwoMachinesInOneFolderKeepBothReports) {
+  const rt::Date date = rt::makeDate(3, 5, 2024);
+  const fs::path ar = root / "data" / "REPORTS" / "AR";
+  auto run = [&] {
+    auto pdf = ReservedPdf::reserve("REPORTS\\AR\\STEM", "01", date);
+    return pdf && pdf->write({page});
+  };
+  // The other machine's run tidies the folder and writes its report while this one's name is
+  // reserved, and while its document is complete under the temporary name.
+  for (rt::FileStep step : {rt::FileStep::Reserved, rt::FileStep::TempComplete}) {
+    fs::remove_all(ar);
+    qev_testing::OtherMachineRun other = qev_testing::OtherMachineRun::Failed;
+    watchedStep = step;
+    atStep = [&](const fs::path&) { other = qev_testing::runOnOtherMachine(run); };
+    rt::setFileStepObserver(runAtStep);
+    const bool written = run();
+    rt::setFileStepObserver(nullptr);
+    if (other == qev_testing::OtherMachineRun::Unavailable)
+      GTEST_SKIP() << "no pid namespace for a second machine (needs root)";
+    EXPECT_TRUE(written) << stepName(step);
+    EXPECT_EQ(other, qev_testing::OtherMachineRun::Done) << stepName(step);
+    EXPECT_EQ(names(ar), (std::vector<std::string>{"STEM24030500101.PDF", "STEM24030500201.PDF"}))
+        << stepName(step);
+    for (const std::string& name : names(ar))
+      EXPECT_TRUE(completePdf(ar / name)) << stepName(step) << " " << name;
+  }
+  EXPECT_TRUE(boxes->requests().empty());
+}
+
+TEST_F(LeftoverFilesTest, AFailedWriteLeavesTheReportAnotherRunWroteUnderTheName) {
+  const fs::path ar = root / "data" / "REPORTS" / "AR";
+  const fs::path name = ar / "STEM24030500101.PDF";
+  // Before the rename: another run's complete report takes the name, and this run's document
+  // is gone, so its write fails.
+  watchedStep = rt::FileStep::TempComplete;
+  atStep = [&](const fs::path& temp) {
+    std::ofstream(ar / "other.tmp", std::ios::binary) << "another run's report";
+    fs::rename(ar / "other.tmp", name);
+    fs::remove(temp);
+  };
+  rt::setFileStepObserver(runAtStep);
+  auto pdf = ReservedPdf::reserve("REPORTS\\AR\\STEM", "01", rt::makeDate(3, 5, 2024));
+  ASSERT_TRUE(pdf);
+  EXPECT_FALSE(pdf->write({page}));
+  pdf.reset();
+  rt::setFileStepObserver(nullptr);
+  EXPECT_EQ(names(ar), std::vector<std::string>{"STEM24030500101.PDF"});
+  EXPECT_EQ(contents(name), "another run's report");
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  EXPECT_EQ(boxes->requests()[0].title, "PDF Error");
 }
 
 TEST_F(LeftoverFilesTest, ADocumentSetAsideByAKilledRunIsPutBack) {

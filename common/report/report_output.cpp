@@ -152,6 +152,7 @@ void PreviewOutput::deliver(FinishedReport& report, ReportRunOutcome& out) {
   request.copies = settings_.copies;
   const rt::report::PreviewResult answer = rt::report::preview(std::move(request));
   out.previewed = true;
+  out.previewUnreadable = answer.pageUnreadable;
   out.response = answer.result;
   if (answer.pdfOnExit) {
     out.pdfCreatedOnExit = true;

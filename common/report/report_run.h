@@ -87,7 +87,8 @@ struct ReportRunOutcome {
   int pages = 0;                // pages made
   bool previewed = false;
   bool printed = false;
-  bool pdfCreatedOnExit = false;                 // the previewer's "Create PDF on Exit" was pressed
+  bool pdfCreatedOnExit = false;   // the previewer's "Create PDF on Exit" was pressed
+  bool previewUnreadable = false;  // the previewer could not show a page (and said so)
   std::optional<std::filesystem::path> pdfFile;  // the PDF written, if any
   bool outputFailed = false;  // the print job or the PDF could not be written (and was reported)
   bool csvWritten = false;

@@ -78,6 +78,15 @@ TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
        1,
        true,
        {kPdfDone}},
+      {"preview that could not show a page",
+       OutputChoice::Preview,
+       true,
+       {.pageUnreadable = true},
+       2,
+       1,
+       0,
+       false,
+       {}},
       {"print", OutputChoice::Print, false, {}, 1, 0, 1, false, {}},
       {"PDF", OutputChoice::Pdf, false, {}, 1, 0, 0, true, {kPdfDone}},
   };
@@ -106,6 +115,7 @@ TEST_F(ReportRunTest, EndPathsOfACompletedRun) {
       EXPECT_EQ(printer->jobs[0].copies, c.answer.copies ? c.answer.copies : 3);
       EXPECT_EQ(printer->jobs[0].name, "Test Report");
     }
+    EXPECT_EQ(out.previewUnreadable, c.answer.pageUnreadable);
     EXPECT_EQ(out.pdfFile.has_value(), c.pdf);
     EXPECT_EQ(pdfFolderFiles(),
               c.pdf ? std::vector<std::string>{kPdfName} : std::vector<std::string>{});

@@ -1,5 +1,8 @@
 #include "common/report/reserved_pdf.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -15,14 +18,8 @@ namespace cmn {
 
 namespace {
 
-// An earlier document set aside while its name is held: ".qev-aside-<pid>-<name>".
+// An earlier document set aside while its name is held: ".qev-aside-<owner>-<name>".
 constexpr const char* kAsidePrefix = ".qev-aside-";
-
-// Only ever a file: a name that turned out to be a folder is left alone.
-void removeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
-}
 
 // What runs that were killed left in the folder: their reserved names and temporary documents
 // (leftovers.h), and the documents they had set aside, which go back under their name unless a
@@ -42,25 +39,34 @@ void tidyFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::optional<ReservedPdf::FileId> ReservedPdf::emptyFileAt(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+    return std::nullopt;
+  return FileId{static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino)};
+}
+
 std::optional<ReservedPdf> ReservedPdf::reserve(std::string_view folderAndStem,
                                                 std::string_view companyCode, rt::Date runDate) {
   auto name = ReservePdfFileName(folderAndStem, companyCode, runDate);
   if (!name) return std::nullopt;
   tidyFolder(name->parent_path());
-  return ReservedPdf(std::move(*name));
+  ReservedPdf pdf(std::move(*name));
+  pdf.reserved_ = emptyFileAt(pdf.path_);
+  return pdf;
 }
 
 ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
   ReservedPdf pdf(std::move(path));
   if (pdf.path_.empty()) return pdf;
   tidyFolder(pdf.path_.parent_path());
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(pdf.path_, ec) ||
-      std::filesystem::file_size(pdf.path_, ec) == 0)
-    return pdf;
   // A name that is a symbolic link is written at the link's target: the document there is the one
-  // set aside, beside it.
+  // held (an empty one the caller reserved), or the one set aside, beside it.
   const std::filesystem::path document = rt::linkTarget(pdf.path_);
+  pdf.reserved_ = emptyFileAt(document);
+  std::error_code ec;
+  if (pdf.reserved_ || !std::filesystem::is_regular_file(document, ec)) return pdf;
   const std::filesystem::path aside =
       document.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + document.filename().string());
   if (rt::moveFile(document, aside, false) == 0) pdf.aside_ = std::move(aside);
@@ -69,6 +75,7 @@ ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
 
 ReservedPdf::ReservedPdf(ReservedPdf&& other) noexcept
     : path_(std::exchange(other.path_, {})),
+      reserved_(std::exchange(other.reserved_, std::nullopt)),
       aside_(std::exchange(other.aside_, {})),
       written_(std::exchange(other.written_, false)),
       failed_(std::exchange(other.failed_, false)) {}
@@ -77,6 +84,7 @@ ReservedPdf& ReservedPdf::operator=(ReservedPdf&& other) noexcept {
   if (this != &other) {
     discard();
     path_ = std::exchange(other.path_, {});
+    reserved_ = std::exchange(other.reserved_, std::nullopt);
     aside_ = std::exchange(other.aside_, {});
     written_ = std::exchange(other.written_, false);
     failed_ = std::exchange(other.failed_, false);
@@ -91,12 +99,15 @@ ReservedPdf::~ReservedPdf() {
 void ReservedPdf::discard() {
   if (path_.empty() || written_) return;
   const std::filesystem::path document = rt::linkTarget(path_);  // as the PDF writer writes it
-  removeFile(document);
+  // Only the empty file this owner took: whatever else holds the name now is another run's.
+  const std::optional<FileId> now = emptyFileAt(document);
+  if (reserved_ && now && now->device == reserved_->device && now->inode == reserved_->inode)
+    ::unlink(document.c_str());
+  reserved_.reset();
   rt::report::releaseReservation(path_);
-  if (!aside_.empty()) {
-    rt::moveFile(aside_, document, true);
-    aside_.clear();
-  }
+  // When the name is taken meanwhile the document stays set aside, for the next run to settle.
+  if (!aside_.empty()) rt::moveFile(aside_, document, false);
+  aside_.clear();
   path_.clear();
 }
 

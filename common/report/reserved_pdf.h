@@ -7,12 +7,15 @@
 // A name reserved here is created empty and exclusively (pdf_naming.h), so no other run takes
 // it. A name a caller hands over instead (adopt: a window that reserved it, the e-mail run's name
 // per customer) may already hold an earlier document: that one is set aside while the name is
-// held (as ".qev-aside-<pid>-<name>") and put back unless a new PDF replaces it; when the run is
-// killed meanwhile, the next run that adopts a name in the folder puts it back.
+// held (as ".qev-aside-<owner>-<name>", runtime/core/owned_files.h) and put back unless a new PDF
+// replaces it; when the run is killed meanwhile, the next run on the same machine that adopts a
+// name in the folder puts it back. A document is only ever put back under a free name.
 //
 // Writing keeps what the PDF writer promises: the document goes to a temporary name and is renamed
 // only when complete, so a failed write leaves no file under the name ("PDF Error" tells why),
-// and a killed run's temporary file is removed by the next run.
+// and a killed run's temporary file is removed by the next run on the same machine. Giving the
+// name up removes only the empty file this owner reserved or was handed: a file another run wrote
+// under the name is never removed.
 // Thread-safety: owned by one thread at a time; moving hands it on.
 
 #include <filesystem>
@@ -58,7 +61,16 @@ class ReservedPdf {
  private:
   explicit ReservedPdf(std::filesystem::path path) : path_(std::move(path)) {}
 
+  // The empty file that held the name when this owner took it (device and inode): the one file
+  // giving the name up may remove.
+  struct FileId {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+  };
+  static std::optional<FileId> emptyFileAt(const std::filesystem::path& path);
+
   std::filesystem::path path_;
+  std::optional<FileId> reserved_;
   std::filesystem::path aside_;  // an earlier document at an adopted name, while the name is held
   bool written_ = false;
   bool failed_ = false;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "runtime/core/message_box.h"
+#include "runtime/core/owned_files.h"
 #include "runtime/core/paths.h"
 #include "runtime/report/page.h"
 #include "testing/recording_message_boxes.h"
@@ -67,7 +68,7 @@ TEST_F(ReservedPdfTest, AReservedNameIsHeldByOneOwnerUntilWrittenOrGivenUp) {
     ReservedPdf moved = std::move(*pdf);  // the moved-from owner gives up nothing
     pdf.reset();
     // The name, and beside it the mark naming its owner (so a killed run's name is freed again).
-    const std::string mark = ".qev-reserved-" + std::to_string(::getpid()) + "-STEM24030500101.PDF";
+    const std::string mark = rt::ownedTempPrefix(".qev-reserved-") + "STEM24030500101.PDF";
     EXPECT_EQ(folder(ar), (std::vector<std::string>{mark, "STEM24030500101.PDF"}));
   }
   EXPECT_TRUE(folder(ar).empty()) << "an owner destroyed unwritten leaves no file";

@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Temporary files: ".qev-bank-<pid>-XXXXXX.writing" beside the target.
+// Temporary files: ".qev-bank-<owner>-XXXXXX.writing" beside the target.
 constexpr const char* kTempPrefix = ".qev-bank-";
-// What an append added, until its run is done: ".qev-bankrun-<pid>-<name>" beside the target,
+// What an append added, until its run is done: ".qev-bankrun-<owner>-<name>" beside the target,
 // holding the size of the file after the append on its first line, then the lines appended.
 constexpr const char* kRecordPrefix = ".qev-bankrun-";
 

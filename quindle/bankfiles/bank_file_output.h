@@ -1,6 +1,6 @@
 #pragma once
 // Writes a bank file so that the bank can never receive half of one: the file is written whole
-// (rt::WholeFileWriter, temporary files ".qev-bank-<pid>-XXXXXX.writing"). When appending, the
+// (rt::WholeFileWriter, temporary files ".qev-bank-<owner>-XXXXXX.writing"). When appending, the
 // temporary file starts as a copy of the existing file. A failure at any step leaves the target
 // exactly as it was; the temporary file of a run that was killed is removed by the next write into
 // the folder. An existing target the user may not write is refused (EACCES) rather than replaced;
@@ -9,11 +9,11 @@
 //
 // For a run that has more to do once its file is in place (show the count, mail the file, save its
 // settings), an append and the record of what it appended are one step: before the appended file
-// takes its name, the appended lines are recorded beside it (".qev-bankrun-<pid>-<name>"), and the
-// record stays until the run is done(). A run killed in between leaves the record; the next append
-// to that file that would add the very same lines finds them in place and adds nothing, so running
-// the job again after a kill does not send the bank every check twice. A record whose lines are not
-// at the end of the file (the run was killed before its file took its name) is dropped.
+// takes its name, the appended lines are recorded beside it (".qev-bankrun-<owner>-<name>"), and
+// the record stays until the run is done(). A run killed in between leaves the record; the next
+// append to that file that would add the very same lines finds them in place and adds nothing, so
+// running the job again after a kill does not send the bank every check twice. A record whose lines
+// are not at the end of the file (the run was killed before its file took its name) is dropped.
 // Thread-safety: one object per file being written, used on one thread.
 
 #include <filesystem>

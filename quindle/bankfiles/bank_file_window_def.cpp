@@ -23,14 +23,17 @@ struct Builder {
     add(prompt, ControlType::Prompt, "", promptText, 12, y, 150, 10);
     add(feq, ControlType::DropList, std::move(use), "", 165, y, width, 12).items = std::move(items);
   }
-  // The account with its lookup, the date range with calendar buttons.
-  void common(int accountY, int dateY, const char* datePrompt) {
-    add(kSheet, ControlType::Sheet, "", "", 4, 4, d.w - 8, d.h - 34, "", 0);
+  // The sheet of one tab, its header hidden, and the account with its lookup.
+  void account(int accountY) {
+    add(kSheet, ControlType::Sheet, "", "", 4, 4, d.w - 8, d.h - 34, "", 0).flags.wizard = true;
     add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, "", kSheet);
     add(kAccountPrompt, ControlType::Prompt, "", "Bank's G/L Account Number:", 12, accountY, 110,
         10);
     add(kAccount, ControlType::Entry, "?MOD:BANKACCOUNT", "", 125, accountY, 70, 10, "@s15");
     add(kAccountLookup, ControlType::Button, "?LookupAccount", "...", 197, accountY, 12, 10);
+  }
+  // The date range with calendar buttons.
+  void dates(int dateY, const char* datePrompt) {
     add(kDatePrompt, ControlType::Prompt, "", datePrompt, 12, dateY, 60, 10);
     add(kDateFrom, ControlType::Entry, "?MOD:DATEFROM", "", 75, dateY, 50, 10, "@d2");
     add(kDateFromCalendar, ControlType::Button, "?CalendarFrom", "", 126, dateY - 1, 12, 12).icon =
@@ -44,8 +47,8 @@ struct Builder {
     ControlDef& c = add(kEmailFile, ControlType::Check, "?LOC:EMAILFILE", text, 12, y, 70, 10);
     c.value = "Y";
     c.offValue = "N";
-    add(kEmailAddress, ControlType::Entry, "?LOC:EMAILADDRESS", "", 85, y, 160, 10, "@s100");
-    add(kEmailNote, ControlType::String, "", "(Email Address)", 250, y, 55, 10);
+    add(kEmailAddress, ControlType::Entry, "?LOC:EMAILADDRESS", "", 85, y, 150, 10, "@s100");
+    add(kEmailNote, ControlType::String, "", "(Email Address)", 239, y, 56, 10);
   }
   void buttons() {
     const int y = d.h - 24;
@@ -65,7 +68,8 @@ rt::ui::WindowDef bankTextFileWindowDef() {
   b.d.h = 231;
   b.d.icon = "TOLVEN9Q.ICO";
   b.d.help = "ASCIICheckFile.htm";
-  b.common(22, 38, "Dates:");
+  b.account(22);
+  b.dates(38, "Dates:");
   b.add(kFileNamePrompt, ControlType::Prompt, "", "TXT File Name:", 12, 54, 60, 10);
   b.add(kFileName, ControlType::Entry, "?LOC:FILENAME", "", 75, 54, 50, 10, "@s8");
   b.add(kNote1, ControlType::String, "",
@@ -96,11 +100,13 @@ rt::ui::WindowDef bankCsvFileWindowDef() {
   b.d.h = 258;
   b.d.icon = "TOLVEN9Q.ICO";
   b.d.help = "CreateBankCSV.htm";
-  b.common(22, 56, "Check Dates:");
+  b.account(22);
+  // The routing source comes between the account and the dates, on the screen and in Tab order.
   b.dropList(kRoutingPrompt, "Use Routing/Transit # From Direct Deposit/Pay Record in:", kRouting,
              "?MOD:BANKRECTOUSE", {"Accts Payable", "Payroll"}, 38, 70);
   b.d.controls.back().x = 215;
   b.d.controls[b.d.controls.size() - 2].w = 200;
+  b.dates(56, "Check Dates:");
   b.add(kCheckPrompt, ControlType::Prompt, "", "Check Numbers:", 12, 72, 60, 10);
   b.add(kCheckFrom, ControlType::Entry, "?MOD:CHKNOFROM", "", 75, 72, 50, 10, "@s9");
   b.add(kCheckThrough, ControlType::Prompt, "", "Through", 145, 72, 32, 10);

@@ -3,9 +3,12 @@
 #include "quindle/bankfiles/bank_file_window.h"
 
 #include "quindle/bankfiles/bank_file_module.h"
+#include "quindle/bankfiles/bank_file_window_def.h"
 #include "quindle/quindle_test_support.h"
+#include "quindle/register/register_window_def.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/ini_file.h"
+#include "runtime/ui/window.h"
 #include "testing/killed_at_write.h"
 #include "testing/other_process_claim.h"
 
@@ -14,6 +17,23 @@ void CriteriaForBankASCIIFile();
 void CriteriaForBankCSVFile();
 
 namespace {
+
+// The bank file windows and the combined register show the page of their one tab without its
+// header; Tab in the CSV window goes down the screen: the account, the routing source below it,
+// then the dates.
+TEST(BankFileWindowDefs, OneTabSheetsShowNoHeaderAndTheCsvWindowTabsDownTheScreen) {
+  for (const rt::ui::WindowDef& d : {bankwin::bankTextFileWindowDef(),
+                                     bankwin::bankCsvFileWindowDef(), regwin::registerWindowDef()})
+    for (const rt::ui::ControlDef& c : d.controls)
+      if (c.type == rt::ui::ControlType::Sheet) {
+        EXPECT_TRUE(c.flags.wizard) << d.title;
+      }
+  rt::ui::Window w(bankwin::bankCsvFileWindowDef());
+  std::vector<int> order{bankwin::kAccount};
+  for (int i = 0; i < 3; ++i) order.push_back(w.nextTabStop(order.back()));
+  EXPECT_EQ(order, (std::vector<int>{bankwin::kAccount, bankwin::kAccountLookup, bankwin::kRouting,
+                                     bankwin::kDateFrom}));
+}
 
 class BankFileWindows : public testing::CheckFileWindows {
  protected:

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/data_claim.h"
 #include "common/procedure_table.h"
 #include "common/window/date_picker.h"
 #include "common/window/window_procedure.h"
@@ -11,8 +12,11 @@
 #include "quindle/bank_procedures.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/reconcile/adjustment_rules.h"
+#include "quindle/reconcile/bank_account_row.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_rules.h"
+#include "quindle/reconcile/recon_window.h"
+#include "quindle/reconcile/reconciliation_report.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/browse.h"
@@ -105,16 +109,23 @@ cmn::ProcedureSettings adjustmentSettings() {
   return s;
 }
 
-// The adjustments' source: every write carries the account being reconciled.
+// The adjustments' source: the rows of the account being reconciled, and every write carries it.
 class AdjustmentSource : public rt::ui::ViewBrowseSource {
  public:
-  AdjustmentSource() : ViewBrowseSource(glo::CHECKRECADJ.Access, &glo::CHECKRECADJ.Relate) {}
+  explicit AdjustmentSource(const std::string& account)
+      : ViewBrowseSource(glo::CHECKRECADJ.Access, &glo::CHECKRECADJ.Relate), account_(account) {
+    view().bind("LOC:Account", [this] { return rt::Value(rt::clip(account_)); });
+    view().setFilter("CHKADJ:ACCOUNT = LOC:Account");
+  }
   int write(const std::string& position,
             const std::vector<std::pair<std::string, rt::Value>>& fields) override {
     std::vector<std::pair<std::string, rt::Value>> all = fields;
-    all.emplace_back("CHKADJ:ACCOUNT", rt::Value(reconModule().snapshot().AccountToRec));
+    all.emplace_back("CHKADJ:ACCOUNT", rt::Value(account_));
     return ViewBrowseSource::write(position, all);
   }
+
+ private:
+  std::string account_;
 };
 
 // The date of a row: a day is required.
@@ -179,10 +190,10 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
                {"CHKADJ:DATE", "CHKADJ:DESCRIPTION", "CHKADJ:CHECKNO", "CHKADJ:DEBITAMT",
                 "CHKADJ:CREDITAMT", "CHKADJ:OFFSETACCT", "CHKADJ:POSTMONTH"},
                {"CHKADJ:SYSID"}),
+        m_(reconModule().snapshot()),
+        source_(m_.AccountToRec),
         list_(*this),
-        offset_(*this) {
-    m_ = reconModule().snapshot();
-  }
+        offset_(*this) {}
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -201,7 +212,7 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
     if (!rows.empty()) {
       const ReconModule now = reconModule().snapshot();
       BalanceInputs in;
-      in.beginningBalance = glo::CHECKRECBANK.BEGINNINGBALANCE;
+      in.beginningBalance = readBankAccount(m_.AccountToRec).beginningBalance;
       in.clearedCheckBal = now.ClearedCheckBal;
       in.clearedTransBal = now.ClearedTransBal;
       in.increaseAdj = m_.IncreaseAdj;
@@ -283,12 +294,11 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
     AdjustmentsWindow& owner_;
   };
 
-  static std::vector<AdjustmentRow> readRows() {
+  // The account's rows, in row number order.
+  std::vector<AdjustmentRow> readRows() const {
     std::vector<AdjustmentRow> rows;
-    auto& adj = glo::CHECKRECADJ;
-    adj.Access.SetFirst("BYSYSID");
-    while (adj.Access.TryNext() == 0)
-      rows.push_back({adj.DEBITAMT, adj.CREDITAMT, adj.POSTMONTH, adj.OFFSETACCT.str()});
+    for (const ReconReportAdjustment& a : reconciliationAdjustments(m_.AccountToRec))
+      rows.push_back({a.debit, a.credit, a.postMonth, a.offset});
     return rows;
   }
 
@@ -306,9 +316,9 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
     }
   }
 
+  rt::ui::ListQueue queue_;
   ReconModule m_;
   AdjustmentSource source_;
-  rt::ui::ListQueue queue_;
   List list_;
   rt::ui::EipManager eip_;
   DateEditor date_;
@@ -321,6 +331,18 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
 }  // namespace
 
 void UpdateChkAdjFile() {
+  // Called from a work window of this program, the account is that window's and claimed by it;
+  // called on its own, the window claims the account whose adjustments it keeps.
+  std::unique_ptr<cmn::DataClaim> claim;
+  const std::string account = rt::clip(reconModule().snapshot().AccountToRec);
+  if (!reconModule().running() && !account.empty()) {
+    claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
+    if (!claim->held()) {
+      claim->refuse("Bank account " + account);
+      glo::GLOBALRESPONSE = rt::ui::response::RequestCancelled;
+      return;
+    }
+  }
   AdjustmentsWindow window;
   glo::GLOBALRESPONSE = window.Run();
 }

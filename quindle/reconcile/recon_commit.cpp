@@ -9,8 +9,10 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/pa_records.h"
 #include "quindle/reconcile/recon_rules.h"
+#include "quindle/reconcile/work_rows.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/bulk_insert.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
 
@@ -20,14 +22,47 @@ namespace {
 
 // A write that failed; its file manager has reported it. Ends the commit and rolls it back.
 struct WriteFailed {};
-// The work file holds another account's rows. Ends the commit before it writes anything.
-struct OtherAccountLoaded {};
+// The commit is refused before it writes anything.
+struct Refused {
+  CommitOutcome outcome;
+};
 
 void must(int result) {
   if (result != 0) throw WriteFailed{};
 }
 
-// One CHECKRECADJ row, read before the ledger is written.
+// One work row of the account, read before anything is written.
+struct WorkRow {
+  uint32_t id = 0, sysId = 0, checkNo = 0, otherCheckNo = 0;
+  std::string account, apOrPay, payeeCode, payeeName, type, reference, batch, pyFile;
+  rt::Date checkDate = 0, clearedDate = 0, otherDate = 0;
+  rt::Decimal checkAmount, otherAmount;
+};
+
+WorkRow workRowInBuffer() {
+  auto& w = glo::CHECKREC1;
+  WorkRow r;
+  r.id = w.TAGGINGFIELD;
+  r.sysId = w.SYSID;
+  r.checkNo = w.CHKNUM;
+  r.otherCheckNo = w.OTHERCHECKNO;
+  r.account = w.ACCOUNT.clipped();
+  r.apOrPay = w.APORPAY.clipped();
+  r.payeeCode = w.CHKPAYEECODE.clipped();
+  r.payeeName = w.CHKPAYEENAME.clipped();
+  r.type = w.CHKTYPE.clipped();
+  r.reference = w.OTHERREFERENCE.clipped();
+  r.batch = w.BATCHID.clipped();
+  r.pyFile = w.PYFILE.clipped();
+  r.checkDate = w.CHKDATE;
+  r.clearedDate = w.CLEAREDDATE;
+  r.otherDate = w.OTHERDATE;
+  r.checkAmount = w.CHKAMOUNT;
+  r.otherAmount = w.OTHERAMOUNT;
+  return r;
+}
+
+// One CHECKRECADJ row of the account, read before the ledger is written.
 struct Adjustment {
   std::string account, description, offset;
   rt::Date date = 0;
@@ -41,179 +76,220 @@ class Commit {
   Commit(const CommitRequest& request, CommitResult& result)
       : m_(request.module), request_(request), result_(result) {
     clearedPeriod_ = rt::fit(m_.StatementYear, 4) + rt::fit(m_.StatementPeriod, 2);
+    posting_ = !m_.IncreaseAdj.isZero() || !m_.DecreaseAdj.isZero();
   }
 
-  const std::string& where() const { return where_; }
+  // The file and record being worked, for a message.
+  std::string where() const {
+    return workRow_ != 0 ? "CHECKREC1 record " + std::to_string(workRow_) : where_;
+  }
 
-  void run(bool useGl) {
-    checkWorkFileAccount();
-    clearWorkTags();
-    if (request_.marking == CheckMarking::Tagged) {
-      for (uint32_t id : sorted(request_.taggedChecks))
-        if (loadWorkRow(id)) markCheck(0);
-    } else {
-      markCheckedByDate();
-    }
-    for (uint32_t id : sorted(request_.taggedDeposits))
-      if (loadWorkRow(id)) markDeposit();
-    if (!m_.IncreaseAdj.isZero() || !m_.DecreaseAdj.isZero()) postAdjustments(useGl);
+  void run() {
+    readBank();
+    readWork();
+    chooseMarked();
+    if (posting_) readAdjustments();
+    checkBalance();
+    for (std::size_t i : checks_) markCheck(rows_[i]);
+    for (std::size_t i : deposits_) markDeposit(rows_[i]);
+    if (posting_) postAdjustments();
+    at("CHECKREC2");
+    must(history_.Flush());
+    at("ZKCHECKRECHIST");
+    must(periodHistory_.Flush());
     recordBeginningBalance();
     rollForward();
-    where_ = "CHECKREC1";
-    result_.report = collectReconciliationReport(m_.AccountToRec, result_.startingBalance,
-                                                 m_.IncreaseAdj, m_.DecreaseAdj);
-    must(glo::CHECKREC1.Access.Recreate());
-    must(glo::CHECKRECADJ.Access.Recreate());
+    result_.report = report();
+    at("CHECKREC1");
+    if (!deleteWork(m_.AccountToRec)) throw WriteFailed{};
   }
 
  private:
+  // The account as it stands inside the transaction: the balance the reconciliation starts from.
+  void readBank() {
+    auto& bank = glo::CHECKRECBANK;
+    at("CHECKRECBANK account " + rt::clip(m_.AccountToRec));
+    bank.clear();
+    bank.ACCOUNT = m_.AccountToRec;
+    if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0) throw Refused{CommitOutcome::AccountMissing};
+    result_.startingBalance = bank.BEGINNINGBALANCE;
+    useGl_ = bank.USEGL.clipped() == "1";
+  }
+
+  // In file order (one pass over the table, no index), then by row number.
+  void readWork() {
+    auto& w = glo::CHECKREC1;
+    const std::string account = rt::clip(m_.AccountToRec);
+    rows_.reserve(static_cast<std::size_t>(w.Access.Records()));
+    w.Access.SetFileOrder();
+    while (w.Access.TryNext() == 0)
+      if (rt::sameTextNoCase(w.ACCOUNT.clipped(), account)) rows_.push_back(workRowInBuffer());
+    std::sort(rows_.begin(), rows_.end(),
+              [](const WorkRow& a, const WorkRow& b) { return a.id < b.id; });
+  }
+
+  // The index of the account's row `id`; a tagged row that is not one of them refuses the commit.
+  std::size_t rowOf(uint32_t id) const {
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), id,
+                               [](const WorkRow& r, uint32_t wanted) { return r.id < wanted; });
+    if (it == rows_.end() || it->id != id) throw Refused{CommitOutcome::WorkChanged};
+    return static_cast<std::size_t>(it - rows_.begin());
+  }
+
   static std::vector<uint32_t> sorted(std::vector<uint32_t> ids) {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
   }
 
-  // The work file is one per data folder: another window may have loaded another account into it
-  // since this reconciliation was loaded. Such rows are never committed under this account.
-  void checkWorkFileAccount() {
-    auto& w = glo::CHECKREC1;
-    w.Access.SetFileOrder();
-    while (w.Access.TryNext() == 0)
-      if (!rt::sameTextNoCase(w.ACCOUNT.clipped(), rt::clip(m_.AccountToRec)))
-        throw OtherAccountLoaded{};
-  }
-
-  // Rows tagged when the tags were last saved but untagged since must not be marked or printed.
-  void clearWorkTags() {
-    auto& w = glo::CHECKREC1;
-    std::vector<int64_t> tagged;
-    w.Access.SetFileOrder();
-    while (w.Access.TryNext() == 0)
-      if (w.CLEAR != 0) tagged.push_back(w.Access.Position());
-    for (int64_t position : tagged) {
-      must(w.Access.FetchPosition(position));
-      w.CLEAR = 0;
-      must(w.Access.Update());
+  // The checks marked (the tagged ones, or every row with a cleared date) and the tagged deposits
+  // that name their ledger detail, in row order.
+  void chooseMarked() {
+    if (request_.marking == CheckMarking::Tagged) {
+      for (uint32_t id : sorted(request_.taggedChecks)) checks_.push_back(rowOf(id));
+    } else {
+      for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].clearedDate != 0) checks_.push_back(i);
+    }
+    for (uint32_t id : sorted(request_.taggedDeposits)) {
+      const std::size_t i = rowOf(id);
+      if (rows_[i].sysId != 0) deposits_.push_back(i);
     }
   }
 
-  bool loadWorkRow(uint32_t id) {
-    auto& w = glo::CHECKREC1;
-    w.clear();
-    w.TAGGINGFIELD = id;
-    return w.Access.TryFetch("BYTAGGINGKEY") == 0;
+  void readAdjustments() {
+    auto& adj = glo::CHECKRECADJ;
+    adj.Access.UseFile();
+    adj.clear();
+    adj.ACCOUNT = m_.AccountToRec;
+    adj.Access.Set("BYACCOUNT");
+    while (adj.Access.TryNext() == 0 &&
+           rt::sameTextNoCase(adj.ACCOUNT.clipped(), rt::clip(m_.AccountToRec))) {
+      Adjustment a;
+      a.account = adj.ACCOUNT.str();
+      a.date = adj.DATE;
+      a.description = adj.DESCRIPTION.str();
+      a.offset = adj.OFFSETACCT.str();
+      a.debit = adj.DEBITAMT;
+      a.credit = adj.CREDITAMT;
+      a.postMonth = adj.POSTMONTH;
+      a.checkNo = adj.CHECKNO;
+      adjustments_.push_back(std::move(a));
+    }
   }
 
-  // The cleared-date window's pass: every row with a cleared date, in row order.
-  void markCheckedByDate() {
-    auto& w = glo::CHECKREC1;
-    std::vector<uint32_t> ids;
-    w.Access.SetFirst("BYTAGGINGKEY");
-    while (w.Access.TryNext() == 0)
-      if (w.CLEAREDDATE != 0) ids.push_back(w.TAGGINGFIELD);
-    for (uint32_t id : ids)
-      if (loadWorkRow(id)) markCheck(glo::CHECKREC1.CLEAREDDATE);
+  // What is marked, added up from the rows themselves, must come to the ending balance.
+  void checkBalance() {
+    rt::Decimal balance = result_.startingBalance;
+    for (std::size_t i : checks_) {
+      workRow_ = rows_[i].id;
+      balance -= rows_[i].checkAmount;
+    }
+    for (std::size_t i : deposits_) {
+      workRow_ = rows_[i].id;
+      balance += rows_[i].otherAmount;
+    }
+    for (std::size_t n = 0; n < adjustments_.size(); ++n) {
+      at("CHECKRECADJ record " + std::to_string(n + 1));
+      balance += adjustments_[n].debit - adjustments_[n].credit;
+    }
+    if (balance != m_.EndingBal) throw Refused{CommitOutcome::Unbalanced};
   }
 
-  // The work row in the buffer is a check: its history row is marked cleared (with the cleared
-  // date when one is given), the work row reconciled, and its history rows written.
-  void markCheck(rt::Date clearedDate) {
-    auto& w = glo::CHECKREC1;
-    where_ = "CHECKREC1 record " + std::to_string(w.TAGGINGFIELD.get());
-    if (w.APORPAY.clipped() == "A") {
+  // The check's history row is marked cleared (with the cleared date when one is given) and its
+  // history rows written.
+  void markCheck(const WorkRow& row) {
+    workRow_ = row.id;
+    const rt::Date clearedDate =
+        request_.marking == CheckMarking::ClearedDate ? row.clearedDate : rt::Date(0);
+    if (row.apOrPay == "A") {
       auto& chk = glo::AP06CHECKHISTORY;
       chk.clear();
       chk.BankAccount = m_.AccountToRec;
-      chk.CheckNo = w.CHKNUM.get();
+      chk.CheckNo = row.checkNo;
       if (chk.Access.TryFetch("AKBANKACCOUNTCHECKNO") == 0 && chk.CheckNo != 0) {
         chk.Status = "C";
         if (clearedDate != 0) chk.ClearedDate = clearedDate;
-        must(chk.Access.Update());
+        must(clearedDate != 0 ? chk.Access.UpdateFields({"Status", "ClearedDate"})
+                              : chk.Access.UpdateFields({"Status"}));
       }
-    } else if (w.APORPAY.clipped() == "P") {
+    } else if (row.apOrPay == "P") {
       auto& chk = glo::PA05CHECKHIST;
       chk.clear();
       chk.CashAccount = m_.AccountToRec;
-      chk.CheckNo = w.CHKNUM.get();
+      chk.CheckNo = row.checkNo;
       if (chk.Access.TryFetch("AKBANKACCTCHECKNUM") == 0 && chk.CheckNo != 0) {
         chk.CheckStatus = "C";
         if (clearedDate != 0) chk.ClearedDate = clearedDate;
-        must(chk.Access.Update());
+        must(clearedDate != 0 ? chk.Access.UpdateFields({"CheckStatus", "ClearedDate"})
+                              : chk.Access.UpdateFields({"CheckStatus"}));
       }
     }
-    w.CLEAR = 1;
-    must(w.Access.Update());
-    insertItemHistory(clearedDate != 0);
+    insertItemHistory(row, clearedDate != 0);
     ++result_.checks;
   }
 
   // The detail at the work row's recorded position, when it is still the item that was loaded.
   template <class Detail>
-  void reconcileDetail(Detail& detail) {
-    auto& w = glo::CHECKREC1;
-    if (detail.Access.TryFetchPosition(w.SYSID.get()) != 0) return;
-    if (!rt::sameTextNoCase(detail.ACCOUNT.str(), w.ACCOUNT.str()) ||
-        detail.DATE != w.OTHERDATE.get() || detail.AMOUNT.get() != w.OTHERAMOUNT.get())
+  void reconcileDetail(Detail& detail, const WorkRow& row) {
+    if (detail.Access.TryFetchPosition(row.sysId) != 0) return;
+    if (!rt::sameTextNoCase(detail.ACCOUNT.clipped(), row.account) ||
+        detail.DATE != row.otherDate || detail.AMOUNT.get() != row.otherAmount)
       return;
     detail.RECONCILED = "X";
-    must(detail.Access.Update());
+    must(detail.Access.UpdateFields({"RECONCILED"}));
   }
 
-  void markDeposit() {
-    auto& w = glo::CHECKREC1;
-    where_ = "CHECKREC1 record " + std::to_string(w.TAGGINGFIELD.get());
-    if (w.SYSID == 0) return;
-    if (w.PYFILE.clipped() == "Y")
-      reconcileDetail(glo::GL23);
+  void markDeposit(const WorkRow& row) {
+    workRow_ = row.id;
+    if (row.pyFile == "Y")
+      reconcileDetail(glo::GL23, row);
     else
-      reconcileDetail(glo::GL01);
-    w.CLEAR = 1;
-    must(w.Access.Update());
-    insertItemHistory(false);
+      reconcileDetail(glo::GL01, row);
+    insertItemHistory(row, false);
     ++result_.deposits;
   }
 
-  // CHECKREC2 and ZKCHECKRECHIST rows of the work row in the buffer.
-  void insertItemHistory(bool withClearedDate) {
-    auto& w = glo::CHECKREC1;
+  // CHECKREC2 and ZKCHECKRECHIST rows of a reconciled work row.
+  void insertItemHistory(const WorkRow& w, bool withClearedDate) {
     auto& h = glo::CHECKREC2;
     h.clear();
-    h.SYSID = w.SYSID.get();
+    h.SYSID = w.sysId;
     h.CLEAR = 1;
-    h.ACCOUNT = w.ACCOUNT;
-    h.CHKDATE = w.CHKDATE.get();
-    h.CHKNUM = w.CHKNUM.get();
-    h.CHKPAYEECODE = w.CHKPAYEECODE.str();
-    h.CHKPAYEENAME = w.CHKPAYEENAME.str();
-    h.CHKAMOUNT = w.CHKAMOUNT.get();
-    h.CHKTYPE = w.CHKTYPE.str();
-    h.OTHERDATE = w.OTHERDATE.get();
-    h.OTHERCHECKNO = w.OTHERCHECKNO.get();
-    h.OTHERREFERENCE = w.OTHERREFERENCE.str();
-    h.OTHERAMOUNT = w.OTHERAMOUNT.get();
-    h.BATCHID = w.BATCHID.str();
+    h.ACCOUNT = w.account;
+    h.CHKDATE = w.checkDate;
+    h.CHKNUM = w.checkNo;
+    h.CHKPAYEECODE = w.payeeCode;
+    h.CHKPAYEENAME = w.payeeName;
+    h.CHKAMOUNT = w.checkAmount;
+    h.CHKTYPE = w.type;
+    h.OTHERDATE = w.otherDate;
+    h.OTHERCHECKNO = w.otherCheckNo;
+    h.OTHERREFERENCE = w.reference;
+    h.OTHERAMOUNT = w.otherAmount;
+    h.BATCHID = w.batch;
     h.RECONDATE = m_.PeriodEnd;
     if (withClearedDate) {
-      h.CLEAREDDATE = w.CLEAREDDATE.get();
-      h.PYFILE = w.PYFILE.str();
+      h.CLEAREDDATE = w.clearedDate;
+      h.PYFILE = w.pyFile;
     }
-    must(h.Access.Insert());
+    must(history_.Add());
 
     auto& z = glo::ZKCHECKRECHIST;
     z.clear();
-    z.ACCOUNT = w.ACCOUNT;
-    z.CHKDATE = w.CHKDATE.get();
-    z.CHKNUM = w.CHKNUM.get();
-    z.CHKPAYEECODE = w.CHKPAYEECODE.str();
-    z.CHKPAYEENAME = w.CHKPAYEENAME.str();
-    z.CHKAMOUNT = w.CHKAMOUNT.get();
-    z.CHKTYPE = w.CHKTYPE.str();
-    z.OTHERDATE = w.OTHERDATE.get();
-    z.OTHERCHECKNO = w.OTHERCHECKNO.get();
-    z.OTHERREFERENCE = w.OTHERREFERENCE.str();
-    z.OTHERAMOUNT = w.OTHERAMOUNT.get();
+    z.ACCOUNT = w.account;
+    z.CHKDATE = w.checkDate;
+    z.CHKNUM = w.checkNo;
+    z.CHKPAYEECODE = w.payeeCode;
+    z.CHKPAYEENAME = w.payeeName;
+    z.CHKAMOUNT = w.checkAmount;
+    z.CHKTYPE = w.type;
+    z.OTHERDATE = w.otherDate;
+    z.OTHERCHECKNO = w.otherCheckNo;
+    z.OTHERREFERENCE = w.reference;
+    z.OTHERAMOUNT = w.otherAmount;
     z.CLEAREDPERIOD = clearedPeriod_;
-    must(z.Access.Insert());
+    must(periodHistory_.Add());
   }
 
   void insertAdjustmentHistory(const Adjustment& a) {
@@ -229,7 +305,7 @@ class Commit {
     h.ADJCHECKNO = a.checkNo;
     h.ADJDESCRIPTION = a.description;
     h.RECONDATE = m_.PeriodEnd;
-    must(h.Access.Insert());
+    must(history_.Add());
 
     auto& z = glo::ZKCHECKRECHIST;
     z.clear();
@@ -243,27 +319,7 @@ class Commit {
     z.ADJCHECKNO = a.checkNo;
     z.ADJDESCRIPTION = a.description;
     z.CLEAREDPERIOD = clearedPeriod_;
-    must(z.Access.Insert());
-  }
-
-  static std::vector<Adjustment> readAdjustments() {
-    auto& adj = glo::CHECKRECADJ;
-    adj.Access.UseFile();
-    std::vector<Adjustment> rows;
-    adj.Access.SetFileOrder();
-    while (adj.Access.TryNext() == 0) {
-      Adjustment a;
-      a.account = adj.ACCOUNT.str();
-      a.date = adj.DATE;
-      a.description = adj.DESCRIPTION.str();
-      a.offset = adj.OFFSETACCT.str();
-      a.debit = adj.DEBITAMT;
-      a.credit = adj.CREDITAMT;
-      a.postMonth = adj.POSTMONTH;
-      a.checkNo = adj.CHECKNO;
-      rows.push_back(std::move(a));
-    }
-    return rows;
+    must(periodHistory_.Add());
   }
 
   // The id after the highest system id of the ledger; 1 for an empty ledger.
@@ -298,13 +354,12 @@ class Commit {
   static void changeBalance(const std::string& account, unsigned postMonth,
                             const rt::Decimal& change) {
     auto& bal = glo::GL13;
-    bal.Access.UseFile();
     bal.clear();
     bal.ACCOUNTNUMBER = account;
     bal.POSTMONTH = postMonth;
     if (bal.Access.TryFetch("BYACCOUNTNUMBERPOSTMONTH") == 0) {
       bal.AMOUNT = bal.AMOUNT.get() + change;
-      must(bal.Access.Update());
+      must(bal.Access.UpdateFields({"AMOUNT"}));
       return;
     }
     bal.clear();
@@ -314,17 +369,15 @@ class Commit {
     must(bal.Access.Insert());
   }
 
-  void postAdjustments(bool useGl) {
-    const std::vector<Adjustment> rows = readAdjustments();
-    glo::GL01.Access.UseFile();
+  void postAdjustments() {
     const uint32_t sysId = nextSystemId();
     entryNo_ = 0;
-    for (const Adjustment& a : rows) {
-      where_ = "CHECKRECADJ record " + std::to_string(result_.adjustments + 1);
+    for (const Adjustment& a : adjustments_) {
+      at("CHECKRECADJ record " + std::to_string(result_.adjustments + 1));
       insertAdjustmentHistory(a);
       ++result_.adjustments;
       // A row with neither an increase nor a decrease moves nothing in the ledger.
-      if (!useGl || (a.debit.isZero() && a.credit.isZero())) continue;
+      if (!useGl_ || (a.debit.isZero() && a.credit.isZero())) continue;
       rt::Decimal offsetAmount, bankAmount;
       if (!a.debit.isZero()) {
         offsetAmount = -a.debit;
@@ -346,14 +399,14 @@ class Commit {
   // a row that exists and holds 0 gets it, one that holds another balance keeps it.
   void recordBeginningBalance() {
     auto& bb = glo::CHECKRECBEGBAL;
-    bb.Access.UseFile();
+    at("CHECKRECBEGBAL account " + rt::clip(m_.AccountToRec));
     bb.clear();
     bb.BANKACCOUNT = m_.AccountToRec;
     bb.RECONDATE = m_.PeriodEnd;
     if (bb.Access.TryFetch("AKRECONDATEBANKACCT") == 0) {
       if (!bb.BALANCE.get().isZero()) return;
       bb.BALANCE = result_.startingBalance;
-      must(bb.Access.Update());
+      must(bb.Access.UpdateFields({"BALANCE"}));
       return;
     }
     bb.clear();
@@ -363,30 +416,61 @@ class Commit {
     must(bb.Access.Insert());
   }
 
+  // The account's row read at the start is still in the buffer: nothing else of the commit reads
+  // the bank file.
   void rollForward() {
     auto& bank = glo::CHECKRECBANK;
-    where_ = "CHECKRECBANK account " + rt::clip(m_.AccountToRec);
-    bank.clear();
-    bank.ACCOUNT = m_.AccountToRec;
-    must(bank.Access.Fetch("BYACCOUNTNUMBER"));
+    at("CHECKRECBANK account " + rt::clip(m_.AccountToRec));
     bank.PREVBALANCE = bank.BEGINNINGBALANCE.get();
     bank.BEGINNINGBALANCE = m_.EndingBal;
     bank.LASTRECONDATE = m_.PeriodEnd;
-    must(bank.Access.Update());
+    must(bank.Access.UpdateFields({"PREVBALANCE", "BEGINNINGBALANCE", "LASTRECONDATE"}));
+  }
+
+  // The report of what was reconciled: the marked rows in row order, every adjustment. The rows'
+  // texts move into it: nothing reads them afterwards.
+  ReconReportBody report() {
+    std::vector<bool> marked(rows_.size(), false);
+    for (std::size_t i : checks_) marked[i] = true;
+    for (std::size_t i : deposits_) marked[i] = true;
+    std::vector<ReconReportItem> cleared;
+    cleared.reserve(checks_.size() + deposits_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if (!marked[i]) continue;
+      WorkRow& r = rows_[i];
+      cleared.push_back({r.otherDate, std::move(r.reference), r.otherAmount, r.checkNo, r.checkDate,
+                         std::move(r.payeeCode), std::move(r.payeeName), r.checkAmount});
+    }
+    return reconciliationReportBody(m_.AccountToRec, result_.startingBalance, m_.IncreaseAdj,
+                                    m_.DecreaseAdj, std::move(cleared),
+                                    reconciliationAdjustments(m_.AccountToRec));
   }
 
   const ReconModule& m_;
   const CommitRequest& request_;
   CommitResult& result_;
-  std::string where_;  // the file and record being worked, for a message
+  void at(std::string where) {
+    where_ = std::move(where);
+    workRow_ = 0;
+  }
+
+  std::string where_;     // the file and record being worked, for a message
+  uint32_t workRow_ = 0;  // ... or the work row being worked
   std::string clearedPeriod_;
+  bool posting_ = false, useGl_ = false;
   int entryNo_ = 0;
+  std::vector<WorkRow> rows_;            // the account's work rows, in row order
+  std::vector<std::size_t> checks_;      // the rows marked as cleared checks
+  std::vector<std::size_t> deposits_;    // the rows marked as reconciled ledger details
+  std::vector<Adjustment> adjustments_;  // the account's adjustments posted, in file order
+  // The history rows, written a batch at a time.
+  rt::BulkInsert history_{glo::CHECKREC2.Access}, periodHistory_{glo::ZKCHECKRECHIST.Access};
 };
 
-// Nothing of a failed commit stands: only the balance it started from is told.
-CommitResult failed(const rt::Decimal& startingBalance) {
+// Nothing of a refused or failed commit stands: only the balance it started from is told.
+CommitResult notCommitted(CommitOutcome outcome, const rt::Decimal& startingBalance) {
   CommitResult result;
-  result.outcome = CommitOutcome::Failed;
+  result.outcome = outcome;
   result.startingBalance = startingBalance;
   return result;
 }
@@ -403,41 +487,30 @@ void useFiles() {
 
 CommitResult commitReconciliation(const CommitRequest& request) {
   CommitResult result;
-  const ReconModule& m = request.module;
-  useFiles();
-  auto& bank = glo::CHECKRECBANK;
-  bank.clear();
-  bank.ACCOUNT = m.AccountToRec;
-  if (rt::clip(m.AccountToRec).empty() || bank.Access.TryFetch("BYACCOUNTNUMBER") != 0) {
+  if (rt::clip(request.module.AccountToRec).empty()) {
     result.outcome = CommitOutcome::AccountMissing;
     return result;
   }
-  if (!m.Difference.isZero()) {
-    result.outcome = CommitOutcome::Unbalanced;
-    return result;
-  }
-  result.startingBalance = bank.BEGINNINGBALANCE;
-  const bool useGl = bank.USEGL.clipped() == "1";
+  useFiles();
   Commit commit(request, result);
   try {
     rt::Transaction transaction;
-    commit.run(useGl);
+    commit.run();
     transaction.commit();
     result.outcome = CommitOutcome::Committed;
+  } catch (const Refused& refused) {
+    result = notCommitted(refused.outcome, result.startingBalance);
   } catch (const std::overflow_error& e) {
     // Amounts too large to add up: the transaction rolled back, so nothing was written.
     rt::message("The reconciliation was not committed: the amounts of " + commit.where() +
                     " cannot be worked out (" + e.what() + "). Nothing was changed.",
                 "Amount Too Large", rt::Icon::Hand, rt::Button::Ok);
-    result = failed(result.startingBalance);
-  } catch (const OtherAccountLoaded&) {
-    result = failed(result.startingBalance);
-    result.outcome = CommitOutcome::OtherAccount;
+    result = notCommitted(CommitOutcome::Failed, result.startingBalance);
   } catch (const WriteFailed&) {
-    result = failed(result.startingBalance);
+    result = notCommitted(CommitOutcome::Failed, result.startingBalance);
   } catch (const rt::SqlError& e) {
     glo::CHECKREC1.Access.driverFailed(e, false);
-    result = failed(result.startingBalance);
+    result = notCommitted(CommitOutcome::Failed, result.startingBalance);
   }
   return result;
 }

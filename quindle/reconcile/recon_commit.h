@@ -5,15 +5,18 @@
 // balances, the beginning balance recorded for the reconciliation date and the account's
 // balances rolled forward.
 //
-// All the writes are one database transaction, and emptying the work files CHECKREC1 and
-// CHECKRECADJ is part of it: a committed reconciliation leaves no work behind that could be
-// committed a second time. A failed write (reported by its file manager) rolls every one of them
-// back and leaves the work files as they were, so the user can try again. What the
-// reconciliation report prints is read inside the transaction, before the work files go. Before
-// marking, QUINDLE1:CLEAR is cleared on every work row and set only on the rows reconciled now. A
-// ledger detail is marked only when the row at its recorded position still has the account, date
-// and amount the work row was loaded with. Thread-safety: works on the calling thread's record
-// buffers and connection; one caller.
+// All the writes are one database transaction, and removing the account's work rows and
+// adjustments is part of it: a committed reconciliation leaves no work behind that could be
+// committed a second time. Inside it, before anything is written, the commit reads the account's
+// work rows and adjustments and adds up what it is about to mark: the beginning balance, the
+// deposits, the checks and the adjustments it posts must come to the ending balance, or nothing is
+// written. A tagged row that is not one of the account's work rows any more stops it the same way:
+// it commits exactly the rows its window loaded and tagged. A failed write (reported by its file
+// manager) rolls every write back and leaves the work files as they were, so the user can try
+// again. What the reconciliation report prints is taken from the rows read inside the
+// transaction. A ledger detail is marked only when the row at its recorded position still has the
+// account, date and amount the work row was loaded with. Only the fields that change are written.
+// Thread-safety: works on the calling thread's record buffers and connection; one caller.
 
 #include <cstdint>
 #include <vector>
@@ -38,9 +41,8 @@ struct CommitRequest {
 
 enum class CommitOutcome {
   AccountMissing,  // the account is not in CHECKRECBANK: nothing written
-  Unbalanced,      // MOD:Difference is not 0: nothing written
-  OtherAccount,    // the work file holds rows of another account (loaded since by another window
-                   // or program: it is one per data folder): nothing written
+  Unbalanced,      // what would be marked does not come to the ending balance: nothing written
+  WorkChanged,     // a tagged row is no longer one of the account's work rows: nothing written
   Failed,  // a write failed, or amounts could not be added up, and it was reported: everything
            // rolled back
   Committed,

@@ -51,14 +51,14 @@ class ReconCommitTest : public testing::ReconFixture {
     const LoadRequest r{kBank, kPeriodEnd, true, useGl, "1", "1"};
     rebuildWorkFile(r, countCandidates(r));
   }
-  CommitRequest request(const char* difference = "0") {
+  // Checks 3 and 4 (175.00) and deposit 2 (250.00) tagged: 1000.00 comes to 1075.00.
+  CommitRequest request(const char* ending = "1075.00") {
     CommitRequest req;
     req.module.AccountToRec = kBank;
     req.module.PeriodEnd = kPeriodEnd;
     req.module.StatementYear = "2024";
     req.module.StatementPeriod = "03";
-    req.module.EndingBal = money("1115.00");
-    req.module.Difference = money(difference);
+    req.module.EndingBal = money(ending);
     req.taggedChecks = {3, 4};
     req.taggedDeposits = {2};
     return req;
@@ -71,18 +71,25 @@ class ReconCommitTest : public testing::ReconFixture {
   int64_t gl_ = 0, glPy_ = 0;
 };
 
+// The commit adds up what it marks itself: a difference of 0 that the rows do not bear out (the
+// ending balance a cent off, adjustments left out of the totals) commits nothing.
 TEST_F(ReconCommitTest, RefusalsWriteNothing) {
   loadAccount();
+  addAdjustment("50.00", "0");
   const auto before = snapshot();
-  EXPECT_EQ(commitReconciliation(request("0.01")).outcome, CommitOutcome::Unbalanced);
-  EXPECT_EQ(commitReconciliation(request("-0.01")).outcome, CommitOutcome::Unbalanced);
+  EXPECT_EQ(commitReconciliation(request("1075.01")).outcome, CommitOutcome::Unbalanced);
+  EXPECT_EQ(commitReconciliation(request("1074.99")).outcome, CommitOutcome::Unbalanced);
+  CommitRequest posted = request();  // the adjustment posted, its 50.00 not in the ending balance
+  posted.module.IncreaseAdj = money("50.00");
+  EXPECT_EQ(commitReconciliation(posted).outcome, CommitOutcome::Unbalanced);
   CommitRequest other = request();
   other.module.AccountToRec = "9999-00";
   EXPECT_EQ(commitReconciliation(other).outcome, CommitOutcome::AccountMissing);
   other.module.AccountToRec = "";
   EXPECT_EQ(commitReconciliation(other).outcome, CommitOutcome::AccountMissing);
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(commitReconciliation(request("0.00")).outcome, CommitOutcome::Committed);
+  posted.module.EndingBal = money("1125.00");
+  EXPECT_EQ(commitReconciliation(posted).outcome, CommitOutcome::Committed);
 }
 
 TEST_F(ReconCommitTest, TaggedItemsAreMarkedAndWrittenToHistory) {
@@ -132,7 +139,7 @@ TEST_F(ReconCommitTest, TaggedItemsAreMarkedAndWrittenToHistory) {
   bank.ACCOUNT = kBank;
   ASSERT_EQ(bank.Access.TryFetch("BYACCOUNTNUMBER"), 0);
   EXPECT_EQ(bank.PREVBALANCE.get(), money("1000.00"));
-  EXPECT_EQ(bank.BEGINNINGBALANCE.get(), money("1115.00"));
+  EXPECT_EQ(bank.BEGINNINGBALANCE.get(), money("1075.00"));
   EXPECT_EQ(bank.LASTRECONDATE.get(), kPeriodEnd);
 }
 
@@ -142,7 +149,7 @@ TEST_F(ReconCommitTest, AdjustmentsPostOnePostingWithRisingEntryNumbers) {
   addAdjustment("50.00", "0");
   addAdjustment("0", "0");  // moves nothing in the ledger, still history
   addAdjustment("0", "4.00", "4950-00", 4);
-  CommitRequest req = request();
+  CommitRequest req = request("1121.00");
   req.module.IncreaseAdj = money("50.00");
   req.module.DecreaseAdj = money("4.00");
   const long ledgerBefore = count("GL01");
@@ -173,7 +180,9 @@ TEST_F(ReconCommitTest, AdjustmentsPostOnePostingWithRisingEntryNumbers) {
 TEST_F(ReconCommitTest, AdjustmentsWithoutTheLedgerOrWithoutTotals) {
   loadAccount("0");
   addAdjustment("50.00", "0");
-  CommitRequest req = request();
+  CommitRequest req = request("815.00");  // the three checks only: 1000.00 - 235.00 + 50.00
+  req.taggedChecks = {1, 2, 3};
+  req.taggedDeposits.clear();
   req.module.IncreaseAdj = money("50.00");
   ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
   EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y'"), 1);  // history, no ledger lines
@@ -181,7 +190,10 @@ TEST_F(ReconCommitTest, AdjustmentsWithoutTheLedgerOrWithoutTotals) {
   EXPECT_EQ(count("GL13"), 0);
 
   // Totals of 0 post nothing at all, not even history.
-  req.module.IncreaseAdj = rt::Decimal();
+  addAdjustment("50.00", "0");
+  req = request("815.00");
+  req.taggedChecks.clear();
+  req.taggedDeposits.clear();
   req.module.PeriodEnd = kPeriodEnd + 30;
   ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
   EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y'"), 1);
@@ -194,7 +206,8 @@ TEST_F(ReconCommitTest, FirstPostingOfAnEmptyLedgerIsOne) {
   const LoadRequest r{kBank, kPeriodEnd, false, "1", "1", "0"};
   rebuildWorkFile(r, countCandidates(r));
   addAdjustment("0", "2.50");
-  CommitRequest req = request();
+  CommitRequest req = request("897.50");
+  req.taggedChecks = {1};
   req.taggedDeposits.clear();
   req.module.DecreaseAdj = money("2.50");
   ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
@@ -214,9 +227,12 @@ TEST_F(ReconCommitTest, BeginningBalanceRowKeptOrFilled) {
   EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
   EXPECT_EQ(count("CHECKRECBEGBAL", "BALANCE = 100000"), 1);
 
-  // A second commit for the same date keeps the non-zero row.
-  CommitRequest again = request();
-  again.taggedChecks = {5};
+  // A second commit for the same date keeps the non-zero row: the items left loaded again (row 1
+  // the deposit of last year, row 2 check 901), the check committed.
+  const LoadRequest reload{kBank, kPeriodEnd, true, "1", "1", "1"};
+  rebuildWorkFile(reload, countCandidates(reload));
+  CommitRequest again = request("1015.00");
+  again.taggedChecks = {2};
   again.taggedDeposits.clear();
   ASSERT_EQ(commitReconciliation(again).outcome, CommitOutcome::Committed);
   EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
@@ -228,7 +244,7 @@ TEST_F(ReconCommitTest, LedgerDetailChangedSinceTheLoadIsNotMarked) {
   ASSERT_EQ(glo::GL01.Access.TryFetchPosition(gl_), 0);
   glo::GL01.AMOUNT = money("251.00");
   ASSERT_EQ(glo::GL01.Access.TryUpdate(), 0);
-  CommitRequest req = request();
+  CommitRequest req = request("1115.00");
   req.taggedDeposits = {1, 2};  // the GL23 row is still the one loaded
   ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
   EXPECT_EQ(count("GL01", "RECONCILED = 'X'"), 0);
@@ -266,12 +282,11 @@ TEST_F(ReconCommitTest, ClearedDatesGoToTheChecksAndTheirHistory) {
 // A write that fails at any step of the commit leaves every file exactly as it was.
 TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
   const char* faults[][2] = {
-      {"CHECKREC1", "UPDATE"},      {"AP06CHECKHISTORY", "UPDATE"},
-      {"PA05CHECKHIST", "UPDATE"},  {"CHECKREC2", "INSERT"},
-      {"ZKCHECKRECHIST", "INSERT"}, {"GL01", "UPDATE"},
-      {"GL23", "UPDATE"},           {"GL01", "INSERT"},
-      {"GL13", "UPDATE"},           {"GL13", "INSERT"},
-      {"CHECKRECBEGBAL", "INSERT"}, {"CHECKRECBANK", "UPDATE"},
+      {"CHECKREC1", "DELETE"},     {"CHECKRECADJ", "DELETE"}, {"AP06CHECKHISTORY", "UPDATE"},
+      {"PA05CHECKHIST", "UPDATE"}, {"CHECKREC2", "INSERT"},   {"ZKCHECKRECHIST", "INSERT"},
+      {"GL01", "UPDATE"},          {"GL23", "UPDATE"},        {"GL01", "INSERT"},
+      {"GL13", "UPDATE"},          {"GL13", "INSERT"},        {"CHECKRECBEGBAL", "INSERT"},
+      {"CHECKRECBANK", "UPDATE"},
   };
   loadAccount();
   addBalance(kBank, 3, "500.00");
@@ -281,7 +296,7 @@ TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
   ASSERT_EQ(w.Access.TryFetch("BYTAGGINGKEY"), 0);
   w.CLEAR = 1;
   ASSERT_EQ(w.Access.TryUpdate(), 0);
-  CommitRequest req = request();
+  CommitRequest req = request("1165.00");
   req.taggedDeposits = {1, 2};
   req.module.IncreaseAdj = money("50.00");
 
@@ -312,14 +327,43 @@ TEST_F(ReconCommitTest, AmountsTooLargeToAddUpCommitNothing) {
   EXPECT_EQ(snapshot(), before);
 }
 
-// Another window loaded another account into the work file (one per data folder) since: nothing
-// of it is committed under this account.
-TEST_F(ReconCommitTest, AWorkFileHoldingAnotherAccountIsNotCommitted) {
-  loadAccount();
-  rt::Database::exec("UPDATE CHECKREC1 SET ACCOUNT = '1020-00' WHERE TAGGINGFIELD = 5");
+// The work files hold another account's reconciliation beside this one: the commit reads, posts
+// and removes only its own account's rows, and a tagged row that is not one of them (removed or
+// reloaded by another window since) commits nothing.
+TEST_F(ReconCommitTest, AnotherAccountsWorkIsLeftAlone) {
+  addBank("1020-00", "1", "1", "0", "500.00");
+  addDetail(glo::GL01, "1020-00", "CR", "12.00", kPeriodEnd - 3);
+  addApCheck(300, "", kPeriodEnd - 3, "7.00", "C", "V1", "1020-00");
+  const LoadRequest other{"1020-00", kPeriodEnd, false, "1", "1", "0"};
+  ASSERT_TRUE(rebuildWorkFile(other, countCandidates(other)).complete);  // rows 1 and 2
+  addAdjustment("50.00", "0");
+  rt::Database::exec("UPDATE CHECKRECADJ SET ACCOUNT = '1020-00'");
+  loadAccount();  // rows 3 to 7: 3 GL23, 4 GL01, 5 P900, 6 A900, 7 A901
   const auto before = snapshot();
-  EXPECT_EQ(commitReconciliation(request()).outcome, CommitOutcome::OtherAccount);
+
+  CommitRequest req = request();
+  req.taggedChecks = {5, 6};
+  req.taggedDeposits = {1};  // 1020-00's deposit
+  EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::WorkChanged);
+  // A difference of 0 counting 1020-00's adjustment as this reconciliation's is not borne out.
+  req.taggedDeposits = {4};
+  req.module.IncreaseAdj = money("50.00");
+  req.module.EndingBal = money("1125.00");
+  EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Unbalanced);
   EXPECT_EQ(snapshot(), before);
+
+  req.module.IncreaseAdj = rt::Decimal();
+  req.module.EndingBal = money("1075.00");
+  const CommitResult r = commitReconciliation(req);
+  ASSERT_EQ(r.outcome, CommitOutcome::Committed);
+  EXPECT_EQ(r.checks + r.deposits, 3);
+  EXPECT_EQ(count("CHECKREC1"), 2);
+  EXPECT_EQ(count("CHECKREC1", "ACCOUNT = '1020-00'"), 2);
+  EXPECT_EQ(count("CHECKRECADJ", "ACCOUNT = '1020-00'"), 1);
+  EXPECT_EQ(count("CHECKREC2"), 3);
+  EXPECT_EQ(count("CHECKREC2", "ACCOUNT = '1020-00'"), 0);
+  EXPECT_EQ(count("AP06CHECKHISTORY", "BankAccount = '1020-00' AND Status = ''"), 1);
+  EXPECT_EQ(count("CHECKRECBANK", "ACCOUNT = '1020-00' AND LASTRECONDATE = 0"), 1);
 }
 
 // A committed reconciliation cannot be committed again: the work files are gone with the commit,
@@ -327,7 +371,7 @@ TEST_F(ReconCommitTest, AWorkFileHoldingAnotherAccountIsNotCommitted) {
 TEST_F(ReconCommitTest, CommittedWorkCannotBeCommittedAgain) {
   loadAccount();
   addAdjustment("50.00", "0");
-  CommitRequest req = request();
+  CommitRequest req = request("1125.00");
   req.module.IncreaseAdj = money("50.00");
   ASSERT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
   const auto once = snapshot();
@@ -344,7 +388,7 @@ TEST_F(ReconCommitTest, KilledAtAnyWriteLeavesBeforeOrAfter) {
   loadAccount();
   addBalance(kBank, 3, "500.00");
   addAdjustment("50.00", "0");
-  CommitRequest req = request();
+  CommitRequest req = request("1165.00");
   req.taggedDeposits = {1, 2};
   req.module.IncreaseAdj = money("50.00");
   const long writes =

@@ -9,6 +9,7 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/pa_records.h"
 #include "quindle/reconcile/recon_rules.h"
+#include "quindle/reconcile/work_rows.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
@@ -274,7 +275,7 @@ CandidateCounts countCandidates(const LoadRequest& r) {
 }
 
 LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
-                           LoadProgress* progress) {
+                           LoadProgress* progress, const std::string& leaving) {
   // Everything is read first, so the write lock is held only while the rows are written.
   std::vector<LedgerItem> ledger;
   const bool useLedger = rt::clip(r.useGl) == "1" && counts.ledger > 0;
@@ -296,8 +297,16 @@ LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
   try {
     Progress p(progress);
     rt::Transaction load;
-    if (glo::CHECKREC1.Access.Recreate() != 0) throw WriteFailed{};
-    glo::CHECKREC1.Access.UseFile();
+    if (!rt::clip(leaving).empty() && !sameAccount(leaving, r.account) && !deleteWork(leaving))
+      throw WriteFailed{};
+    auto& w = glo::CHECKREC1;
+    w.Access.UseFile();
+    w.clear();
+    w.ACCOUNT = r.account;
+    if (w.Access.TryDeleteMatching("BYACCOUNT") != 0) {
+      w.Access.report(w.Access.ErrorCode(), w.Access.Error(), false);
+      throw WriteFailed{};
+    }
     if (useLedger) writeLedgerRows(ledger, r.account, result, p);
     writeCheckRows(checks, r.account, result, p);
     load.commit();
@@ -311,12 +320,10 @@ LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
   return result;
 }
 
-rt::Decimal workFileNetTotal() {
+rt::Decimal workFileNetTotal(const std::string& account) {
   auto& w = glo::CHECKREC1;
-  w.Access.UseFile();
   rt::Decimal net;
-  w.Access.SetFirst("BYTAGGINGKEY");
-  while (w.Access.TryNext() == 0) net += w.OTHERAMOUNT.get() - w.CHKAMOUNT.get();
+  forEachWorkRow(account, [&] { net += w.OTHERAMOUNT.get() - w.CHKAMOUNT.get(); });
   return net;
 }
 

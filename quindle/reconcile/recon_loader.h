@@ -4,9 +4,11 @@
 // loads them. The ledger rows are written first, by date; the checks after them, by check number
 // and date, so the row numbers of a rebuilt file run through the ledger items and then the checks.
 // Every source is read through its key for the one account; the rows are collected and sorted in
-// memory. The whole rebuild (emptying the file, the ledger rows, the checks) is one transaction:
-// the work file holds the whole load or, when a write fails or the program ends during it, what it
-// held before.
+// memory. The work file holds the rows of any number of accounts (quindle/reconcile/work_rows.h):
+// a rebuild replaces the rows of its own account only, and removes those of the account the window
+// leaves for it. The whole rebuild (the rows removed, the ledger rows, the checks) is one
+// transaction: the work file holds the whole load or, when a write fails or the program ends during
+// it, what it held before.
 // Thread-safety: works on the calling thread's record buffers; one caller (the work window).
 
 #include <string>
@@ -53,13 +55,16 @@ bool workFileNeedsRebuild(const std::string& account, const std::string& loadedA
 // and, when GL01 has none, counts GL23 the same way.
 CandidateCounts countCandidates(const LoadRequest& request);
 
-// Removes and creates CHECKREC1 anew (row numbers restart at 1) and loads the sources whose flag
-// is "1" and whose count is above 0, in one transaction.
+// Removes the account's rows from CHECKREC1 and loads the sources whose flag is "1" and whose
+// count is above 0, in one transaction. `leaving` names the account whose reconciliation in
+// progress the window gives up for this one: its work rows and adjustments go in the same
+// transaction (blank or the same account: none). Row numbers go on from the highest one left, so
+// they restart at 1 in a file that holds no other account.
 LoadResult rebuildWorkFile(const LoadRequest& request, const CandidateCounts& counts,
-                           LoadProgress* progress = nullptr);
+                           LoadProgress* progress = nullptr, const std::string& leaving = {});
 
-// The work file's ledger amounts minus its check amounts (the loaded net total of a resumed
-// reconciliation).
-rt::Decimal workFileNetTotal();
+// The account's ledger amounts minus its check amounts in the work file (the loaded net total of a
+// resumed reconciliation).
+rt::Decimal workFileNetTotal(const std::string& account);
 
 }  // namespace quindle

@@ -85,7 +85,7 @@ TEST_F(ReconLoaderTest, RebuildWritesLedgerItemsByDateThenChecksByNumber) {
   };
   EXPECT_EQ(workRows(), expected);
   EXPECT_EQ(result.netTotal, money("-1380.00"));
-  EXPECT_EQ(workFileNetTotal(), money("-1380.00"));
+  EXPECT_EQ(workFileNetTotal(kBank), money("-1380.00"));
 
   // The ledger row keeps where its detail is, for the commit.
   auto& w = glo::CHECKREC1;
@@ -141,9 +141,9 @@ TEST_F(ReconLoaderTest, PreviousYearDetailsCountAlwaysAndLoadOnlyWhenAsked) {
   EXPECT_NE(workRows()[0].find("last year"), std::string::npos);
 }
 
-// The work file of the previous load, with ledger rows and checks of another account, is replaced
-// whole or not at all: a failed write leaves it as it was, and so does the program killed at any
-// write of the load (the deposits written and the checks not, say).
+// The work of the account the window leaves, its ledger rows and checks, is replaced whole or not
+// at all: a failed write leaves it as it was, and so does the program killed at any write of the
+// load (the deposits written and the checks not, say).
 TEST_F(ReconLoaderTest, ALoadIsWholeOrNotAtAll) {
   addBank(kBank, "1", "1", "1");
   addBank("1020-00", "1", "1", "0");
@@ -171,7 +171,7 @@ TEST_F(ReconLoaderTest, ALoadIsWholeOrNotAtAll) {
                                                                                      : SQLITE_OK;
       },
       nullptr);
-  const LoadResult failed = rebuildWorkFile(r, counts);
+  const LoadResult failed = rebuildWorkFile(r, counts, nullptr, "1020-00");
   sqlite3_set_authorizer(rt::Database::connection(), nullptr, nullptr);
   EXPECT_FALSE(failed.complete);
   EXPECT_EQ(failed.ledgerRows + failed.checkRows, 0);
@@ -179,11 +179,33 @@ TEST_F(ReconLoaderTest, ALoadIsWholeOrNotAtAll) {
 
   const long writes = qev::testing::killAtEveryWrite<std::vector<std::string>>(
       [&] {
-        if (!rebuildWorkFile(r, counts).complete) throw std::runtime_error("load failed");
+        if (!rebuildWorkFile(r, counts, nullptr, "1020-00").complete)
+          throw std::runtime_error("load failed");
       },
       [&] { return workRows(); });
   EXPECT_GE(writes, 4);
   EXPECT_EQ(workRows().size(), 4u);
+}
+
+// Another account's work stays: a load replaces its own account's rows only, and numbers its rows
+// on from the highest one left.
+TEST_F(ReconLoaderTest, ALoadKeepsAnotherAccountsWork) {
+  addBank(kBank, "1", "1", "0");
+  addBank("1020-00", "1", "1", "0");
+  addDetail(glo::GL01, "1020-00", "CR", "12.00", kPeriodEnd - 3);
+  addDetail(glo::GL01, kBank, "CR", "100.00", kPeriodEnd - 20);
+  addVendor("V1", "Coastal Paper");
+  addApCheck(501, "", kPeriodEnd - 4, "20.00");
+  const LoadRequest mine = request("1", "1", "0");
+  const LoadRequest other{"1020-00", kPeriodEnd, false, "1", "1", "0"};
+  ASSERT_TRUE(rebuildWorkFile(mine, countCandidates(mine)).complete);
+  ASSERT_TRUE(rebuildWorkFile(other, countCandidates(other)).complete);
+  ASSERT_TRUE(rebuildWorkFile(mine, countCandidates(mine)).complete);
+  EXPECT_EQ(workRows(),
+            (std::vector<std::string>{"3 GLN 79997 12.00 detail", "4 GLN 79980 100.00 detail",
+                                      "5 A501 Comp 20.00 Coastal Paper"}));
+  EXPECT_EQ(workFileNetTotal(kBank), money("80.00"));
+  EXPECT_EQ(workFileNetTotal("1020-00"), money("12.00"));
 }
 
 TEST(ReconLoader, RebuildOnlyForAnotherAccountOrEmptyLists) {

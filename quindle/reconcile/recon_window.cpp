@@ -11,10 +11,12 @@
 #include "quindle/bank_procedures.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/reconcile/adjustments_window.h"
+#include "quindle/reconcile/bank_account_row.h"
 #include "quindle/reconcile/recon_commit.h"
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_progress.h"
 #include "quindle/reconcile/reconciliation_report.h"
+#include "quindle/reconcile/work_rows.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
@@ -34,9 +36,13 @@ using namespace recon;
 
 namespace {
 
-constexpr const char* kChecksFilter = "(Quindle1:ChkPayeeName <> '' OR Quindle1:ChkAmount <> 0)";
+// Each list shows the rows of the account the window loaded.
+constexpr const char* kChecksFilter =
+    "(Quindle1:ChkPayeeName <> '' OR Quindle1:ChkAmount <> 0) AND Quindle1:Account = "
+    "LOC:LoadedAccount";
 constexpr const char* kDepositsFilter =
-    "(Quindle1:OtherReference <> '' OR Quindle1:OtherAmount <> 0)";
+    "(Quindle1:OtherReference <> '' OR Quindle1:OtherAmount <> 0) AND Quindle1:Account = "
+    "LOC:LoadedAccount";
 constexpr int kLookupBankAccount = 1;
 
 cmn::ProcedureSettings settingsFor(ReconKind kind) {
@@ -68,12 +74,6 @@ rt::ui::Binding bindBalance(rt::Decimal& d) {
 
 void invalid(const std::string& text, const char* title) {
   rt::message(text, title, rt::Icon::Exclamation, rt::Button::Ok);
-}
-
-bool workFileEmpty() {
-  auto& w = glo::CHECKREC1;
-  w.Access.UseFile();
-  return w.Access.Records() == 0;
 }
 
 // The cleared date of a check: any date, and a blank one takes the check out of the cleared ones.
@@ -113,6 +113,8 @@ class ReconciliationWindow::WorkList {
   void init() {
     rt::ui::Window& w = owner_.win();
     const int control = checks_ ? kChecksList : kDepositsList;
+    source_.view().bind("LOC:LoadedAccount",
+                        [this] { return rt::Value(rt::clip(owner_.loadedAccount_)); });
     source_.view().setFilter(checks_ ? kChecksFilter : kDepositsFilter);
     if (tag_) {
       tag_->SetMessages("Tag", "UnTag", "Filter On", "Filter Off", "Invert", "Tag All",
@@ -260,7 +262,6 @@ ReconciliationWindow::ReconciliationWindow(ReconKind kind)
 ReconciliationWindow::~ReconciliationWindow() = default;
 
 rt::ui::Bindings ReconciliationWindow::bindings() {
-  using rt::ui::bindField;
   using rt::ui::bindString;
   return {
       {"MOD:AccountToRec", bindString(m_.AccountToRec)},
@@ -276,8 +277,8 @@ rt::ui::Bindings ReconciliationWindow::bindings() {
       {"LOC:PeriodText", bindString(periodText_)},
       {"LOC:CheckStyle", bindString(checkStyle_)},
       {"LOC:DepositStyle", bindString(depositStyle_)},
-      {"CRB:DESCRIPTION", bindField(glo::CHECKRECBANK.DESCRIPTION)},
-      {"CRB:BEGINNINGBALANCE", bindField(glo::CHECKRECBANK.BEGINNINGBALANCE)},
+      {"CRB:DESCRIPTION", bindString(bank_.description)},
+      {"CRB:BEGINNINGBALANCE", bindDecimal(bank_.beginningBalance)},
   };
 }
 
@@ -290,20 +291,11 @@ void ReconciliationWindow::InitAfterOpen() {
            &glo::GL23, &glo::GL02, &glo::AP06CHECKHISTORY, &glo::GL13, &glo::PA05CHECKHIST,
            &glo::AP06NONAPCHECKHEADER})
     f->Access.UseFile();
-  resumeRefused_ = 'N';
+  resumeRefused_ = false;
   startReconciliation();
-  loadedNetTotal_ = workFileNetTotal();
+  loadedNetTotal_ = workFileNetTotal(loadedAccount_);
   itemsInTransit_ = rt::Decimal();
-  auto& adj = glo::CHECKRECADJ;
-  if (adj.Access.Records() > 0) {
-    m_.IncreaseAdj = m_.DecreaseAdj = rt::Decimal();
-    adj.Access.SetFileOrder();
-    while (adj.Access.TryNext() == 0) {
-      m_.IncreaseAdj += adj.DEBITAMT.get();
-      m_.DecreaseAdj += adj.CREDITAMT.get();
-    }
-    m_.TotalAdjust = m_.IncreaseAdj - m_.DecreaseAdj;
-  }
+  if (!rt::clip(loadedAccount_).empty()) takeAdjustmentTotals(loadedAccount_, false);
   setUpLists();
   if (m_.PeriodAnswer == 'N') PostClose();
   periodText_ = periodText();
@@ -314,33 +306,32 @@ void ReconciliationWindow::InitAfterOpen() {
   win().display();
 }
 
-// A new reconciliation asks for its period; a saved one resumes, unless its account includes
-// payroll and the user may not reconcile payroll. A saved one whose period was lost (the library
-// was loaded anew) asks for the period first.
+// A saved reconciliation of an account no other window holds resumes (the first in account
+// order), unless its account includes payroll and the user may not reconcile payroll; those held
+// by other windows are theirs to finish. Without one a new reconciliation asks for its period. A
+// saved one whose period was lost (the library was loaded anew) asks for the period first.
 void ReconciliationWindow::startReconciliation() {
-  if (workFileEmpty()) {
+  std::string saved;
+  for (const std::string& account : workAccounts()) {
+    auto claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
+    if (!claim->held()) continue;
+    keepClaim(std::move(claim), rt::clip(account));
+    saved = account;
+    break;
+  }
+  if (saved.empty()) {
     publish();
     GetReconciliationDate();
     m_ = reconModule().snapshot();
     return;
   }
-  auto& w = glo::CHECKREC1;
-  w.Access.SetFirst("BYACCOUNT");
-  if (w.Access.TryNext() == 0) m_.AccountToRec = w.ACCOUNT.str();
-  auto& bank = glo::CHECKRECBANK;
-  bank.clear();
-  bank.ACCOUNT = m_.AccountToRec;
-  bank.Access.TryFetch("BYACCOUNTNUMBER");
+  m_.AccountToRec = saved;
+  bank_ = readBankAccount(saved);
   if (!mayUseAccount(m_.AccountToRec)) {
     invalid("A reconciliation was already begun for account " + rt::clip(m_.AccountToRec) +
                 ", which includes Payroll. Security prevents you from reconciling Payroll.",
             "Invalid Account");
-    resumeRefused_ = 'Y';
-    PostClose();
-    return;
-  }
-  if (!claimAccount(m_.AccountToRec)) {
-    resumeRefused_ = 'Y';
+    resumeRefused_ = true;
     PostClose();
     return;
   }
@@ -372,7 +363,7 @@ void ReconciliationWindow::setUpLists() {
 }
 
 void ReconciliationWindow::InitAfterRefresh() {
-  if (resumeRefused_ == 'Y' || m_.PeriodAnswer == 'N') return;
+  if (resumeRefused_ || m_.PeriodAnswer == 'N') return;
   restoreTags();
   if (!tagging()) sumClearedDates();
   recomputeBalances();
@@ -381,17 +372,16 @@ void ReconciliationWindow::InitAfterRefresh() {
 
 // The tags saved in the work rows come back: checks (tagging window only) and deposits.
 void ReconciliationWindow::restoreTags() {
-  if (workFileEmpty()) return;
+  if (!workRowsExist(loadedAccount_)) return;
   ReconProgress progress("Restoring Previous Selections - Please Be Patient...");
   auto& w = glo::CHECKREC1;
   std::vector<uint32_t> checks, deposits;
-  w.Access.SetFirst("BYTAGGINGKEY");
-  while (w.Access.TryNext() == 0) {
+  forEachWorkRow(loadedAccount_, [&] {
     progress.step();
-    if (w.CLEAR != 1) continue;
+    if (w.CLEAR != 1) return;
     if (w.CHKNUM != 0) checks.push_back(w.TAGGINGFIELD);
     if (w.OTHERDATE != 0) deposits.push_back(w.TAGGINGFIELD);
-  }
+  });
   auto retag = [&](WorkList& list, const std::vector<uint32_t>& ids) {
     rt::ui::MultiTagClass* tag = list.tag();
     if (!tag || ids.empty()) return;
@@ -427,17 +417,17 @@ void ReconciliationWindow::sumTags(bool checks) {
 void ReconciliationWindow::sumClearedDates() {
   auto& w = glo::CHECKREC1;
   rt::Decimal sum;
-  w.Access.SetFirst("BYTAGGINGKEY");
-  while (w.Access.TryNext() == 0)
+  forEachWorkRow(loadedAccount_, [&] {
     if (w.CLEAREDDATE != 0 && (w.CHKNUM != 0 || !w.CHKPAYEENAME.clipped().empty()))
       sum += w.CHKAMOUNT.get();
+  });
   m_.ClearedCheckBal = sum;
 }
 
 void ReconciliationWindow::recomputeBalances() {
-  if (done_ == 'Y') return;
+  if (done_) return;
   BalanceInputs in;
-  in.beginningBalance = glo::CHECKRECBANK.BEGINNINGBALANCE;
+  in.beginningBalance = bank_.beginningBalance;
   in.clearedCheckBal = m_.ClearedCheckBal;
   in.clearedTransBal = m_.ClearedTransBal;
   in.increaseAdj = m_.IncreaseAdj;
@@ -464,7 +454,7 @@ void ReconciliationWindow::refreshLists() {
 
 Level ReconciliationWindow::TakeEvent() {
   Level level = WindowProcedure::TakeEvent();
-  if (hasWindow() && done_ != 'Y') {
+  if (hasWindow() && !done_) {
     recomputeBalances();
     win().display();
   }
@@ -508,7 +498,7 @@ Level ReconciliationWindow::TakeAccepted() {
 // The account entry: the account must be a bank account (and not a payroll one for a user barred
 // from payroll); a new account, or an account whose lists are empty, is counted and loaded.
 void ReconciliationWindow::takeAccount() {
-  auto& bank = glo::CHECKRECBANK;
+  const BankAccountRow bank = readBankAccount(m_.AccountToRec);
   auto refuse = [&](const std::string& text) {
     invalid(text, "Invalid Account");
     m_.AccountToRec.clear();
@@ -516,9 +506,7 @@ void ReconciliationWindow::takeAccount() {
     win().select(kAccount);
   };
   if (!rt::clip(m_.AccountToRec).empty()) {
-    bank.clear();
-    bank.ACCOUNT = m_.AccountToRec;
-    if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0 || bank.ACCOUNT.clipped().empty()) {
+    if (!bank.found) {
       refuse(tagging() ? "Bank Account is Not in Manage Bank Accounts."
                        : "Bank Account is Not On File.");
       return;
@@ -531,9 +519,6 @@ void ReconciliationWindow::takeAccount() {
   // Anything that stops the account from being taken leaves the loaded one (and its claim).
   auto keepLoaded = [&] {
     m_.AccountToRec = loadedAccount_;
-    bank.clear();
-    bank.ACCOUNT = loadedAccount_;
-    bank.Access.TryFetch("BYACCOUNTNUMBER");
     win().display();
     win().select(kAccount);
   };
@@ -544,8 +529,8 @@ void ReconciliationWindow::takeAccount() {
   if (!account.empty() && !newClaim(account, claim)) return keepLoaded();
   const bool listsEmpty = checks_->empty() && deposits_->empty();
   if (workFileNeedsRebuild(m_.AccountToRec, loadedAccount_, listsEmpty)) {
-    LoadRequest r{m_.AccountToRec,  m_.PeriodEnd,     rt::clip(m_.InclPY) == "Y",
-                  bank.USEGL.str(), bank.USEAP.str(), bank.USEPAY.str()};
+    LoadRequest r{m_.AccountToRec, m_.PeriodEnd, rt::clip(m_.InclPY) == "Y",
+                  bank.useGl,      bank.useAp,   bank.usePay};
     if (rt::clip(m_.AccountToRec).empty()) r.useGl = r.useAp = r.usePay = "";
     const CandidateCounts counts = countCandidates(r);
     if (!counts.any()) {
@@ -556,12 +541,13 @@ void ReconciliationWindow::takeAccount() {
     LoadResult loaded;
     {
       ReconProgress progress("Retrieving Information - Please Be Patient...");
-      loaded = rebuildWorkFile(r, counts, &progress);
+      loaded = rebuildWorkFile(r, counts, &progress, claim_ ? claimedAccount_ : "");
     }
     // A load whose write failed (its file manager said so) left the work file as it was.
     if (!loaded.complete) return keepLoaded();
     loadedNetTotal_ = loaded.netTotal;
     loadedAccount_ = m_.AccountToRec;
+    takeAdjustmentTotals(loadedAccount_, true);
     for (WorkList* l : {checks_.get(), deposits_.get()})
       if (l->tag()) {
         l->tag()->UntagAll();
@@ -570,19 +556,10 @@ void ReconciliationWindow::takeAccount() {
     m_.ClearedCheckBal = m_.ClearedTransBal = rt::Decimal();
   }
   keepClaim(std::move(claim), account);
+  if (bank.found) bank_ = bank;
   refreshLists();
   recomputeBalances();
   win().display();
-}
-
-// The account is claimed for this window across processes; a claim already held for it stands.
-// Another process (or window) reconciling it refuses the claim, and the one held stays.
-bool ReconciliationWindow::claimAccount(const std::string& account) {
-  const std::string wanted = rt::clip(account);
-  std::unique_ptr<cmn::DataClaim> claim;
-  if (!newClaim(wanted, claim)) return false;
-  keepClaim(std::move(claim), wanted);
-  return true;
 }
 
 // Claims `account` (clipped) unless this window holds its claim already: `claim` then stays empty.
@@ -618,15 +595,9 @@ void ReconciliationWindow::takeLookup() {
   glo::CHECKRECBANK.ACCOUNT = m_.AccountToRec;
   const bool chosen =
       Run(kLookupBankAccount, rt::ui::request::SelectRecord) == rt::ui::response::RequestCompleted;
-  if (!chosen) {
-    // The lookup left the bank record it read last in the buffer; the balances shown and
-    // committed come from the account in the entry, so its record is read back.
-    auto& bank = glo::CHECKRECBANK;
-    bank.clear();
-    bank.ACCOUNT = m_.AccountToRec;
-    if (!rt::clip(m_.AccountToRec).empty()) bank.Access.TryFetch("BYACCOUNTNUMBER");
-    recomputeBalances();
-  }
+  // The lookup leaves the bank record it read last in the buffer; the balances shown come from
+  // the window's own copy of the account's row.
+  if (!chosen) recomputeBalances();
   Reset(true);
   if (chosen) win().acceptChosen(kAccount, rt::Value(glo::CHECKRECBANK.ACCOUNT.str()));
   win().select(kAccount);
@@ -639,8 +610,26 @@ void ReconciliationWindow::CallProcedure(int number) {
   }
 }
 
+// The account's adjustments make the adjustment totals; `always`: also when it has none.
+void ReconciliationWindow::takeAdjustmentTotals(const std::string& account, bool always) {
+  const AdjustmentSums sums = accountAdjustments(account);
+  if (sums.rows == 0 && !always) return;
+  m_.IncreaseAdj = sums.increase;
+  m_.DecreaseAdj = sums.decrease;
+  m_.TotalAdjust = m_.IncreaseAdj - m_.DecreaseAdj;
+}
+
+// The adjustments belong to the account loaded: the account's steps run first when they have not
+// run for the account shown, and without an account there are none to enter.
 void ReconciliationWindow::takeAdjustments() {
   Update();
+  if (!accountAccepted()) {
+    if (rt::clip(m_.AccountToRec).empty())
+      invalid("Bank Account is Not On File.", "Invalid Account");
+    else
+      takeAccount();
+    return;
+  }
   publish();
   UpdateChkAdjFile();
   const ReconModule after = reconModule().snapshot();
@@ -699,10 +688,10 @@ void ReconciliationWindow::takeOk() {
       invalid("Reconciled and Ending Balances Do Not Match!", "Invalid");
       win().select(kEnding);
       return;
-    case CommitOutcome::OtherAccount:
+    case CommitOutcome::WorkChanged:
       invalid(
-          "The work file now holds the items of another account, loaded by another window since "
-          "this one loaded them. Nothing was committed: choose Cancel and start again.",
+          "The items of this reconciliation were changed or removed by another window since this "
+          "one loaded them. Nothing was committed: choose Cancel and start again.",
           "Invalid");
       return;
     case CommitOutcome::Failed:
@@ -710,10 +699,16 @@ void ReconciliationWindow::takeOk() {
     case CommitOutcome::Committed:
       break;
   }
-  if (rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview or "
-                  "Cancel to Exit",
-                  "Preview Report", rt::Icon::Question, rt::Button::Yes | rt::Button::Cancel,
-                  rt::Button::Yes) == rt::Button::Yes) {
+  // The report is the committed reconciliation's only copy on paper: when its pages could not be
+  // shown, printed or written as PDF (said so already), the question comes again, so the same
+  // report can be previewed, printed or written once more before the window closes.
+  bool offer = true;
+  while (offer &&
+         rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview "
+                     "or Cancel to Exit",
+                     "Preview Report", rt::Icon::Question, rt::Button::Yes | rt::Button::Cancel,
+                     rt::Button::Yes) == rt::Button::Yes) {
+    offer = false;
     // The PDF copy's name is reserved before the report runs, for "Create PDF on Exit".
     if (std::optional<cmn::OutputPlan> plan =
             cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kReconReportPdfStem)) {
@@ -721,22 +716,23 @@ void ReconciliationWindow::takeOk() {
       choices.committed = result.report;
       const cmn::ReportResult report = runReconciliationReport(choices, std::move(*plan));
       if (report.pdfFile()) m_.PDFFileName = report.pdfFile()->string();
+      offer = report.outcome.outputFailed || report.outcome.previewUnreadable;
     }
   }
-  done_ = 'Y';
+  done_ = true;
   PostClose();
 }
 
 Level ReconciliationWindow::TakeCloseEvent() {
   glo::CHECKREC1.Access.BufferWrites(false);
-  if (done_ != 'Y' && resumeRefused_ != 'Y' && !workFileEmpty()) {
+  if (!done_ && !resumeRefused_ && workRowsExist(loadedAccount_)) {
     const int answer =
         rt::message("Choose 'OK' To Save This Reconciliation", "Save?", rt::Icon::Question,
                     rt::Button::Ok | rt::Button::Cancel, rt::Button::Cancel);
     if (answer == rt::Button::Ok)
       saveTags();
     else
-      done_ = 'Y';
+      done_ = true;
   }
   return WindowProcedure::TakeCloseEvent();
 }
@@ -747,14 +743,14 @@ void ReconciliationWindow::saveTags() {
   auto& w = glo::CHECKREC1;
   rt::Transaction writes;
   std::vector<int64_t> rows;
-  w.Access.SetFileOrder();
-  while (w.Access.TryNext() == 0)
+  forEachWorkRow(loadedAccount_, [&] {
     if (w.CLEAR != 0) rows.push_back(w.Access.Position());
+  });
   for (int64_t p : rows) {
     progress.step();
     if (w.Access.FetchPosition(p) != 0) continue;
     w.CLEAR = 0;
-    w.Access.Update();
+    w.Access.UpdateFields({"CLEAR"});
   }
   for (WorkList* list : {checks_.get(), deposits_.get()}) {
     rt::ui::MultiTagClass* tag = list->tag();
@@ -762,7 +758,7 @@ void ReconciliationWindow::saveTags() {
     while (tag->NextProc()) {
       progress.step();
       w.CLEAR = 1;
-      w.Access.Update();
+      w.Access.UpdateFields({"CLEAR"});
     }
     tag->EndProc();
   }
@@ -770,14 +766,14 @@ void ReconciliationWindow::saveTags() {
 }
 
 Level ReconciliationWindow::Kill() {
-  const bool finished = done_ == 'Y';
+  const bool finished = done_;
   if (checks_) checks_->cancelEdit();
   if (checks_) checks_->list().Kill();
   if (deposits_) deposits_->list().Kill();
   Level level = WindowProcedure::Kill();
   if (finished) {
-    glo::CHECKREC1.Access.Remove();
-    glo::CHECKRECADJ.Access.Remove();
+    // The account's work goes (a commit has removed it already); other accounts' stays.
+    if (claim_) discardWork(claimedAccount_);
     m_.clearGroup();
   }
   publish();

@@ -5,9 +5,11 @@
 // account refusal's text, what saving and resuming keep, and how the commit picks the checks.
 //
 // The window works on its own copy of the recon module's variables, bound to its controls, and
-// hands the copy back before it calls another procedure and when it closes. The work file
-// CHECKREC1 and the adjustments CHECKRECADJ are the reconciliation in progress: closing with
-// "Save?" OK keeps them for the next call, a commit or a discard removes them.
+// hands the copy back before it calls another procedure and when it closes. The account's rows of
+// the work file CHECKREC1 and of the adjustments CHECKRECADJ are its reconciliation in progress
+// (quindle/reconcile/work_rows.h): closing with "Save?" OK keeps them for the next call, a commit
+// or a discard removes them; other accounts' rows are never read or changed. Leaving one account
+// for another gives up the first one's work.
 // The account being reconciled is claimed for this window across processes (cmn::DataClaim, per
 // data folder and account) from the moment it is accepted, or resumed, until the window ends: a
 // second window on that account, in this process or another, is refused with the holder's name.
@@ -19,6 +21,7 @@
 
 #include "common/data_claim.h"
 #include "common/window/window_procedure.h"
+#include "quindle/reconcile/bank_account_row.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_rules.h"
 #include "quindle/reconcile/recon_window_def.h"
@@ -55,12 +58,12 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   void setUpLists();
   void restoreTags();
   void takeAccount();
-  bool claimAccount(const std::string& account);
   bool newClaim(const std::string& account, std::unique_ptr<cmn::DataClaim>& claim) const;
   void keepClaim(std::unique_ptr<cmn::DataClaim> claim, const std::string& account);
   bool accountAccepted() const;
   void takeLookup();
   void takeAdjustments();
+  void takeAdjustmentTotals(const std::string& account, bool always);
   void takeOk();
   void saveTags();
   void sumTags(bool checks);
@@ -72,12 +75,13 @@ class ReconciliationWindow : public cmn::WindowProcedure {
 
   ReconKind kind_;
   ReconModule m_;
+  BankAccountRow bank_;  // the account's row as the step that took the account read it
   std::string periodText_;
   rt::Decimal itemsInTransit_, adjBalance_;
   rt::Decimal loadedNetTotal_;
   std::string loadedAccount_;
-  char done_ = 'N';
-  char resumeRefused_ = 'N';  // the saved reconciliation may not be resumed: by payroll or claim
+  bool done_ = false;
+  bool resumeRefused_ = false;  // the saved reconciliation may not be resumed (payroll)
   std::unique_ptr<cmn::DataClaim> claim_;
   std::string claimedAccount_;
   std::string checkStyle_ = "0", depositStyle_ = "0";

@@ -14,9 +14,12 @@
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_module.h"
 #include "runtime/core/clock.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
+#include "runtime/report/preview_service.h"
+#include "runtime/report/printer_service.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
@@ -85,7 +88,24 @@ class ReconWindowTest : public testing::ReconFixture {
   std::string play(Procedure procedure, const std::string& script) {
     return testing::playScript(script, procedure);
   }
-  bool workFileExists() { return count("sqlite_master", "name = 'CHECKREC1'") == 1; }
+  // Commits check 900 of the reconciliation begun() and asks for its report: `firstReport` are
+  // the script's steps for the first one; the report is then asked for again and printed.
+  std::string commitThenReportTwice(const std::string& firstReport) {
+    return play(CriteriaForCheckReconciliation,
+                "answer \"Already Started\" \"OK\"\n"
+                "window \"" +
+                    title() +
+                    "\"\n"
+                    "row #3 1\n"
+                    "press #4\n"
+                    "type ?MOD:EndingBal \"900.00\"\n"
+                    "expect ?MOD:Difference \"0.00\"\n"
+                    "press \"&OK\"\n"
+                    "answer \"Preview the Reconciliation Report\" \"Yes\"\n" +
+                    firstReport +
+                    "answer \"Preview the Reconciliation Report\" \"Yes\"\n"
+                    "preview print\n");
+  }
 
   // No reconciliation begun: 1010-00 (payables) and the payroll account 1020-00 (payables and
   // payroll), each with a check of the period.
@@ -143,9 +163,68 @@ TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
   EXPECT_EQ(count("GL01", "RECONCILED = 'X'"), 1);
   EXPECT_EQ(count("CHECKREC2"), 2);
   EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = 115000 AND PREVBALANCE = 100000"), 1);
-  EXPECT_FALSE(workFileExists());
+  EXPECT_EQ(count("CHECKREC1"), 0);
   EXPECT_TRUE(reconModule().snapshot().AccountToRec.empty());
   EXPECT_FALSE(reconModule().running());
+}
+
+// A printer whose first job fails when told to, reported as the default printer reports a job
+// whose pages cannot be read; other jobs print.
+class FailingOncePrinter : public rt::report::PrinterService {
+ public:
+  explicit FailingOncePrinter(bool failFirst) : failFirst_(failFirst) {}
+  rt::report::PrintResult print(const rt::report::PrintJob& job) override {
+    if (++jobs == 1 && failFirst_) {
+      rt::message("Unable to print " + job.name + ": page 1 cannot be read", "Print Error",
+                  rt::Icon::Exclamation, rt::Button::Ok);
+      return {false, "", "page 1 cannot be read", false};
+    }
+    return {true, "test", "", false};
+  }
+  int jobs = 0;
+
+ private:
+  bool failFirst_;
+};
+
+// A previewer that could not show the first report's pages and was closed; it shows later ones
+// as the script's previewer.
+class UnreadableOncePreviewer : public rt::report::PreviewService {
+ public:
+  rt::report::PreviewAnswer show(const rt::report::PreviewRequest& request) override {
+    if (++shown == 1) return {.pageUnreadable = true};
+    return rt::report::HeadlessPreviewService().show(request);
+  }
+  int shown = 0;
+};
+
+// The commit is done when the report runs: a report whose pages could not be printed or shown is
+// offered again instead of the window closing without it.
+TEST_F(ReconWindowTest, AReportThatCouldNotBePrintedIsOfferedAgain) {
+  begun();
+  auto printer = std::make_shared<FailingOncePrinter>(true);
+  rt::report::setPrinterService(printer);
+  const std::string played =
+      commitThenReportTwice("preview print\nanswer \"Unable to print\" \"OK\"\n");
+  rt::report::setPrinterService(nullptr);
+  EXPECT_EQ(played, "");
+  EXPECT_EQ(printer->jobs, 2);
+  EXPECT_EQ(count("CHECKREC2"), 1);
+  EXPECT_EQ(count("CHECKREC1"), 0);
+}
+
+TEST_F(ReconWindowTest, AReportWhosePagesCouldNotBeShownIsOfferedAgain) {
+  begun();
+  auto printer = std::make_shared<FailingOncePrinter>(false);
+  rt::report::setPrinterService(printer);
+  rt::report::setPreviewService(std::make_shared<UnreadableOncePreviewer>());
+  const std::string played = commitThenReportTwice("");
+  rt::report::setPreviewService(nullptr);
+  rt::report::setPrinterService(nullptr);
+  EXPECT_EQ(played, "");
+  EXPECT_EQ(printer->jobs, 1);
+  EXPECT_EQ(count("CHECKREC2"), 1);
+  EXPECT_EQ(count("CHECKREC1"), 0);
 }
 
 TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {
@@ -173,7 +252,7 @@ TEST_F(ReconWindowTest, TagsSavedResumedAndDiscarded) {
                      "close\n"
                      "answer \"To Save This Reconciliation\" \"Cancel\"\n"),
             "");
-  EXPECT_FALSE(workFileExists());
+  EXPECT_EQ(count("CHECKREC1"), 0);
   EXPECT_EQ(count("AP06CHECKHISTORY", "Status = 'C'"), 0);
 }
 
@@ -307,15 +386,13 @@ TEST_F(ReconWindowTest, TwoProgramsOnOneAccountCommitOnce) {
 }
 
 // A saved reconciliation whose account another program is reconciling is not resumed: the window
-// names the holder and closes, leaving the work file to its owner.
+// starts a new reconciliation and leaves the saved one's rows to their owner, even when it closes
+// with nothing to save.
 TEST_F(ReconWindowTest, ASavedReconciliationHeldElsewhereIsNotResumed) {
   begun();
   qev::testing::ClaimInOtherProcess first(reconciliationClaim(kBank), "JSMITH");
-  EXPECT_EQ(play(CriteriaForCheckReconciliation,
-                 "answer \"Bank account 1010-00 is in use by JSMITH\" \"OK\"\n"),
-            "");
-  EXPECT_TRUE(workFileExists());
-  EXPECT_EQ(count("CHECKREC1"), 3);
+  EXPECT_EQ(play(CriteriaForCheckReconciliation, newReconciliation() + "close\n"), "");
+  EXPECT_EQ(count("CHECKREC1", "ACCOUNT = '1010-00'"), 3);
 }
 
 // An ending balance its field cannot hold is refused as unreadable text is: the balance keeps its
@@ -338,11 +415,27 @@ TEST_F(ReconWindowTest, AnEndingBalanceBeyondItsFieldIsRefused) {
             "");
 }
 
+// The adjustments window opened on its own keeps the adjustments of the recon module's account
+// only while no other program reconciles that account.
+TEST_F(ReconWindowTest, AdjustmentsOfAnAccountReconciledElsewhereAreNotOpened) {
+  begun();
+  reconModule().update([](ReconModule& m) { m.AccountToRec = kBank; });
+  {
+    qev::testing::ClaimInOtherProcess first(reconciliationClaim(kBank), "JSMITH");
+    EXPECT_EQ(
+        play(UpdateChkAdjFile, "answer \"Bank account 1010-00 is in use by JSMITH\" \"OK\"\n"), "");
+  }
+  EXPECT_EQ(play(UpdateChkAdjFile,
+                 "window \"Other Transactions To Be Added\"\nexpect ?MOD:IncreaseAdj \"0.00\"\n"
+                 "press \"Cl&ose\"\n"),
+            "");
+}
+
 TEST_F(ReconWindowTest, PayrollAccountRefusedForABarredUser) {
   begun("1");
   glo::GLO_LIMITCRPAYACCT.set("Y");
   EXPECT_EQ(play(CriteriaForCheckReconciliation, "answer \"Security prevents you\" \"OK\"\n"), "");
-  EXPECT_TRUE(workFileExists());  // kept for a user who may reconcile it
+  EXPECT_EQ(count("CHECKREC1"), 3);  // kept for a user who may reconcile it
 }
 
 TEST_F(ReconWindowTest, AdjustmentsCheckedOnCloseAndCommittedWithTheReportToPdf) {

@@ -1,11 +1,14 @@
 #include "quindle/reconcile/reconciliation_report.h"
 
+#include <algorithm>
+
 #include "common/report/report_run.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/reconcile/reconciliation_report_layout.h"
+#include "quindle/reconcile/work_rows.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
@@ -15,44 +18,82 @@ namespace quindle {
 
 using namespace recon_report;
 
-ReconReportBody collectReconciliationReport(const std::string& account,
-                                            const rt::Decimal& beginningBalance,
-                                            const rt::Decimal& increaseAdj,
-                                            const rt::Decimal& decreaseAdj) {
+ReconReportBody reconciliationReportBody(const std::string& account,
+                                         const rt::Decimal& beginningBalance,
+                                         const rt::Decimal& increaseAdj,
+                                         const rt::Decimal& decreaseAdj,
+                                         std::vector<ReconReportItem> cleared,
+                                         const std::vector<ReconReportAdjustment>& adjustments) {
   ReconReportBody body;
   body.title = "Beginning Balance For Account " + rt::clip(account) + ":";
   body.beginningBalance = beginningBalance;
-  auto& w = glo::CHECKREC1;
-  w.Access.UseFile();
-  w.Access.SetFirst("BYOTHERDATE");
-  while (w.Access.TryNext() == 0) {
-    if (w.OTHERDATE == 0 || w.CLEAR != 1) continue;
-    body.deposits.push_back({w.OTHERDATE, w.OTHERREFERENCE.clipped(), w.OTHERAMOUNT});
-    body.totalDeposits += w.OTHERAMOUNT.get();
+  std::vector<ReconReportItem*> deposits, checks;
+  for (ReconReportItem& item : cleared) {
+    if (item.otherDate != 0) deposits.push_back(&item);
+    if (item.checkNo != 0) checks.push_back(&item);
   }
-  w.Access.SetFirst("BYCHECKNUMBERDATE");
-  while (w.Access.TryNext() == 0) {
-    if (w.CHKNUM == 0 || w.CLEAR != 1) continue;
-    const rt::Decimal amount = -w.CHKAMOUNT.get();
-    body.checks.push_back(
-        {w.CHKNUM, w.CHKDATE, w.CHKPAYEECODE.clipped() + " - " + w.CHKPAYEENAME.clipped(), amount});
+  std::stable_sort(deposits.begin(), deposits.end(),
+                   [](const auto* a, const auto* b) { return a->otherDate < b->otherDate; });
+  std::stable_sort(checks.begin(), checks.end(), [](const auto* a, const auto* b) {
+    return a->checkNo != b->checkNo ? a->checkNo < b->checkNo : a->checkDate < b->checkDate;
+  });
+  body.deposits.reserve(deposits.size());
+  for (ReconReportItem* d : deposits) {
+    body.deposits.push_back({d->otherDate, rt::clip(d->otherReference), d->otherAmount});
+    body.totalDeposits += d->otherAmount;
+  }
+  body.checks.reserve(checks.size());
+  for (const ReconReportItem* c : checks) {
+    const rt::Decimal amount = -c->checkAmount;
+    body.checks.push_back({c->checkNo, c->checkDate,
+                           rt::clip(c->payeeCode) + " - " + rt::clip(c->payeeName), amount});
     body.totalChecks += amount;
   }
   body.adjustmentHeading = !increaseAdj.isZero() || !decreaseAdj.isZero();
-  auto& adj = glo::CHECKRECADJ;
-  adj.Access.UseFile();
-  adj.Access.SetFirst("BYSYSID");
-  while (adj.Access.TryNext() == 0) {
+  for (const ReconReportAdjustment& a : adjustments) {
     rt::Decimal amount;
-    if (!adj.DEBITAMT.get().isZero()) amount = adj.DEBITAMT;
-    if (!adj.CREDITAMT.get().isZero()) amount = -adj.CREDITAMT.get();
+    if (!a.debit.isZero()) amount = a.debit;
+    if (!a.credit.isZero()) amount = -a.credit;
     body.adjustments.push_back(
-        {adj.DATE, adj.POSTMONTH, adj.DESCRIPTION.clipped(), adj.OFFSETACCT.clipped(), amount});
+        {a.date, a.postMonth, rt::clip(a.description), rt::clip(a.offset), amount});
     body.totalAdjust += amount;
   }
   body.endingBalance =
       body.beginningBalance + body.totalAdjust + body.totalDeposits + body.totalChecks;
   return body;
+}
+
+ReconReportBody collectReconciliationReport(const std::string& account,
+                                            const rt::Decimal& beginningBalance,
+                                            const rt::Decimal& increaseAdj,
+                                            const rt::Decimal& decreaseAdj) {
+  std::vector<ReconReportItem> cleared;
+  auto& w = glo::CHECKREC1;
+  forEachWorkRow(account, [&] {
+    if (w.CLEAR != 1) return;
+    cleared.push_back({w.OTHERDATE, w.OTHERREFERENCE.str(), w.OTHERAMOUNT, w.CHKNUM, w.CHKDATE,
+                       w.CHKPAYEECODE.str(), w.CHKPAYEENAME.str(), w.CHKAMOUNT});
+  });
+  return reconciliationReportBody(account, beginningBalance, increaseAdj, decreaseAdj,
+                                  std::move(cleared), reconciliationAdjustments(account));
+}
+
+std::vector<ReconReportAdjustment> reconciliationAdjustments(const std::string& account) {
+  std::vector<std::pair<uint32_t, ReconReportAdjustment>> rows;
+  auto& adj = glo::CHECKRECADJ;
+  adj.Access.UseFile();
+  adj.clear();
+  adj.ACCOUNT = account;
+  adj.Access.Set("BYACCOUNT");
+  while (adj.Access.TryNext() == 0 && rt::sameTextNoCase(adj.ACCOUNT.clipped(), rt::clip(account)))
+    rows.push_back({adj.SYSID,
+                    {adj.DATE, adj.POSTMONTH, adj.DESCRIPTION.str(), adj.OFFSETACCT.str(),
+                     adj.DEBITAMT, adj.CREDITAMT}});
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<ReconReportAdjustment> out;
+  for (auto& r : rows) out.push_back(std::move(r.second));
+  return out;
 }
 
 namespace {

@@ -2,8 +2,9 @@
 // The reconciliation report (PrintReconciliationReport): the beginning balance, the cleared
 // deposits and other transactions, the cleared checks (as negative amounts), the adjustments and
 // the ending balance of the reconciliation being committed, always previewed, with "Create PDF
-// on Exit" writing a copy under REPORTS\CR. It reads the work file, the adjustments (or, after a
-// commit, what the commit read of them) and the bank account, and writes nothing.
+// on Exit" writing a copy under REPORTS\CR. It reads the account's rows of the work file and of
+// the adjustments (or, after a commit, what the commit read of them) and the bank account, and
+// writes nothing.
 //
 // The work windows run it directly (runReconciliationReport) with their choices and a plan; the
 // exported procedure is a thin adapter that takes the choices from the recon module.
@@ -48,8 +49,38 @@ struct ReconReportBody {
   rt::Decimal totalDeposits, totalChecks, totalAdjust, endingBalance;
 };
 
-// Reads the cleared rows of the work file (deposits by date, checks by number and date) and
-// every adjustment.
+// A cleared work row as the report reads it: a deposit or other transaction when it has an other
+// date, a check when it has a check number.
+struct ReconReportItem {
+  rt::Date otherDate = 0;
+  std::string otherReference;
+  rt::Decimal otherAmount;
+  uint32_t checkNo = 0;
+  rt::Date checkDate = 0;
+  std::string payeeCode, payeeName;
+  rt::Decimal checkAmount;
+};
+// An adjustment as the report reads it.
+struct ReconReportAdjustment {
+  rt::Date date = 0;
+  unsigned postMonth = 0;
+  std::string description, offset;
+  rt::Decimal debit, credit;
+};
+
+// The body from the cleared items (in row order; deposits are listed by date, checks by number
+// and date) and the adjustments (in their row number order).
+ReconReportBody reconciliationReportBody(const std::string& account,
+                                         const rt::Decimal& beginningBalance,
+                                         const rt::Decimal& increaseAdj,
+                                         const rt::Decimal& decreaseAdj,
+                                         std::vector<ReconReportItem> cleared,
+                                         const std::vector<ReconReportAdjustment>& adjustments);
+
+// The account's adjustments, in their row number order.
+std::vector<ReconReportAdjustment> reconciliationAdjustments(const std::string& account);
+
+// Reads the account's cleared rows of the work file and its adjustments into the body.
 ReconReportBody collectReconciliationReport(const std::string& account,
                                             const rt::Decimal& beginningBalance,
                                             const rt::Decimal& increaseAdj,

@@ -12,6 +12,8 @@ using rt::ui::ControlType;
 rt::ui::WindowDef registerWindowDef() {
   rt::ui::WindowDef d = bankui::criteriaWindowDef("Check Register Report", 305, 288,
                                                   "ComboChkReg.htm", {kSheet, kTab, 297, 238});
+  for (ControlDef& c : d.controls)
+    if (c.feq == kSheet) c.flags.wizard = true;  // one tab: its header is not shown
   cmn::TabControls add(d, kTab);
   auto check = [&](int feq, std::string use, std::string text, int x, int y, int w, int parent,
                    const char* on, const char* off) {

@@ -1,10 +1,11 @@
 #pragma once
 // The one way a file is written whole. The bytes go to a temporary file beside the file (named
-// "<prefix><pid>-XXXXXX<suffix>", so that what a killed writer leaves is recognised and removed by
-// the next writer in that folder), which is flushed to the disk and only then takes the file's
-// name by a rename, after which the folder is flushed too, so that the new name (and not only
-// the bytes) survives a power loss or a system crash. A write that fails at any step, or is
-// never committed, leaves the file exactly as it was and removes its temporary file.
+// "<prefix><owner>-XXXXXX<suffix>", owned_files.h, so that what a killed writer leaves is
+// recognised and removed by the next writer on the same machine in that folder), which is flushed
+// to the disk and only then takes the file's name by a rename, after which the folder is flushed
+// too, so that the new name (and not only the bytes) survives a power loss or a system crash. A
+// write that fails at any step, or is never committed, leaves the file exactly as it was and
+// removes its temporary file.
 //
 // Every writer follows the same rules:
 // - A replaced file keeps its permission bits; a new file gets the options' mode (0644).
@@ -64,7 +65,7 @@ struct WholeFileOptions {
     return *this;
   }
 
-  std::string tempPrefix;  // the temporary file's "<prefix><pid>-XXXXXX<suffix>"
+  std::string tempPrefix;  // the temporary file's "<prefix><owner>-XXXXXX<suffix>"
   std::string tempSuffix;
   bool replace = true;    // false: an existing name is kept and the commit fails with EEXIST
   mode_t newMode = 0644;  // the permission bits of a file that did not exist

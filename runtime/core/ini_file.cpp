@@ -122,7 +122,7 @@ bool hasLineBreak(std::string_view s) {
   return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// ".qev-ini-<pid>-XXXXXX": a killed write's temporary file is recognised and removed by the next.
+// ".qev-ini-<owner>-XXXXXX": a killed write's temporary file is recognised and removed by the next.
 constexpr const char* kTempPrefix = ".qev-ini-";
 
 // A name or value that cannot be stored: a line break would inject other entries.

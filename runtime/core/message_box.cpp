@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "runtime/core/message_box_service.h"
 #include "runtime/core/service_registry.h"
 
 namespace rt {
@@ -49,6 +50,10 @@ MessageBoxService::~MessageBoxService() = default;
 
 void setMessageBoxService(std::shared_ptr<MessageBoxService> service) {
   services().set(std::move(service));
+}
+
+std::shared_ptr<MessageBoxService> messageBoxService() {
+  return currentService();
 }
 
 int defaultAnswer(const MessageRequest& request) {

@@ -1,7 +1,18 @@
 #pragma once
-// Temporary files and folders that carry the id of the process that made them
-// ("<prefix><pid>-..."), so that what a killed process left behind can be recognised and removed
-// by the next one.
+// Temporary files and folders that name the process that made them, so that what a killed process
+// left behind can be recognised and removed by the next one, and nothing of a process that still
+// runs (on this machine or on another one sharing the folder) ever is.
+//
+// The owner is in the name: "<prefix><machine>.<pid>.<start>-<rest>", where <machine> is a hash of
+// the host name, the boot id (/proc/sys/kernel/random/boot_id) and the pid namespace, <pid> the
+// process id and <start> the process's start time (clock ticks after boot, /proc/<pid>/stat). A
+// pid means something only on the machine, boot and namespace it was given in; the start time
+// tells the process from a later one that got the same pid.
+//
+// An entry counts as ended only when it is certainly this machine's (same host, boot and pid
+// namespace) and its process is gone, is a zombie, or its pid now belongs to a process that
+// started at another time. Entries of other machines, of an earlier boot, or whose name carries no
+// owner in this form are never removed.
 // Thread-safety: safe from any thread.
 
 #include <filesystem>
@@ -13,23 +24,25 @@
 
 namespace rt {
 
-// "<prefix><pid>-": the start of a temporary name owned by this process.
+// "<prefix><machine>.<pid>.<start>-": the start of a temporary name owned by this process.
 RT_CORE_API std::string ownedTempPrefix(std::string_view prefix);
 
-// An entry of a folder named "<prefix><pid>-<rest>".
+// An entry of a folder named "<prefix><machine>.<pid>.<start>-<rest>".
 struct OwnedEntry {
   std::filesystem::path path;
   long pid = 0;
-  std::string rest;    // what follows "<pid>-"
-  bool ended = false;  // the process no longer runs
+  std::string rest;    // what follows the owner and its "-"
+  bool ended = false;  // made on this machine by a process that has certainly ended
+  bool mine = false;   // made by this process
 };
-// The entries of `folder` named "<prefix><pid>-...", errors ignored.
+// The entries of `folder` named "<prefix><owner>-...", errors ignored.
 RT_CORE_API std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder,
                                                  std::string_view prefix);
 
-// Removes the entries of `folder` named "<prefix><pid>-..." whose process no longer runs, with
-// everything in them. Entries of running processes and other names are left alone; errors are
-// ignored (another process may be removing the same leftovers). Returns how many were removed.
+// Removes the entries of `folder` named "<prefix><owner>-..." whose process has ended, with
+// everything in them. An entry somebody holds an flock on (a page folder while its report is
+// shown) is left alone too, as are entries of running or unknown processes and other names; errors
+// are ignored (another process may be removing the same leftovers). Returns how many were removed.
 RT_CORE_API int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder,
                                                 std::string_view prefix);
 

@@ -1,8 +1,12 @@
-// Temporary files named after their process: those of ended processes are recognised and removed,
-// those of running ones and other names are left alone; an INI write tidies its folder so.
+// Temporary files named after their owner: those of ended processes of this machine (gone, a
+// zombie, or their pid now another process's) are recognised and removed; those of running
+// processes, of other machines, held by an flock, or without an owner in their name are left
+// alone; an INI write tidies its folder so.
 #include "runtime/core/owned_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,13 +20,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The id of a process that has ended.
-long endedPid() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return child;
+constexpr const char* kPrefix = ".qev-ini-";
+
+// A child process that has told its owned prefix; it ends when told to (or at once).
+class Child {
+ public:
+  explicit Child(bool endAtOnce) {
+    int told[2], end[2];
+    if (::pipe(told) != 0 || ::pipe(end) != 0) ADD_FAILURE() << "no pipe";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(end[1]);
+      const std::string prefix = ownedTempPrefix(kPrefix) + "\n";
+      (void)!::write(told[1], prefix.data(), prefix.size());
+      char c;
+      if (!endAtOnce) (void)!::read(end[0], &c, 1);
+      ::_exit(0);
+    }
+    ::close(told[1]);
+    ::close(end[0]);
+    end_ = end[1];
+    char c;
+    while (::read(told[0], &c, 1) == 1 && c != '\n') prefix_ += c;
+    ::close(told[0]);
+  }
+  ~Child() {
+    end();
+    ::waitpid(pid_, nullptr, 0);
+  }
+  const std::string& prefix() const { return prefix_; }
+  long pid() const { return pid_; }
+  void end() {
+    if (end_ >= 0) ::close(end_);
+    end_ = -1;
+  }
+  // Waits until the child has ended, leaving it a zombie (not reaped).
+  void waitEndedUnreaped() {
+    end();
+    siginfo_t info{};
+    ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT);
+  }
+  void reap() {
+    end();
+    ::waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int end_ = -1;
+  std::string prefix_;
+};
+
+// "<prefix><machine>.<pid>.<start>-" with another start time: a process that had this pid before.
+std::string withEarlierStart(const std::string& prefix) {
+  const size_t dot = prefix.rfind('.');
+  const long start = std::stol(prefix.substr(dot + 1));
+  return prefix.substr(0, dot + 1) + std::to_string(start - 1) + "-";
 }
 
 std::vector<std::string> names(const fs::path& dir) {
@@ -35,24 +88,58 @@ std::vector<std::string> names(const fs::path& dir) {
 TEST(OwnedFiles, OnlyWhatEndedProcessesLeftIsRemoved) {
   char pattern[] = "/tmp/qevowned_XXXXXX";
   const fs::path dir = ::mkdtemp(pattern);
-  const std::string dead = std::to_string(endedPid());
-  const std::string alive = std::to_string(::getpid());
-  std::ofstream(dir / (".qev-ini-" + dead + "-a1b2c3")) << "half";
-  fs::create_directories(dir / (".qev-ini-" + dead + "-folder") / "inside");
-  std::ofstream(dir / (".qev-ini-" + alive + "-d4e5f6")) << "mine";
-  std::ofstream(dir / ".qev-ini-notapid-x") << "other";
+  Child reaped(true), zombie(true), running(false);
+  reaped.reap();
+  zombie.waitEndedUnreaped();
+  const std::string mine = ownedTempPrefix(kPrefix);
+  // The same pid and start time, made on another machine.
+  const std::string otherMachine =
+      kPrefix + std::string("0123456789abcdef") +
+      reaped.prefix().substr(reaped.prefix().find('.', std::string(kPrefix).size()));
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {reaped.prefix() + "a1b2c3", true},
+      {zombie.prefix() + "zombie", true},
+      {withEarlierStart(mine) + "reused", true},  // the pid is this process's now
+      {mine + "d4e5f6", false},
+      {running.prefix() + "running", false},
+      {otherMachine + "far", false},
+      {kPrefix + std::to_string(reaped.pid()) + "-nohost", false},  // no owner record: unknown
+      {".qev-ini-notapid-x", false},
+  };
+  for (const Case& c : cases) std::ofstream(dir / c.name) << "half";
+  fs::create_directories(dir / (reaped.prefix() + "folder") / "inside");
   std::ofstream(dir / "settings.ini") << "[A]\r\nx=1\r\n";
 
-  const std::vector<OwnedEntry> entries = ownedEntries(dir, ".qev-ini-");
-  ASSERT_EQ(entries.size(), 3u);
+  const std::vector<OwnedEntry> entries = ownedEntries(dir, kPrefix);
+  ASSERT_EQ(entries.size(), 7u);
   EXPECT_EQ(
       std::count_if(entries.begin(), entries.end(), [](const OwnedEntry& e) { return e.ended; }),
-      2);
+      4);
+  EXPECT_EQ(
+      std::count_if(entries.begin(), entries.end(), [](const OwnedEntry& e) { return e.mine; }), 1);
 
-  // The next INI write in the folder removes what the ended process left.
+  // A folder of an ended owner that somebody still holds by an flock stays until it is let go.
+  const fs::path held = dir / (zombie.prefix() + "held");
+  fs::create_directories(held);
+  const int lock = ::open(held.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(lock, LOCK_SH), 0);
+
+  // The next INI write in the folder removes what the ended processes left.
   EXPECT_TRUE(IniFile(dir / "settings.ini").put("A", "y", "2"));
-  EXPECT_EQ(names(dir), (std::vector<std::string>{".qev-ini-" + alive + "-d4e5f6",
-                                                  ".qev-ini-notapid-x", "settings.ini"}));
+  std::vector<std::string> kept = {"settings.ini", held.filename().string()};
+  for (const Case& c : cases)
+    if (!c.removed) kept.push_back(c.name);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(names(dir), kept);
+
+  ::close(lock);
+  EXPECT_EQ(removeLeftoversOfEndedProcesses(dir, kPrefix), 1);
+  EXPECT_FALSE(fs::exists(held));
+  zombie.reap();
   fs::remove_all(dir);
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/core/error_manager.h"
 #include "runtime/data/database_connection.h"
@@ -385,6 +387,60 @@ DataResult FileManager::TryDelete() {
 
 DataResult FileManager::Delete() {
   return loud(TryDelete());
+}
+
+DataResult FileManager::TryUpdateFields(std::initializer_list<std::string_view> fields) {
+  RowIo& io = RowIo::of(file_);
+  int64_t pos = file_.buffer().position;
+  if (pos == 0) return report(data_error::kNoRecord, "", true);
+  try {
+    std::vector<int> columns;
+    columns.reserve(fields.size());
+    for (std::string_view f : fields) columns.push_back(file_.columnOrThrow(f));
+    Database::ensureTable(file_);
+    Database::endOpenReads();
+    Statement& st = Database::cached(io.updateColumnsSql(columns));
+    StatementReset guard(st);
+    int n = io.bindColumns(st, columns);
+    st.bind(n + 1, pos);
+    st.step();
+    noteWrite();
+    if (sqlite3_changes(Database::connection()) == 0)
+      return report(data_error::kNoRecord, "", true);
+  } catch (const SqlError& e) {
+    return writeFailed(e, true, true);
+  } catch (const std::invalid_argument& e) {
+    return report(data_error::kBadExpression, e.what(), true);
+  }
+  return report(0, "", true);
+}
+
+DataResult FileManager::UpdateFields(std::initializer_list<std::string_view> fields) {
+  return loud(TryUpdateFields(fields));
+}
+
+DataResult FileManager::TryDeleteMatching(std::string_view keyName, int parts, int64_t* deleted) {
+  if (deleted) *deleted = 0;
+  const KeyDef* key = file_.key(keyName);
+  if (!key) return report(data_error::kBadExpression, "no key " + std::string(keyName), true);
+  RowIo& io = RowIo::of(file_);
+  const int keyIndex = static_cast<int>(key - file_.schema().keys.data());
+  const int n = (parts <= 0 || parts > static_cast<int>(key->parts.size()))
+                    ? static_cast<int>(key->parts.size())
+                    : parts;
+  try {
+    Database::ensureTable(file_);
+    Database::endOpenReads();
+    Statement& st = Database::cached(io.deleteMatchingSql(keyIndex, n));
+    StatementReset guard(st);
+    io.bindKeyValues(st, keyIndex, n);
+    st.step();
+    noteWrite();
+    if (deleted) *deleted = sqlite3_changes64(Database::connection());
+  } catch (const SqlError& e) {
+    return writeFailed(e, true);
+  }
+  return report(0, "", true);
 }
 
 int64_t FileManager::Records() const {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,13 @@ class RT_DATA_API FileManager {
   DataResult Update();
   DataResult TryDelete();  // the current record; a key scan goes on with the next record
   DataResult Delete();
+  // The current record's `fields` (names as declared) from the buffer, the other columns left as
+  // they are: only the indexes over those fields are maintained.
+  DataResult TryUpdateFields(std::initializer_list<std::string_view> fields);
+  DataResult UpdateFields(std::initializer_list<std::string_view> fields);
+  // Every record whose leading `parts` components of `key` (0 = all) equal the buffer's, deleted
+  // in one statement; `deleted` gets their number. Deleting none is no error.
+  DataResult TryDeleteMatching(std::string_view key, int parts = 0, int64_t* deleted = nullptr);
 
   int64_t Records() const;
   // Sizes for progress bars: the file's records times the record size (approximate), and the

@@ -155,6 +155,52 @@ TEST_F(FileManagerTest, DeleteDuringScanGoesOnWithTheNextRecord) {
   EXPECT_EQ(ItemAccess.TryDelete(), data_error::kNoRecord);  // nothing current any more
 }
 
+// Only the named fields are written: a column changed by another writer since the read stays.
+TEST_F(FileManagerTest, UpdateFieldsWritesOnlyTheNamedFields) {
+  add("A", 1, 100, "first");
+  add("A", 2, 200, "second");
+  TSTITEM.Invoice = 1;
+  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  Database::exec("UPDATE TSTITEM SET Name = 'elsewhere' WHERE Invoice = 1");
+  TSTITEM.Name = "buffer";
+  TSTITEM.TransDate = 150;
+  TSTITEM.Amount = Decimal::fromUnits(777, 2);
+  ASSERT_EQ(ItemAccess.TryUpdateFields({"TransDate", "Amount"}), 0) << ItemAccess.Error();
+  TSTITEM.Invoice = 1;
+  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  EXPECT_EQ(TSTITEM.TransDate.get(), 150);
+  EXPECT_EQ(TSTITEM.Amount.get(), Decimal::fromUnits(777, 2));
+  EXPECT_EQ(TSTITEM.Name.clipped(), "elsewhere");
+  TSTITEM.Invoice = 2;  // a unique key broken by the named fields is a duplicate key
+  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  TSTITEM.Invoice = 1;
+  EXPECT_EQ(ItemAccess.TryUpdateFields({"Invoice"}), data_error::kDuplicateKey);
+  EXPECT_EQ(ItemAccess.TryUpdateFields({"NoSuchField"}), data_error::kBadExpression);
+  TSTITEM.clear();
+  EXPECT_EQ(ItemAccess.TryUpdateFields({"Name"}), data_error::kNoRecord);
+}
+
+TEST_F(FileManagerTest, DeleteMatchingTakesTheKeysLeadingValuesAndItsCase) {
+  add("A", 1, 100, "bob");
+  add("B", 2, 100, "Bob");
+  add("A", 3, 200, "BOB");
+  add("A", 4, 100, "carl");
+  TSTITEM.clear();
+  TSTITEM.Cust = "A";
+  TSTITEM.TransDate = 100;
+  int64_t deleted = -1;
+  ASSERT_EQ(ItemAccess.TryDeleteMatching("KeyCustDate", 0, &deleted), 0);
+  EXPECT_EQ(deleted, 2);
+  TSTITEM.Name = "bOb";  // the key ignores case
+  ASSERT_EQ(ItemAccess.TryDeleteMatching("KeyName", 1, &deleted), 0);
+  EXPECT_EQ(deleted, 2);
+  ItemAccess.SetFirst("KeyInvoice");
+  EXPECT_EQ(read(true), std::vector<int>{});
+  EXPECT_EQ(ItemAccess.TryDeleteMatching("KeyName", 1, &deleted), 0);
+  EXPECT_EQ(deleted, 0);
+  EXPECT_EQ(ItemAccess.TryDeleteMatching("NoKey"), data_error::kBadExpression);
+}
+
 TEST_F(FileManagerTest, DuplicateKeyAndAutoNumberRestart) {
   add("A", 1, 0);
   add("A", 2, 0);

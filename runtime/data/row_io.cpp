@@ -27,6 +27,14 @@ void bindSlot(Statement& st, int index, const Slot& slot, const Column& c) {
     st.bind(index, slot.i);
 }
 
+// Text SQLite reads where it is, without a copy: it must stay unchanged until the statement is
+// reset.
+void bindInPlace(Statement& st, int index, std::string_view text) {
+  const char* p = text.data() ? text.data() : "";  // an empty view may have no data pointer
+  int rc = sqlite3_bind_text(st.get(), index, p, static_cast<int>(text.size()), SQLITE_STATIC);
+  if (rc != SQLITE_OK) st.bind(index, text);  // the copying bind reports the failure
+}
+
 // Bytes the field takes in a fixed-length record: the size progress bars count in.
 int storedBytes(const Column& c) {
   switch (c.type) {
@@ -177,11 +185,51 @@ void RowIo::bindScan(Statement& st, int order, bool forward, ScanFrom from,
 }
 
 int RowIo::bindRow(Statement& st) const {
-  const RecordBuffer& b = file_.buffer();
+  return bindSlots(st, file_.buffer().slots.data(), 1);
+}
+
+std::string RowIo::insertRowsSql(int rows) const {
+  std::string marks = "(";
+  for (size_t i = 0; i < file_.columns().size(); ++i) marks += i ? ", ?" : "?";
+  marks += ")";
+  std::string sql = insertSql_.substr(0, insertSql_.rfind(" VALUES ")) + " VALUES ";
+  for (int r = 0; r < rows; ++r) sql += (r ? ", " : "") + marks;
+  return sql;
+}
+
+int RowIo::bindSlots(Statement& st, const Slot* slots, int first) const {
   const auto& cols = file_.columns();
-  for (size_t i = 0; i < cols.size(); ++i)
-    bindSlot(st, static_cast<int>(i + 1), b.slots[i], cols[i]);
+  for (size_t i = 0; i < cols.size(); ++i) {
+    const int index = first + static_cast<int>(i);
+    if (cols[i].isText())
+      bindInPlace(st, index, clipped(slots[i].s));
+    else
+      bindSlot(st, index, slots[i], cols[i]);
+  }
   return static_cast<int>(cols.size());
+}
+
+std::string RowIo::updateColumnsSql(const std::vector<int>& columns) const {
+  std::string sql = "UPDATE " + Database::quote(file_.name()) + " SET ";
+  for (size_t i = 0; i < columns.size(); ++i)
+    sql += (i ? ", " : "") + Database::quote(file_.columns()[columns[i]].name) + " = ?";
+  return sql + " WHERE \"qev_pos\" = ?";
+}
+
+int RowIo::bindColumns(Statement& st, const std::vector<int>& columns) const {
+  const RecordBuffer& b = file_.buffer();
+  for (size_t i = 0; i < columns.size(); ++i)
+    bindSlot(st, static_cast<int>(i + 1), b.slots[columns[i]], file_.columns()[columns[i]]);
+  return static_cast<int>(columns.size());
+}
+
+std::string RowIo::deleteMatchingSql(int key, int parts) const {
+  const auto& t = terms_[key + 1];
+  std::string sql = "DELETE FROM " + Database::quote(file_.name()) + " WHERE ";
+  for (int i = 0; i < parts; ++i)
+    sql +=
+        std::string(i ? " AND " : "") + t[i].expr + (t[i].noCase ? " COLLATE NOCASE" : "") + " = ?";
+  return sql;
 }
 
 void RowIo::loadRow(const Statement& st, int first) const {

@@ -49,8 +49,19 @@ class RowIo {
   void bindKeyValues(Statement& st, int key, int parts) const;
   void bindScan(Statement& st, int order, bool forward, ScanFrom from,
                 const std::vector<TermValue>& values) const;
-  // Binds every column from the buffer to ?1..?n; returns n.
+  // Binds every column from the buffer to ?1..?n; returns n. Texts are bound in place: the
+  // buffer (or the slots) must stay unchanged until the statement is reset.
   int bindRow(Statement& st) const;
+  // INSERT of `rows` records in one statement, their columns bound in row order.
+  std::string insertRowsSql(int rows) const;
+  // Binds a record's values (one slot a column) to ?first...; returns the column count.
+  int bindSlots(Statement& st, const Slot* slots, int first) const;
+  // UPDATE of the given columns only (the last ? is the position), and their values from the
+  // buffer bound to ?1..?n; returns n.
+  std::string updateColumnsSql(const std::vector<int>& columns) const;
+  int bindColumns(Statement& st, const std::vector<int>& columns) const;
+  // DELETE of every record whose leading `parts` key components equal ?1..?parts.
+  std::string deleteMatchingSql(int key, int parts) const;
   // Loads the statement's row (position, then the columns from `first`) into the buffer. A value
   // whose storage class is not its field's throws SqlError (SQLITE_MISMATCH) naming the file, the
   // record and the field, and leaves the buffer cleared.

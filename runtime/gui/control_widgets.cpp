@@ -23,7 +23,7 @@
 #include "runtime/core/picture.h"
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/list_view.h"
-#include "runtime/gui/number_entry.h"
+#include "runtime/gui/pictured_entry.h"
 #include "runtime/gui/text_fit.h"
 
 namespace rt::gui {
@@ -230,17 +230,9 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
     case ControlType::Entry: {
       auto* e = new QLineEdit(parent);
       if (d.flags.password) e->setEchoMode(QLineEdit::Password);
-      // A string picture holds so many characters: typing stops there rather than the text
-      // being cut when it is accepted.
       if (!d.picture.empty()) {
         try {
-          rt::Picture pic = rt::Picture::parse(d.picture);
-          if (pic.kind() == rt::Picture::Kind::String && pic.width() > 0)
-            e->setMaxLength(pic.width());
-          if (pic.kind() == rt::Picture::Kind::Number) {
-            makeNumberEntry(*e, pic);
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-          }
+          makePicturedEntry(*e, rt::Picture::parse(d.picture));
         } catch (const std::exception&) {
           // a picture the runtime cannot read limits nothing
         }
@@ -404,7 +396,7 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
       // that a click beside the number puts the caret at its end, not among blanks.
       QString shown = spin ? contents : withoutTrailingBlanks(contents);
       if (!spin && e->alignment() & Qt::AlignRight) shown = shown.trimmed();
-      if (!keepTyped && e->text() != shown) e->setText(shown);
+      if (!keepTyped) showEntryValue(*e, shown);
       break;
     }
     case ControlType::Text: {
@@ -455,7 +447,8 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
       std::vector<bool> keep;
       for (int i = 1; i <= m->columnCount(); ++i)
         keep.push_back(!w.property(feq, prop::ColumnWidth, i).isNull());
-      fitColumns(*v, keep);
+      auto* lv = qobject_cast<ListView*>(v);
+      fitColumns(*v, keep, lv ? lv->userSized() : std::vector<bool>{});
       rt::Value lineHeight = w.property(feq, prop::LineHeight);
       if (!lineHeight.isNull() && lineHeight.toInt() > 0)
         v->verticalHeader()->setDefaultSectionSize(units.y(static_cast<int>(lineHeight.toInt())));
@@ -492,6 +485,7 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
     }
     case ControlType::Sheet: {
       auto* tabs = static_cast<SheetWidget*>(widget)->tabBar();
+      tabs->setVisible(!c.def().flags.wizard);
       auto pages = tabsOf(w, feq);
       while (tabs->count() < static_cast<int>(pages.size())) tabs->addTab(QString());
       for (size_t i = 0; i < pages.size(); ++i) {

@@ -117,6 +117,12 @@ void ListView::rest() {
       Qt::QueuedConnection);
 }
 
+void ListView::markUserSized(int column) {
+  if (column < 0) return;
+  if (userSized_.size() <= static_cast<size_t>(column)) userSized_.resize(column + 1, false);
+  userSized_[static_cast<size_t>(column)] = true;
+}
+
 bool ListView::thumbShown() const {
   return static_cast<PageBar*>(pageBar_)->thumbShown();
 }

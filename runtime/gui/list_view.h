@@ -8,6 +8,7 @@
 // Thread-safety: GUI thread only.
 
 #include <QTableView>
+#include <vector>
 
 #include "runtime/gui/gui_export.h"
 
@@ -31,6 +32,9 @@ class RT_GUI_API ListView : public QTableView {
   // headers, in rows of its row height (at least one).
   int rowsShown() const;
   QScrollBar* pageBar() const { return pageBar_; }
+  // Columns whose edge the user dragged: they keep the width the user gave them.
+  void markUserSized(int column);
+  std::vector<bool> userSized() const { return userSized_; }
 
  signals:
   // A move of the page bar, as the runtime's key code.
@@ -48,6 +52,7 @@ class RT_GUI_API ListView : public QTableView {
   QScrollBar* pageBar_;
   bool paged_ = false;
   bool placeKnown_ = false;
+  std::vector<bool> userSized_;
 };
 
 }  // namespace rt::gui

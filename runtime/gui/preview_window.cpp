@@ -120,6 +120,7 @@ rt::report::PreviewAnswer PreviewWindow::answer() const {
   a.print = print_requested_;
   a.createPdf = pdf_ && pdf_->isChecked();
   a.copies = print_requested_ ? copies_->value() : 0;
+  a.pageUnreadable = unreadable_;
   return a;
 }
 
@@ -170,6 +171,7 @@ void PreviewWindow::redraw() {
   }
   QImage img = render(page_);
   if (img.isNull()) {
+    unreadable_ = true;
     image_->setPixmap({});
     image_->setText(tr("Page %1 could not be read.").arg(page_ + 1));
     return;

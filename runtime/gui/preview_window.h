@@ -57,6 +57,7 @@ class RT_GUI_API PreviewWindow : public QDialog {
   int page_ = 0;
   int zoom_ = 100;
   bool print_requested_ = false;
+  bool unreadable_ = false;  // a page could not be shown
   QPushButton* first_ = nullptr;
   QPushButton* prior_ = nullptr;
   QPushButton* next_ = nullptr;

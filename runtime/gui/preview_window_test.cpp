@@ -76,6 +76,8 @@ TEST(PreviewWindow, DrawsEachPageAtTheZoomAndMovesBetweenPages) {
   PreviewWindow broken(request);
   broken.showPage(2);
   EXPECT_EQ(broken.image()->text(), "Page 3 could not be read.");
+  EXPECT_TRUE(broken.answer().pageUnreadable);  // the report learns its pages were not all shown
+  EXPECT_FALSE(w.answer().pageUnreadable);
 }
 
 TEST(PreviewWindow, AnswersWhatTheUserPressed) {

@@ -6,15 +6,20 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <map>
 
 #include "runtime/gui/qt_metrics.h"
+#include "runtime/gui/window_view.h"
 #include "runtime/ui/window.h"
 
 namespace rt::gui {
 
 namespace {
+
+constexpr int kBoxGap = 8;  // pixels between a box and the small window it opens below
 
 struct Standard {
   int value;
@@ -63,9 +68,40 @@ std::vector<std::string> splitCaptions(const std::vector<std::string>& captions)
   return out;
 }
 
+// The window a box opens over: its own, or, while that is not shown yet (its procedure shows
+// the box before the window first waits), the one its window opens over.
+QWidget* anchorOf(QWidget* owner) {
+  QWidget* anchor = owner;
+  while (anchor && !anchor->isVisible()) {
+    auto* view = qobject_cast<WindowView*>(anchor);
+    anchor = view ? view->opener() : nullptr;
+  }
+  return anchor ? anchor : QApplication::activeWindow();
+}
+
+// A box is centred over its window. Over a window no taller than the box (a progress window) it
+// would hide all but that window's buttons, which would read as the box's own: it opens just
+// below the window instead (above it where the screen has no room below).
+void place(QMessageBox& box, QWidget* anchor) {
+  if (!anchor) return;
+  const QRect over = anchor->frameGeometry();
+  const QSize size = box.sizeHint();
+  if (over.height() > size.height()) return;  // centred over it, as a dialog is
+  QRect r(QPoint(0, 0), size);
+  r.moveCenter(over.center());
+  r.moveTop(over.bottom() + 1 + kBoxGap);
+  if (QScreen* screen = anchor->screen()) {
+    const QRect area = screen->availableGeometry();
+    if (r.bottom() > area.bottom()) r.moveBottom(over.top() - 1 - kBoxGap);
+    r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - r.width())));
+  }
+  box.move(r.topLeft());
+}
+
 int showOnThisThread(const rt::MessageRequest& r, QWidget* owner) {
   // With its window as parent the box is centred over that window.
-  QMessageBox box(owner ? owner : QApplication::activeWindow());
+  QWidget* anchor = anchorOf(owner);
+  QMessageBox box(anchor);
   box.setWindowTitle(QString::fromStdString(r.title));
   box.setText(messageText(r.text));
   box.setIcon(qtIcon(r.icon));
@@ -90,6 +126,7 @@ int showOnThisThread(const rt::MessageRequest& r, QWidget* owner) {
       }
     }
   }
+  place(box, anchor);
   box.exec();
   auto it = answers.find(box.clickedButton());
   // Closed without a button (Esc with no Cancel, the close box): the default answer.

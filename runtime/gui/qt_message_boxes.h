@@ -1,7 +1,9 @@
 #pragma once
 // Message boxes as Qt dialogs: the standard buttons (OK, Yes, No, Abort, Retry, Ignore, Cancel,
 // Help) or the box's own "|"-separated captions, its icon and default button; a "|" in the text
-// starts a new line. A box opens over the window that shows it.
+// starts a new line. A box opens over the window that shows it (over the one that window opens
+// over while it is not shown yet); over a window no taller than itself, a progress window, it
+// opens just below it, so that the window's buttons are not taken for the box's.
 // Thread-safety: show() may be called from any thread; boxes are shown on the GUI thread (a
 // caller on another thread waits for the answer, which needs the GUI thread's event loop).
 

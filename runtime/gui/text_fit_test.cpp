@@ -79,5 +79,54 @@ TEST(TextFit, CaptionsAndListColumnsShowTheirTextsWhole) {
       QString::fromStdString((testing::screenshotDir() / "window_texts_whole.png").string()));
 }
 
+// Headings drawn in another font than the one their widths were measured in show whole even
+// where the procedure set every column's width (as a list's format does): a column grows to its
+// heading, and the last one, which fills what the others leave, takes the room its heading needs
+// from the columns wider than their texts. A caption on a tab page stops at the page's frame,
+// even where its structure puts its end beyond.
+TEST(TextFit, HeadingsShowWholeWhereTheProcedureSetTheWidthsAndCaptionsStayInTheirFrame) {
+  testing::testApp();
+  enum { kSheet = 1, kTab, kNote, kList };
+  rt::ui::WindowDef d;
+  d.title = "Criteria For Bank CSV File";
+  d.w = 303;
+  d.h = 200;
+  rt::ui::addControl(d, kSheet, ControlType::Sheet, "", "", 4, 4, 295, 40);
+  rt::ui::addControl(d, kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0).parent = kSheet;
+  rt::ui::addControl(d, kNote, ControlType::String, "", "(Email Address)", 250, 20, 55, 10).parent =
+      kTab;
+  rt::ui::addControl(d, kList, ControlType::List, "?LIST", "", 8, 50, 284, 140).format =
+      "40L(1)|M~G/L Account Number~@s15@137L(1)|M~Location Name~@s30@93L(1)|M~City~@s20@"
+      "8C(1)|M~State~@s2@";
+  rt::ui::ListQueue queue(rt::ui::parseListFormat(d.controls.back().format),
+                          {"ACCOUNT", "NAME", "CITY", "STATE"});
+  auto row = queue.blankRow();
+  row.cells[0].value = rt::Value("1010-00");
+  row.cells[1].value = rt::Value("Main Warehouse");
+  row.cells[2].value = rt::Value("Portland");
+  row.cells[3].value = rt::Value("OR");
+  queue.add(std::move(row));
+  rt::ui::Window w(d);
+  w.control(kList)->setListSource(std::make_shared<QueueColourSource>(queue));
+  const int widths[] = {40, 137, 93, 8};
+  for (int i = 0; i < 4; ++i) w.setProperty(kList, rt::ui::prop::ColumnWidth, widths[i], i + 1);
+  WindowView view(w);
+  view.show();
+  view.refresh();
+  auto* list = static_cast<QTableView*>(view.widgetOf(kList));
+  const QHeaderView* header = list->horizontalHeader();
+  int others = 0;
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_GE(list->columnWidth(c), header->sectionSizeHint(c)) << "heading " << c;
+    others += list->columnWidth(c);
+  }
+  EXPECT_GE(list->width() - 2 * list->frameWidth() - others, header->sectionSizeHint(3))
+      << "the State heading in the last column";
+  EXPECT_LE(view.widgetOf(kNote)->geometry().right(), view.widgetOf(kSheet)->geometry().right())
+      << "the caption runs under the page's frame";
+  view.grab().save(
+      QString::fromStdString((testing::screenshotDir() / "list_headings_whole.png").string()));
+}
+
 }  // namespace
 }  // namespace rt::gui

@@ -1,6 +1,7 @@
 // Keyboard and mouse gestures beyond plain typing and clicking: access keys of buttons, tab
-// sheets by keyboard, numeric entries edited with the mouse, tagging a list's rows with the
-// mouse. Each reaches the window procedure as the same calls a script's steps make.
+// sheets by keyboard, entries with a picture typed over whichever way they get the focus,
+// tagging a list's rows with the mouse. Each reaches the window procedure as the same calls a
+// script's steps make.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,11 +13,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 
 #include "runtime/core/picture.h"
+#include "runtime/core/strings.h"
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"
-#include "runtime/gui/number_entry.h"
+#include "runtime/gui/pictured_entry.h"
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/qt_popup_menu.h"
 #include "runtime/gui/window_view.h"
@@ -325,81 +328,235 @@ TEST(ListTagging, ClicksOnTickBoxesTagAndTheRightButtonOpensTheListsMenuAsTheScr
   rt::ui::setPopupMenuChooser(nullptr);
 }
 
-// Clicks into the entry so that the caret lands before character `at`, as a user's click does.
+// Clicks into the entry so that the caret lands before character `at` (once the entry has the
+// focus: the click that gives it the focus selects the whole value).
 void clickBefore(QLineEdit* e, int at) {
   for (int x = 0; x < e->width(); ++x)
     if (e->cursorPositionAt(QPoint(x, e->height() / 2)) == at) {
       QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(x, e->height() / 2));
       break;
     }
-  ASSERT_EQ(e->cursorPosition(), at) << e->text().toStdString();
 }
 
-// Numeric entries edited with the mouse: the caret goes where clicked and characters go in
-// there; the picture is applied when the entry is left; a character the picture cannot take is
-// refused at once and the entry shows it, never dropped or rounded away unseen.
-TEST(NumberEntries, ClickedInTypingGoesWhereClickedAndRefusedCharactersShow) {
+// Entries with a picture of each kind, a prompt with an access key before the amount, and a
+// lookup button that fills the amount as a select list does.
+enum { kAmountPrompt = 1, kAmount, kCount, kDay, kTime, kCode, kLookup, kOkButton };
+
+rt::ui::WindowDef picturedEntries() {
+  rt::ui::WindowDef d;
+  d.title = "Update the Bank Accounts";
+  d.w = 220;
+  d.h = 100;
+  rt::ui::addControl(d, kAmountPrompt, ControlType::Prompt, "", "Beginning &Balance:", 4, 4, 70,
+                     10);
+  rt::ui::addControl(d, kAmount, ControlType::Entry, "?LOC:Amount", "", 80, 4, 80, 10).picture =
+      "@n-18.2";
+  rt::ui::addControl(d, kCount, ControlType::Entry, "?LOC:Count", "", 80, 18, 40, 10).picture =
+      "@n9";
+  rt::ui::addControl(d, kDay, ControlType::Entry, "?LOC:Day", "", 80, 32, 50, 10).picture = "@d2";
+  rt::ui::addControl(d, kTime, ControlType::Entry, "?LOC:Time", "", 80, 46, 40, 10).picture = "@t1";
+  rt::ui::addControl(d, kCode, ControlType::Entry, "?LOC:Code", "", 80, 60, 40, 10).picture = "@s4";
+  rt::ui::addControl(d, kLookup, ControlType::Button, "", "...", 164, 4, 12, 12);
+  rt::ui::addControl(d, kOkButton, ControlType::Button, "", "&OK", 170, 80, 42, 14);
+  return d;
+}
+
+struct PicturedValues {
+  rt::Value amount = rt::Value(rt::Decimal::parse("250000").value());
+  rt::Value count = rt::Value(12LL);
+  rt::Value day = rt::Value(*rt::deformat("06/28/2024", "@d2"));
+  rt::Value time = rt::Value(*rt::deformat("10:30", "@t1"));
+  std::string code = "L099";
+};
+
+// Runs the window on the steps. The lookup button puts 7,500.00 into the amount and gives it
+// the focus back, as a select list's choice does; F2 on the amount puts it there while the
+// amount keeps the focus, as a lookup opened from the entry does.
+void runPictured(Steps& steps, PicturedValues& v, int firstFocus) {
+  drive(steps, [&] {
+    Window w(picturedEntries(), {{"LOC:Amount", rt::ui::bindValue(v.amount)},
+                                 {"LOC:Count", rt::ui::bindValue(v.count)},
+                                 {"LOC:Day", rt::ui::bindValue(v.day)},
+                                 {"LOC:Time", rt::ui::bindValue(v.time)},
+                                 {"LOC:Code", rt::ui::bindString(v.code)}});
+    w.display();
+    w.control(kAmount)->alert(rt::ui::key::F1 + 1);
+    w.select(firstFocus);
+    while (w.accept()) {
+      if (w.event() == rt::ui::event::AlertKey && w.keyCode() == rt::ui::key::F1 + 1)
+        w.acceptChosen(kAmount, rt::Value(rt::Decimal::parse("7500").value()));
+      if (w.accepted() == kLookup) {
+        w.acceptChosen(kAmount, rt::Value(rt::Decimal::parse("7500").value()));
+        w.select(kAmount);
+      }
+      if (w.accepted() == kOkButton) w.close();
+    }
+  });
+}
+
+// Whichever way an entry with a formatted value gets the focus (a click, Tab, an access key, a
+// lookup giving it back), what is typed replaces the value, the point going to the decimals;
+// the value taken is the one typed. An entry with a string picture keeps the caret where a
+// click puts it.
+TEST(PicturedEntries, WhatIsTypedReplacesTheValueWhicheverWayTheEntryGetsTheFocus) {
   testApp();
-  enum { kBalance = 1, kCount, kOkButton };
+  enum Way { kClick, kTab, kBackTab, kAccessKey, kLookupReturn, kLookupKept };
+  const struct {
+    int feq;
+    Way way;
+    const char* typed;
+    const char* taken;  // the bound value afterwards, in the entry's picture
+  } cases[] = {
+      {kAmount, kClick, "1234.56", "1,234.56"},
+      {kAmount, kBackTab, "1234.56", "1,234.56"},
+      {kAmount, kAccessKey, "107248.61", "107,248.61"},
+      {kAmount, kLookupReturn, "100", "100.00"},
+      {kAmount, kLookupKept, "100", "100.00"},
+      {kCount, kClick, "100", "100"},
+      {kCount, kTab, "100", "100"},
+      {kDay, kClick, "07/04/2024", "07/04/2024"},
+      {kTime, kClick, "08:15", "08:15"},
+      {kCode, kClick, "X", "L099"},  // full: the X is refused
+  };
+  const std::map<int, const char*> pictures = {
+      {kAmount, "@n-18.2"}, {kCount, "@n9"}, {kDay, "@d2"}, {kTime, "@t1"}, {kCode, "@s4"}};
+  for (const auto& c : cases) {
+    PicturedValues values;
+    QString typedIn;
+    Steps steps;
+    int firstFocus = kOkButton;
+    switch (c.way) {
+      case kClick:
+        steps.push_back([&](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          auto* e = static_cast<QLineEdit*>(v.widgetOf(c.feq));
+          QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() / 3, e->height() / 2));
+        });
+        break;
+      case kTab:
+      case kBackTab:  // from the entry after it
+        firstFocus = c.way == kTab ? c.feq - 1 : c.feq + 1;
+        steps.push_back([&](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          if (c.way == kTab)
+            QTest::keyClick(v.focusWidget(), Qt::Key_Tab);
+          else
+            QTest::keyClick(v.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        });
+        break;
+      case kAccessKey:
+        steps.push_back([&](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          QTest::keyClick(v.focusWidget(), Qt::Key_B, Qt::AltModifier);
+        });
+        break;
+      case kLookupReturn:
+        steps.push_back([&](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          QTest::mouseClick(v.widgetOf(kLookup), Qt::LeftButton);
+        });
+        break;
+      case kLookupKept:
+        firstFocus = c.feq;
+        steps.push_back([&](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          QTest::keyClick(v.widgetOf(c.feq), Qt::Key_F2);
+        });
+        break;
+    }
+    steps.push_back([&](WindowView& v) {
+      auto* e = static_cast<QLineEdit*>(v.widgetOf(c.feq));
+      ASSERT_TRUE(e->hasFocus());
+      QTest::keyClicks(e, c.typed);
+      typedIn = e->text();
+      QTest::mouseClick(v.widgetOf(kOkButton), Qt::LeftButton);
+    });
+    runPictured(steps, values, firstFocus);
+    const rt::Value taken = c.feq == kAmount  ? values.amount
+                            : c.feq == kCount ? values.count
+                            : c.feq == kDay   ? values.day
+                            : c.feq == kTime  ? values.time
+                                              : rt::Value(values.code);
+    const std::string picture = pictures.at(c.feq);
+    EXPECT_EQ(QString::fromStdString(rt::clip(rt::format(taken, picture))).trimmed(),
+              QString(c.taken))
+        << c.feq << " way " << c.way << " typed " << c.typed << ", entry showed "
+        << typedIn.toStdString();
+  }
+}
+
+// A second click, into the entry that has the focus, puts the caret where clicked and
+// characters go in there; a point typed where the number keeps its point goes to the decimals;
+// the picture is applied when the entry is left. A key the picture cannot take is refused at
+// once and the entry shows it, never dropped or rounded away unseen.
+TEST(PicturedEntries, ASecondClickPutsTheCaretWhereClickedAndRefusedKeysShow) {
+  testApp();
+  enum { kBalance = 1, kCountEntry, kOk };
   rt::ui::WindowDef d;
   d.title = "Reconciliation";
   d.w = 200;
   d.h = 60;
   rt::ui::addControl(d, kBalance, ControlType::Entry, "?LOC:Balance", "", 4, 4, 80, 10).picture =
       "@n-14.2";
-  rt::ui::addControl(d, kCount, ControlType::Entry, "?LOC:Count", "", 4, 20, 40, 10).picture =
+  rt::ui::addControl(d, kCountEntry, ControlType::Entry, "?LOC:Count", "", 4, 20, 40, 10).picture =
       "@n9";
-  rt::ui::addControl(d, kOkButton, ControlType::Button, "", "&OK", 150, 40, 42, 14);
+  rt::ui::addControl(d, kOk, ControlType::Button, "", "&OK", 150, 40, 42, 14);
   const struct {
     int feq;
     const char* shown;  // what the entry shows when clicked
-    int at;             // where the click puts the caret
+    int at;             // where the second click puts the caret
     const char* typed;
     const char* after;  // what the entry shows after typing
     bool refused;
   } cases[] = {
-      {kBalance, "0.00", 4, "4", "0.00", true},                // a third decimal place
-      {kBalance, "429,241.11", 9, "2", "429,241.11", true},    // mid-decimals, full
-      {kBalance, "429,241.11", 4, "5", "429,5241.11", false},  // inserted where clicked
-      {kBalance, "429,241.11", 10, "x", "429,241.11", true},   // a letter
-      {kCount, "12", 2, ".", "12", true},                      // no places at all
-      {kCount, "12", 1, "0", "102", false},
+      {kBalance, "0.00", 4, "4", "0.00", true},                  // a third decimal place
+      {kBalance, "429,241.11", 9, "2", "429,241.11", true},      // mid-decimals, full
+      {kBalance, "429,241.11", 4, "5", "429,5241.11", false},    // inserted where clicked
+      {kBalance, "429,241.11", 10, "x", "429,241.11", true},     // a letter
+      {kBalance, "429,241.11", 2, ".5", "429,241.5", false},     // the point to the decimals
+      {kBalance, "429,241.11", 10, ".07", "429,241.07", false},  // from behind them too
+      {kCountEntry, "12", 2, ".", "12", true},                   // no places at all
+      {kCountEntry, "12", 1, "0", "102", false},
   };
   for (const auto& c : cases) {
     rt::Value balance(rt::Decimal::parse("429241.11").value()), count(12LL);
     if (std::string(c.shown) == "0.00") balance = rt::Value(rt::Decimal());
     bool refused = false;
-    QString after;
+    QString selectedByFirstClick, after;
     Steps steps = {
         [&](WindowView& v) {
           QApplication::setActiveWindow(&v);
           auto* e = static_cast<QLineEdit*>(v.widgetOf(c.feq));
           ASSERT_EQ(e->text(), QString(c.shown));
           clickBefore(e, c.at);
+          selectedByFirstClick = e->selectedText();
         },
         [&](WindowView& v) {
           auto* e = static_cast<QLineEdit*>(v.widgetOf(c.feq));
+          clickBefore(e, c.at);
+          ASSERT_EQ(e->cursorPosition(), c.at) << e->text().toStdString();
           QTest::keyClicks(e, c.typed);
           after = e->text();
           refused = showsRefusal(*e);
-          QTest::mouseClick(v.widgetOf(kOkButton), Qt::LeftButton);
+          QTest::mouseClick(v.widgetOf(kOk), Qt::LeftButton);
         },
     };
     drive(steps, [&] {
       Window w(d, {{"LOC:Balance", rt::ui::bindValue(balance)},
                    {"LOC:Count", rt::ui::bindValue(count)}});
       w.display();
-      w.select(kOkButton);
+      w.select(kOk);
       while (w.accept())
-        if (w.accepted() == kOkButton) w.close();
+        if (w.accepted() == kOk) w.close();
     });
+    EXPECT_EQ(selectedByFirstClick, QString(c.shown)) << "the first click selects the value";
     EXPECT_EQ(after, QString(c.after)) << c.shown << " + " << c.typed;
     EXPECT_EQ(refused, c.refused) << c.shown << " + " << c.typed;
     // What was shown is what the window took when the entry was left.
     const rt::Value& taken = c.feq == kBalance ? balance : count;
-    EXPECT_EQ(rt::format(taken, c.feq == kBalance ? "@n-14.2" : "@n9"),
-              rt::format(*rt::deformat(after.toStdString(), c.feq == kBalance ? "@n-14.2" : "@n9"),
-                         c.feq == kBalance ? "@n-14.2" : "@n9"))
+    const char* picture = c.feq == kBalance ? "@n-14.2" : "@n9";
+    EXPECT_EQ(rt::format(taken, picture),
+              rt::format(*rt::deformat(after.toStdString(), picture), picture))
         << c.shown << " + " << c.typed;
   }
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "runtime/core/message_box.h"
 #include "runtime/gui/gui_test_support.h"
@@ -17,6 +18,7 @@
 #include "runtime/gui/qt_message_boxes.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/events.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/properties.h"
 
@@ -109,6 +111,67 @@ TEST(WindowPlacement, WindowsOpenOverTheirOpenerAndMessageBoxesOverTheirWindow) 
   EXPECT_LE(std::abs(units.x(static_cast<int>(listXpos.toInt())) - listAt.x()), units.x(1));
   EXPECT_LE(std::abs(units.y(static_cast<int>(listYpos.toInt())) - listAt.y()), units.y(1));
   EXPECT_GT(listAt.x() + listAt.y(), 0);
+}
+
+// A box that a window's procedure shows before the window first waits opens over the window it
+// opens over, not at the screen's corner; a box over a progress window, no taller than the box,
+// opens below it, so that the window's Cancel is not taken for the box's second button.
+TEST(WindowPlacement, BoxesOfAWindowNotShownYetAndOfAProgressWindowStayClearOfConfusion) {
+  testApp();
+  auto input = std::make_shared<QtInputSource>();
+  rt::setMessageBoxService(std::make_shared<QtMessageBoxes>(
+      [&](const Window& w) -> QWidget* { return input->viewOf(w); }));
+  std::vector<QRect> boxes, under;  // each box, and the window of its procedure as shown then
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(top); b && b->isVisible()) {
+        boxes.push_back(b->frameGeometry());
+        QRect shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (qobject_cast<WindowView*>(w) && w->isVisible() && w->windowTitle() != "Main")
+            shown = w->frameGeometry();
+        under.push_back(shown);
+        b->button(QMessageBox::Ok)->click();
+      }
+  });
+  answer.start(10);
+  QRect main;
+  int turn = 0;
+  input->setIdleHook([&](WindowView& v) {
+    if (v.windowTitle() != "Main") return false;
+    if (turn++ > 0) return false;
+    main = v.frameGeometry();
+    QTest::mouseClick(v.widgetOf(1), Qt::LeftButton);
+    return true;
+  });
+  rt::ui::setThreadInput(input);
+  EXPECT_NO_THROW({
+    Window outer(windowOf("Main", 300, 200));
+    while (outer.accept()) {
+      if (outer.accepted() != 1) continue;
+      {
+        Window transfer(windowOf("A/R Transfer Closed Invoices to History", 260, 160));
+        rt::message("Transfer Complete", "Finished", rt::Icon::Information);
+        transfer.close();
+      }
+      Window progress(windowOf("Sending Statements", 180, 30));
+      progress.setTimer(1);
+      while (progress.accept()) {
+        if (progress.event() != rt::ui::event::Timer) continue;
+        rt::message("The statement could not be sent.", "Email Error", rt::Icon::Exclamation);
+        progress.close();
+      }
+      outer.close();
+    }
+  });
+  rt::ui::setThreadInput(nullptr);
+  rt::setMessageBoxService(nullptr);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_LE(apart(boxes[0], main), 8) << "the transfer's box over the window it opened from";
+  ASSERT_TRUE(under[1].isValid()) << "the progress window is shown";
+  EXPECT_FALSE(boxes[1].intersects(under[1])) << "the box leaves the progress window in sight";
+  EXPECT_LE(std::abs(boxes[1].center().x() - under[1].center().x()), 8);
 }
 
 }  // namespace

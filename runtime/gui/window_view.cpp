@@ -1,6 +1,7 @@
 #include "runtime/gui/window_view.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -259,10 +260,12 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
                 });
               });
       connect(v->horizontalHeader(), &QHeaderView::sectionResized, this,
-              [this, feq](int section, int, int size) {
+              [this, feq, v](int section, int, int size) {
                 // A column the user widened keeps its width through later refreshes.
                 if (!refreshing_ && interactive())
                   window_.setProperty(feq, prop::ColumnWidth, units_.toDuX(size), section + 1);
+                if (!refreshing_ && (QApplication::mouseButtons() & Qt::LeftButton))
+                  if (auto* lv = qobject_cast<ListView*>(v)) lv->markUserSized(section);
               });
       break;
     }
@@ -380,8 +383,18 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   const int feq = feqOf(watched);
+  if (event->type() == QEvent::MouseButtonRelease && focusAfterRelease_) {
+    focusAfterRelease_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { showFocus(); }, Qt::QueuedConnection);
+  }
   if (event->type() == QEvent::FocusIn && feq) {
     showStatus(feq);
+    // A prompt's access key gives its control the focus: the model's focus follows, as after a
+    // click, so that the next refresh does not take it back.
+    if (!refreshing_ && static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason &&
+        window_.focus() != feq && window_.canFocus(feq))
+      push([feq](Window& w) { focusOn(w, feq); });
     return false;
   }
   if (event->type() == QEvent::FocusOut && feq && !refreshing_) {
@@ -708,8 +721,22 @@ void WindowView::fitCaptions() {
       continue;
     const int width = placedDu_[feq][2];
     if (width <= 0) continue;  // sized to its text already
-    fitCaption(*widget, units_.x(width), roomRightOf(widget->geometry(), shown, client_->width()));
+    fitCaption(*widget, units_.x(width), roomRightOf(widget->geometry(), shown, client_->width()),
+               frameEdgeOf(*c));
   }
+}
+
+int WindowView::frameEdgeOf(const rt::ui::Control& c) const {
+  // The nearest sheet, group, option or panel the control sits in (a tab's is its sheet).
+  for (const rt::ui::Control* p = window_.control(c.def().parent); p;
+       p = window_.control(p->def().parent)) {
+    const ControlType t = p->type();
+    if (t == ControlType::Sheet || t == ControlType::Group || t == ControlType::Option ||
+        t == ControlType::Panel)
+      if (QWidget* frame = widgetOf(p->feq())) return frame->geometry().right() + 1 - units_.x(2);
+    if (p->def().parent == 0 || p->def().parent == p->feq()) break;
+  }
+  return client_->width();
 }
 
 void WindowView::showStatus(int feq) {
@@ -724,6 +751,12 @@ void WindowView::showFocus() {
   // What the user did and the model has not taken yet may have moved Qt's focus (a click into an
   // entry, its caret where clicked): the model's focus is shown again once it took that.
   if (hasAction()) return;
+  // A button the user holds down would lose its click with the focus: the model's focus is shown
+  // once the button is let go.
+  if (QApplication::mouseButtons() != Qt::NoButton) {
+    focusAfterRelease_ = true;
+    return;
+  }
   const int f = window_.focus();
   const bool moved = f != shownFocus_;
   QWidget* w = widgetOf(f);

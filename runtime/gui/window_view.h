@@ -98,6 +98,9 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   void showStatus(int feq);
   // One-line captions shown whole: grown into the room beside them, else drawn narrower.
   void fitCaptions();
+  // The inner right edge of the frame (sheet, group, option, panel) a control sits in, else the
+  // window's: a caption never runs under it.
+  int frameEdgeOf(const rt::ui::Control& c) const;
   // Gives the control that has the window model's focus Qt's focus, when it can be shown.
   void showFocus();
   // Moves a control's widget where its position and size properties put it now.
@@ -133,6 +136,7 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   };
   std::deque<Deferred> deferred_;
   int shownFocus_ = 0;
+  bool focusAfterRelease_ = false;  // the model's focus waits for a mouse button let go
   bool refreshing_ = false;
   bool refreshQueued_ = false;
   bool placed_ = false;

@@ -238,6 +238,21 @@ TEST(WindowView, DisabledIconButtonsDrawTheirFaceGreyed) {
   }
 }
 
+// A sheet marked as a wizard shows the page of its chosen tab without the tab headers above it.
+TEST(WindowView, AWizardSheetShowsNoTabHeaders) {
+  testApp();
+  rt::ui::WindowDef d = sampleWindowDef();
+  for (bool wizard : {false, true}) {
+    d.controls[0].flags.wizard = wizard;  // the sheet
+    Window w(d);
+    WindowView view(w);
+    view.show();
+    view.refresh();
+    EXPECT_EQ(static_cast<SheetWidget*>(view.widgetOf(kSheet))->tabBar()->isVisible(), !wizard);
+    EXPECT_TRUE(view.widgetOf(kDate)->isVisible()) << "the chosen tab's page is shown";
+  }
+}
+
 // An entry takes no more characters than its string picture holds, so what the user sees is
 // what is accepted ("L0999" in a four-character code is not cut to "L099" on Tab).
 TEST(WindowView, EntriesStopTypingAtTheirStringPicturesWidth) {

@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kDefaultSendmail = "/usr/sbin/sendmail";
 
-// Messages being written into OUTBOX/: ".qev-eml-<pid>-XXXXXX" until they are complete.
+// Messages being written into OUTBOX/: ".qev-eml-<owner>-XXXXXX" until they are complete.
 constexpr const char* kTempPrefix = ".qev-eml-";
 
 bool envSet(const char* name) {

@@ -12,7 +12,7 @@ namespace rt::report {
 
 namespace {
 
-// Temporary files: ".qev-csv-<pid>-XXXXXX.part" beside the target.
+// Temporary files: ".qev-csv-<owner>-XXXXXX.part" beside the target.
 constexpr const char* kTempPrefix = ".qev-csv-";
 
 }  // namespace

@@ -42,7 +42,7 @@ RT_REPORT_API bool fileExists(const std::string& path);
 RT_REPORT_API FileHandle createExclusive(const std::string& path);
 
 // The file is written whole or not at all (rt::WholeFileWriter): the lines go to a temporary file
-// beside the target (".qev-csv-<pid>-XXXXXX.part"), which close() flushes to the disk and renames
+// beside the target (".qev-csv-<owner>-XXXXXX.part"), which close() flushes to the disk and renames
 // over the target, flushing the folder after. A file that is never closed, or whose lines could
 // not all be written, leaves the target as it was; the temporary file of a killed run is removed
 // by the next one. An existing target the user may not write is not replaced (create fails as for

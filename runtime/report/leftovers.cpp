@@ -42,7 +42,6 @@ int removeReservationsOfEndedProcesses(const std::filesystem::path& folder) {
   std::set<std::string> held;  // names reserved by running processes
   for (const OwnedEntry& mark : marks)
     if (!mark.ended) held.insert(mark.rest);
-  const long self = static_cast<long>(::getpid());
   int removed = 0;
   for (const OwnedEntry& mark : marks) {
     const std::filesystem::path reserved = folder / mark.rest;
@@ -53,7 +52,7 @@ int removeReservationsOfEndedProcesses(const std::filesystem::path& folder) {
           std::filesystem::remove(reserved, ignored))
         ++removed;
       std::filesystem::remove(mark.path, ignored);
-    } else if (mark.pid == self && !isEmptyFile(reserved)) {
+    } else if (mark.mine && !isEmptyFile(reserved)) {
       std::filesystem::remove(mark.path,
                               ignored);  // written or given up: the mark has done its work
     }

@@ -3,9 +3,10 @@
 // recognised by runtime/core/owned_files.h).
 //
 // A report's name is reserved by an empty file under that name (pdf_naming.h). Its owner is
-// recorded beside it, before the name is taken, in an empty mark ".qev-reserved-<pid>-<name>".
-// When the owner ends without writing the report, the next run in the folder removes the empty
-// file, so the name is free again.
+// recorded beside it, before the name is taken, in an empty mark ".qev-reserved-<owner>-<name>"
+// (the owner as owned_files.h names it: machine, pid and start time). When the owner ends without
+// writing the report, the next run on the same machine removes the empty file, so the name is free
+// again; the reservation of a run on another machine sharing the folder is never taken away.
 
 #include <filesystem>
 
@@ -14,7 +15,7 @@
 
 namespace rt::report {
 
-// Temporary PDF documents: ".qev-pdf-<pid>-XXXXXX.part" beside the final name.
+// Temporary PDF documents: ".qev-pdf-<owner>-XXXXXX.part" beside the final name.
 inline constexpr const char* kPdfTempPrefix = ".qev-pdf-";
 
 // Records this process as the owner of the name about to be reserved; false when the mark cannot

@@ -457,7 +457,7 @@ TEST_F(PageOutput, WhatAKilledRunLeavesIsRemovedByTheNextOne) {
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
-  const std::string mark = "-" + std::to_string(child) + "-";
+  const std::string mark = "." + std::to_string(child) + ".";  // the owner: machine.pid.start
   ASSERT_EQ(entries(temp).size(), 1u);
   EXPECT_NE(entries(temp)[0].find(mark), std::string::npos);
   ASSERT_EQ(entries(out).size(), 1u);  // no file under the final name, only the dead run's own

@@ -48,6 +48,7 @@ PreviewResult preview(PreviewRequest request) {
   result.result = answer.print ? 1 : 0;
   result.pdfOnExit = request.offersPdf && answer.createPdf;
   result.copies = answer.copies > 0 ? answer.copies : std::max(1, request.copies);
+  result.pageUnreadable = answer.pageUnreadable;
   return result;
 }
 

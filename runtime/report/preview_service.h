@@ -29,17 +29,19 @@ struct PreviewRequest {
 
 // What the user did in the previewer. Closing it without either is the default.
 struct PreviewAnswer {
-  bool print = false;      // asked to print the previewed pages
-  bool createPdf = false;  // pressed "Create PDF on Exit"
-  int copies = 0;          // copies chosen in the previewer; 0 keeps the report's
+  bool print = false;           // asked to print the previewed pages
+  bool createPdf = false;       // pressed "Create PDF on Exit"
+  int copies = 0;               // copies chosen in the previewer; 0 keeps the report's
+  bool pageUnreadable = false;  // a page could not be shown (the previewer said so in its place)
 };
 
 // What the report gets back: result 1 when printing was asked, else 0; the PDF flag only when the
-// button was offered; the copies to print.
+// button was offered; the copies to print; whether a page could not be shown.
 struct PreviewResult {
   int result = 0;
   bool pdfOnExit = false;
   int copies = 1;
+  bool pageUnreadable = false;
 };
 
 // Thread-safety: implementations must allow calls from any thread.

@@ -11,6 +11,8 @@
 #include "runtime/core/date_time.h"
 #include "runtime/report/band_layout.h"
 #include "runtime/report/layout_controls.h"
+#include "runtime/report/preview_service.h"
+#include "testing/other_machine.h"
 
 namespace rt::report {
 namespace {
@@ -171,6 +173,40 @@ TEST(Report, PageFilesLiveInTheRunFolderAndGoWithTheRun) {
   }
   for (const auto& f : files) EXPECT_FALSE(std::filesystem::exists(f)) << f;
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(files[0]).parent_path()));
+}
+
+// The pages stay readable while the previewer shows them, whatever another report run sharing the
+// temporary folder tidies meanwhile: here a run of a second machine (another pid namespace).
+TEST(Report, PagesShownInThePreviewerStayWhileAnotherMachineRunsAReport) {
+  ReportLayout layout = smallLayout();
+  layout.groups.clear();
+  Report r(layout);
+  printRows(r, 5);
+  r.finish();
+  qev_testing::OtherMachineRun other = qev_testing::OtherMachineRun::Failed;
+  int readable = 0;
+  setPreviewAnswer([&](const PreviewRequest& shown) {
+    other = qev_testing::runOnOtherMachine([&] {
+      Report theirs(layout);  // makes its page folder, tidying the temporary folder first
+      printRows(theirs, 1);
+      theirs.finish();
+      return theirs.pageQueue().size() == 1;
+    });
+    for (const std::string& page : shown.pages) try {
+        readable += readPageSize(page).width == 8500;
+      } catch (const std::exception&) {
+        // counted as unreadable
+      }
+    return PreviewAnswer{};
+  });
+  PreviewRequest request;
+  request.pages = r.pageQueue();
+  preview(request);
+  setPreviewAnswer(nullptr);
+  if (other == qev_testing::OtherMachineRun::Unavailable)
+    GTEST_SKIP() << "no pid namespace for a second machine (needs root)";
+  EXPECT_EQ(other, qev_testing::OtherMachineRun::Done);
+  EXPECT_EQ(readable, 2);
 }
 
 TEST(Report, ControlHandlesReachTheNamedControlWithoutASearch) {

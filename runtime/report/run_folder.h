@@ -1,7 +1,9 @@
 #pragma once
 // A private temporary folder for one report run's page files, removed with everything in it when
-// the run ends. Its name carries the process id, so the folders of killed runs are recognised and
-// removed when the next run makes its own.
+// the run ends. Its name carries its owner (runtime/core/owned_files.h), so the folders of killed
+// runs are recognised and removed when the next run on the same machine makes its own; while it
+// exists its owner also holds an flock on it, so no clean-up removes it while its pages are
+// shown, printed or written.
 
 #include <filesystem>
 
@@ -22,6 +24,7 @@ class RT_REPORT_API RunFolder {
 
  private:
   std::filesystem::path path_;
+  int lock_ = -1;  // the folder, opened and flocked while it exists
 };
 
 }  // namespace rt::report

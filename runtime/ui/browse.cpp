@@ -152,7 +152,9 @@ void BrowseClass::Fetch() {
         if (queue_->row(static_cast<std::size_t>(i)).viewPosition == pendingSelect_) sel = i + 1;
   }
   selected_ = sel;
-  place_ = queue_->empty() ? std::nullopt : source_->placeOf(queue_->row(0).viewPosition);
+  // With no row to show, the list knows where it stands: nothing before, nothing in all.
+  place_ = queue_->empty() ? std::optional<BrowsePlace>(BrowsePlace{})
+                           : source_->placeOf(queue_->row(0).viewPosition);
   show();
 }
 

@@ -69,6 +69,27 @@ class BrowseTest : public ::testing::Test {
   std::vector<std::string> positions;
 };
 
+// A list whose file holds no row for it counts none, so that a front end shows no scroll thumb
+// while the first row is being added; once the file has rows, the place is the file's.
+TEST(BrowsePlaceTest, AListWithoutRowsCountsNone) {
+  ListQueue queue(parseListFormat("27L(1)|M~Loc~@s4@"), {"INLO:LOCATION"});
+  MemorySource source;
+  source.addKey("INLO:PKLOCATION", {"INLO:LOCATION"}, true);
+  RecordingHost host;
+  BrowseClass list;
+  list.Init(6, host, queue, source);
+  list.AddSortOrder(nullptr, "INLO:PKLOCATION");
+  list.AddField("INLO:LOCATION", 1);
+  list.ResetSort(true);
+  ASSERT_TRUE(list.pagePlace().has_value());
+  EXPECT_EQ(list.pagePlace()->before, 0);
+  EXPECT_EQ(list.pagePlace()->total, 0);
+  source.add({{"INLO:LOCATION", "L01"}});
+  list.ResetSort(true);
+  ASSERT_TRUE(list.pagePlace().has_value());
+  EXPECT_EQ(list.pagePlace()->total, 1);
+}
+
 TEST_F(BrowseTest, PagesThroughTheFileAndKeepsPagesFull) {
   struct Step {
     std::function<void(BrowseClass&)> act;

@@ -51,6 +51,7 @@ struct ControlFlags {
   bool transparent = false;
   bool vscroll = false;
   bool hscroll = false;
+  bool wizard = false;  // WIZARD (sheet): its tabs' headers are not shown
 };
 
 struct WindowFont {
