@@ -2,8 +2,6 @@
 // page forward in check-number order, and a jump to a typed check number; each page is read
 // through the check-number key (no sort of the whole file). Run by hand on a Release build:
 //   build-release/bin/check_history_page_bench [checks]
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,13 +12,14 @@
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
 #include "runtime/ui/browse_view_source.h"
+#include "testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   const int checks = argc > 1 ? std::atoi(argv[1]) : 100000;
-  const auto root = fs::temp_directory_path() / ("check_page_bench_" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const qev_testing::TempFolder work("check_page_bench");
+  const fs::path& root = work.path();
   glo::DemoSize size;
   size.customers = 10;
   size.apChecks = 10;
@@ -65,6 +64,5 @@ int main(int argc, char** argv) {
               located.size());
   glo::PA05CHECKHIST.Access.Close();
   rt::Database::closeThreadConnection();
-  fs::remove_all(root);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "runtime/data/file_manager.h"
 #include "runtime/data/transaction.h"
 #include "runtime/data/view.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -61,14 +63,9 @@ double seconds(std::chrono::steady_clock::time_point from) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string folder;
-  bool temporary = argc < 2;
-  if (temporary) {
-    char pattern[] = "/tmp/qevbench_XXXXXX";
-    folder = mkdtemp(pattern);
-  } else {
-    folder = argv[1];
-  }
+  std::optional<qev_testing::TempFolder> own;
+  if (argc < 2) own.emplace("qevbench");
+  const std::string folder = own ? own->string() : argv[1];
   rt::Database::setFolder(folder);
   Access.Open();
   Access.Recreate();
@@ -166,6 +163,5 @@ int main(int argc, char** argv) {
 
   Access.Close();
   rt::Database::closeThreadConnection();
-  if (temporary) std::filesystem::remove_all(folder);
   return 0;
 }

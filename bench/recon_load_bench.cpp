@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "globaldata/ap_records.h"
@@ -19,6 +20,7 @@
 #include "quindle/reconcile/recon_loader.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -141,9 +143,9 @@ double plainCopy() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool own = argc < 2;
-  std::string folder = own ? std::filesystem::temp_directory_path() / "recon_load_bench" : argv[1];
-  if (own) std::filesystem::remove_all(folder);
+  std::optional<qev_testing::TempFolder> own;
+  if (argc < 2) own.emplace("recon_load_bench");
+  const std::string folder = own ? own->string() : argv[1];
   std::filesystem::create_directories(folder);
   rt::Database::setFolder(folder);
   seed();
@@ -168,6 +170,5 @@ int main(int argc, char** argv) {
   std::printf("plain SQL copy:      %ld rows in %.3f s\n", copied, copy);
   std::printf("ratio load / copy:   %.1f\n", load / copy);
   rt::Database::closeThreadConnection();
-  if (own) std::filesystem::remove_all(folder);
   return 0;
 }

@@ -45,6 +45,7 @@
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
 #include "testing/recording_message_boxes.h"
+#include "testing/temp_folder.h"
 #include "travune/layouts/deductions_register.h"
 #include "travune/layouts/detail_register.h"
 #include "travune/layouts/earnings_register.h"
@@ -452,9 +453,8 @@ int main(int argc, char** argv) {
     for (const Layout& l : kLayouts) layouts.push_back(&l);
   if (counts.empty()) counts = {4000, 20000};
 
-  const fs::path base =
-      fs::temp_directory_path() / ("register_bench_" + std::to_string(::getpid()));
-  fs::remove_all(base);
+  const qev_testing::TempFolder work("register_bench");
+  const fs::path& base = work.path();
   std::map<std::pair<const Layout*, int>, Row> rows;
   std::map<int, long> checksWritten;
   bool failed = false;
@@ -474,6 +474,11 @@ int main(int argc, char** argv) {
       const auto it = c.find("PA05CHECKHIST");
       return ChildFigures{since(start), it == c.end() ? 0 : static_cast<long>(it->second), true};
     });
+    if (!seeded.child.ok) {
+      std::printf("-- %d checks: the demo data could not be seeded\n", checks);
+      failed = true;
+      continue;
+    }
     written = seeded.child.pages;
     checksWritten[checks] = written;
     std::error_code ec;
@@ -504,7 +509,8 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(root);
   }
-  if (counts.size() > 1) {
+  // A run that failed measured nothing: no ratio is drawn from what is left.
+  if (counts.size() > 1 && !failed) {
     const int small = counts.front(), large = counts.back();
     std::printf("-- %d checks against %d: checks/s ratio (cost per check) and peak memory ratio\n",
                 large, small);
@@ -520,6 +526,5 @@ int main(int argc, char** argv) {
           static_cast<double>(b->second.peakAnonKiB) / a->second.peakAnonKiB);
     }
   }
-  fs::remove_all(base);
   return failed ? 1 : 0;
 }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -159,22 +160,30 @@ void runFloor(int pages, const fs::path& dir, const std::string& logo) {
 struct Figures {
   double seconds = 0;
   long peakKb = 0;
+  bool ok = false;  // the child ran its work to the end
 };
 
 Figures inChild(const std::function<void()>& work) {
+  std::fflush(stdout);
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
+  if (pid < 0) return {};
   if (pid == 0) {
-    work();
+    try {
+      work();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      std::_Exit(1);
+    }
     std::_Exit(0);
   }
   int status = 0;
   rusage usage{};
-  wait4(pid, &status, 0, &usage);
+  if (wait4(pid, &status, 0, &usage) != pid) return {};
   Figures f;
   f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   f.peakKb = usage.ru_maxrss;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "variant failed\n");
+  f.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return f;
 }
 
@@ -190,6 +199,11 @@ int main(int argc, char** argv) {
   for (int n : {pages / 10, pages}) {
     Figures floor = inChild([&] { runFloor(n, dir.path(), logo); });
     Figures engine = inChild([&] { runEngine(n, dir.path(), logo); });
+    if (!floor.ok || !engine.ok) {
+      // A variant that did not finish measured nothing: no figures, no ratio.
+      std::fprintf(stderr, "the %s variant failed at %d pages\n", floor.ok ? "engine" : "floor", n);
+      return 1;
+    }
     std::printf("%-8s %8d %10.2f %12.0f %14.1f\n", "floor", n, floor.seconds, n / floor.seconds,
                 floor.peakKb / 1024.0);
     std::printf("%-8s %8d %10.2f %12.0f %14.1f\n", "engine", n, engine.seconds, n / engine.seconds,

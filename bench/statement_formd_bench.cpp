@@ -1,9 +1,8 @@
 // Form D statements of 10,000 demo customers written to one PDF file: records per second and peak
 // resident memory. Run by hand on a Release build:
-//   build-rel/bin/statement_formd_bench [customers]
+//   build-release/bin/statement_formd_bench [customers]
 // The statement module is set up before PrintStatementD runs in PDF mode.
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "runtime/data/database.h"
 #include "runtime/report/cairo_fonts.h"
 #include "testing/recording_message_boxes.h"
+#include "testing/temp_folder.h"
 #include "zorpel/statements/engine/statement_module.h"
 #include "zorpel/statements/forms/statement_reports.h"
 
@@ -33,9 +33,8 @@ long peakRssKiB() {
 
 int main(int argc, char** argv) {
   const int customers = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const auto root =
-      std::filesystem::temp_directory_path() / ("formd_bench_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
+  const qev_testing::TempFolder work("formd_bench");
+  const std::filesystem::path& root = work.path();
 
   glo::DemoSize size;
   size.customers = customers;
@@ -88,6 +87,5 @@ int main(int argc, char** argv) {
               seconds, customersWritten / seconds, (customersWritten + items) / seconds);
   std::printf("PDF %s: %.1f MiB\n", pdfName.c_str(), pdfBytes / 1048576.0);
   std::printf("peak RSS %.1f MiB\n", peakRssKiB() / 1024.0);
-  std::filesystem::remove_all(root);
   return pdfBytes > 0 ? 0 : 1;
 }

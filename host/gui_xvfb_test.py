@@ -20,6 +20,9 @@ import time
 
 SKIPPED = 77
 TODAY = "2024-06-28"
+# How long a wait for what the program shows may last before the case fails: far beyond what a
+# loaded machine takes, so only a window that never comes fails a case.
+PATIENCE = 120
 
 class Failure(Exception):
     pass
@@ -74,26 +77,33 @@ class XServer:
                 self.proc.kill()
 
 
+def session_env(display):
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    # The sanitizer build's leak report at exit is not what these cases check.
+    env["ASAN_OPTIONS"] = "detect_leaks=0"
+    return env
+
+
 class Session:
     """One `qev gui` on its own data folder."""
 
-    def __init__(self, qev, display, work):
+    def __init__(self, qev, display, work, seeded):
         self.qev = qev
-        self.env = dict(os.environ, DISPLAY=display)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        # The sanitizer build's leak report at exit is not what these cases check.
-        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
+        self.env = session_env(display)
+        # A copy of the demo data seeded once for the run.
         self.data = os.path.join(work, "data")
-        subprocess.run([qev, "--today", TODAY, "seed", self.data], check=True, env=self.env,
-                       stdout=subprocess.DEVNULL, timeout=120)
+        shutil.copytree(seeded, self.data)
         self.log = open(os.path.join(work, "qev.log"), "w")
         self.proc = subprocess.Popen([qev, "--data", self.data, "--today", TODAY, "gui"], env=self.env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         # The pointer rests in a corner of the screen, over no window: the keyboard goes where
         # the program puts it, never where the pointer happens to be.
         self.xdo("mousemove", "1279", "1023")
-        self.main = self.wait_window("^QEV$")
+        # Nothing gives the first window the keyboard without a window manager: each case
+        # puts it there before typing into it.
+        self.main = self.wait_window("^QEV$", keyboard=False)
 
     def close(self):
         if self.proc.poll() is None:
@@ -116,25 +126,51 @@ class Session:
         out = self.xdo("search", "--onlyvisible", "--name", title, check=False)
         return [w for w in out.split() if w]
 
-    def wait_window(self, title, timeout=20):
+    def wait_window(self, title, timeout=PATIENCE, keyboard=True):
+        """The id of the shown window whose title matches; with `keyboard`, once it has the
+        keyboard too, as a person looks before typing (one that never takes it is returned when
+        the time is up, for the case to tell)."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             found = self.windows(title)
             if found:
-                time.sleep(0.4)  # let it take the keyboard, as a person looks before typing
+                while keyboard and time.time() < deadline and self.focused() not in found:
+                    self.check_running(title)
+                    time.sleep(0.05)
                 return found[-1]
-            if self.proc.poll() is not None:
-                raise Failure("qev ended (status %s) while waiting for %r" % (self.proc.returncode, title))
+            self.check_running(title)
             time.sleep(0.1)
         raise Failure("no window %r appeared; shown: %s" % (title, self.titles()))
 
-    def wait_gone(self, title, timeout=20):
+    def wait_gone(self, title, timeout=PATIENCE):
         deadline = time.time() + timeout
         while time.time() < deadline:
             if not self.windows(title):
                 return
+            self.check_running(title)
             time.sleep(0.1)
         raise Failure("window %r is still open; shown: %s" % (title, self.titles()))
+
+    def wait_passing(self, title, appear=5):
+        """Waits for a window the program shows only while it works (a progress window) to
+        have come and gone. One that shows too briefly to be seen, or not within `appear`
+        seconds, is taken as gone already."""
+        deadline = time.time() + appear
+        while not self.windows(title):
+            self.check_running(title)
+            if time.time() > deadline:
+                return
+            time.sleep(0.02)
+        self.wait_gone(title)
+
+    def check_running(self, title):
+        if self.proc.poll() is not None:
+            raise Failure("qev ended (status %s) while waiting for %r" % (self.proc.returncode, title))
+
+    def focused(self):
+        """The id of the window that has the keyboard ("1" for none: the keyboard follows the
+        pointer)."""
+        return self.xdo("getwindowfocus", "-f", check=False)
 
     def titles(self):
         names = []
@@ -202,10 +238,16 @@ class Session:
         with sqlite3.connect(os.path.join(self.data, "qevdata.sqlite")) as db:
             return db.execute(sql).fetchall()
 
+    def type_name(self, shown):
+        """Types a procedure's name into the main window's list. Its type-ahead starts over after
+        a pause between two keys, so the name goes in at once: a loaded machine could otherwise
+        stretch a typist's pause past it."""
+        self.xdo("type", "--delay", "0", shown)
+
     def run_from_main(self, shown):
         """Picks a procedure in the main window by typing its name, then Return."""
         self.xdo("windowfocus", "--sync", self.main)
-        self.type(shown)
+        self.type_name(shown)
         self.key("Return")
 
 
@@ -308,7 +350,7 @@ def case_ending_balance_tab(s):
     work = s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
     s.type("1010-00")
     s.key("Tab")
-    time.sleep(1)
+    s.wait_passing("^Retrieving Information - Please Be Patient")
     s.click_at(work, 600 / 641, 91 / 340)  # the ending balance (530,86 100x10 of 641x340)
     s.type("429241.13")
     s.key("Tab")
@@ -330,7 +372,7 @@ def case_windows_open_over_their_opener(s):
 
     for how in ("Return", "a click on Run"):
         s.xdo("windowfocus", "--sync", s.main)
-        s.type("Purge Old Reconciliation")
+        s.type_name("Purge Old Reconciliation")
         if how == "Return":
             s.key("Return")
         else:
@@ -465,7 +507,11 @@ def main():
         print("SKIPPED: cannot start an X server: %s" % problem)
         return SKIPPED
     failed = []
+    seeded = tempfile.mkdtemp(prefix="qev-xvfb-seed-")
     try:
+        # One demo company for the run; each case works on its own copy.
+        subprocess.run([qev, "--today", TODAY, "seed", os.path.join(seeded, "data")], check=True,
+                       env=session_env(server.display), stdout=subprocess.DEVNULL)
         for name, case in CASES:
             if chosen and name not in chosen:
                 continue
@@ -473,7 +519,7 @@ def main():
             session = None
             started = time.time()
             try:
-                session = Session(qev, server.display, work)
+                session = Session(qev, server.display, work, os.path.join(seeded, "data"))
                 case(session)
                 print("PASS %s (%.1fs)" % (name, time.time() - started))
             except (Failure, subprocess.SubprocessError, sqlite3.Error) as e:
@@ -491,6 +537,7 @@ def main():
                 shutil.rmtree(work, ignore_errors=True)
     finally:
         server.stop()
+        shutil.rmtree(seeded, ignore_errors=True)
     return 1 if failed else 0
 
 

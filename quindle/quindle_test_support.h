@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -55,8 +54,7 @@ inline rt::Decimal money(const char* text) {
 // Runs `procedure` under the script; "" when the script played through, else what stopped it.
 template <typename Procedure>
 std::string playScript(const std::string& script, Procedure&& procedure) {
-  return qev_testing::playScript(script, [&] { procedure(); },
-                                 {.waitTimeout = std::chrono::milliseconds(3000)});
+  return qev_testing::playScript(script, [&] { procedure(); });
 }
 
 class ReconFixture : public qev_testing::DataFolderTest {
@@ -420,8 +418,7 @@ class CheckFileWindows : public CheckFiles {
 
   // Runs `proc` under the script; "" when it played through, else the script's error.
   std::string play(const std::string& script, void (*proc)()) {
-    return qev_testing::playScript(script, [&] { proc(); },
-                                   {.waitTimeout = std::chrono::milliseconds(3000)});
+    return qev_testing::playScript(script, [&] { proc(); });
   }
 
   static std::string read(const std::filesystem::path& p) {

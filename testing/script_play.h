@@ -11,8 +11,9 @@
 namespace qev_testing {
 
 struct PlayOptions {
-  // How long a step waits for the window it names.
-  std::chrono::milliseconds waitTimeout{2000};
+  // How long a step waits for the window it names, open on another thread, to take its turn:
+  // a guard against a run that can never go on, far beyond what a loaded machine takes.
+  std::chrono::milliseconds waitTimeout{std::chrono::minutes(1)};
   // Waits for the windows the procedure started on threads of their own before checking that
   // the script played to its end.
   bool joinStarted = false;

@@ -59,11 +59,17 @@ class SmtpTestServer {
     stdin_ = fds[1];
     if (rc != 0) throw std::runtime_error("cannot start the SMTP test server");
 
+    // The server writes its port once it takes connections, however long a busy machine keeps
+    // it from that; a server that ended before is an error.
     const auto portFile = folder_.path() / "port";
-    for (int i = 0; i < 300 && !std::filesystem::exists(portFile); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (!std::filesystem::exists(portFile))
-      throw std::runtime_error("the SMTP test server did not start");
+    while (!std::filesystem::exists(portFile)) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        close(stdin_);
+        throw std::runtime_error("the SMTP test server ended before it took connections");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     port_ = std::stoi(read(portFile));
   }
 

@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -600,9 +599,7 @@ class EmailRunFixture : public StatementReportFixture {
   // Runs `procedure` under `script`; returns the script's failure ("" when it played through).
   template <typename Procedure>
   std::string run(Procedure procedure, const std::string& script) {
-    return qev_testing::playScript(
-        script, [&] { procedure(); },
-        {.waitTimeout = std::chrono::milliseconds(5000), .joinStarted = true});
+    return qev_testing::playScript(script, [&] { procedure(); }, {.joinStarted = true});
   }
 
   std::shared_ptr<rt::mail::RecordingMailClient> mail;

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "runtime/gui/gui_test_support.h"
+#include "testing/temp_folder.h"
 
 namespace rt::gui {
 namespace {
@@ -28,16 +29,20 @@ TEST(QtFileDialog, FilterPairsBecomeQtNameFilters) {
 // accepted there is the answer.
 TEST(QtFileDialog, AFolderRequestChoosesAFolder) {
   testing::testApp();
-  const std::filesystem::path start = std::filesystem::temp_directory_path() / "qev-folder-dialog";
-  std::filesystem::create_directories(start);
+  const qev_testing::TempFolder folder("qev-folder-dialog");
+  const std::filesystem::path& start = folder.path();
   QFileDialog::FileMode mode = QFileDialog::AnyFile;
-  QTimer::singleShot(50, [&] {
+  // Accepts the dialog once it is up, however long that takes.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible()) {
+        watch.stop();
         mode = d->fileMode();
         QMetaObject::invokeMethod(d, "accept");
       }
   });
+  watch.start(10);
   rt::ui::FileDialogRequest request;
   request.folder = start;
   request.folderOnly = true;
@@ -45,7 +50,6 @@ TEST(QtFileDialog, AFolderRequestChoosesAFolder) {
   EXPECT_EQ(mode, QFileDialog::Directory);
   ASSERT_TRUE(answer.chosen);
   EXPECT_EQ(answer.files.at(0), start);
-  std::filesystem::remove_all(start);
 }
 
 }  // namespace

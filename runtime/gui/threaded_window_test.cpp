@@ -9,8 +9,7 @@
 #include <QTest>
 #include <QWindow>
 #include <atomic>
-#include <chrono>
-#include <thread>
+#include <future>
 
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/qt_input_source.h"
@@ -41,6 +40,8 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
   WindowView* openerView = nullptr;
   WindowView* historyView = nullptr;
   bool inFront = false, belongs = false, sentWhileBusy = false;
+  std::promise<void> sent;  // the gestures made while the history's thread is busy
+  std::future<void> sentSoFar = sent.get_future();
 
   auto history = [&] {
     struct Done {
@@ -51,9 +52,9 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
     while (w.accept()) {
       if (w.accepted()) historyAccepted.push_back(w.accepted());
       if (w.accepted() == kIncludeZero && historyAccepted.size() == 1) {
-        // The thread is busy a while (reading its file, say) while the user goes on.
+        // The thread is busy (reading its file, say) while the user goes on.
         historyBusy = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        sentSoFar.wait();
         historyBusy = false;
       }
       if (w.accepted() == kPrint) w.close();
@@ -72,9 +73,12 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
         sentWhileBusy = true;
         QTest::keyClick(historyView->windowHandle(), Qt::Key_Space);
         QTest::mouseClick(historyView->widgetOf(kPrint), Qt::LeftButton);
+        sent.set_value();
         return true;
       }
-      if (!historyDone) return openerTurns < 100000;  // the person works in the history window
+      // The person works in the history window until it closes, however long its thread takes:
+      // the history's own driver gives up when what it sent never arrives.
+      if (!historyDone) return true;
       QTest::mouseClick(v.widgetOf(kCancel), Qt::LeftButton);
       return true;
     }
@@ -96,6 +100,8 @@ TEST(ThreadedWindow, TakesClicksAndKeysWhileItsModalOpenerStaysOpen) {
     while (opener.accept())
       if (opener.accepted() == kCancel) opener.close();
   });
+  // Had the opener ended first, the history still waits for the GUI thread; its driver ends it.
+  while (!historyDone) QCoreApplication::processEvents();
   rt::ui::setThreadInput(nullptr);
   EXPECT_NO_THROW(rt::ui::joinStartedProcedures());
   EXPECT_TRUE(inFront);

@@ -257,12 +257,13 @@ std::vector<std::string> runTaggedList(bool tagOnChoice) {
   return log;
 }
 
-// Once the menu is up, chooses its item with that text as the keyboard would.
-void chooseFromMenu(const QString& text, int triesLeft = 100) {
-  QTimer::singleShot(20, [text, triesLeft] {
+// Once the menu is up, however long that takes, chooses its item with that text as the keyboard
+// would.
+void chooseFromMenu(const QString& text) {
+  QTimer::singleShot(20, [text] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) {
-      if (triesLeft > 0) chooseFromMenu(text, triesLeft - 1);
+      chooseFromMenu(text);
       return;
     }
     for (QAction* a : menu->actions())

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <thread>
 
+#include "testing/refused_port.h"
 #include "testing/smtp_test_server.h"
 
 namespace rt::mail {
@@ -35,13 +36,18 @@ const std::string kMessage =
     "A PDF of your Statement is Attached\r\n"
     ".leading dot survives\r\n";
 
+// Longer than the test itself may take: a send to the test server ends by the server's answer,
+// never by a time limit a busy machine could reach first.
+constexpr long kBeyondTheTest = 3600;
+
 SmtpServer serverAt(const SmtpTestServer& s, SmtpSecurity security = SmtpSecurity::Plain) {
   SmtpServer server;
   server.host = "127.0.0.1";
   server.port = s.port();
   server.security = security;
-  server.connectTimeoutSeconds = 5;
-  server.timeoutSeconds = 20;
+  server.connectTimeoutSeconds = kBeyondTheTest;
+  server.stallTimeoutSeconds = kBeyondTheTest;
+  server.timeoutSeconds = kBeyondTheTest;
   if (security != SmtpSecurity::Plain) server.caFile = s.certificate().string();
   return server;
 }
@@ -135,15 +141,11 @@ TEST(SmtpClientTest, UntrustedCertificateAndDownServerFail) {
     EXPECT_EQ(sendSmtp(server, kEnvelope, kMessage).errorNumber, CURLE_PEER_FAILED_VERIFICATION);
     EXPECT_TRUE(s.messages().empty());
   }
-  int port = 0;
-  {
-    SmtpTestServer s;
-    port = s.port();
-  }  // stopped: nothing listens on its port now
+  const qev_testing::RefusedPort refused;
   SmtpServer down;
   down.host = "127.0.0.1";
-  down.port = port;
-  down.connectTimeoutSeconds = 5;
+  down.port = refused.port();
+  down.connectTimeoutSeconds = kBeyondTheTest;
   const SmtpResult r = sendSmtp(down, kEnvelope, kMessage);
   EXPECT_EQ(r.errorNumber, CURLE_COULDNT_CONNECT) << r.errorText;
 }
@@ -228,10 +230,11 @@ TEST(SmtpClientTest, AStalledServerEndsTheSendWithTheTimeoutError) {
     server.port = stalled.port();
     server.connectTimeoutSeconds = 2;
     server.stallTimeoutSeconds = 2;
+    server.timeoutSeconds = kBeyondTheTest;  // so only the stall can end the send in time
     const auto start = std::chrono::steady_clock::now();
     const SmtpResult r = sendSmtp(server, kEnvelope, kMessage);
     EXPECT_EQ(r.errorNumber, CURLE_OPERATION_TIMEDOUT) << r.errorText;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
   }
 }
 

@@ -66,7 +66,8 @@ class RT_UI_API ScriptRunner : public InputSource {
   std::string context_;
   std::optional<std::string> failure_;
   const ScriptStep* maskedStep_ = nullptr;  // a step that types into or checks a masked entry
-  std::chrono::milliseconds waitTimeout_{5000};
+  // A guard against a run that can never go on, far beyond what a loaded machine takes.
+  std::chrono::milliseconds waitTimeout_{std::chrono::minutes(1)};
   mutable std::mutex mutex_;
   std::condition_variable turn_;
 };

@@ -167,7 +167,6 @@ TEST(ScriptRun, AMaskedEntryShowsAsterisksToScriptsAndNeverItsText) {
   for (const Case& c : cases) {
     std::string password;
     auto runner = ScriptRunner::fromString(c.script);
-    runner->setWaitTimeout(std::chrono::milliseconds(2000));
     std::string error;
     {
       ScriptSession session(runner);

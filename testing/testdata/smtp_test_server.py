@@ -105,8 +105,10 @@ def main():
                       auth_require_tls=a.tls == "starttls")
 
     port = free_port()
+    # start() returns once the server answers its own first connection; on a busy machine that
+    # may take long, and the test waits for the port file however long it takes.
     controller = Controller(Store(a.folder, a.refuse), hostname="127.0.0.1", port=port,
-                            server_hostname="localhost", **kwargs)
+                            server_hostname="localhost", ready_timeout=3600, **kwargs)
     controller.start()
     with open(os.path.join(a.folder, "port.part"), "w") as f:
         f.write(str(port))

@@ -25,7 +25,7 @@ std::vector<PayLine> rows(int n, std::vector<int> zero = {}) {
   std::vector<PayLine> r;
   for (int i = 1; i <= n; ++i) {
     const bool z = std::find(zero.begin(), zero.end(), i) != zero.end();
-    char title[8];
+    char title[16];  // room for any int: an optimised build checks that nothing is cut
     std::snprintf(title, sizeof title, "T%02d", i);
     r.push_back(line(i, title, z ? "0" : "1.00", z ? "0" : "0.50"));
   }

@@ -51,8 +51,7 @@ class RegisterWindowTest : public testing::RegisterReportFixture {
 
   std::string run(const std::string& script) {
     return qev_testing::playScript("window \"Check Register Report\"\n" + script + "close\n",
-                                   [&] { CriteriaForCheckRegisterReportPAY(); },
-                                   {.waitTimeout = std::chrono::milliseconds(3000)});
+                                   [&] { CriteriaForCheckRegisterReportPAY(); });
   }
   static std::string statusAndType() { return "check ?MOD:ChkOut on\ncheck ?MOD:ChkComp on\n"; }
 

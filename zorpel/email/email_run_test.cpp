@@ -4,6 +4,7 @@
 // the system-mail path, and the history browse open on its own thread during a run.
 #include <gtest/gtest.h>
 
+#include "testing/refused_port.h"
 #include "testing/smtp_test_server.h"
 #include "zorpel/email/email_criteria_window.h"
 #include "zorpel/zorpel_test_support.h"
@@ -171,10 +172,9 @@ TEST_F(EmailRunTest, ChecksBeforeTheRunStopItWithNothingWritten) {
 }
 
 TEST_F(EmailRunTest, IncompleteSettingsAndADownServerKeepEveryPdf) {
-  int downPort = 0;
-  { downPort = SmtpTestServer().port(); }
+  const qev_testing::RefusedPort down;
   addSmtpRow("NOSERVER", "", 25);
-  addSmtpRow("DOWN", "127.0.0.1", downPort);
+  addSmtpRow("DOWN", "127.0.0.1", down.port());
   struct Case {
     const char* row;
     std::string message;
