@@ -36,9 +36,13 @@ class XServer:
     def start(self):
         read, write = os.pipe()
         try:
+            # -noreset: an X server resets when its last client leaves, and a client that
+            # connects meanwhile is refused. Each case's qev leaves, and every xdotool call is a
+            # client that comes and goes, so without it a qev starting at the wrong moment cannot
+            # open the display (it ends with status 2, or Qt aborts it).
             self.proc = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-dpi", "96",
-                 "-nolisten", "tcp"],
+                 "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         except OSError as e:
             os.close(read)
@@ -95,15 +99,29 @@ class Session:
         # A copy of the demo data seeded once for the run.
         self.data = os.path.join(work, "data")
         shutil.copytree(seeded, self.data)
-        self.log = open(os.path.join(work, "qev.log"), "w")
+        # What qev writes (stdout and stderr), shown when its case fails.
+        self.log_path = os.path.join(work, "qev.log")
+        self.log = open(self.log_path, "w")
         self.proc = subprocess.Popen([qev, "--data", self.data, "--today", TODAY, "gui"], env=self.env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
+        self.main = None
+
+    def start(self):
+        """Waits for the main window (kept apart from the constructor, so that a qev that never
+        shows it is still stopped and its output shown)."""
         # The pointer rests in a corner of the screen, over no window: the keyboard goes where
         # the program puts it, never where the pointer happens to be.
         self.xdo("mousemove", "1279", "1023")
         # Nothing gives the first window the keyboard without a window manager: each case
         # puts it there before typing into it.
         self.main = self.wait_window("^QEV$", keyboard=False)
+
+    def output(self):
+        """The last of what qev wrote."""
+        if not self.log.closed:
+            self.log.flush()
+        with open(self.log_path, errors="replace") as log:
+            return log.read()[-3000:]
 
     def close(self):
         if self.proc.poll() is None:
@@ -520,17 +538,17 @@ def main():
             started = time.time()
             try:
                 session = Session(qev, server.display, work, os.path.join(seeded, "data"))
+                session.start()
                 case(session)
                 print("PASS %s (%.1fs)" % (name, time.time() - started))
             except (Failure, subprocess.SubprocessError, sqlite3.Error) as e:
                 print("FAIL %s: %s" % (name, e))
                 failed.append(name)
                 if session:
-                    session.log.flush()
-                    with open(os.path.join(work, "qev.log")) as log:
-                        tail = log.read()[-3000:]
-                    if tail:
-                        print("  qev said:\n" + tail)
+                    # Stopped first, so that all it wrote (an abort's last words too) is in.
+                    session.close()
+                    tail = session.output()
+                    print("  qev said:\n" + tail if tail else "  qev said nothing")
             finally:
                 if session:
                     session.close()
