@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/recon_bench_seed.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
@@ -24,81 +25,12 @@
 
 namespace {
 
-constexpr const char* kAccount = "1010-00";
-constexpr rt::Date kPeriodEnd = 80000;
-constexpr int kLedger = 60000, kPayables = 30000, kPayroll = 10000;
+using recon_bench::kAccount;
+using recon_bench::kPeriodEnd;
+constexpr long kItems = 100000;
 
 double seconds(std::chrono::steady_clock::time_point from) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-void seed() {
-  rt::Transaction t;
-  auto& bank = glo::CHECKRECBANK;
-  bank.Access.Open();
-  bank.clear();
-  bank.ACCOUNT = kAccount;
-  bank.USEGL = "1";
-  bank.USEAP = "1";
-  bank.USEPAY = "1";
-  bank.Access.Insert();
-  auto& gl = glo::GL01;
-  gl.Access.Open();
-  for (int i = 1; i <= kLedger; ++i) {
-    gl.clear();
-    gl.SYSID = static_cast<uint32_t>(i);
-    gl.ACCOUNT = kAccount;
-    gl.SOURCE = "CR";
-    gl.DATE = kPeriodEnd - (i % 300);
-    gl.POSTMONTH = static_cast<uint16_t>(1 + i % 12);
-    gl.AMOUNT = rt::Decimal::fromUnits(1000 + i % 90000, 2);
-    gl.DESCRIPTION = "Deposit " + std::to_string(i);
-    gl.BATCH = "CR0101";
-    gl.Access.Insert();
-  }
-  auto& ven = glo::AP02VENDOR;
-  ven.Access.Open();
-  for (int v = 1; v <= 500; ++v) {
-    ven.clear();
-    ven.VendCode = "V" + std::to_string(v);
-    ven.VendName = "Vendor number " + std::to_string(v);
-    ven.Access.Insert();
-  }
-  auto& ap = glo::AP06CHECKHISTORY;
-  ap.Access.Open();
-  for (int i = 1; i <= kPayables; ++i) {
-    ap.clear();
-    ap.VendCode = "V" + std::to_string(1 + i % 500);
-    ap.BankAccount = kAccount;
-    ap.CheckNo = static_cast<uint32_t>(100000 + i);
-    ap.CheckType = "C";
-    ap.CheckDate = kPeriodEnd - (i % 200);
-    ap.NetAmount = rt::Decimal::fromUnits(5000 + i % 70000, 2);
-    ap.Access.Insert();
-  }
-  auto& emp = glo::PA02EMPLOYEE;
-  emp.Access.Open();
-  for (int e = 1; e <= 200; ++e) {
-    emp.clear();
-    emp.EmpAID = e;
-    emp.EmpID = "E" + std::to_string(e);
-    emp.LastName = "Last" + std::to_string(e);
-    emp.FirstName = "First";
-    emp.Access.Insert();
-  }
-  auto& pa = glo::PA05CHECKHIST;
-  pa.Access.Open();
-  for (int i = 1; i <= kPayroll; ++i) {
-    pa.clear();
-    pa.EmpID = "E" + std::to_string(1 + i % 200);
-    pa.CashAccount = kAccount;
-    pa.CheckNo = static_cast<uint32_t>(500000 + i);
-    pa.CheckIssueDate = kPeriodEnd - (i % 100);
-    pa.CheckStatus = "O";
-    pa.NetAmount = rt::Decimal::fromUnits(90000 + i % 50000, 2);
-    pa.Access.Insert();
-  }
-  t.commit();
 }
 
 // The same rows copied by SQL alone: the ledger rows and the checks with their payee names.
@@ -148,7 +80,10 @@ int main(int argc, char** argv) {
   const std::string folder = own ? own->string() : argv[1];
   std::filesystem::create_directories(folder);
   rt::Database::setFolder(folder);
-  seed();
+  if (!recon_bench::seed(kItems)) {
+    std::fprintf(stderr, "recon_load_bench: the data could not be written\n");
+    return 1;
+  }
   glo::CHECKREC1.Access.Open();
 
   const quindle::LoadRequest request{kAccount, kPeriodEnd, false, "1", "1", "1"};

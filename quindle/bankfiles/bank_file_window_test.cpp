@@ -5,7 +5,6 @@
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
 #include "quindle/quindle_test_support.h"
-#include "quindle/register/register_window_def.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/ui/window.h"
@@ -18,12 +17,11 @@ void CriteriaForBankCSVFile();
 
 namespace {
 
-// The bank file windows and the combined register show the page of their one tab without its
-// header; Tab in the CSV window goes down the screen: the account, the routing source below it,
-// then the dates.
+// The bank file windows show the page of their one tab without its header; Tab in the CSV window
+// goes down the screen: the account, the routing source below it, then the dates.
 TEST(BankFileWindowDefs, OneTabSheetsShowNoHeaderAndTheCsvWindowTabsDownTheScreen) {
-  for (const rt::ui::WindowDef& d : {bankwin::bankTextFileWindowDef(),
-                                     bankwin::bankCsvFileWindowDef(), regwin::registerWindowDef()})
+  for (const rt::ui::WindowDef& d :
+       {bankwin::bankTextFileWindowDef(), bankwin::bankCsvFileWindowDef()})
     for (const rt::ui::ControlDef& c : d.controls)
       if (c.type == rt::ui::ControlType::Sheet) {
         EXPECT_TRUE(c.flags.wizard) << d.title;

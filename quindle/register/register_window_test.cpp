@@ -5,6 +5,7 @@
 
 #include "quindle/quindle_test_support.h"
 #include "quindle/register/register_report.h"
+#include "quindle/register/register_window_def.h"
 #include "runtime/core/ini_file.h"
 
 namespace quindle {
@@ -43,6 +44,14 @@ class RegisterWindow : public testing::CheckFileWindows {
     return found;
   }
 };
+
+// The criteria show the page of their one tab without its header.
+TEST(RegisterWindowDef, ItsOneTabSheetShowsNoHeader) {
+  for (const rt::ui::ControlDef& c : regwin::registerWindowDef().controls)
+    if (c.type == rt::ui::ControlType::Sheet) {
+      EXPECT_TRUE(c.flags.wizard);
+    }
+}
 
 TEST_F(RegisterWindow, RefusesBadRangesAndAMissingBank) {
   EXPECT_EQ(
