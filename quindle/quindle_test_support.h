@@ -63,6 +63,20 @@ class ReconFixture : public qev_testing::DataFolderTest {
   static constexpr const char* kOffset = "6500-00";
   static constexpr rt::Date kPeriodEnd = 80000;
 
+  // The reconciliation windows' folders, company, user rights and today (three days after the
+  // period's end) set up on this data folder.
+  void openWindowsOnThisFolder() {
+    std::filesystem::create_directories(std::filesystem::path(folder_) / "REPORTS" / "CR");
+    std::filesystem::create_directories(std::filesystem::path(folder_) / "PROGRAM");
+    rt::Paths::setDataFolder(folder_);
+    rt::Paths::setSettingsFolder(folder_);
+    rt::Paths::setCurrentFolder(std::filesystem::path(folder_) / "PROGRAM");
+    glo::GLO_DATADRV.set(folder_);
+    glo::GLO_CURRENTCODE.set("01");
+    glo::GLO_LIMITCRPAYACCT.set("N");
+    rt::setFixedNow(kPeriodEnd + 3);
+  }
+
   void addBank(const char* account, const char* useGl, const char* useAp, const char* usePay,
                const char* beginning = "1000.00") {
     auto& f = glo::CHECKRECBANK;

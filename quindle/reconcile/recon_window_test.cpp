@@ -38,15 +38,7 @@ class ReconWindowTest : public testing::ReconFixture {
  protected:
   void SetUp() override {
     ReconFixture::SetUp();
-    std::filesystem::create_directories(std::filesystem::path(folder_) / "REPORTS" / "CR");
-    std::filesystem::create_directories(std::filesystem::path(folder_) / "PROGRAM");
-    rt::Paths::setDataFolder(folder_);
-    rt::Paths::setSettingsFolder(folder_);
-    rt::Paths::setCurrentFolder(std::filesystem::path(folder_) / "PROGRAM");
-    glo::GLO_DATADRV.set(folder_);
-    glo::GLO_CURRENTCODE.set("01");
-    glo::GLO_LIMITCRPAYACCT.set("N");
-    rt::setFixedNow(kPeriodEnd + 3);
+    openWindowsOnThisFolder();
     reconModule().assign(ReconModule{});
   }
   void TearDown() override {
