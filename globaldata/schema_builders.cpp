@@ -19,9 +19,6 @@ rt::FieldDef field(std::string name, rt::FieldType type, int size = 0, int place
 rt::FieldDef str(std::string name, int size) {
   return field(std::move(name), rt::FieldType::String, size);
 }
-rt::FieldDef cstr(std::string name, int size) {
-  return field(std::move(name), rt::FieldType::CString, size);
-}
 rt::FieldDef memo(std::string name, int size) {
   return field(std::move(name), rt::FieldType::Memo, size);
 }
@@ -39,9 +36,6 @@ rt::FieldDef time(std::string name) {
 }
 rt::FieldDef byte(std::string name) {
   return field(std::move(name), rt::FieldType::Byte, 1);
-}
-rt::FieldDef shrt(std::string name) {
-  return field(std::move(name), rt::FieldType::Short, 2);
 }
 rt::FieldDef ushrt(std::string name) {
   return field(std::move(name), rt::FieldType::UShort, 2);

@@ -11,7 +11,6 @@
 namespace glo::dict {
 
 rt::FieldDef str(std::string name, int size);
-rt::FieldDef cstr(std::string name, int size);
 rt::FieldDef memo(std::string name, int size);
 rt::FieldDef dec(std::string name, int digits, int places = 2);
 // A signed amount of 7 packed bytes: 13 digits, 2 places.
@@ -19,7 +18,6 @@ rt::FieldDef money(std::string name);
 rt::FieldDef date(std::string name);
 rt::FieldDef time(std::string name);
 rt::FieldDef byte(std::string name);
-rt::FieldDef shrt(std::string name);
 rt::FieldDef ushrt(std::string name);
 rt::FieldDef lng(std::string name);
 rt::FieldDef ulng(std::string name);

@@ -111,9 +111,6 @@ void Statement::bind(int i, std::string_view t) {
   const char* p = t.data() ? t.data() : "";
   check(db_, sqlite3_bind_text(stmt_, i, p, static_cast<int>(t.size()), SQLITE_TRANSIENT), "bind");
 }
-void Statement::bindNull(int i) {
-  check(db_, sqlite3_bind_null(stmt_, i), "bind");
-}
 
 bool Statement::step() {
   int rc = sqlite3_step(stmt_);
@@ -300,11 +297,6 @@ void Database::dropTable(const DataFile& file) {
   }
   sqlite3_finalize(st);
   c.ensured.erase(file.id());
-}
-
-void Database::recreateTable(const DataFile& file) {
-  dropTable(file);
-  ensureTable(file);
 }
 
 void Database::endOpenReads() {

@@ -58,7 +58,6 @@ class RT_DATA_API Statement {
   void bind(int index, int64_t v);
   void bind(int index, double v);
   void bind(int index, std::string_view text);
-  void bindNull(int index);
   bool step();  // true: a row is there; false: done; throws SqlError on failure
   // A statement left positioned between steps (a key scan or a view) keeps a read transaction
   // open. Marked live, it is reset by the thread before any write (see endOpenReads), so that
@@ -94,8 +93,6 @@ class RT_DATA_API Database {
   static Statement& cached(const std::string& sql);
   // Creates the file's table and indexes on this connection's database when missing.
   static void ensureTable(const DataFile& file);
-  // Drops and recreates the table: a work file starts empty and its numbering at 1.
-  static void recreateTable(const DataFile& file);
   static void dropTable(const DataFile& file);
   static void exec(const std::string& sql);
   // Resets this thread's live statements (ending their read transaction) before a write.

@@ -82,12 +82,6 @@ std::string propertyKey(int code) {
   return "#" + std::to_string(code);
 }
 
-int propertyCode(std::string_view name) {
-  for (const auto& c : kCodes)
-    if (c.name == name) return c.code;
-  return 0;
-}
-
 rt::Value PropertySet::get(std::string_view name, int index) const {
   auto it = values_.find(std::make_pair(std::string(name), index));
   return it == values_.end() ? rt::Value() : it->second;

@@ -129,8 +129,6 @@ inline constexpr std::string_view StyleCharSet = "StyleCharSet";      // 32025
 std::optional<std::string_view> propertyName(int code);
 // The name to store a code under: propertyName or "#<code>".
 std::string propertyKey(int code);
-// The numeric code of a name, or 0.
-int propertyCode(std::string_view name);
 
 // Stored properties of one control or window.
 class RT_UI_API PropertySet {
