@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/data/database_connection.h"
 #include "runtime/data/row_io.h"
 
 namespace rt {
@@ -54,9 +53,7 @@ DataResult BulkInsert::write(int rows) {
     for (int r = first; r < first + count; ++r)
       next +=
           io.bindSlots(st, &rows_[static_cast<size_t>(r) * static_cast<size_t>(columns_)], next);
-    st.step();
-    file.buffer().position = sqlite3_last_insert_rowid(Database::connection());
-    if (ThreadConnection* c = ThreadConnection::existing()) ++c->writeCount;
+    file_.stepInsert(st);
   } catch (const SqlError& e) {
     held_ = 0;
     return file_.writeFailed(e, false, true);

@@ -308,6 +308,12 @@ DataResult FileManager::Previous() {
 
 // ---- writes ----
 
+void FileManager::stepInsert(Statement& st) const {
+  st.step();
+  file_.buffer().position = sqlite3_last_insert_rowid(Database::connection());
+  noteWrite();
+}
+
 DataResult FileManager::TryInsert() {
   RowIo& io = RowIo::of(file_);
   try {
@@ -325,10 +331,8 @@ DataResult FileManager::TryInsert() {
     Statement& st = Database::cached(io.insertSql());
     StatementReset guard(st);
     io.bindRow(st);
-    st.step();
-    file_.buffer().position = sqlite3_last_insert_rowid(Database::connection());
+    stepInsert(st);
     if (own) own->commit();
-    noteWrite();
   } catch (const SqlError& e) {
     return writeFailed(e, true, true);
   }

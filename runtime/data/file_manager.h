@@ -105,6 +105,9 @@ class RT_DATA_API FileManager {
   // duplicate key) when `rowWrite` says the statement wrote this file's row and broke a
   // constraint, otherwise 90 with the driver's message.
   DataResult writeFailed(const SqlError& e, bool quiet, bool rowWrite = false) const;
+  // Steps `st`, an INSERT of new records of this file, bound by the caller: the buffer's record
+  // position becomes the last row written and the thread's key scans re-seek. Throws SqlError.
+  void stepInsert(Statement& st) const;
   struct ThreadState;
   ThreadState& state() const;
 

@@ -1,19 +1,19 @@
 #pragma once
-// The mail-client service: what the libraries call to hand a message to the user's mail program.
+// The mail-client service: how the libraries hand a message to the user's mail program (the
+// MailClient interface) and the process-wide service they reach it by (mailClient()).
 // Two operations:
 //   compose  the message opens in the desktop mail program's compose window so the user reviews
 //            and sends it (the mail launchers);
 //   send     the message goes out without a compose window, through the system's mail submission
 //            program (the statement e-mail run's system-mail path).
-// The front end installs the real service (DesktopMailClient); tests install a recording one.
+// Unless a service is installed, every mailClient() call gets the real one (DesktopMailClient) on
+// the settings of the data folder in use at that moment; tests install a recording one.
 //
 // Thread-safety: the installed service is swapped and read under a mutex; services themselves
 // are called from any thread (see each class).
 
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "runtime/mail/mail_export.h"
 #include "runtime/mail/mail_message.h"
