@@ -4,7 +4,7 @@
 #include "common/window/list_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/accounts/bank_account_flags.h"
+#include "quindle/bank_account_flags.h"
 #include "quindle/bank_procedures.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/window_controls.h"

@@ -2,6 +2,7 @@
 
 #include "globaldata/ap_records.h"
 #include "globaldata/pa_records.h"
+#include "quindle/payables_payee.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {
@@ -18,21 +19,6 @@ bool includesPayables(RecordsToWrite what) {
 }
 bool includesPayroll(RecordsToWrite what) {
   return what != RecordsToWrite::ApOnly;
-}
-
-std::string payablesPayee(char checkType, int32_t checkAid, std::string_view vendCode) {
-  if (checkType == 'N' || checkType == 'D') {
-    auto& header = glo::AP06NONAPCHECKHEADER;
-    header.clear();
-    header.CheckAID = checkAid;
-    if (header.Access.TryFetch("FKCHECKAID") != 0) return "";
-    return header.PayeeName.str();
-  }
-  auto& vendor = glo::AP02VENDOR;
-  vendor.clear();
-  vendor.VendCode = vendCode;
-  if (vendor.Access.TryFetch("UKVENDCODE") != 0) return "";
-  return vendor.VendName.str();
 }
 
 std::string payrollFirstPayee(std::string_view firstName, std::string_view middleName) {

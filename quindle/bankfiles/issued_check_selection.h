@@ -45,10 +45,6 @@ struct IssuedCheckCriteria {
 IssuedChecks selectIssuedChecks(const IssuedCheckCriteria& criteria,
                                 const std::function<void()>& taken = {});
 
-// The payee name of a payables check: a check not drawn for a vendor (type "N" or "D") names its
-// payee in its AP06NONAPCHECKHEADER row, any other check the vendor; blank when neither is found.
-std::string payablesPayee(char checkType, int32_t checkAid, std::string_view vendCode);
-
 // "First Middle" as a payroll check's first payee line: the first name without trailing blanks,
 // one blank and the middle name, cut to 30 characters.
 std::string payrollFirstPayee(std::string_view firstName, std::string_view middleName);

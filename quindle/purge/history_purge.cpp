@@ -3,7 +3,7 @@
 #include <map>
 
 #include "globaldata/checkrec_records.h"
-#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/payroll_restriction.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/transaction.h"
 

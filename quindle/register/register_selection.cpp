@@ -5,7 +5,7 @@
 
 #include "globaldata/ap_records.h"
 #include "globaldata/pa_records.h"
-#include "quindle/bankfiles/issued_check_selection.h"
+#include "quindle/payables_payee.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {

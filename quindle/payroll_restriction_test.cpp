@@ -1,6 +1,6 @@
 // The payroll restriction: the one decision for every user and account (the windows refusing are
 // tested with each window and in bankreports/payroll_refusal_test.cpp).
-#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/payroll_restriction.h"
 
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"

@@ -1,8 +1,8 @@
-#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/payroll_restriction.h"
 
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
-#include "quindle/accounts/bank_account_flags.h"
+#include "quindle/bank_account_flags.h"
 #include "runtime/ui/window.h"
 
 namespace quindle {

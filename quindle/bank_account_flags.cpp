@@ -1,4 +1,4 @@
-#include "quindle/accounts/bank_account_flags.h"
+#include "quindle/bank_account_flags.h"
 
 #include <string>
 
