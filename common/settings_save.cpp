@@ -4,12 +4,12 @@
 #include <system_error>
 
 #include "runtime/core/message_box.h"
+#include "runtime/core/shared_folder.h"
 
 namespace cmn {
 
 bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes) {
-  std::error_code folderError;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), folderError);
+  const std::error_code folderError = rt::makeFolders(file.parent_path());
   rt::IniFile ini(file);
   if (ini.put(changes)) return true;
   std::string why = ini.putError().empty() ? "an entry could not be written" : ini.putError();

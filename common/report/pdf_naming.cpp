@@ -55,8 +55,7 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
     if (::lstat(name.c_str(), &st) == 0) continue;
     if (errno == ENOENT && !madeFolder) {
       madeFolder = true;
-      std::error_code ec;
-      std::filesystem::create_directories(name.parent_path(), ec);
+      (void)rt::makeFolders(name.parent_path());
     }
     // The owner is recorded before the name is taken, so a run killed in between leaves nothing
     // the next run could not recognise.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "runtime/core/core_export.h"
 
@@ -30,8 +31,12 @@ RT_CORE_API int shareNewFile(int fd, const std::filesystem::path& folder, mode_t
 // Why this user may not make or remove files in `folder` ("Permission denied"); empty when it may.
 RT_CORE_API std::string folderWriteProblem(const std::filesystem::path& folder);
 
-// Creates `folder` and the folders above it that are missing. Throws std::runtime_error naming the
-// folder and the reason ("the folder /d/SETTINGS cannot be created: Permission denied").
+// Creates `folder` and the folders above it that are missing. A folder made in a group-writable
+// folder is group-writable too, with that folder's group, so that the next user of the group can
+// make files in it. 0, or the error of the first folder that could not be made.
+RT_CORE_API std::error_code makeFolders(const std::filesystem::path& folder);
+// The same; throws std::runtime_error naming the folder and the reason ("the folder /d/SETTINGS
+// cannot be created: Permission denied").
 RT_CORE_API void createFolders(const std::filesystem::path& folder);
 
 }  // namespace rt
