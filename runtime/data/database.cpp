@@ -24,10 +24,9 @@ std::atomic<int> folderGeneration{1};
 
 thread_local std::unique_ptr<ThreadConnection> threadConnection;
 
-// The text of a failure with SQLite's message, as the user reads it. A database locked by another
-// writer for longer than the wait is the one failure every user meets in a shared folder: it
-// says what happened in the office's words. Nothing was written: the statement that waited did
-// not run, and a transaction that could not begin or go on rolls back.
+// The text of a failure with SQLite's message, as the user reads it. A database another job keeps
+// locked past the wait is told in the user's words: nothing was written, as the statement that
+// waited did not run and a transaction that cannot begin or go on rolls back.
 std::string failureText(int rc, const std::string& message) {
   std::string text = message;
   if ((rc & 0xff) == SQLITE_BUSY)
