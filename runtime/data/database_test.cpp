@@ -38,6 +38,16 @@ TEST_F(DatabaseTest, EveryConnectionCommitsToTheDiskBeforeItReturns) {
   EXPECT_EQ(pragma("synchronous"), "2");
 }
 
+// A run by `user` that writes to the data in `dir`: "ok", or why it could not.
+std::string writeAs(uid_t user, const std::filesystem::path& dir) {
+  return qev_testing::asUser(user, [&] {
+    Database::setFolder(dir.string());
+    Database::exec("CREATE TABLE IF NOT EXISTS runs (n INTEGER); INSERT INTO runs VALUES (1)");
+    Database::closeThreadConnection();
+    return std::string("ok");
+  });
+}
+
 // Shared data folders, used by several OS users (their runs are child processes as those users).
 class SharedDataFolderTest : public qev_testing::DataFolderTest {
  protected:
@@ -56,17 +66,13 @@ class SharedDataFolderTest : public qev_testing::DataFolderTest {
     EXPECT_EQ(::chmod(dir.c_str(), mode), 0);
     return dir;
   }
+  // A shared folder whose data the owner made, and the data file there.
+  std::filesystem::path ownersData(const std::string& name) {
+    const std::filesystem::path dir = sharedFolder(name);
+    EXPECT_EQ(writeAs(qev_testing::kOwnerUser, dir), "ok");
+    return dir / Database::kFileName;
+  }
 };
-
-// A run by `user` that writes to the data in `dir`: "ok", or why it could not.
-std::string writeAs(uid_t user, const std::filesystem::path& dir) {
-  return qev_testing::asUser(user, [&] {
-    Database::setFolder(dir.string());
-    Database::exec("CREATE TABLE IF NOT EXISTS runs (n INTEGER); INSERT INTO runs VALUES (1)");
-    Database::closeThreadConnection();
-    return std::string("ok");
-  });
-}
 
 bool exists(const std::filesystem::path& file) {
   struct stat st {};
@@ -98,9 +104,8 @@ TEST_F(SharedDataFolderTest, ARefusedRunLeavesNothingThatLocksTheNextOneOut) {
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::filesystem::path dir = sharedFolder("data" + std::to_string(++n));
-    const std::filesystem::path data = dir / Database::kFileName;
-    ASSERT_EQ(writeAs(kOwnerUser, dir), "ok");
+    const std::filesystem::path data = ownersData("data" + std::to_string(++n));
+    const std::filesystem::path dir = data.parent_path();
     ASSERT_EQ(::chmod(data.c_str(), c.dataMode), 0);
     EXPECT_EQ(writeAs(c.runs, dir),
               "open " + data.string() +
@@ -132,9 +137,8 @@ TEST_F(SharedDataFolderTest, SqliteFilesLeftBesideTheDataAreMendedOrNamed) {
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::filesystem::path dir = sharedFolder("left" + std::to_string(++n));
-    const std::string data = (dir / Database::kFileName).string();
-    ASSERT_EQ(writeAs(kOwnerUser, dir), "ok");
+    const std::string data = ownersData("left" + std::to_string(++n)).string();
+    const std::filesystem::path dir = std::filesystem::path(data).parent_path();
     ASSERT_EQ(::chmod(data.c_str(), 0644), 0);
     for (const char* suffix : {"-wal", "-shm"}) {
       const std::string file = data + suffix;
