@@ -10,6 +10,7 @@
 #include "host/library_loader.h"
 #include "host/procedure_run.h"
 #include "host/session.h"
+#include "runtime/core/shared_folder.h"
 
 namespace host {
 
@@ -28,7 +29,7 @@ void prepareDemoFolder(const fs::path& folder) {
           folder.string() + " exists and was not made by the demo; give the demo another folder");
     fs::remove_all(folder);
   }
-  fs::create_directories(folder);
+  rt::createFolders(folder);
   std::ofstream(folder / kDemoMarker)
       << "Made by qev demo; the next demo run replaces this folder.\n";
 }

@@ -8,6 +8,7 @@
 #include "globaldata/user_sign_in.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/shared_folder.h"
 #include "runtime/data/database.h"
 #include "runtime/report/cairo_fonts.h"
 
@@ -24,8 +25,11 @@ void applySession(const HostOptions& options) {
   if (!fs::is_directory(status))
     throw std::invalid_argument("data folder " + data.string() +
                                 " does not exist (create it with: qev seed DIR)");
-  fs::create_directories(data / "PROGRAM");
-  fs::create_directories(data / "SETTINGS");
+  if (const std::string problem = rt::folderWriteProblem(data); !problem.empty())
+    throw std::runtime_error("the data folder " + data.string() +
+                             " cannot be written by this user (" + problem + ")");
+  rt::createFolders(data / "PROGRAM");
+  rt::createFolders(data / "SETTINGS");
 
   rt::Paths::setDataFolder(data);
   rt::Paths::setProgramFolder(data / "PROGRAM");

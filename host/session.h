@@ -1,7 +1,7 @@
 #pragma once
 // Puts the host's options into effect for a run: the data folder (GLO:DATADRV and the data
 // layer), the installation folders the Windows-style names map to, the company, the signed-in
-// user and a fixed "today".
+// user and a fixed "today". A data folder this user may not write is refused, naming it and why.
 //
 // Folder layout of a data folder DIR:
 //   DIR/qevdata.sqlite   the data files

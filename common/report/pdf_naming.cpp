@@ -13,6 +13,7 @@
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/leftovers.h"
 
@@ -54,8 +55,7 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
     if (::lstat(name.c_str(), &st) == 0) continue;
     if (errno == ENOENT && !madeFolder) {
       madeFolder = true;
-      std::error_code ec;
-      std::filesystem::create_directories(name.parent_path(), ec);
+      (void)rt::makeFolders(name.parent_path());
     }
     // The owner is recorded before the name is taken, so a run killed in between leaves nothing
     // the next run could not recognise.
@@ -63,6 +63,8 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
                  ? ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)
                  : -1;
     if (fd >= 0) {
+      // The report written into it later keeps these bits: group-writable in a shared folder.
+      (void)rt::shareNewFile(fd, name.parent_path(), 0644);
       ::close(fd);
       rt::reportFileStep(rt::FileStep::Reserved, name);
       return name;

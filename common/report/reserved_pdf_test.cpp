@@ -2,6 +2,7 @@
 #include "common/report/reserved_pdf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,6 +81,22 @@ TEST_F(ReservedPdfTest, AReservedNameIsHeldByOneOwnerUntilWrittenOrGivenUp) {
   pdf.reset();
   EXPECT_EQ(contents(written).rfind("%PDF-", 0), 0u);
   EXPECT_TRUE(boxes->requests().empty());
+}
+
+// A report in a folder its group may write is group-writable, as every new file there, whatever
+// the umask of the run that made it.
+TEST_F(ReservedPdfTest, AReportInASharedFolderIsTheGroupsToReplace) {
+  const std::filesystem::path cr = root / "data" / "REPORTS" / "CR";
+  std::filesystem::create_directories(cr);
+  ASSERT_EQ(::chmod(cr.c_str(), 02775), 0);
+  const mode_t umaskBefore = ::umask(022);
+  auto pdf = ReservedPdf::reserve("REPORTS\\CR\\RECONCILIAT", "01", rt::makeDate(3, 5, 2024));
+  const bool written = pdf && pdf->write(onePage());
+  ::umask(umaskBefore);
+  ASSERT_TRUE(written);
+  struct stat st {};
+  ASSERT_EQ(::stat(pdf->path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
 // A name handed over that already holds a document (the e-mail run's file per customer): the

@@ -6,6 +6,7 @@
 
 #include "globaldata/demo/demo_seed_parts.h"
 #include "globaldata/library_calls.h"
+#include "runtime/core/shared_folder.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
 
@@ -83,13 +84,12 @@ class FolderScope {
 }  // namespace
 
 DemoCounts seedDemoData(const std::filesystem::path& folder, const DemoSize& size) {
-  std::filesystem::create_directories(folder);
+  rt::createFolders(folder);
   if (std::filesystem::exists(folder / rt::Database::kFileName))
     throw std::runtime_error("the folder " + folder.string() + " already holds data");
   GLOBAL_INIT(nullptr, nullptr);
   // The report folders the procedures write their PDF copies and criteria files to.
-  for (const char* sub : {"AR", "CR", "PAY", "RPTINI"})
-    std::filesystem::create_directories(folder / "REPORTS" / sub);
+  for (const char* sub : {"AR", "CR", "PAY", "RPTINI"}) rt::createFolders(folder / "REPORTS" / sub);
 
   DemoCounts counts;
   FolderScope scope(folder);

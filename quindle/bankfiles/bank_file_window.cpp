@@ -5,6 +5,7 @@
 #include "common/data_claim.h"
 #include "common/mail_file.h"
 #include "common/report/output_plan.h"
+#include "common/settings_save.h"
 #include "common/window/progress_window.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -107,9 +108,6 @@ Level BankFileWindow::Kill() {
 }
 
 void BankFileWindow::saveSettings() {
-  rt::IniFile ini(bankui::quindleReportSettings());
-  std::error_code ec;
-  std::filesystem::create_directories(ini.path().parent_path(), ec);
   rt::IniChanges settings;
   settings.set(kSection, fileNameKey_, rt::clip(fileName_))
       .set(kSection, "EXCL", rt::clip(exclude_))
@@ -117,7 +115,8 @@ void BankFileWindow::saveSettings() {
       .set(kSection, "TOTAL", rt::clip(totalSetting()))
       .set(kSection, "EMAIL", rt::clip(emailAddress_));
   saveOwnSettings(settings);
-  ini.put(settings);  // one write: a kill leaves every setting as it was or all of them saved
+  // One write: a kill leaves every setting as it was or all of them saved.
+  cmn::SaveSettings(bankui::quindleReportSettings(), settings);
 }
 
 void BankFileWindow::mailWrittenFile(const std::filesystem::path& path) {

@@ -2,6 +2,8 @@
 // replaced, each refusal in its order, the routing question, the preview and the e-mail.
 #include "quindle/bankfiles/bank_file_window.h"
 
+#include <sys/stat.h>
+
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
 #include "quindle/quindle_test_support.h"
@@ -138,6 +140,23 @@ TEST_F(BankFileWindows, TextFileSavesItsSettingsInOneWrite) {
   EXPECT_EQ(std::count(renamed.begin(), renamed.end(), settings), 1);
   for (const char* key : {"FNAMEASCII", "EXCL", "WHAT", "TOTAL", "EMAIL", "VOIDS"})
     EXPECT_TRUE(rt::IniFile(settings).get("CKBNK", key, "\x01") != "\x01") << key;
+}
+
+// Settings that cannot be saved after a run (QUINDLE.INI read-only, or made by a colleague whose
+// umask keeps others from writing it) are told after the count; the bank's file stays written.
+TEST_F(BankFileWindows, TextFileRunSaysWhenItsSettingsCannotBeSaved) {
+  const auto settings = data / "REPORTS" / "RPTINI" / "QUINDLE.INI";
+  std::filesystem::create_directories(settings.parent_path());
+  std::ofstream(settings) << "[CKBNK]\r\n";
+  ASSERT_EQ(::chmod(settings.c_str(), 0444), 0);
+  EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") +
+                     "press \"&OK\"\nanswer \"4 Checks Selected\" \"OK\"\n"
+                     "answer \"The settings cannot be saved in " +
+                     settings.string() + ": Permission denied\" \"OK\"\n",
+                 CriteriaForBankASCIIFile),
+            "");
+  EXPECT_EQ(read(data / "BANK033124.TXT").size(), 5u * 147);
+  EXPECT_EQ(read(settings), "[CKBNK]\r\n");
 }
 
 // Another program writing the bank's files: OK says who, writes nothing, and the window stays.

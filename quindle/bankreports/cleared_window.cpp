@@ -3,6 +3,7 @@
 // report once, save the CSV settings and close the window.
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
+#include "common/settings_save.h"
 #include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
@@ -203,12 +204,11 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     if (!plan) return;
     if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
     runClearedTransactionsReport(m_.choices(), std::move(*plan));
-    rt::IniFile csv(bankui::csvSettings());
-    std::error_code ec;
-    std::filesystem::create_directories(csv.path().parent_path(), ec);
-    csv.put(rt::IniChanges()
-                .set(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER))
-                .set(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV)));
+    cmn::SaveSettings(
+        bankui::csvSettings(),
+        rt::IniChanges()
+            .set(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER))
+            .set(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV)));
     closeCompleted();
   }
 

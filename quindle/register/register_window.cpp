@@ -5,6 +5,7 @@
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/report/output_plan.h"
+#include "common/settings_save.h"
 #include "common/window/date_picker.h"
 #include "common/window/window_procedure.h"
 #include "globaldata/ap_records.h"
@@ -173,18 +174,16 @@ class RegisterWindow : public cmn::WindowProcedure {
   }
 
   void saveSettings() {
-    rt::IniFile ini(bankui::quindleReportSettings());
-    std::error_code ec;
-    std::filesystem::create_directories(ini.path().parent_path(), ec);
-    ini.put(rt::IniChanges()
-                .set(kSection, "ORDER", rt::clip(m_.REPORTORDER))
-                .set(kSection, "BANK", rt::clip(m_.BANK))
-                .set(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS)));
-    rt::IniFile csv(bankui::csvSettings());
-    std::filesystem::create_directories(csv.path().parent_path(), ec);
-    csv.put(rt::IniChanges()
-                .set(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), rt::clip(m_.CSVFOLDER))
-                .set(kCsvSection, bankui::companyKey("COMBOCHKFILE"), rt::clip(m_.FILEFORCSV)));
+    cmn::SaveSettings(bankui::quindleReportSettings(),
+                      rt::IniChanges()
+                          .set(kSection, "ORDER", rt::clip(m_.REPORTORDER))
+                          .set(kSection, "BANK", rt::clip(m_.BANK))
+                          .set(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS)));
+    cmn::SaveSettings(
+        bankui::csvSettings(),
+        rt::IniChanges()
+            .set(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), rt::clip(m_.CSVFOLDER))
+            .set(kCsvSection, bankui::companyKey("COMBOCHKFILE"), rt::clip(m_.FILEFORCSV)));
   }
 
   void orderChanged() {

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/core/shared_folder.h"
+
 namespace rt {
 
 namespace {
@@ -80,21 +82,6 @@ bool namesFile(const std::filesystem::path& path, int fd) {
   return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && sameFile(named, open);
 }
 
-// A lock file just made gets the folder's group write permission where the folder has it, and
-// the folder's group, so that every user of a shared folder can write the holder record; others
-// may read it. The creating process's umask has no say.
-void setCreatedMode(int fd, const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  struct stat dir {};
-  mode_t mode = 0644;
-  if (::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_IWGRP) != 0) {
-    mode |= S_IWGRP;
-    struct stat own {};
-    if (::fstat(fd, &own) == 0 && own.st_gid != dir.st_gid) (void)!::fchown(fd, -1, dir.st_gid);
-  }
-  (void)!::fchmod(fd, mode);
-}
-
 }  // namespace
 
 FileLock::FileLock(const std::filesystem::path& file, std::string_view holder)
@@ -121,7 +108,8 @@ void FileLock::acquire() {
     int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644);
     bool writable = fd >= 0;
     if (fd >= 0) {
-      setCreatedMode(fd, file_);
+      // Every user of a shared folder may write the holder record; others may read it.
+      (void)shareNewFile(fd, file_.has_parent_path() ? file_.parent_path() : ".", 0644);
     } else if (const int createError = errno; createError == EEXIST || createError == EACCES ||
                                               createError == EPERM || createError == EROFS) {
       fd = ::open(file_.c_str(), O_RDWR | kOpenFlags);

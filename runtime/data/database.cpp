@@ -1,6 +1,9 @@
 #include "runtime/data/database.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -9,6 +12,7 @@
 
 #include "runtime/data/data_file.h"
 #include "runtime/data/database_connection.h"
+#include "runtime/data/database_files.h"
 #include "runtime/data/database_identity.h"
 
 namespace rt {
@@ -20,12 +24,22 @@ std::atomic<int> folderGeneration{1};
 
 thread_local std::unique_ptr<ThreadConnection> threadConnection;
 
+// The text of a failure with SQLite's message, as the user reads it. A database another job keeps
+// locked past the wait is told in the user's words: nothing was written, as the statement that
+// waited did not run and a transaction that cannot begin or go on rolls back.
+std::string failureText(int rc, const std::string& message) {
+  std::string text = message;
+  if ((rc & 0xff) == SQLITE_BUSY)
+    text = "the data is held by another job (" + message +
+           "): nothing was changed; try again when that job has finished";
+  return text + " (SQLite code " + std::to_string(rc) + ")";
+}
+
 void check(sqlite3* db, int rc, std::string_view what) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-  throw SqlError(rc,
-                 std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
-                     " (SQLite code " + std::to_string(rc) + ")",
-                 db ? sqlite3_extended_errcode(db) : rc);
+  throw SqlError(
+      rc, std::string(what) + ": " + failureText(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)),
+      db ? sqlite3_extended_errcode(db) : rc);
 }
 
 // Whether the table holds only values of its columns' types: STRICT, and no column (as another
@@ -155,13 +169,14 @@ ThreadConnection& ThreadConnection::current() {
     c->serial = ++serials;
     c->generation = folderGeneration.load();
     std::string file = Database::path();
+    struct stat before {};
+    const bool created = ::stat(file.c_str(), &before) != 0 && errno == ENOENT;
     int rc =
         sqlite3_open_v2(file.c_str(), &c->db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-      std::string msg = c->db ? sqlite3_errmsg(c->db) : sqlite3_errstr(rc);
-      throw SqlError(rc, "open " + file + ": " + msg + " (SQLite code " + std::to_string(rc) + ")");
-    }
+    if (rc != SQLITE_OK) throw SqlError(rc, openFailureText(c->db, rc, file));
+    // Before the first read, which would make "-wal" and "-shm" beside the data file.
+    checkDataFiles(c->db, file, created);
     sqlite3_busy_timeout(c->db, 5000);
     sqlite3_extended_result_codes(c->db, 0);
     // A double-quoted name that is not a column must be an error, never the text of the name.
@@ -181,6 +196,10 @@ ThreadConnection& ThreadConnection::current() {
     // spills its sort to a temporary file past that, so the run's memory does not grow with it.
     Database::exec("PRAGMA mmap_size=268435456");
     Database::exec("PRAGMA cache_size=-1024");
+    // A read makes "-wal" and "-shm" when missing; then every user of the folder's group may use
+    // them.
+    Database::exec("PRAGMA schema_version");
+    shareJournalFiles(threadConnection->db);
   }
   return *threadConnection;
 }
@@ -225,8 +244,7 @@ void Database::exec(const std::string& sql) {
   if (rc != SQLITE_OK) {
     std::string msg = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
-    throw SqlError(rc, msg + " (SQLite code " + std::to_string(rc) + ")",
-                   sqlite3_extended_errcode(db));
+    throw SqlError(rc, failureText(rc, msg), sqlite3_extended_errcode(db));
   }
 }
 

@@ -110,18 +110,24 @@ TEST_F(TransactionTest, FailedBeginIsReported) {
   ASSERT_EQ(Logout(1), 0);
   int other = -1;
   int guardCode = 0;
+  std::string guardText;
   std::thread t([&] {
     other = Logout(0);  // the main thread holds the write lock
     try {
       Transaction tx(0);
     } catch (const SqlError& e) {
       guardCode = e.code();
+      guardText = e.what();
     }
     Database::closeThreadConnection();
   });
   t.join();
   EXPECT_EQ(other, data_error::kDriver);
   EXPECT_EQ(guardCode, SQLITE_BUSY);
+  // What the user reads: another job holds the data, nothing changed, try again.
+  EXPECT_EQ(guardText,
+            "the data is held by another job (database is locked): nothing was changed; try again "
+            "when that job has finished (SQLite code 5)");
   EXPECT_EQ(Commit(), 0);
   EXPECT_EQ(Logout(1), 0);
   EXPECT_EQ(Logout(1), data_error::kDriver);  // nested begin

@@ -18,6 +18,7 @@
 #include "runtime/core/ini_file.h"
 #include "runtime/core/owned_files.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/mime_writer.h"
 #include "runtime/mail/program_run.h"
@@ -142,7 +143,7 @@ MailMessage DesktopMailClient::withSender(const MailMessage& message) const {
 MailOutcome DesktopMailClient::saveToOutbox(const MailMessage& message, bool draft) {
   MailOutcome o;
   try {
-    fs::create_directories(settings_.outbox);
+    rt::createFolders(settings_.outbox);
     MimeOptions options;
     options.draft = draft;
     o.savedAs = writeWhole(settings_.outbox, mimeMessage(withSender(message), options));
@@ -182,7 +183,7 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
   fs::path folder;
   if (!message.attachments.empty()) {
     try {
-      fs::create_directories(settings_.outbox);
+      rt::createFolders(settings_.outbox);
       folder = reserveFolder(settings_.outbox);
       for (const auto& a : message.attachments) {
         std::string name = fs::path(a.fileName).filename().string();

@@ -12,6 +12,7 @@
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/service_registry.h"
+#include "runtime/core/shared_folder.h"
 #include "runtime/report/leftovers.h"
 #include "runtime/report/page_output.h"
 #include "runtime/report/run_folder.h"
@@ -66,8 +67,7 @@ std::string spoolFileStem(const std::string& jobName) {
 
 PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
   PrintResult result;
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  (void)rt::makeFolders(folder);
   const std::string stem = spoolFileStem(job.name);
   // The job is written completely under a name of this process first (a killed run leaves only a
   // leftover the next writer removes); only a finished document is linked to a spooled name, and

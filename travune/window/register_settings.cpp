@@ -1,7 +1,6 @@
 #include "travune/window/register_settings.h"
 
-#include <system_error>
-
+#include "common/settings_save.h"
 #include "globaldata/globals.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
@@ -16,12 +15,6 @@ constexpr const char* kCsvSection = "PACSV";
 
 char flag(const std::string& s) {
   return s.empty() ? 'N' : s.front();
-}
-
-bool ensureFolder(const std::filesystem::path& file) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  return !ec;
 }
 
 }  // namespace
@@ -68,25 +61,24 @@ void readRegisterSettings(RegisterChoices& m) {
 }
 
 bool saveRegisterSettings(const RegisterChoices& m) {
-  rt::IniFile ini(registerSettingsPath());
-  ensureFolder(ini.path());
-  bool ok = ini.put(rt::IniChanges()
-                        .set(kSection, companyKey("TYPE"), rt::clip(m.ReportType))
-                        .set(kSection, companyKey("ORDER"), rt::clip(m.ReportOrder))
-                        .set(kSection, companyKey("SUBTOT"), std::string(1, m.NoSubtotals))
-                        .set(kSection, companyKey("BREAK"), std::string(1, m.PageBreak))
-                        .set(kSection, companyKey("EMAIL"), rt::clip(m.EmailAddress))
-                        .set(kSection, companyKey("CHKOUT"), std::string(1, m.ChkOut))
-                        .set(kSection, companyKey("CHKCLEAR"), std::string(1, m.ChkClear))
-                        .set(kSection, companyKey("CHKVOID"), std::string(1, m.ChkVoid))
-                        .set(kSection, companyKey("CHKCOMP"), std::string(1, m.ChkComp))
-                        .set(kSection, companyKey("CHKMAN"), std::string(1, m.ChkMan))
-                        .set(kSection, companyKey("CHKDIRDEP"), std::string(1, m.ChkDirDep)));
-  rt::IniFile csv(registerCsvSettingsPath());
-  ensureFolder(csv.path());
-  ok = csv.put(rt::IniChanges()
-                   .set(kCsvSection, companyKey("CHKREGFOLDER"), rt::clip(m.CsvFolder))
-                   .set(kCsvSection, companyKey("CHKREGFILE"), rt::clip(m.FileForCsv))) &&
+  bool ok =
+      cmn::SaveSettings(registerSettingsPath(),
+                        rt::IniChanges()
+                            .set(kSection, companyKey("TYPE"), rt::clip(m.ReportType))
+                            .set(kSection, companyKey("ORDER"), rt::clip(m.ReportOrder))
+                            .set(kSection, companyKey("SUBTOT"), std::string(1, m.NoSubtotals))
+                            .set(kSection, companyKey("BREAK"), std::string(1, m.PageBreak))
+                            .set(kSection, companyKey("EMAIL"), rt::clip(m.EmailAddress))
+                            .set(kSection, companyKey("CHKOUT"), std::string(1, m.ChkOut))
+                            .set(kSection, companyKey("CHKCLEAR"), std::string(1, m.ChkClear))
+                            .set(kSection, companyKey("CHKVOID"), std::string(1, m.ChkVoid))
+                            .set(kSection, companyKey("CHKCOMP"), std::string(1, m.ChkComp))
+                            .set(kSection, companyKey("CHKMAN"), std::string(1, m.ChkMan))
+                            .set(kSection, companyKey("CHKDIRDEP"), std::string(1, m.ChkDirDep)));
+  ok = cmn::SaveSettings(registerCsvSettingsPath(),
+                         rt::IniChanges()
+                             .set(kCsvSection, companyKey("CHKREGFOLDER"), rt::clip(m.CsvFolder))
+                             .set(kCsvSection, companyKey("CHKREGFILE"), rt::clip(m.FileForCsv))) &&
        ok;
   return ok;
 }

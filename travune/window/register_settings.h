@@ -17,7 +17,8 @@ std::filesystem::path registerCsvSettingsPath();
 // The kept choices (report type, order, subtotals, page breaks, e-mail address, the six check
 // boxes) and the CSV folder and file, with their defaults.
 void readRegisterSettings(RegisterChoices& m);
-// Writes them back after a run; false when a file could not be written.
+// Writes them back after a run (cmn::SaveSettings: a save that fails says so); false when a file
+// could not be written.
 bool saveRegisterSettings(const RegisterChoices& m);
 
 // The key with the company code appended ("TYPE" + "01").

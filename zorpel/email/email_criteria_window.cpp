@@ -1,5 +1,6 @@
 #include "zorpel/email/email_criteria_window.h"
 
+#include "common/settings_save.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"
@@ -250,10 +251,8 @@ void EmailCriteriaWindow::takeSend() {
   publish();
   const EmailRunTotals totals =
       sendStatements(m_, rt::clip(body_), glo::GLO_USESMTP.clipped() == "Y");
-  saveCriteria(kEmailSection, m_);
-  std::error_code ec;
-  std::filesystem::create_directories(criteriaIniPath().parent_path(), ec);
-  rt::IniFile(criteriaIniPath()).put(kEmailSection, "BODY", rt::clip(body_));
+  cmn::SaveSettings(criteriaIniPath(),
+                    criteriaChanges(kEmailSection, m_).set(kEmailSection, "BODY", rt::clip(body_)));
   if (totals.cancelled)
     rt::message("Emailing Canceled.", "Note", rt::Icon::Exclamation);
   else

@@ -4,6 +4,9 @@
 // the system-mail path, and the history browse open on its own thread during a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "runtime/core/file_commit.h"
 #include "testing/refused_port.h"
 #include "testing/smtp_test_server.h"
 #include "zorpel/email/email_criteria_window.h"
@@ -17,6 +20,12 @@ using rt::mail::test::SmtpTestServerOptions;
 
 const std::string kWindow = "window \"A/R Email Statements\"\n";
 const std::string kConfirm = "window \"Email Statement Confirmation\"\npress \"&OK\"\n";
+
+// The files given their names by a rename while a run is watched.
+std::vector<std::filesystem::path> renamed;
+void recordRename(rt::FileStep step, const std::filesystem::path& path) {
+  if (step == rt::FileStep::Renamed) renamed.push_back(path);
+}
 
 class EmailRunTest : public testing::EmailRunFixture {
  protected:
@@ -38,7 +47,11 @@ TEST_F(EmailRunTest, SmtpRunSendsEachStatementRecordsHistoryAndKeepsTheUnsentPdf
       "answer \"Email address of C500 refused: the address holds a comma\" \"OK\"\n"
       "answer \"Emailing Complete\" \"OK\"\n" +
       kWindow + "close\n";
-  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  renamed.clear();
+  rt::setFileStepObserver(recordRename);
+  const std::string error = run(CriteriaForEmailStatement, script);
+  rt::setFileStepObserver(nullptr);
+  ASSERT_EQ(error, "");
 
   const auto received = server.messages();
   ASSERT_EQ(received.size(), 1u);
@@ -71,6 +84,8 @@ TEST_F(EmailRunTest, SmtpRunSendsEachStatementRecordsHistoryAndKeepsTheUnsentPdf
   EXPECT_TRUE(std::filesystem::exists(statementPdf("C500"))) << "two addresses";
   EXPECT_EQ(iniValue("BODY"), "A PDF of your Statement is Attached");
   EXPECT_EQ(iniValue("PER4"), "120");
+  // The window's section, message text included, is saved in one write: all of it or none.
+  EXPECT_EQ(std::count(renamed.begin(), renamed.end(), criteriaIniPath()), 1);
   EXPECT_EQ(storedLastStatementDate(), kOldLastDate);
 }
 

@@ -15,6 +15,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/smtp_client.h"
 #include "zorpel/email/email_criteria_controls.h"
@@ -189,8 +190,8 @@ bool pdfHasPages(const std::filesystem::path& pdf) {
 void previewStatements(StatementModule m) {
   m.PDFFlag = 'N';
   m.PreviewFlag = 1;
-  std::error_code ec;  // the previewer's "Create PDF on Exit" writes there
-  std::filesystem::create_directories(rt::Paths::underData("REPORTS\\AR\\STATE"), ec);
+  // The previewer's "Create PDF on Exit" writes there.
+  (void)rt::makeFolders(rt::Paths::underData("REPORTS\\AR\\STATE"));
   for (const std::string& cust : selectEmailCustomers(m))
     printStatement(m, cust, statementPdfPath(cust, m.StatementDate), cmn::OutputChoice::Preview);
 }
@@ -198,8 +199,7 @@ void previewStatements(StatementModule m) {
 EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool useSmtp) {
   m.PDFFlag = 'Y';
   m.PreviewFlag = 0;
-  std::error_code ec;
-  std::filesystem::create_directories(rt::Paths::underData("REPORTS\\AR\\STATE"), ec);
+  (void)rt::makeFolders(rt::Paths::underData("REPORTS\\AR\\STATE"));
 
   std::vector<EmailQueueEntry> queue;
   for (const std::string& cust : selectEmailCustomers(m)) {

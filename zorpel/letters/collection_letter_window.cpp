@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/settings_save.h"
 #include "common/window/date_picker.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
@@ -153,15 +154,13 @@ void CollectionLetterWindow::readSettings() {
 }
 
 void CollectionLetterWindow::saveSettings() {
-  rt::IniFile ini(criteriaIni());
-  std::error_code ec;
-  std::filesystem::create_directories(ini.path().parent_path(), ec);
-  ini.put(rt::IniChanges()
-              .set(kSection, "CODE", std::to_string(m_.OverdueCode))
-              .set(kSection, "ORDER", std::string(1, m_.StatementOrderCode))
-              .set(kSection, "BALFLG", std::string(1, m_.MinBalanceFlag))
-              .set(kSection, "BALAMT", m_.MinBalanceAmount.toString())
-              .set(kSection, "NMADDR", std::string(1, m_.PrintNameAddressFlag)));
+  cmn::SaveSettings(criteriaIni(),
+                    rt::IniChanges()
+                        .set(kSection, "CODE", std::to_string(m_.OverdueCode))
+                        .set(kSection, "ORDER", std::string(1, m_.StatementOrderCode))
+                        .set(kSection, "BALFLG", std::string(1, m_.MinBalanceFlag))
+                        .set(kSection, "BALAMT", m_.MinBalanceAmount.toString())
+                        .set(kSection, "NMADDR", std::string(1, m_.PrintNameAddressFlag)));
 }
 
 void CollectionLetterWindow::setRangeGroups() {

@@ -321,7 +321,9 @@ TEST_F(TransferTest, AMoveThatCannotBeginStopsItsCustomerAndTheRunSaysSo) {
   EXPECT_EQ(events.lines, (Lines{"C1|I        Begin Error: 90"}));
   // The status line holds the number only; the driver's reason comes with the error message.
   EXPECT_EQ(events.errors,
-            (Lines{"90|Invoice I Transfer Not Begun. database is locked (SQLite code 5)"}));
+            (Lines{"90|Invoice I Transfer Not Begun. the data is held by another job (database "
+                   "is locked): nothing was changed; try again when that job has finished (SQLite "
+                   "code 5)"}));
   EXPECT_EQ(r.totals.errors, 1u);
   EXPECT_EQ(openItems("C1").size(), 2u);
 }

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <system_error>
 
+#include "common/settings_save.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/ini_file.h"
-#include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 
 namespace zorpel {
@@ -17,22 +16,6 @@ constexpr size_t kTypeWidth = 14;
 
 char firstChar(const std::string& s, char dflt) {
   return s.empty() ? dflt : s.front();
-}
-
-// Choices that were not kept would silently come back as the old ones at the next run: say so.
-bool saved(bool ok, const rt::IniFile& ini) {
-  if (!ok)
-    rt::message("The settings cannot be saved in " + ini.path().string() + ": " +
-                    (ini.putError().empty() ? std::string("an entry could not be written")
-                                            : ini.putError()),
-                "Settings Error", rt::Icon::Exclamation, rt::Button::Ok);
-  return ok;
-}
-
-bool ensureFolder(const std::filesystem::path& file) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  return !ec;
 }
 
 }  // namespace
@@ -62,32 +45,31 @@ void readCriteria(std::string_view section, StatementModule& m) {
   m.MinBalanceAmount = rt::Decimal::parse(ini.get(section, "AMT", "")).value_or(rt::Decimal());
 }
 
-bool saveCriteria(std::string_view section, const StatementModule& m) {
-  rt::IniFile ini(criteriaIniPath());
-  ensureFolder(ini.path());
-  const bool ok = ini.put(rt::IniChanges()
-                              .set(section, "CODE", std::string(1, m.ReportOrderCode))
-                              .set(section, "DETAIL", std::string(1, m.DetailOrderCode))
-                              .set(section, "TYPE", m.ApqType)
-                              .set(section, "PER1", std::to_string(m.AgingPeriod1))
-                              .set(section, "PER2", std::to_string(m.AgingPeriod2))
-                              .set(section, "PER3", std::to_string(m.AgingPeriod3))
-                              .set(section, "PER4", std::to_string(m.AgingPeriod4))
-                              .set(section, "ZERO", std::string(1, m.ZeroBalanceFlag))
-                              .set(section, "MIN", std::string(1, m.MinBalanceFlag))
-                              .set(section, "AMT", m.MinBalanceAmount.toString()));
-  return saved(ok, ini);
+rt::IniChanges criteriaChanges(std::string_view section, const StatementModule& m) {
+  rt::IniChanges changes;
+  changes.set(section, "CODE", std::string(1, m.ReportOrderCode))
+      .set(section, "DETAIL", std::string(1, m.DetailOrderCode))
+      .set(section, "TYPE", m.ApqType)
+      .set(section, "PER1", std::to_string(m.AgingPeriod1))
+      .set(section, "PER2", std::to_string(m.AgingPeriod2))
+      .set(section, "PER3", std::to_string(m.AgingPeriod3))
+      .set(section, "PER4", std::to_string(m.AgingPeriod4))
+      .set(section, "ZERO", std::string(1, m.ZeroBalanceFlag))
+      .set(section, "MIN", std::string(1, m.MinBalanceFlag))
+      .set(section, "AMT", m.MinBalanceAmount.toString());
+  return changes;
 }
 
-// The image name is kept whole both ways: a name cut to the entry's width would point at another
-// file, and writing it back would spoil the entry the e-mail window shares.
+bool saveCriteria(std::string_view section, const StatementModule& m) {
+  return cmn::SaveSettings(criteriaIniPath(), criteriaChanges(section, m));
+}
+
 std::string readImageName() {
   return rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME", "");
 }
 
 bool saveImageName(const std::string& name) {
-  rt::IniFile ini(formDIniPath());
-  return saved(ini.put("FORMD", "IMAGENAME", name), ini);
+  return cmn::SaveSettings(formDIniPath(), rt::IniChanges().set("FORMD", "IMAGENAME", name));
 }
 
 void readOffsets(short& left, short& up) {
@@ -101,12 +83,10 @@ void readOffsets(short& left, short& up) {
 }
 
 bool saveOffsets(short left, short up) {
-  rt::IniFile ini(criteriaIniPath());
-  ensureFolder(ini.path());
-  return saved(ini.put(rt::IniChanges()
-                           .set(kStatementSection, "LEFT", std::to_string(left))
-                           .set(kStatementSection, "UP", std::to_string(up))),
-               ini);
+  return cmn::SaveSettings(criteriaIniPath(),
+                           rt::IniChanges()
+                               .set(kStatementSection, "LEFT", std::to_string(left))
+                               .set(kStatementSection, "UP", std::to_string(up)));
 }
 
 }  // namespace zorpel

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/ini_file.h"
 #include "zorpel/statements/engine/statement_module.h"
 
 namespace zorpel {
@@ -21,9 +22,9 @@ std::filesystem::path formDIniPath();
 
 // CODE, DETAIL, TYPE, PER1 to PER4, ZERO, MIN and AMT into `m`, with their defaults.
 void readCriteria(std::string_view section, StatementModule& m);
-// The same keys from `m`. Creates the criteria folder when missing; false when a key could not
-// be written. Every save that fails says so ("The settings cannot be saved in <path>: <reason>",
-// title "Settings Error").
+// The same keys from `m`, to be saved in one write with any others of the file.
+rt::IniChanges criteriaChanges(std::string_view section, const StatementModule& m);
+// Saves them (cmn::SaveSettings: a save that fails says so); false when they were not saved.
 bool saveCriteria(std::string_view section, const StatementModule& m);
 
 std::string readImageName();

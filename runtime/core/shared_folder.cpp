@@ -1,0 +1,76 @@
+#include "runtime/core/shared_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+namespace rt {
+
+std::optional<gid_t> sharedFolderGroup(const std::filesystem::path& folder) {
+  struct stat dir {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0 || (dir.st_mode & S_IWGRP) == 0)
+    return std::nullopt;
+  return dir.st_gid;
+}
+
+mode_t sharedFileMode(const std::filesystem::path& folder, mode_t mode) {
+  if ((mode & S_IRGRP) != 0 && sharedFolderGroup(folder)) return mode | S_IWGRP;
+  return mode;
+}
+
+int shareNewFile(int fd, const std::filesystem::path& folder, mode_t mode) {
+  const std::optional<gid_t> group = sharedFolderGroup(folder);
+  struct stat own {};
+  if (group && ::fstat(fd, &own) == 0 && own.st_gid != *group)
+    (void)!::fchown(fd, static_cast<uid_t>(-1), *group);
+  return ::fchmod(fd, sharedFileMode(folder, mode)) == 0 ? 0 : errno;
+}
+
+std::string folderWriteProblem(const std::filesystem::path& folder) {
+  const std::string name = folder.empty() ? "." : folder.string();
+  if (::faccessat(AT_FDCWD, name.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return {};
+  return std::strerror(errno);
+}
+
+std::error_code makeFolders(const std::filesystem::path& folder) {
+  if (folder.empty()) return {};
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0)
+    return S_ISDIR(st.st_mode) ? std::error_code()
+                               : std::make_error_code(std::errc::not_a_directory);
+  const std::filesystem::path above = folder.has_relative_path() && folder.has_parent_path()
+                                          ? folder.parent_path()
+                                          : std::filesystem::path();
+  if (above != folder)
+    if (const std::error_code error = makeFolders(above)) return error;
+  if (::mkdir(folder.c_str(), 0777) != 0) {
+    const int error = errno;
+    // Made by another process meanwhile: as good as made here.
+    if (error == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+    return std::error_code(error, std::generic_category());
+  }
+  // Opened as the folder just made, never through a link put in its place meanwhile.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
+    const std::filesystem::path parent = above.empty() ? std::filesystem::path(".") : above;
+    if (const std::optional<gid_t> group = sharedFolderGroup(parent)) {
+      if (st.st_gid != *group) (void)!::fchown(fd, static_cast<uid_t>(-1), *group);
+      (void)!::fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP | S_IXGRP);
+    }
+  }
+  if (fd >= 0) ::close(fd);
+  return {};
+}
+
+void createFolders(const std::filesystem::path& folder) {
+  if (const std::error_code error = makeFolders(folder))
+    throw std::runtime_error("the folder " + folder.string() +
+                             " cannot be created: " + error.message());
+}
+
+}  // namespace rt

@@ -1,0 +1,42 @@
+#pragma once
+// Files and folders the program makes in a folder several users share. A folder its group may
+// write is shared by the members of that group (an office's data folder): what one member makes
+// there must stay writable for the others whatever that member's umask, and carries the folder's
+// group, also where the folder does not hand its group down by itself (no set-group-id bit).
+// Thread-safety: safe from any thread.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "runtime/core/core_export.h"
+
+namespace rt {
+
+// The folder's group when its group may write it (a shared folder); none otherwise.
+RT_CORE_API std::optional<gid_t> sharedFolderGroup(const std::filesystem::path& folder);
+
+// The permission bits of a new file in `folder` asked for as `mode`: a file the group may read
+// gets group write too where the folder is group-writable.
+RT_CORE_API mode_t sharedFileMode(const std::filesystem::path& folder, mode_t mode);
+
+// Gives the file just made, open as `fd`, in `folder` the permission bits sharedFileMode(mode)
+// and, where the folder is group-writable, the folder's group; 0 or the errno of a failed change
+// of the bits (a group that cannot be given is left as it is).
+RT_CORE_API int shareNewFile(int fd, const std::filesystem::path& folder, mode_t mode);
+
+// Why this user may not make or remove files in `folder` ("Permission denied"); empty when it may.
+RT_CORE_API std::string folderWriteProblem(const std::filesystem::path& folder);
+
+// Creates `folder` and the folders above it that are missing. A folder made in a group-writable
+// folder is group-writable too, with that folder's group, so that the next user of the group can
+// make files in it. 0, or the error of the first folder that could not be made.
+RT_CORE_API std::error_code makeFolders(const std::filesystem::path& folder);
+// The same; throws std::runtime_error naming the folder and the reason ("the folder /d/SETTINGS
+// cannot be created: Permission denied").
+RT_CORE_API void createFolders(const std::filesystem::path& folder);
+
+}  // namespace rt

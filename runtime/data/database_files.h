@@ -1,0 +1,37 @@
+#pragma once
+// The data file and the files SQLite keeps beside it while the data is in use ("-wal" and "-shm")
+// in a data folder that several users share (internal to the data layer).
+//
+// A connection that could not write the data refuses before it reads anything: SQLite would
+// otherwise open the data read-only and make "-wal" and "-shm" beside it as this user, with the
+// data file's mode, and those files would refuse every later writer who may not write them, the
+// data file's owner included. What a refused connection leaves is therefore nothing. "-wal" and
+// "-shm" already there must be plain files this user may write: one of this user's (left from a
+// spell when the data file was read-only) is made writable again; one of another user's that this
+// user may not write is refused, naming it, as is a folder where they would have to be made and
+// cannot. A data file made here, and the "-wal" and "-shm" this user makes, take the folder's
+// group and group write where the folder is group-writable (rt::sharedFileMode), whatever the
+// umask, so that every member of the group can use the data.
+//
+// Files are changed through path-only handles: opening and closing one of them would end the
+// locks SQLite holds on it in this process, as a close ends every lock of a process on its file.
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace rt {
+
+// Why a connection to `path` could not be opened (result `rc`), naming the file or folder.
+std::string openFailureText(sqlite3* db, int rc, const std::string& path);
+
+// Right after `db` was opened on `path` (`created`: the data file did not exist before), before
+// anything is read: refuses (SqlError) a connection that cannot write the data and files beside it
+// that it could not use, and gives a data file it made the folder's group and group write.
+void checkDataFiles(sqlite3* db, const std::string& path, bool created);
+
+// After the connection's first read (which makes "-wal" and "-shm" when they were missing): gives
+// those of this user the folder's group and group write.
+void shareJournalFiles(sqlite3* db);
+
+}  // namespace rt
