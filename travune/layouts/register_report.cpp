@@ -53,9 +53,6 @@ RegisterResult runRegisterReport(const RegisterReportDefinition& report,
   };
   config.settingsFile = "RIROVEDU.INI";
   config.errors = frame().LibraryErrors();
-  // A register cut short by a read error is not handed on as a finished file: no PDF, CSV file or
-  // mail.
-  config.readFailureWithholdsFiles = true;
   const std::string csvPath = plan.csvPath;
   cmn::PreviewSettings preview;
   preview.textSaveName = "~TRAVUNE.TXT";
