@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "runtime/data/database.h"
 #include "runtime/mail/mail_client.h"
 #include "testing/recording_mail_client.h"
@@ -113,6 +115,21 @@ TEST_F(RegisterRunTest, ExportedProceduresRunOnTheModulesFlags) {
   EXPECT_EQ(pdfFiles().size(), 3u);
   EXPECT_EQ(registerModule().snapshot().PdfOnExit, 1);
   EXPECT_TRUE(mail->calls().empty());
+}
+
+// The PDF name the module holds is for a PDF run and a preview's "Create PDF on Exit": a print
+// leaves a name its caller reserved as it is, and writes nothing into it.
+TEST_F(RegisterRunTest, APrintLeavesTheCallersReservedPdfName) {
+  const std::filesystem::path reserved = root / "data" / "REPORTS" / "PAY" / "CHKREGONELN.PDF";
+  std::filesystem::create_directories(reserved.parent_path());
+  std::ofstream{reserved};
+  RegisterChoices m = choices();
+  m.PdfName = reserved.string();
+  registerModule().assign(m);
+  PrintCheckRegisterOneLineReport();
+  EXPECT_EQ(printer->jobs.size(), 1u);
+  ASSERT_TRUE(std::filesystem::exists(reserved));
+  EXPECT_EQ(std::filesystem::file_size(reserved), 0u);
 }
 
 // A check that cannot be read (its gross amount stored as text by another program, in a table
