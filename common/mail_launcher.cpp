@@ -13,20 +13,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// MAPI's number for an attachment that cannot be opened, kept so the send error reads as before.
-constexpr int kAttachmentOpenFailure = 12;
-
 bool blank(const std::optional<std::string>& s) {
   return !s || rt::clip(*s).empty();
 }
 
 std::string orDefault(const std::optional<std::string>& s, const char* dflt) {
-  return blank(s) ? dflt : *s;
+  return blank(s) ? dflt : rt::clip(*s);
 }
 
-void sendError(int number, const std::string& text) {
+MailLaunchResult sendError(int number, const std::string& text) {
   rt::message("MAPI.SendMessage() failed:| Error (" + std::to_string(number) + ") " + text,
               "Send Error...", rt::Icon::Information);
+  return {0, number};
 }
 
 }  // namespace
@@ -46,7 +44,7 @@ std::vector<std::string> mailListEntries(const std::string& list) {
   return out;
 }
 
-int LaunchMailMessage(const MailLaunchArguments& a) {
+MailLaunchResult LaunchMail(const MailLaunchArguments& a, const MailLauncherStyle& style) {
   std::shared_ptr<rt::mail::MailClient> client = rt::mail::mailClient();
   rt::mail::MailMessage message;
   message.to = blank(a.to) ? std::vector<std::string>{} : mailListEntries(*a.to);
@@ -60,17 +58,17 @@ int LaunchMailMessage(const MailLaunchArguments& a) {
   if (!blank(a.bcc)) message.bcc = mailListEntries(*a.bcc);
 
   std::vector<fs::path> files;
-  if (blank(a.attachments)) {
+  const bool chosen = blank(a.attachments);
+  if (chosen) {
     rt::ui::FileDialogRequest request;
-    request.title = "Choose the files to attach";
+    request.title = style.dialogTitle;
     request.folder = rt::Paths::currentFolder();
-    request.filter = "All Files (*.*)|*.*";
-    request.multiple = true;
+    request.filter = style.dialogFilter;
+    request.multiple = style.chooseSeveral;
     rt::ui::FileDialogAnswer answer = rt::ui::chooseFiles(request);
-    if (!answer.chosen) {
-      rt::message("Email Send Attachments Cancelled.", "Operation Cancelled...",
-                  rt::Icon::Information);
-      return 0;
+    if (!answer.chosen || answer.files.empty()) {
+      rt::message(style.cancelledText, "Operation Cancelled...", rt::Icon::Information);
+      return {};
     }
     files = answer.files;
   } else {
@@ -79,9 +77,10 @@ int LaunchMailMessage(const MailLaunchArguments& a) {
 
   // Lives until the message is handed over: the archive is read into the message first.
   ZipStep zipStep;
-  if (a.zip == 1) {
+  if (a.zip == 1 && (chosen || style.zipsGivenAttachments)) {
+    // The zip step shows its own message when it fails.
     std::optional<fs::path> archive = zipStep.run(files);
-    if (!archive) return 0;
+    if (!archive) return {};
     files = {*archive};
   }
 
@@ -89,21 +88,22 @@ int LaunchMailMessage(const MailLaunchArguments& a) {
     try {
       message.attachments.push_back(rt::mail::Attachment::fromFile(f));
     } catch (const std::exception& e) {
-      sendError(kAttachmentOpenFailure, e.what());
-      return 0;
+      return sendError(kUnreadableAttachment, e.what());
     }
   }
 
-  rt::mail::MailOutcome outcome = client->compose(message);
-  if (!outcome.handedOver) {
-    sendError(outcome.errorNumber, outcome.errorText);
-    return 0;
-  }
-  if (!outcome.savedAs.empty())
+  rt::mail::MailOutcome outcome = style.compose ? client->compose(message) : client->send(message);
+  if (!outcome.handedOver && outcome.errorNumber != 0)
+    return sendError(outcome.errorNumber, outcome.errorText);
+  if (style.compose && !outcome.savedAs.empty())
     rt::message("No mail program is set up, so the message was saved for sending as:|" +
                     outcome.savedAs.string(),
                 "Message Saved...", rt::Icon::Information);
-  return 1;
+  return {1, 0};
+}
+
+int LaunchMailMessage(const MailLaunchArguments& a) {
+  return LaunchMail(a, {}).result;
 }
 
 }  // namespace cmn

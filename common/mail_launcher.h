@@ -1,7 +1,9 @@
 #pragma once
-// The mail launcher: puts one message with attachments into the user's mail program (the
-// mail-client service's compose operation), so the user reviews and sends it there. QUINDLE and
-// TRAVUNE export this one implementation under their own names.
+// The mail launcher: hands one message with attachments to the user's mail program through the
+// mail-client service, by one of its two roads: into the compose window, so the user reviews and
+// sends it there (the launcher QUINDLE and TRAVUNE export under their own names), or sent without
+// one (ZORPEL's system-mail sender of the statement e-mail run, zorpel/email/email_system_sender.h,
+// which gives its own dialog texts).
 //
 // Omitted or blank arguments take defaults: the recipient is the default account's address, the
 // subject "This is the message subject.", the text "This is the message body.", no copy or
@@ -9,7 +11,9 @@
 // sends nothing). Address and attachment lists hold one entry per line. With zip 1 the
 // attachments are first packed into "attachments.zip" (common/zip_step.h), which is then the only
 // attachment. The service embeds the attachments' bytes in what it hands over, so the caller may
-// delete its files as soon as the launcher returns.
+// delete its files as soon as the launcher returns. A hand-over that fails shows
+// "MAPI.SendMessage() failed:| Error (<number>) <text>" (title "Send Error..."); an attachment that
+// cannot be read fails so, with kUnreadableAttachment, before anything is handed over.
 //
 // Thread-safety: runs on the caller's thread; its windows and dialogs belong to that thread.
 
@@ -29,7 +33,32 @@ struct MailLaunchArguments {
   int zip = 0;
 };
 
-// 1 when the message was handed to the mail program, else 0 (after telling the user why).
+// How a launcher hands its message on and what its attachment dialog says; the defaults are the
+// compose launcher's.
+struct MailLauncherStyle {
+  bool compose = true;  // false: sent without a compose window, and no word of a saved message
+  std::string dialogTitle = "Choose the files to attach";
+  std::string dialogFilter = "All Files (*.*)|*.*";
+  bool chooseSeveral = true;
+  std::string cancelledText = "Email Send Attachments Cancelled.";
+  bool zipsGivenAttachments = true;  // false: with zip 1 only files chosen in the dialog are packed
+};
+
+// The error number of an attachment that cannot be read (MAPI's attachment open failure).
+inline constexpr int kUnreadableAttachment = 12;
+
+// What one launch did: result 1 when the message was handed over (or the service reported error
+// number 0), else 0; errorNumber is the number shown when the hand-over failed, 0 when none was
+// tried (the dialog cancelled, the zip step failed) or it succeeded.
+struct MailLaunchResult {
+  int result = 0;
+  int errorNumber = 0;
+};
+
+MailLaunchResult LaunchMail(const MailLaunchArguments& arguments, const MailLauncherStyle& style);
+
+// The compose launcher: 1 when the message was handed to the mail program, else 0 (after telling
+// the user why).
 int LaunchMailMessage(const MailLaunchArguments& arguments);
 
 // The entries of a list argument: one per line (CR LF, LF or CR), trailing blanks dropped; the

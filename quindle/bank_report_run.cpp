@@ -19,16 +19,6 @@ BankAccountRecords::BankAccountRecords()
     : banks_(glo::CHECKRECBANK),
       records_(banks_, glo::CHECKRECBANK.Access, "CheckRecBank", {"", "+CRB:ACCOUNT", {}, {}}) {}
 
-cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem,
-                               const std::string& pdfName) {
-  cmn::OutputPlan plan;
-  plan.choice = choice;
-  if (choice == cmn::OutputChoice::Print) return plan;
-  plan.pdfFolderAndStem = pdfStem;
-  if (!pdfName.empty()) plan.pdf = cmn::ReservedPdf::adopt(pdfName);
-  return plan;
-}
-
 cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan plan,
                                 const char* textSaveName, bool showPdfDone) {
   config.errors = quindleErrors();

@@ -29,12 +29,6 @@ class BankAccountRecords {
   cmn::ViewRecordSource records_;
 };
 
-// The plan of an exported report procedure run on its module variables: the choice, and for a
-// preview or PDF the stem a name is reserved under, or the name the module holds (one its window
-// reserved), adopted.
-cmn::OutputPlan planFromModule(cmn::OutputChoice choice, const char* pdfStem,
-                               const std::string& pdfName);
-
 // Runs the report with the plan's outputs (previewed pages saved as text under textSaveName) and
 // gives back what it did; the CSV copy counts among the files written when the plan named one.
 cmn::ReportResult runBankReport(cmn::ReportRunConfig config, cmn::OutputPlan plan,
@@ -57,7 +51,7 @@ cmn::ModuleVariables<Module>& moduleVariables() {
 template <typename Module, typename Run>
 void previewFromModule(const char* pdfStem, Run run) {
   const Module m = moduleVariables<Module>().snapshot();
-  run(m.choices(), planFromModule(cmn::OutputChoice::Preview, pdfStem, m.PDFNAME));
+  run(m.choices(), cmn::OutputPlan::forModule(cmn::OutputChoice::Preview, pdfStem, m.PDFNAME));
 }
 
 }  // namespace quindle

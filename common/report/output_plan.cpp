@@ -6,6 +6,7 @@
 #include "globaldata/globals.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/strings.h"
 
 namespace cmn {
 
@@ -17,6 +18,17 @@ std::optional<OutputPlan> OutputPlan::forChoice(OutputChoice choice,
   if (choice == OutputChoice::Print) return plan;
   plan.pdf = ReservedPdf::reserve(folderAndStem, glo::GLO_CURRENTCODE.clipped(), rt::today());
   if (!plan.pdf) return std::nullopt;
+  return plan;
+}
+
+OutputPlan OutputPlan::forModule(OutputChoice choice, std::string_view folderAndStem,
+                                 std::string_view pdfName) {
+  OutputPlan plan;
+  plan.choice = choice;
+  if (choice == OutputChoice::Print) return plan;
+  plan.pdfFolderAndStem = std::string(folderAndStem);
+  const std::string named = rt::clip(pdfName);
+  if (!named.empty()) plan.pdf = ReservedPdf::adopt(rt::Paths::resolve(named));
   return plan;
 }
 

@@ -40,6 +40,15 @@ struct OutputPlan {
   // current company (GLO:CURRENTCODE), dated today; none when no name could be reserved (the
   // 999-name rule's message was shown). Print reserves nothing.
   static std::optional<OutputPlan> forChoice(OutputChoice choice, std::string_view folderAndStem);
+
+  // The plan of an exported report procedure run on its module variables: the choice its flags
+  // give and the PDF name the module holds (one its window reserved; a Windows path is mapped to
+  // this machine). A preview or PDF run writes into that name, or without one reserves a name
+  // under folderAndStem when it starts (an empty stem: no PDF of its own). A print takes neither:
+  // the name is for a PDF run and a preview's "Create PDF on Exit" only, so a print leaves a name
+  // its caller reserved as it is.
+  static OutputPlan forModule(OutputChoice choice, std::string_view folderAndStem,
+                              std::string_view pdfName);
 };
 
 // The outputs of a run for the plan, in order: the choice's output (the plan's reservation moves

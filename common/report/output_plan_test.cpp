@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "common/module_variables.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
@@ -63,6 +65,43 @@ TEST_F(OutputPlanTest, EachButtonGetsItsOutputsAndAnUnusedNameLeavesNoFile) {
     EXPECT_EQ(filesIn(cr), 0u);  // nothing written: the name was given up
   }
   EXPECT_TRUE(boxes->requests().empty());
+}
+
+// An exported procedure's plan from its run flags and the module's PDF name: a preview or PDF
+// writes into the name its caller reserved (a Windows name mapped to this machine), else reserves
+// one under the stem when it starts; a print takes neither and leaves the reserved name as it is.
+TEST_F(OutputPlanTest, AModulesPlanUsesItsPdfNameForAPreviewOrPdfOnly) {
+  const std::filesystem::path cr = root / "data" / "REPORTS" / "CR";
+  std::filesystem::create_directories(cr);
+  const std::filesystem::path reserved = cr / "CLEARDTRANS24030500101.PDF";
+  struct Case {
+    OutputChoice choice;
+    std::string pdfName;
+    bool adopts;
+    bool stem;
+  } cases[] = {
+      {OutputChoice::Print, reserved.string(), false, false},
+      {OutputChoice::Preview, reserved.string(), true, true},
+      {OutputChoice::Pdf, (root / "data").string() + "\\REPORTS\\CR\\CLEARDTRANS24030500101.PDF  ",
+       true, true},
+      {OutputChoice::Pdf, "", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.choice));
+    std::ofstream{reserved};
+    {
+      OutputPlan plan = OutputPlan::forModule(c.choice, "REPORTS\\CR\\CLEARDTRANS", c.pdfName);
+      EXPECT_EQ(plan.choice, c.choice);
+      EXPECT_EQ(plan.pdfFolderAndStem.empty(), !c.stem);
+      ASSERT_EQ(plan.pdf.has_value(), c.adopts);
+      if (c.adopts) {
+        EXPECT_EQ(plan.pdf->path(), reserved);
+      }
+      auto outputs = MakeReportOutputs(plan);
+    }
+    // A name a run adopted and wrote nothing into is given up; any other stays the caller's.
+    EXPECT_EQ(std::filesystem::exists(reserved), !c.adopts);
+  }
 }
 
 // Buttons and run flags become an output in one place; the flag that wins when both are on is the

@@ -92,7 +92,7 @@ bool PdfOutput::start(ReportRunOutcome& out) {
 }
 
 void PdfOutput::write(const FinishedReport& report, ReportRunOutcome& out) {
-  if (!target_.file || out.filesWithheld) return;
+  if (!target_.file) return;
   if (target_.file->write(report.pages()))
     out.pdfFile = target_.file->path();
   else if (target_.file->failed())
@@ -166,8 +166,7 @@ void PreviewOutput::finish(ReportRunOutcome& out) {
 }
 
 void CsvCopy::deliver(FinishedReport& report, ReportRunOutcome& out) {
-  if (report.loop().dataEnded && !out.filesWithheld)
-    out.csvWritten = report.csvLines().deliver(path_);
+  if (report.loop().dataEnded) out.csvWritten = report.csvLines().deliver(path_);
 }
 
 OutputChoice OutputChoiceOf(bool pdf, bool preview, FlagOrder order) {

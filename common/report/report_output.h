@@ -126,7 +126,6 @@ class PdfOutput : public ReportOutput {
   // The file held, if any (a previewer offers "Create PDF on Exit" only then).
   ReservedPdf* file() { return target_.file ? &*target_.file : nullptr; }
   // Writes the finished pages into the file; sets outcome.pdfFile, or outputFailed on a failure.
-  // Writes nothing when the run withholds its files (the name is given up at the finish).
   void write(const FinishedReport& report, ReportRunOutcome& outcome);
 
  private:
@@ -156,8 +155,7 @@ class PreviewOutput : public ReportOutput {
   std::optional<PdfOutput> pdf_;
 };
 
-// The CSV lines of a completed run, written to `windowsPath` (none written after a cancel, nor
-// when the run withholds its files).
+// The CSV lines of a completed run, written to `windowsPath` (none written after a cancel).
 class CsvCopy : public ReportOutput {
  public:
   explicit CsvCopy(std::string windowsPath) : path_(std::move(windowsPath)) {}

@@ -113,7 +113,6 @@ ReportRunOutcome ReportRun::run() {
   out.reportOpened = loop.reportOpened;
   out.recordsRead = loop.recordsRead;
   out.readFailed = loop.readFailed;
-  out.filesWithheld = loop.readFailed && config_.readFailureWithholdsFiles;
 
   out.response = loop.response;
   {

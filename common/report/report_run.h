@@ -66,11 +66,6 @@ struct ReportRunConfig {
   rt::ErrorClass* errors = nullptr;
   const rt::ErrorBlock* errorBlock = nullptr;
 
-  // A read that fails ends the data as its end does (totals printed, pages handed on). A report
-  // that must not pass for whole after it sets this: then no file is written from the run (no
-  // PDF, no CSV copy, nothing mailed), while a preview or print still gets the pages.
-  bool readFailureWithholdsFiles = false;
-
   // Where the finished report goes, in this order (report_output.h); at least one.
   std::vector<std::unique_ptr<ReportOutput>> outputs;
 };
@@ -92,10 +87,9 @@ struct ReportRunOutcome {
   std::optional<std::filesystem::path> pdfFile;  // the PDF written, if any
   bool outputFailed = false;  // the print job or the PDF could not be written (and was reported)
   bool csvWritten = false;
-  bool mailed = false;         // the PDF written was handed to the mail program
-  bool readFailed = false;     // a read failed (warning 35 shown); known before any output works
-  bool filesWithheld = false;  // ... and the run writes no file (readFailureWithholdsFiles)
-  bool stopped = false;        // arithmetic failed in the per-record work (and was reported)
+  bool mailed = false;      // the PDF written was handed to the mail program
+  bool readFailed = false;  // a read failed (warning 35 shown) and ended the data as its end does
+  bool stopped = false;     // arithmetic failed in the per-record work (and was reported)
   int64_t recordsRead = 0;
 };
 

@@ -424,19 +424,17 @@ TEST_F(ReportRunTest, FailedReadsAreReportedAndEndTheDataLikeTheEnd) {
   }
 }
 
-// A report that withholds its files after a failed read knows it before any output works: no
-// PDF is written (an earlier document at the name it adopted stays as it was), no CSV copy, no
-// "PDF Done"; a preview still shows the pages. Without the setting the file is written as usual.
-TEST_F(ReportRunTest, AFailedReadWithholdsTheFilesOfAReportThatAsksSo) {
+// A read that fails ends the data as its end does: the totals print and the outputs work as
+// usual, so a PDF run, and a preview's "Create PDF on Exit", write their file, the CSV copy is
+// written and "PDF Done" follows; the outcome says the read failed.
+TEST_F(ReportRunTest, AFailedReadEndsTheDataAndTheFilesAreWrittenAsUsual) {
   struct Case {
     const char* name;
     OutputChoice output;
     rt::report::PreviewAnswer answer;
-    bool withholds;
   } cases[] = {
-      {"PDF", OutputChoice::Pdf, {}, true},
-      {"preview, PDF on exit", OutputChoice::Preview, {.createPdf = true}, true},
-      {"PDF of a report that hands it on", OutputChoice::Pdf, {}, false},
+      {"PDF", OutputChoice::Pdf, {}},
+      {"preview, PDF on exit", OutputChoice::Preview, {.createPdf = true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -446,21 +444,23 @@ TEST_F(ReportRunTest, AFailedReadWithholdsTheFilesOfAReportThatAsksSo) {
     std::ofstream(pdf) << "earlier document";
     previewAnswer = c.answer;
     VectorSource source(30, 14);
-    ReportRunConfig config = this->config(
-        source, c.output, {.offersPdf = true, .pdfFile = pdf, .csvPath = csv.string()});
-    config.readFailureWithholdsFiles = c.withholds;
-    const ReportRunOutcome out = ReportRun(std::move(config)).run();
+    const ReportRunOutcome out =
+        ReportRun(this->config(source, c.output,
+                               {.offersPdf = true, .pdfFile = pdf, .csvPath = csv.string()}))
+            .run();
 
     EXPECT_TRUE(out.readFailed);
-    EXPECT_EQ(out.filesWithheld, c.withholds);
-    EXPECT_EQ(out.pdfFile.has_value(), !c.withholds);
-    EXPECT_EQ(std::filesystem::exists(csv), !c.withholds);
+    EXPECT_TRUE(out.dataCompleted);
+    ASSERT_TRUE(out.pdfFile.has_value());
+    EXPECT_EQ(*out.pdfFile, pdf);
+    EXPECT_TRUE(out.csvWritten);
+    EXPECT_TRUE(std::filesystem::exists(csv));
     std::ifstream in(pdf);
     const std::string head((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(head == "earlier document", c.withholds);
+    EXPECT_EQ(head.rfind("%PDF", 0), 0u);
     EXPECT_EQ(previews.size(), c.output == OutputChoice::Preview ? 1u : 0u);
     const auto shown = messageTexts();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), kPdfDone), c.withholds ? 0 : 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), kPdfDone), 1);
     expectCleanedUp();
     TearDown();
   }

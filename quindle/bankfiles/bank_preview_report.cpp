@@ -170,7 +170,8 @@ namespace {
 // The exported previews run on the window's module variables.
 void previewFromModule(BankFilePreviewChoices choices, const std::string& pdfName) {
   const char* stem = bankFilePreviewPdfStem(choices.kind);
-  runBankFilePreview(choices, planFromModule(cmn::OutputChoice::Preview, stem, pdfName));
+  runBankFilePreview(choices,
+                     cmn::OutputPlan::forModule(cmn::OutputChoice::Preview, stem, pdfName));
 }
 
 }  // namespace

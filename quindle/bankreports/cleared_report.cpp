@@ -252,8 +252,8 @@ cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices,
 
 void PrintClearedTransactionsReportZK() {
   const ClearedModule m = moduleVariables<ClearedModule>().snapshot();
-  cmn::OutputPlan plan = planFromModule(cmn::OutputChoiceOf(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0),
-                                        kClearedPdfStem, m.PDFNAME);
+  cmn::OutputPlan plan = cmn::OutputPlan::forModule(
+      cmn::OutputChoiceOf(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kClearedPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
   runClearedTransactionsReport(m.choices(), std::move(plan));
 }

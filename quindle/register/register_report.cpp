@@ -137,8 +137,8 @@ cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choice
 
 void PrintCombinedCheckRegisterReport() {
   const CombinedRegisterModule m = combinedRegisterModule().snapshot();
-  cmn::OutputPlan plan = planFromModule(cmn::OutputChoiceOf(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0),
-                                        kRegisterPdfStem, m.PDFNAME);
+  cmn::OutputPlan plan = cmn::OutputPlan::forModule(
+      cmn::OutputChoiceOf(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kRegisterPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
   if (m.EMAILPDF == "Y") plan.mail = registerMail(m.EMAILADDRESS);
   runCombinedCheckRegister({m.criteria(), m.queue}, std::move(plan));

@@ -4,6 +4,11 @@
 
 namespace travune::bands {
 
+Control taxCaption(const char* name, int y) {
+  return field(name, "s13", kCaptionX[3], y,
+               captionWidthBefore(kCaptionX[3], kValueX[3], kAmountW, "N-12.2"));
+}
+
 std::vector<Control> amountLinesTotals(bool report, const AmountLines& a) {
   const int* cx = kCaptionX;
   const int* vx = kValueX;

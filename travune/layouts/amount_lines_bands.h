@@ -27,6 +27,10 @@ struct AmountLines {
   const char* firstPicture;
 };
 
+// A check's state or local tax caption ("State Tax OR:", LOC:STATETITLE or LOC:LOCALTITLE) at the
+// fourth column, reaching to the widest withholding amount beside it.
+Control taxCaption(const char* name, int y);
+
 // The subtotal's title or "REPORT TOTALS", the check count and void checks down the left; then
 // the first amount, federal tax and Social Security; gross pay, state tax and Medicare; net pay,
 // local tax and advance EIC.

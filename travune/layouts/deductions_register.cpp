@@ -72,8 +72,7 @@ rt::report::ReportLayout deductionsRegisterLayout() {
                      field("PACH:PeriodEndDate", "D1", kValueX[1], 229),
                      caption("Gross Pay:", kCaptionX[2], 229),
                      field("PACH:GrossAmount", "N13.2", kValueX[2], 229, kAmountW),
-                     field("LOC:STATETITLE", "s13", kCaptionX[3], 229,
-                           widthBefore(kCaptionX[3], kValueX[3], kAmountW, "N-12.2")),
+                     taxCaption("LOC:STATETITLE", 229),
                      field("PACH:SWTAmount", "N-12.2", kValueX[3], 229, kAmountW),
                      caption("Medicare:", kCaptionX[4], 229),
                      field("LOC:MEDICARE", "N-12.2", kSsX, 229, kAmountW),
@@ -85,8 +84,7 @@ rt::report::ReportLayout deductionsRegisterLayout() {
                      field("PACH:CheckIssueDate", "D1", kValueX[1], 396),
                      caption("Net Pay:", kCaptionX[2], 396),
                      field("PACH:NetAmount", "N-12.2", kValueX[2], 396, kAmountW),
-                     field("LOC:LOCALTITLE", "s13", kCaptionX[3], 396,
-                           widthBefore(kCaptionX[3], kValueX[3], kAmountW, "N-12.2")),
+                     taxCaption("LOC:LOCALTITLE", 396),
                      field("PACH:LWTAmount", "N-12.2", kValueX[3], 396, kAmountW)};
   deductionsBox(detail, 73, 760, 1625);
 

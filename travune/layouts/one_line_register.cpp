@@ -14,8 +14,12 @@ using rt::report::Band;
 
 namespace {
 
-// The check type stands where "Computer" ends a blank and a half before the widest gross amount.
-constexpr int kTypeX = 5320;
+// Where the amounts end in every band, so a total stands under its column. The widest gross
+// amount (nine whole digits, shown without separators) stands a blank and a half clear of
+// "Computer" before it, the widest net amount as far clear of it, and the status follows as far.
+constexpr int kGrossEnd = 6662;
+constexpr int kNetEnd = 7418;
+constexpr int kStatusX = 7464;
 
 rt::report::ReportLayout oneLineRegisterLayout() {
   Band header = pageHeader({260, 500, 7969, 1198}, "Check Register", 906, 198);
@@ -28,7 +32,7 @@ rt::report::ReportLayout oneLineRegisterLayout() {
   } columns[] = {{94, "", 94, "Check #"},           {750, "Issue", 771, "Date"},
                  {1177, "Pay End", 1271, "Date"},   {1677, "", 1677, "Pay"},
                  {1958, "", 1958, "Dept"},          {2330, "", 2330, "Employee ID"},
-                 {3688, "", 3688, "Employee Name"}, {kTypeX + 62, "", kTypeX + 62, "Type"},
+                 {3688, "", 3688, "Employee Name"}, {5479, "", 5479, "Type"},
                  {6188, "Gross", 6167, "Amount"},   {6719, "", 6719, "Net Amount"},
                  {7510, "", 7510, "Status"}};
   for (const auto& c : columns) {
@@ -36,20 +40,17 @@ rt::report::ReportLayout oneLineRegisterLayout() {
     header.controls.push_back(caption(c.lower, c.lowerX, 1010));
   }
 
-  // Gross amounts end at 6590 and net amounts at 7385 in every band, so a total stands under its
-  // column and clear of its neighbour even at the width of its picture; the status follows.
   Band line = rt::report::detailBand("DETAIL", 7969, 167);
-  line.controls = {field("PACH:CheckNo", "n09B", 10, 10),
-                   field("PACH:CheckIssueDate", "D1", 615, 10),
-                   field("PACH:PeriodEndDate", "D1", 1110, 10),
-                   field("PACH:PayrollID", "s3", 1646, 10),
-                   field("PACH:MainDeptID", "s4", 1938, 10),
-                   field("PACH:EmpID", "s9", 2340, 10),
-                   field("LOC:LASTFIRST", "s44", 2960, 10, kTypeX - 45 - 2960),
-                   field("LOC:TYPE", "s8", kTypeX, 10, widthBefore(kTypeX, 5938, 652, "N-12.2")),
-                   field("PACH:GrossAmount", "N-12.2", 5938, 10, 652),
-                   field("PACH:NetAmount", "N-12.2", 6740, 10, 645),
-                   field("LOC:STATUS", "s8", 7440, 10)};
+  line.controls = {
+      field("PACH:CheckNo", "n09B", 10, 10), field("PACH:CheckIssueDate", "D1", 615, 10),
+      field("PACH:PeriodEndDate", "D1", 1110, 10), field("PACH:PayrollID", "s3", 1646, 10),
+      field("PACH:MainDeptID", "s4", 1938, 10), field("PACH:EmpID", "s9", 2340, 10),
+      // The name starts clear of the employee ID; its cell ends at 5365, a
+      // blank and a half before the check type.
+      field("LOC:LASTFIRST", "s44", 2960, 10, 5365 - 2960), field("LOC:TYPE", "s8", 5417, 10),
+      field("PACH:GrossAmount", "N-12.2", 5938, 10, kGrossEnd - 5938),
+      field("PACH:NetAmount", "N-12.2", 6677, 10, kNetEnd - 6677),
+      field("LOC:STATUS", "s8", kStatusX, 10)};
 
   Band subtotal = rt::report::detailBand("SUBTOTAL", 7969, 250);
   subtotal.controls = {rule(21, 10, 7925),
@@ -57,8 +58,8 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                        field("LOC:CHECKCNTSUB", "N6", 1052, 63),
                        field("LOC:VOIDTITLE", "s20", 1490, 63),
                        field("LOC:SUBTITLE", "s20", 4365, 63),
-                       field("LOC:GROSSSUB", "n-14.2", 5844, 63, 746),
-                       field("LOC:NETSUB", "n-14.2", 6700, 63, 685)};
+                       field("LOC:GROSSSUB", "n-14.2", 5844, 63, kGrossEnd - 5844),
+                       field("LOC:NETSUB", "n-14.2", 6583, 63, kNetEnd - 6583)};
 
   Band totals = rt::report::detailBand("TOTALS", 7969, 260);
   totals.controls = {rule(21, 63, 7925),
@@ -66,8 +67,8 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                      field("LOC:CHECKCNT", "n6", 1052, 125),
                      field("LOC:VOIDTITLE", "s20", 1490, 125),
                      caption("REPORT TOTALS:", 4365, 125),
-                     field("LOC:GROSSTOTAL", "n-14.2", 5844, 125, 746),
-                     field("LOC:NETTOTAL", "n-14.2", 6700, 125, 685)};
+                     field("LOC:GROSSTOTAL", "n-14.2", 5844, 125, kGrossEnd - 5844),
+                     field("LOC:NETTOTAL", "n-14.2", 6583, 125, kNetEnd - 6583)};
   return registerLayout("Check Register - One Line Per Check", {260, 1698, 7969, 8802},
                         {header, line, subtotal, totals});
 }

@@ -69,8 +69,12 @@ Control field(std::string name, std::string picture, int x, int y, int w, int h)
 }
 
 int widthBefore(int x, int nextX, int nextW, std::string_view picture) {
+  return captionWidthBefore(x, nextX, nextW, picture) - kCutRoom;
+}
+
+int captionWidthBefore(int x, int nextX, int nextW, std::string_view picture) {
   const rt::Picture p = rt::Picture::parse(std::string(picture));
-  return nextX + nextW - widestNumber(p) - kCutRoom - x;
+  return nextX + nextW - widestNumber(p) - x;
 }
 
 Control rule(int x, int y, int w) {

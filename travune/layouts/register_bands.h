@@ -26,6 +26,9 @@ Control field(std::string name, std::string picture, int x, int y, int w = 0, in
 // right-aligned number cell (at nextX, nextW wide, showing `picture`) draws on the same line: the
 // cell holds what fits before that value and is cut there.
 int widthBefore(int x, int nextX, int nextW, std::string_view picture);
+// The same for a text that ends in a colon, such as "State Tax OR:": a caption's value may follow
+// close after its colon, so the cell reaches to where the widest value begins.
+int captionWidthBefore(int x, int nextX, int nextW, std::string_view picture);
 Control rule(int x, int y, int w);
 Control groupBox(std::string text, int x, int y, int w, int h);
 // A control name with its row number: numbered("LOC:DEPT_", 3) is "LOC:DEPT_3".

@@ -2,8 +2,9 @@
 // name, negative and positive Social Security percents, every amount as wide as its picture, a
 // full earnings table): on every page no text is drawn over or against another on its line, none
 // meets a box's border or runs past the band's rule, none leaves the paper's printable width, and
-// the group captions print whole. Every text field of the layouts holds its declared length of
-// ordinary mixed-case text, up to the next item on its line.
+// the group captions and the state and local tax captions print whole. Every text field of the
+// layouts holds its declared length of ordinary mixed-case text, up to the next item on its line,
+// and the one-line register prints a name its cell holds whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,12 +138,32 @@ TEST_F(RegisterLayoutFitTest, NoTextIsDrawnOverAnotherOrOffThePaper) {
       if (m.order() == RegisterOrder::PayrollId)
         for (const Page& page : pagePrinter->pages)
           for (const std::string& fault : crowdedTexts(page)) ADD_FAILURE() << fault;
-      const std::string caption = namedCaption.count(layout.name)
-                                      ? namedSubtitle(m.order(), "WK1", "WHSE", "E00012345")
-                                      : fixedSubtitle(m.order());
-      for (const std::string& cut : qev_testing::textsNotDrawnWhole(pagePrinter->pages, {caption}))
-        ADD_FAILURE() << "the group caption \"" << cut << "\" is not printed whole";
+      std::vector<std::string> whole = {namedCaption.count(layout.name)
+                                            ? namedSubtitle(m.order(), "WK1", "WHSE", "E00012345")
+                                            : fixedSubtitle(m.order())};
+      // Every layout but the one-line register captions the state and local tax of each check.
+      if (std::string(layout.name) != "one line")
+        whole.insert(whole.end(), {"State Tax OR:", "Local Tax PD:"});
+      for (const std::string& cut : qev_testing::textsNotDrawnWhole(pagePrinter->pages, whole))
+        ADD_FAILURE() << "the caption \"" << cut << "\" is not printed whole";
     }
+}
+
+// The one-line register prints a name as long as its cell holds (last, first and middle name, 41
+// characters) whole, and the check type after it clear of a gross amount of nine whole digits.
+TEST_F(RegisterLayoutFitTest, TheOneLineRegisterPrintsANameItsCellHoldsWhole) {
+  const std::string name = "Wedgwood-Mowbray, Maximilian Wolfgang Amy";
+  ASSERT_EQ(name.size(), 41u);
+  addEmployee(1, "E00012345", "Wedgwood-Mowbray", "Maximilian Wolfgang", "Amy");
+  addCheck({.id = 1, .no = 50475, .emp = "E00012345", .gross = "999999999.99"});
+  registerModule().assign(choices());
+  PrintCheckRegisterOneLineReport();
+  ASSERT_FALSE(pagePrinter->pages.empty());
+  for (const std::string& cut :
+       qev_testing::textsNotDrawnWhole(pagePrinter->pages, {name, "Computer", "999999999.99"}))
+    ADD_FAILURE() << "\"" << cut << "\" is not printed whole";
+  for (const Page& page : pagePrinter->pages)
+    for (const std::string& fault : crowdedTexts(page)) ADD_FAILURE() << fault;
 }
 
 // A text field's length as its picture declares it ("@s25": 25); 0 for any other control.

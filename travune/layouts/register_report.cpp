@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "runtime/core/paths.h"
-#include "runtime/core/strings.h"
 #include "travune/layouts/register_selection.h"
 #include "travune/travune_library.h"
 
@@ -53,9 +51,6 @@ RegisterResult runRegisterReport(const RegisterReportDefinition& report,
   };
   config.settingsFile = "RIROVEDU.INI";
   config.errors = frame().LibraryErrors();
-  // A register cut short by a read error is not handed on as a finished file: no PDF, CSV file or
-  // mail.
-  config.readFailureWithholdsFiles = true;
   const std::string csvPath = plan.csvPath;
   cmn::PreviewSettings preview;
   preview.textSaveName = "~TRAVUNE.TXT";
@@ -74,11 +69,8 @@ RegisterResult runRegisterReport(const RegisterReportDefinition& report,
 
 void runRegisterOnModule(RegisterRun run, std::string_view pdfStem) {
   const RegisterChoices choices = registerModule().snapshot();
-  cmn::OutputPlan plan;
-  plan.choice = registerOutput(choices);
-  plan.pdfFolderAndStem = registerPdfFolderAndStem(pdfStem);
-  const std::string pdfName = rt::clip(choices.PdfName);
-  if (!pdfName.empty()) plan.pdf = cmn::ReservedPdf::adopt(rt::Paths::resolve(pdfName));
+  cmn::OutputPlan plan = cmn::OutputPlan::forModule(
+      registerOutput(choices), registerPdfFolderAndStem(pdfStem), choices.PdfName);
   if (choices.CsvFile == 1) plan.csvPath = choices.CsvPath;
   const RegisterResult result = run(choices, std::move(plan));
   registerModule().update([&](RegisterChoices& m) {

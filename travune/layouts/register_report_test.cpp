@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "runtime/data/database.h"
 #include "runtime/mail/mail_client.h"
 #include "testing/recording_mail_client.h"
 #include "travune/layouts/one_line_register.h"
@@ -112,6 +115,55 @@ TEST_F(RegisterRunTest, ExportedProceduresRunOnTheModulesFlags) {
   EXPECT_EQ(pdfFiles().size(), 3u);
   EXPECT_EQ(registerModule().snapshot().PdfOnExit, 1);
   EXPECT_TRUE(mail->calls().empty());
+}
+
+// The PDF name the module holds is for a PDF run and a preview's "Create PDF on Exit": a print
+// leaves a name its caller reserved as it is, and writes nothing into it.
+TEST_F(RegisterRunTest, APrintLeavesTheCallersReservedPdfName) {
+  const std::filesystem::path reserved = root / "data" / "REPORTS" / "PAY" / "CHKREGONELN.PDF";
+  std::filesystem::create_directories(reserved.parent_path());
+  std::ofstream{reserved};
+  RegisterChoices m = choices();
+  m.PdfName = reserved.string();
+  registerModule().assign(m);
+  PrintCheckRegisterOneLineReport();
+  EXPECT_EQ(printer->jobs.size(), 1u);
+  ASSERT_TRUE(std::filesystem::exists(reserved));
+  EXPECT_EQ(std::filesystem::file_size(reserved), 0u);
+}
+
+// A check that cannot be read (its gross amount stored as text by another program, in a table
+// made before tables refused that) ends the data after warning 35 as the data's end does: the
+// checks before it print with their totals, and the PDF and CSV file are written and announced.
+TEST_F(RegisterRunTest, AReadFailurePrintsTheTotalsAndWritesThePdfAndCsv) {
+  addCheck({.id = 3, .no = 50003, .payroll = "BW1"});
+  rt::Database::closeThreadConnection();  // the next connection finds the table as it is now
+  rt::Database::exec(
+      "CREATE TABLE loose AS SELECT * FROM PA05CHECKHIST; DROP TABLE PA05CHECKHIST;"
+      "ALTER TABLE loose RENAME TO PA05CHECKHIST;"
+      "UPDATE PA05CHECKHIST SET GrossAmount = '12,345.67' WHERE CheckNo = 50002");
+  auto plan = cmn::OutputPlan::forChoice(cmn::OutputChoice::Pdf,
+                                         registerPdfFolderAndStem(kOneLineRegisterPdfStem));
+  ASSERT_TRUE(plan);
+  plan->csvPath = csvWindowsPath();
+
+  const RegisterResult result = runOneLineRegister(choices(), std::move(*plan));
+
+  EXPECT_TRUE(result.readFailed);
+  EXPECT_EQ(result.items, 2);  // the two checks of BW1, read before BW2's
+  const auto shown = messageTexts();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown[0].find("PA02Employee"), std::string::npos) << shown[0];
+  ASSERT_EQ(pdfFiles().size(), 1u);
+  EXPECT_EQ(result.filesWritten,
+            (std::vector<std::filesystem::path>{pdfFiles()[0], csvWindowsPath()}));
+  const std::string text = testing::pdfText(pdfFiles()[0]);
+  for (const char* printed : {"000050001", "000050003", "PAYROLL TOTALS:"})
+    EXPECT_NE(text.find(printed), std::string::npos) << printed;
+  EXPECT_EQ(text.find("000050002"), std::string::npos);
+  const std::string csv = testing::fileBytes(csvWindowsPath());
+  EXPECT_NE(csv.find("\"000050003\""), std::string::npos) << csv;
+  EXPECT_TRUE(pdfDoneShown());
 }
 
 }  // namespace

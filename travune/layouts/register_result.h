@@ -10,7 +10,7 @@
 namespace travune {
 
 struct RegisterResult : cmn::ReportResult {
-  // A check could not be read: the run ended after its warning and handed on no PDF or CSV file.
+  // A check could not be read: the run ended its data after the warning, totals printed.
   bool readFailed = false;
 };
 

@@ -1,17 +1,16 @@
 #pragma once
 // JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment: sends one message with one
-// attachment without a compose window, through the mail-client service's send operation (the
-// system's mail submission program, else an .eml file in OUTBOX/). The statement e-mail run
-// calls it per statement when SMTP is not chosen.
+// attachment without a compose window: the mail launcher (common/mail_launcher.h) on the
+// mail-client service's send operation (the system's mail submission program, else an .eml file
+// in OUTBOX/). The statement e-mail run calls it per statement when SMTP is not chosen.
 //
-// Omitted or blank texts take defaults: subject "This is the message subject.", body "This is
-// the message body.", no copy or blind-copy recipients; an omitted recipient is left to the
-// service (its default account). An omitted attachment is chosen in an open-file dialog
-// ("Select an attachment file..."); cancelling it shows "Email Send Attachment Cancelled." and
-// sends nothing; with zip 1 the chosen file is packed into "attachments.zip" by the mail
-// launcher's zip step first, which is sent instead. A given attachment is sent as it is. A failure
-// of the service sets the run's MAPI result text to "Error on Email " and the error number and
-// shows "MAPI.SendMessage() failed:| Error (<number>) <text>".
+// Omitted or blank texts take the launcher's defaults. An omitted attachment is chosen in an
+// open-file dialog ("Select an attachment file..."); cancelling it shows "Email Send Attachment
+// Cancelled." and sends nothing; with zip 1 the chosen file is packed into "attachments.zip" by the
+// launcher's zip step first, which is sent instead. A given attachment is sent as it is. A failed
+// hand-over (an attachment that cannot be read among them, with the launcher's one number for it)
+// sets the run's MAPI result text to "Error on Email " and the error number, after the launcher's
+// "MAPI.SendMessage() failed:| Error (<number>) <text>".
 //
 // Result: 1 when the message was handed over, else 0.
 // Thread-safety: runs on the caller's thread.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/mail_launcher.h"
 #include "runtime/core/paths.h"
 #include "runtime/mail/mail_client.h"
 #include "runtime/ui/script_message_boxes.h"
@@ -65,6 +66,25 @@ TEST_F(SystemSenderTest, DialogChoosesTheFileAndZipsItOrCancelsTheMessage) {
       0);
   EXPECT_EQ(mail->calls().size(), 1u);
   EXPECT_EQ(emailRun().snapshot().MapiResult, "");
+}
+
+// An attachment that cannot be read fails with the mail launcher's one number for it, the
+// number the e-mail history then keeps; nothing is handed over.
+TEST_F(SystemSenderTest, AnUnreadableAttachmentFailsWithTheLaunchersNumber) {
+  const std::string number = std::to_string(cmn::kUnreadableAttachment);
+  const std::string told = "answer \"Error (" + number + ") cannot read the attachment\" \"OK\"\n";
+  const std::string gone = (dir.path() / "gone.pdf").string();
+  EXPECT_EQ(play(told, gone, 1), 0);
+  EXPECT_EQ(emailRun().snapshot().MapiResult, "Error on Email " + number);
+  // The statement run's own send answers the same text.
+  auto runner = rt::ui::ScriptRunner::fromString(told);
+  {
+    rt::ui::ScriptSession session(runner);
+    EXPECT_EQ(sendStatementThroughMailClient("ap@baker.example", "Statement", "Attached", gone),
+              "Error on Email " + number);
+  }
+  runner->expectFinished();
+  EXPECT_TRUE(mail->calls().empty());
 }
 
 }  // namespace

@@ -261,15 +261,9 @@ cmn::ReportResult runCollectionLetters(const CollectModule& m, cmn::OutputPlan p
 
 void PrintCollectionLetter() {
   const CollectModule m = collectModule().snapshot();
-  cmn::OutputPlan plan;
-  plan.choice = cmn::OutputChoiceOf(m.PdfFlag == 'Y', m.PrintPreviewInd != 0);
-  // A preview offers the PDF only under a name reserved beforehand; a PDF run without one
-  // reserves its own. A print leaves a reserved name alone.
-  if (plan.choice != cmn::OutputChoice::Print && !m.PdfFileName.empty())
-    plan.pdf = cmn::ReservedPdf::adopt(m.PdfFileName);
-  if (plan.choice == cmn::OutputChoice::Pdf || plan.pdf)
-    plan.pdfFolderAndStem = kCollectionLetterPdfStem;
-  runCollectionLetters(m, std::move(plan));
+  runCollectionLetters(
+      m, cmn::OutputPlan::forModule(cmn::OutputChoiceOf(m.PdfFlag == 'Y', m.PrintPreviewInd != 0),
+                                    kCollectionLetterPdfStem, m.PdfFileName));
 }
 
 }  // namespace zorpel

@@ -1,7 +1,6 @@
 // PrintStatementDForEmail: the form D statement of the one customer the statement e-mail run
 // names, previewed or written as a PDF file under the name the run gives. A customer who gets no
 // statement is reported skipped (the exported procedure marks the e-mail queue's buffer).
-#include "runtime/core/strings.h"
 #include "zorpel/statements/forms/form_d_layout.h"
 #include "zorpel/statements/forms/form_d_printer.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
@@ -50,11 +49,8 @@ EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices,
 void PrintStatementDForEmail() {
   const EmailStatementModule choices = emailStatementModule().snapshot();
   // The e-mail form has no PDF stem of its own: a PDF or preview run uses the file the run names.
-  cmn::OutputPlan plan;
-  plan.choice = statementOutput(choices.statement);
-  const std::string named = rt::clip(choices.statement.PDFFileName);
-  if (plan.choice != cmn::OutputChoice::Print && !named.empty())
-    plan.pdf = cmn::ReservedPdf::adopt(named);
+  cmn::OutputPlan plan = cmn::OutputPlan::forModule(statementOutput(choices.statement), "",
+                                                    choices.statement.PDFFileName);
   if (runStatementDForEmail(choices, std::move(plan)).skipped)
     emailQueueBuffer().update([](EmailQueueEntry& e) { e.Skipped = 'Y'; });
 }

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "runtime/core/strings.h"
 #include "zorpel/statements/forms/form_report_run.h"
 
 namespace zorpel {
@@ -57,14 +56,9 @@ std::string_view pdfStem(StatementReport report) {
 
 cmn::OutputPlan statementPlanFromModule(StatementReport report, const StatementModule& choices) {
   const std::string_view stem = pdfStem(report);
-  cmn::OutputPlan plan;
-  plan.choice = statementOutput(choices, !stem.empty());
-  if (stem.empty() || plan.choice == cmn::OutputChoice::Print) return plan;
-  plan.pdfFolderAndStem = std::string(stem);
-  const std::string named = rt::clip(choices.PDFFileName);
-  if (!named.empty())
-    plan.pdf = cmn::ReservedPdf::adopt(named);  // a path of this machine, used as it is
-  return plan;
+  // The statements on pre-printed paper never read the PDF name.
+  return cmn::OutputPlan::forModule(statementOutput(choices, !stem.empty()), stem,
+                                    stem.empty() ? std::string_view() : choices.PDFFileName);
 }
 
 void runStatementReportFromModule(StatementReport report) {
