@@ -370,8 +370,8 @@ TEST(ProcedureWindow, OffersNoFormThatWorksOnlyByItsCallersRequest) {
     EXPECT_FALSE(letter->isDisabled());
     doubleClick(tree, letter);
   }
-  EXPECT_EQ(opened, (std::vector<std::string>{"Enter/Modify Locations",
-                                              "A/R Update Collection Letter"}));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"Enter/Modify Locations", "A/R Update Collection Letter"}));
   rt::Database::closeThreadConnection();
   rt::Paths::reset();
   fs::remove_all(folder);

@@ -41,8 +41,7 @@ TEST(TextBox, TakesNoMoreThanItsVariableHoldsOrItsPictureShows) {
   rt::ui::Bindings bindings;
   for (int i = 0; i < kCases; ++i) {
     const std::string use = "LOC:Text" + std::to_string(i + 1);
-    rt::ui::addControl(def, i + 1, rt::ui::ControlType::Text, "?" + use, "", 4, 4 + 34 * i, 100,
-                       30)
+    rt::ui::addControl(def, i + 1, rt::ui::ControlType::Text, "?" + use, "", 4, 4 + 34 * i, 100, 30)
         .picture = cases[i].picture;
     values[static_cast<std::size_t>(i)] = cases[i].value;
     rt::ui::Binding b = rt::ui::bindString(values[static_cast<std::size_t>(i)]);
