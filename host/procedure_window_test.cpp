@@ -52,6 +52,19 @@ void seedSession(const std::string& stem, fs::path& folder, HostOptions& o) {
   applySession(o);
 }
 
+// A seeded session for one test, ended when the test leaves it: the connection closed, the paths
+// reset and the folder removed.
+struct DemoSession {
+  fs::path folder;
+  HostOptions options;
+  explicit DemoSession(const std::string& stem) { seedSession(stem, folder, options); }
+  ~DemoSession() {
+    rt::Database::closeThreadConnection();
+    rt::Paths::reset();
+    fs::remove_all(folder);
+  }
+};
+
 QTreeWidgetItem* itemShown(QTreeWidget& tree, const QString& text) {
   auto found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
   return found.isEmpty() ? nullptr : found.front();
@@ -286,16 +299,15 @@ long long rowsOf(const char* table) {
 // main window itself opens in the middle of the screen.
 TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
   rt::gui::testing::testApp();
-  fs::path folder;
-  HostOptions o;
-  ASSERT_NO_FATAL_FAILURE(seedSession("qev-main-process-", folder, o));
+  DemoSession session("qev-main-process-");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   const long long openItems = rowsOf("AR07OPENITEM");
   std::vector<std::string> opened;
   {
     rt::gui::FrontEnd frontEnd;
     LibraryLoader loader(programFolder());
     loader.load("ZORPEL");
-    ProcedureWindow main(loader, o);
+    ProcedureWindow main(loader, session.options);
     main.show();
     const QRect screen = main.window().screen()->availableGeometry();
     EXPECT_LE((main.window().frameGeometry().center() - screen.center()).manhattanLength(), 8)
@@ -322,9 +334,6 @@ TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
   }
   EXPECT_EQ(opened, std::vector<std::string>{"Transfer A/R Closed Invoices to History"});
   EXPECT_EQ(rowsOf("AR07OPENITEM"), openItems);
-  rt::Database::closeThreadConnection();
-  rt::Paths::reset();
-  fs::remove_all(folder);
 }
 
 // An update form has a record and a mode only from the window that calls it: the main window
@@ -332,15 +341,14 @@ TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
 // record current; the window that calls it opens as usual.
 TEST(ProcedureWindow, OffersNoFormThatWorksOnlyByItsCallersRequest) {
   rt::gui::testing::testApp();
-  fs::path folder;
-  HostOptions o;
-  ASSERT_NO_FATAL_FAILURE(seedSession("qev-main-form-", folder, o));
+  DemoSession session("qev-main-form-");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   std::vector<std::string> opened;
   {
     rt::gui::FrontEnd frontEnd;
     LibraryLoader loader(programFolder());
     for (const char* library : {"MOSKARD", "ZORPEL", "QUINDLE"}) loader.load(library);
-    ProcedureWindow main(loader, o);
+    ProcedureWindow main(loader, session.options);
     main.show();
     QTreeWidget& tree = main.tree();
     frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
@@ -372,23 +380,19 @@ TEST(ProcedureWindow, OffersNoFormThatWorksOnlyByItsCallersRequest) {
   }
   EXPECT_EQ(opened,
             (std::vector<std::string>{"Enter/Modify Locations", "A/R Update Collection Letter"}));
-  rt::Database::closeThreadConnection();
-  rt::Paths::reset();
-  fs::remove_all(folder);
 }
 
 // The add-on's purge windows show their two notices centred in the tab.
 TEST(ProcedureWindow, PurgeWindowsCentreTheirNotices) {
   rt::gui::testing::testApp();
-  fs::path folder;
-  HostOptions o;
-  ASSERT_NO_FATAL_FAILURE(seedSession("qev-main-purge-", folder, o));
+  DemoSession session("qev-main-purge-");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   std::vector<std::string> centred;
   {
     rt::gui::FrontEnd frontEnd;
     LibraryLoader loader(programFolder());
     loader.load("QUINDLE");
-    ProcedureWindow main(loader, o);
+    ProcedureWindow main(loader, session.options);
     main.show();
     frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
       for (auto* l : v.findChildren<QLabel*>())
@@ -404,9 +408,6 @@ TEST(ProcedureWindow, PurgeWindowsCentreTheirNotices) {
                                                "Purge Cleared Transactions: All record",
                                                "Purge Saved Items In Transit: Please mak",
                                                "Purge Saved Items In Transit: All record"}));
-  rt::Database::closeThreadConnection();
-  rt::Paths::reset();
-  fs::remove_all(folder);
 }
 
 }  // namespace
