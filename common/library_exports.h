@@ -19,6 +19,10 @@ enum QevProcedureKind {
   // window that calls it (the one that collects its choices and warns first) opens it. Hosts
   // list it but do not start it.
   QEV_PROCESS_WINDOW = 4,
+  // An update form: it edits the record its caller chose, in the mode its caller's request gives
+  // (insert, change, delete or view), so only the window that calls it opens it. Hosts list it
+  // but do not start it.
+  QEV_FORM = 5,
 };
 
 struct QevProcedureInfo {

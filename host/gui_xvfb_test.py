@@ -496,6 +496,26 @@ def case_clicked_date_and_ending_balance_typed_over(s):
         raise Failure("the account after the reconciliation: %r" % rows)
 
 
+def case_letter_text_stops_at_its_width(s):
+    """Modify Collection Letter: the letter's text box takes the text's 512 characters and refuses
+    the keys beyond them, so what it shows is what OK saves: 512 x and 101 y typed over the
+    letter, then BackSpace and Z, leave 511 x and the Z."""
+    title = "^A/R Update Collection Letter$"
+    s.run_from_main("Modify Collection Letter")
+    s.wait_window(title)  # the keyboard is in the letter's text
+    s.xdo("key", "ctrl+a")
+    s.xdo("type", "--delay", "0", "x" * 512 + "y" * 101)
+    s.xdo("key", "BackSpace")
+    s.xdo("type", "Z")
+    s.xdo("key", "alt+o")
+    s.wait_gone(title)
+    rows = s.query("SELECT Text FROM AR19COLLECTLETTER")
+    if rows != [("x" * 511 + "Z",)]:
+        text = rows[0][0] if rows else ""
+        raise Failure("the saved letter is %d characters ending %r, not 511 x and Z"
+                      % (len(text), text[-12:]))
+
+
 CASES = [
     ("process_window_not_offered", case_process_window_not_offered),
     ("transfer_criteria_window_opens", case_transfer_criteria_window_opens),
@@ -506,6 +526,7 @@ CASES = [
     ("windows_open_over_their_opener", case_windows_open_over_their_opener),
     ("clicked_balance_typed_over", case_clicked_balance_typed_over),
     ("clicked_date_and_ending_balance_typed_over", case_clicked_date_and_ending_balance_typed_over),
+    ("letter_text_stops_at_its_width", case_letter_text_stops_at_its_width),
 ]
 
 

@@ -13,6 +13,11 @@ void runProcedure(LibraryLoader& loader, const std::string& library, const std::
   if (!proc.entry)
     throw std::runtime_error(std::string(proc.name) +
                              " takes parameters and cannot be run from the host");
+  if (proc.kind == QEV_FORM)
+    throw std::runtime_error(std::string(proc.name) +
+                             " is a form that works on the record and in the mode (insert, "
+                             "change, delete or view) its caller gives, and cannot be run from "
+                             "the host: run the window that opens it");
   std::unique_ptr<rt::ui::ScriptSession> session;
   if (script) session = std::make_unique<rt::ui::ScriptSession>(script);
   proc.entry();

@@ -11,7 +11,8 @@
 
 namespace host {
 
-// Throws on any failure (unknown procedure, script mismatch, steps left over).
+// Throws on any failure (unknown procedure, one the host cannot start: with parameters or an
+// update form, script mismatch, steps left over).
 void runProcedure(LibraryLoader& loader, const std::string& library, const std::string& procedure,
                   std::shared_ptr<rt::ui::ScriptRunner> script);
 

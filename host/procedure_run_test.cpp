@@ -1,6 +1,6 @@
 // A run from the command line ends only when every window a procedure started on a thread of its
 // own has ended: the thread is joined before the libraries are unloaded, and a window left
-// waiting fails the run instead of outliving it.
+// waiting fails the run instead of outliving it. An update form is not run alone.
 #include "host/procedure_run.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "host/commands.h"
 #include "runtime/core/date_time.h"
@@ -68,6 +69,28 @@ TEST(ProcedureRun, AWindowStartedOnItsOwnThreadIsJoinedBeforeTheRunEnds) {
   rt::Database::closeThreadConnection();
   rt::Paths::reset();
   fs::remove_all(folder);
+}
+
+TEST(ProcedureRun, AnUpdateFormIsRefusedWithTheWayItIsReached) {
+  // A form has its record and mode only from the window that calls it: run alone it could take
+  // typing it cannot save.
+  LibraryLoader loader(programFolder());
+  const std::pair<const char*, const char*> forms[] = {
+      {"MOSKARD", "UpdateIN03LocationFile"},
+      {"ZORPEL", "UpdateAR19CollectLetter"},
+      {"QUINDLE", "UpdateBankAccountsinQuindle"},
+      {"QUINDLE", "UpdateBankAccountsinQuindleForZK"},
+  };
+  for (const auto& [library, form] : forms) {
+    SCOPED_TRACE(form);
+    std::string error;
+    try {
+      runProcedure(loader, library, form, nullptr);
+    } catch (const std::runtime_error& e) {
+      error = e.what();
+    }
+    EXPECT_NE(error.find("run the window that opens it"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ const char* kindName(int kind) {
       return "Process";
     case QEV_PROCESS_WINDOW:
       return "Process window";
+    case QEV_FORM:
+      return "Form";
     default:
       return "";
   }
@@ -40,10 +42,21 @@ QString shownName(const QevProcedureInfo& p) {
   return QString::fromUtf8(p.description && *p.description ? p.description : p.name);
 }
 
+// Why the main window does not start a procedure, and where it is opened instead.
+QString howReached(const QevProcedureInfo& p) {
+  if (!p.entry) return QStringLiteral("takes parameters, started by other procedures");
+  if (p.kind == QEV_FORM)
+    return QStringLiteral(
+        "works on the record its caller chose, in the mode (insert, change, delete or view) its "
+        "caller asks for; opened from the window that calls it");
+  return QStringLiteral(
+      "starts its work as soon as it opens; opened from the window that collects its choices");
+}
+
 }  // namespace
 
 bool startsFromMenu(const QevProcedureInfo& p) {
-  return p.entry && p.kind != QEV_PROCESS_WINDOW;
+  return p.entry && p.kind != QEV_PROCESS_WINDOW && p.kind != QEV_FORM;
 }
 
 bool CloseGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -73,17 +86,9 @@ ProcedureWindow::ProcedureWindow(LibraryLoader& loader, const HostOptions& o) {
       item->setData(0, kProcedureRole,
                     QVariant::fromValue(static_cast<void*>(const_cast<QevProcedureInfo*>(p))));
       item->setToolTip(0, QString::fromUtf8(p->name));
-      if (!p->entry) {
+      if (!startsFromMenu(*p)) {
         item->setDisabled(true);
-        item->setToolTip(
-            0, QStringLiteral("%1: takes parameters, started by other procedures").arg(p->name));
-      } else if (!startsFromMenu(*p)) {
-        item->setDisabled(true);
-        item->setToolTip(
-            0,
-            QStringLiteral("%1: starts its work as soon as it opens; opened from the window that "
-                           "collects its choices")
-                .arg(p->name));
+        item->setToolTip(0, QStringLiteral("%1: %2").arg(p->name, howReached(*p)));
       }
     }
   }

@@ -15,8 +15,9 @@ class QTreeWidget;
 
 namespace host {
 
-// Whether the main window starts the procedure: not one that takes parameters, and not a process
-// window, which changes data the moment it opens and is opened only by the window that calls it.
+// Whether the main window starts the procedure: not one that takes parameters, not a process
+// window, which changes data the moment it opens and is opened only by the window that calls it,
+// and not an update form, which has a record and a mode only from the window that calls it.
 bool startsFromMenu(const QevProcedureInfo& p);
 
 // Keeps the main window open while a procedure runs: its windows still need the application.

@@ -1,6 +1,7 @@
 // The main window of `qev gui` on the demo company, used with the mouse as a new user would:
 // procedures by the names their windows carry, the company of the data folder, and a location
-// changed through the location form and the account list paged, as the README shows them.
+// changed through the location form and the account list paged, as the README shows them; the
+// windows it does not start (process windows, update forms) and the purge windows' notices.
 #include "globaldata/globals.h"
 #include "runtime/data/database.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -49,6 +51,19 @@ void seedSession(const std::string& stem, fs::path& folder, HostOptions& o) {
   o.dataFolder = folder.string();
   applySession(o);
 }
+
+// A seeded session for one test, ended when the test leaves it: the connection closed, the paths
+// reset and the folder removed.
+struct DemoSession {
+  fs::path folder;
+  HostOptions options;
+  explicit DemoSession(const std::string& stem) { seedSession(stem, folder, options); }
+  ~DemoSession() {
+    rt::Database::closeThreadConnection();
+    rt::Paths::reset();
+    fs::remove_all(folder);
+  }
+};
 
 QTreeWidgetItem* itemShown(QTreeWidget& tree, const QString& text) {
   auto found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
@@ -263,6 +278,17 @@ TEST(ProcedureWindow, UpdateFormsAndTheirListsOpenWithTheFocusInTheirFirstField)
   EXPECT_EQ(row, "Keyboard Depot/OR");
 }
 
+// Leaves a window as a user would, by its Cancel or Close button; false when it has neither.
+bool cancelWindow(rt::gui::WindowView& v) {
+  QApplication::setActiveWindow(&v);
+  for (auto* b : v.findChildren<QPushButton*>())
+    if ((b->text() == "&Cancel" || b->text() == "Cl&ose") && b->isVisible()) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return true;
+    }
+  return false;
+}
+
 long long rowsOf(const char* table) {
   rt::Statement count(rt::Database::connection(), std::string("SELECT COUNT(*) FROM ") + table);
   return count.step() ? count.columnInt(0) : -1;
@@ -273,16 +299,15 @@ long long rowsOf(const char* table) {
 // main window itself opens in the middle of the screen.
 TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
   rt::gui::testing::testApp();
-  fs::path folder;
-  HostOptions o;
-  ASSERT_NO_FATAL_FAILURE(seedSession("qev-main-process-", folder, o));
+  DemoSession session("qev-main-process-");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   const long long openItems = rowsOf("AR07OPENITEM");
   std::vector<std::string> opened;
   {
     rt::gui::FrontEnd frontEnd;
     LibraryLoader loader(programFolder());
     loader.load("ZORPEL");
-    ProcedureWindow main(loader, o);
+    ProcedureWindow main(loader, session.options);
     main.show();
     const QRect screen = main.window().screen()->availableGeometry();
     EXPECT_LE((main.window().frameGeometry().center() - screen.center()).manhattanLength(), 8)
@@ -290,13 +315,7 @@ TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
     QTreeWidget& tree = main.tree();
     frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
       opened.push_back(v.window().title());
-      // The criteria window: Cancel, nothing moved.
-      for (auto* b : v.findChildren<QPushButton*>())
-        if (b->text() == "&Cancel" && b->isVisible()) {
-          QTest::mouseClick(b, Qt::LeftButton);
-          return true;
-        }
-      return false;
+      return cancelWindow(v);  // the criteria window: Cancel, nothing moved
     });
     QTreeWidgetItem* transfer = itemShown(tree, "A/R Transfer Closed Invoices to History");
     ASSERT_NE(transfer, nullptr);
@@ -315,9 +334,80 @@ TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
   }
   EXPECT_EQ(opened, std::vector<std::string>{"Transfer A/R Closed Invoices to History"});
   EXPECT_EQ(rowsOf("AR07OPENITEM"), openItems);
-  rt::Database::closeThreadConnection();
-  rt::Paths::reset();
-  fs::remove_all(folder);
+}
+
+// An update form has a record and a mode only from the window that calls it: the main window
+// lists it greyed and neither a double-click nor Return opens it, even after its list has left a
+// record current; the window that calls it opens as usual.
+TEST(ProcedureWindow, OffersNoFormThatWorksOnlyByItsCallersRequest) {
+  rt::gui::testing::testApp();
+  DemoSession session("qev-main-form-");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  std::vector<std::string> opened;
+  {
+    rt::gui::FrontEnd frontEnd;
+    LibraryLoader loader(programFolder());
+    for (const char* library : {"MOSKARD", "ZORPEL", "QUINDLE"}) loader.load(library);
+    ProcedureWindow main(loader, session.options);
+    main.show();
+    QTreeWidget& tree = main.tree();
+    frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
+      // A list may wait more than once before its Close is taken.
+      if (opened.empty() || opened.back() != v.window().title())
+        opened.push_back(v.window().title());
+      return cancelWindow(v);
+    });
+    // The location list first: its rows leave a location in the record buffer.
+    doubleClick(tree, itemShown(tree, "Enter/Modify Locations"));
+    for (const char* form :
+         {"Update Location Information", "Modify Collection Letter (form for the request given)",
+          "Update the Bank Accounts", "Update the Zandrel Bank Account Balances"}) {
+      SCOPED_TRACE(form);
+      QTreeWidgetItem* item = itemShown(tree, form);
+      ASSERT_NE(item, nullptr);
+      EXPECT_TRUE(item->isDisabled());
+      EXPECT_EQ(item->text(1), "Form");
+      EXPECT_TRUE(item->toolTip(0).contains("opened from the window that calls it"))
+          << item->toolTip(0).toStdString();
+      doubleClick(tree, item);
+      tree.setCurrentItem(item);
+      QTest::keyClick(tree.viewport(), Qt::Key_Return);
+    }
+    QTreeWidgetItem* letter = itemShown(tree, "Modify Collection Letter");
+    ASSERT_NE(letter, nullptr);
+    EXPECT_FALSE(letter->isDisabled());
+    doubleClick(tree, letter);
+  }
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"Enter/Modify Locations", "A/R Update Collection Letter"}));
+}
+
+// The add-on's purge windows show their two notices centred in the tab.
+TEST(ProcedureWindow, PurgeWindowsCentreTheirNotices) {
+  rt::gui::testing::testApp();
+  DemoSession session("qev-main-purge-");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  std::vector<std::string> centred;
+  {
+    rt::gui::FrontEnd frontEnd;
+    LibraryLoader loader(programFolder());
+    loader.load("QUINDLE");
+    ProcedureWindow main(loader, session.options);
+    main.show();
+    frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
+      for (auto* l : v.findChildren<QLabel*>())
+        if ((l->text().startsWith("Please make sure") || l->text().startsWith("All records")) &&
+            (l->alignment() & Qt::AlignHCenter))
+          centred.push_back(v.window().title() + ": " + l->text().left(10).toStdString());
+      return cancelWindow(v);
+    });
+    for (const char* purge : {"Purge Cleared Transactions", "Purge Saved Items In Transit"})
+      doubleClick(main.tree(), itemShown(main.tree(), purge));
+  }
+  EXPECT_EQ(centred, (std::vector<std::string>{"Purge Cleared Transactions: Please mak",
+                                               "Purge Cleared Transactions: All record",
+                                               "Purge Saved Items In Transit: Please mak",
+                                               "Purge Saved Items In Transit: All record"}));
 }
 
 }  // namespace

@@ -218,6 +218,20 @@ press "&OK"
   EXPECT_EQ(glo::GLOBALRESPONSE, 2);
 }
 
+TEST_F(MoskardWindows, WithoutAFormRequestNothingOpensOnTheRecordAListLeft) {
+  // A list has read L02 into the buffer; run without an insert, change, delete or view request,
+  // the form opens no window that would take typing it cannot save.
+  for (int request : {0, rt::ui::request::SelectRecord, rt::ui::request::ProcessRecord}) {
+    SCOPED_TRACE(request);
+    glo::IN03LOCATION.clear();
+    glo::IN03LOCATION.set("LOCATION", "L02");
+    ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+    EXPECT_EQ(play("", QEV_UPDATEIN03LOCATIONFILE, request), "");
+    EXPECT_EQ(glo::GLOBALRESPONSE, 2);
+  }
+  EXPECT_EQ(rt::ui::WindowOpenQueue::instance().Records(), 0u);
+}
+
 TEST_F(MoskardWindows, FormControlsShowTheirTipsAndStatusTexts) {
   struct Case {
     int control;

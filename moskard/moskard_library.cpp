@@ -26,7 +26,7 @@ cmn::LibraryFrame theFrame(config());
 const QevProcedureInfo kProcedures[] = {
     {"BrowseIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN03LOCATIONFILE,
      "Enter/Modify Locations"},
-    {"UpdateIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_UPDATEIN03LOCATIONFILE,
+    {"UpdateIN03LocationFile", "Inventory tables", QEV_FORM, &QEV_UPDATEIN03LOCATIONFILE,
      "Update Location Information"},
     {"SelectStatesinIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTSTATESININ, "Select States"},
     {"BrowseIN05ClassFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN05CLASSFILE,

@@ -25,6 +25,18 @@ bool FormProcedure::viewOnly() const {
   return REQUEST == request::ViewRecord;
 }
 
+bool FormProcedure::hasMode() const {
+  switch (REQUEST) {
+    case request::InsertRecord:
+    case request::ChangeRecord:
+    case request::DeleteRecord:
+    case request::ViewRecord:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void FormProcedure::InitResponses() {
   if (form_.cancelButton) AddItem(form_.cancelButton, response::RequestCancelled);
 }
@@ -37,6 +49,9 @@ void FormProcedure::InitHistory() {
 }
 
 Level FormProcedure::InitBeforeOpen() {
+  // Without a request the form has no mode: nothing it shows could be saved, so it opens nothing,
+  // whatever record a list left current.
+  if (!hasMode()) return Level::Notify;
   PRIMARY = &form_.file->Relate;
   if (!viewOnly() && !BATCHPROCESSING) {
     CHANGEACTION = 2;
@@ -79,7 +94,8 @@ void FormProcedure::Ask() {
       break;
   }
   if (actionMessage_.size() > 40) actionMessage_.resize(40);
-  if (form_.actionAsTitle && hasWindow()) win().setTitle(actionMessage_);
+  // A request without a message of its own (delete) keeps the structure's title.
+  if (form_.actionAsTitle && hasWindow() && !actionMessage_.empty()) win().setTitle(actionMessage_);
   WindowProcedure::Ask();
 }
 

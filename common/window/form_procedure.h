@@ -1,11 +1,12 @@
 #pragma once
 // The update forms of the window procedure shape: one record of a file in the mode the request
 // gives (insert primes a new record; change; delete; view, where OK only closes the window and
-// lookups open nothing), field history with the history key, Prior and Next moving to the
-// previous or next record of the calling list, lookup buttons and lookup fields that accept only
-// a value on file (or blank when not required) and otherwise open the file's select list (the
-// runtime's rt::ui::acceptLookup and rt::ui::pressLookupButton). This is the one update form
-// class; the runtime holds only the pieces it is built from (runtime/ui/update_form.h).
+// lookups open nothing; any other request opens nothing), field history with the history key, Prior
+// and Next moving to the previous or next record of the calling list, lookup buttons and lookup
+// fields that accept only a value on file (or blank when not required) and otherwise open the
+// file's select list (the runtime's rt::ui::acceptLookup and rt::ui::pressLookupButton). This is
+// the one update form class; the runtime holds only the pieces it is built from
+// (runtime/ui/update_form.h).
 //
 // OK validates every lookup field again before anything is written, so a value brought back by
 // the history key, or a record reached by Prior/Next, is never saved unless each looked-up value
@@ -44,7 +45,8 @@ struct FormSettings {
   int nextButton = 0;
   std::vector<HistoryField> history;
   std::vector<LookupField> lookups;
-  // Action messages by request (40 characters); actionAsTitle makes the message the title.
+  // Action messages by request (40 characters); actionAsTitle makes the message the title (a
+  // request without one keeps the structure's title).
   std::string viewMessage, insertMessage, changeMessage;
   bool actionAsTitle = false;
 };
@@ -74,6 +76,7 @@ class FormProcedure : public WindowProcedure, public rt::ui::FormVcrTarget {
  private:
   enum class Saved { Written, Refused, Cancelled };
   bool viewOnly() const;
+  bool hasMode() const;  // the request is insert, change, delete or view
   bool validateAll();
   Saved saveRecord();
 

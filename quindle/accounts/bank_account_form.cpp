@@ -190,4 +190,4 @@ void UpdateBankAccountsinQuindle() {
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLE,
                      "UpdateBankAccountsinQuindle", quindle::UpdateBankAccountsinQuindle,
-                     quindle::kBankArea, QEV_WINDOW, "Update the Bank Accounts");
+                     quindle::kBankArea, QEV_FORM, "Update the Bank Accounts");

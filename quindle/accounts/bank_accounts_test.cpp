@@ -1,6 +1,7 @@
 // The bank account list and form under scripts: insert with the description from the chart of
-// accounts, the two company-flag warnings, the flag columns, view mode, and the full bank
-// account number.
+// accounts, the two company-flag warnings, the flag columns, view mode, the full bank account
+// number, and the form's title on a delete from either account list.
+#include "quindle/addon_lookups.h"
 #include "quindle/quindle_test_support.h"
 
 namespace quindle::testing {
@@ -110,6 +111,38 @@ press "&OK"
                  UpdateBankAccountsinQuindle, 6),
             "");
   EXPECT_EQ(bankField("1000", "DESCRIPTION"), "Operating Account");
+}
+
+TEST_F(BankWindows, ADeleteFromEitherAccountListKeepsTheFormsOwnTitle) {
+  // Account 3000, without history, in both the bank accounts and the add-on's balances.
+  bank("3000", "Savings", "1", "0", "0", "55");
+  ASSERT_EQ(glo::ZKQUINDLEBANK.Access.Open(), 0);
+  glo::ZKQUINDLEBANK.clear();
+  glo::ZKQUINDLEBANK.ACCOUNT = "3000";
+  ASSERT_EQ(glo::ZKQUINDLEBANK.Access.TryInsert(), 0);
+  struct Case {
+    void (*browse)();
+    std::string list, form;
+    glo::FileObject* file;
+  };
+  const Case cases[] = {
+      {BrowseBankAccountsinQuindle, "Update Bank Accounts", "Update the Bank Accounts",
+       &glo::CHECKRECBANK},
+      {BrowseBankAccountsinQuindleForZKMod, "Enter/Modify Bank Account Balances",
+       "Update the Zandrel Bank Account Balances", &glo::ZKQUINDLEBANK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_EQ(play("window \"" + c.list + "\"\nchoose #6 \"3000\"\npress \"&Delete\"\nwindow \"" +
+                       c.form + "\"\npress \"&OK\"\nanswer \"delete\" \"Yes\"\nwindow \"" + c.list +
+                       "\"\npress \"Cl&ose\"\n",
+                   c.browse),
+              "");
+    c.file->clear();
+    c.file->set("ACCOUNT", "3000");
+    EXPECT_NE(c.file->Access.TryFetch("BYACCOUNTNUMBER"), 0) << "the row is deleted";
+  }
+  glo::ZKQUINDLEBANK.Access.Close();
 }
 
 }  // namespace

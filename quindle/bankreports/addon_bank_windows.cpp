@@ -268,4 +268,4 @@ QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, BROWSEBANKACCOUNTSINQUINDLEFORZ
                      "Enter/Modify Bank Account Balances");
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLEFORZK,
                      "UpdateBankAccountsinQuindleForZK", quindle::UpdateBankAccountsinQuindleForZK,
-                     quindle::kBankArea, QEV_WINDOW, "Update the Zandrel Bank Account Balances");
+                     quindle::kBankArea, QEV_FORM, "Update the Zandrel Bank Account Balances");

@@ -48,7 +48,8 @@ rt::ui::WindowDef purgeWindowDef(PurgeKind kind) {
       280, 130, "", {kSheet, kTab, 272, 102});
   cmn::TabControls add(d, kTab);
   add(kBackup, ControlType::String, "",
-      "Please make sure your data is backed up before performing a purge.", 10, 20, 260, 10);
+      "Please make sure your data is backed up before performing a purge.", 10, 20, 260, 10)
+      .flags.centre = true;
   add(kAccountPrompt, ControlType::Prompt, "",
       kind == PurgeKind::Cleared ? "Bank Account to Purge:" : "Account to Purge:", 10, 38, 140, 10);
   add(kAccount, ControlType::Entry, "?LOC:ACCOUNT", "", 155, 38, 70, 10, "@s15");
@@ -60,7 +61,8 @@ rt::ui::WindowDef purgeWindowDef(PurgeKind kind) {
       10);
   add(kYear, ControlType::Entry, "?LOC:YEAR", "", 155, 66, 30, 10, "@s4");
   add(kNotice, ControlType::String, "",
-      "All records through the Period and Year entered above will be deleted.", 10, 84, 260, 10);
+      "All records through the Period and Year entered above will be deleted.", 10, 84, 260, 10)
+      .flags.centre = true;
   add(kPurge, ControlType::Button, "", "&Purge", 170, 110, 50, 14, "", 0);
   add(kCancel, ControlType::Button, "", "&Cancel", 224, 110, 50, 14, "", 0);
   return d;

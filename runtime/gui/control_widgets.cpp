@@ -24,6 +24,7 @@
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/list_view.h"
 #include "runtime/gui/pictured_entry.h"
+#include "runtime/gui/text_box.h"
 #include "runtime/gui/text_fit.h"
 
 namespace rt::gui {
@@ -196,7 +197,8 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       auto* l = new QLabel(parent);
       l->setTextFormat(Qt::PlainText);
       // A one-line label sits level with the entry beside it; taller ones start at the top.
-      l->setAlignment(Qt::AlignLeft | (d.h > 0 && d.h <= 12 ? Qt::AlignVCenter : Qt::AlignTop));
+      l->setAlignment((d.flags.centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                      (d.h > 0 && d.h <= 12 ? Qt::AlignVCenter : Qt::AlignTop));
       l->setWordWrap(!isOneLine(c));  // a caption of several lines wraps within them
       return l;
     }
@@ -244,6 +246,7 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
     case ControlType::Text: {
       auto* t = new QPlainTextEdit(parent);
       t->setTabChangesFocus(true);
+      limitTextBox(*t, textBoxLimit(c));
       return t;
     }
     case ControlType::Button: {
@@ -402,7 +405,9 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
     case ControlType::Text: {
       auto* t = static_cast<QPlainTextEdit*>(widget);
       t->setReadOnly(c.readOnly());
-      if (!keepTyped && t->toPlainText() != contents) t->setPlainText(contents);
+      // As in an entry, a string picture's padding is not shown: it would fill the box.
+      const QString shown = withoutTrailingBlanks(contents);
+      if (!keepTyped && t->toPlainText() != shown) t->setPlainText(shown);
       break;
     }
     case ControlType::Button:

@@ -17,20 +17,6 @@ constexpr int kFlashMs = 400;
 constexpr const char* kFlashing = "qevRefusalFlash";
 constexpr const char* kTypedOver = "qevTypedOver";
 
-void showRefusal(QLineEdit* e) {
-  QApplication::beep();
-  if (e->property(kFlashing).toBool()) return;
-  const QPalette before = e->palette();
-  QPalette flash = before;
-  flash.setColor(QPalette::Base, kRefusedBackground);
-  e->setPalette(flash);
-  e->setProperty(kFlashing, true);
-  QTimer::singleShot(kFlashMs, e, [e, before] {
-    e->setPalette(before);
-    e->setProperty(kFlashing, false);
-  });
-}
-
 // The focus and keys of one entry whose value is typed over.
 class TypedOver : public QObject {
  public:
@@ -93,6 +79,20 @@ class TypedOver : public QObject {
 };
 }  // namespace
 
+void showRefusal(QWidget& control) {
+  QApplication::beep();
+  if (control.property(kFlashing).toBool()) return;
+  const QPalette before = control.palette();
+  QPalette flash = before;
+  flash.setColor(QPalette::Base, kRefusedBackground);
+  control.setPalette(flash);
+  control.setProperty(kFlashing, true);
+  QTimer::singleShot(kFlashMs, &control, [c = &control, before] {
+    c->setPalette(before);
+    c->setProperty(kFlashing, false);
+  });
+}
+
 void makePicturedEntry(QLineEdit& entry, const rt::Picture& picture) {
   using Kind = rt::Picture::Kind;
   if (picture.kind() == Kind::String) {
@@ -109,7 +109,7 @@ void makePicturedEntry(QLineEdit& entry, const rt::Picture& picture) {
     }
     new TypedOver(entry, point);
   }
-  QObject::connect(&entry, &QLineEdit::inputRejected, &entry, [e = &entry] { showRefusal(e); });
+  QObject::connect(&entry, &QLineEdit::inputRejected, &entry, [e = &entry] { showRefusal(*e); });
 }
 
 void showEntryValue(QLineEdit& entry, const QString& text) {
@@ -118,9 +118,9 @@ void showEntryValue(QLineEdit& entry, const QString& text) {
   if (entry.hasFocus() && entry.property(kTypedOver).toBool()) entry.selectAll();
 }
 
-bool showsRefusal(const QLineEdit& entry) {
-  return entry.property(kFlashing).toBool() &&
-         entry.palette().color(QPalette::Base) == kRefusedBackground;
+bool showsRefusal(const QWidget& control) {
+  return control.property(kFlashing).toBool() &&
+         control.palette().color(QPalette::Base) == kRefusedBackground;
 }
 
 }  // namespace rt::gui

@@ -19,6 +19,7 @@
 #include "runtime/gui/gui_export.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace rt::gui {
 
@@ -31,7 +32,10 @@ void makePicturedEntry(QLineEdit& entry, const rt::Picture& picture);
 // selects it again.
 void showEntryValue(QLineEdit& entry, const QString& text);
 
-// Whether the entry is flashing after a refused key (its background is the refusal's).
-RT_GUI_API bool showsRefusal(const QLineEdit& entry);
+// The sign of a key refused by an entry or a text box: a beep and a short red flash of it.
+void showRefusal(QWidget& control);
+
+// Whether the control is flashing after a refused key (its background is the refusal's).
+RT_GUI_API bool showsRefusal(const QWidget& control);
 
 }  // namespace rt::gui

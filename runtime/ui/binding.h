@@ -26,6 +26,8 @@ struct Binding {
   // Whether the variable can hold a value read from the control (unset: any). An entry refuses a
   // value it cannot hold as it refuses text its picture cannot read.
   std::function<bool(const rt::Value&)> accepts;
+  // The most characters the variable holds (0: no limit): a text box takes no more.
+  int chars = 0;
 
   bool bound() const { return static_cast<bool>(get); }
   bool holds(const rt::Value& v) const { return !accepts || accepts(v); }
@@ -80,7 +82,7 @@ requires requires(const Field& f) {
 }
 Binding bindField(const Field& f) {
   Binding b{[&f] { return rt::Value(f.value()); }, [&f](const rt::Value& n) { f.setValue(n); }};
-  // A record's decimal field holds what its DECIMAL(size, places) holds.
+  // A record's decimal field holds what its DECIMAL(size, places) holds, a text field its size.
   if constexpr (requires {
                   f.file().columns();
                   f.column();
@@ -90,6 +92,7 @@ Binding bindField(const Field& f) {
       b.accepts = [digits = column.size, places = column.places](const rt::Value& n) {
         return n.toDecimal().fits(digits, places);
       };
+    if (column.isText()) b.chars = column.size;
   }
   return b;
 }

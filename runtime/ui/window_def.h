@@ -48,6 +48,7 @@ struct ControlFlags {
   bool password = false;       // shows asterisks
   bool upper = false;          // typed letters become upper case
   bool cap = false;            // first letter of each word upper case
+  bool centre = false;         // CENTER: a string's or prompt's text centred across its width
   bool transparent = false;
   bool vscroll = false;
   bool hscroll = false;

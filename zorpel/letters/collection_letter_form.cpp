@@ -4,6 +4,7 @@
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/control_def_builder.h"
 #include "zorpel/letters/collection_letter_module.h"
 #include "zorpel/letters/collection_letter_print.h"
@@ -109,10 +110,7 @@ class LetterForm : public cmn::FormProcedure {
  protected:
   const rt::ui::WindowDef& windowDef() const override { return letterFormWindow(); }
   rt::ui::Bindings bindings() override {
-    auto& f = glo::AR19COLLECTLETTER;
-    return {{"ARLTR:Text",
-             {[&f] { return rt::Value(f.Text.str()); },
-              [&f](const rt::Value& v) { f.Text = v.toString(); }}}};
+    return {{"ARLTR:Text", rt::ui::bindField(glo::AR19COLLECTLETTER.Text)}};
   }
   void InitAfterOpen() override {
     // A new letter is the one row, identifier 1.
@@ -161,5 +159,5 @@ QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, LINKAR19COLLECTLETTER, "LinkAR19C
                      zorpel::LinkAR19CollectLetter, "Collection letters", QEV_WINDOW,
                      "Modify Collection Letter");
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, UPDATEAR19COLLECTLETTER, "UpdateAR19CollectLetter",
-                     zorpel::UpdateAR19CollectLetter, "Collection letters", QEV_WINDOW,
+                     zorpel::UpdateAR19CollectLetter, "Collection letters", QEV_FORM,
                      "Modify Collection Letter (form for the request given)");
