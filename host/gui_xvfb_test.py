@@ -516,6 +516,111 @@ def case_letter_text_stops_at_its_width(s):
                       % (len(text), text[-12:]))
 
 
+def settings_text(s):
+    """The criteria settings file the report windows save their choices in ("" when none)."""
+    path = os.path.join(s.data, "REPORTS", "RPTINI", "ARRPTS.INI")
+    if not os.path.exists(path):
+        return ""
+    with open(path, errors="replace") as f:
+        return f.read()
+
+
+def refused_and_told(s, window):
+    """Waits for the box that tells why a value was refused, closes it with Return and gives the
+    keyboard back to the window (what a window manager would do)."""
+    s.wait_window("^Invalid Entry$")
+    s.key("Return")
+    s.wait_gone("^Invalid Entry$")
+    s.xdo("windowfocus", "--sync", window)
+
+
+def case_letter_amount_held_to_its_size(s):
+    """Print A/R Collection Letter: an amount beyond the seven-byte decimal of "Skip Overdue
+    Balances Less Than" is refused with a message, and Cancel saves nothing of it."""
+    s.run_from_main("Print A/R Collection Letter")
+    window = s.wait_window("^Print A/R Collection Letter$")
+    click_du(s, window, 20, 81, 449)  # the check box (14,76 150x10 of 449 units)
+    click_du(s, window, 205, 81, 449)  # its amount (170,76 70x10)
+    s.type("123456789012345.67")
+    s.key("Tab")
+    refused_and_told(s, window)
+    click_du(s, window, 315, 280, 449)  # Cancel (290,272 50x16)
+    s.wait_gone("^Print A/R Collection Letter$")
+    if "123456789012345" in settings_text(s):
+        raise Failure("the refused amount was saved:\n" + settings_text(s))
+
+
+def case_alignment_offsets_refused_and_cancelled(s):
+    """Make Adjustments to Form Printing: "-11x" loses its letter at the key and -11 is refused as
+    beyond -10 to 10, "3-45" as no number, each with a message; Cancel then closes the window with
+    the refused text still in it, saving nothing."""
+    s.run_from_main("Make Adjustments to Form Printing")
+    window = s.wait_window("^Make Adjustments to Form Printing$")
+    for typed in ("-11x", "3-45"):
+        s.key("ctrl+a")
+        s.xdo("type", "--delay", "40", "--", typed)
+        s.key("Tab")
+        refused_and_told(s, window)
+    click_du(s, window, 198, 103, 235)  # Cancel (168,96 60x14 of 235 units)
+    s.wait_gone("^Make Adjustments to Form Printing$")
+    if "LEFT" in settings_text(s):
+        raise Failure("Cancel saved the offsets:\n" + settings_text(s))
+
+
+def case_adjustment_cells_typed_over(s):
+    """Other Transactions To Be Added: a row inserted, then changed in place. The date opens as
+    06/15/24 and selected, Alt+Down opens its Calendar; the amount opens selected, so "30" replaces
+    25.00, and "25.0030" is refused with a message; the post month is picked from its drop-down."""
+    s.run_from_main("Account Reconciliation")
+    s.wait_window("^Check Reconciliation$")
+    s.type("06/28/2024")
+    s.key("alt+o")
+    s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
+    s.type("1010-00")
+    s.key("Tab")
+    wait_for("the account's items loaded", lambda: s.query("SELECT COUNT(*) FROM CHECKREC1")[0][0])
+    s.key("alt+a")
+    window = s.wait_window("^Other Transactions To Be Added$")
+    s.key("alt+i")
+    s.type("06/15/24")
+    s.key("Tab")
+    s.type("Bank fee")
+    s.key("Tab", "Tab")  # no check number
+    s.type("25.00")
+    s.key("Tab", "Tab")  # no decrease
+    s.type("2000-00")
+    s.key("Tab")
+    s.type("6")  # the post month's drop-down finds 6
+    s.key("Return")
+    wait_for("the inserted row", lambda: s.query("SELECT COUNT(*) FROM CHECKRECADJ")[0][0])
+    s.key("alt+a")  # Ch&ange
+    s.key("alt+Down")
+    s.wait_window("^Calendar$")
+    s.key("Escape")  # no date chosen: the editor keeps the row's date
+    s.wait_gone("^Calendar$")
+    s.type("06/20/24")
+    s.key("Tab", "Tab", "Tab")  # the description and the check number as they are
+    s.type("25.0030")
+    s.key("Tab")
+    refused_and_told(s, window)
+    s.key("ctrl+a")
+    s.type("30")
+    s.key("Tab", "Tab", "Tab")
+    s.key("Down")  # the post month after 6
+    s.key("Return")
+    want = [(day_number("2024-06-20"), 3000, 7)]
+    rows = []
+
+    def changed():
+        rows[:] = s.query("SELECT DATE, DEBITAMT, POSTMONTH FROM CHECKRECADJ")
+        return rows == want
+
+    try:
+        wait_for("the changed row", changed)
+    except Failure:
+        raise Failure("the changed row reads %r, not %r" % (rows, want))
+
+
 CASES = [
     ("process_window_not_offered", case_process_window_not_offered),
     ("transfer_criteria_window_opens", case_transfer_criteria_window_opens),
@@ -527,6 +632,9 @@ CASES = [
     ("clicked_balance_typed_over", case_clicked_balance_typed_over),
     ("clicked_date_and_ending_balance_typed_over", case_clicked_date_and_ending_balance_typed_over),
     ("letter_text_stops_at_its_width", case_letter_text_stops_at_its_width),
+    ("letter_amount_held_to_its_size", case_letter_amount_held_to_its_size),
+    ("alignment_offsets_refused_and_cancelled", case_alignment_offsets_refused_and_cancelled),
+    ("adjustment_cells_typed_over", case_adjustment_cells_typed_over),
 ]
 
 

@@ -129,13 +129,15 @@ press "Cl&ose"
 }
 
 TEST_F(MoskardWindows, AStateCodeLongerThanItsFieldIsRefusedInPlaceNotCut) {
-  // "wyo" does not fit the 2-character code: the editor keeps it until it is corrected.
+  // "wyo" does not fit the 2-character code: the user is told, and the editor keeps it until it is
+  // corrected.
   EXPECT_EQ(play(R"(window "Select States"
 press "&Insert"
 key #9 w
 key #9 y
 key #9 o
 key #9 Tab
+answer "\"WYO\" is longer than 2 characters." "OK"
 key #9 Backspace
 key #9 Tab
 key #9 W

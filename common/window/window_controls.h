@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the libraries' stored window structures: a control from one line of its
-// structure, a record field bound to a control, and the suite's window icon and wallpaper.
+// structure, a record field or a module's amount bound to a control, and the suite's window icon
+// and wallpaper.
 // Thread-safety: pure functions.
 
 #include <optional>
@@ -61,10 +62,20 @@ class TabControls {
   rt::ui::WindowDef& d_;
   int tab_;
 };
-// A record field bound to a control: reads and writes the calling thread's record buffer.
+// A record field bound to a control: reads and writes the calling thread's record buffer. A
+// decimal field refuses what its DECIMAL(size, places) cannot hold.
 inline rt::ui::Binding fieldBinding(rt::DataFile& f, std::string field) {
-  return {[&f, field] { return f.get(field); },
-          [&f, field](const rt::Value& v) { f.set(field, v); }};
+  rt::ui::Binding b{[&f, field] { return f.get(field); },
+                    [&f, field](const rt::Value& v) { f.set(field, v); }};
+  const rt::Column& column = f.columns().at(static_cast<std::size_t>(f.columnOrThrow(field)));
+  if (column.type == rt::FieldType::Decimal)
+    b.accepts = rt::ui::holdsDecimal(column.size, column.places);
+  return b;
+}
+
+// An amount among a module's variables: a DECIMAL(13, 2), as the data files' money fields.
+inline rt::ui::Binding bindAmount(rt::Decimal& amount) {
+  return rt::ui::bindDecimal(amount, 13, 2);
 }
 
 inline constexpr const char* kIcon = "TOLVEN9Q.ICO";

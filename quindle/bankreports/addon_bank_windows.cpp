@@ -8,6 +8,7 @@
 #include "common/procedure_table.h"
 #include "common/window/form_procedure.h"
 #include "common/window/list_procedure.h"
+#include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
@@ -23,11 +24,6 @@ void UpdateBankAccountsinQuindleForZK();
 namespace {
 
 using rt::ui::ControlType;
-
-rt::ui::Binding recordField(rt::DataFile& f, std::string field) {
-  return {[&f, field] { return f.get(field); },
-          [&f, field](const rt::Value& v) { f.set(field, v); }};
-}
 
 rt::ui::ControlDef& add(rt::ui::WindowDef& d, int feq, ControlType type, std::string use,
                         std::string text, int x, int y, int w, int h, int parent = 0,
@@ -239,9 +235,9 @@ class AddOnBankForm : public cmn::FormProcedure {
  protected:
   const rt::ui::WindowDef& windowDef() const override { return formWindow(); }
   rt::ui::Bindings bindings() override {
-    return {{"ZKCRB:ACCOUNT", recordField(glo::ZKQUINDLEBANK, "ACCOUNT")},
-            {"ZKCRB:DESCRIPTION", recordField(glo::ZKQUINDLEBANK, "DESCRIPTION")},
-            {"ZKCRB:BEGINNINGBALANCE", recordField(glo::ZKQUINDLEBANK, "BEGINNINGBALANCE")}};
+    return {{"ZKCRB:ACCOUNT", cmn::fieldBinding(glo::ZKQUINDLEBANK, "ACCOUNT")},
+            {"ZKCRB:DESCRIPTION", cmn::fieldBinding(glo::ZKQUINDLEBANK, "DESCRIPTION")},
+            {"ZKCRB:BEGINNINGBALANCE", cmn::fieldBinding(glo::ZKQUINDLEBANK, "BEGINNINGBALANCE")}};
   }
   void CallProcedure(int number) override {
     if (number == kSelectAccounts) SelectGL02inCheckRec();

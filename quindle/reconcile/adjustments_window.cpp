@@ -5,6 +5,7 @@
 #include "common/data_claim.h"
 #include "common/procedure_table.h"
 #include "common/window/date_picker.h"
+#include "common/window/window_controls.h"
 #include "common/window/window_procedure.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
@@ -25,6 +26,7 @@
 #include "runtime/ui/eip.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/list_queue.h"
+#include "runtime/ui/refusal.h"
 
 namespace quindle {
 
@@ -128,19 +130,23 @@ class AdjustmentSource : public rt::ui::ViewBrowseSource {
   std::string account_;
 };
 
-// The date of a row: a day is required.
+// The date of a row: a day is required; the date picker beside it starts from the row's date.
 class DateEditor : public rt::ui::EditColumnClass {
  public:
   DateEditor() { Init("d1"); }
   std::optional<rt::Value> Accept(const std::string& typed) const override {
     auto v = EditColumnClass::Accept(typed);
-    if (!v || v->toInt() == 0) return std::nullopt;
+    if (v && v->toInt() == 0) return Refuse("The adjustment needs a date.");
     return v;
+  }
+  bool HasLookup() const override { return true; }
+  std::optional<rt::Value> Lookup(const rt::Value& current) override {
+    const rt::Date chosen = WQ::CalendarQuindle(static_cast<rt::Date>(current.toInt()));
+    if (chosen == 0) return std::nullopt;
+    return rt::Value(chosen);
   }
 };
 
-// The offset account: a ledger account, looked up in the account list when it is not on file; the
-// bank account itself is allowed with a warning.
 // An increase or decrease: refused, as unreadable text is, when the adjustment's amount field
 // cannot hold it (the commit adds it to balances and the ledger).
 class AmountEditor : public rt::ui::EditColumnClass {
@@ -148,17 +154,20 @@ class AmountEditor : public rt::ui::EditColumnClass {
   AmountEditor() { Init("n-17.2"); }
   std::optional<rt::Value> Accept(const std::string& typed) const override {
     std::optional<rt::Value> v = EditColumnClass::Accept(typed);
-    if (v && !rt::ui::bindField(glo::CHECKRECADJ.DEBITAMT).holds(*v)) return std::nullopt;
+    if (v && !rt::ui::bindField(glo::CHECKRECADJ.DEBITAMT).holds(*v))
+      return Refuse(rt::ui::beyondVariableRefusal(typed));
     return v;
   }
 };
 
+// The offset account: a ledger account, looked up in the account list when it is not on file; the
+// bank account itself is allowed with a warning.
 class OffsetEditor : public rt::ui::EditColumnClass {
  public:
   explicit OffsetEditor(const rt::ui::WindowManager& wm) : wm_(wm) { Init("s15"); }
   std::optional<rt::Value> Accept(const std::string& typed) const override {
     std::string account = rt::clip(typed);
-    if (account.empty()) return std::nullopt;
+    if (account.empty()) return Refuse("The adjustment needs an offset account.");
     auto& coa = glo::GL02;
     coa.clear();
     coa.ACCOUNTNUMBER = account;
@@ -242,12 +251,8 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
  protected:
   const rt::ui::WindowDef& windowDef() const override { return adjustmentsWindowDef(); }
   rt::ui::Bindings bindings() override {
-    auto bindDecimal = [](rt::Decimal& d) {
-      return rt::ui::Binding{[&d] { return rt::Value(d); },
-                             [&d](const rt::Value& v) { d = v.toDecimal(); }};
-    };
-    return {{"MOD:IncreaseAdj", bindDecimal(m_.IncreaseAdj)},
-            {"MOD:DecreaseAdj", bindDecimal(m_.DecreaseAdj)}};
+    return {{"MOD:IncreaseAdj", cmn::bindAmount(m_.IncreaseAdj)},
+            {"MOD:DecreaseAdj", cmn::bindAmount(m_.DecreaseAdj)}};
   }
 
   void InitAfterOpen() override {
@@ -270,6 +275,7 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
     checkNo_.Init("n9");
     std::vector<std::string> months;
     for (int m = 1; m <= 18; ++m) months.push_back(std::to_string(m));
+    postMonth_.Init("n2");  // a month typed with a leading zero is the month
     postMonth_.SetChoices(months);
     rt::ui::EditColumnClass* editors[] = {&date_,   &description_, &checkNo_,  &debit_,
                                           &credit_, &offset_,      &postMonth_};

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/window/window_controls.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
@@ -59,15 +60,10 @@ cmn::ProcedureSettings settingsFor(ReconKind kind) {
   return s;
 }
 
-rt::ui::Binding bindDecimal(rt::Decimal& d) {
-  return {[&d] { return rt::Value(d); },
-          [&d](const rt::Value& v) { d = v.toDecimal().rounded(2); }};
-}
-
 // The ending balance becomes the account's beginning balance: the entry takes what that field
 // holds.
 rt::ui::Binding bindBalance(rt::Decimal& d) {
-  rt::ui::Binding b = bindDecimal(d);
+  rt::ui::Binding b = cmn::bindAmount(d);
   b.accepts = rt::ui::bindField(glo::CHECKRECBANK.BEGINNINGBALANCE).accepts;
   return b;
 }
@@ -265,20 +261,20 @@ rt::ui::Bindings ReconciliationWindow::bindings() {
   using rt::ui::bindString;
   return {
       {"MOD:AccountToRec", bindString(m_.AccountToRec)},
-      {"MOD:ClearedCheckBal", bindDecimal(m_.ClearedCheckBal)},
-      {"MOD:ClearedTransBal", bindDecimal(m_.ClearedTransBal)},
-      {"MOD:ClearedAmt", bindDecimal(m_.ClearedAmt)},
-      {"MOD:ClearedBal", bindDecimal(m_.ClearedBal)},
+      {"MOD:ClearedCheckBal", cmn::bindAmount(m_.ClearedCheckBal)},
+      {"MOD:ClearedTransBal", cmn::bindAmount(m_.ClearedTransBal)},
+      {"MOD:ClearedAmt", cmn::bindAmount(m_.ClearedAmt)},
+      {"MOD:ClearedBal", cmn::bindAmount(m_.ClearedBal)},
       {"MOD:EndingBal", bindBalance(m_.EndingBal)},
-      {"MOD:Difference", bindDecimal(m_.Difference)},
-      {"MOD:TotalAdjust", bindDecimal(m_.TotalAdjust)},
-      {"LOC:ItemsInTransit", bindDecimal(itemsInTransit_)},
-      {"LOC:AdjBalance", bindDecimal(adjBalance_)},
+      {"MOD:Difference", cmn::bindAmount(m_.Difference)},
+      {"MOD:TotalAdjust", cmn::bindAmount(m_.TotalAdjust)},
+      {"LOC:ItemsInTransit", cmn::bindAmount(itemsInTransit_)},
+      {"LOC:AdjBalance", cmn::bindAmount(adjBalance_)},
       {"LOC:PeriodText", bindString(periodText_)},
       {"LOC:CheckStyle", bindString(checkStyle_)},
       {"LOC:DepositStyle", bindString(depositStyle_)},
       {"CRB:DESCRIPTION", bindString(bank_.description)},
-      {"CRB:BEGINNINGBALANCE", bindDecimal(bank_.beginningBalance)},
+      {"CRB:BEGINNINGBALANCE", cmn::bindAmount(bank_.beginningBalance)},
   };
 }
 

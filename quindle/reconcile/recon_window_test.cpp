@@ -387,8 +387,8 @@ TEST_F(ReconWindowTest, ASavedReconciliationHeldElsewhereIsNotResumed) {
   EXPECT_EQ(count("CHECKREC1", "ACCOUNT = '1010-00'"), 3);
 }
 
-// An ending balance its field cannot hold is refused as unreadable text is: the balance keeps its
-// value (the window shows it again), and nothing ends the program.
+// An ending balance its field cannot hold is refused as unreadable text is, and told: the balance
+// keeps its value (the window shows it again), and nothing ends the program.
 TEST_F(ReconWindowTest, AnEndingBalanceBeyondItsFieldIsRefused) {
   begun();
   EXPECT_EQ(play(CriteriaForCheckReconciliation,
@@ -397,8 +397,10 @@ TEST_F(ReconWindowTest, AnEndingBalanceBeyondItsFieldIsRefused) {
                      title() +
                      "\"\n"
                      "type ?MOD:EndingBal \"-92233720368547700.00\"\n"
+                     "answer \"is too large for this entry\" \"OK\"\n"
                      "expect ?MOD:EndingBal \"0.00\"\n"
                      "type ?MOD:EndingBal \"12abc\"\n"
+                     "answer \"is not a number\" \"OK\"\n"
                      "expect ?MOD:EndingBal \"0.00\"\n"
                      "type ?MOD:EndingBal \"1000.00\"\n"
                      "expect ?MOD:Difference \"0.00\"\n"
@@ -486,6 +488,46 @@ TEST_F(ReconWindowTest, AdjustmentsCheckedOnCloseAndCommittedWithTheReportToPdf)
 
 namespace quindle {
 namespace {
+
+// A row changed in place: its date opens as the column shows it and typed over, Alt+Down opens the
+// calendar; an amount opens typed over; the post month is one of 1 to 18, "07" being 7; a value an
+// editor refuses is told and the editor stays open.
+TEST_F(ReconWindowTest, AChangedAdjustmentIsTypedOverAndItsRefusalsAreTold) {
+  begun();
+  addAdjustment("25.00", "0", kOffset, 6);
+  auto keys = [](const std::string& text) {
+    std::string out;
+    for (char c : text) out += "key #3 " + std::string(1, c) + "\n";
+    return out;
+  };
+  auto backspaces = [](int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += "key #3 Backspace\n";
+    return out;
+  };
+  const rt::Date changed = kPeriodEnd - 3;
+  const std::string date = rt::clip(rt::format(rt::Value(changed), "@D1"));
+  EXPECT_EQ(
+      play(CriteriaForCheckReconciliation,
+           "answer \"Already Started\" \"OK\"\nwindow \"" + title() +
+               "\"\npress \"&Adjustments\"\n"
+               "window \"Other Transactions To Be Added\"\nrow #3 1\npress \"Ch&ange\"\n"
+               "key #3 Alt+Down\nwindow \"Calendar\"\npress \"&Cancel\"\n"
+               "window \"Other Transactions To Be Added\"\n" +
+               keys(date) + "key #3 Tab\nkey #3 Tab\nkey #3 Tab\n" + keys("25.0030") +
+               "key #3 Tab\nanswer \"\\\"25.0030\\\" has more than the 2 decimal places kept.\" "
+               "\"OK\"\n" +
+               backspaces(7) + keys("30") + "key #3 Tab\nkey #3 Tab\nkey #3 Tab\n" + keys("19") +
+               "key #3 Enter\nanswer \"\\\"19\\\" is not one of the choices: 1, 2,\" \"OK\"\n" +
+               backspaces(2) + keys("07") +
+               "key #3 Enter\nexpect ?MOD:IncreaseAdj \"30.00\"\npress \"Cl&ose\"\n"
+               "window \"" +
+               title() + "\"\nclose\nanswer \"To Save\" \"OK\"\n"),
+      "");
+  EXPECT_EQ(count("CHECKRECADJ",
+                  "DATE = " + std::to_string(changed) + " AND DEBITAMT = 3000 AND POSTMONTH = 7"),
+            1);
+}
 
 TEST_F(ReconWindowTest, ClearedDateWindowCommitsTheDatesEntered) {
   begun();

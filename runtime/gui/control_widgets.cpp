@@ -23,6 +23,7 @@
 #include "runtime/core/picture.h"
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/list_view.h"
+#include "runtime/gui/number_entry.h"
 #include "runtime/gui/pictured_entry.h"
 #include "runtime/gui/text_box.h"
 #include "runtime/gui/text_fit.h"
@@ -50,6 +51,16 @@ SpinWidget::SpinWidget(QWidget* parent) : QAbstractSpinBox(parent) {
 
 void SpinWidget::stepBy(int steps) {
   emit stepped(steps);
+}
+
+void SpinWidget::setPicture(const rt::Picture& picture) {
+  if (picture.kind() != rt::Picture::Kind::Number) return;
+  keys_ = new NumberEntryValidator(picture.number(), this);
+  showRefusedKeys(*edit());
+}
+
+QValidator::State SpinWidget::validate(QString& input, int& pos) const {
+  return keys_ ? keys_->validate(input, pos) : QValidator::Acceptable;
 }
 
 std::vector<rt::ui::Control*> tabsOf(rt::ui::Window& w, int sheetFeq) {
@@ -241,8 +252,17 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       }
       return e;
     }
-    case ControlType::Spin:
-      return new SpinWidget(parent);
+    case ControlType::Spin: {
+      auto* spin = new SpinWidget(parent);
+      if (!d.picture.empty()) {
+        try {
+          spin->setPicture(rt::Picture::parse(d.picture));
+        } catch (const std::exception&) {
+          // a picture the runtime cannot read limits nothing
+        }
+      }
+      return spin;
+    }
     case ControlType::Text: {
       auto* t = new QPlainTextEdit(parent);
       t->setTabChangesFocus(true);

@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QFrame>
 
+#include "runtime/core/picture.h"
 #include "runtime/gui/gui_export.h"
 #include "runtime/gui/qt_metrics.h"
 #include "runtime/ui/window.h"
@@ -32,19 +33,26 @@ class RT_GUI_API SheetWidget : public QFrame {
 };
 
 // A spin control: an entry with up and down arrows. The arrows do not change the text
-// themselves; they report a step, which the window turns into the Up or Down key.
+// themselves; they report a step, which the window turns into the Up or Down key. With a number
+// picture, a key the number could never take (a letter, a point in a whole number) is refused as
+// in an entry (number_entry.h, pictured_entry.h).
 class SpinWidget : public QAbstractSpinBox {
   Q_OBJECT
  public:
   explicit SpinWidget(QWidget* parent);
   QLineEdit* edit() const { return lineEdit(); }
   void stepBy(int steps) override;
+  void setPicture(const rt::Picture& picture);
+  QValidator::State validate(QString& input, int& pos) const override;
 
  signals:
   void stepped(int steps);
 
  protected:
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+ private:
+  QValidator* keys_ = nullptr;  // the number picture's, when it has one
 };
 
 // Builds the widget of a control (not yet placed); null for a tab, which is a page of its sheet.

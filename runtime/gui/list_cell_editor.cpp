@@ -1,9 +1,11 @@
 #include "runtime/gui/list_cell_editor.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTableView>
+#include <QToolButton>
 
 #include "runtime/gui/qt_keys.h"
 #include "runtime/ui/keys.h"
@@ -14,12 +16,19 @@ namespace rt::gui {
 namespace key = rt::ui::key;
 namespace prop = rt::ui::prop;
 
+namespace {
+constexpr int kLookupKey = key::Alt + key::Down;
+constexpr int kF4 = key::F1 + 3;
+}  // namespace
+
 ListCellEditor::ListCellEditor(QTableView* list, int feq, std::function<void(Action)> push)
     : QObject(list),
       list_(list),
       feq_(feq),
       push_(std::move(push)),
-      edit_(new QLineEdit(list->viewport())) {
+      edit_(new QLineEdit(list->viewport())),
+      choices_(new QComboBox(list->viewport())),
+      lookup_(new QToolButton(list->viewport())) {
   edit_->hide();
   edit_->setFrame(false);
   // Only what keys on the list can type: the printable ASCII characters. Anything else would
@@ -28,6 +37,15 @@ ListCellEditor::ListCellEditor(QTableView* list, int feq, std::function<void(Act
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), edit_));
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+  choices_->hide();
+  choices_->setEditable(false);
+  choices_->installEventFilter(this);
+  connect(choices_, &QComboBox::activated, this, [this] { typed_ = true; });
+  // The lookup button leaves the keyboard in the editor it belongs to.
+  lookup_->hide();
+  lookup_->setText(QStringLiteral("..."));
+  lookup_->setFocusPolicy(Qt::NoFocus);
+  connect(lookup_, &QToolButton::clicked, this, [this] { leave(kLookupKey); });
 }
 
 int ListCellEditor::keyOf(char c) {
@@ -35,7 +53,26 @@ int ListCellEditor::keyOf(char c) {
 }
 
 bool ListCellEditor::active() const {
-  return !edit_->isHidden();
+  return !edit_->isHidden() || !choices_->isHidden();
+}
+
+QWidget* ListCellEditor::input() const {
+  return choosing_ ? static_cast<QWidget*>(choices_) : edit_;
+}
+
+QString ListCellEditor::text() const {
+  return choosing_ ? choices_->currentText() : edit_->text();
+}
+
+void ListCellEditor::hideAll() {
+  const bool had = edit_->hasFocus() || choices_->hasFocus();
+  edit_->hide();
+  choices_->hide();
+  lookup_->hide();
+  typed_ = false;
+  choosing_ = false;
+  shownRow_ = shownColumn_ = 0;
+  if (had) list_->setFocus(Qt::OtherFocusReason);
 }
 
 void ListCellEditor::show(const rt::ui::Window& w, bool focus) {
@@ -43,36 +80,63 @@ void ListCellEditor::show(const rt::ui::Window& w, bool focus) {
   const int column = static_cast<int>(w.property(feq_, prop::EditColumn).toInt());
   QAbstractItemModel* m = list_->model();
   if (row < 1 || column < 1 || row > m->rowCount() || column > m->columnCount()) {
-    const bool had = edit_->hasFocus();
-    edit_->hide();
-    typed_ = false;
-    shownRow_ = shownColumn_ = 0;
-    if (had) list_->setFocus(Qt::OtherFocusReason);
+    hideAll();
     return;
   }
   const QModelIndex at = m->index(row - 1, column - 1);
   list_->scrollTo(at);
-  edit_->setGeometry(list_->visualRect(at));
+  const QRect cell = list_->visualRect(at);
   const bool moved = row != shownRow_ || column != shownColumn_;
-  if (moved || !typed_) {
-    edit_->setText(QString::fromStdString(w.property(feq_, prop::EditText).toString()));
-    typed_ = false;
-    // An editor whose first key replaces its text opens with the text selected.
-    if (w.property(feq_, prop::EditReplace).isTrue())
-      edit_->selectAll();
-    else
-      edit_->end(false);
+  const QString runtimeText = QString::fromStdString(w.property(feq_, prop::EditText).toString());
+  const QString items = QString::fromStdString(w.property(feq_, prop::EditChoices).toString());
+  choosing_ = !items.isEmpty();
+  if (choosing_) {
+    edit_->hide();
+    lookup_->hide();
+    if (items != shownChoices_) {
+      choices_->clear();
+      choices_->addItems(items.split(QLatin1Char('|')));
+      shownChoices_ = items;
+    }
+    choices_->setGeometry(cell);
+    if (moved || !typed_) {
+      choices_->setCurrentIndex(choices_->findText(runtimeText));
+      typed_ = false;
+    }
+  } else {
+    choices_->hide();
+    QRect box = cell;
+    if (w.property(feq_, prop::EditLookup).isTrue()) {
+      const int side = cell.height();
+      box.setRight(cell.right() - side);
+      lookup_->setGeometry(cell.right() - side + 1, cell.top(), side, side);
+      lookup_->show();
+      lookup_->raise();
+    } else {
+      lookup_->hide();
+    }
+    edit_->setGeometry(box);
+    if (moved || !typed_) {
+      edit_->setText(runtimeText);
+      typed_ = false;
+      // An editor whose first key replaces its text opens with the text selected.
+      if (w.property(feq_, prop::EditReplace).isTrue())
+        edit_->selectAll();
+      else
+        edit_->end(false);
+    }
   }
   shownRow_ = row;
   shownColumn_ = column;
-  edit_->show();
-  edit_->raise();
-  if (focus && !edit_->hasFocus()) edit_->setFocus(Qt::OtherFocusReason);
+  QWidget* in = input();
+  in->show();
+  in->raise();
+  if (focus && !in->hasFocus()) in->setFocus(Qt::OtherFocusReason);
 }
 
 void ListCellEditor::leave(int keyCode) {
   const bool typed = typed_ && keyCode != key::Esc;
-  const std::string text = edit_->text().toStdString();
+  const std::string text = this->text().toStdString();
   typed_ = false;
   const int feq = feq_;
   push_([feq, typed, text, keyCode](rt::ui::Window& w) {
@@ -89,16 +153,25 @@ void ListCellEditor::leave(int keyCode) {
 }
 
 bool ListCellEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != edit_ || event->type() != QEvent::KeyPress) return false;
+  if ((watched != edit_ && watched != choices_) || event->type() != QEvent::KeyPress) return false;
   const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
   switch (code) {
+    case key::Up:
+    case key::Down:
+      if (watched == choices_) return false;  // the drop-down moves among its choices
+      leave(code);
+      return true;
     case key::Tab:
     case key::ShiftTab:
     case key::Enter:
     case key::Esc:
-    case key::Up:
-    case key::Down:
       leave(code);
+      return true;
+    case kLookupKey:
+    case kF4:
+      if (watched == choices_) return false;  // the drop-down opens its list
+      if (lookup_->isHidden()) return false;
+      leave(kLookupKey);
       return true;
     default:
       return false;

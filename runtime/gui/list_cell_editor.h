@@ -1,17 +1,25 @@
 #pragma once
-// The editor of a list edited in place: a line edit drawn over the cell the list's edit-in-place
-// manager has open (the list control's EditRow, EditColumn and EditText properties). What the
-// user types there reaches the list as the keys a script's `key` steps press on it: when Tab,
-// Shift+Tab, Enter, Up or Down leaves the editor, Backspaces clear the text the runtime holds,
-// the typed characters follow one key each, then the key itself; Esc abandons the edit.
+// The editor of a list edited in place, drawn over the cell the list's edit-in-place manager has
+// open (the list control's EditRow, EditColumn, EditText, EditChoices and EditLookup properties):
+// a line edit, or a drop-down list where the editor offers choices, with a "..." button at the
+// cell's right where it has a lookup (a date picker). What the user types or picks there reaches
+// the list as the keys a script's `key` steps press on it: when Tab, Shift+Tab, Enter, Up or Down
+// leaves the editor (in a drop-down, Up and Down move among its choices), Backspaces clear the
+// text the runtime holds, the typed characters follow one key each, then the key itself; Esc
+// abandons the edit; the "..." button, Alt+Down or F4 hand the text over the same way and press
+// Alt+Down, which opens the lookup. A value with a picture that formats it opens selected (the
+// runtime says so by EditReplace), so the first key typed replaces it.
 // Thread-safety: GUI thread only, like the WindowView that owns it.
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <string>
 
+class QComboBox;
 class QLineEdit;
 class QTableView;
+class QToolButton;
 
 namespace rt::ui {
 class Window;
@@ -31,6 +39,8 @@ class ListCellEditor : public QObject {
   void show(const rt::ui::Window& w, bool focus);
   bool active() const;
   QLineEdit* editor() const { return edit_; }
+  QComboBox* choices() const { return choices_; }
+  QToolButton* lookupButton() const { return lookup_; }
 
   // The key code that types `c` on a list (a letter, with Shift for a capital; a digit; blank;
   // a sign, with Shift where the sign needs it), 0 for a character no key types.
@@ -41,13 +51,21 @@ class ListCellEditor : public QObject {
 
  private:
   void leave(int keyCode);
+  void hideAll();
+  // The widget the user types or picks in: the drop-down while the editor offers choices.
+  QWidget* input() const;
+  QString text() const;
 
   QTableView* list_;
   int feq_;
   std::function<void(Action)> push_;
   QLineEdit* edit_;
-  bool typed_ = false;  // the user changed the text since the runtime's was shown
+  QComboBox* choices_;
+  QToolButton* lookup_;
+  bool typed_ = false;     // the user changed the text since the runtime's was shown
+  bool choosing_ = false;  // the editor offers choices: the drop-down is the input
   int shownRow_ = 0, shownColumn_ = 0;
+  QString shownChoices_;  // the drop-down's items as the runtime gave them
 };
 
 }  // namespace rt::gui

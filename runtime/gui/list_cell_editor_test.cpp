@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
+#include "runtime/core/date_time.h"
+#include "runtime/core/decimal.h"
 #include "runtime/core/message_box.h"
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/browse_test_support.h"
 #include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/dated_amounts_test_support.h"
 #include "runtime/ui/eip.h"
 #include "runtime/ui/script_runner.h"
 #include "runtime/ui/window_manager.h"
@@ -229,6 +234,87 @@ TEST(ListCellEditor, SignsAndCapitalsTypedInTheEditorAreSavedAsTyped) {
   EXPECT_EQ(seen,
             (std::vector<std::string>{"2,2:Nuts & Bolts - 1/2\"", "2,2:Nuts & Bolts - 1/2\""}));
   EXPECT_EQ(s.record("HW"), "Nuts & Bolts - 1/2\"#2, (O'K)");
+}
+
+// Dated amounts with a post month, as a reconciliation's adjustments: the date opens as the column
+// shows it and selected, with a "..." button beside it that opens its lookup; an amount opens
+// selected, so what is typed replaces it; the post month is a drop-down of its choices.
+TEST(ListCellEditor, FormattedValuesOpenSelectedWithTheirLookupAndChoices) {
+  testApp();
+  auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  rt::setMessageBoxService(boxes);
+  rt::ui::testing::DatedAmounts rows;
+  struct Procedure : rt::ui::WindowManager {
+    rt::ui::testing::DatedAmounts* rows;
+    Window* w;
+    rt::ui::Level Init() override {
+      if (auto l = WindowManager::Init(); l != rt::ui::Level::Benign) return l;
+      Open(*w);
+      rows->list.Init(kList, *this, rows->queue, rows->source);
+      rows->setUp();
+      rows->list.CHANGECONTROL = kChange;
+      SetAlerts();
+      rows->list.ResetSort(true);
+      return rt::ui::Level::Benign;
+    }
+  } p;
+  p.rows = &rows;
+  auto lookupButton = [](WindowView& v) { return v.widgetOf(kList)->findChild<QToolButton*>(); };
+  auto choices = [](WindowView& v) { return v.widgetOf(kList)->findChild<QComboBox*>(); };
+  std::vector<std::string> seen;
+  std::vector<std::function<void(WindowView&)>> steps = {
+      [&](WindowView& v) {
+        v.widgetOf(kList)->setFocus();
+        QTest::mouseClick(v.widgetOf(kChange), Qt::LeftButton);
+      },
+      [&](WindowView& v) {
+        seen.push_back(cellEditor(v)->selectedText().toStdString());
+        EXPECT_TRUE(lookupButton(v)->isVisible());
+        QTest::mouseClick(lookupButton(v), Qt::LeftButton);
+      },
+      [&](WindowView& v) {
+        seen.push_back(cellEditor(v)->text().toStdString());  // the lookup's choice
+        QTest::keyClick(cellEditor(v), Qt::Key_Tab);
+      },
+      [&](WindowView& v) {
+        seen.push_back(cellEditor(v)->selectedText().toStdString());
+        EXPECT_FALSE(lookupButton(v)->isVisible());
+        QTest::keyClicks(cellEditor(v), "30");
+        QTest::keyClick(cellEditor(v), Qt::Key_Tab);
+      },
+      [&](WindowView& v) {
+        EXPECT_TRUE(cellEditor(v)->isHidden());
+        EXPECT_EQ(v.focusWidget(), choices(v)) << "the keyboard goes to the drop-down";
+        seen.push_back(std::to_string(choices(v)->count()) + " choices, " +
+                       choices(v)->currentText().toStdString());
+        QTest::keyClick(choices(v), Qt::Key_Down);
+        QTest::keyClick(choices(v), Qt::Key_Return);
+      },
+      [&](WindowView& v) { QTest::keyClick(v.widgetOf(kList), Qt::Key_Escape); },
+  };
+  rt::ui::WindowDef def;
+  def.title = "Adjustments";
+  def.w = 200;
+  def.h = 100;
+  rt::ui::addControl(def, kList, ControlType::List, "", "", 4, 4, 190, 70).format =
+      rt::ui::testing::DatedAmounts::kFormat;
+  rt::ui::addControl(def, kChange, ControlType::Button, "", "&Change", 48, 80, 40, 14);
+  size_t next = 0;
+  auto input = playing(steps, next);
+  rt::ui::setThreadInput(input);
+  {
+    Window win(def);
+    p.w = &win;
+    EXPECT_NO_THROW(p.Run());
+  }
+  rt::ui::setThreadInput(nullptr);
+  rt::setMessageBoxService(nullptr);
+  EXPECT_EQ(next, steps.size());
+  EXPECT_EQ(seen, (std::vector<std::string>{"06/15/24", "07/04/24", "25.00", "18 choices, 6"}));
+  EXPECT_EQ(rows.saved("AD:DATE").toInt(), rt::makeDate(7, 4, 2024));
+  EXPECT_EQ(rows.saved("AD:AMOUNT").toDecimal(), rt::Decimal(30));
+  EXPECT_EQ(rows.saved("AD:PM").toInt(), 7);
+  EXPECT_TRUE(boxes->requests().empty());
 }
 
 }  // namespace

@@ -109,6 +109,10 @@ void makePicturedEntry(QLineEdit& entry, const rt::Picture& picture) {
     }
     new TypedOver(entry, point);
   }
+  showRefusedKeys(entry);
+}
+
+void showRefusedKeys(QLineEdit& entry) {
   QObject::connect(&entry, &QLineEdit::inputRejected, &entry, [e = &entry] { showRefusal(*e); });
 }
 

@@ -28,6 +28,9 @@ namespace rt::gui {
 // sign of a refused key.
 void makePicturedEntry(QLineEdit& entry, const rt::Picture& picture);
 
+// A key the entry's validator refuses shows: a beep and a short red flash of the entry.
+void showRefusedKeys(QLineEdit& entry);
+
 // Shows the window's value in the entry; an entry with the focus whose value is typed over
 // selects it again.
 void showEntryValue(QLineEdit& entry, const QString& text);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 
+#include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/gui/gui_test_support.h"
@@ -31,6 +32,8 @@
 #include "runtime/ui/popup.h"
 #include "runtime/ui/script_runner.h"
 #include "runtime/ui/tag_marks.h"
+#include "runtime/ui/window_manager.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt::gui {
 namespace {
@@ -559,6 +562,69 @@ TEST(PicturedEntries, ASecondClickPutsTheCaretWhereClickedAndRefusedKeysShow) {
               rt::format(*rt::deformat(after.toStdString(), picture), picture))
         << c.shown << " + " << c.typed;
   }
+}
+
+// A spin box takes a signed whole number: a key no number takes is refused at once, a number
+// beyond its range is refused when it is left and the user is told why, and Cancel cancels with
+// the refused text still in the box.
+TEST(SpinBoxes, KeysAndRangeAreHeldAndCancelStillCancels) {
+  testApp();
+  auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  rt::setMessageBoxService(boxes);
+  enum { kOffset = 1, kOk, kCancelButton };
+  rt::ui::WindowDef d;
+  d.title = "Make Adjustments";
+  d.w = 200;
+  d.h = 60;
+  auto& spin = rt::ui::addControl(d, kOffset, ControlType::Spin, "?LOC:Offset", "", 4, 4, 40, 10);
+  spin.picture = "@n-3";
+  spin.rangeLow = -10;
+  spin.rangeHigh = 10;
+  rt::ui::addControl(d, kOk, ControlType::Button, "", "&OK", 100, 40, 42, 14);
+  rt::ui::addControl(d, kCancelButton, ControlType::Button, "", "&Cancel", 150, 40, 42, 14);
+  int offset = 0;
+  QString typed;
+  bool refused = false;
+  std::vector<std::string> told;
+  Steps steps = {
+      [&](WindowView& v) {
+        QApplication::setActiveWindow(&v);
+        auto* e = v.widgetOf(kOffset)->findChild<QLineEdit*>();
+        e->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, "-11x");
+        typed = e->text();
+        refused = showsRefusal(*e);
+        QTest::keyClick(e, Qt::Key_Tab);
+      },
+      [&](WindowView& v) {
+        for (const rt::MessageRequest& r : boxes->requests()) told.push_back(r.text);
+        QTest::mouseClick(v.widgetOf(kCancelButton), Qt::LeftButton);
+      },
+  };
+  int response = 0;
+  drive(steps, [&] {
+    Window w(d, {{"LOC:Offset", rt::ui::bindInt(offset)}});
+    struct Manager : rt::ui::WindowManager {
+      Window* win;
+      rt::ui::Level Init() override {
+        WindowManager::Init();
+        FIRSTFIELD = kOffset;
+        Open(*win);
+        AddItem(kCancelButton, rt::ui::response::RequestCancelled);
+        AddItem(kOk, rt::ui::response::RequestCompleted);
+        return rt::ui::Level::Benign;
+      }
+    } m;
+    m.win = &w;
+    response = m.Run();
+  });
+  rt::setMessageBoxService(nullptr);
+  EXPECT_EQ(typed, QStringLiteral("-11"));
+  EXPECT_TRUE(refused) << "the letter is refused at the key";
+  EXPECT_EQ(told, std::vector<std::string>{"\"-11\" is not between -10 and 10."});
+  EXPECT_EQ(response, rt::ui::response::RequestCancelled);
+  EXPECT_EQ(offset, 0);
 }
 
 }  // namespace

@@ -146,9 +146,13 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
   switch (c.type()) {
     // A button's access key (Alt+letter) clicks it without taking the focus from the entry
     // being typed in; what was typed is accepted first, as when a click takes the focus.
+    // The window's cancel button takes nothing typed: what was typed is given up with it.
     case ControlType::Button:
       connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, [this, feq] {
-        handOverTyped();
+        if (cancels(feq))
+          typed_.clear();
+        else
+          handOverTyped();
         push([feq](Window& w) { w.userPress(feq); });
       });
       break;
@@ -292,6 +296,10 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
   }
 }
 
+bool WindowView::cancels(int feq) const {
+  return feq != 0 && window_.property(feq, prop::Cancels).isTrue();
+}
+
 QWidget* WindowView::widgetOf(int feq) const {
   auto it = widgets_.find(feq);
   return it == widgets_.end() ? nullptr : it->second;
@@ -399,7 +407,10 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::FocusOut && feq && !refreshing_) {
     auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    // The keyboard already belongs to the control it goes to; a cancel button's click gives up
+    // the text rather than having it checked.
+    const int to = feqOf(QApplication::focusWidget());
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !cancels(to))
       takeTyped(feq, true);
     return false;
   }

@@ -88,6 +88,8 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   void wire(rt::ui::Control& c, QWidget* widget);
   void push(Action a);
   int feqOf(QObject* o) const;
+  // Whether the control is the window's cancel button (prop::Cancels).
+  bool cancels(int feq) const;
   // Typed text of a control not yet handed to the model, as the action that hands it over
   // (the same as a script's `type`): true when there was such text.
   bool takeTyped(int feq, bool thenTab);

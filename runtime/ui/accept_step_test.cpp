@@ -103,22 +103,25 @@ TEST_F(AcceptStep, AChosenValueRunsTheEntrysStepsBeforeTheNextAction) {
   EXPECT_EQ(chosen.log, (std::vector<std::string>{"entry steps on CHOSEN", "OK on CHOSEN"}));
 }
 
-TEST_F(AcceptStep, AValueBeyondTheVariablesDecimalIsRefusedLikeUnreadableText) {
+TEST_F(AcceptStep, AValueBeyondTheVariablesDecimalIsRefusedLikeUnreadableTextAndToldWhy) {
   struct Case {
     const char* typed;
-    bool taken;
     const char* amount;
+    const char* told;  // the refusal's message; "" when the value is taken
   };
   const Case cases[] = {
-      {"-92233720368547700.00", false, "0"},  // the picture reads it; DECIMAL(13,2) cannot hold it
-      {"100000000000.00", false, "0"},        // one digit too many
-      {"99999999999.99", true, "99999999999.99"},
-      {"-12.345", true, "-12.35"},  // rounded to the variable's places
-      {"12abc", false, "0"},        // unreadable, for comparison
+      // The picture reads it; DECIMAL(13,2) cannot hold it.
+      {"-92233720368547700.00", "0", "\"-92233720368547700.00\" is too large for this entry."},
+      {"100000000000.00", "0", "\"100000000000.00\" is too large for this entry."},
+      {"99999999999.99", "99999999999.99", ""},
+      {"-12.345", "-12.35", ""},                     // rounded to the variable's places
+      {"12abc", "0", "\"12abc\" is not a number."},  // unreadable, for comparison
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     amount = rt::Decimal();
+    boxes = std::make_shared<rt::RecordingMessageBoxes>();
+    rt::setMessageBoxService(boxes);
     LoggingManager m;
     std::vector<int> events;
     std::string shown;
@@ -128,9 +131,14 @@ TEST_F(AcceptStep, AValueBeyondTheVariablesDecimalIsRefusedLikeUnreadableText) {
           events.push_back(w.focus());
         }});
     EXPECT_EQ(amount, *rt::Decimal::parse(c.amount));
-    if (!c.taken) {
+    std::vector<std::string> told;
+    for (const rt::MessageRequest& r : boxes->requests()) told.push_back(r.title + ": " + r.text);
+    if (*c.told) {
       EXPECT_EQ(shown, c.typed);           // the text stays as typed
       EXPECT_EQ(events.front(), kAmount);  // and the focus with it
+      EXPECT_EQ(told, std::vector<std::string>{std::string("Invalid Entry: ") + c.told});
+    } else {
+      EXPECT_TRUE(told.empty());
     }
   }
 }

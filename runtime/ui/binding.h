@@ -63,15 +63,17 @@ inline Binding bindDate(rt::Date& d) {
   return {[&d] { return rt::Value(d); },
           [&d](const rt::Value& n) { d = static_cast<rt::Date>(n.toInt()); }};
 }
-inline Binding bindDecimal(rt::Decimal& d) {
-  return {[&d] { return rt::Value(d); }, [&d](const rt::Value& n) { d = n.toDecimal(); }};
+// What a DECIMAL(digits, places) variable holds: the check of every binding to one.
+inline std::function<bool(const rt::Value&)> holdsDecimal(int digits, int places) {
+  return [digits, places](const rt::Value& n) { return n.toDecimal().fits(digits, places); };
 }
 // A decimal variable of `digits` digits, `places` of them after the point: an entry refuses a
-// value it cannot hold; a value kept is rounded to its places.
+// value it cannot hold; a value kept is rounded to its places. A decimal is bound only with its
+// size, so no entry takes an amount its variable would lose.
 inline Binding bindDecimal(rt::Decimal& d, int digits, int places) {
   return {[&d] { return rt::Value(d); },
           [&d, places](const rt::Value& n) { d = n.toDecimal().rounded(places); },
-          [digits, places](const rt::Value& n) { return n.toDecimal().fits(digits, places); }};
+          holdsDecimal(digits, places)};
 }
 // A data-file field handle (value() / setValue(Value), reading the calling thread's record
 // buffer at each call), or anything else with get() -> Value and set(Value).
@@ -89,9 +91,7 @@ Binding bindField(const Field& f) {
                 }) {
     const auto& column = f.file().columns().at(static_cast<std::size_t>(f.column()));
     if (column.type == decltype(column.type)::Decimal)
-      b.accepts = [digits = column.size, places = column.places](const rt::Value& n) {
-        return n.toDecimal().fits(digits, places);
-      };
+      b.accepts = holdsDecimal(column.size, column.places);
     if (column.isText()) b.chars = column.size;
   }
   return b;

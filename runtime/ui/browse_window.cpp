@@ -94,8 +94,10 @@ void BrowseClass::SetAlerts() {
        {key::Up, key::Down, key::PgUp, key::PgDn, key::Ctrl + key::Home, key::Ctrl + key::End,
         key::Insert, key::Delete, key::Enter, key::Backspace, key::Esc, key::Tab, key::ShiftTab})
     c->alert(k);
-  // Every key that types a printable character: an in-place editor takes them all.
+  // Every key that types a printable character: an in-place editor takes them all, and the key
+  // that opens its lookup.
   for (char ch = ' '; ch <= '~'; ++ch) c->alert(key::ofChar(ch));
+  if (EIP) c->alert(key::Alt + key::Down);
 }
 
 void BrowseClass::Reset(bool force) {

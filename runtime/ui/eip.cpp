@@ -1,8 +1,12 @@
 #include "runtime/ui/eip.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "runtime/core/picture.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/refusal.h"
 #include "runtime/ui/update_form.h"
 #include "runtime/ui/window.h"
 
@@ -16,6 +20,15 @@ std::string clipped(std::string s) {
 std::string folded(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
+}
+// The digits typed after a number's point: more than its picture keeps would be rounded away.
+int typedPlaces(const rt::Picture& picture, std::string_view typed) {
+  const auto point = typed.find(picture.number().pointChar);
+  if (point == std::string_view::npos) return 0;
+  int places = 0;
+  for (char c : typed.substr(point + 1))
+    if (std::isdigit(static_cast<unsigned char>(c))) ++places;
+  return places;
 }
 }  // namespace
 
@@ -51,16 +64,46 @@ std::optional<rt::Value> EditColumnClass::Accept(const std::string& typedText) c
       start = c == ' ';
     }
   }
-  if (required_ && clipped(typed).empty()) return std::nullopt;
+  if (required_ && clipped(typed).empty()) return Refuse("A value is required here.");
   if (picture_.empty()) return rt::Value(typed);
   rt::Picture pic = rt::Picture::parse(picture_);
   if (pic.kind() == rt::Picture::Kind::String) {
+    // Would be cut: refuse rather than store part of it.
     if (pic.width() > 0 && static_cast<int>(clipped(typed).size()) > pic.width())
-      return std::nullopt;  // would be cut: refuse rather than store part of it
+      return Refuse(unreadableRefusal(pic, typed));
     return rt::Value(typed);
   }
   if (clipped(typed).empty()) return rt::Value(0);
-  return rt::deformat(typed, picture_);
+  std::optional<rt::Value> v = pic.deformat(typed);
+  if (!v) return Refuse(unreadableRefusal(pic, typed));
+  if (pic.kind() == rt::Picture::Kind::Number && typedPlaces(pic, typed) > pic.number().places)
+    return Refuse(tooManyPlacesRefusal(typed, pic.number().places));
+  return v;
+}
+
+std::optional<rt::Value> EditColumnClass::Read(const std::string& typed) {
+  refusal_.clear();
+  return Accept(typed);
+}
+
+std::optional<rt::Value> EditColumnClass::Refuse(std::string why) const {
+  refusal_ = std::move(why);
+  return std::nullopt;
+}
+
+std::string EditColumnClass::Show(const rt::Value& v) const {
+  if (picture_.empty() || !TypedOver()) return clipped(v.toString());
+  const std::string shown = rt::format(v, picture_);
+  const auto first = shown.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : clipped(shown.substr(first));
+}
+
+bool EditColumnClass::TypedOver() const {
+  return !picture_.empty() && rt::Picture::parse(picture_).kind() != rt::Picture::Kind::String;
+}
+
+std::optional<rt::Value> EditColumnClass::Lookup(const rt::Value&) {
+  return std::nullopt;
 }
 
 void EditComboClass::SetChoices(std::vector<std::string> choices, bool allowTyped) {
@@ -73,7 +116,16 @@ std::optional<rt::Value> EditComboClass::Accept(const std::string& typed) const 
   for (const std::string& c : choices_)
     if (folded(clipped(c)) == want) return rt::Value(c);
   if (allowTyped_) return EditColumnClass::Accept(typed);
-  return std::nullopt;
+  // A choice typed another way: "07" for the post month 7.
+  if (TypedOver())
+    if (std::optional<rt::Value> v = EditColumnClass::Accept(typed))
+      for (const std::string& c : choices_)
+        if (std::optional<rt::Value> choice = EditColumnClass::Accept(c);
+            choice && rt::compare(*v, *choice) == 0)
+          return rt::Value(c);
+  std::string offered;
+  for (const std::string& c : choices_) offered += (offered.empty() ? "" : ", ") + clipped(c);
+  return Refuse("\"" + clipped(typed) + "\" is not one of the choices: " + offered + ".");
 }
 
 void EipManager::AddEditControl(EditColumnClass* editor, int queueField) {
@@ -101,15 +153,16 @@ void EipManager::open(int column) {
   refused_ = false;
   typedPending_ = false;
   editText_.clear();
+  EditColumnClass* e = currentEditor();
   if (list_ && row_ >= 1) {
     rt::Value v = list_->queue().get(static_cast<std::size_t>(row_ - 1), currentField());
-    editText_ = clipped(v.toString());
+    editText_ = e ? e->Show(v) : clipped(v.toString());
   }
-  if (EditColumnClass* e = currentEditor()) {
+  if (e) {
     e->setFeq(1000 + currentField());
     e->CreateControl();
     auto all = e->property(eip::SelectAllProperty);
-    replaceOnType_ = all && all->isTrue();
+    replaceOnType_ = (all && all->isTrue()) || e->TypedOver();
   }
   ResetColumn();
 }
@@ -161,6 +214,11 @@ void EipManager::publish() {
   show(prop::EditColumn, column);
   show(prop::EditText, rt::Value(editing() ? editText_ : std::string()));
   show(prop::EditReplace, editing() && replaceOnType_ ? 1 : 0);
+  std::string choices;
+  if (auto* combo = dynamic_cast<const EditComboClass*>(editing() ? currentEditor() : nullptr))
+    for (const std::string& item : combo->choices()) choices += (choices.empty() ? "" : "|") + item;
+  show(prop::EditChoices, rt::Value(choices));
+  show(prop::EditLookup, editing() && currentEditor() && currentEditor()->HasLookup() ? 1 : 0);
   shownOn_ = editing() ? list_ : nullptr;
   // Keys typed next belong to the editor: the list takes the focus an edit opens with.
   if (editing() && w->focus() != feq) w->select(feq);
@@ -169,9 +227,10 @@ void EipManager::publish() {
 bool EipManager::Type(const std::string& text) {
   EditColumnClass* e = currentEditor();
   if (!e) return false;
-  std::optional<rt::Value> v = e->Accept(text);
+  std::optional<rt::Value> v = e->Read(text);
   if (!v) {
     refused_ = true;
+    tellRefusal(e->refusal());
     return false;
   }
   refused_ = false;
@@ -269,6 +328,10 @@ bool EipManager::takeKey(int keyCode) {
     typedPending_ = true;
     return true;
   }
+  if (keyCode == key::Alt + key::Down) {
+    lookup();
+    return true;
+  }
   if (keyCode != key::Esc && !commitTyped()) return true;  // refused: the editor stays open
   switch (keyCode) {
     case key::Tab:
@@ -315,6 +378,19 @@ bool EipManager::takeKey(int keyCode) {
     default:
       return false;
   }
+}
+
+void EipManager::lookup() {
+  EditColumnClass* e = currentEditor();
+  if (!e || !e->HasLookup()) return;
+  // The lookup starts from the row's value; text typed meanwhile stays when nothing is chosen.
+  const rt::Value current = list_->queue().get(static_cast<std::size_t>(row_ - 1), currentField());
+  std::optional<rt::Value> chosen = e->Lookup(current);
+  if (!chosen || !editing()) return;  // nothing chosen: the editor stays as it was
+  editText_ = e->Show(*chosen);
+  replaceOnType_ = true;
+  typedPending_ = false;
+  Type(editText_);
 }
 
 void EipManager::TakeFocusLoss() {

@@ -19,8 +19,14 @@
 // Up/Down with 8 or 16 complete the row even without 1, so 24 and 25 act alike.
 // DELETEACTION 1: after the delete the row before takes the selection; 4 (Remain): the row that
 // took the deleted row's place does.
+// An editor opens showing its value through its picture (a date as the column shows it, not its
+// day number); one whose picture formats its value (an amount, a date, a number) or that sets
+// 31752 opens with the value selected, so the first key typed replaces it. A value the editor
+// refuses is told (refusal.h) with the reason the editor gives, and the editor stays open.
+// Alt+Down in an editor with a lookup (a date picker, a list of accounts) opens it; a value
+// chosen there replaces the text.
 // While an edit is open the list control carries its state (prop::EditRow, EditColumn, EditText,
-// EditReplace) and has the focus; front ends draw the editor from them.
+// EditReplace, EditChoices, EditLookup) and has the focus; front ends draw the editor from them.
 // Thread-safety: none; owned by the list's window procedure.
 
 #include <map>
@@ -61,8 +67,27 @@ class RT_UI_API EditColumnClass {
   int FEQ() const { return feq_; }
   void setFeq(int feq) { feq_ = feq; }
   int created() const { return created_; }
-  // The value typed text gives, or nullopt when the editor refuses it.
+  // The value typed text gives, or nullopt when the editor refuses it; a refusal gives its reason
+  // through Refuse.
   virtual std::optional<rt::Value> Accept(const std::string& typed) const;
+  // Accept, with the reason of a refusal kept for refusal().
+  std::optional<rt::Value> Read(const std::string& typed);
+  // Why the last Read refused: what the user is told (empty: nothing to tell, as when a lookup
+  // was left without a choice).
+  const std::string& refusal() const { return refusal_; }
+  // The text the editor opens with for a value: the value through the picture.
+  std::string Show(const rt::Value& v) const;
+  // Whether the picture formats the value (a number, a date, a time, a pattern): such a value is
+  // typed over, not into.
+  bool TypedOver() const;
+  // A lookup beside the editor: given the value in edit, the value chosen, or nullopt when the
+  // user chose none. The base has none.
+  virtual bool HasLookup() const { return false; }
+  virtual std::optional<rt::Value> Lookup(const rt::Value& current);
+
+ protected:
+  // Refuses typed text, telling the user `why`; returns what Accept returns for it.
+  std::optional<rt::Value> Refuse(std::string why) const;
 
  private:
   std::string picture_;
@@ -70,10 +95,12 @@ class RT_UI_API EditColumnClass {
   int feq_ = 0;
   int created_ = 0;
   std::map<int, rt::Value> properties_;
+  mutable std::string refusal_;  // written by Refuse from the const Accept
 };
 
-// A combo bound as editor: the typed value must be one of its choices (case folded to the
-// stored spelling) unless free typing is allowed.
+// A combo bound as editor (a drop-down list of its choices): the typed value must be one of its
+// choices (case folded to the stored spelling; with a picture, a value that reads as a choice
+// does, "07" for "7") unless free typing is allowed.
 class RT_UI_API EditComboClass : public EditColumnClass {
  public:
   void SetChoices(std::vector<std::string> choices, bool allowTyped = false);
@@ -114,7 +141,8 @@ class RT_UI_API EipManager {
   // The text is read through the editor when a key leaves the column (Type).
   bool TakeChar(char c);
   const std::string& editText() const { return editText_; }
-  // Keys in an edit: Tab, Shift+Tab, Enter, Esc, Up, Down, Backspace. True when handled.
+  // Keys in an edit: Tab, Shift+Tab, Enter, Esc, Up, Down, Backspace, Alt+Down (the editor's
+  // lookup). True when handled.
   bool TakeKey(int keyCode);
   void TakeFocusLoss();
   // Abandons the edit: an inserted row disappears, a changed row shows its record again.
@@ -145,6 +173,7 @@ class RT_UI_API EipManager {
   bool typedPending_ = false;  // editText_ holds keys not yet read through the editor
   bool replaceOnType_ = true;
   bool commitTyped();
+  void lookup();
   // Shows the edit state (row, column, text) on the list control of the thread's active
   // window, and focuses the list when an edit opens, so a front end can draw the editor.
   void publish();

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/date_time.h"
+#include "runtime/core/decimal.h"
 #include "runtime/core/message_box.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/browse_test_support.h"
 #include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/dated_amounts_test_support.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 #include "testing/recording_message_boxes.h"
@@ -208,6 +211,83 @@ TEST_F(EipTest, TheOpenEditorIsShownOnTheFocusedListControl) {
       EXPECT_EQ(w.focus(), 9) << "after key " << s.key;
     }
   }
+}
+
+// Dated amounts with a post month, as a reconciliation's adjustments are kept: each editor opens
+// showing its value as its column does, selected so the first key typed replaces it; a value an
+// editor refuses is told with its reason; a month typed with a leading zero is that month; Alt+Down
+// opens the date's picker, whose choice replaces the text.
+class DatedAmounts : public ::testing::Test, public testing::DatedAmounts {
+ protected:
+  DatedAmounts() {
+    rt::setMessageBoxService(boxes);
+    list.Init(9, host, queue, source);
+    setUp();
+    list.ResetSort(true);
+    list.SelectRow(1);
+  }
+  ~DatedAmounts() override { rt::setMessageBoxService(nullptr); }
+  void type(const std::string& keys) {
+    for (char c : keys) list.TakeKey(key::ofChar(c), c);
+  }
+  std::vector<std::string> told() const {
+    std::vector<std::string> out;
+    for (const rt::MessageRequest& r : boxes->requests()) out.push_back(r.title + ": " + r.text);
+    return out;
+  }
+
+  std::shared_ptr<rt::RecordingMessageBoxes> boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  RecordingHost host;
+};
+
+TEST_F(DatedAmounts, EditorsOpenOnTheValueAsShownTypedOverAndSayWhyTheyRefuse) {
+  list.TakeKey(key::Enter);  // change the row
+  ASSERT_TRUE(eip.editing());
+  EXPECT_EQ(eip.editText(), "06/15/24");  // the date, not its day number
+  type("6/31/24");
+  list.TakeKey(key::Tab);
+  EXPECT_EQ(eip.currentField(), 1);  // refused: the editor stays open
+  type("\b");
+  for (int i = 0; i < 7; ++i) list.TakeKey(key::Backspace);
+  type("6/30/24");
+  list.TakeKey(key::Tab);
+  ASSERT_EQ(eip.currentField(), 2);
+  EXPECT_EQ(eip.editText(), "25.00");
+  type("25.0030");  // the first key replaced the amount; the places are more than it keeps
+  list.TakeKey(key::Tab);
+  EXPECT_EQ(eip.currentField(), 2);
+  for (int i = 0; i < 7; ++i) list.TakeKey(key::Backspace);
+  type("30");
+  list.TakeKey(key::Tab);
+  ASSERT_EQ(eip.currentField(), 3);
+  EXPECT_EQ(eip.editText(), "6");
+  type("19");
+  list.TakeKey(key::Enter);
+  EXPECT_TRUE(eip.editing());
+  list.TakeKey(key::Backspace);
+  list.TakeKey(key::Backspace);
+  type("07");
+  list.TakeKey(key::Enter);
+  EXPECT_FALSE(eip.editing());
+  EXPECT_EQ(saved("AD:DATE").toInt(), rt::makeDate(6, 30, 2024));
+  EXPECT_EQ(saved("AD:AMOUNT").toDecimal(), rt::Decimal(30));
+  EXPECT_EQ(saved("AD:PM").toInt(), 7);
+  EXPECT_EQ(told(), (std::vector<std::string>{
+                        "Invalid Entry: \"6/31/24\" is not a date; type it like 12/31/24.",
+                        "Invalid Entry: \"25.0030\" has more than the 2 decimal places kept.",
+                        "Invalid Entry: \"19\" is not one of the choices: 1, 2, 3, 4, 5, 6, 7, 8, "
+                        "9, 10, 11, 12, 13, 14, 15, 16, 17, 18."}));
+}
+
+TEST_F(DatedAmounts, AltDownOpensTheDatePickerFromTheRowsDate) {
+  list.TakeKey(key::Enter);
+  type("1/2/24");  // typed but not yet read: the picker starts from the row's date
+  list.TakeKey(key::Alt + key::Down);
+  EXPECT_EQ(date.pickedFrom.toInt(), rt::makeDate(6, 15, 2024));
+  EXPECT_EQ(eip.editText(), "07/04/24");
+  list.TakeKey(key::Enter);
+  EXPECT_EQ(saved("AD:DATE").toInt(), rt::makeDate(7, 4, 2024));
+  EXPECT_TRUE(told().empty());
 }
 
 TEST(EditCombo, AcceptsOnlyItsChoicesUnlessTypingIsAllowed) {

@@ -58,6 +58,10 @@ inline constexpr std::string_view SingleLine = "SingleLine";
 inline constexpr std::string_view DropFeq = "DropFeq";
 // Sheet: 30980 (chosen) tabs drawn in the window's style (no effect headless).
 inline constexpr std::string_view NoTheme = "NoTheme";
+// Button (chosen): the button cancels its window (the window manager marks the one its procedure
+// answers with the cancelled response): pressed, it gives up text that the control with the
+// focus refused instead of being kept from it, and a front end hands it no text still typed.
+inline constexpr std::string_view Cancels = "Cancels";
 // Window: 31308 (chosen) the window is set up and may be shown (the front end shows it).
 inline constexpr std::string_view Ready = "Ready";
 // Edit-in-place controls: 31752 (chosen) select all text when the control gets the focus;
@@ -82,6 +86,10 @@ inline constexpr std::string_view EditRow = "EditRow";
 inline constexpr std::string_view EditColumn = "EditColumn";
 inline constexpr std::string_view EditText = "EditText";
 inline constexpr std::string_view EditReplace = "EditReplace";
+// And while such an edit is open: the choices of a drop-down editor joined by '|' ("" for an
+// entry), and 1 when the editor has a lookup that Alt+Down opens (a date picker, say).
+inline constexpr std::string_view EditChoices = "EditChoices";
+inline constexpr std::string_view EditLookup = "EditLookup";
 // List that loads a page of its file at a time, set by its BROWSECLASS after each page load:
 // the rows of the file (in the list's order and filter) before the page's first row, and the
 // rows in all; both absent when the list cannot count them. Front ends place the thumb by them.

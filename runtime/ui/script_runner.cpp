@@ -259,8 +259,10 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
   if (masked(c)) maskedStep_ = &s;
   usable(c);
   const int feq = c.feq();
-  // A control holding refused text keeps the focus: a user could not get to another control.
-  if (Control* f = w.control(w.focus()); f && f != &c && f->dirty() && s.verb != "key")
+  // A control holding refused text keeps the focus: a user could not get to another control,
+  // except to press the button that cancels the window.
+  const bool cancels = s.verb == "press" && w.property(c.feq(), prop::Cancels).isTrue();
+  if (Control* f = w.control(w.focus()); f && f != &c && f->dirty() && s.verb != "key" && !cancels)
     failLocked(&s, "the text \"" + (masked(*f) ? asterisks(f->contents()) : f->contents()) +
                        "\" in " + label(w, *f) + " was refused and keeps the focus in " +
                        describe(w));

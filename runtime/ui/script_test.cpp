@@ -36,13 +36,17 @@ TEST(ScriptRun, TypedTextGoesThroughThePictureAndUnreadableTextIsRefused) {
        "answer \"01/05/2026\" \"Yes\"\n",
        rt::makeDate(1, 5, 2026), rt::Value(rt::Decimal::parse("1234.50").value())},
       // An impossible date stays on screen as typed, the variable keeps its value and the entry
-      // keeps the focus, so the next typing goes to the date again.
+      // keeps the focus, so the next typing goes to the date again; the user is told why.
       {"impossible date refused",
-       "type ?LOC:StatementDate \"02/30/2026\"\nexpect ?LOC:StatementDate \"02/30/2026\"\n"
+       "type ?LOC:StatementDate \"02/30/2026\"\n"
+       "answer \"\\\"02/30/2026\\\" is not a date; type it like 12/31/2024.\" \"OK\"\n"
+       "expect ?LOC:StatementDate \"02/30/2026\"\n"
        "type ?LOC:StatementDate \"02/28/2026\"\npress \"&Cancel\"\n",
        rt::makeDate(2, 28, 2026), 0},
       {"amount letters refused",
-       "type ?LOC:MinAmount \"12x\"\nexpect ?LOC:MinAmount \"12x\"\nclose\n", 0, 0},
+       "type ?LOC:MinAmount \"12x\"\nanswer \"\\\"12x\\\" is not a number.\" \"OK\"\n"
+       "expect ?LOC:MinAmount \"12x\"\nclose\n",
+       0, 0},
   };
   for (const auto& c : cases) {
     CriteriaLocals loc;
@@ -57,12 +61,38 @@ TEST(ScriptRun, TypedTextGoesThroughThePictureAndUnreadableTextIsRefused) {
 TEST(ScriptRun, RefusedTextKeepsTheFocusOnItsControl) {
   CriteriaLocals loc;
   // After the refusal the user cannot reach Print: the script says so instead of pressing it.
-  auto error = runScript("type ?LOC:StatementDate \"99/99/2026\"\npress \"&Print\"\n", loc);
-  EXPECT_NE(error.find(":2:"), std::string::npos) << error;
+  auto error = runScript(
+      "type ?LOC:StatementDate \"99/99/2026\"\nanswer \"is not a date\" \"OK\"\npress \"&Print\"\n",
+      loc);
+  EXPECT_NE(error.find(":3:"), std::string::npos) << error;
   EXPECT_NE(error.find("\"99/99/2026\" in ?LOC:StatementDate was refused"), std::string::npos)
       << error;
   EXPECT_EQ(rt::compare(loc.statementDate, 0), 0);
   EXPECT_NE(std::find(loc.events.begin(), loc.events.end(), event::Rejected), loc.events.end());
+}
+
+// A number typed into a spin box beyond its range is refused and told like unreadable text; the
+// Cancel button cancels all the same, giving up the refused text.
+TEST(ScriptRun, RefusedTextIsToldAndCancelStillCancels) {
+  struct Case {
+    const char* name;
+    const char* script;
+  };
+  const Case cases[] = {
+      {"copies beyond the spin's range",
+       "tab \"Options\"\ntype ?LOC:Copies \"12\"\nanswer \"\\\"12\\\" is not between 1 and 9.\" "
+       "\"OK\"\nexpect ?LOC:Copies \"12\"\npress \"&Cancel\"\n"},
+      {"unreadable date",
+       "type ?LOC:StatementDate \"99/99/2026\"\nanswer \"is not a date\" \"OK\"\n"
+       "press \"&Cancel\"\n"},
+  };
+  for (const auto& c : cases) {
+    CriteriaLocals loc;
+    EXPECT_EQ(runScript(c.script, loc), "") << c.name;
+    EXPECT_EQ(loc.response, response::RequestCancelled) << c.name;
+    EXPECT_EQ(loc.copies, 1) << c.name;
+    EXPECT_EQ(rt::compare(loc.statementDate, 0), 0) << c.name;
+  }
 }
 
 TEST(ScriptRun, ChooseCheckTabAndOptionReachTheirVariables) {

@@ -6,6 +6,7 @@
 
 #include "runtime/core/picture.h"
 #include "runtime/ui/input_source.h"
+#include "runtime/ui/refusal.h"
 #include "runtime/ui/window_registry.h"
 
 namespace rt::ui {
@@ -200,12 +201,9 @@ bool Window::update(int feq) {
     Control& c = *up;
     if (feq != 0 && c.feq() != feq) continue;
     if (!c.dirty() || !c.binding().bound()) continue;
-    std::optional<rt::Value> v;
-    if (c.def().picture.empty())
-      v = rt::Value(c.contents());
-    else
-      v = rt::Picture::parse(c.def().picture).deformat(c.contents());
-    if (!v || !c.binding().holds(*v)) {
+    std::string why;
+    std::optional<rt::Value> v = typedValue(c, why);
+    if (!v) {
       ok = false;
       continue;
     }
@@ -213,6 +211,31 @@ bool Window::update(int feq) {
     display(c.feq());
   }
   return ok;
+}
+
+std::optional<rt::Value> Window::typedValue(const Control& c, std::string& why) const {
+  const std::string& typed = c.contents();
+  std::optional<rt::Value> v = rt::Value(typed);
+  if (!c.def().picture.empty()) {
+    const rt::Picture picture = rt::Picture::parse(c.def().picture);
+    v = picture.deformat(typed);
+    if (!v) {
+      why = unreadableRefusal(picture, typed);
+      return v;
+    }
+  }
+  if (!c.binding().holds(*v)) {
+    why = beyondVariableRefusal(typed);
+    return std::nullopt;
+  }
+  // The arrows never leave a spin box's range; typed, a number beyond it is refused likewise.
+  const ControlDef& d = c.def();
+  const bool ranged = c.type() == ControlType::Spin && (d.rangeLow != 0 || d.rangeHigh != 0);
+  if (ranged && (v->toInt() < d.rangeLow || v->toInt() > d.rangeHigh)) {
+    why = outOfRangeRefusal(typed, d.rangeLow, d.rangeHigh);
+    return std::nullopt;
+  }
+  return v;
 }
 
 void Window::change(int feq, const rt::Value& v) {

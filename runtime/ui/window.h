@@ -10,8 +10,9 @@
 // does not cycle() ends the loop: the next accept() returns false.
 //
 // Values: display() copies variables into the controls through their pictures; update() copies
-// typed text back (a text the picture cannot read, or a value its variable cannot hold, is
-// refused: the control keeps it, is selected again, and a Rejected event is queued).
+// typed text back (a text the picture cannot read, a value its variable cannot hold, or a number
+// outside a spin box's range, is refused: the control keeps it, is selected again, and a Rejected
+// event is queued; when accept() hands out that event the user is told why, refusal.h).
 //
 // Thread-safety: a Window belongs to the thread that opened it. Only post() may be called from
 // another thread (it is guarded); everything else must run on the owning thread.
@@ -19,6 +20,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -158,7 +160,9 @@ class RT_UI_API Window {
   void userType(int feq, std::string_view text);  // focus the control, type, then Tab
   void userChoose(int feq, int item);             // drop list, combo, list row, option, sheet
   void userCheck(int feq, bool on);
-  void userPress(int feq);                 // button (or any control: focus + Accepted)
+  // A button (or any control: focus + Accepted). A button marked prop::Cancels is pressed even
+  // while the control with the focus holds refused text: that text is given up.
+  void userPress(int feq);
   void userDoubleClick(int feq, int row);  // list row; mouse-down zone 1 (data area)
   void userClose();                        // the close box
 
@@ -173,6 +177,8 @@ class RT_UI_API Window {
   void notify(int feq) const;
   void handleKey(int key);
   bool commitField(int feq);  // deformat typed text; false (refused) keeps it
+  // The value the control's typed text gives its variable, or nullopt with `why` it is refused.
+  std::optional<rt::Value> typedValue(const Control& c, std::string& why) const;
   void moveFocus(int to);
   void queue(Event e);
   Control* ownerOfOption(int radioFeq);
@@ -184,6 +190,7 @@ class RT_UI_API Window {
   bool closed_ = false;
   bool cycled_ = false;
   Event current_;
+  std::string refusal_;  // why the last refused text was refused, told with its Rejected event
   std::vector<int> windowAlerts_;
   std::deque<int> pressedKeys_;
   mutable std::mutex queueMutex_;

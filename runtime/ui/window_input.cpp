@@ -1,11 +1,13 @@
 // The input half of Window: the event queue, key handling, what user actions do, and ACCEPT.
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "runtime/core/picture.h"
 #include "runtime/core/utf8_text.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/refusal.h"
 #include "runtime/ui/window.h"
 
 namespace rt::ui {
@@ -56,13 +58,18 @@ bool Window::accept() {
     }
     cycled_ = false;
     current_ = {};
+    bool queued = false;
     {
       std::lock_guard lock(queueMutex_);
       if (!queue_.empty()) {
         current_ = queue_.front();
         queue_.pop_front();
-        return true;
+        queued = true;
       }
+    }
+    if (queued) {
+      if (current_.number == event::Rejected) tellRefusal(std::exchange(refusal_, {}));
+      return true;
     }
     if (!pressedKeys_.empty()) {
       int k = pressedKeys_.front();
@@ -98,16 +105,12 @@ void Window::moveFocus(int to) {
 bool Window::commitField(int feq) {
   Control* c = control(feq);
   if (!c || !c->dirty()) return true;
-  std::optional<rt::Value> v;
-  if (c->def().picture.empty())
-    v = rt::Value(c->contents());
-  else
-    v = rt::Picture::parse(c->def().picture).deformat(c->contents());
-  // A value the variable cannot hold (an amount beyond its decimal) is refused like unreadable
-  // text.
-  if (v && !c->binding().holds(*v)) v.reset();
+  std::string why;
+  std::optional<rt::Value> v = typedValue(*c, why);
   if (!v) {
-    // Refused: the text stays as typed and the control is selected again.
+    // Refused: the text stays as typed and the control is selected again; the user is told why
+    // when the Rejected event is taken.
+    refusal_ = why;
     queue({event::Rejected, feq, 0});
     if (focus_ != feq) {
       focus_ = feq;
@@ -328,6 +331,12 @@ void Window::userCheck(int feq, bool on) {
 
 void Window::userPress(int feq) {
   if (!canFocus(feq)) return;
+  if (Control* typed = control(focus_);
+      typed && typed->dirty() && focus_ != feq && property(feq, prop::Cancels).isTrue()) {
+    // Cancelling keeps nothing typed: refused text is given up, not a reason to stay.
+    typed->setDirty(false);
+    display(focus_);
+  }
   if (focus_ != feq) {
     moveFocus(feq);
     if (focus_ != feq) return;

@@ -1,5 +1,6 @@
 #include "runtime/ui/window_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +45,7 @@ int firstFieldOf(Window& w, int firstField) {
 void WindowManager::Open(Window& w) {
   window_ = &w;
   OPENED = true;
+  for (const auto& b : responseButtons_) markCancel(b);
   if (FIRSTFIELD != 0) w.select(firstFieldOf(w, FIRSTFIELD));
 }
 
@@ -208,12 +210,18 @@ void WindowManager::AddItem(WindowComponent& component) {
 }
 
 void WindowManager::AddItem(int control, int response) {
-  for (auto& b : responseButtons_)
-    if (b.control == control) {
-      b.response = response;
-      return;
-    }
-  responseButtons_.push_back({control, response});
+  auto b = std::find_if(responseButtons_.begin(), responseButtons_.end(),
+                        [control](const ResponseButton& r) { return r.control == control; });
+  if (b != responseButtons_.end())
+    b->response = response;
+  else
+    b = responseButtons_.insert(responseButtons_.end(), {control, response});
+  markCancel(*b);
+}
+
+void WindowManager::markCancel(const ResponseButton& b) {
+  if (window_ && window_->control(b.control))
+    window_->setProperty(b.control, prop::Cancels, b.response == response::RequestCancelled);
 }
 
 void WindowManager::AddHistoryFile(HistoryRecord& history) {

@@ -134,7 +134,8 @@ class RT_UI_API WindowManager {
   virtual Level PrimeUpdate();
 
   void AddItem(WindowComponent& component);
-  // A button that closes the window with this response.
+  // A button that closes the window with this response; one that cancels (RequestCancelled) is
+  // marked prop::Cancels on the window.
   void AddItem(int control, int response);
   void AddHistoryFile(HistoryRecord& history);
   void AddHistoryField(int control, int fieldNumber);
@@ -153,6 +154,8 @@ class RT_UI_API WindowManager {
     int control;
     int fieldNumber;
   };
+  void markCancel(const ResponseButton& b);
+
   Window* window_ = nullptr;
   bool killed_ = false;
   bool closing_ = false;

@@ -4,6 +4,7 @@
 
 #include "common/settings_save.h"
 #include "common/window/date_picker.h"
+#include "common/window/window_controls.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"
@@ -99,7 +100,7 @@ rt::ui::Bindings CollectionLetterWindow::bindings() {
       {"SOQ:ORDERDESCRIPTION", bindString(orderDescription_)},
       {"OQ:OVERDUEDESCRIPTION", bindString(classDescription_)},
       {"MOD:MinBalanceFlag", bindString(minFlag_)},
-      {"MOD:MinBalanceAmount", rt::ui::bindDecimal(m_.MinBalanceAmount)},
+      {"MOD:MinBalanceAmount", cmn::bindAmount(m_.MinBalanceAmount)},
       {"MOD:PrintNameAddressFlag", bindString(nameFlag_)},
       {"MOD:StartBillingCycle", bindString(m_.StartBillingCycle)},
       {"MOD:EndBillingCycle", bindString(m_.EndBillingCycle)},

@@ -69,6 +69,21 @@ TEST_F(LetterWindowTest, PrintByZipWithAClassAndSaveTheChoices) {
   EXPECT_EQ(ini("NMADDR"), "Y");
 }
 
+// "Skip Overdue Balances Less Than" is a DECIMAL(13, 2): an amount it cannot hold is refused and
+// told; the largest it holds is taken, and no balance comes up to it.
+TEST_F(LetterWindowTest, TheMinimumBalanceIsHeldToItsSize) {
+  addLetter("Please pay %2%.");
+  const std::string script =
+      kWindow +
+      "check ?MOD:MinBalanceFlag on\ntype ?MOD:MinBalanceAmount \"123456789012345.67\"\n"
+      "answer \"\\\"123456789012345.67\\\" is too large for this entry.\" \"OK\"\n"
+      "expect ?MOD:MinBalanceAmount \"123456789012345.67\"\n"
+      "type ?MOD:MinBalanceAmount \"99999999999.99\"\npress \" &Print\"\n"
+      "answer \"Nothing to Print.\" \"OK\"\npress \"&Cancel\"\n";
+  EXPECT_EQ(run(CriteriaForCollectionLetter, script), "");
+  EXPECT_TRUE(printer->pages.empty());  // no balance comes up to it
+}
+
 TEST_F(LetterWindowTest, PdfAndPreview) {
   addLetter("Please pay %1%.");
   const std::string script =

@@ -1,7 +1,5 @@
 #include "zorpel/statements/criteria/criteria_adjustments.h"
 
-#include <algorithm>
-
 #include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
 #include "runtime/core/error_manager.h"
@@ -110,12 +108,10 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
   }
 
  private:
-  // The offsets as typed, kept within the spin boxes' range: a shift beyond it would move the
-  // printout off the pre-printed form.
+  // The offsets as typed. The spin boxes refuse a number beyond their range: a shift beyond it
+  // would move the printout off the pre-printed form.
   void takeOffsets() {
     Update();
-    left_ = std::clamp(left_, -kOffsetLimit, kOffsetLimit);
-    up_ = std::clamp(up_, -kOffsetLimit, kOffsetLimit);
     win().display();
   }
 

@@ -180,6 +180,21 @@ TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
   EXPECT_EQ(runs[0].seen.ImageName, logo);
 }
 
+// The minimum amount due is a DECIMAL(13, 2): an amount it cannot hold is refused and told, never
+// run or saved; the largest it holds is taken.
+TEST_F(CriteriaWindowTest, TheMinimumAmountIsHeldToItsSize) {
+  addCompany('D');
+  const std::string script =
+      kStatementWindow +
+      "check ?MOD:MinBalanceFlag on\ntype ?MOD:MinBalanceAmount \"123456789012345.67\"\n"
+      "answer \"\\\"123456789012345.67\\\" is too large for this entry.\" \"OK\"\n"
+      "type ?MOD:MinBalanceAmount \"99999999999.99\"\npress \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].seen.MinBalanceAmount.toString(), "99999999999.99");
+  EXPECT_EQ(ini("ZORPEL", "AMT"), "99999999999.99");
+}
+
 // The window writes the company's last statement date after a run (the report is told to leave
 // it), unless the run says it left its statements unfinished; the choices are saved either way.
 TEST_F(CriteriaWindowTest, AnUnfinishedRunLeavesTheCompanyDate) {
@@ -468,6 +483,11 @@ TEST_F(CriteriaWindowTest, AlignmentWindowButtons) {
   const std::string adjust = "window \"Make Adjustments to Form Printing\"\n";
   const Case cases[] = {
       {"cancel keeps the keys", "type ?MOD:ColLeft \"5\"\npress \"&Cancel\"\n", {}, "-2", "3"},
+      {"cancel cancels while a refused offset is shown",
+       "type ?MOD:ColLeft \"3-45\"\nanswer \"is not a number\" \"OK\"\npress \"&Cancel\"\n",
+       {},
+       "-2",
+       "3"},
       {"the mask runs with the shown offsets and saves nothing",
        "type ?MOD:ColLeft \"4\"\npress \"Print &Mask\"\npress \"&Cancel\"\n",
        {"PrintStatementCMask"},
@@ -519,25 +539,33 @@ TEST_F(CriteriaWindowTest, AlignmentWindowRefusesCriteriaTheStatementWindowWould
   EXPECT_EQ(companyLastDate(), lastDate);
 }
 
-// Offsets beyond the spin boxes' range, from the settings file or typed, are taken as the nearer
-// end of the range: the printout never runs off the form, and the saved keys stay in range.
+// Offsets beyond the spin boxes' range read from the settings file are taken as the nearer end of
+// the range: the printout never runs off the form, and the saved keys stay in range. Typed, an
+// offset beyond the range or text that is no whole number is refused and told, and the offset
+// keeps its value.
 TEST_F(CriteriaWindowTest, AlignmentOffsetsStayWithinTheSpinRange) {
   addCompany('C');
   putIni("ZORPEL", "LEFT", "40000");
   putIni("ZORPEL", "UP", "-12");
+  auto refused = [](const std::string& typed, const std::string& why) {
+    return "type ?MOD:LineUp \"" + typed + "\"\nanswer \"\\\"" + typed + "\\\" " + why +
+           "\" \"OK\"\n";
+  };
   const std::string script =
       kStatementWindow + "press \"&Align\"\nwindow \"Make Adjustments to Form Printing\"\n" +
       "expect ?MOD:ColLeft \"10\"\nexpect ?MOD:LineUp \"-10\"\n" +
-      "type ?MOD:LineUp \"25\"\nexpect ?MOD:LineUp \"10\"\npress \"Print &Mask\"\n" +
-      "type ?MOD:ColLeft \"-30\"\npress \"&Prt Statemnt\"\n";
+      refused("25", "is not between -10 and 10.") + refused("-11", "is not between -10 and 10.") +
+      refused("3-45", "is not a number.") + refused("-1x", "is not a number.") +
+      "type ?MOD:LineUp \"7\"\npress \"Print &Mask\"\n" +
+      "type ?MOD:ColLeft \"-10\"\npress \"&Prt Statemnt\"\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].seen.ColLeft, 10);
-  EXPECT_EQ(runs[0].seen.LineUp, 10);
+  EXPECT_EQ(runs[0].seen.LineUp, 7);
   EXPECT_EQ(runs[1].seen.ColLeft, -10);
-  EXPECT_EQ(runs[1].seen.LineUp, 10);
+  EXPECT_EQ(runs[1].seen.LineUp, 7);
   EXPECT_EQ(ini("ZORPEL", "LEFT"), "-10");
-  EXPECT_EQ(ini("ZORPEL", "UP"), "10");
+  EXPECT_EQ(ini("ZORPEL", "UP"), "7");
 }
 
 // A range given by its start alone runs from that start to the same value on this path too, as

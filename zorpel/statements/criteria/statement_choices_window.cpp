@@ -1,6 +1,7 @@
 #include "zorpel/statements/criteria/statement_choices_window.h"
 
 #include "common/window/date_picker.h"
+#include "common/window/window_controls.h"
 #include "globaldata/ar_records.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_colours.h"
@@ -68,7 +69,7 @@ rt::ui::Bindings StatementChoicesWindow::choiceBindings() {
       {"MOD:ImageName", bindString(m_.ImageName)},
       {"MOD:ZeroBalanceFlag", bindChar(m_.ZeroBalanceFlag)},
       {"MOD:MinBalanceFlag", bindChar(m_.MinBalanceFlag)},
-      {"MOD:MinBalanceAmount", bindDecimal(m_.MinBalanceAmount)},
+      {"MOD:MinBalanceAmount", cmn::bindAmount(m_.MinBalanceAmount)},
       {"MOD:OICust", bindChar(m_.OICust)},
       {"MOD:BFCust", bindChar(m_.BFCust)},
       {"MOD:StartBillingCycle", bindString(m_.StartBillingCycle)},
