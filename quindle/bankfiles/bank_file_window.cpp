@@ -15,6 +15,7 @@
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
 #include "quindle/quindle_frame.h"
+#include "runtime/core/checked_path.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/strings.h"
@@ -108,8 +109,7 @@ Level BankFileWindow::Kill() {
 
 void BankFileWindow::saveSettings() {
   rt::IniFile ini(bankui::quindleReportSettings());
-  std::error_code ec;
-  std::filesystem::create_directories(ini.path().parent_path(), ec);
+  rt::makeFolders(ini.path().parent_path());
   rt::IniChanges settings;
   settings.set(kSection, fileNameKey_, rt::clip(fileName_))
       .set(kSection, "EXCL", rt::clip(exclude_))

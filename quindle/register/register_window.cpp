@@ -18,6 +18,7 @@
 #include "quindle/register/register_report.h"
 #include "quindle/register/register_selection.h"
 #include "quindle/register/register_window_def.h"
+#include "runtime/core/checked_path.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
@@ -174,14 +175,13 @@ class RegisterWindow : public cmn::WindowProcedure {
 
   void saveSettings() {
     rt::IniFile ini(bankui::quindleReportSettings());
-    std::error_code ec;
-    std::filesystem::create_directories(ini.path().parent_path(), ec);
+    rt::makeFolders(ini.path().parent_path());
     ini.put(rt::IniChanges()
                 .set(kSection, "ORDER", rt::clip(m_.REPORTORDER))
                 .set(kSection, "BANK", rt::clip(m_.BANK))
                 .set(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS)));
     rt::IniFile csv(bankui::csvSettings());
-    std::filesystem::create_directories(csv.path().parent_path(), ec);
+    rt::makeFolders(csv.path().parent_path());
     csv.put(rt::IniChanges()
                 .set(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), rt::clip(m_.CSVFOLDER))
                 .set(kCsvSection, bankui::companyKey("COMBOCHKFILE"), rt::clip(m_.FILEFORCSV)));
