@@ -5,33 +5,44 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <system_error>
+#include <exception>
 
 namespace qev_testing {
 
-bool canActAsOtherUser() {
+bool canActAsOtherUsers() {
   return ::geteuid() == 0;
 }
 
-void shareWithOtherUser(const std::filesystem::path& folder) {
-  if (::chown(folder.c_str(), ::geteuid(), kOtherUser) != 0 || ::chmod(folder.c_str(), 02775) != 0)
-    throw std::system_error(errno, std::generic_category(), "cannot share " + folder.string());
-}
-
-bool asOtherUser(const std::function<bool()>& step) {
+std::string asUser(uid_t user, const std::function<std::string()>& work, mode_t umask,
+                   gid_t group) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return "no pipe";
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
-      ::_exit(2);
-    ::_exit(step() ? 0 : 1);
+    ::close(pipe[0]);
+    std::string text;
+    const gid_t office = kOfficeGroup;
+    if (::setgroups(1, &office) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) {
+      text = "cannot act as user " + std::to_string(user);
+    } else {
+      ::umask(umask);
+      try {
+        text = work();
+      } catch (const std::exception& e) {
+        text = e.what();
+      }
+    }
+    (void)!::write(pipe[1], text.data(), text.size());
+    _exit(0);
   }
-  int status = 0;
-  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
-}
-
-bool otherUsersLink(const std::filesystem::path& target, const std::filesystem::path& at) {
-  return asOtherUser([&] { return ::symlink(target.c_str(), at.c_str()) == 0; });
+  ::close(pipe[1]);
+  std::string text;
+  char part[512];
+  ssize_t n;
+  while ((n = ::read(pipe[0], part, sizeof part)) > 0) text.append(part, static_cast<size_t>(n));
+  ::close(pipe[0]);
+  ::waitpid(child, nullptr, 0);
+  return text;
 }
 
 }  // namespace qev_testing

@@ -1,27 +1,27 @@
 #pragma once
-// Another OS user of a shared data folder, for the tests of what one user of the folder can make
-// another's runs do: uid and gid 65534 (nobody and nogroup on Debian). Acting as it needs root;
-// the tests that need it skip otherwise.
-// Thread-safety: call from the test's thread (asOtherUser forks).
+// Work done by another operating-system user, as a colleague's run on a shared data folder would
+// be: a child process switched to the user, with the group given as its own, a member of the
+// office's group, and the umask given, runs the work and hands back the text it returns; the test
+// waits for it to end. Only root may switch users:
+// the tests that need it skip without it (canActAsOtherUsers()).
 
 #include <sys/types.h>
 
-#include <filesystem>
 #include <functional>
+#include <string>
 
 namespace qev_testing {
 
-inline constexpr uid_t kOtherUser = 65534;
+// Two users of one group, as two bookkeepers of an office sharing its data folder.
+inline constexpr uid_t kOwnerUser = 65533;
+inline constexpr uid_t kColleagueUser = 65534;
+inline constexpr gid_t kOfficeGroup = 65534;
 
-// Whether this process may act as the other user (it runs as root).
-bool canActAsOtherUser();
-// Makes `folder` one the other user shares: of its group, group-writable and set-group-id, as an
-// office's data folder is.
-void shareWithOtherUser(const std::filesystem::path& folder);
-// Runs `step` in a child process of the other user (its uid and gid, no other groups); false when
-// the child could not become that user or `step` returned false.
-bool asOtherUser(const std::function<bool()>& step);
-// A symbolic link at `at` to `target`, made by the other user.
-bool otherUsersLink(const std::filesystem::path& target, const std::filesystem::path& at);
+bool canActAsOtherUsers();
+
+// What `work` returns when run as `user` (the message of what it throws instead), or
+// "cannot act as user N" when the child could not become that user.
+std::string asUser(uid_t user, const std::function<std::string()>& work, mode_t umask = 002,
+                   gid_t group = kOfficeGroup);
 
 }  // namespace qev_testing

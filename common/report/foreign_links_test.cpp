@@ -20,7 +20,7 @@
 #include "runtime/report/csv_file.h"
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
-#include "testing/other_user.h"
+#include "testing/colleague_files.h"
 #include "testing/recording_message_boxes.h"
 #include "testing/temp_folder.h"
 
@@ -28,8 +28,8 @@ namespace cmn {
 namespace {
 
 namespace fs = std::filesystem;
-using qev_testing::asOtherUser;
-using qev_testing::otherUsersLink;
+using qev_testing::asColleague;
+using qev_testing::colleaguesLink;
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -41,11 +41,11 @@ std::string slurp(const fs::path& p) {
 class ForeignLinksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!qev_testing::canActAsOtherUser()) GTEST_SKIP() << "acting as another OS user needs root";
+    if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
     ::chmod(folder.path().c_str(), 0755);
     for (const fs::path& f : {data, data / "REPORTS", data / "REPORTS" / "CR", data / "RPTINI"}) {
       fs::create_directories(f);
-      qev_testing::shareWithOtherUser(f);
+      qev_testing::shareWithOffice(f);
     }
     std::ofstream(profile) << "mine\n";
     rt::Paths::setDataFolder(data);
@@ -112,7 +112,7 @@ TEST_F(ForeignLinksTest, EveryWriterRefusesAnotherUsersLinkAtItsNameAndSaysWhy) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(otherUsersLink(c.to, c.planted));
+    ASSERT_TRUE(colleaguesLink(c.to, c.planted));
     const std::string told = c.write();
     EXPECT_NE(told.find(c.planted.string() + " is a symbolic link made by another user"),
               std::string::npos)
@@ -140,7 +140,7 @@ TEST_F(ForeignLinksTest, AReservedPdfSwappedForAnotherUsersLinkIsNeverWrittenThr
     ASSERT_TRUE(pdf);
     const fs::path name = pdf->path();
     const auto swap = [&] {
-      ASSERT_TRUE(asOtherUser([&] {
+      ASSERT_TRUE(asColleague([&] {
         const fs::path link = name.parent_path() / "swap";
         return ::symlink(profile.c_str(), link.c_str()) == 0 &&
                ::rename(link.c_str(), name.c_str()) == 0;

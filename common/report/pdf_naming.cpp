@@ -50,7 +50,7 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
   rt::report::removeReservationsOfEndedProcesses(folder);
   // The folder is made where missing and then held open, under the link rule: a name is never
   // reserved through another user's link.
-  const rt::CheckedPath where = rt::makeFolders(folder);
+  const rt::CheckedPath where = rt::CheckedPath::makeFolders(folder);
   for (int n = 1; n <= kMaxSequence; ++n) {
     const std::filesystem::path name =
         rt::Paths::underData(prefix + threeDigits(n) + code + ".PDF");

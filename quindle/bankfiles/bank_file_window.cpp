@@ -15,7 +15,6 @@
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
 #include "quindle/quindle_frame.h"
-#include "runtime/core/checked_path.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/strings.h"
@@ -109,7 +108,8 @@ Level BankFileWindow::Kill() {
 
 void BankFileWindow::saveSettings() {
   rt::IniFile ini(bankui::quindleReportSettings());
-  rt::makeFolders(ini.path().parent_path());
+  std::error_code ec;
+  std::filesystem::create_directories(ini.path().parent_path(), ec);
   rt::IniChanges settings;
   settings.set(kSection, fileNameKey_, rt::clip(fileName_))
       .set(kSection, "EXCL", rt::clip(exclude_))

@@ -18,7 +18,7 @@
 #include "runtime/core/file_commit.h"
 #include "runtime/core/owned_files.h"
 #include "runtime/core/strings.h"
-#include "testing/other_user.h"
+#include "testing/colleague_files.h"
 #include "testing/temp_folder.h"
 
 namespace quindle {
@@ -296,8 +296,8 @@ std::string endedRunsRecordPrefix() {
 // run stops at once, says which file and why, and the bank file stays as it was; nothing reaches
 // the folder a link leads to.
 TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWritesNothing) {
-  const bool asRoot = qev_testing::canActAsOtherUser();
-  if (asRoot) qev_testing::shareWithOtherUser(dir);
+  const bool asRoot = qev_testing::canActAsOtherUsers();
+  if (asRoot) qev_testing::shareWithOffice(dir);
   qev_testing::TempFolder home("qevhome");
   const auto profile = home.path() / ".profile";
   std::ofstream(profile) << "mine\n";
@@ -312,7 +312,7 @@ TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWrit
   };
   const Case cases[] = {
       {"another user's link at the bank file's name", true,
-       [&] { return qev_testing::otherUsersLink(profile, target); }, target,
+       [&] { return qev_testing::colleaguesLink(profile, target); }, target,
        "is a symbolic link made by another user"},
       {"a pipe as a killed run's record", false,
        [&] { return ::mkfifo(record.c_str(), 0600) == 0; }, record, "is not a plain file"},
@@ -321,7 +321,7 @@ TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWrit
        "is a symbolic link, not a plain file"},
       {"another user's file as a killed run's record", true,
        [&] {
-         return qev_testing::asOtherUser(
+         return qev_testing::asColleague(
              [&] { return static_cast<bool>(std::ofstream(record) << "10\ntwo\r\n"); });
        },
        record, "belongs to another user"},

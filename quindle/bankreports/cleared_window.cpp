@@ -12,7 +12,6 @@
 #include "quindle/bankreports/bank_report_window.h"
 #include "quindle/bankreports/cleared_report.h"
 #include "quindle/quindle_frame.h"
-#include "runtime/core/checked_path.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
@@ -205,7 +204,8 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
     runClearedTransactionsReport(m_.choices(), std::move(*plan));
     rt::IniFile csv(bankui::csvSettings());
-    rt::makeFolders(csv.path().parent_path());
+    std::error_code ec;
+    std::filesystem::create_directories(csv.path().parent_path(), ec);
     csv.put(rt::IniChanges()
                 .set(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER))
                 .set(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV)));

@@ -18,7 +18,6 @@
 #include "quindle/register/register_report.h"
 #include "quindle/register/register_selection.h"
 #include "quindle/register/register_window_def.h"
-#include "runtime/core/checked_path.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
@@ -175,13 +174,14 @@ class RegisterWindow : public cmn::WindowProcedure {
 
   void saveSettings() {
     rt::IniFile ini(bankui::quindleReportSettings());
-    rt::makeFolders(ini.path().parent_path());
+    std::error_code ec;
+    std::filesystem::create_directories(ini.path().parent_path(), ec);
     ini.put(rt::IniChanges()
                 .set(kSection, "ORDER", rt::clip(m_.REPORTORDER))
                 .set(kSection, "BANK", rt::clip(m_.BANK))
                 .set(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS)));
     rt::IniFile csv(bankui::csvSettings());
-    rt::makeFolders(csv.path().parent_path());
+    std::filesystem::create_directories(csv.path().parent_path(), ec);
     csv.put(rt::IniChanges()
                 .set(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), rt::clip(m_.CSVFOLDER))
                 .set(kCsvSection, bankui::companyKey("COMBOCHKFILE"), rt::clip(m_.FILEFORCSV)));

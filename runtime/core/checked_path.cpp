@@ -232,10 +232,6 @@ std::optional<std::string> CheckedPath::readAll(size_t limit, bool thisUsersOnly
   return bytes;
 }
 
-CheckedPath makeFolders(const fs::path& folder) {
-  return CheckedPath::resolve(folder, CheckedPath::Last::MakeFolders);
-}
-
 std::optional<std::string> readCheckedFile(const fs::path& path, size_t limit, bool thisUsersOnly,
                                            std::string* reason) {
   CheckedPath file = CheckedPath::resolve(path, CheckedPath::Last::FollowLink);

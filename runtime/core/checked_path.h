@@ -38,6 +38,11 @@ class RT_CORE_API CheckedPath {
     MakeFolders,  // a folder, made with the folders above it where missing
   };
   static CheckedPath resolve(const std::filesystem::path& path, Last last);
+  // Makes the folder and the folders above it where missing (Last::MakeFolders); the result tells
+  // why when it could not.
+  static CheckedPath makeFolders(const std::filesystem::path& folder) {
+    return resolve(folder, Last::MakeFolders);
+  }
 
   CheckedPath() = default;
   CheckedPath(CheckedPath&& other) noexcept;
@@ -84,10 +89,6 @@ class RT_CORE_API CheckedPath {
   int error_ = 0;
   std::string problem_;
 };
-
-// Makes the folder and the folders above it where missing, under the link rule; the result tells
-// why when it could not.
-RT_CORE_API CheckedPath makeFolders(const std::filesystem::path& folder);
 
 // Reads the whole plain file `path` names under the link rule, at most `limit` bytes (see
 // CheckedPath::readAll); nullopt, with the reason in `reason` when given, when it cannot.

@@ -13,15 +13,15 @@
 #include <string>
 
 #include "runtime/core/file_commit.h"
-#include "testing/other_user.h"
+#include "testing/colleague_files.h"
 #include "testing/temp_folder.h"
 
 namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
-using qev_testing::asOtherUser;
-using qev_testing::otherUsersLink;
+using qev_testing::asColleague;
+using qev_testing::colleaguesLink;
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -35,8 +35,8 @@ std::string slurp(const fs::path& p) {
 class LinkRuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!qev_testing::canActAsOtherUser()) GTEST_SKIP() << "acting as another OS user needs root";
-    qev_testing::shareWithOtherUser(data);
+    if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+    qev_testing::shareWithOffice(data);
     ::chmod(home.path().c_str(), 0755);
     std::ofstream(profile) << "mine\n";
   }
@@ -61,27 +61,27 @@ TEST_F(LinkRuleTest, AnotherUsersLinkOrPipeAnywhereOnTheWayRefusesTheWriteBefore
     bool keepExisting;  // the writer never replaces (records, mail)
   };
   const Case cases[] = {
-      {"link at the name", [&] { return otherUsersLink(profile, data / "BANK.TXT"); },
+      {"link at the name", [&] { return colleaguesLink(profile, data / "BANK.TXT"); },
        data / "BANK.TXT", data / "BANK.TXT", "is a symbolic link made by another user", false},
       {"link to a file not there yet",
-       [&] { return otherUsersLink(home.path() / "new", data / "CHECKS.CSV"); },
+       [&] { return colleaguesLink(home.path() / "new", data / "CHECKS.CSV"); },
        data / "CHECKS.CSV", data / "CHECKS.CSV", "is a symbolic link made by another user", false},
       {"link as a folder of the path",
-       [&] { return otherUsersLink(home.path(), data / "REPORTS"); },
+       [&] { return colleaguesLink(home.path(), data / "REPORTS"); },
        data / "REPORTS" / "RPTINI" / "QUINDLE.INI", data / "REPORTS",
        "is a symbolic link made by another user", false},
       {"link further down a chain of this user's links",
        [&] {
          fs::create_symlink(data / "HOP", data / "OWN.TXT");
-         return otherUsersLink(profile, data / "HOP");
+         return colleaguesLink(profile, data / "HOP");
        },
        data / "OWN.TXT", data / "HOP", "is a symbolic link made by another user", false},
       {"link as the folder of a name never replaced",
-       [&] { return otherUsersLink(home.path(), data / "OUTBOX"); }, data / "OUTBOX" / "a.eml",
+       [&] { return colleaguesLink(home.path(), data / "OUTBOX"); }, data / "OUTBOX" / "a.eml",
        data / "OUTBOX", "is a symbolic link made by another user", true},
       {"pipe at the name",
        [&] {
-         return asOtherUser([&] { return ::mkfifo((data / "BANK.TXT").c_str(), 0666) == 0; });
+         return asColleague([&] { return ::mkfifo((data / "BANK.TXT").c_str(), 0666) == 0; });
        },
        data / "BANK.TXT", data / "BANK.TXT", "is not a plain file", false},
   };
@@ -105,7 +105,7 @@ TEST_F(LinkRuleTest, AFolderReplacedByALinkDuringTheWriteCannotSendTheFileElsewh
   fs::create_directory(home.path() / "CR");
   WholeFileWriter file(data / "REPORTS" / "CR" / "X.PDF", WholeFileOptions());
   ASSERT_EQ(file.open(), 0);
-  ASSERT_TRUE(asOtherUser([&] {
+  ASSERT_TRUE(asColleague([&] {
     return ::rename((data / "REPORTS").c_str(), (data / "OLD").c_str()) == 0 &&
            ::symlink(home.path().c_str(), (data / "REPORTS").c_str()) == 0;
   }));
@@ -117,14 +117,14 @@ TEST_F(LinkRuleTest, AFolderReplacedByALinkDuringTheWriteCannotSendTheFileElsewh
 }
 
 TEST_F(LinkRuleTest, AnotherUsersLinkIsNeverFollowedToMakeFolders) {
-  ASSERT_TRUE(otherUsersLink(home.path(), data / "REPORTS"));
-  const CheckedPath made = makeFolders(data / "REPORTS" / "CR");
+  ASSERT_TRUE(colleaguesLink(home.path(), data / "REPORTS"));
+  const CheckedPath made = CheckedPath::makeFolders(data / "REPORTS" / "CR");
   EXPECT_FALSE(made.ok());
   EXPECT_EQ(made.reason(),
             (data / "REPORTS").string() + " is a symbolic link made by another user");
   expectHomeUntouched();
   fs::create_symlink(home.path(), data / "MINE");  // this user's own link is followed
-  EXPECT_TRUE(makeFolders(data / "MINE" / "CR").ok());
+  EXPECT_TRUE(CheckedPath::makeFolders(data / "MINE" / "CR").ok());
   EXPECT_TRUE(fs::is_directory(home.path() / "CR"));
 }
 
@@ -141,10 +141,10 @@ TEST_F(LinkRuleTest, ReadsBackRefuseWhatTheyCannotTrustAndNeverHang) {
   };
   const fs::path name = data / "record";
   const Case cases[] = {
-      {"another user's link", [&] { return otherUsersLink(profile, name); }, false, name,
+      {"another user's link", [&] { return colleaguesLink(profile, name); }, false, name,
        "is a symbolic link made by another user"},
       {"another user's pipe",
-       [&] { return asOtherUser([&] { return ::mkfifo(name.c_str(), 0666) == 0; }); }, false, name,
+       [&] { return asColleague([&] { return ::mkfifo(name.c_str(), 0666) == 0; }); }, false, name,
        "is not a plain file"},
       {"this user's link to an endless device",
        [&] {
@@ -153,7 +153,7 @@ TEST_F(LinkRuleTest, ReadsBackRefuseWhatTheyCannotTrustAndNeverHang) {
        },
        false, "/dev/zero", "is not a plain file"},
       {"a file of another user where this user's own is expected",
-       [&] { return asOtherUser([&] { return static_cast<bool>(std::ofstream(name) << "x"); }); },
+       [&] { return asColleague([&] { return static_cast<bool>(std::ofstream(name) << "x"); }); },
        true, name, "belongs to another user"},
       {"a file beyond the limit",
        [&] { return ::link((data / "large").c_str(), name.c_str()) == 0; }, false, name,

@@ -49,7 +49,7 @@ std::string stamp() {
 
 // The outbox, made where missing and held open under the link rule (rt::CheckedPath).
 CheckedPath openOutbox(const fs::path& outbox) {
-  CheckedPath folder = makeFolders(outbox);
+  CheckedPath folder = CheckedPath::makeFolders(outbox);
   if (!folder.ok())
     throw std::runtime_error("cannot create a file in " + outbox.string() + ": " + folder.reason());
   return folder;

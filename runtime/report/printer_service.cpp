@@ -71,7 +71,7 @@ PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
   result.destination = (folder / (stem + ".pdf")).string();
   // The folder is made where missing and held open under the link rule, so a spooled name is
   // never taken through another user's link.
-  const CheckedPath spool = makeFolders(folder);
+  const CheckedPath spool = CheckedPath::makeFolders(folder);
   if (!spool.ok()) {
     result.error = "cannot write " + result.destination + ": " + spool.reason();
     return result;

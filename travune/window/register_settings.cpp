@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "globaldata/globals.h"
-#include "runtime/core/checked_path.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
@@ -20,7 +19,9 @@ char flag(const std::string& s) {
 }
 
 bool ensureFolder(const std::filesystem::path& file) {
-  return rt::makeFolders(file.parent_path()).ok();
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  return !ec;
 }
 
 }  // namespace

@@ -190,8 +190,8 @@ bool pdfHasPages(const std::filesystem::path& pdf) {
 void previewStatements(StatementModule m) {
   m.PDFFlag = 'N';
   m.PreviewFlag = 1;
-  // The previewer's "Create PDF on Exit" writes there.
-  rt::makeFolders(rt::Paths::underData("REPORTS\\AR\\STATE"));
+  std::error_code ec;  // the previewer's "Create PDF on Exit" writes there
+  std::filesystem::create_directories(rt::Paths::underData("REPORTS\\AR\\STATE"), ec);
   for (const std::string& cust : selectEmailCustomers(m))
     printStatement(m, cust, statementPdfPath(cust, m.StatementDate), cmn::OutputChoice::Preview);
 }
@@ -199,7 +199,8 @@ void previewStatements(StatementModule m) {
 EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool useSmtp) {
   m.PDFFlag = 'Y';
   m.PreviewFlag = 0;
-  rt::makeFolders(rt::Paths::underData("REPORTS\\AR\\STATE"));
+  std::error_code ec;
+  std::filesystem::create_directories(rt::Paths::underData("REPORTS\\AR\\STATE"), ec);
 
   std::vector<EmailQueueEntry> queue;
   for (const std::string& cust : selectEmailCustomers(m)) {

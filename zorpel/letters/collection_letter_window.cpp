@@ -6,7 +6,6 @@
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"
-#include "runtime/core/checked_path.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
@@ -155,7 +154,8 @@ void CollectionLetterWindow::readSettings() {
 
 void CollectionLetterWindow::saveSettings() {
   rt::IniFile ini(criteriaIni());
-  rt::makeFolders(ini.path().parent_path());
+  std::error_code ec;
+  std::filesystem::create_directories(ini.path().parent_path(), ec);
   ini.put(rt::IniChanges()
               .set(kSection, "CODE", std::to_string(m_.OverdueCode))
               .set(kSection, "ORDER", std::string(1, m_.StatementOrderCode))

@@ -4,7 +4,6 @@
 #include <limits>
 #include <system_error>
 
-#include "runtime/core/checked_path.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/message_box.h"
@@ -31,7 +30,9 @@ bool saved(bool ok, const rt::IniFile& ini) {
 }
 
 bool ensureFolder(const std::filesystem::path& file) {
-  return rt::makeFolders(file.parent_path()).ok();
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  return !ec;
 }
 
 }  // namespace
