@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
@@ -45,23 +46,29 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
     throw std::invalid_argument("company code is not a file name part: " + code);
   const std::string prefix = std::string(folderAndStem) + twoDigits(rt::yearOf(runDate)) +
                              twoDigits(rt::monthOf(runDate)) + twoDigits(rt::dayOf(runDate));
+  const std::filesystem::path folder = rt::Paths::underData(prefix).parent_path();
   // Empty names of runs that ended before writing their report are free again.
-  rt::report::removeReservationsOfEndedProcesses(rt::Paths::underData(prefix).parent_path());
-  bool madeFolder = false;
+  rt::report::removeReservationsOfEndedProcesses(folder);
+  // The folder is made where missing and then held open, under the link rule: a name is never
+  // reserved through another user's link.
+  const rt::CheckedPath where = rt::CheckedPath::makeFolders(folder);
   for (int n = 1; n <= kMaxSequence; ++n) {
     const std::filesystem::path name =
         rt::Paths::underData(prefix + threeDigits(n) + code + ".PDF");
-    struct stat st {};
-    if (::lstat(name.c_str(), &st) == 0) continue;
-    if (errno == ENOENT && !madeFolder) {
-      madeFolder = true;
-      (void)rt::makeFolders(name.parent_path());
+    const std::string file = name.filename().string();
+    int fd = -1;
+    int error = where.error();
+    if (where.ok()) {
+      struct stat st {};
+      if (::fstatat(where.folder(), file.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
+      // The owner is recorded before the name is taken, so a run killed in between leaves nothing
+      // the next run could not recognise.
+      fd = rt::report::markReservation(name, where.folder())
+               ? ::openat(where.folder(), file.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
+               : -1;
+      error = errno;
     }
-    // The owner is recorded before the name is taken, so a run killed in between leaves nothing
-    // the next run could not recognise.
-    int fd = rt::report::markReservation(name)
-                 ? ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)
-                 : -1;
     if (fd >= 0) {
       // The report written into it later keeps these bits: group-writable in a shared folder.
       (void)rt::shareNewFile(fd, name.parent_path(), 0644);
@@ -69,10 +76,10 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
       rt::reportFileStep(rt::FileStep::Reserved, name);
       return name;
     }
-    const int error = errno;
     rt::report::releaseReservation(name);
     if (error == EEXIST) continue;
-    rt::message("The PDF file " + name.string() + " cannot be created: " + std::strerror(error),
+    rt::message("The PDF file " + name.string() +
+                    " cannot be created: " + (where.ok() ? std::strerror(error) : where.reason()),
                 "PDF File Error", rt::Icon::Exclamation, rt::Button::Ok);
     return std::nullopt;
   }

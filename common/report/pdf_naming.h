@@ -18,7 +18,8 @@ namespace cmn {
 // writes its PDF over the empty file, and a run that writes none should remove it. The reserving
 // process is recorded as the name's owner (runtime/report/leftovers.h): the empty file of a run
 // that was killed is removed by the next reservation in the folder. A missing
-// REPORTS folder is created. The name is never cut to a field width.
+// REPORTS folder is created. The folder is reached, and the name taken, under the link rule
+// (rt::CheckedPath): never through another user's link. The name is never cut to a field width.
 // When all 999 names exist: the "Max Reached" message and no name. When the file cannot be created
 // for another reason (permissions, disk): a message naming the file and the cause, and no name.
 // A company code holding a path separator throws std::invalid_argument.

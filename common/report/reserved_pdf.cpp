@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "common/report/pdf_naming.h"
+#include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/owned_files.h"
 #include "runtime/report/leftovers.h"
 #include "runtime/report/page.h"
 #include "runtime/report/page_output.h"
@@ -39,12 +41,11 @@ void tidyFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<ReservedPdf::FileId> ReservedPdf::emptyFileAt(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
-    return std::nullopt;
-  return FileId{static_cast<unsigned long long>(st.st_dev),
-                static_cast<unsigned long long>(st.st_ino)};
+std::optional<rt::FileIdentity> ReservedPdf::emptyFileAt(const rt::CheckedPath& where) {
+  const std::optional<struct stat> st = where.entry();
+  if (!st || !S_ISREG(st->st_mode) || st->st_size != 0) return std::nullopt;
+  return rt::FileIdentity{static_cast<unsigned long long>(st->st_dev),
+                          static_cast<unsigned long long>(st->st_ino)};
 }
 
 std::optional<ReservedPdf> ReservedPdf::reserve(std::string_view folderAndStem,
@@ -53,7 +54,7 @@ std::optional<ReservedPdf> ReservedPdf::reserve(std::string_view folderAndStem,
   if (!name) return std::nullopt;
   tidyFolder(name->parent_path());
   ReservedPdf pdf(std::move(*name));
-  pdf.reserved_ = emptyFileAt(pdf.path_);
+  pdf.reserved_ = emptyFileAt(rt::CheckedPath::resolve(pdf.path_, rt::CheckedPath::Last::KeepLink));
   return pdf;
 }
 
@@ -61,15 +62,17 @@ ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
   ReservedPdf pdf(std::move(path));
   if (pdf.path_.empty()) return pdf;
   tidyFolder(pdf.path_.parent_path());
-  // A name that is a symbolic link is written at the link's target: the document there is the one
-  // held (an empty one the caller reserved), or the one set aside, beside it.
-  const std::filesystem::path document = rt::linkTarget(pdf.path_);
+  // A name that is a symbolic link of this user is written at the link's target: the document
+  // there is the one held (an empty one the caller reserved), or the one set aside, beside it.
+  // Another user's link is not followed (the write refuses it).
+  const rt::CheckedPath document =
+      rt::CheckedPath::resolve(pdf.path_, rt::CheckedPath::Last::FollowLink);
   pdf.reserved_ = emptyFileAt(document);
-  std::error_code ec;
-  if (pdf.reserved_ || !std::filesystem::is_regular_file(document, ec)) return pdf;
+  const std::optional<struct stat> st = document.entry();
+  if (pdf.reserved_ || !st || !S_ISREG(st->st_mode)) return pdf;
   const std::filesystem::path aside =
-      document.parent_path() / (rt::ownedTempPrefix(kAsidePrefix) + document.filename().string());
-  if (rt::moveFile(document, aside, false) == 0) pdf.aside_ = std::move(aside);
+      document.folderPath() / (rt::ownedTempPrefix(kAsidePrefix) + document.name());
+  if (rt::moveFile(document.path(), aside, false) == 0) pdf.aside_ = std::move(aside);
   return pdf;
 }
 
@@ -98,15 +101,16 @@ ReservedPdf::~ReservedPdf() {
 
 void ReservedPdf::discard() {
   if (path_.empty() || written_) return;
-  const std::filesystem::path document = rt::linkTarget(path_);  // as the PDF writer writes it
+  // The file the PDF writer would have written (a link of this user followed).
+  const rt::CheckedPath document =
+      rt::CheckedPath::resolve(path_, rt::CheckedPath::Last::FollowLink);
   // Only the empty file this owner took: whatever else holds the name now is another run's.
-  const std::optional<FileId> now = emptyFileAt(document);
-  if (reserved_ && now && now->device == reserved_->device && now->inode == reserved_->inode)
-    ::unlink(document.c_str());
+  if (reserved_ && emptyFileAt(document) == reserved_)
+    ::unlinkat(document.folder(), document.name().c_str(), 0);
   reserved_.reset();
   rt::report::releaseReservation(path_);
   // When the name is taken meanwhile the document stays set aside, for the next run to settle.
-  if (!aside_.empty()) rt::moveFile(aside_, document, false);
+  if (!aside_.empty() && document.ok()) rt::moveFile(aside_, document.path(), false);
   aside_.clear();
   path_.clear();
 }
@@ -116,7 +120,9 @@ bool ReservedPdf::write(const rt::report::PageList& pages) {
   try {
     const rt::report::PageSize first = rt::report::readPageSize(pages.front());
     if (first.width <= 0 || first.height <= 0) return false;
-    rt::report::writePdf(pages, path_.string(), rt::report::PdfWriter::Existing::Replace);
+    // Over the reserved file itself, never over (or through) what may have taken its place.
+    rt::report::writePdf(pages, path_.string(), rt::report::PdfWriter::Existing::Replace,
+                         reserved_);
     written_ = true;
   } catch (const std::exception& e) {
     failed_ = true;

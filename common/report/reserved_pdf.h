@@ -13,9 +13,11 @@
 //
 // Writing keeps what the PDF writer promises: the document goes to a temporary name and is renamed
 // only when complete, so a failed write leaves no file under the name ("PDF Error" tells why),
-// and a killed run's temporary file is removed by the next run on the same machine. Giving the
-// name up removes only the empty file this owner reserved or was handed: a file another run wrote
-// under the name is never removed.
+// and a killed run's temporary file is removed by the next run on the same machine. The document
+// is put only over the empty file this owner reserved or was handed (or where the name is free):
+// when another user put something else there meanwhile, a link say, the write is refused and
+// leaves it alone. Giving the name up removes only that empty file: a file another run wrote under
+// the name is never removed.
 // Thread-safety: owned by one thread at a time; moving hands it on.
 
 #include <filesystem>
@@ -24,7 +26,9 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/date_time.h"
+#include "runtime/core/file_commit.h"
 #include "runtime/report/page_list.h"
 
 namespace cmn {
@@ -61,16 +65,12 @@ class ReservedPdf {
  private:
   explicit ReservedPdf(std::filesystem::path path) : path_(std::move(path)) {}
 
-  // The empty file that held the name when this owner took it (device and inode): the one file
-  // giving the name up may remove.
-  struct FileId {
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
-  };
-  static std::optional<FileId> emptyFileAt(const std::filesystem::path& path);
+  static std::optional<rt::FileIdentity> emptyFileAt(const rt::CheckedPath& where);
 
   std::filesystem::path path_;
-  std::optional<FileId> reserved_;
+  // The empty file that held the name when this owner took it: the one file a PDF is put over and
+  // giving the name up may remove.
+  std::optional<rt::FileIdentity> reserved_;
   std::filesystem::path aside_;  // an earlier document at an adopted name, while the name is held
   bool written_ = false;
   bool failed_ = false;

@@ -69,8 +69,12 @@ TEST_F(ReservedPdfTest, AReservedNameIsHeldByOneOwnerUntilWrittenOrGivenUp) {
     ReservedPdf moved = std::move(*pdf);  // the moved-from owner gives up nothing
     pdf.reset();
     // The name, and beside it the mark naming its owner (so a killed run's name is freed again).
-    const std::string mark = rt::ownedTempPrefix(".qev-reserved-") + "STEM24030500101.PDF";
-    EXPECT_EQ(folder(ar), (std::vector<std::string>{mark, "STEM24030500101.PDF"}));
+    const std::vector<rt::OwnedEntry> marks = rt::ownedEntries(ar, ".qev-reserved-");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_TRUE(marks[0].mine);
+    EXPECT_EQ(marks[0].rest, "STEM24030500101.PDF");
+    EXPECT_EQ(folder(ar),
+              (std::vector<std::string>{marks[0].path.filename().string(), "STEM24030500101.PDF"}));
   }
   EXPECT_TRUE(folder(ar).empty()) << "an owner destroyed unwritten leaves no file";
 

@@ -1,15 +1,14 @@
 #include "quindle/bankfiles/bank_file_output.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/owned_files.h"
 #include "runtime/core/strings.h"
@@ -20,39 +19,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Temporary files: ".qev-bank-<owner>-XXXXXX.writing" beside the target.
+// Temporary files: ".qev-bank-<owner>-.writing" beside the target.
 constexpr const char* kTempPrefix = ".qev-bank-";
 // What an append added, until its run is done: ".qev-bankrun-<owner>-<name>" beside the target,
 // holding the size of the file after the append on its first line, then the lines appended.
 constexpr const char* kRecordPrefix = ".qev-bankrun-";
 
-std::optional<std::string> readWhole(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
-}
+// A record holds the file's size and the lines a run appended: far below this for any bank file.
+constexpr size_t kMaxRecordBytes = 64 * 1024 * 1024;
 
 // The lines a record holds when the file ends with them and has the size the record gives (so
 // its append took the file's name); nothing when it does not.
-std::optional<std::string> appendInPlace(const fs::path& record, const fs::path& target) {
-  const std::optional<std::string> text = readWhole(record);
-  if (!text) return std::nullopt;
-  const size_t eol = text->find('\n');
+std::optional<std::string> appendInPlace(const std::string& text, const fs::path& target) {
+  const size_t eol = text.find('\n');
   if (eol == std::string::npos) return std::nullopt;
   uintmax_t size = 0;
-  const auto [end, ec] = std::from_chars(text->data(), text->data() + eol, size);
-  if (ec != std::errc() || end != text->data() + eol) return std::nullopt;
-  const std::string appended = text->substr(eol + 1);
-  std::error_code error;
-  if (fs::file_size(target, error) != size || error || appended.size() > size) return std::nullopt;
-  std::ifstream in(target, std::ios::binary);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + eol, size);
+  if (ec != std::errc() || end != text.data() + eol) return std::nullopt;
+  const std::string appended = text.substr(eol + 1);
+  rt::CheckedPath file = rt::CheckedPath::resolve(target, rt::CheckedPath::Last::FollowLink);
+  const int fd = file.openForReading(false);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
   std::string tail(appended.size(), '\0');
-  in.seekg(static_cast<std::streamoff>(size - appended.size()));
-  in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-  if (!in || tail != appended) return std::nullopt;
+  const bool same =
+      ::fstat(fd, &st) == 0 && static_cast<uintmax_t>(st.st_size) == size &&
+      appended.size() <= size &&
+      ::pread(fd, tail.data(), tail.size(), static_cast<off_t>(size - appended.size())) ==
+          static_cast<ssize_t>(tail.size()) &&
+      tail == appended;
+  ::close(fd);
+  if (!same) return std::nullopt;
   return appended;
 }
 
@@ -71,10 +68,18 @@ bool BankFileOutput::commit() {
   const bool recorded = recordUntilDone_ && mode_ == Mode::Append && !appended.empty();
   if (recorded) {
     // The records of runs killed before they were done: the same lines in place are not added
-    // again; any other record is over.
+    // again; any other record is over. A record is read only as a plain file of this user's (no
+    // link, no pipe, no device), or the run stops: these lines might be in place already.
     for (const rt::OwnedEntry& e : rt::ownedEntries(folder, kRecordPrefix)) {
       if (!e.ended || e.rest != name) continue;
-      if (!writtenBefore_ && appendInPlace(e.path, target_) == appended) {
+      rt::CheckedPath record = rt::CheckedPath::resolve(e.path, rt::CheckedPath::Last::KeepLink);
+      const std::optional<std::string> text = record.readAll(kMaxRecordBytes, true);
+      if (!text && record.error() == ENOENT) continue;  // settled by another run meanwhile
+      if (!text) {
+        error_ = record.reason();
+        return false;
+      }
+      if (!writtenBefore_ && appendInPlace(*text, target_) == appended) {
         writtenBefore_ = true;
         record_ = e.path;
         continue;
@@ -85,33 +90,29 @@ bool BankFileOutput::commit() {
     if (writtenBefore_) return true;
   }
 
+  rt::WholeFileWriter file(target_, rt::WholeFileOptions(kTempPrefix, ".writing"));
   auto fail = [&](int err) {
-    error_ = std::strerror(err ? err : EIO);
+    error_ = file.reason(err ? err : EIO);
     return false;
   };
-  rt::WholeFileWriter file(target_, rt::WholeFileOptions(kTempPrefix, ".writing"));
   if (const int err = file.open()) return fail(err);
   uintmax_t size = 0;
-  std::error_code ec;
-  if (mode_ == Mode::Append && fs::exists(file.target(), ec)) {
-    std::ifstream in(file.target(), std::ios::binary);
-    if (!in) return fail(errno);
-    char buffer[65536];
-    while (in) {
-      in.read(buffer, sizeof buffer);
-      size += static_cast<uintmax_t>(in.gcount());
-      file.write({buffer, static_cast<size_t>(in.gcount())});
-    }
-    if (in.bad()) return fail(EIO);
+  if (mode_ == Mode::Append) {
+    if (const int err = file.copyExisting(size)) return fail(err);
   }
   file.write(appended);
   if (file.flush() != 0) return fail(file.error());
   if (recorded) {
+    // A new name nobody could foresee, made exclusively: never a file another user put there.
     const fs::path record = folder / (rt::ownedTempPrefix(kRecordPrefix) + name);
     const std::string text = std::to_string(size + appended.size()) + "\n" + appended;
-    if (const int err =
-            rt::writeFileWhole(record, text, rt::WholeFileOptions(kTempPrefix, ".writing")))
-      return fail(err);
+    std::string why;
+    if (rt::writeFileWhole(record, text,
+                           rt::WholeFileOptions(kTempPrefix, ".writing").keepExisting(),
+                           &why) != 0) {
+      error_ = why;
+      return false;
+    }
     record_ = record;
   }
   if (const int err = file.commit()) {

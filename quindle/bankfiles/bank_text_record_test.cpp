@@ -9,13 +9,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "quindle/bankfiles/bank_csv_row.h"
 #include "quindle/bankfiles/bank_file_output.h"
 #include "quindle/quindle_test_support.h"
 #include "runtime/core/file_commit.h"
+#include "runtime/core/owned_files.h"
 #include "runtime/core/strings.h"
+#include "testing/colleague_files.h"
+#include "testing/temp_folder.h"
 
 namespace quindle {
 namespace {
@@ -266,6 +270,79 @@ TEST_F(BankFileOutputTest, ARunKilledAtAnyStepLeavesTheFileWholeAndTheNextRunTid
     EXPECT_EQ(read(target), std::string(c.afterKill) + "three\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
         << static_cast<int>(c.step);
+  }
+}
+
+// The start of a record name of a run that has ended: "<prefix><owner>-".
+std::string endedRunsRecordPrefix() {
+  int told[2];
+  if (::pipe(told) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const std::string prefix = rt::ownedTempPrefix(".qev-bankrun-");
+    (void)!::write(told[1], prefix.data(), prefix.size());
+    ::_exit(0);
+  }
+  ::close(told[1]);
+  std::string prefix;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) prefix.append(buffer, n);
+  ::close(told[0]);
+  ::waitpid(child, nullptr, 0);
+  return prefix;
+}
+
+// What a colleague may leave in the folder at the names a bank file run writes or reads back: the
+// run stops at once, says which file and why, and the bank file stays as it was; nothing reaches
+// the folder a link leads to.
+TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWritesNothing) {
+  const bool asRoot = qev_testing::canActAsOtherUsers();
+  if (asRoot) qev_testing::shareWithOffice(dir);
+  qev_testing::TempFolder home("qevhome");
+  const auto profile = home.path() / ".profile";
+  std::ofstream(profile) << "mine\n";
+  const auto target = dir / "BANK053124.TXT";
+  const auto record = dir / (endedRunsRecordPrefix() + target.filename().string());
+  struct Case {
+    const char* what;
+    bool otherUser;  // needs another OS user (root)
+    std::function<bool()> plant;
+    std::filesystem::path refused;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"another user's link at the bank file's name", true,
+       [&] { return qev_testing::colleaguesLink(profile, target); }, target,
+       "is a symbolic link made by another user"},
+      {"a pipe as a killed run's record", false,
+       [&] { return ::mkfifo(record.c_str(), 0600) == 0; }, record, "is not a plain file"},
+      {"a link to an endless device as a killed run's record", false,
+       [&] { return ::symlink("/dev/zero", record.c_str()) == 0; }, record,
+       "is a symbolic link, not a plain file"},
+      {"another user's file as a killed run's record", true,
+       [&] {
+         return qev_testing::asColleague(
+             [&] { return static_cast<bool>(std::ofstream(record) << "10\ntwo\r\n"); });
+       },
+       record, "belongs to another user"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.otherUser && !asRoot) continue;
+    if (c.refused == record) std::ofstream(target, std::ios::binary) << "one\r\n";
+    ASSERT_TRUE(c.plant());
+    BankFileOutput out(target, BankFileOutput::Mode::Append);
+    out.addLine("two");
+    out.recordUntilDone();
+    EXPECT_FALSE(out.commit());
+    EXPECT_EQ(out.error(), c.refused.string() + " " + c.why);
+    EXPECT_EQ(read(profile), "mine\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+    if (c.refused == record) {
+      EXPECT_EQ(read(target), "one\r\n");
+    }
+    std::filesystem::remove(target);
+    std::filesystem::remove(record);
   }
 }
 

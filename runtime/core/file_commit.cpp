@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "runtime/core/owned_files.h"
 
@@ -38,50 +39,48 @@ int writeAll(int fd, const char* data, size_t size) {
   return 0;
 }
 
-// The permission bits of a new file in `folder`: a folder its group may write is shared by the
-// users of that group, so a file the group may read gets group write too, and another user of
-// the folder can replace or append to it later.
-mode_t newFileMode(const fs::path& folder, mode_t newMode) {
+// The permission bits of a new file in the open folder `folder`: a folder its group may write is
+// shared by the users of that group, so a file the group may read gets group write too, and
+// another user of the folder can replace or append to it later.
+mode_t newFileMode(int folder, mode_t newMode) {
   struct stat dir {};
-  if ((newMode & S_IRGRP) != 0 && ::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_IWGRP) != 0)
+  if ((newMode & S_IRGRP) != 0 && ::fstat(folder, &dir) == 0 && (dir.st_mode & S_IWGRP) != 0)
     return newMode | S_IWGRP;
   return newMode;
-}
-
-// Whether an existing file may be replaced: 0 when it does not exist or this user may write it.
-// On 0 `mode` receives the permission bits the replacing file gets.
-int checkReplaceable(const fs::path& target, mode_t newMode, mode_t& mode) {
-  struct stat st {};
-  if (::stat(target.c_str(), &st) != 0) {
-    mode = newFileMode(folderOf(target), newMode);
-    return 0;
-  }
-  if (S_ISDIR(st.st_mode)) return EISDIR;
-  if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return EACCES;
-  mode = st.st_mode & 07777;
-  return 0;
 }
 
 // Gives `from` the name `to` unless a file holds it already (EEXIST). The kernel's own
 // no-replace rename where the file system has it; else a hard link; else the name is first taken
 // by an empty file created exclusively and then replaced.
-int renameNoReplace(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+int renameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
+  if (::renameat2(fromDir, from, toDir, to, RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
-  if (::link(from.c_str(), to.c_str()) == 0) {
-    ::unlink(from.c_str());
+  if (::linkat(fromDir, from, toDir, to, 0) == 0) {
+    ::unlinkat(fromDir, from, 0);
     return 0;
   }
   if (errno == EEXIST) return EEXIST;
-  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = ::openat(toDir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return errno;
   ::close(fd);
-  if (::rename(from.c_str(), to.c_str()) != 0) {
+  if (::renameat(fromDir, from, toDir, to) != 0) {
     const int error = errno;
-    ::unlink(to.c_str());
+    ::unlinkat(toDir, to, 0);
     return error;
   }
   return 0;
+}
+
+// Flushes the entry list of the open folder `folder` (shown as `path`).
+int syncOpenFolder(int folder, const fs::path& path) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  // Some file systems cannot flush a folder (EINVAL): there the rename is as durable as it gets.
+  if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  ::close(fd);
+  if (error == 0) reportFileStep(FileStep::FolderSynced, path.empty() ? fs::path(".") : path);
+  return error;
 }
 
 }  // namespace
@@ -96,55 +95,70 @@ void reportFileStep(FileStep step, const fs::path& path) {
 
 int syncFolder(const fs::path& folder) {
   const fs::path dir = folder.empty() ? fs::path(".") : folder;
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
-  int error = 0;
-  // Some file systems cannot flush a folder (EINVAL): there the rename is as durable as it gets.
-  if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  const int error = syncOpenFolder(fd, dir);
   ::close(fd);
-  if (error == 0) reportFileStep(FileStep::FolderSynced, dir);
   return error;
 }
 
-fs::path linkTarget(const fs::path& path) {
-  fs::path p = path;
-  for (int links = 0; links < 40; ++links) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
-    const fs::path next = fs::read_symlink(p, ec);
-    if (ec) break;
-    p = next.is_absolute() ? next : folderOf(p) / next;
-  }
-  return p;
-}
-
 WholeFileWriter::WholeFileWriter(fs::path target, WholeFileOptions options)
-    : target_(std::move(target)), options_(std::move(options)) {
-  if (options_.replace) target_ = linkTarget(target_);
+    : target_(std::move(target)),
+      options_(std::move(options)),
+      where_(CheckedPath::resolve(target_, options_.replace ? CheckedPath::Last::FollowLink
+                                                            : CheckedPath::Last::KeepLink)) {
+  if (where_.ok()) target_ = where_.path();
 }
 
 WholeFileWriter::~WholeFileWriter() {
   abandon();
 }
 
+int WholeFileWriter::refuse(int error, const std::string& why) {
+  refusal_ = target_.string() + " " + why;
+  return error;
+}
+
+std::string WholeFileWriter::reason(int error) const {
+  return refusal_.empty() ? std::string(std::strerror(error != 0 ? error : EIO)) : refusal_;
+}
+
 int WholeFileWriter::open() {
   abandon();
   error_ = 0;
   complete_ = false;
-  const fs::path folder = folderOf(target_);
+  refusal_.clear();
+  if (!where_.ok()) {
+    refusal_ = where_.refusal();
+    return where_.error();
+  }
+  const int folder = where_.folder();
   // Temporary files of writers that were killed before their rename.
-  removeLeftoversOfEndedProcesses(folder, options_.tempPrefix);
+  removeLeftoversOfEndedProcesses(where_.folderPath().empty() ? fs::path(".") : where_.folderPath(),
+                                  options_.tempPrefix);
   mode_ = newFileMode(folder, options_.newMode);
   if (options_.replace) {
-    if (const int err = checkReplaceable(target_, options_.newMode, mode_)) return err;
+    if (const std::optional<struct stat> st = where_.entry()) {
+      if (S_ISDIR(st->st_mode)) return EISDIR;
+      if (!S_ISREG(st->st_mode)) return refuse(EINVAL, "is not a plain file");
+      if ((st->st_mode & 0222) == 0 || ::faccessat(folder, where_.name().c_str(), W_OK, 0) != 0)
+        return EACCES;
+      mode_ = st->st_mode & 07777;
+    } else if (errno != ENOENT) {
+      return errno;
+    }
   }
-  std::string pattern =
-      (folder / (ownedTempPrefix(options_.tempPrefix) + "XXXXXX" + options_.tempSuffix)).string();
-  const int fd =
-      ::mkostemps(pattern.data(), static_cast<int>(options_.tempSuffix.size()), O_CLOEXEC);
-  if (fd < 0) return errno;
-  fd_ = fd;
-  temp_ = pattern;
+  // A name of its own that nobody could foresee, made here and nowhere a link leads.
+  for (int attempt = 0; fd_ < 0; ++attempt) {
+    tempName_ = ownedTempPrefix(options_.tempPrefix) + options_.tempSuffix;
+    fd_ = ::openat(folder, tempName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   0600);
+    if (fd_ < 0 && (errno != EEXIST || attempt == 10)) {
+      tempName_.clear();
+      return errno;
+    }
+  }
+  temp_ = where_.folderPath() / tempName_;
   reportFileStep(FileStep::TempCreated, temp_);
   if (::fchmod(fd_, mode_) != 0) {
     const int error = errno;
@@ -153,6 +167,31 @@ int WholeFileWriter::open() {
   }
   buffer_.reserve(kBufferSize);
   return 0;
+}
+
+int WholeFileWriter::copyExisting(uintmax_t& copied) {
+  copied = 0;
+  if (fd_ < 0) return error_ != 0 ? error_ : EBADF;
+  const int in = ::openat(where_.folder(), where_.name().c_str(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) {
+    if (errno == ENOENT) return 0;
+    return errno == ELOOP ? refuse(EINVAL, "is not a plain file") : errno;
+  }
+  struct stat st {};
+  int error = ::fstat(in, &st) != 0 ? errno : 0;
+  if (error == 0 && !S_ISREG(st.st_mode)) error = refuse(EINVAL, "is not a plain file");
+  char bytes[65536];
+  while (error == 0) {
+    const ssize_t n = ::read(in, bytes, sizeof bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    copied += static_cast<uintmax_t>(n);
+    if (!write({bytes, static_cast<size_t>(n)})) error = error_;
+  }
+  ::close(in);
+  return error;
 }
 
 bool WholeFileWriter::write(std::string_view bytes) {
@@ -189,58 +228,79 @@ int WholeFileWriter::complete() {
   return 0;
 }
 
-int WholeFileWriter::place(const fs::path& name) {
+int WholeFileWriter::place(const std::string& name) {
   if (const int err = complete()) {
     abandon();
     return err;
   }
+  const int folder = where_.folder();
+  if (options_.expected) {
+    // Only over the file this writer was given, or where the name is free: never over (or
+    // through) what another user put in its place.
+    struct stat st {};
+    const bool there = ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if ((there || errno != ENOENT) &&
+        (!there || !S_ISREG(st.st_mode) ||
+         FileIdentity{static_cast<unsigned long long>(st.st_dev),
+                      static_cast<unsigned long long>(st.st_ino)} != *options_.expected)) {
+      const int err = refuse(ESTALE, "was replaced by another file");
+      abandon();
+      return err;
+    }
+  }
   if (options_.replace) {
-    if (std::rename(temp_.c_str(), name.c_str()) != 0) {
+    if (::renameat(folder, tempName_.c_str(), folder, name.c_str()) != 0) {
       const int error = errno;
       abandon();
       return error;
     }
-  } else if (const int err = renameNoReplace(temp_, name)) {
+  } else if (const int err = renameNoReplace(folder, tempName_.c_str(), folder, name.c_str())) {
     if (err != EEXIST) abandon();  // a taken name leaves the write open for another
     return err;
   }
   temp_.clear();
-  reportFileStep(FileStep::Renamed, name);
+  tempName_.clear();
+  reportFileStep(FileStep::Renamed, where_.folderPath() / name);
   // A folder that cannot be flushed does not undo the rename: the file is complete under its
   // name, and reporting it as not written would only make the user write (or append) it again.
-  syncFolder(folderOf(name));
+  syncOpenFolder(folder, where_.folderPath());
   return 0;
 }
 
 int WholeFileWriter::commit() {
-  return place(target_);
+  return place(where_.name());
 }
 
 int WholeFileWriter::commitAs(const fs::path& name) {
-  return place(name);
+  return place(name.filename().string());
 }
 
 void WholeFileWriter::abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   buffer_.clear();
-  if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (!tempName_.empty()) ::unlinkat(where_.folder(), tempName_.c_str(), 0);
   temp_.clear();
+  tempName_.clear();
   complete_ = false;
 }
 
-int writeFileWhole(const fs::path& target, std::string_view bytes,
-                   const WholeFileOptions& options) {
+int writeFileWhole(const fs::path& target, std::string_view bytes, const WholeFileOptions& options,
+                   std::string* reason) {
   WholeFileWriter file(target, options);
-  if (const int err = file.open()) return err;
-  file.write(bytes);
-  return file.commit();
+  int err = file.open();
+  if (err == 0) {
+    file.write(bytes);
+    err = file.commit();
+  }
+  if (err != 0 && reason) *reason = file.reason(err);
+  return err;
 }
 
 int moveFile(const fs::path& from, const fs::path& to, bool replace) {
   if (replace) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return errno;
-  } else if (const int err = renameNoReplace(from, to)) {
+  } else if (const int err = renameNoReplace(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str())) {
     return err;
   }
   reportFileStep(FileStep::Renamed, to);

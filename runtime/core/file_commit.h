@@ -1,11 +1,12 @@
 #pragma once
 // The one way a file is written whole. The bytes go to a temporary file beside the file (named
-// "<prefix><owner>-XXXXXX<suffix>", owned_files.h, so that what a killed writer leaves is
-// recognised and removed by the next writer on the same machine in that folder), which is flushed
-// to the disk and only then takes the file's name by a rename, after which the folder is flushed
-// too, so that the new name (and not only the bytes) survives a power loss or a system crash. A
-// write that fails at any step, or is never committed, leaves the file exactly as it was and
-// removes its temporary file.
+// "<prefix><owner>-<suffix>", owned_files.h, made exclusively and never through a link, so that no
+// other user can put anything under its name first, and what a killed writer leaves is recognised
+// and removed by the next writer on the same machine in that folder), which is flushed to the disk
+// and only then takes the file's name by a rename, after which the folder is flushed too, so that
+// the new name (and not only the bytes) survives a power loss or a system crash. A write that fails
+// at any step, or is never committed, leaves the file exactly as it was and removes its temporary
+// file.
 //
 // Every writer follows the same rules:
 // - A replaced file keeps its permission bits; a new file gets the options' mode (0644), with
@@ -13,23 +14,33 @@
 // - A file that may not be written is refused (EACCES) rather than replaced, which a rename would
 //   otherwise do whatever the file's mode. A file without any write permission bit counts as
 //   read-only even for root, as a write through the file would be refused for everybody else.
-// - A name that is a symbolic link is written at the link's target: the link is followed (to the
-//   end of a chain of links) to the file it names, the temporary file is made in that file's
-//   folder and renamed over that file, and the link stays as it was. A link to a folder where
-//   the file will be delivered (an upload folder) therefore keeps receiving it.
+// - The path is resolved under the link rule (checked_path.h): a symbolic link of this user is
+//   followed, any other link on the way (at the name, in a chain, or as a folder of the path) and
+//   anything but a plain file at the name refuse the write before anything is made; reason() then
+//   names the entry and says why. Everything after that happens in the file's folder as it was
+//   opened, so a folder replaced meanwhile cannot send the file elsewhere.
+// - A name that is a symbolic link of this user is written at the link's target: the link is
+//   followed (to the end of a chain of links) to the file it names, the temporary file is made in
+//   that file's folder and renamed over that file, and the link stays as it was. A link to a
+//   folder where the file will be delivered (an upload folder) therefore keeps receiving it.
 // - With `replace` off an existing name (a link included) is never replaced: the commit fails with
 //   EEXIST and the caller may try another name.
+// - With `onlyOver` the file is put only over the very file given (a reserved name): when the name
+//   holds anything else by then, the commit refuses and leaves it alone.
 //
 // Thread-safety: one writer per file, used on one thread; the step observer is set by tests
 // before they write.
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/core_export.h"
 
 namespace rt {
@@ -50,9 +61,12 @@ RT_CORE_API void reportFileStep(FileStep step, const std::filesystem::path& path
 // Flushes the folder's entry list to the disk; 0 or the errno of the failure.
 RT_CORE_API int syncFolder(const std::filesystem::path& folder);
 
-// The file a write to `path` lands in: a symbolic link followed to the file it names (which need
-// not exist yet), through at most 40 links; any other path as it is.
-RT_CORE_API std::filesystem::path linkTarget(const std::filesystem::path& path);
+// Which file a name holds: its device and inode.
+struct FileIdentity {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
 
 struct WholeFileOptions {
   explicit WholeFileOptions(std::string prefix = ".qev-tmp-", std::string suffix = {})
@@ -65,11 +79,16 @@ struct WholeFileOptions {
     newMode = mode;
     return *this;
   }
+  WholeFileOptions& onlyOver(FileIdentity file) {
+    expected = file;
+    return *this;
+  }
 
-  std::string tempPrefix;  // the temporary file's "<prefix><owner>-XXXXXX<suffix>"
+  std::string tempPrefix;  // the temporary file's "<prefix><owner>-<suffix>"
   std::string tempSuffix;
   bool replace = true;    // false: an existing name is kept and the commit fails with EEXIST
   mode_t newMode = 0644;  // the permission bits of a file that did not exist
+  std::optional<FileIdentity> expected;  // the one file the commit may replace
 };
 
 class RT_CORE_API WholeFileWriter {
@@ -83,6 +102,10 @@ class RT_CORE_API WholeFileWriter {
   // Removes the temporary files of ended writers in the folder, checks that the file may be
   // replaced and creates the temporary file; 0 or the errno of the failure.
   int open();
+  // Starts the file with the bytes of the file it replaces (for an append), read without
+  // following a link or waiting on a pipe; `copied` receives how many. 0 (nothing copied when
+  // there is no file yet) or the errno of the failure.
+  int copyExisting(uintmax_t& copied);
   // Adds bytes to the file (buffered); false once any write has failed.
   bool write(std::string_view bytes);
   // Writes the buffered bytes out now; 0 or the errno of the first failed write.
@@ -97,18 +120,27 @@ class RT_CORE_API WholeFileWriter {
   int commitAs(const std::filesystem::path& name);
   // Drops the write: the temporary file goes, the file's name is never touched.
   void abandon();
+  // Why `error` (returned by a step) happened: the entry the link rule refused and why, or the
+  // errno's text.
+  std::string reason(int error) const;
+  // The refusal alone: empty unless the link rule or a replaced name refused the write.
+  const std::string& refusal() const { return refusal_; }
 
-  // The file written: the target, or the file a link named by the target leads to.
+  // The file written: the target, or the file a link of this user named by the target leads to.
   const std::filesystem::path& target() const { return target_; }
   const std::filesystem::path& tempPath() const { return temp_; }
 
  private:
   int complete();
-  int place(const std::filesystem::path& name);
+  int place(const std::string& name);
+  int refuse(int error, const std::string& why);
 
   std::filesystem::path target_;
   WholeFileOptions options_;
+  CheckedPath where_;  // the target's folder, open, and its name there
+  std::string refusal_;
   std::filesystem::path temp_;
+  std::string tempName_;
   std::string buffer_;
   mode_t mode_ = 0644;
   int fd_ = -1;
@@ -116,9 +148,10 @@ class RT_CORE_API WholeFileWriter {
   bool complete_ = false;
 };
 
-// Writes `bytes` as the whole file `target` (see WholeFileWriter); 0 or the errno of the failure.
+// Writes `bytes` as the whole file `target` (see WholeFileWriter); 0 or the errno of the failure,
+// whose reason goes to `reason` when given.
 RT_CORE_API int writeFileWhole(const std::filesystem::path& target, std::string_view bytes,
-                               const WholeFileOptions& options);
+                               const WholeFileOptions& options, std::string* reason = nullptr);
 
 // Gives an existing file another name in the same file system and flushes the folders; 0 or the
 // errno of the failure. Without `replace` a file under the new name is kept (EEXIST). A symbolic

@@ -3,14 +3,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/strings.h"
 
@@ -42,13 +41,20 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-// The file as lines, each with its own line end (the last may have none).
-std::optional<std::vector<std::string>> readLines(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  std::string all = buf.str();
+// A settings file is small; anything larger is not one (a link to a device, say).
+constexpr size_t kMaxIniBytes = 16 * 1024 * 1024;
+
+// The file as lines, each with its own line end (the last may have none); nothing when it cannot
+// be read (under the link rule, rt::CheckedPath), and then why in `failure` unless it is missing.
+std::optional<std::vector<std::string>> readLines(const fs::path& p,
+                                                  std::string* failure = nullptr) {
+  CheckedPath file = CheckedPath::resolve(p, CheckedPath::Last::FollowLink);
+  const std::optional<std::string> bytes = file.readAll(kMaxIniBytes, false);
+  if (!bytes) {
+    if (failure && file.error() != ENOENT) *failure = file.reason();
+    return std::nullopt;
+  }
+  const std::string& all = *bytes;
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < all.size()) {
@@ -234,7 +240,13 @@ bool IniFile::put(const IniChanges& changes) {
     putError_ = std::strerror(ENOENT);
     return false;
   }
-  std::vector<std::string> lines = readLines(path_).value_or(std::vector<std::string>{});
+  std::string unreadable;
+  std::vector<std::string> lines =
+      readLines(path_, &unreadable).value_or(std::vector<std::string>{});
+  if (!unreadable.empty()) {  // written anew, it would lose every other entry
+    putError_ = unreadable;
+    return false;
+  }
 
   std::string eol = "\r\n";
   for (const auto& l : lines)
@@ -247,9 +259,8 @@ bool IniFile::put(const IniChanges& changes) {
 
   std::string content;
   for (const auto& l : lines) content += l;
-  const int error = writeFileWhole(path_, content, WholeFileOptions(kTempPrefix));
-  putError_ = error ? std::strerror(error) : std::string();
-  return error == 0;
+  putError_.clear();
+  return writeFileWhole(path_, content, WholeFileOptions(kTempPrefix), &putError_) == 0;
 }
 
 IniChanges& IniChanges::set(std::string_view section, std::string_view key,

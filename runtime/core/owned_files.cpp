@@ -1,8 +1,10 @@
 #include "runtime/core/owned_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,7 +133,7 @@ bool processEnded(const Owner& self, std::string_view machine, long pid, unsigne
   return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-// "<machine>.<pid>.<start>-<rest>" after the prefix.
+// "<machine>.<pid>.<start>.<random>-<rest>" after the prefix (".<random>" may be missing).
 bool parseOwned(std::string_view name, std::string_view& machine, long& pid,
                 unsigned long long& start, std::string_view& rest) {
   if (name.size() <= kMachineDigits || name[kMachineDigits] != '.') return false;
@@ -144,8 +146,15 @@ bool parseOwned(std::string_view name, std::string_view& machine, long& pid,
     return false;
   first = afterPid + 1;
   auto [afterStart, startErr] = std::from_chars(first, last, start);
-  if (startErr != std::errc() || afterStart == first || afterStart == last || *afterStart != '-')
-    return false;
+  if (startErr != std::errc() || afterStart == first || afterStart == last) return false;
+  if (*afterStart == '.') {
+    const char* random = afterStart + 1;
+    afterStart = std::find(random, last, '-');
+    const std::string_view digits(random, static_cast<size_t>(afterStart - random));
+    if (digits.empty() || digits.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+      return false;
+  }
+  if (afterStart == last || *afterStart != '-') return false;
   rest = std::string_view(afterStart + 1, static_cast<size_t>(last - afterStart - 1));
   return true;
 }
@@ -161,12 +170,58 @@ bool held(const std::filesystem::path& path, int& lock) {
   return ::flock(lock, LOCK_EX | LOCK_NB) != 0;
 }
 
+// Removes `name` of the folder `dir`, a folder with everything in it, never following a link: a
+// link goes as the link it is, and each folder is opened from the one above it (O_NOFOLLOW).
+bool removeAt(int dir, const char* name, int depth) {
+  if (::unlinkat(dir, name, 0) == 0) return true;
+  if ((errno != EISDIR && errno != EPERM) || depth > 32) return false;
+  const int fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  DIR* folder = ::fdopendir(fd);
+  if (!folder) {
+    ::close(fd);
+    return false;
+  }
+  std::vector<std::string> inside;
+  while (const dirent* e = ::readdir(folder)) {
+    const std::string_view n = e->d_name;
+    if (n != "." && n != "..") inside.emplace_back(n);
+  }
+  for (const std::string& n : inside) removeAt(::dirfd(folder), n.c_str(), depth + 1);
+  ::closedir(folder);
+  return ::unlinkat(dir, name, AT_REMOVEDIR) == 0;
+}
+
 }  // namespace
+
+std::string randomName() {
+  unsigned char bytes[8] = {};
+  size_t got = 0;
+  while (got < sizeof bytes) {
+    const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  if (got < sizeof bytes) {  // a kernel without getrandom(): its random device
+    const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::read(fd, bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes))
+      throw std::system_error(errno, std::generic_category(), "no random source");
+    ::close(fd);
+  }
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char b : bytes) {
+    out += digits[b >> 4];
+    out += digits[b & 15];
+  }
+  return out;
+}
 
 std::string ownedTempPrefix(std::string_view prefix) {
   const Owner& self = thisProcess();
   return std::string(prefix) + self.machine + '.' + std::to_string(self.pid) + '.' +
-         std::to_string(self.start) + '-';
+         std::to_string(self.start) + '.' + randomName() + '-';
 }
 
 std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder, std::string_view prefix) {
@@ -192,15 +247,26 @@ std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder, std::s
 
 int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view prefix) {
   int removed = 0;
+  int dir = -1;
   for (const OwnedEntry& entry : ownedEntries(folder, prefix)) {
     if (!entry.ended) continue;
+    if (dir < 0)
+      dir = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     int lock = -1;
-    if (!held(entry.path, lock)) {
-      std::error_code ignored;
-      if (std::filesystem::remove_all(entry.path, ignored) > 0) ++removed;
-    }
+    if (dir >= 0 && !held(entry.path, lock) && removeAt(dir, entry.path.filename().c_str(), 0))
+      ++removed;
     if (lock >= 0) ::close(lock);
   }
+  if (dir >= 0) ::close(dir);
+  return removed;
+}
+
+bool removeTree(const std::filesystem::path& path) {
+  const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
+  const int dir = ::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  const bool removed = removeAt(dir, path.filename().c_str(), 0);
+  ::close(dir);
   return removed;
 }
 

@@ -3,16 +3,20 @@
 // left behind can be recognised and removed by the next one, and nothing of a process that still
 // runs (on this machine or on another one sharing the folder) ever is.
 //
-// The owner is in the name: "<prefix><machine>.<pid>.<start>-<rest>", where <machine> is a hash of
-// the host name, the boot id (/proc/sys/kernel/random/boot_id) and the pid namespace, <pid> the
-// process id and <start> the process's start time (clock ticks after boot, /proc/<pid>/stat). A
+// The owner is in the name: "<prefix><machine>.<pid>.<start>.<random>-<rest>", where <machine> is a
+// hash of the host name, the boot id (/proc/sys/kernel/random/boot_id) and the pid namespace, <pid>
+// the process id and <start> the process's start time (clock ticks after boot, /proc/<pid>/stat). A
 // pid means something only on the machine, boot and namespace it was given in; the start time
-// tells the process from a later one that got the same pid.
+// tells the process from a later one that got the same pid. Anybody can work the owner part out
+// from /proc; <random> (64 bits from the kernel's random source, new for every name) is what no
+// other user can, so nobody can put a link or file under a name before the process makes it.
 //
 // An entry counts as ended only when it is certainly this machine's (same host, boot and pid
 // namespace) and its process is gone, is a zombie, or its pid now belongs to a process that
 // started at another time. Entries of other machines, of an earlier boot, or whose name carries no
-// owner in this form are never removed.
+// owner in this form are never removed. Removing one never follows a symbolic link: a link is
+// removed as the link it is, and a folder is emptied through descriptors opened without following
+// one, so an entry replaced meanwhile cannot turn the removal on files elsewhere.
 // Thread-safety: safe from any thread.
 
 #include <filesystem>
@@ -24,10 +28,16 @@
 
 namespace rt {
 
-// "<prefix><machine>.<pid>.<start>-": the start of a temporary name owned by this process.
+// "<prefix><machine>.<pid>.<start>.<random>-": the start of a new name owned by this process, with
+// a random part of its own at every call. A file under it is made exclusively (O_EXCL |
+// O_NOFOLLOW).
 RT_CORE_API std::string ownedTempPrefix(std::string_view prefix);
 
-// An entry of a folder named "<prefix><machine>.<pid>.<start>-<rest>".
+// 16 hexadecimal digits from the kernel's random source.
+RT_CORE_API std::string randomName();
+
+// An entry of a folder named "<prefix><machine>.<pid>.<start>.<random>-<rest>" (the random part
+// may be missing in names made by earlier versions).
 struct OwnedEntry {
   std::filesystem::path path;
   long pid = 0;
@@ -45,5 +55,9 @@ RT_CORE_API std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& fo
 // are ignored (another process may be removing the same leftovers). Returns how many were removed.
 RT_CORE_API int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder,
                                                 std::string_view prefix);
+
+// Removes `path` and, when it is a folder, everything in it, never following a symbolic link
+// (see above); false when it could not all be removed.
+RT_CORE_API bool removeTree(const std::filesystem::path& path);
 
 }  // namespace rt

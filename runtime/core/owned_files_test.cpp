@@ -71,11 +71,13 @@ class Child {
   std::string prefix_;
 };
 
-// "<prefix><machine>.<pid>.<start>-" with another start time: a process that had this pid before.
+// "<prefix><machine>.<pid>.<start>.<random>-" with another start time, and without the random
+// part as earlier versions named their files: a process that had this pid before.
 std::string withEarlierStart(const std::string& prefix) {
-  const size_t dot = prefix.rfind('.');
-  const long start = std::stol(prefix.substr(dot + 1));
-  return prefix.substr(0, dot + 1) + std::to_string(start - 1) + "-";
+  const std::string owner = prefix.substr(0, prefix.rfind('.'));
+  const size_t dot = owner.rfind('.');
+  const long start = std::stol(owner.substr(dot + 1));
+  return owner.substr(0, dot + 1) + std::to_string(start - 1) + "-";
 }
 
 std::vector<std::string> names(const fs::path& dir) {
@@ -92,6 +94,9 @@ TEST(OwnedFiles, OnlyWhatEndedProcessesLeftIsRemoved) {
   reaped.reap();
   zombie.waitEndedUnreaped();
   const std::string mine = ownedTempPrefix(kPrefix);
+  // Every name gets a part of its own that nobody could work out beforehand.
+  const std::string alsoMine = ownedTempPrefix(kPrefix);
+  EXPECT_NE(alsoMine, mine);
   // The same pid and start time, made on another machine.
   const std::string otherMachine =
       kPrefix + std::string("0123456789abcdef") +
@@ -105,6 +110,7 @@ TEST(OwnedFiles, OnlyWhatEndedProcessesLeftIsRemoved) {
       {zombie.prefix() + "zombie", true},
       {withEarlierStart(mine) + "reused", true},  // the pid is this process's now
       {mine + "d4e5f6", false},
+      {alsoMine + "second", false},
       {running.prefix() + "running", false},
       {otherMachine + "far", false},
       {kPrefix + std::to_string(reaped.pid()) + "-nohost", false},  // no owner record: unknown
@@ -115,12 +121,12 @@ TEST(OwnedFiles, OnlyWhatEndedProcessesLeftIsRemoved) {
   std::ofstream(dir / "settings.ini") << "[A]\r\nx=1\r\n";
 
   const std::vector<OwnedEntry> entries = ownedEntries(dir, kPrefix);
-  ASSERT_EQ(entries.size(), 7u);
+  ASSERT_EQ(entries.size(), 8u);
   EXPECT_EQ(
       std::count_if(entries.begin(), entries.end(), [](const OwnedEntry& e) { return e.ended; }),
       4);
   EXPECT_EQ(
-      std::count_if(entries.begin(), entries.end(), [](const OwnedEntry& e) { return e.mine; }), 1);
+      std::count_if(entries.begin(), entries.end(), [](const OwnedEntry& e) { return e.mine; }), 2);
 
   // A folder of an ended owner that somebody still holds by an flock stays until it is let go.
   const fs::path held = dir / (zombie.prefix() + "held");

@@ -37,6 +37,19 @@ std::string folderWriteProblem(const std::filesystem::path& folder) {
   return std::strerror(errno);
 }
 
+void shareMadeFolder(int parentFd, const char* name) {
+  struct stat up {};
+  if (::fstat(parentFd, &up) != 0 || (up.st_mode & S_IWGRP) == 0) return;
+  const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
+    if (st.st_gid != up.st_gid) (void)!::fchown(fd, static_cast<uid_t>(-1), up.st_gid);
+    (void)!::fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP | S_IXGRP);
+  }
+  ::close(fd);
+}
+
 std::error_code makeFolders(const std::filesystem::path& folder) {
   if (folder.empty()) return {};
   struct stat st {};
@@ -54,16 +67,11 @@ std::error_code makeFolders(const std::filesystem::path& folder) {
     if (error == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
     return std::error_code(error, std::generic_category());
   }
-  // Opened as the folder just made, never through a link put in its place meanwhile.
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
-    const std::filesystem::path parent = above.empty() ? std::filesystem::path(".") : above;
-    if (const std::optional<gid_t> group = sharedFolderGroup(parent)) {
-      if (st.st_gid != *group) (void)!::fchown(fd, static_cast<uid_t>(-1), *group);
-      (void)!::fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP | S_IXGRP);
-    }
+  const int parent = ::open(above.empty() ? "." : above.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (parent >= 0) {
+    shareMadeFolder(parent, folder.filename().c_str());
+    ::close(parent);
   }
-  if (fd >= 0) ::close(fd);
   return {};
 }
 

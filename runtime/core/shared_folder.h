@@ -31,6 +31,11 @@ RT_CORE_API int shareNewFile(int fd, const std::filesystem::path& folder, mode_t
 // Why this user may not make or remove files in `folder` ("Permission denied"); empty when it may.
 RT_CORE_API std::string folderWriteProblem(const std::filesystem::path& folder);
 
+// Gives the folder just made as `name` in the folder open as `parentFd` the group and group write
+// of its parent where the parent is group-writable. The folder is opened without following a
+// link put in its place meanwhile, and changed only when it is this user's.
+RT_CORE_API void shareMadeFolder(int parentFd, const char* name);
+
 // Creates `folder` and the folders above it that are missing. A folder made in a group-writable
 // folder is group-writable too, with that folder's group, so that the next user of the group can
 // make files in it. 0, or the error of the first folder that could not be made.

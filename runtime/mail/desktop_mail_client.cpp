@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/owned_files.h"
@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kDefaultSendmail = "/usr/sbin/sendmail";
 
-// Messages being written into OUTBOX/: ".qev-eml-<owner>-XXXXXX" until they are complete.
+// Messages being written into OUTBOX/: ".qev-eml-<owner>-" until they are complete.
 constexpr const char* kTempPrefix = ".qev-eml-";
 
 bool envSet(const char* name) {
@@ -48,16 +48,25 @@ std::string stamp() {
   return buffer;
 }
 
-// A new folder in `folder` that no other call (in this or another process) has taken: it is
-// created exclusively.
-fs::path reserveFolder(const fs::path& folder) {
+// The outbox, made where missing and held open under the link rule (rt::CheckedPath).
+CheckedPath openOutbox(const fs::path& outbox) {
+  CheckedPath folder = CheckedPath::makeFolders(outbox);
+  if (!folder.ok())
+    throw std::runtime_error("cannot create a file in " + outbox.string() + ": " + folder.reason());
+  return folder;
+}
+
+// A new folder in `outbox` that no other call (in this or another process) has taken: it is
+// created exclusively, for this user alone.
+fs::path reserveFolder(const fs::path& outbox) {
+  const CheckedPath folder = openOutbox(outbox);
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 10000; ++attempt) {
-    const fs::path p = folder / fmt::format("{}-{}-{}", stamp(), getpid(), counter.fetch_add(1));
-    if (::mkdir(p.c_str(), 0700) == 0) return p;
+    const std::string name = fmt::format("{}-{}-{}", stamp(), getpid(), counter.fetch_add(1));
+    if (::mkdirat(folder.folder(), name.c_str(), 0700) == 0) return folder.path() / name;
     if (errno != EEXIST) break;
   }
-  throw std::runtime_error(std::string("cannot create a file in ") + folder.string() + ": " +
+  throw std::runtime_error(std::string("cannot create a file in ") + outbox.string() + ": " +
                            std::strerror(errno));
 }
 
@@ -71,7 +80,9 @@ fs::path writeWhole(const fs::path& outbox, const std::string& bytes) {
     return outbox / fmt::format("{}-{}-{}.eml", stamp(), getpid(), counter.fetch_add(1));
   };
   WholeFileWriter file(nextName(), WholeFileOptions(kTempPrefix).keepExisting().withNewMode(0600));
-  if (file.open() != 0) throw std::runtime_error("cannot create a file in " + outbox.string());
+  if (const int err = file.open())
+    throw std::runtime_error("cannot create a file in " + outbox.string() + ": " +
+                             file.reason(err));
   file.write(bytes);
   int err = file.commit();
   fs::path name = file.target();
@@ -80,8 +91,7 @@ fs::path writeWhole(const fs::path& outbox, const std::string& bytes) {
     err = file.commitAs(name);
   }
   if (err == EEXIST) throw std::runtime_error("cannot create a file in " + outbox.string());
-  if (err != 0)
-    throw std::runtime_error("cannot write " + name.string() + ": " + std::strerror(err));
+  if (err != 0) throw std::runtime_error("cannot write " + name.string() + ": " + file.reason(err));
   return name;
 }
 
@@ -143,7 +153,7 @@ MailMessage DesktopMailClient::withSender(const MailMessage& message) const {
 MailOutcome DesktopMailClient::saveToOutbox(const MailMessage& message, bool draft) {
   MailOutcome o;
   try {
-    rt::createFolders(settings_.outbox);
+    openOutbox(settings_.outbox);
     MimeOptions options;
     options.draft = draft;
     o.savedAs = writeWhole(settings_.outbox, mimeMessage(withSender(message), options));
@@ -183,21 +193,18 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
   fs::path folder;
   if (!message.attachments.empty()) {
     try {
-      rt::createFolders(settings_.outbox);
       folder = reserveFolder(settings_.outbox);
       for (const auto& a : message.attachments) {
         std::string name = fs::path(a.fileName).filename().string();
         if (name.empty() || name == "." || name == "..") name = "attachment";
         const fs::path file = folder / name;
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(a.bytes.data(), static_cast<std::streamsize>(a.bytes.size()));
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + file.string());
+        std::string why;
+        if (writeFileWhole(file, a.bytes, WholeFileOptions(kTempPrefix), &why) != 0)
+          throw std::runtime_error("cannot write " + file.string() + ": " + why);
         argv.insert(argv.end(), {"--attach", file.string()});
       }
     } catch (const std::exception& e) {
-      std::error_code ec;
-      if (!folder.empty()) fs::remove_all(folder, ec);
+      if (!folder.empty()) removeTree(folder);
       MailOutcome o;
       o.errorNumber = mail_error::kNotWritten;
       o.errorText = e.what();
@@ -208,10 +215,7 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
   MailOutcome o = programOutcome(command, runProgram(argv));
   // The mail program did not take the message: its copies of the attachments would lie in
   // OUTBOX/ with nothing to send them.
-  if (!o.handedOver && !folder.empty()) {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
+  if (!o.handedOver && !folder.empty()) removeTree(folder);
   return o;
 }
 

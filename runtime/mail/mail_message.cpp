@@ -9,11 +9,20 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "runtime/core/checked_path.h"
+
 namespace rt::mail {
 
 Attachment Attachment::fromFile(const std::filesystem::path& path) {
-  // O_NONBLOCK: opening a FIFO does not wait for a writer; it is then refused as not a file.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Under the link rule (another user's link is never followed to a file of this user's), and
+  // without waiting: a FIFO is refused as not a file.
+  CheckedPath file = CheckedPath::resolve(path, CheckedPath::Last::FollowLink);
+  const int fd = file.openForReading(false);
+  if (fd < 0 && file.error() == EINVAL)
+    throw std::runtime_error("the attachment " + path.string() + " is not a file");
+  if (fd < 0 && !file.refusal().empty())
+    throw std::runtime_error("the attachment " + path.string() +
+                             " cannot be read: " + file.refusal());
   if (fd < 0) throw std::runtime_error("cannot read the attachment " + path.string());
   struct Closer {
     int fd;
@@ -22,8 +31,6 @@ Attachment Attachment::fromFile(const std::filesystem::path& path) {
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     throw std::runtime_error("cannot read the attachment " + path.string());
-  if (!S_ISREG(st.st_mode))
-    throw std::runtime_error("the attachment " + path.string() + " is not a file");
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxAttachmentBytes)
     throw std::runtime_error("the attachment " + path.string() + " is larger than " +
                              std::to_string(kMaxAttachmentBytes / (1024 * 1024)) + " MB");

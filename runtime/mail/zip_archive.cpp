@@ -1,9 +1,13 @@
 #include "runtime/mail/zip_archive.h"
 
+#include <unistd.h>
 #include <zip.h>
 
+#include <cstdio>
 #include <set>
 #include <system_error>
+
+#include "runtime/core/checked_path.h"
 
 namespace rt::mail {
 
@@ -40,12 +44,19 @@ std::string zipFiles(const std::vector<fs::path>& files, const fs::path& archive
   }
   std::set<std::string> taken;
   for (const auto& f : files) {
-    std::error_code ec;
-    if (!fs::is_regular_file(f, ec)) {
+    // Read under the link rule, without waiting on a pipe: a plain file, never through another
+    // user's link.
+    CheckedPath checked = CheckedPath::resolve(f, CheckedPath::Last::FollowLink);
+    const int fd = checked.openForReading(false);
+    FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (!file) {
+      if (fd >= 0) ::close(fd);
       zip_discard(zip);
-      return "cannot read " + f.string();
+      return "cannot read " + f.string() +
+             (checked.refusal().empty() ? std::string() : ": " + checked.refusal());
     }
-    zip_source_t* source = zip_source_file(zip, f.c_str(), 0, -1);
+    zip_source_t* source = zip_source_filep(zip, file, 0, -1);  // closes the file when done
+    if (!source) std::fclose(file);
     if (!source || zip_file_add(zip, entryName(f, taken).c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
       if (source) zip_source_free(source);
       std::string text = zip_strerror(zip);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
@@ -54,14 +55,25 @@ CsvFile::~CsvFile() {
 }
 
 bool CsvFile::open(const std::string& named) {
-  struct stat st {};
-  if (::stat(named.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    // A device or pipe is written in place: there is no file to replace.
-    device_ = FileHandle(::open(named.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  refusal_.clear();
+  const CheckedPath where = CheckedPath::resolve(named, CheckedPath::Last::FollowLink);
+  const std::optional<struct stat> st = where.entry();
+  if (st && !S_ISREG(st->st_mode) && !S_ISDIR(st->st_mode)) {
+    // A device or pipe is written in place, there being no file to replace; only one of this user
+    // or the system's, never one another user put where the file belongs.
+    if (!trustedOwner(st->st_uid)) {
+      refusal_ = where.path().string() + " is not a plain file";
+      return false;
+    }
+    device_ = FileHandle(::openat(where.folder(), where.name().c_str(),
+                                  O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
     return static_cast<bool>(device_);
   }
   auto whole = std::make_unique<WholeFileWriter>(named, WholeFileOptions(kTempPrefix, ".part"));
-  if (whole->open() != 0) return false;
+  if (whole->open() != 0) {
+    refusal_ = whole->refusal();
+    return false;
+  }
   whole_ = std::move(whole);
   return true;
 }
@@ -77,7 +89,9 @@ bool CsvFile::create(std::string_view windowsPath) {
   std::string path = Paths::resolve(windowsPath).string();
   while (true) {
     if (open(path)) return true;
-    int answer = message("Unable to create: " + shownPath_ + "||Do you want to retry?",
+    // A file the link rule refuses says why between the two lines.
+    const std::string why = refusal_.empty() ? std::string() : "||" + refusal_;
+    int answer = message("Unable to create: " + shownPath_ + why + "||Do you want to retry?",
                          "File Creation Error!", Icon::Exclamation, Button::Yes | Button::No);
     if (answer != Button::Yes) return false;
   }

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <set>
+#include <string>
 #include <system_error>
 
 namespace rt::report {
@@ -13,8 +16,18 @@ namespace {
 
 constexpr const char* kReservedPrefix = ".qev-reserved-";
 
-std::filesystem::path markOf(const std::filesystem::path& reserved) {
-  return reserved.parent_path() / (ownedTempPrefix(kReservedPrefix) + reserved.filename().string());
+// The marks this process made, by the reserved name: their names hold a random part.
+struct Mark {
+  pid_t pid = 0;
+  std::filesystem::path path;
+};
+std::map<std::string, Mark>& marks() {
+  static std::map<std::string, Mark> made;
+  return made;
+}
+std::mutex& marksMutex() {
+  static std::mutex m;
+  return m;
 }
 
 // An empty regular file: what a reservation looks like until a report is written into it.
@@ -25,16 +38,28 @@ bool isEmptyFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool markReservation(const std::filesystem::path& reserved) {
-  const int fd = ::open(markOf(reserved).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+bool markReservation(const std::filesystem::path& reserved, int folder) {
+  const std::string mark = ownedTempPrefix(kReservedPrefix) + reserved.filename().string();
+  const int fd =
+      ::openat(folder, mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   ::close(fd);
+  std::lock_guard lock(marksMutex());
+  marks()[reserved.string()] = {::getpid(), reserved.parent_path() / mark};
   return true;
 }
 
 void releaseReservation(const std::filesystem::path& reserved) {
+  std::filesystem::path mark;
+  {
+    std::lock_guard lock(marksMutex());
+    const auto found = marks().find(reserved.string());
+    if (found == marks().end()) return;
+    if (found->second.pid == ::getpid()) mark = found->second.path;  // not a parent's, after fork
+    marks().erase(found);
+  }
   std::error_code ignored;
-  std::filesystem::remove(markOf(reserved), ignored);
+  if (!mark.empty()) std::filesystem::remove(mark, ignored);
 }
 
 int removeReservationsOfEndedProcesses(const std::filesystem::path& folder) {

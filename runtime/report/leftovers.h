@@ -4,9 +4,10 @@
 //
 // A report's name is reserved by an empty file under that name (pdf_naming.h). Its owner is
 // recorded beside it, before the name is taken, in an empty mark ".qev-reserved-<owner>-<name>"
-// (the owner as owned_files.h names it: machine, pid and start time). When the owner ends without
-// writing the report, the next run on the same machine removes the empty file, so the name is free
-// again; the reservation of a run on another machine sharing the folder is never taken away.
+// (the owner as owned_files.h names it: machine, pid, start time and a random part). When the owner
+// ends without writing the report, the next run on the same machine removes the empty file, so the
+// name is free again; the reservation of a run on another machine sharing the folder is never taken
+// away.
 
 #include <filesystem>
 
@@ -15,12 +16,13 @@
 
 namespace rt::report {
 
-// Temporary PDF documents: ".qev-pdf-<owner>-XXXXXX.part" beside the final name.
+// Temporary PDF documents: ".qev-pdf-<owner>-.part" beside the final name.
 inline constexpr const char* kPdfTempPrefix = ".qev-pdf-";
 
-// Records this process as the owner of the name about to be reserved; false when the mark cannot
+// Records this process as the owner of the name about to be reserved, in its folder opened as
+// `folder` (the mark made exclusively, under a name with a random part); false when the mark cannot
 // be made (the reservation should then not be made either).
-RT_REPORT_API bool markReservation(const std::filesystem::path& reserved);
+RT_REPORT_API bool markReservation(const std::filesystem::path& reserved, int folder);
 // Removes this process's mark of the name (the report was written or the name given up).
 RT_REPORT_API void releaseReservation(const std::filesystem::path& reserved);
 // In `folder`: the empty reserved files of ended owners (unless a running process has reserved the

@@ -41,7 +41,9 @@ void renderPng(const Page& page, double dpi, const std::string& pngPath) {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + pngPath);
 }
 
-PdfWriter::PdfWriter(const std::string& path, Existing existing) : path_(path) {
+PdfWriter::PdfWriter(const std::string& path, Existing existing,
+                     std::optional<FileIdentity> onlyOver)
+    : path_(path) {
   const std::filesystem::path final(path);
   if (existing == Existing::Refuse) {
     std::error_code ec;
@@ -51,12 +53,13 @@ PdfWriter::PdfWriter(const std::string& path, Existing existing) : path_(path) {
   }
   WholeFileOptions options(kPdfTempPrefix, ".part");
   if (existing == Existing::Refuse) options.keepExisting();
+  if (onlyOver) options.onlyOver(*onlyOver);
   file_ = std::make_unique<WholeFileWriter>(final, options);
+  if (const int err = file_->open()) throw PdfWriteError(path, file_->reason(err));
   // The reservations of killed runs go with their temporary documents.
   removeReservationsOfEndedProcesses(file_->target().has_parent_path()
                                          ? file_->target().parent_path()
                                          : std::filesystem::path("."));
-  if (const int err = file_->open()) throw PdfWriteError(path, std::strerror(err));
 }
 
 PdfWriter::PdfWriter(FILE* out) : out_(out) {}
@@ -155,14 +158,15 @@ void PdfWriter::finish() {
     out_ = nullptr;
     return;
   }
-  if (const int err = file_->commit()) fail(std::strerror(err));
+  if (const int err = file_->commit()) fail(file_->reason(err));
   file_.reset();
   releaseReservation(path_);  // the name holds a document now
   finished_ = true;
 }
 
-void writePdf(const PageList& pageFiles, const std::string& pdfPath, PdfWriter::Existing existing) {
-  PdfWriter pdf(pdfPath, existing);
+void writePdf(const PageList& pageFiles, const std::string& pdfPath, PdfWriter::Existing existing,
+              std::optional<FileIdentity> onlyOver) {
+  PdfWriter pdf(pdfPath, existing, onlyOver);
   for (const std::string& f : pageFiles) pdf.addPage(readPageFile(f));
   pdf.finish();
 }

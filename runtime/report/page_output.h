@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,9 +16,7 @@
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
 
-namespace rt {
-class WholeFileWriter;
-}
+#include "runtime/core/file_commit.h"
 
 namespace rt::report {
 
@@ -47,14 +46,18 @@ class RT_REPORT_API PdfWriteError : public std::runtime_error {
 // cannot be drawn, a full disk or any other failure throws PdfWriteError and leaves nothing under
 // the final name (an earlier file of that name is kept). A writer destroyed without finish()
 // abandons its document the same way. A replaced file keeps its mode, a read-only one is refused,
-// and a name that is a symbolic link is written at the link's target.
+// and a name that is a symbolic link of this user is written at the link's target; another user's
+// link, or anything but a plain file, is refused with the reason (rt::CheckedPath).
 class RT_REPORT_API PdfWriter {
  public:
   enum class Existing { Replace, Refuse };
   // Writes to a file of its own; at finish() an existing file of the name is replaced, or with
-  // Refuse left untouched (the writer then throws). Throws PdfWriteError when the temporary file
-  // cannot be created, or with Refuse when the name is taken already.
-  explicit PdfWriter(const std::string& path, Existing existing = Existing::Replace);
+  // Refuse left untouched (the writer then throws). With `onlyOver` only that very file is
+  // replaced (or a free name taken): anything else there by then refuses the document. Throws
+  // PdfWriteError when the temporary file cannot be created, or with Refuse when the name is taken
+  // already.
+  explicit PdfWriter(const std::string& path, Existing existing = Existing::Replace,
+                     std::optional<FileIdentity> onlyOver = std::nullopt);
   // Writes to an open stream the caller owns and closes after finish().
   explicit PdfWriter(FILE* out);
   ~PdfWriter();
@@ -90,7 +93,8 @@ class RT_REPORT_API PdfWriter {
 // Writes the queued page files, in order, into one PDF at the first page's size. With Refuse an
 // existing file of that name is never written over (std::runtime_error instead).
 RT_REPORT_API void writePdf(const PageList& pageFiles, const std::string& pdfPath,
-                            PdfWriter::Existing existing = PdfWriter::Existing::Replace);
+                            PdfWriter::Existing existing = PdfWriter::Existing::Replace,
+                            std::optional<FileIdentity> onlyOver = std::nullopt);
 RT_REPORT_API void writePdf(const PageList& pageFiles, FILE* out);
 
 }  // namespace rt::report

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
@@ -67,18 +68,23 @@ std::string spoolFileStem(const std::string& jobName) {
 
 PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
   PrintResult result;
-  (void)rt::makeFolders(folder);
   const std::string stem = spoolFileStem(job.name);
-  // The job is written completely under a name of this process first (a killed run leaves only a
-  // leftover the next writer removes); only a finished document is linked to a spooled name, and
-  // link() never takes a name that exists.
+  result.destination = (folder / (stem + ".pdf")).string();
+  // The folder is made where missing and held open under the link rule, so a spooled name is
+  // never taken through another user's link.
+  const CheckedPath spool = CheckedPath::makeFolders(folder);
+  if (!spool.ok()) {
+    result.error = "cannot write " + result.destination + ": " + spool.reason();
+    return result;
+  }
+  // The job is written completely under a new name of this process first (a killed run leaves
+  // only a leftover the next writer removes); only a finished document is linked to a spooled
+  // name, and link() never takes a name that exists.
   static std::atomic<unsigned> jobs{0};
   const std::string written =
-      (folder / (ownedTempPrefix(".qev-pdf-") + "spool" + std::to_string(++jobs) + ".pdf"))
-          .string();
-  result.destination = (folder / (stem + ".pdf")).string();
+      ownedTempPrefix(kPdfTempPrefix) + "spool" + std::to_string(++jobs) + ".pdf";
   try {
-    writePdf(copiesInOrder(job), written);
+    writePdf(copiesInOrder(job), (spool.path() / written).string(), PdfWriter::Existing::Refuse);
   } catch (const PdfWriteError& e) {
     result.error = "cannot write " + result.destination + ": " + e.reason();
     return result;
@@ -87,22 +93,21 @@ PrintResult spoolJob(const PrintJob& job, const std::filesystem::path& folder) {
     return result;
   }
   for (int n = 1; n <= 10000; ++n) {
-    const std::string path =
-        (folder / (n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf")).string();
-    if (::link(written.c_str(), path.c_str()) == 0) {
+    const std::string name = n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf";
+    if (::linkat(spool.folder(), written.c_str(), spool.folder(), name.c_str(), 0) == 0) {
       result.ok = true;
       result.spooled = true;
-      result.destination = path;
+      result.destination = (folder / name).string();
       break;
     }
     if (errno != EEXIST) {
-      result.error = "cannot write " + path + ": " + std::strerror(errno);
+      result.error = "cannot write " + (folder / name).string() + ": " + std::strerror(errno);
       break;
     }
   }
   if (!result.ok && result.error.empty())
     result.error = "no free file name for " + result.destination;
-  std::remove(written.c_str());
+  ::unlinkat(spool.folder(), written.c_str(), 0);
   return result;
 }
 

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <regex>
 #include <system_error>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
+#include "runtime/core/checked_path.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
@@ -179,9 +179,10 @@ std::string emailActionDetail(const StatementModule& m) {
 }
 
 bool pdfHasPages(const std::filesystem::path& pdf) {
-  std::ifstream in(pdf, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr size_t kMaxStatementBytes = 256 * 1024 * 1024;
+  const std::optional<std::string> read = rt::readCheckedFile(pdf, kMaxStatementBytes);
+  if (!read) return false;
+  const std::string& bytes = *read;
   if (bytes.compare(0, 5, "%PDF-") != 0) return false;
   static const std::regex page(R"(/Type\s*/Page(?![a-zA-Z]))");
   return std::regex_search(bytes, page);

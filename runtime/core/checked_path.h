@@ -1,0 +1,99 @@
+#pragma once
+// The one rule for symbolic links on the way to a file the program writes or reads back. A data
+// folder is shared by the users of its group, and any of them may put a link under any name in it;
+// so a link is followed only when it belongs to the user running the program, or to root (the
+// system's own links, such as /var/run), as the kernel does for links in shared sticky folders.
+// Any other link met on the way refuses the file: at its name, in a chain of links, or as a folder
+// of its path. So does anything that is not a plain file where a file is expected. The refusal
+// names the entry and says why ("/d/REPORTS/RPTINI is a symbolic link made by another user").
+//
+// A path is resolved an entry at a time, each opened from the folder before it without following a
+// link (O_PATH | O_NOFOLLOW), and the folder that holds the file stays open: whatever is then done
+// with the file is done in that folder (openat, renameat), so a folder of the way that another
+// user replaces by a link meanwhile cannot send the file elsewhere.
+//
+// Thread-safety: one object per use; distinct objects may be used on any thread.
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "runtime/core/core_export.h"
+
+namespace rt {
+
+// Whether a link (or file) of this owner may be followed (or trusted): this user's or root's.
+RT_CORE_API bool trustedOwner(uid_t owner);
+
+class RT_CORE_API CheckedPath {
+ public:
+  // What the last name of the path is.
+  enum class Last {
+    FollowLink,   // a file: a link there of this user is followed to the end of its chain
+    KeepLink,     // a name in its folder, taken as it is (a link there is not followed)
+    Folder,       // a folder that exists
+    MakeFolders,  // a folder, made with the folders above it where missing
+  };
+  static CheckedPath resolve(const std::filesystem::path& path, Last last);
+  // Makes the folder and the folders above it where missing (Last::MakeFolders); the result tells
+  // why when it could not.
+  static CheckedPath makeFolders(const std::filesystem::path& folder) {
+    return resolve(folder, Last::MakeFolders);
+  }
+
+  CheckedPath() = default;
+  CheckedPath(CheckedPath&& other) noexcept;
+  CheckedPath& operator=(CheckedPath&& other) noexcept;
+  CheckedPath(const CheckedPath&) = delete;
+  CheckedPath& operator=(const CheckedPath&) = delete;
+  ~CheckedPath();
+
+  bool ok() const { return error_ == 0; }
+  // The errno of the failure (a refused link: EACCES; not a plain file: EINVAL).
+  int error() const { return error_; }
+  // Why it failed, naming the entry where the rule refused it; else the errno's text.
+  std::string reason() const;
+  // The refusal alone: empty unless the rule (or a folder that cannot be made) refused the path.
+  const std::string& refusal() const { return problem_; }
+
+  // The open folder (O_PATH) that holds the entry, or the folder itself for Folder and
+  // MakeFolders; -1 unless ok().
+  int folder() const { return folder_; }
+  const std::filesystem::path& folderPath() const { return folderPath_; }
+  // The entry's name in folder(); empty for a folder.
+  const std::string& name() const { return name_; }
+  // The path the entry was reached at (links followed).
+  std::filesystem::path path() const;
+
+  // The entry as it is now (not followed); nullopt with errno set when there is none.
+  std::optional<struct stat> entry() const;
+
+  // Opens the entry for reading without following a link and without waiting (a FIFO never
+  // holds the caller up); a link, or anything but a plain file, is refused, and with
+  // `thisUsersOnly` a file of another user. The descriptor, or -1 with the failure recorded.
+  int openForReading(bool thisUsersOnly);
+  // The whole plain file (as openForReading), refused when it holds more than `limit` bytes;
+  // nullopt with the failure recorded.
+  std::optional<std::string> readAll(size_t limit, bool thisUsersOnly);
+
+  // Records a refusal of the entry: "<path> <why>".
+  void refuse(int error, const std::string& why);
+
+ private:
+  int folder_ = -1;
+  std::filesystem::path folderPath_;
+  std::string name_;
+  int error_ = 0;
+  std::string problem_;
+};
+
+// Reads the whole plain file `path` names under the link rule, at most `limit` bytes (see
+// CheckedPath::readAll); nullopt, with the reason in `reason` when given, when it cannot.
+RT_CORE_API std::optional<std::string> readCheckedFile(const std::filesystem::path& path,
+                                                       size_t limit, bool thisUsersOnly = false,
+                                                       std::string* reason = nullptr);
+
+}  // namespace rt
