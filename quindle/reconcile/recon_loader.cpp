@@ -299,6 +299,7 @@ LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
     rt::Transaction load;
     if (!rt::clip(leaving).empty() && !sameAccount(leaving, r.account) && !deleteWork(leaving))
       throw WriteFailed{};
+    if (!adoptUnassignedAdjustments(r.account)) throw WriteFailed{};
     auto& w = glo::CHECKREC1;
     w.Access.UseFile();
     w.clear();

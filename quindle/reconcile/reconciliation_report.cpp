@@ -6,9 +6,12 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
+#include "quindle/accounts/payroll_restriction.h"
 #include "quindle/quindle_frame.h"
+#include "quindle/reconcile/recon_claim.h"
 #include "quindle/reconcile/reconciliation_report_layout.h"
 #include "quindle/reconcile/work_rows.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
@@ -204,11 +207,28 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
 }
 
 void PrintReconciliationReport() {
+  ReconReportChoices choices = ReconReportChoices::fromModule(reconModule().snapshot());
+  // Without an account the report is of the saved reconciliation a work window would take up,
+  // with its adjustment totals; its claim keeps other windows from changing it meanwhile.
+  SavedReconciliation saved;
+  if (rt::clip(choices.account).empty()) {
+    saved = claimFirstSaved();
+    if (!saved.account.empty() && !mayUseAccount(saved.account)) {
+      rt::message(kPayrollRefusal, "Invalid Account", rt::Icon::Exclamation, rt::Button::Ok);
+      glo::GLOBALRESPONSE = 2;
+      return;
+    }
+    choices.account = saved.account;
+    const AdjustmentSums sums = accountAdjustments(saved.account);
+    if (sums.rows > 0) {
+      choices.increaseAdj = sums.increase;
+      choices.decreaseAdj = sums.decrease;
+    }
+  }
   cmn::OutputPlan plan;
   plan.choice = cmn::OutputChoice::Preview;
   plan.pdfFolderAndStem = kReconReportPdfStem;
-  const cmn::ReportResult result = runReconciliationReport(
-      ReconReportChoices::fromModule(reconModule().snapshot()), std::move(plan));
+  const cmn::ReportResult result = runReconciliationReport(choices, std::move(plan));
   if (result.pdfFile())
     reconModule().update([&](ReconModule& v) { v.PDFFileName = result.pdfFile()->string(); });
 }

@@ -109,7 +109,9 @@ struct ReconReportChoices {
 cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn::OutputPlan plan);
 
 // The exported procedure: the report of the recon module's reconciliation, previewed, its PDF copy
-// named when the run starts; the file written goes into MOD:PDFFileName.
+// named when the run starts; the file written goes into MOD:PDFFileName. Without an account in the
+// module it reports the saved reconciliation a work window would take up (claimFirstSaved), which
+// a user barred from payroll is refused as the window refuses it.
 void PrintReconciliationReport();
 
 }  // namespace quindle

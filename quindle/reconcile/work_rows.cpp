@@ -77,6 +77,36 @@ bool deleteWork(const std::string& account) {
   return deleteRows(glo::CHECKREC1) && deleteRows(glo::CHECKRECADJ);
 }
 
+bool adoptUnassignedAdjustments(const std::string& account) {
+  auto& adj = glo::CHECKRECADJ;
+  adj.Access.UseFile();
+  adj.clear();
+  adj.Access.Set("BYACCOUNT");
+  std::vector<int64_t> unassigned;
+  while (adj.Access.TryNext() == 0 && adj.ACCOUNT.clipped().empty())
+    unassigned.push_back(adj.Access.Position());
+  for (int64_t position : unassigned) {
+    if (adj.Access.FetchPosition(position) != 0) return false;
+    adj.ACCOUNT = rt::clip(account);
+    if (adj.Access.UpdateFields({"ACCOUNT"}) != 0) return false;
+  }
+  return true;
+}
+
+bool resumeWork(const std::string& account, const std::string& leaving) {
+  try {
+    rt::Transaction resume;
+    if (!rt::clip(leaving).empty() && !ofAccount(leaving, account) && !deleteWork(leaving))
+      return false;
+    if (!adoptUnassignedAdjustments(account)) return false;
+    resume.commit();
+    return true;
+  } catch (const rt::SqlError& e) {
+    glo::CHECKRECADJ.Access.driverFailed(e, false);
+    return false;
+  }
+}
+
 void discardWork(const std::string& account) {
   if (rt::clip(account).empty()) return;
   try {

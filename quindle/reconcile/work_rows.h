@@ -36,6 +36,16 @@ AdjustmentSums accountAdjustments(const std::string& account);
 // its own). False when a write failed, which its file manager has reported.
 bool deleteWork(const std::string& account);
 
+// Gives the adjustments saved without an account to `account`, inside the caller's transaction (or
+// each in its own). False when a write failed, which its file manager has reported.
+bool adoptUnassignedAdjustments(const std::string& account);
+
+// Takes up the saved reconciliation of `account` in one transaction: the work of `leaving` (the
+// account the window gives up for it; blank or the same account: none) is removed and the
+// adjustments saved without an account are adopted. False when a write failed (reported): nothing
+// changed.
+bool resumeWork(const std::string& account, const std::string& leaving);
+
 // Removes the reconciliation in progress of `account` (its work rows and adjustments) in one
 // transaction; a failed write is reported and leaves both as they were.
 void discardWork(const std::string& account);
