@@ -1,6 +1,7 @@
 #include "quindle/purge/history_purge.h"
 
 #include <map>
+#include <set>
 
 #include "globaldata/checkrec_records.h"
 #include "quindle/payroll_restriction.h"
@@ -11,17 +12,21 @@ namespace quindle {
 
 namespace {
 
-// The accounts the signed-in user may not use (the payroll restriction), asked once each.
+// The accounts the signed-in user may not use (the payroll restriction), asked once each; those
+// whose rows were spared are remembered.
 class BarredAccounts {
  public:
   bool spared(const std::string& account) {
     auto it = known_.find(account);
     if (it == known_.end()) it = known_.emplace(account, !mayUseAccount(account)).first;
+    if (it->second) spared_.insert(account);
     return it->second;
   }
+  std::vector<std::string> spared() const { return {spared_.begin(), spared_.end()}; }
 
  private:
   std::map<std::string, bool> known_;
+  std::set<std::string> spared_;
 };
 
 // Reads `file` from where it was set while `more` holds, deleting each row `selected` picks.
@@ -39,7 +44,7 @@ bool deleteRows(glo::FileObject& file, More more, Selected selected,
 
 }  // namespace
 
-bool purgeReconciliationHistory(const PurgeRequest& r, const std::function<void()>& tick) {
+PurgeResult purgeReconciliationHistory(const PurgeRequest& r, const std::function<void()>& tick) {
   auto& history = glo::CHECKREC2;
   auto& balances = glo::CHECKRECBEGBAL;
   const std::string account = rt::clip(r.account);
@@ -60,7 +65,7 @@ bool purgeReconciliationHistory(const PurgeRequest& r, const std::function<void(
         return history.RECONDATE.get() <= r.dateTo && !barred.spared(history.ACCOUNT.clipped());
       },
       tick);
-  if (!historyDone) return false;
+  if (!historyDone) return {};
 
   balances.clear();
   if (account.empty()) {
@@ -77,9 +82,9 @@ bool purgeReconciliationHistory(const PurgeRequest& r, const std::function<void(
                !barred.spared(balances.BANKACCOUNT.clipped());
       },
       {});
-  if (!balancesDone) return false;
+  if (!balancesDone) return {};
   transaction.commit();
-  return true;
+  return {true, barred.spared()};
 }
 
 }  // namespace quindle

@@ -2,12 +2,13 @@
 // The purge of old reconciliation history: every reconciled item and adjustment (CHECKREC2) and
 // every beginning-balance row (CHECKRECBEGBAL) dated on or before a date, for all bank accounts
 // or for one, except the rows of accounts the signed-in user may not use (the payroll
-// restriction, payroll_restriction.h). It runs in one transaction: either every selected row goes
-// or, when a delete fails, none does. Thread-safety: works on the calling thread's record buffers
-// and connection.
+// restriction, payroll_restriction.h), which it names. It runs in one transaction: either every
+// selected row goes or, when a delete fails, none does. Thread-safety: works on the calling
+// thread's record buffers and connection.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/core/date_time.h"
 
@@ -22,10 +23,15 @@ struct PurgeRequest {
   std::string account;  // blank: every account
 };
 
-// Runs the purge; `tick` is called once per history row read (for the progress bar). Returns
-// true when it committed, false when a delete failed (the file manager has reported it) and
-// everything was rolled back.
-bool purgeReconciliationHistory(const PurgeRequest& request,
-                                const std::function<void()>& tick = {});
+struct PurgeResult {
+  bool committed = false;  // false: a delete failed (reported) and everything was rolled back
+  // The accounts with rows on or before the date that were kept because the user may not use
+  // them, in account order.
+  std::vector<std::string> spared;
+};
+
+// Runs the purge; `tick` is called once per history row read (for the progress bar).
+PurgeResult purgeReconciliationHistory(const PurgeRequest& request,
+                                       const std::function<void()>& tick = {});
 
 }  // namespace quindle

@@ -96,7 +96,8 @@ TEST_F(Purge, KilledAtAnyWriteThePurgeIsWholeOrNotDone) {
   request.dateTo = feb;
   const long writes = qev::testing::killAtEveryWrite<std::string>(
       [&] {
-        if (!purgeReconciliationHistory(request)) throw std::runtime_error("purge failed");
+        if (!purgeReconciliationHistory(request).committed)
+          throw std::runtime_error("purge failed");
       },
       [] { return left(); });
   EXPECT_GE(writes, 6);
@@ -139,11 +140,11 @@ TEST_F(Purge, AUserBarredFromPayrollCannotPurgeAPayrollAccount) {
       play("window \"Purge Old Reconciliation Data\"\n" + accountFromRow(3) + dateFromRow(4) +
                "press \"&OK\"\nanswer \"security prevents you from reconciling Payroll\" \"OK\"\n"
                "expect ?MOD:BANKACCOUNT \"\"\n"
-               "press \"&OK\"\nanswer \"All Reconciliations\" \"OK\"\nanswer \"Purge Complete\" "
-               "\"OK\"\n",
+               "press \"&OK\"\nanswer \"All Reconciliations\" \"OK\"\n"
+               "answer \"Payroll: the reconciliations of account 1010.\" \"OK\"\n",
            CriteriaForBankReconciliatonPurge),
       "");
-  // Purging every account leaves the payroll account's history alone.
+  // Purging every account leaves the payroll account's history alone, and says so.
   EXPECT_EQ(left(), "1000:H0 B0 1010:H2 B2");
   glo::GLO_LIMITCRPAYACCT = "";
 }
@@ -154,7 +155,7 @@ TEST_F(Purge, AFailedDeleteUndoesThePurgeWhole) {
       "BEGIN SELECT RAISE(ABORT, 'fault'); END");
   PurgeRequest request;
   request.dateTo = mar;
-  EXPECT_FALSE(purgeReconciliationHistory(request));
+  EXPECT_FALSE(purgeReconciliationHistory(request).committed);
   EXPECT_EQ(left(), kAllRows);
   // The window says so and stays open.
   EXPECT_EQ(

@@ -206,18 +206,30 @@ class PurgeWindow : public cmn::WindowProcedure {
     // One purge of the history at a time on a data folder, whichever process runs it.
     cmn::DataClaim claim(kHistoryPurgeClaim);
     if (!claim.held()) return claim.refuse("The reconciliation history purge");
-    if (!runPurge(account)) {
+    const PurgeResult result = runPurge(account);
+    if (!result.committed) {
       rt::message(
           "The purge was stopped by the error shown before: no reconciliation records were "
           "deleted.",
           "Recon Purge", rt::Icon::Exclamation);
       return;
     }
-    rt::message("Purge Complete", "Reconciliation Records Deleted", rt::Icon::Exclamation);
+    rt::message("Purge Complete" + sparedNote(result.spared), "Reconciliation Records Deleted",
+                rt::Icon::Exclamation);
     PostClose();
   }
 
-  bool runPurge(const std::string& account) {
+  // The accounts a purge left alone are named, so nobody takes their history for purged.
+  static std::string sparedNote(const std::vector<std::string>& spared) {
+    if (spared.empty()) return "";
+    std::string accounts;
+    for (const std::string& a : spared) accounts += (accounts.empty() ? "" : ", ") + a;
+    return "||Not purged, as security prevents you from reconciling Payroll: the reconciliations "
+           "of account" +
+           std::string(spared.size() > 1 ? "s " : " ") + accounts + ".";
+  }
+
+  PurgeResult runPurge(const std::string& account) {
     cmn::ProgressWindow progress(progressLayout());
     PurgeRequest request;
     request.dateTo = dateTo();

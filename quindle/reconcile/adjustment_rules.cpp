@@ -29,13 +29,4 @@ std::string firstAdjustmentError(const std::vector<AdjustmentRow>& rows) {
   return "";
 }
 
-AdjustmentTotals adjustmentTotals(const std::vector<AdjustmentRow>& rows) {
-  AdjustmentTotals t;
-  for (const AdjustmentRow& r : rows) {
-    t.increase += r.increase;
-    t.decrease += r.decrease;
-  }
-  return t;
-}
-
 }  // namespace quindle

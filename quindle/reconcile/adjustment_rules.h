@@ -1,6 +1,6 @@
 #pragma once
-// The checks the adjustments window applies to its rows when it closes, and the totals it hands
-// to the work window. Pure functions over the rows as the list holds them.
+// The checks the adjustments window applies to its rows when it closes. A pure function over the
+// rows as the list holds them.
 // Thread-safety: pure functions.
 
 #include <string>
@@ -22,10 +22,5 @@ struct AdjustmentRow {
 // Each row: not both an increase and a decrease; neither amount negative; a post month of 1 to
 // 18; an offset account.
 std::string firstAdjustmentError(const std::vector<AdjustmentRow>& rows);
-
-struct AdjustmentTotals {
-  rt::Decimal increase, decrease;  // MOD:IncreaseAdj, MOD:DecreaseAdj
-};
-AdjustmentTotals adjustmentTotals(const std::vector<AdjustmentRow>& rows);
 
 }  // namespace quindle

@@ -39,12 +39,5 @@ TEST(AdjustmentRules, FirstFailingTestOfTheFirstFailingRow) {
   for (const Case& c : cases) EXPECT_EQ(firstAdjustmentError(c.rows), c.message);
 }
 
-TEST(AdjustmentRules, Totals) {
-  const AdjustmentTotals t =
-      adjustmentTotals({row("10.00", "0"), row("0", "4.00"), row("2.50", "0")});
-  EXPECT_EQ(t.increase, money("12.50"));
-  EXPECT_EQ(t.decrease, money("4.00"));
-}
-
 }  // namespace
 }  // namespace quindle

@@ -14,10 +14,10 @@
 #include "quindle/quindle_frame.h"
 #include "quindle/reconcile/adjustment_rules.h"
 #include "quindle/reconcile/bank_account_row.h"
+#include "quindle/reconcile/recon_claim.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_rules.h"
-#include "quindle/reconcile/recon_window.h"
-#include "quindle/reconcile/reconciliation_report.h"
+#include "quindle/reconcile/work_rows.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/browse.h"
@@ -303,13 +303,13 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
   // The account's rows, in row number order.
   std::vector<AdjustmentRow> readRows() const {
     std::vector<AdjustmentRow> rows;
-    for (const ReconReportAdjustment& a : reconciliationAdjustments(m_.AccountToRec))
+    for (const WorkAdjustment& a : readAdjustments(m_.AccountToRec))
       rows.push_back({a.debit, a.credit, a.postMonth, a.offset});
     return rows;
   }
 
   void totals() {
-    const AdjustmentTotals t = adjustmentTotals(readRows());
+    const AdjustmentSums t = accountAdjustments(m_.AccountToRec);
     m_.IncreaseAdj = t.increase;
     m_.DecreaseAdj = t.decrease;
     reconModule().update([&](ReconModule& v) {

@@ -31,46 +31,6 @@ void must(int result) {
   if (result != 0) throw WriteFailed{};
 }
 
-// One work row of the account, read before anything is written.
-struct WorkRow {
-  uint32_t id = 0, sysId = 0, checkNo = 0, otherCheckNo = 0;
-  std::string account, apOrPay, payeeCode, payeeName, type, reference, batch, pyFile;
-  rt::Date checkDate = 0, clearedDate = 0, otherDate = 0;
-  rt::Decimal checkAmount, otherAmount;
-};
-
-WorkRow workRowInBuffer() {
-  auto& w = glo::CHECKREC1;
-  WorkRow r;
-  r.id = w.TAGGINGFIELD;
-  r.sysId = w.SYSID;
-  r.checkNo = w.CHKNUM;
-  r.otherCheckNo = w.OTHERCHECKNO;
-  r.account = w.ACCOUNT.clipped();
-  r.apOrPay = w.APORPAY.clipped();
-  r.payeeCode = w.CHKPAYEECODE.clipped();
-  r.payeeName = w.CHKPAYEENAME.clipped();
-  r.type = w.CHKTYPE.clipped();
-  r.reference = w.OTHERREFERENCE.clipped();
-  r.batch = w.BATCHID.clipped();
-  r.pyFile = w.PYFILE.clipped();
-  r.checkDate = w.CHKDATE;
-  r.clearedDate = w.CLEAREDDATE;
-  r.otherDate = w.OTHERDATE;
-  r.checkAmount = w.CHKAMOUNT;
-  r.otherAmount = w.OTHERAMOUNT;
-  return r;
-}
-
-// One CHECKRECADJ row of the account, read before the ledger is written.
-struct Adjustment {
-  std::string account, description, offset;
-  rt::Date date = 0;
-  rt::Decimal debit, credit;
-  unsigned postMonth = 0;
-  uint32_t checkNo = 0;
-};
-
 class Commit {
  public:
   Commit(const CommitRequest& request, CommitResult& result)
@@ -86,9 +46,9 @@ class Commit {
 
   void run() {
     readBank();
-    readWork();
+    rows_ = readWorkRows(m_.AccountToRec);
     chooseMarked();
-    if (posting_) readAdjustments();
+    adjustments_ = readAdjustments(m_.AccountToRec);
     checkBalance();
     for (std::size_t i : checks_) markCheck(rows_[i]);
     for (std::size_t i : deposits_) markDeposit(rows_[i]);
@@ -114,18 +74,6 @@ class Commit {
     if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0) throw Refused{CommitOutcome::AccountMissing};
     result_.startingBalance = bank.BEGINNINGBALANCE;
     useGl_ = bank.USEGL.clipped() == "1";
-  }
-
-  // In file order (one pass over the table, no index), then by row number.
-  void readWork() {
-    auto& w = glo::CHECKREC1;
-    const std::string account = rt::clip(m_.AccountToRec);
-    rows_.reserve(static_cast<std::size_t>(w.Access.Records()));
-    w.Access.SetFileOrder();
-    while (w.Access.TryNext() == 0)
-      if (rt::sameTextNoCase(w.ACCOUNT.clipped(), account)) rows_.push_back(workRowInBuffer());
-    std::sort(rows_.begin(), rows_.end(),
-              [](const WorkRow& a, const WorkRow& b) { return a.id < b.id; });
   }
 
   // The index of the account's row `id`; a tagged row that is not one of them refuses the commit.
@@ -157,27 +105,6 @@ class Commit {
     }
   }
 
-  void readAdjustments() {
-    auto& adj = glo::CHECKRECADJ;
-    adj.Access.UseFile();
-    adj.clear();
-    adj.ACCOUNT = m_.AccountToRec;
-    adj.Access.Set("BYACCOUNT");
-    while (adj.Access.TryNext() == 0 &&
-           rt::sameTextNoCase(adj.ACCOUNT.clipped(), rt::clip(m_.AccountToRec))) {
-      Adjustment a;
-      a.account = adj.ACCOUNT.str();
-      a.date = adj.DATE;
-      a.description = adj.DESCRIPTION.str();
-      a.offset = adj.OFFSETACCT.str();
-      a.debit = adj.DEBITAMT;
-      a.credit = adj.CREDITAMT;
-      a.postMonth = adj.POSTMONTH;
-      a.checkNo = adj.CHECKNO;
-      adjustments_.push_back(std::move(a));
-    }
-  }
-
   // What is marked, added up from the rows themselves, must come to the ending balance.
   void checkBalance() {
     rt::Decimal balance = result_.startingBalance;
@@ -189,7 +116,8 @@ class Commit {
       workRow_ = rows_[i].id;
       balance += rows_[i].otherAmount;
     }
-    for (std::size_t n = 0; n < adjustments_.size(); ++n) {
+    // Adjustments count only when they are posted.
+    for (std::size_t n = 0; posting_ && n < adjustments_.size(); ++n) {
       at("CHECKRECADJ record " + std::to_string(n + 1));
       balance += adjustments_[n].debit - adjustments_[n].credit;
     }
@@ -292,7 +220,7 @@ class Commit {
     must(periodHistory_.Add());
   }
 
-  void insertAdjustmentHistory(const Adjustment& a) {
+  void insertAdjustmentHistory(const WorkAdjustment& a) {
     auto& h = glo::CHECKREC2;
     h.clear();
     h.ACCOUNT = a.account;
@@ -330,7 +258,7 @@ class Commit {
     return gl.SYSID.get() + 1;
   }
 
-  void postLine(uint32_t sysId, const std::string& account, const Adjustment& a,
+  void postLine(uint32_t sysId, const std::string& account, const WorkAdjustment& a,
                 const rt::Decimal& amount) {
     auto& gl = glo::GL01;
     gl.clear();
@@ -372,7 +300,7 @@ class Commit {
   void postAdjustments() {
     const uint32_t sysId = nextSystemId();
     entryNo_ = 0;
-    for (const Adjustment& a : adjustments_) {
+    for (const WorkAdjustment& a : adjustments_) {
       at("CHECKRECADJ record " + std::to_string(result_.adjustments + 1));
       insertAdjustmentHistory(a);
       ++result_.adjustments;
@@ -427,23 +355,18 @@ class Commit {
     must(bank.Access.UpdateFields({"PREVBALANCE", "BEGINNINGBALANCE", "LASTRECONDATE"}));
   }
 
-  // The report of what was reconciled: the marked rows in row order, every adjustment. The rows'
-  // texts move into it: nothing reads them afterwards.
+  // The report of what was reconciled: the marked rows in row order, every adjustment. The rows
+  // move into it: nothing reads them afterwards.
   ReconReportBody report() {
     std::vector<bool> marked(rows_.size(), false);
     for (std::size_t i : checks_) marked[i] = true;
     for (std::size_t i : deposits_) marked[i] = true;
-    std::vector<ReconReportItem> cleared;
+    std::vector<WorkRow> cleared;
     cleared.reserve(checks_.size() + deposits_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      if (!marked[i]) continue;
-      WorkRow& r = rows_[i];
-      cleared.push_back({r.otherDate, std::move(r.reference), r.otherAmount, r.checkNo, r.checkDate,
-                         std::move(r.payeeCode), std::move(r.payeeName), r.checkAmount});
-    }
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+      if (marked[i]) cleared.push_back(std::move(rows_[i]));
     return reconciliationReportBody(m_.AccountToRec, result_.startingBalance, m_.IncreaseAdj,
-                                    m_.DecreaseAdj, std::move(cleared),
-                                    reconciliationAdjustments(m_.AccountToRec));
+                                    m_.DecreaseAdj, std::move(cleared), adjustments_);
   }
 
   const ReconModule& m_;
@@ -459,10 +382,10 @@ class Commit {
   std::string clearedPeriod_;
   bool posting_ = false, useGl_ = false;
   int entryNo_ = 0;
-  std::vector<WorkRow> rows_;            // the account's work rows, in row order
-  std::vector<std::size_t> checks_;      // the rows marked as cleared checks
-  std::vector<std::size_t> deposits_;    // the rows marked as reconciled ledger details
-  std::vector<Adjustment> adjustments_;  // the account's adjustments posted, in file order
+  std::vector<WorkRow> rows_;                // the account's work rows, in row order
+  std::vector<std::size_t> checks_;          // the rows marked as cleared checks
+  std::vector<std::size_t> deposits_;        // the rows marked as reconciled ledger details
+  std::vector<WorkAdjustment> adjustments_;  // the account's adjustments, in row number order
   // The history rows, written a batch at a time.
   rt::BulkInsert history_{glo::CHECKREC2.Access}, periodHistory_{glo::ZKCHECKRECHIST.Access};
 };

@@ -299,14 +299,8 @@ LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
     rt::Transaction load;
     if (!rt::clip(leaving).empty() && !sameAccount(leaving, r.account) && !deleteWork(leaving))
       throw WriteFailed{};
-    auto& w = glo::CHECKREC1;
-    w.Access.UseFile();
-    w.clear();
-    w.ACCOUNT = r.account;
-    if (w.Access.TryDeleteMatching("BYACCOUNT") != 0) {
-      w.Access.report(w.Access.ErrorCode(), w.Access.Error(), false);
-      throw WriteFailed{};
-    }
+    if (!adoptUnassignedAdjustments(r.account)) throw WriteFailed{};
+    if (!deleteWorkRows(r.account)) throw WriteFailed{};
     if (useLedger) writeLedgerRows(ledger, r.account, result, p);
     writeCheckRows(checks, r.account, result, p);
     load.commit();

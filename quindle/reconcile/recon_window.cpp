@@ -1,6 +1,7 @@
 #include "quindle/reconcile/recon_window.h"
 
 #include <cstring>
+#include <utility>
 
 #include "common/window/window_controls.h"
 #include "globaldata/ap_records.h"
@@ -70,6 +71,15 @@ rt::ui::Binding bindBalance(rt::Decimal& d) {
 
 void invalid(const std::string& text, const char* title) {
   rt::message(text, title, rt::Icon::Exclamation, rt::Button::Ok);
+}
+
+// Said whenever a saved reconciliation is taken up, at opening or for an account typed or chosen.
+void cautionResumed() {
+  invalid(
+      "You Have Already Started A Reconciliation. If You Have Made Any New Entries To This Bank "
+      "Account Since That Time, They Will Not Be Reflected Here.  Choose Cancel And Start Again "
+      "If That Is The Case.",
+      "Caution");
 }
 
 // The cleared date of a check: any date, and a blank one takes the check out of the cleared ones.
@@ -246,10 +256,6 @@ class ReconciliationWindow::WorkList {
   List list_;
 };
 
-std::string reconciliationClaim(const std::string& account) {
-  return "RECONCILE " + rt::clip(account);
-}
-
 ReconciliationWindow::ReconciliationWindow(ReconKind kind)
     : WindowProcedure(quindleFrame(), settingsFor(kind)), kind_(kind) {
   m_ = reconModule().snapshot();
@@ -307,14 +313,9 @@ void ReconciliationWindow::InitAfterOpen() {
 // by other windows are theirs to finish. Without one a new reconciliation asks for its period. A
 // saved one whose period was lost (the library was loaded anew) asks for the period first.
 void ReconciliationWindow::startReconciliation() {
-  std::string saved;
-  for (const std::string& account : workAccounts()) {
-    auto claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
-    if (!claim->held()) continue;
-    keepClaim(std::move(claim), rt::clip(account));
-    saved = account;
-    break;
-  }
+  SavedReconciliation first = claimFirstSaved();
+  const std::string saved = first.account;
+  keepClaim(std::move(first.claim), saved);
   if (saved.empty()) {
     publish();
     GetReconciliationDate();
@@ -342,11 +343,10 @@ void ReconciliationWindow::startReconciliation() {
       return;
     }
   }
-  invalid(
-      "You Have Already Started A Reconciliation. If You Have Made Any New Entries To This Bank "
-      "Account Since That Time, They Will Not Be Reflected Here.  Choose Cancel And Start Again "
-      "If That Is The Case.",
-      "Caution");
+  // Adjustments saved without an account are this reconciliation's; a failed write was reported
+  // and leaves them for the next time.
+  resumeWork(saved, "");
+  cautionResumed();
   loadedAccount_ = m_.AccountToRec;
   m_.PeriodAnswer = 'Y';
 }
@@ -466,9 +466,12 @@ Level ReconciliationWindow::TakeSelected() {
 
 Level ReconciliationWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
+  // A button pressed on an account typed but not yet accepted: the account's steps run first, and
+  // when they refused the account (and said why) the button does nothing more.
+  const bool accountJustRefused = std::exchange(accountRefused_, false);
   switch (win().accepted()) {
     case kAccount:
-      takeAccount();
+      accountRefused_ = !takeAccount();
       break;
     case kAccountLookup:
       takeLookup();
@@ -477,10 +480,10 @@ Level ReconciliationWindow::TakeAccepted() {
       recomputeBalances();
       break;
     case kAdjustments:
-      takeAdjustments();
+      if (!accountJustRefused) takeAdjustments();
       break;
     case kOk:
-      takeOk();
+      if (!accountJustRefused) takeOk();
       break;
     case kCancel:
       win().post(rt::ui::event::CloseWindow);
@@ -492,31 +495,31 @@ Level ReconciliationWindow::TakeAccepted() {
 }
 
 // The account entry: the account must be a bank account (and not a payroll one for a user barred
-// from payroll); a new account, or an account whose lists are empty, is counted and loaded.
-void ReconciliationWindow::takeAccount() {
+// from payroll); an account with a saved reconciliation takes it up, another new account, or an
+// account whose lists are empty, is counted and loaded. False when the account was refused (and
+// the user told why).
+bool ReconciliationWindow::takeAccount() {
   const BankAccountRow bank = readBankAccount(m_.AccountToRec);
   auto refuse = [&](const std::string& text) {
     invalid(text, "Invalid Account");
     m_.AccountToRec.clear();
     win().display(kAccount);
     win().select(kAccount);
+    return false;
   };
   if (!rt::clip(m_.AccountToRec).empty()) {
     if (!bank.found) {
-      refuse(tagging() ? "Bank Account is Not in Manage Bank Accounts."
-                       : "Bank Account is Not On File.");
-      return;
+      return refuse(tagging() ? "Bank Account is Not in Manage Bank Accounts."
+                              : "Bank Account is Not On File.");
     }
-    if (!mayUseAccount(m_.AccountToRec)) {
-      refuse(kPayrollRefusal);
-      return;
-    }
+    if (!mayUseAccount(m_.AccountToRec)) return refuse(kPayrollRefusal);
   }
   // Anything that stops the account from being taken leaves the loaded one (and its claim).
   auto keepLoaded = [&] {
     m_.AccountToRec = loadedAccount_;
     win().display();
     win().select(kAccount);
+    return false;
   };
   // The account is claimed for this window before anything is loaded for it; the claim of the
   // loaded account is given up only once the new one is loaded.
@@ -524,7 +527,18 @@ void ReconciliationWindow::takeAccount() {
   const std::string account = rt::clip(m_.AccountToRec);
   if (!account.empty() && !newClaim(account, claim)) return keepLoaded();
   const bool listsEmpty = checks_->empty() && deposits_->empty();
-  if (workFileNeedsRebuild(m_.AccountToRec, loadedAccount_, listsEmpty)) {
+  const bool saved =
+      !rt::sameTextNoCase(account, rt::clip(loadedAccount_)) && workRowsExist(account);
+  if (saved) {
+    // The account's saved reconciliation is taken up as at opening, never loaded anew; the one
+    // left for it is given up.
+    if (!resumeWork(account, claim_ ? claimedAccount_ : "")) return keepLoaded();
+    cautionResumed();
+    loadedNetTotal_ = workFileNetTotal(account);
+    loadedAccount_ = m_.AccountToRec;
+    takeAdjustmentTotals(loadedAccount_, true);
+    forgetTags();
+  } else if (workFileNeedsRebuild(m_.AccountToRec, loadedAccount_, listsEmpty)) {
     LoadRequest r{m_.AccountToRec, m_.PeriodEnd, rt::clip(m_.InclPY) == "Y",
                   bank.useGl,      bank.useAp,   bank.usePay};
     if (rt::clip(m_.AccountToRec).empty()) r.useGl = r.useAp = r.usePay = "";
@@ -544,18 +558,28 @@ void ReconciliationWindow::takeAccount() {
     loadedNetTotal_ = loaded.netTotal;
     loadedAccount_ = m_.AccountToRec;
     takeAdjustmentTotals(loadedAccount_, true);
-    for (WorkList* l : {checks_.get(), deposits_.get()})
-      if (l->tag()) {
-        l->tag()->UntagAll();
-        l->tag()->ChangeStatus();
-      }
-    m_.ClearedCheckBal = m_.ClearedTransBal = rt::Decimal();
+    forgetTags();
   }
   keepClaim(std::move(claim), account);
   if (bank.found) bank_ = bank;
   refreshLists();
+  if (saved) {
+    restoreTags();
+    if (!tagging()) sumClearedDates();
+  }
   recomputeBalances();
   win().display();
+  return true;
+}
+
+// The tags of the account left go, with their sums.
+void ReconciliationWindow::forgetTags() {
+  for (WorkList* l : {checks_.get(), deposits_.get()})
+    if (l->tag()) {
+      l->tag()->UntagAll();
+      l->tag()->ChangeStatus();
+    }
+  m_.ClearedCheckBal = m_.ClearedTransBal = rt::Decimal();
 }
 
 // Claims `account` (clipped) unless this window holds its claim already: `claim` then stays empty.

@@ -9,7 +9,8 @@
 // the work file CHECKREC1 and of the adjustments CHECKRECADJ are its reconciliation in progress
 // (quindle/reconcile/work_rows.h): closing with "Save?" OK keeps them for the next call, a commit
 // or a discard removes them; other accounts' rows are never read or changed. Leaving one account
-// for another gives up the first one's work.
+// for another gives up the first one's work; an account taken with a saved reconciliation of its
+// own resumes it, as at opening.
 // The account being reconciled is claimed for this window across processes (cmn::DataClaim, per
 // data folder and account) from the moment it is accepted, or resumed, until the window ends: a
 // second window on that account, in this process or another, is refused with the holder's name.
@@ -22,14 +23,12 @@
 #include "common/data_claim.h"
 #include "common/window/window_procedure.h"
 #include "quindle/reconcile/bank_account_row.h"
+#include "quindle/reconcile/recon_claim.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_rules.h"
 #include "quindle/reconcile/recon_window_def.h"
 
 namespace quindle {
-
-// The subject of an account's claim (cmn::DataClaim) while a window reconciles it.
-std::string reconciliationClaim(const std::string& account);
 
 class ReconciliationWindow : public cmn::WindowProcedure {
  public:
@@ -57,7 +56,8 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   void startReconciliation();
   void setUpLists();
   void restoreTags();
-  void takeAccount();
+  bool takeAccount();
+  void forgetTags();
   bool newClaim(const std::string& account, std::unique_ptr<cmn::DataClaim>& claim) const;
   void keepClaim(std::unique_ptr<cmn::DataClaim> claim, const std::string& account);
   bool accountAccepted() const;
@@ -81,7 +81,8 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   rt::Decimal loadedNetTotal_;
   std::string loadedAccount_;
   bool done_ = false;
-  bool resumeRefused_ = false;  // the saved reconciliation may not be resumed (payroll)
+  bool resumeRefused_ = false;   // the saved reconciliation may not be resumed (payroll)
+  bool accountRefused_ = false;  // the account's steps refused the account last accepted
   std::unique_ptr<cmn::DataClaim> claim_;
   std::string claimedAccount_;
   std::string checkStyle_ = "0", depositStyle_ = "0";

@@ -15,15 +15,18 @@
 #include "quindle/reconcile/recon_module.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/message_box_service.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
+#include "runtime/ui/action_input_test_support.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "testing/other_process_claim.h"
+#include "testing/recording_message_boxes.h"
 
 namespace quindle {
 
@@ -423,6 +426,122 @@ TEST_F(ReconWindowTest, AdjustmentsOfAnAccountReconciledElsewhereAreNotOpened) {
                  "window \"Other Transactions To Be Added\"\nexpect ?MOD:IncreaseAdj \"0.00\"\n"
                  "press \"Cl&ose\"\n"),
             "");
+}
+
+// 1010-00 resumed at opening, then 1020-00, saved earlier with check 700 tagged, typed or picked:
+// its saved work is taken up with the "Caution" message and its tag, not loaded anew (check 702,
+// written since, stays out); 1010-00, left for it, is given up.
+TEST_F(ReconWindowTest, ASavedReconciliationIsResumedWhenItsAccountIsTaken) {
+  begun();
+  addBank("1020-00", "0", "1", "0", "500.00");
+  addApCheck(700, "", kPeriodEnd - 5, "40.00", "C", "V1", "1020-00");
+  addApCheck(701, "", kPeriodEnd - 4, "15.00", "C", "V1", "1020-00");
+  const LoadRequest second{"1020-00", kPeriodEnd, false, "0", "1", "0"};
+  rebuildWorkFile(second, countCandidates(second));
+  rt::Database::exec("UPDATE CHECKREC1 SET CLEAR = 1 WHERE CHKNUM = 700");
+  addApCheck(702, "", kPeriodEnd - 3, "25.00", "C", "V1", "1020-00");
+  struct Case {
+    const char* name;
+    std::string entry;
+  };
+  const Case cases[] = {
+      {"typed", "type ?MOD:AccountToRec \"1020-00\"\n"},
+      {"picked", "press #" + std::to_string(recon::kAccountLookup) +
+                     "\nwindow \"Select Bank Account\"\nrow #6 2\npress \"&Select\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LoadRequest first{kBank, kPeriodEnd, false, "1", "1", "0"};
+    rebuildWorkFile(first, countCandidates(first));
+    EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                   "answer \"Already Started\" \"OK\"\nwindow \"" + title() + "\"\n" + c.entry +
+                       "answer \"Already Started\" \"OK\"\n"
+                       "window \"" +
+                       title() +
+                       "\"\n"
+                       "expect ?MOD:AccountToRec \"1020-00\"\n"
+                       "expect ?MOD:ClearedCheckBal \"40.00\"\n"
+                       "expect ?LOC:ItemsInTransit \"-15.00\"\n"
+                       "close\n"
+                       "answer \"To Save This Reconciliation\" \"OK\"\n"),
+              "");
+    EXPECT_EQ(count("CHECKREC1", "ACCOUNT = '1020-00'"), 2);
+    EXPECT_EQ(count("CHECKREC1", "ACCOUNT = '1020-00' AND CLEAR = 1 AND CHKNUM = 700"), 1);
+    EXPECT_EQ(count("CHECKREC1", "ACCOUNT = '1010-00'"), 0);
+  }
+}
+
+// An adjustment saved without an account belongs to the reconciliation it was entered in: the
+// account resumed or loaded takes it, counts it and posts it when committed.
+TEST_F(ReconWindowTest, AnAdjustmentWithoutAnAccountIsTakenByTheAccountResumedOrLoaded) {
+  struct Case {
+    const char* name;
+    bool resumed;
+  };
+  for (const Case& c : {Case{"resumed", true}, Case{"loaded", false}}) {
+    SCOPED_TRACE(c.name);
+    if (!c.resumed) {
+      TearDown();
+      SetUp();
+    }
+    if (c.resumed)
+      begun();
+    else
+      twoAccounts();
+    addAdjustment("5.00", "0");
+    rt::Database::exec("UPDATE CHECKRECADJ SET ACCOUNT = ''");
+    const std::string opening =
+        c.resumed ? "answer \"Already Started\" \"OK\"\nwindow \"" + title() + "\"\n"
+                  : newReconciliation() + "type ?MOD:AccountToRec \"1010-00\"\n";
+    EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                   opening + "expect ?MOD:TotalAdjust \"5.00\"\n"
+                             "type ?MOD:EndingBal \"1005.00\"\n"
+                             "expect ?MOD:Difference \"0.00\"\n"
+                             "press \"&OK\"\n"
+                             "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+              "");
+    EXPECT_EQ(count("CHECKREC2", "ACCOUNT = '1010-00' AND ADJUSTMENTFLAG = 'Y' AND INCREASE = 500"),
+              1);
+    EXPECT_EQ(count("CHECKRECADJ"), 0);
+  }
+}
+
+// A button pressed while the account entry holds an account typed but not accepted: the entry's
+// steps run first, and when they refuse the account (another program reconciles it) that one box
+// is all the press shows.
+TEST_F(ReconWindowTest, AButtonPressedOnARefusedAccountShowsOneBox) {
+  twoAccounts();
+  qev::testing::ClaimInOtherProcess other(reconciliationClaim(kBank), "JSMITH");
+  const std::string periodEnd = rt::clip(rt::format(rt::Value(kPeriodEnd), "@D1"));
+  for (int button : {recon::kAdjustments, recon::kOk}) {
+    SCOPED_TRACE(button);
+    reconModule().assign(ReconModule{});
+    auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+    const std::shared_ptr<rt::MessageBoxService> before = rt::messageBoxService();
+    rt::setMessageBoxService(boxes);
+    auto input = std::make_shared<rt::ui::testing::ActionInput>();
+    input->actions = {
+        [&](rt::ui::Window& w) { w.userType(w.controlByUse("MOD:PeriodEnd")->feq(), periodEnd); },
+        [](rt::ui::Window& w) { w.userPress(w.controlByText("&OK")->feq()); },
+        [&](rt::ui::Window& w) {
+          rt::ui::Control* account = w.control(recon::kAccount);
+          account->setContents(kBank);
+          account->setDirty(true);
+          w.userPress(button);
+        },
+        [](rt::ui::Window& w) { w.userClose(); },
+    };
+    rt::ui::setThreadInput(input);
+    CriteriaForCheckReconciliation();
+    rt::ui::setThreadInput(nullptr);
+    rt::setMessageBoxService(before);
+    EXPECT_TRUE(input->actions.empty());
+    const std::vector<rt::MessageRequest> shown = boxes->requests();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("Bank account 1010-00 is in use by JSMITH"), std::string::npos)
+        << shown[0].text;
+    EXPECT_EQ(committed(), 0);
+  }
 }
 
 TEST_F(ReconWindowTest, PayrollAccountRefusedForABarredUser) {

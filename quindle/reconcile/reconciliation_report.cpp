@@ -6,9 +6,12 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
+#include "quindle/accounts/payroll_restriction.h"
 #include "quindle/quindle_frame.h"
+#include "quindle/reconcile/recon_claim.h"
 #include "quindle/reconcile/reconciliation_report_layout.h"
 #include "quindle/reconcile/work_rows.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
@@ -22,13 +25,13 @@ ReconReportBody reconciliationReportBody(const std::string& account,
                                          const rt::Decimal& beginningBalance,
                                          const rt::Decimal& increaseAdj,
                                          const rt::Decimal& decreaseAdj,
-                                         std::vector<ReconReportItem> cleared,
-                                         const std::vector<ReconReportAdjustment>& adjustments) {
+                                         std::vector<WorkRow> cleared,
+                                         const std::vector<WorkAdjustment>& adjustments) {
   ReconReportBody body;
   body.title = "Beginning Balance For Account " + rt::clip(account) + ":";
   body.beginningBalance = beginningBalance;
-  std::vector<ReconReportItem*> deposits, checks;
-  for (ReconReportItem& item : cleared) {
+  std::vector<WorkRow*> deposits, checks;
+  for (WorkRow& item : cleared) {
     if (item.otherDate != 0) deposits.push_back(&item);
     if (item.checkNo != 0) checks.push_back(&item);
   }
@@ -38,19 +41,19 @@ ReconReportBody reconciliationReportBody(const std::string& account,
     return a->checkNo != b->checkNo ? a->checkNo < b->checkNo : a->checkDate < b->checkDate;
   });
   body.deposits.reserve(deposits.size());
-  for (ReconReportItem* d : deposits) {
-    body.deposits.push_back({d->otherDate, rt::clip(d->otherReference), d->otherAmount});
+  for (WorkRow* d : deposits) {
+    body.deposits.push_back({d->otherDate, rt::clip(d->reference), d->otherAmount});
     body.totalDeposits += d->otherAmount;
   }
   body.checks.reserve(checks.size());
-  for (const ReconReportItem* c : checks) {
+  for (const WorkRow* c : checks) {
     const rt::Decimal amount = -c->checkAmount;
     body.checks.push_back({c->checkNo, c->checkDate,
                            rt::clip(c->payeeCode) + " - " + rt::clip(c->payeeName), amount});
     body.totalChecks += amount;
   }
   body.adjustmentHeading = !increaseAdj.isZero() || !decreaseAdj.isZero();
-  for (const ReconReportAdjustment& a : adjustments) {
+  for (const WorkAdjustment& a : adjustments) {
     rt::Decimal amount;
     if (!a.debit.isZero()) amount = a.debit;
     if (!a.credit.isZero()) amount = -a.credit;
@@ -67,33 +70,10 @@ ReconReportBody collectReconciliationReport(const std::string& account,
                                             const rt::Decimal& beginningBalance,
                                             const rt::Decimal& increaseAdj,
                                             const rt::Decimal& decreaseAdj) {
-  std::vector<ReconReportItem> cleared;
-  auto& w = glo::CHECKREC1;
-  forEachWorkRow(account, [&] {
-    if (w.CLEAR != 1) return;
-    cleared.push_back({w.OTHERDATE, w.OTHERREFERENCE.str(), w.OTHERAMOUNT, w.CHKNUM, w.CHKDATE,
-                       w.CHKPAYEECODE.str(), w.CHKPAYEENAME.str(), w.CHKAMOUNT});
-  });
+  std::vector<WorkRow> cleared = readWorkRows(account);
+  std::erase_if(cleared, [](const WorkRow& r) { return !r.cleared; });
   return reconciliationReportBody(account, beginningBalance, increaseAdj, decreaseAdj,
-                                  std::move(cleared), reconciliationAdjustments(account));
-}
-
-std::vector<ReconReportAdjustment> reconciliationAdjustments(const std::string& account) {
-  std::vector<std::pair<uint32_t, ReconReportAdjustment>> rows;
-  auto& adj = glo::CHECKRECADJ;
-  adj.Access.UseFile();
-  adj.clear();
-  adj.ACCOUNT = account;
-  adj.Access.Set("BYACCOUNT");
-  while (adj.Access.TryNext() == 0 && rt::sameTextNoCase(adj.ACCOUNT.clipped(), rt::clip(account)))
-    rows.push_back({adj.SYSID,
-                    {adj.DATE, adj.POSTMONTH, adj.DESCRIPTION.str(), adj.OFFSETACCT.str(),
-                     adj.DEBITAMT, adj.CREDITAMT}});
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<ReconReportAdjustment> out;
-  for (auto& r : rows) out.push_back(std::move(r.second));
-  return out;
+                                  std::move(cleared), readAdjustments(account));
 }
 
 namespace {
@@ -204,11 +184,28 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
 }
 
 void PrintReconciliationReport() {
+  ReconReportChoices choices = ReconReportChoices::fromModule(reconModule().snapshot());
+  // Without an account the report is of the saved reconciliation a work window would take up,
+  // with its adjustment totals; its claim keeps other windows from changing it meanwhile.
+  SavedReconciliation saved;
+  if (rt::clip(choices.account).empty()) {
+    saved = claimFirstSaved();
+    if (!saved.account.empty() && !mayUseAccount(saved.account)) {
+      rt::message(kPayrollRefusal, "Invalid Account", rt::Icon::Exclamation, rt::Button::Ok);
+      glo::GLOBALRESPONSE = 2;
+      return;
+    }
+    choices.account = saved.account;
+    const AdjustmentSums sums = accountAdjustments(saved.account);
+    if (sums.rows > 0) {
+      choices.increaseAdj = sums.increase;
+      choices.decreaseAdj = sums.decrease;
+    }
+  }
   cmn::OutputPlan plan;
   plan.choice = cmn::OutputChoice::Preview;
   plan.pdfFolderAndStem = kReconReportPdfStem;
-  const cmn::ReportResult result = runReconciliationReport(
-      ReconReportChoices::fromModule(reconModule().snapshot()), std::move(plan));
+  const cmn::ReportResult result = runReconciliationReport(choices, std::move(plan));
   if (result.pdfFile())
     reconModule().update([&](ReconModule& v) { v.PDFFileName = result.pdfFile()->string(); });
 }

@@ -16,6 +16,7 @@
 
 #include "common/report/output_plan.h"
 #include "quindle/reconcile/recon_module.h"
+#include "quindle/reconcile/work_rows.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
 
@@ -49,36 +50,15 @@ struct ReconReportBody {
   rt::Decimal totalDeposits, totalChecks, totalAdjust, endingBalance;
 };
 
-// A cleared work row as the report reads it: a deposit or other transaction when it has an other
-// date, a check when it has a check number.
-struct ReconReportItem {
-  rt::Date otherDate = 0;
-  std::string otherReference;
-  rt::Decimal otherAmount;
-  uint32_t checkNo = 0;
-  rt::Date checkDate = 0;
-  std::string payeeCode, payeeName;
-  rt::Decimal checkAmount;
-};
-// An adjustment as the report reads it.
-struct ReconReportAdjustment {
-  rt::Date date = 0;
-  unsigned postMonth = 0;
-  std::string description, offset;
-  rt::Decimal debit, credit;
-};
-
-// The body from the cleared items (in row order; deposits are listed by date, checks by number
-// and date) and the adjustments (in their row number order).
+// The body from the cleared work rows (in row order; a row with an other date is a deposit or
+// other transaction, listed by date, one with a check number a check, listed by number and date)
+// and the adjustments (in their row number order).
 ReconReportBody reconciliationReportBody(const std::string& account,
                                          const rt::Decimal& beginningBalance,
                                          const rt::Decimal& increaseAdj,
                                          const rt::Decimal& decreaseAdj,
-                                         std::vector<ReconReportItem> cleared,
-                                         const std::vector<ReconReportAdjustment>& adjustments);
-
-// The account's adjustments, in their row number order.
-std::vector<ReconReportAdjustment> reconciliationAdjustments(const std::string& account);
+                                         std::vector<WorkRow> cleared,
+                                         const std::vector<WorkAdjustment>& adjustments);
 
 // Reads the account's cleared rows of the work file and its adjustments into the body.
 ReconReportBody collectReconciliationReport(const std::string& account,
@@ -109,7 +89,9 @@ struct ReconReportChoices {
 cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn::OutputPlan plan);
 
 // The exported procedure: the report of the recon module's reconciliation, previewed, its PDF copy
-// named when the run starts; the file written goes into MOD:PDFFileName.
+// named when the run starts; the file written goes into MOD:PDFFileName. Without an account in the
+// module it reports the saved reconciliation a work window would take up (claimFirstSaved), which
+// a user barred from payroll is refused as the window refuses it.
 void PrintReconciliationReport();
 
 }  // namespace quindle

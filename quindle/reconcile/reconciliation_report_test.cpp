@@ -8,6 +8,9 @@
 #include "quindle/quindle_test_support.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"
+#include "runtime/data/database.h"
+#include "runtime/report/printer_service.h"
+#include "testing/report_test_fixture.h"
 
 namespace quindle {
 namespace {
@@ -170,6 +173,31 @@ TEST_F(ReconReportRunTest, TheExportedReportPrintsTheModulesReconciliationAndKee
   EXPECT_EQ(testing::playScript(kPdfOnExit, PrintReconciliationReport), "");
   ASSERT_EQ(pdfs().size(), 1u);
   EXPECT_EQ(reconModule().snapshot().PDFFileName, pdfs()[0].string());
+}
+
+// Run on its own with no account in the recon module, the report is of the work file's first
+// account, with that account's adjustment totals (so the adjustment heading prints); a user barred
+// from payroll gets no report of a payroll account.
+TEST_F(ReconReportRunTest, WithoutAnAccountTheWorkFilesFirstAccountIsReported) {
+  auto printer = std::make_shared<qev_testing::PageTextPrinter>();
+  rt::report::setPrinterService(printer);
+  const std::string played = testing::playScript("preview print\n", PrintReconciliationReport);
+  rt::report::setPrinterService(nullptr);
+  EXPECT_EQ(played, "");
+  ASSERT_EQ(printer->pages.size(), 1u);
+  std::string page;
+  for (const std::string& line : printer->pages[0]) page += line + "\n";
+  for (const char* text : {"Beginning Balance For Account 1010-00:\n", "V1 - Coastal Paper\n",
+                           "Cleared Adjustments:\n"})
+    EXPECT_NE(page.find(text), std::string::npos) << text << " in\n" << page;
+
+  rt::Database::exec("UPDATE CHECKRECBANK SET USEPAY = '1'");
+  glo::GLO_LIMITCRPAYACCT.set("Y");
+  EXPECT_EQ(
+      testing::playScript("answer \"security prevents you from reconciling Payroll\" \"OK\"\n",
+                          PrintReconciliationReport),
+      "");
+  glo::GLO_LIMITCRPAYACCT.clear();
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "quindle/reconcile/recon_claim.h"
+
+#include "quindle/reconcile/work_rows.h"
+#include "runtime/core/strings.h"
+
+namespace quindle {
+
+std::string reconciliationClaim(const std::string& account) {
+  return "RECONCILE " + rt::clip(account);
+}
+
+SavedReconciliation claimFirstSaved() {
+  for (const std::string& account : workAccounts()) {
+    auto claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
+    if (claim->held()) return {rt::clip(account), std::move(claim)};
+  }
+  return {};
+}
+
+}  // namespace quindle
