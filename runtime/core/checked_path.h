@@ -34,7 +34,6 @@ class RT_CORE_API CheckedPath {
   enum class Last {
     FollowLink,   // a file: a link there of this user is followed to the end of its chain
     KeepLink,     // a name in its folder, taken as it is (a link there is not followed)
-    Folder,       // a folder that exists
     MakeFolders,  // a folder, made with the folders above it where missing
   };
   static CheckedPath resolve(const std::filesystem::path& path, Last last);
@@ -59,8 +58,8 @@ class RT_CORE_API CheckedPath {
   // The refusal alone: empty unless the rule (or a folder that cannot be made) refused the path.
   const std::string& refusal() const { return problem_; }
 
-  // The open folder (O_PATH) that holds the entry, or the folder itself for Folder and
-  // MakeFolders; -1 unless ok().
+  // The open folder (O_PATH) that holds the entry, or the folder itself for MakeFolders; -1
+  // unless ok().
   int folder() const { return folder_; }
   const std::filesystem::path& folderPath() const { return folderPath_; }
   // The entry's name in folder(); empty for a folder.
@@ -79,10 +78,10 @@ class RT_CORE_API CheckedPath {
   // nullopt with the failure recorded.
   std::optional<std::string> readAll(size_t limit, bool thisUsersOnly);
 
+ private:
   // Records a refusal of the entry: "<path> <why>".
   void refuse(int error, const std::string& why);
 
- private:
   int folder_ = -1;
   std::filesystem::path folderPath_;
   std::string name_;
