@@ -6,7 +6,7 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
-#include "quindle/accounts/payroll_restriction.h"
+#include "quindle/payroll_restriction.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/reconcile/recon_claim.h"
 #include "quindle/reconcile/reconciliation_report_layout.h"
