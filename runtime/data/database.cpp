@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/data/data_file.h"
 #include "runtime/data/database_connection.h"
 #include "runtime/data/database_files.h"
@@ -169,11 +170,20 @@ ThreadConnection& ThreadConnection::current() {
     c->serial = ++serials;
     c->generation = folderGeneration.load();
     std::string file = Database::path();
+    // The data file is reached under the folder's link rule: a link another user of the folder
+    // put at its name (or on its way) is refused, never opened as this user's data. SQLite is
+    // then told not to follow a link at the name it is given.
+    const rt::CheckedPath where = rt::CheckedPath::resolve(file, rt::CheckedPath::Last::FollowLink);
+    if (!where.refusal().empty())
+      throw SqlError(SQLITE_CANTOPEN, "open " + file + ": " + where.refusal() +
+                                          "; nothing was changed (SQLite code 14)");
+    if (where.ok()) file = where.path().string();
     struct stat before {};
     const bool created = ::stat(file.c_str(), &before) != 0 && errno == ENOENT;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &c->db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(
+        file.c_str(), &c->db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+        nullptr);
     if (rc != SQLITE_OK) throw SqlError(rc, openFailureText(c->db, rc, file));
     // Before the first read, which would make "-wal" and "-shm" beside the data file.
     checkDataFiles(c->db, file, created);

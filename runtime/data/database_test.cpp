@@ -118,6 +118,34 @@ TEST_F(SharedDataFolderTest, ARefusedRunLeavesNothingThatLocksTheNextOneOut) {
   }
 }
 
+// A colleague's link at the data file's name never makes the owner's run open, and so change, a
+// database of the owner's elsewhere as if it were the folder's data.
+TEST_F(SharedDataFolderTest, AColleaguesLinkAtTheDataFileIsRefused) {
+  using qev_testing::kColleagueUser;
+  using qev_testing::kOwnerUser;
+  const std::filesystem::path home = std::filesystem::path(folder_) / "home";
+  std::filesystem::create_directory(home);
+  ASSERT_EQ(::chown(home.c_str(), kOwnerUser, qev_testing::kOfficeGroup), 0);
+  ASSERT_EQ(::chmod(home.c_str(), 0711), 0);
+  ASSERT_EQ(writeAs(kOwnerUser, home), "ok");
+  const std::filesystem::path own = home / Database::kFileName;
+  const auto before = std::filesystem::file_size(own);
+  const std::filesystem::path dir = sharedFolder("shared");
+  const std::filesystem::path planted = dir / Database::kFileName;
+  EXPECT_EQ(qev_testing::asUser(kColleagueUser,
+                                [&] {
+                                  return ::symlink(own.c_str(), planted.c_str()) == 0
+                                             ? std::string("ok")
+                                             : std::string("no link");
+                                }),
+            "ok");
+  EXPECT_EQ(writeAs(kOwnerUser, dir),
+            "open " + planted.string() + ": " + planted.string() +
+                " is a symbolic link made by another user; nothing was changed (SQLite code 14)");
+  EXPECT_EQ(std::filesystem::file_size(own), before);
+  EXPECT_FALSE(exists(own.string() + "-wal"));
+}
+
 // "-wal" and "-shm" that runs before these rules left: the owner's own, left read-only, are made
 // writable again; another user's that this one may not write are named.
 TEST_F(SharedDataFolderTest, SqliteFilesLeftBesideTheDataAreMendedOrNamed) {
