@@ -1,17 +1,20 @@
 // Reconciliation commit benchmark: one bank account with N candidate items (60% ledger deposits
 // in GL01, 30% payables checks, 10% payroll checks), loaded into the work file and tagged (every
-// item but each tenth), committed by the reconciliation's commit, against the floor: plain SQL
-// statements making the same writes on the same tagged work file (the checks marked cleared, the
-// deposits reconciled, a history row of each item in CHECKREC2 and ZKCHECKRECHIST, the beginning
-// balance recorded, the account rolled forward, the account's work rows removed), in one
-// transaction, measured in the same run.
+// item but each tenth), committed two ways, against the floor: plain SQL statements making the
+// same writes on the same tagged work file (the checks marked cleared, the deposits reconciled, a
+// history row of each item in CHECKREC2 and ZKCHECKRECHIST, the beginning balance recorded, the
+// account rolled forward, the account's work rows removed), in one transaction, measured in the
+// same run. The two ways:
+// - the commit function on the window's request;
+// - the work window as the user runs it, driven headlessly: the saved reconciliation resumed with
+//   its tags, the ending balance typed, then timed from the OK press to the window's next state
+//   (the preview question answered Cancel, the window closed and its procedure returned).
 //
-// The commit and the floor each run in a child process on a copy of the same tagged folder, three
-// times each, and the best time of each counts; a child that fails ends the bench with a non-zero
-// status and no ratio.
+// Each runs in a child process on a copy of the same tagged folder, three times each, and the best
+// time of each counts; a child that fails ends the bench with a non-zero status and no ratio.
 // Run by hand on a Release build:
 //   recon_commit_bench [items ...]     (default: 20000 100000; each in a new folder under /tmp)
-// Target: the commit within 2x of the floor, and linear in the items.
+// Target: both within 2x of the floor, and linear in the items.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,11 +31,21 @@
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
+#include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "quindle/reconcile/recon_commit.h"
 #include "quindle/reconcile/recon_loader.h"
+#include "quindle/reconcile/recon_module.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
+#include "runtime/ui/action_input_test_support.h"
+#include "runtime/ui/window.h"
+
+namespace quindle {
+void CriteriaForCheckReconciliation();
+}
 
 namespace fs = std::filesystem;
 
@@ -70,6 +83,66 @@ quindle::CommitRequest tag() {
   }
   req.module.EndingBal = ending;
   return req;
+}
+
+// The message boxes of the window's run: the resume's "Caution" and the preview question (Cancel);
+// any other box is a failure of the run.
+class WindowBoxes : public rt::MessageBoxService {
+ public:
+  int show(const rt::MessageRequest& request) override {
+    if (request.title == "Caution") return rt::Button::Ok;
+    if (request.title == "Preview Report") return rt::Button::Cancel;
+    std::fprintf(stderr, "the window said: %s: %s\n", request.title.c_str(), request.text.c_str());
+    failed = true;
+    return rt::defaultAnswer(request);
+  }
+  bool failed = false;
+};
+
+// The work window on the tagged folder (its tags saved in the work rows): resumed, the ending
+// balance typed, OK pressed; the seconds from the press until the window's procedure returned, or
+// a negative number when it did not commit every tagged item.
+double windowRun(const fs::path& folder, const quindle::CommitRequest& req, long items) {
+  fs::create_directories(folder / "PROGRAM");
+  rt::Paths::setDataFolder(folder);
+  rt::Paths::setSettingsFolder(folder);
+  rt::Paths::setCurrentFolder(folder / "PROGRAM");
+  glo::GLO_DATADRV.set(folder.string());
+  glo::GLO_CURRENTCODE.set("01");
+  quindle::ReconModule period;
+  period.PeriodEnd = req.module.PeriodEnd;
+  period.StatementYear = req.module.StatementYear;
+  period.StatementPeriod = req.module.StatementPeriod;
+  period.InclPY = "N";
+  quindle::reconModule().assign(period);
+  auto boxes = std::make_shared<WindowBoxes>();
+  rt::setMessageBoxService(boxes);
+  auto input = std::make_shared<rt::ui::testing::ActionInput>();
+  std::chrono::steady_clock::time_point pressed;
+  input->actions = {
+      [&](rt::ui::Window& w) {
+        w.userType(w.controlByUse("MOD:EndingBal")->feq(), req.module.EndingBal.toString());
+      },
+      [&](rt::ui::Window& w) {
+        pressed = std::chrono::steady_clock::now();
+        w.userPress(w.controlByText("&OK")->feq());
+      },
+  };
+  rt::ui::setThreadInput(input);
+  try {
+    quindle::CriteriaForCheckReconciliation();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "the window stopped: %s\n", e.what());
+    return -1;
+  }
+  const double s = seconds(pressed);
+  rt::Statement history(rt::Database::connection(), "SELECT COUNT(*) FROM CHECKREC2");
+  history.step();
+  if (boxes->failed || !input->actions.empty() || history.columnInt(0) != items) {
+    std::fprintf(stderr, "the window did not commit every tagged item\n");
+    return -1;
+  }
+  return s;
 }
 
 // The same writes by plain SQL statements: the tagged ids in a temporary table, then one
@@ -163,7 +236,7 @@ double inChild(const fs::path& folder, const std::function<double()>& work) {
 
 struct Run {
   long items = 0;
-  double commit = 0, floor = 0;
+  double commit = 0, window = 0, floor = 0;
 };
 
 bool measure(long items, Run& run) {
@@ -178,7 +251,11 @@ bool measure(long items, Run& run) {
     const quindle::LoadRequest load{kAccount, kPeriodEnd, false, "1", "1", "1"};
     ok = quindle::rebuildWorkFile(load, quindle::countCandidates(load)).complete;
   }
-  if (ok) req = tag();
+  if (ok) {
+    req = tag();
+    // The tags saved in the work rows, for the window to restore when it resumes.
+    rt::Database::exec("UPDATE CHECKREC1 SET CLEAR = 1 WHERE TAGGINGFIELD % 10 <> 0");
+  }
   for (glo::FileObject* f : std::initializer_list<glo::FileObject*>{
            &glo::CHECKRECBANK, &glo::CHECKREC1, &glo::CHECKREC2, &glo::CHECKRECADJ,
            &glo::CHECKRECBEGBAL, &glo::ZKCHECKRECHIST, &glo::GL01, &glo::GL23, &glo::GL13,
@@ -209,13 +286,16 @@ bool measure(long items, Run& run) {
         return s;
       });
       restore();
+      const double window = inChild(folder, [&] { return windowRun(folder, req, run.items); });
+      restore();
       const double floor = inChild(folder, [&] {
         const auto start = std::chrono::steady_clock::now();
         floorWrites(req);
         return seconds(start);
       });
-      ok = commit >= 0 && floor >= 0;
+      ok = commit >= 0 && window >= 0 && floor >= 0;
       if (round == 0 || commit < run.commit) run.commit = commit;
+      if (round == 0 || window < run.window) run.window = window;
       if (round == 0 || floor < run.floor) run.floor = floor;
     }
   }
@@ -238,17 +318,19 @@ int main(int argc, char** argv) {
     }
     runs.push_back(run);
   }
-  for (const Run& r : runs)
-    std::printf(
-        "%7ld tagged items: commit %.3f s (%.1f us an item), plain SQL %.3f s, ratio %.2f  target "
-        "<= 2: %s\n",
-        r.items, r.commit, r.commit * 1e6 / static_cast<double>(r.items), r.floor,
-        r.commit / r.floor, r.commit <= 2 * r.floor ? "met" : "MISSED");
+  for (const Run& r : runs) {
+    std::printf("%7ld tagged items: plain SQL %.3f s\n", r.items, r.floor);
+    for (auto [what, s] : {std::pair{"commit", r.commit}, std::pair{"OK in the window", r.window}})
+      std::printf("  %-16s %.3f s (%.1f us an item), ratio %.2f  target <= 2: %s\n", what, s,
+                  s * 1e6 / static_cast<double>(r.items), s / r.floor,
+                  s <= 2 * r.floor ? "met" : "MISSED");
+  }
   if (runs.size() > 1) {
     const Run &a = runs.front(), &b = runs.back();
-    std::printf(
-        "cost an item, largest against smallest: %.2f\n",
-        (b.commit / static_cast<double>(b.items)) / (a.commit / static_cast<double>(a.items)));
+    auto perItem = [](double s, long items) { return s / static_cast<double>(items); };
+    std::printf("cost an item, largest against smallest: commit %.2f, OK in the window %.2f\n",
+                perItem(b.commit, b.items) / perItem(a.commit, a.items),
+                perItem(b.window, b.items) / perItem(a.window, a.items));
   }
   return 0;
 }

@@ -659,8 +659,9 @@ void ReconciliationWindow::takeAdjustments() {
   Reset(false);
 }
 
-// OK: the difference is recomputed from the current tags and ending balance, then the commit
-// runs as one transaction; a committed reconciliation offers its report and closes.
+// OK: the commit runs as one transaction on the tagged rows and adds up itself what it marks; a
+// committed reconciliation offers its report and closes. The tag sums are kept current as the
+// tags change, so OK does not walk the tagged rows: it hands the commit their ids.
 void ReconciliationWindow::takeOk() {
   Update();
   // OK never commits an account whose entry steps (bank account, payroll restriction, claim, load)
@@ -677,22 +678,13 @@ void ReconciliationWindow::takeOk() {
     claimedAccount_.clear();
     return;
   }
-  if (tagging())
-    sumTags(true);
-  else
-    sumClearedDates();
-  sumTags(false);
   recomputeBalances();
   CommitRequest req;
   req.module = m_;
   req.marking = tagging() ? CheckMarking::Tagged : CheckMarking::ClearedDate;
   auto tagged = [](WorkList& list) {
-    std::vector<uint32_t> ids;
     rt::ui::MultiTagClass* tag = list.tag();
-    if (!tag || !tag->BeginProc()) return ids;
-    while (tag->NextProc()) ids.push_back(glo::CHECKREC1.TAGGINGFIELD);
-    tag->EndProc();
-    return ids;
+    return tag ? tag->TaggedIds() : std::vector<uint32_t>{};
   };
   if (tagging()) req.taggedChecks = tagged(*checks_);
   req.taggedDeposits = tagged(*deposits_);
@@ -705,6 +697,13 @@ void ReconciliationWindow::takeOk() {
       win().select(kAccount);
       return;
     case CommitOutcome::Unbalanced:
+      // The difference shown is worked out again from the rows, as the commit did.
+      if (tagging())
+        sumTags(true);
+      else
+        sumClearedDates();
+      sumTags(false);
+      win().display();
       invalid("Reconciled and Ending Balances Do Not Match!", "Invalid");
       win().select(kEnding);
       return;

@@ -83,6 +83,8 @@ std::vector<std::string> workAccounts() {
 
 std::vector<WorkRow> readWorkRows(const std::string& account) {
   std::vector<WorkRow> rows;
+  // At most the file's rows: grown once, not copied over as it fills.
+  rows.reserve(static_cast<std::size_t>(glo::CHECKREC1.Access.Records()));
   forEachWorkRow(account, [&] { rows.push_back(workRowInBuffer()); });
   return rows;
 }

@@ -65,6 +65,8 @@ class RT_UI_API MultiTagClass {
   bool ChangeStatus();
   bool HasTagged() const { return !tagged_.empty(); }
   std::size_t TaggedCount() const { return tagged_.size(); }
+  // The ids of the tagged rows, in id order, without reading the rows.
+  std::vector<uint32_t> TaggedIds() const { return {tagged_.begin(), tagged_.end()}; }
   // Walks the tagged rows in id order: BeginProc true when there is one; each NextProc that
   // returns true has loaded the next tagged row into the file's record buffer.
   bool BeginProc();
