@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "runtime/core/owned_files.h"
+#include "runtime/core/shared_folder.h"
 
 namespace rt {
 
@@ -37,16 +38,6 @@ int writeAll(int fd, const char* data, size_t size) {
     size -= static_cast<size_t>(n);
   }
   return 0;
-}
-
-// The permission bits of a new file in the open folder `folder`: a folder its group may write is
-// shared by the users of that group, so a file the group may read gets group write too, and
-// another user of the folder can replace or append to it later.
-mode_t newFileMode(int folder, mode_t newMode) {
-  struct stat dir {};
-  if ((newMode & S_IRGRP) != 0 && ::fstat(folder, &dir) == 0 && (dir.st_mode & S_IWGRP) != 0)
-    return newMode | S_IWGRP;
-  return newMode;
 }
 
 // Gives `from` the name `to` unless a file holds it already (EEXIST). The kernel's own
@@ -136,7 +127,7 @@ int WholeFileWriter::open() {
   // Temporary files of writers that were killed before their rename.
   removeLeftoversOfEndedProcesses(where_.folderPath().empty() ? fs::path(".") : where_.folderPath(),
                                   options_.tempPrefix);
-  mode_ = newFileMode(folder, options_.newMode);
+  mode_ = sharedFileModeAt(folder, options_.newMode);
   if (options_.replace) {
     if (const std::optional<struct stat> st = where_.entry()) {
       if (S_ISDIR(st->st_mode)) return EISDIR;

@@ -23,6 +23,13 @@ mode_t sharedFileMode(const std::filesystem::path& folder, mode_t mode) {
   return mode;
 }
 
+mode_t sharedFileModeAt(int folderFd, mode_t mode) {
+  struct stat dir {};
+  if ((mode & S_IRGRP) != 0 && ::fstat(folderFd, &dir) == 0 && (dir.st_mode & S_IWGRP) != 0)
+    return mode | S_IWGRP;
+  return mode;
+}
+
 int shareNewFile(int fd, const std::filesystem::path& folder, mode_t mode) {
   const std::optional<gid_t> group = sharedFolderGroup(folder);
   struct stat own {};

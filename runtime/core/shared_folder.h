@@ -23,6 +23,9 @@ RT_CORE_API std::optional<gid_t> sharedFolderGroup(const std::filesystem::path& 
 // gets group write too where the folder is group-writable.
 RT_CORE_API mode_t sharedFileMode(const std::filesystem::path& folder, mode_t mode);
 
+// The same for a folder open as `folderFd` (an O_PATH descriptor will do).
+RT_CORE_API mode_t sharedFileModeAt(int folderFd, mode_t mode);
+
 // Gives the file just made, open as `fd`, in `folder` the permission bits sharedFileMode(mode)
 // and, where the folder is group-writable, the folder's group; 0 or the errno of a failed change
 // of the bits (a group that cannot be given is left as it is).
