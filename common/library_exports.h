@@ -33,6 +33,12 @@ struct QevProcedureInfo {
   // What a user knows the procedure by: its window's title or what its report prints, e.g.
   // "Enter/Modify Locations"; null when the library gives none (the name is shown instead).
   const char* description;
+  // For a procedure that works for the window calling it (on the record, account, customer or
+  // run that window gives it): where the user reaches it, in the user's words, e.g. "Insert,
+  // Change or Delete in Enter/Modify Locations, for the location chosen there". Hosts list such
+  // a procedure but do not start it. Null for a procedure that works alone. Every process window
+  // and update form names it.
+  const char* openedFrom;
 };
 
 typedef void (*QevInitFn)(void* errors, void* ini);

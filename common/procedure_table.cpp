@@ -10,7 +10,7 @@ void ProcedureTable::add(const QevProcedureInfo& info) {
 
 const QevProcedureInfo* ProcedureTable::entries() {
   if (!terminated_) {
-    entries_.push_back(QevProcedureInfo{nullptr, nullptr, 0, nullptr, nullptr});
+    entries_.push_back(QevProcedureInfo{nullptr, nullptr, 0, nullptr, nullptr, nullptr});
     terminated_ = true;
   }
   return entries_.data();

@@ -7,8 +7,14 @@
 //                        zorpel::PrintStatementD, "Statements", QEV_REPORT,
 //                        "Customer statements on form D")
 //
-// defines the C entry point QEV_PRINTSTATEMENTD() and lists it in the library's table. The last
-// argument, the description a user knows the procedure by, may be left out.
+// defines the C entry point QEV_PRINTSTATEMENTD() and lists it in the library's table. The
+// description a user knows the procedure by may be left out; a procedure that only works for the
+// window calling it adds after it where the user reaches it (QevProcedureInfo::openedFrom):
+//
+//   QEV_EXPORT_PROCEDURE(quindleProcedures, UPDATECHKADJFILE, "UpdateChkAdjFile",
+//                        quindle::UpdateChkAdjFile, kBankArea, QEV_WINDOW,
+//                        "Other Transactions To Be Added",
+//                        "Adjustments in Account Reconciliation, for the reconciliation ...")
 // Thread-safety: entries are added while the library loads (static construction); read after.
 #include <vector>
 
@@ -39,19 +45,32 @@ namespace cmn {
 constexpr const char* procedureDescription() {
   return nullptr;
 }
-constexpr const char* procedureDescription(const char* description) {
+constexpr const char* procedureDescription(const char* description,
+                                           const char* openedFrom = nullptr) {
+  (void)openedFrom;
   return description;
+}
+// Where the user reaches a procedure that works for its caller, or null when none was given.
+constexpr const char* procedureOpenedFrom() {
+  return nullptr;
+}
+constexpr const char* procedureOpenedFrom(const char* description,
+                                          const char* openedFrom = nullptr) {
+  (void)description;
+  return openedFrom;
 }
 }  // namespace cmn
 
-#define QEV_EXPORT_PROCEDURE(tableFn, UPPER, name, function, area, kind, ...) \
-  extern "C" __attribute__((visibility("default"))) void QEV_##UPPER() {      \
-    function();                                                               \
-  }                                                                           \
-  static const ::cmn::ProcedureRegistration qevExport_##UPPER(                \
-      tableFn(), {name, area, kind, &QEV_##UPPER, ::cmn::procedureDescription(__VA_ARGS__)})
+#define QEV_EXPORT_PROCEDURE(tableFn, UPPER, name, function, area, kind, ...)               \
+  extern "C" __attribute__((visibility("default"))) void QEV_##UPPER() {                    \
+    function();                                                                             \
+  }                                                                                         \
+  static const ::cmn::ProcedureRegistration qevExport_##UPPER(                              \
+      tableFn(), {name, area, kind, &QEV_##UPPER, ::cmn::procedureDescription(__VA_ARGS__), \
+                  ::cmn::procedureOpenedFrom(__VA_ARGS__)})
 
 // A procedure with parameters is listed without an entry; its C entry point is written by hand.
-#define QEV_LIST_PROCEDURE(tableFn, UPPER, name, area, kind, ...) \
-  static const ::cmn::ProcedureRegistration qevExport_##UPPER(    \
-      tableFn(), {name, area, kind, nullptr, ::cmn::procedureDescription(__VA_ARGS__)})
+#define QEV_LIST_PROCEDURE(tableFn, UPPER, name, area, kind, ...)                      \
+  static const ::cmn::ProcedureRegistration qevExport_##UPPER(                         \
+      tableFn(), {name, area, kind, nullptr, ::cmn::procedureDescription(__VA_ARGS__), \
+                  ::cmn::procedureOpenedFrom(__VA_ARGS__)})

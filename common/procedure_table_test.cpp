@@ -21,6 +21,8 @@ void SampleProcedure() {
 QEV_EXPORT_PROCEDURE(testTable, SAMPLEPROCEDURE, "SampleProcedure", SampleProcedure, "Tests",
                      QEV_WINDOW, "Sample Window");
 QEV_LIST_PROCEDURE(testTable, SAMPLEWITHPARAMETERS, "SampleWithParameters", "Tests", QEV_PROCESS);
+QEV_EXPORT_PROCEDURE(testTable, SAMPLEFORCALLER, "SampleForCaller", SampleProcedure, "Tests",
+                     QEV_WINDOW, "Sample Dialog", "OK in Sample Window, for the row chosen there");
 
 TEST(ProcedureTable, ListsExportsAndCallsThroughTheCEntryPoint) {
   const QevProcedureInfo* e = testTable().entries();
@@ -34,9 +36,14 @@ TEST(ProcedureTable, ListsExportsAndCallsThroughTheCEntryPoint) {
   // The description a user knows a procedure by, when its export gives one.
   EXPECT_STREQ(e[0].description, "Sample Window");
   EXPECT_EQ(e[1].description, nullptr);
-  EXPECT_EQ(e[2].name, nullptr);  // terminated
+  // Where a procedure that works for its caller is reached, when its export gives it.
+  EXPECT_EQ(e[0].openedFrom, nullptr);
+  EXPECT_EQ(e[1].openedFrom, nullptr);
+  EXPECT_STREQ(e[2].description, "Sample Dialog");
+  EXPECT_STREQ(e[2].openedFrom, "OK in Sample Window, for the row chosen there");
+  EXPECT_EQ(e[3].name, nullptr);  // terminated
   // Adding after the table was handed out keeps it terminated and complete.
-  testTable().add({"Late", "Tests", QEV_REPORT, nullptr, nullptr});
-  EXPECT_STREQ(testTable().entries()[2].name, "Late");
-  EXPECT_EQ(testTable().entries()[3].name, nullptr);
+  testTable().add({"Late", "Tests", QEV_REPORT, nullptr, nullptr, nullptr});
+  EXPECT_STREQ(testTable().entries()[3].name, "Late");
+  EXPECT_EQ(testTable().entries()[4].name, nullptr);
 }

@@ -11,8 +11,9 @@
 
 namespace host {
 
-// Throws on any failure (unknown procedure, one the host cannot start: with parameters or an
-// update form, script mismatch, steps left over).
+// Throws on any failure (unknown procedure, one the host does not start alone: with parameters, a
+// process window, an update form or one that works for the window calling it (procedure_reach.h),
+// script mismatch, steps left over).
 void runProcedure(LibraryLoader& loader, const std::string& library, const std::string& procedure,
                   std::shared_ptr<rt::ui::ScriptRunner> script);
 

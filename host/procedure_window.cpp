@@ -14,6 +14,7 @@
 
 #include "globaldata/globals.h"
 #include "host/company_name.h"
+#include "host/procedure_reach.h"
 
 namespace host {
 
@@ -42,21 +43,16 @@ QString shownName(const QevProcedureInfo& p) {
   return QString::fromUtf8(p.description && *p.description ? p.description : p.name);
 }
 
-// Why the main window does not start a procedure, and where it is opened instead.
-QString howReached(const QevProcedureInfo& p) {
-  if (!p.entry) return QStringLiteral("takes parameters, started by other procedures");
-  if (p.kind == QEV_FORM)
-    return QStringLiteral(
-        "works on the record its caller chose, in the mode (insert, change, delete or view) its "
-        "caller asks for; opened from the window that calls it");
-  return QStringLiteral(
-      "starts its work as soon as it opens; opened from the window that collects its choices");
+// A greyed procedure's tip: where the user opens it, then its own name.
+QString greyedTip(const QevProcedureInfo& p) {
+  return QStringLiteral("%1\n(%2)")
+      .arg(QString::fromStdString(howReached(p)), QString::fromUtf8(p.name));
 }
 
 }  // namespace
 
 bool startsFromMenu(const QevProcedureInfo& p) {
-  return p.entry && p.kind != QEV_PROCESS_WINDOW && p.kind != QEV_FORM;
+  return startsAlone(p);
 }
 
 bool CloseGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -75,6 +71,8 @@ ProcedureWindow::ProcedureWindow(LibraryLoader& loader, const HostOptions& o) {
   tree_->setColumnCount(2);
   tree_->setHeaderLabels({QStringLiteral("Procedure"), QStringLiteral("Kind")});
   tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  // The kind is shown whole ("Process window"), however narrow the window.
+  tree_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   tree_->header()->setStretchLastSection(false);
   for (const auto& lib : loader.libraries()) {
     auto* libItem = new QTreeWidgetItem(tree_, {QString::fromStdString(lib.name)});
@@ -88,7 +86,7 @@ ProcedureWindow::ProcedureWindow(LibraryLoader& loader, const HostOptions& o) {
       item->setToolTip(0, QString::fromUtf8(p->name));
       if (!startsFromMenu(*p)) {
         item->setDisabled(true);
-        item->setToolTip(0, QStringLiteral("%1: %2").arg(p->name, howReached(*p)));
+        item->setToolTip(0, greyedTip(*p));
       }
     }
   }

@@ -15,9 +15,8 @@ class QTreeWidget;
 
 namespace host {
 
-// Whether the main window starts the procedure: not one that takes parameters, not a process
-// window, which changes data the moment it opens and is opened only by the window that calls it,
-// and not an update form, which has a record and a mode only from the window that calls it.
+// Whether the main window starts the procedure: only one the host starts alone (startsAlone,
+// procedure_reach.h); the others are listed greyed, their tip saying where the user opens them.
 bool startsFromMenu(const QevProcedureInfo& p);
 
 // Keeps the main window open while a procedure runs: its windows still need the application.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -321,7 +322,12 @@ TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
     ASSERT_NE(transfer, nullptr);
     EXPECT_TRUE(transfer->isDisabled());
     EXPECT_EQ(transfer->text(1), "Process window");
-    EXPECT_TRUE(transfer->toolTip(0).contains("opened from the window that collects its choices"));
+    EXPECT_TRUE(transfer->toolTip(0).startsWith(
+        "Opened from Transfer in Transfer A/R Closed Invoices to History"))
+        << transfer->toolTip(0).toStdString();
+    // The kind is shown whole.
+    EXPECT_GE(tree.header()->sectionSize(1),
+              tree.fontMetrics().horizontalAdvance(QStringLiteral("Process window")));
     doubleClick(tree, transfer);
     tree.setCurrentItem(transfer);
     QTest::keyClick(tree.viewport(), Qt::Key_Return);
@@ -336,9 +342,11 @@ TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
   EXPECT_EQ(rowsOf("AR07OPENITEM"), openItems);
 }
 
-// An update form has a record and a mode only from the window that calls it: the main window
-// lists it greyed and neither a double-click nor Return opens it, even after its list has left a
-// record current; the window that calls it opens as usual.
+// An update form has a record and a mode only from the window that calls it, and a window that
+// works for its caller (the reconciliation's adjustments, the e-mail run's confirmation) has its
+// account or run only from it: the main window lists them greyed and neither a double-click nor
+// Return opens them, even after a list has left a record current; the window that calls a form
+// opens as usual.
 TEST(ProcedureWindow, OffersNoFormThatWorksOnlyByItsCallersRequest) {
   rt::gui::testing::testApp();
   DemoSession session("qev-main-form-");
@@ -359,16 +367,35 @@ TEST(ProcedureWindow, OffersNoFormThatWorksOnlyByItsCallersRequest) {
     });
     // The location list first: its rows leave a location in the record buffer.
     doubleClick(tree, itemShown(tree, "Enter/Modify Locations"));
-    for (const char* form :
-         {"Update Location Information", "Modify Collection Letter (form for the request given)",
-          "Update the Bank Accounts", "Update the Zandrel Bank Account Balances"}) {
-      SCOPED_TRACE(form);
-      QTreeWidgetItem* item = itemShown(tree, form);
+    // Each greyed, its tip saying in the user's words which window opens it.
+    const struct {
+      const char* shown;
+      const char* kind;
+      const char* tip;
+    } greyed[] = {
+        {"Update Location Information", "Form",
+         "Opened from Insert, Change or Delete in "
+         "Enter/Modify Locations"},
+        {"Modify Collection Letter (form for the request given)", "Form",
+         "Opened from Modify Collection Letter"},
+        {"Update the Bank Accounts", "Form",
+         "Opened from Insert, Change or Delete in Update "
+         "Bank Accounts"},
+        {"Update the Zandrel Bank Account Balances", "Form",
+         "Opened from Insert, Change or Delete in Enter/Modify Bank Account Balances"},
+        {"Other Transactions To Be Added", "Window",
+         "Opened from Adjustments in Account Reconciliation"},
+        {"Email Statement Confirmation", "Window",
+         "Opened from PDF and Email in A/R Email "
+         "Statements"},
+    };
+    for (const auto& g : greyed) {
+      SCOPED_TRACE(g.shown);
+      QTreeWidgetItem* item = itemShown(tree, g.shown);
       ASSERT_NE(item, nullptr);
       EXPECT_TRUE(item->isDisabled());
-      EXPECT_EQ(item->text(1), "Form");
-      EXPECT_TRUE(item->toolTip(0).contains("opened from the window that calls it"))
-          << item->toolTip(0).toStdString();
+      EXPECT_EQ(item->text(1), g.kind);
+      EXPECT_TRUE(item->toolTip(0).startsWith(g.tip)) << item->toolTip(0).toStdString();
       doubleClick(tree, item);
       tree.setCurrentItem(item);
       QTest::keyClick(tree.viewport(), Qt::Key_Return);

@@ -22,18 +22,20 @@ cmn::LibraryFrameConfig config() {
 // Built by the library's static initialisation (load), destroyed by its termination (unload).
 cmn::LibraryFrame theFrame(config());
 
-// Each described by its window's title.
+// Each described by its window's title; the location form by where the user opens it too.
 const QevProcedureInfo kProcedures[] = {
     {"BrowseIN03LocationFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN03LOCATIONFILE,
-     "Enter/Modify Locations"},
+     "Enter/Modify Locations", nullptr},
     {"UpdateIN03LocationFile", "Inventory tables", QEV_FORM, &QEV_UPDATEIN03LOCATIONFILE,
-     "Update Location Information"},
-    {"SelectStatesinIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTSTATESININ, "Select States"},
+     "Update Location Information",
+     "Insert, Change or Delete in Enter/Modify Locations, for the location chosen there"},
+    {"SelectStatesinIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTSTATESININ, "Select States",
+     nullptr},
     {"BrowseIN05ClassFile", "Inventory tables", QEV_WINDOW, &QEV_BROWSEIN05CLASSFILE,
-     "Enter/Modify Classes"},
+     "Enter/Modify Classes", nullptr},
     {"SelectGL02inIN", "Inventory tables", QEV_WINDOW, &QEV_SELECTGL02ININ,
-     "Select General Ledger Accounts"},
-    {nullptr, nullptr, 0, nullptr, nullptr},
+     "Select General Ledger Accounts", nullptr},
+    {nullptr, nullptr, 0, nullptr, nullptr, nullptr},
 };
 
 }  // namespace

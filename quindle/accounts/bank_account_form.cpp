@@ -188,6 +188,7 @@ void UpdateBankAccountsinQuindle() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLE,
-                     "UpdateBankAccountsinQuindle", quindle::UpdateBankAccountsinQuindle,
-                     quindle::kBankArea, QEV_FORM, "Update the Bank Accounts");
+QEV_EXPORT_PROCEDURE(
+    quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLE, "UpdateBankAccountsinQuindle",
+    quindle::UpdateBankAccountsinQuindle, quindle::kBankArea, QEV_FORM, "Update the Bank Accounts",
+    "Insert, Change or Delete in Update Bank Accounts, for the account chosen there");

@@ -190,7 +190,9 @@ void PrintCSVFilePreviewReport() {
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTBANKASCIIFILEPREVIEWREPORT,
                      "PrintBankASCIIFilePreviewReport", quindle::PrintBankASCIIFilePreviewReport,
-                     quindle::kBankArea, QEV_REPORT, "Checks the bank ASCII file would hold");
+                     quindle::kBankArea, QEV_REPORT, "Checks the bank ASCII file would hold",
+                     "Preview in Criteria For Bank ASCII File, for the checks chosen there");
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTCSVFILEPREVIEWREPORT,
                      "PrintCSVFilePreviewReport", quindle::PrintCSVFilePreviewReport,
-                     quindle::kBankArea, QEV_REPORT, "Checks the bank CSV file would hold");
+                     quindle::kBankArea, QEV_REPORT, "Checks the bank CSV file would hold",
+                     "Preview in Criteria For Bank CSV File, for the checks chosen there");

@@ -262,6 +262,8 @@ QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, BROWSEBANKACCOUNTSINQUINDLEFORZ
                      "BrowseBankAccountsinQuindleForZKMod",
                      quindle::BrowseBankAccountsinQuindleForZKMod, quindle::kBankArea, QEV_WINDOW,
                      "Enter/Modify Bank Account Balances");
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLEFORZK,
-                     "UpdateBankAccountsinQuindleForZK", quindle::UpdateBankAccountsinQuindleForZK,
-                     quindle::kBankArea, QEV_FORM, "Update the Zandrel Bank Account Balances");
+QEV_EXPORT_PROCEDURE(
+    quindle::quindleProcedures, UPDATEBANKACCOUNTSINQUINDLEFORZK,
+    "UpdateBankAccountsinQuindleForZK", quindle::UpdateBankAccountsinQuindleForZK,
+    quindle::kBankArea, QEV_FORM, "Update the Zandrel Bank Account Balances",
+    "Insert, Change or Delete in Enter/Modify Bank Account Balances, for the account chosen there");

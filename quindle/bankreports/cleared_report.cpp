@@ -262,4 +262,5 @@ void PrintClearedTransactionsReportZK() {
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTCLEAREDTRANSACTIONSREPORTZK,
                      "PrintClearedTransactionsReportZK", quindle::PrintClearedTransactionsReportZK,
-                     quindle::kBankArea, QEV_REPORT, "Transactions cleared in a statement period");
+                     quindle::kBankArea, QEV_REPORT, "Transactions cleared in a statement period",
+                     "Cleared Transactions Report, for the account and period chosen there");

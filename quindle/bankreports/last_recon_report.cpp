@@ -180,7 +180,8 @@ void PrintLastReconciliationReport() {
 
 }  // namespace quindle
 
-QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTLASTRECONCILIATIONREPORT,
-                     "PrintLastReconciliationReport", quindle::PrintLastReconciliationReport,
-                     quindle::kBankArea, QEV_REPORT,
-                     "A committed reconciliation reprinted from its history");
+QEV_EXPORT_PROCEDURE(
+    quindle::quindleProcedures, PRINTLASTRECONCILIATIONREPORT, "PrintLastReconciliationReport",
+    quindle::PrintLastReconciliationReport, quindle::kBankArea, QEV_REPORT,
+    "A committed reconciliation reprinted from its history",
+    "Criteria For Previous Reconciliation Report, for the account and reconciliation chosen there");

@@ -201,4 +201,5 @@ void PrintOutstandingReport() {
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTOUTSTANDINGREPORT, "PrintOutstandingReport",
                      quindle::PrintOutstandingReport, quindle::kBankArea, QEV_REPORT,
-                     "Bank items in transit (outstanding items)");
+                     "Bank items in transit (outstanding items)",
+                     "Items in Transit Report, for the account chosen there");

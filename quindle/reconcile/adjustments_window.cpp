@@ -357,4 +357,6 @@ void UpdateChkAdjFile() {
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, UPDATECHKADJFILE, "UpdateChkAdjFile",
                      quindle::UpdateChkAdjFile, quindle::kBankArea, QEV_WINDOW,
-                     "Other Transactions To Be Added");
+                     "Other Transactions To Be Added",
+                     "Adjustments in Account Reconciliation or Account Reconciliation Using "
+                     "Cleared Dates, for the reconciliation in progress there");

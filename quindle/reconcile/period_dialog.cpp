@@ -216,4 +216,6 @@ void GetReconciliationDate() {
 
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, GETRECONCILIATIONDATE, "GetReconciliationDate",
                      quindle::GetReconciliationDate, quindle::kBankArea, QEV_WINDOW,
-                     "Check Reconciliation");
+                     "Check Reconciliation",
+                     "Account Reconciliation or Account Reconciliation Using Cleared Dates, when a "
+                     "new reconciliation of the account chosen there starts");

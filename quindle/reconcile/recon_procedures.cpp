@@ -47,4 +47,6 @@ QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, CRITERIAFORCHECKRECUSINGCLEARED
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTRECONCILIATIONREPORT,
                      "PrintReconciliationReport", quindle::PrintReconciliationReport,
                      quindle::kBankArea, QEV_REPORT,
-                     "The reconciliation just made, with its balances");
+                     "The reconciliation just made, with its balances",
+                     "OK in Account Reconciliation or Account Reconciliation Using Cleared Dates, "
+                     "for the reconciliation committed there");

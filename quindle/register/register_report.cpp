@@ -149,4 +149,5 @@ void PrintCombinedCheckRegisterReport() {
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, PRINTCOMBINEDCHECKREGISTERREPORT,
                      "PrintCombinedCheckRegisterReport", quindle::PrintCombinedCheckRegisterReport,
                      quindle::kBankArea, QEV_REPORT,
-                     "Accounts payable and payroll checks of a bank account");
+                     "Accounts payable and payroll checks of a bank account",
+                     "Check Register Report, for the account chosen there");

@@ -115,4 +115,5 @@ void EmailZorpelConfirmationsWindow() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, EMAILZORPELCONFIRMATIONSWINDOW,
                      "EmailZorpelConfirmationsWindow", zorpel::EmailZorpelConfirmationsWindow,
-                     "Statement e-mail", QEV_WINDOW, "Email Statement Confirmation");
+                     "Statement e-mail", QEV_WINDOW, "Email Statement Confirmation",
+                     "PDF and Email in A/R Email Statements, to confirm the run chosen there");

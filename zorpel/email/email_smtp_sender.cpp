@@ -127,6 +127,8 @@ void SendSMTPEmailZorpel() {
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, SENDSMTPEMAILZORPEL, "SendSMTPEmailZorpel",
-                     zorpel::SendSMTPEmailZorpel, "Statement e-mail", QEV_PROCESS,
-                     "Send one e-mailed statement by SMTP");
+QEV_EXPORT_PROCEDURE(
+    zorpel::zorpelProcedures, SENDSMTPEMAILZORPEL, "SendSMTPEmailZorpel",
+    zorpel::SendSMTPEmailZorpel, "Statement e-mail", QEV_PROCESS,
+    "Send one e-mailed statement by SMTP",
+    "PDF and Email in A/R Email Statements, for each statement of its run sent by SMTP");

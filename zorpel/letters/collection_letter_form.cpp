@@ -160,4 +160,5 @@ QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, LINKAR19COLLECTLETTER, "LinkAR19C
                      "Modify Collection Letter");
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, UPDATEAR19COLLECTLETTER, "UpdateAR19CollectLetter",
                      zorpel::UpdateAR19CollectLetter, "Collection letters", QEV_FORM,
-                     "Modify Collection Letter (form for the request given)");
+                     "Modify Collection Letter (form for the request given)",
+                     "Modify Collection Letter, for the one letter text");

@@ -111,7 +111,8 @@ void PrintTransferStatusReport() {
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTTRANSFERSTATUSREPORT,
-                     "PrintTransferStatusReport", zorpel::PrintTransferStatusReport,
-                     "Invoice history", QEV_REPORT,
-                     "Status lines of the last closed-invoice transfer");
+QEV_EXPORT_PROCEDURE(
+    zorpel::zorpelProcedures, PRINTTRANSFERSTATUSREPORT, "PrintTransferStatusReport",
+    zorpel::PrintTransferStatusReport, "Invoice history", QEV_REPORT,
+    "Status lines of the last closed-invoice transfer",
+    "Print in A/R Transfer Closed Invoices to History, for the transfer just run there");

@@ -190,4 +190,6 @@ void TransferClosedInvoicesToHistory() {
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, TRANSFERCLOSEDINVOICESTOHISTORY,
                      "TransferClosedInvoicesToHistory", zorpel::TransferClosedInvoicesToHistory,
                      "Invoice history", QEV_PROCESS_WINDOW,
-                     "A/R Transfer Closed Invoices to History");
+                     "A/R Transfer Closed Invoices to History",
+                     "Transfer in Transfer A/R Closed Invoices to History, after its warnings, for "
+                     "the customers chosen there");

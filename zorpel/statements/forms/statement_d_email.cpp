@@ -57,6 +57,8 @@ void PrintStatementDForEmail() {
 
 }  // namespace zorpel
 
-QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTDFOREMAIL, "PrintStatementDForEmail",
-                     zorpel::PrintStatementDForEmail, "Statements", QEV_REPORT,
-                     "One customer's form D statement for e-mail");
+QEV_EXPORT_PROCEDURE(
+    zorpel::zorpelProcedures, PRINTSTATEMENTDFOREMAIL, "PrintStatementDForEmail",
+    zorpel::PrintStatementDForEmail, "Statements", QEV_REPORT,
+    "One customer's form D statement for e-mail",
+    "Preview or PDF and Email in A/R Email Statements, for each customer of its run");
