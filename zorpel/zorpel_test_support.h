@@ -759,7 +759,15 @@ class TransferFixture : public qev_testing::DataFolderTest {
     return lastId_;
   }
 
-  TransferResult run(TransferSelection s = {}, rt::Date today = rt::makeDate(3, 5, 2024)) {
+  // The selection of every customer, as the criteria window fills it by default.
+  static TransferSelection everyCustomer() {
+    TransferSelection s;
+    s.transferType = 'A';
+    return s;
+  }
+
+  TransferResult run(TransferSelection s = everyCustomer(),
+                     rt::Date today = rt::makeDate(3, 5, 2024)) {
     events = {};
     return ClosedInvoiceTransfer(s, events, today).run();
   }

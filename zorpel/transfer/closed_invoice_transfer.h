@@ -26,9 +26,11 @@
 
 namespace zorpel {
 
-// The selection the criteria window fills (a blank end of a range means no upper limit).
+// The selection the criteria window fills (a blank end of a range means no upper limit). It starts
+// blank, as the module's variables do until the criteria window sets them: a blank transfer type
+// takes in no customer, so a transfer started without the criteria window moves nothing.
 struct TransferSelection {
-  char transferType = 'A';  // 'A' all, 'O' open-item, 'B' balance-forward customers
+  char transferType = ' ';  // 'A' all, 'O' open-item, 'B' balance-forward customers
   std::string startCustCode, endCustCode;
   std::string startBillingCycle, endBillingCycle;  // the cycle range applies when the end is set
   bool dateLimit = false;                          // only items dated on or before transferDate

@@ -81,7 +81,7 @@ TEST_F(TransferTest, DateCutOffKeepsTheWholeInvoiceOpen) {
     size_t open;
   } cases[] = {{kMar31 - 1, 3}, {kMar31, 0}};
   for (const Case& c : cases) {
-    TransferSelection s;
+    TransferSelection s = everyCustomer();
     s.dateLimit = true;
     s.transferDate = c.cutOff;
     s.detail = true;
@@ -99,7 +99,7 @@ TEST_F(TransferTest, BalanceForwardCreditsPayOldestDebitsAndSplitTheLastCredit) 
   addItem("B1", "CR2", "2", kMar1 + 3, "-60.00");
   addItem("B1", "D3", "1", kMar1 + 4, "40.00");
   const long long before = total("B1");
-  TransferSelection s;
+  TransferSelection s = everyCustomer();
   s.detail = true;
 
   TransferResult r = run(s);
@@ -163,6 +163,8 @@ TEST_F(TransferTest, SelectionByCodeCycleAndBillingMethod) {
       {"start and end code", {'A', "B1", "B1", "", "", false, 0, false}, {"A1", "C1"}},
       {"open item only", {'O', "", "", "", "", false, 0, false}, {"B1"}},
       {"cycle range", {'A', "", "", "02", "03", false, 0, false}, {"A1"}},
+      // Blank, as the module holds it until the criteria window sets it: nothing moves.
+      {"not yet chosen", {}, {"A1", "B1", "C1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -283,7 +285,7 @@ TEST_F(TransferTest, AFaultGrowingAnEarlierSplitRowUndoesTheApplication) {
       "CREATE TRIGGER fault BEFORE UPDATE ON AR08CLOSEDINVOICEHIST "
       "BEGIN SELECT RAISE(ABORT, 'fault'); END");
   const Lines before = everything();
-  const TransferResult r = run(TransferSelection{}, rt::makeDate(3, 6, 2024));
+  const TransferResult r = run(everyCustomer(), rt::makeDate(3, 6, 2024));
   EXPECT_EQ(everything(), before);
   EXPECT_EQ(events.lines, (Lines{"B1|PARTIAL  Error update hist: 90"}));
   EXPECT_EQ(r.totals.errors, 1u);
