@@ -18,7 +18,7 @@ rt::report::PrintResult PagePrinter::print(const rt::report::PrintJob& job) {
   return {true, "test", ""};
 }
 
-std::vector<std::string> crowdedTexts(const Page& page) {
+std::vector<std::string> crowdedTexts(const Page& page, double between) {
   struct Drawn {
     std::string text;  // without the blanks around it
     double left, right;
@@ -63,7 +63,7 @@ std::vector<std::string> crowdedTexts(const Page& page) {
       const Drawn& a = drawn[i];
       const Drawn& b = drawn[j];
       if (std::abs(a.baseline - b.baseline) > 60) continue;
-      const double gap = a.text.back() == ':' ? kAfterColon : kBetweenTexts;
+      const double gap = a.text.back() == ':' ? kAfterColon : between;
       if (a.right + gap > b.left) faults.push_back("\"" + a.text + "\" meets \"" + b.text + "\"");
     }
   return faults;

@@ -23,14 +23,18 @@ class PagePrinter : public rt::report::PrinterService {
 // a blank and a half apart, or they read as one word.
 inline constexpr double kAfterColon = 15;
 inline constexpr double kBetweenTexts = 45;
+// One blank of Arial 8: the least that keeps two texts apart, where a layout's columns leave no
+// more (the one-line check register's amounts and status).
+inline constexpr double kOneBlank = 30;
 // A quarter inch of paper each side that a printer may not reach.
 inline constexpr int kPaperMargin = 250;
 // A text keeps this far from a box's border.
 inline constexpr double kFromBorder = 20;
 
 // The texts of a page drawn over or against another on their line, against a box's border, past
-// the right end of the page's rules, or beyond the printable width; one message each.
-std::vector<std::string> crowdedTexts(const rt::report::Page& page);
+// the right end of the page's rules, or beyond the printable width; one message each. Texts
+// not ending in a colon keep `between` apart.
+std::vector<std::string> crowdedTexts(const rt::report::Page& page, double between = kBetweenTexts);
 
 // `length` characters of ordinary mixed-case text, words and blanks as a name or a title has
 // them ("Northwind Paper Company of Portland..."), never ending in a blank.

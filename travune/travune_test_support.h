@@ -108,6 +108,7 @@ class RegisterReportFixture : public qev_testing::ReportTestFixture {
     const char* lwt = "0";
     const char* eic = "0";
     const char* local = "";
+    const char* state = "OR";
   };
   void addCheck(const Check& c) {
     auto& h = glo::PA05CHECKHIST;
@@ -121,7 +122,7 @@ class RegisterReportFixture : public qev_testing::ReportTestFixture {
     h.MainDeptID = c.dept;
     h.CheckIssueDate = c.issue;
     h.PeriodEndDate = c.periodEnd;
-    h.StateCode = "OR";
+    h.StateCode = c.state;
     h.LocalCode = c.local;
     h.CashAccount = "1020-00";
     h.VoidCheckFlag = c.voidFlag;

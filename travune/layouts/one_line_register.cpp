@@ -14,12 +14,16 @@ using rt::report::Band;
 
 namespace {
 
-// Where the amounts end in every band, so a total stands under its column. The widest gross
-// amount (nine whole digits, shown without separators) stands a blank and a half clear of
-// "Computer" before it, the widest net amount as far clear of it, and the status follows as far.
-constexpr int kGrossEnd = 6662;
-constexpr int kNetEnd = 7418;
-constexpr int kStatusX = 7464;
+// Where the amounts end, so an amount stands under its column. A check's widest gross amount
+// (nine whole digits, shown without separators) stands a blank clear of "Computer" before it, the
+// widest net amount a blank clear of it, and the status follows a blank after that. A total of nine
+// whole digits has separators and so is wider: the gross total ends under the gross amounts and
+// the net total, a blank clear of it, ends further right than the net amounts, where the totals'
+// bands have no status.
+constexpr int kGrossEnd = 6654;
+constexpr int kNetEnd = 7396;
+constexpr int kStatusX = 7427;
+constexpr int kNetTotalEnd = 7490;
 
 rt::report::ReportLayout oneLineRegisterLayout() {
   Band header = pageHeader({260, 500, 7969, 1198}, "Check Register", 906, 198);
@@ -59,7 +63,7 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                        field("LOC:VOIDTITLE", "s20", 1490, 63),
                        field("LOC:SUBTITLE", "s20", 4365, 63),
                        field("LOC:GROSSSUB", "n-14.2", 5844, 63, kGrossEnd - 5844),
-                       field("LOC:NETSUB", "n-14.2", 6583, 63, kNetEnd - 6583)};
+                       field("LOC:NETSUB", "n-14.2", 6583, 63, kNetTotalEnd - 6583)};
 
   Band totals = rt::report::detailBand("TOTALS", 7969, 260);
   totals.controls = {rule(21, 63, 7925),
@@ -68,7 +72,7 @@ rt::report::ReportLayout oneLineRegisterLayout() {
                      field("LOC:VOIDTITLE", "s20", 1490, 125),
                      caption("REPORT TOTALS:", 4365, 125),
                      field("LOC:GROSSTOTAL", "n-14.2", 5844, 125, kGrossEnd - 5844),
-                     field("LOC:NETTOTAL", "n-14.2", 6583, 125, kNetEnd - 6583)};
+                     field("LOC:NETTOTAL", "n-14.2", 6583, 125, kNetTotalEnd - 6583)};
   return registerLayout("Check Register - One Line Per Check", {260, 1698, 7969, 8802},
                         {header, line, subtotal, totals});
 }

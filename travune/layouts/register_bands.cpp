@@ -17,8 +17,11 @@ using rt::report::Justify;
 
 namespace {
 
-// About the width of one digit of Arial 8, in thousandths of an inch.
+// About the width of one digit of Arial 8, in thousandths of an inch, and of its point and comma
+// (a blank's width) and of any other sign a number shows (the minus).
 constexpr int kCharWidth = 62;
+constexpr int kPointWidth = 31;
+constexpr int kSignWidth = 37;
 // About the width of the widest letter of Arial 8 ("W"): a text cell the layout gives no width is
 // as wide as its picture's characters at their widest, so only a width the layout chose cuts a
 // text.
@@ -30,7 +33,7 @@ constexpr int kCutRoom = 45;
 constexpr int kHoursWidth = 400;
 
 // About the widest text a number picture draws in Arial 8: its longest value with sign,
-// separators and decimals, a digit's width per digit and about half that per other sign.
+// separators and decimals, each character at its width above.
 int widestNumber(const rt::Picture& p) {
   int widest = 0;
   for (int digits = 1; digits <= 15; ++digits)
@@ -43,7 +46,8 @@ int widestNumber(const rt::Picture& p) {
       for (char ch : shown)
         w += std::isdigit(static_cast<unsigned char>(ch)) ? kCharWidth
              : ch == ' '                                  ? 0
-                                                          : kCharWidth * 6 / 10;
+             : ch == '.' || ch == ','                     ? kPointWidth
+                                                          : kSignWidth;
       widest = std::max(widest, w);
     }
   return widest;

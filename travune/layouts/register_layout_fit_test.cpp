@@ -4,7 +4,8 @@
 // meets a box's border or runs past the band's rule, none leaves the paper's printable width, and
 // the group captions and the state and local tax captions print whole. Every text field of the
 // layouts holds its declared length of ordinary mixed-case text, up to the next item on its line,
-// and the one-line register prints a name its cell holds whole.
+// and the one-line register prints a name its cell holds whole, and its widest amounts and totals
+// a blank apart. Tax captions of codes of the widest letters ("Local Tax WA:") print whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
 #include "runtime/core/text_measure.h"
+#include "runtime/data/database.h"
 #include "runtime/report/layout_controls.h"
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
@@ -36,8 +40,15 @@ namespace travune {
 namespace {
 
 using qev_testing::crowdedTexts;
+using qev_testing::kOneBlank;
 using qev_testing::PagePrinter;
 using rt::report::Page;
+
+// How far apart two texts of a layout keep: a blank and a half, or in the one-line register, whose
+// amounts and status fill their columns, one blank.
+double betweenTexts(const std::string& layout) {
+  return layout == "one line" ? qev_testing::kOneBlank : qev_testing::kBetweenTexts;
+}
 
 class RegisterLayoutFitTest : public testing::RegisterReportFixture {
  protected:
@@ -137,7 +148,8 @@ TEST_F(RegisterLayoutFitTest, NoTextIsDrawnOverAnotherOrOffThePaper) {
       ASSERT_FALSE(pagePrinter->pages.empty());
       if (m.order() == RegisterOrder::PayrollId)
         for (const Page& page : pagePrinter->pages)
-          for (const std::string& fault : crowdedTexts(page)) ADD_FAILURE() << fault;
+          for (const std::string& fault : crowdedTexts(page, betweenTexts(layout.name)))
+            ADD_FAILURE() << fault;
       std::vector<std::string> whole = {namedCaption.count(layout.name)
                                             ? namedSubtitle(m.order(), "WK1", "WHSE", "E00012345")
                                             : fixedSubtitle(m.order())};
@@ -163,7 +175,79 @@ TEST_F(RegisterLayoutFitTest, TheOneLineRegisterPrintsANameItsCellHoldsWhole) {
        qev_testing::textsNotDrawnWhole(pagePrinter->pages, {name, "Computer", "999999999.99"}))
     ADD_FAILURE() << "\"" << cut << "\" is not printed whole";
   for (const Page& page : pagePrinter->pages)
-    for (const std::string& fault : crowdedTexts(page)) ADD_FAILURE() << fault;
+    for (const std::string& fault : crowdedTexts(page, kOneBlank)) ADD_FAILURE() << fault;
+}
+
+// The one-line register's widest amounts, and its totals of nine whole digits (with separators,
+// wider than a check's amounts), stand a blank apart; the status stands at its column, 7427.
+TEST_F(RegisterLayoutFitTest, TheOneLineRegistersWidestAmountsAndTotalsStandApart) {
+  addEmployee(1, "E00012345", "Lee", "Ann", "");
+  struct Case {
+    const char* name;
+    const char* gross;
+    const char* net;
+    std::vector<std::string> whole;  // amounts and totals as they print
+  };
+  const Case cases[] = {
+      {"nine whole digits", "999999999.99", "999999999.99", {"999999999.99", "999,999,999.99"}},
+      {"negative, eight whole digits",
+       "-99999999.99",
+       "-99999999.99",
+       {"-99999999.99", "-99,999,999.99"}},
+      {"gross wide, net small", "999999999.99", "1.00", {"999,999,999.99", "1.00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::Database::exec("DELETE FROM PA05CHECKHIST");
+    addCheck({.id = 1, .no = 50475, .emp = "E00012345", .gross = c.gross, .net = c.net});
+    pagePrinter->pages.clear();
+    registerModule().assign(choices());
+    PrintCheckRegisterOneLineReport();
+    ASSERT_FALSE(pagePrinter->pages.empty());
+    std::vector<std::string> whole = c.whole;
+    whole.push_back("Outstand");
+    for (const std::string& cut : qev_testing::textsNotDrawnWhole(pagePrinter->pages, whole))
+      ADD_FAILURE() << "\"" << cut << "\" is not printed whole";
+    for (const Page& page : pagePrinter->pages)
+      for (const std::string& fault : crowdedTexts(page, kOneBlank)) ADD_FAILURE() << fault;
+    bool statusAtColumn = false;
+    for (const Page& page : pagePrinter->pages)
+      for (const auto& item : page.items)
+        if (const auto* t = std::get_if<rt::report::TextItem>(&item))
+          if (rt::clip(t->text) == "Outstand") statusAtColumn = t->x == 260 + 7427;
+    EXPECT_TRUE(statusAtColumn) << "the status stands at its column";
+  }
+}
+
+// A check's state and local tax captions print whole for the codes of the widest letters, beside
+// an ordinary amount, in every layout that captions them.
+TEST_F(RegisterLayoutFitTest, TaxCaptionsOfWideCodesPrintWhole) {
+  addEmployee(1, "E00012345", "Lee", "Ann", "");
+  const std::pair<const char*, const char*> codes[] = {{"WV", "WA"}, {"MO", "WV"}, {"WA", "MO"}};
+  uint32_t id = 0;
+  std::vector<std::string> whole;
+  for (const auto& [state, local] : codes) {
+    ++id;
+    addCheck({.id = id,
+              .no = 50475 + id,
+              .emp = "E00012345",
+              .lwt = "12.34",
+              .local = local,
+              .state = state});
+    whole.push_back(std::string("State Tax ") + state + ":");
+    whole.push_back(std::string("Local Tax ") + local + ":");
+  }
+  for (const auto& layout : testing::kEveryRegisterLayout) {
+    if (std::string(layout.name) == "one line") continue;
+    SCOPED_TRACE(layout.name);
+    pagePrinter->pages.clear();
+    registerModule().assign(choices());
+    layout.run();
+    for (const std::string& cut : qev_testing::textsNotDrawnWhole(pagePrinter->pages, whole))
+      ADD_FAILURE() << "the caption \"" << cut << "\" is not printed whole";
+    for (const Page& page : pagePrinter->pages)
+      for (const std::string& fault : crowdedTexts(page)) ADD_FAILURE() << fault;
+  }
 }
 
 // A text field's length as its picture declares it ("@s25": 25); 0 for any other control.
