@@ -76,7 +76,12 @@ bool BankFileOutput::commit() {
       const std::optional<std::string> text = record.readAll(kMaxRecordBytes, true);
       if (!text && record.error() == ENOENT) continue;  // settled by another run meanwhile
       if (!text) {
-        error_ = record.reason();
+        error_ = record.reason() +
+                 ". A bank file run that stopped before it was done leaves a file of that name: "
+                 "check that " +
+                 name +
+                 " holds that run's checks once, have the file removed "
+                 "(by its owner or an administrator), and write the bank file again.";
         return false;
       }
       if (!writtenBefore_ && appendInPlace(*text, target_) == appended) {

@@ -335,7 +335,14 @@ TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWrit
     out.addLine("two");
     out.recordUntilDone();
     EXPECT_FALSE(out.commit());
-    EXPECT_EQ(out.error(), c.refused.string() + " " + c.why);
+    EXPECT_EQ(out.error().substr(0, out.error().find(". ")), c.refused.string() + " " + c.why);
+    // A leftover record says what to do about it.
+    if (c.refused == record) {
+      EXPECT_NE(out.error().find("check that " + target.filename().string() +
+                                 " holds that run's checks once, have the file removed"),
+                std::string::npos)
+          << out.error();
+    }
     EXPECT_EQ(read(profile), "mine\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
     if (c.refused == record) {
