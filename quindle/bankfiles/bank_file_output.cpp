@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
 #include "runtime/core/checked_path.h"
@@ -77,6 +78,13 @@ bool BankFileOutput::commit() {
       if (!text && record.error() == ENOENT) continue;  // settled by another run meanwhile
       if (!text) {
         error_ = record.reason();
+        return false;
+      }
+      // A record is a file of its own: a second name of another file of this user's (made by
+      // whoever may write the folder) is no record of a run.
+      if (const std::optional<struct stat> st = record.entry(); !st || st->st_nlink != 1) {
+        error_ = e.path.string() + (st ? " has more than one name (a hard link)"
+                                       : ": " + std::string(std::strerror(errno)));
         return false;
       }
       if (!writtenBefore_ && appendInPlace(*text, target_) == appended) {
