@@ -66,9 +66,12 @@ function(qev_module target)
     # Tests find their fixtures through QEV_SOURCE_DIR and the built programs through QEV_BIN_DIR.
     target_compile_definitions(${test_target} PRIVATE
       QEV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QEV_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
-    # Listing the tests can take several seconds under the sanitizers on a busy machine.
+    # Listing the tests can take several seconds under the sanitizers on a busy machine. No test
+    # reads the settings of the user running it: its configuration folder is one that does not
+    # exist (tests that need user settings make their own, testing/user_settings_folder.h).
     gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT_MODIFICATION "XDG_CONFIG_HOME=set:${PROJECT_BINARY_DIR}/no-user-settings")
   endif()
 endfunction()
 

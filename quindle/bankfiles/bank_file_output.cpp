@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
 #include "runtime/core/checked_path.h"
@@ -82,6 +83,13 @@ bool BankFileOutput::commit() {
                  name +
                  " holds that run's checks once, have the file removed "
                  "(by its owner or an administrator), and write the bank file again.";
+        return false;
+      }
+      // A record is a file of its own: a second name of another file of this user's (made by
+      // whoever may write the folder) is no record of a run.
+      if (const std::optional<struct stat> st = record.entry(); !st || st->st_nlink != 1) {
+        error_ = e.path.string() + (st ? " has more than one name (a hard link)"
+                                       : ": " + std::string(std::strerror(errno)));
         return false;
       }
       if (!writtenBefore_ && appendInPlace(*text, target_) == appended) {

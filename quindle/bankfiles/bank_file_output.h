@@ -4,9 +4,10 @@
 // temporary file starts as a copy of the existing file. A failure at any step leaves the target
 // exactly as it was; the temporary file of a run that was killed is removed by the next write into
 // the folder. An existing target the user may not write is refused (EACCES) rather than replaced;
-// a replaced target keeps its mode; a target that is a symbolic link of this user (to an upload
-// folder, say) is written at the link's target and stays a link. Another user's link on the way,
-// or anything but a plain file at the name, is refused and error() says which and why.
+// a replaced target gets the mode of a new file in its folder (rt::sharedFileMode); a target that
+// is a symbolic link of this user (to an upload folder, say) is written at the link's target and
+// stays a link. Another user's link on the way, or anything but a plain file at the name, is
+// refused and error() says which and why.
 //
 // For a run that has more to do once its file is in place (show the count, mail the file, save its
 // settings), an append and the record of what it appended are one step: before the appended file
@@ -16,7 +17,8 @@
 // running the job again after a kill does not send the bank every check twice. A record whose lines
 // are not at the end of the file (the run was killed before its file took its name) is dropped.
 // A record is made under a name with a random part, exclusively, and read back only as a plain
-// file of this user (no link followed, no pipe waited on, its size bounded): any other record of
+// file of this user of one name (no link followed, no hard link, no pipe waited on, its size
+// bounded): any other record of
 // an ended run for the file stops the run, as its lines may be in place already.
 // Thread-safety: one object per file being written, used on one thread.
 

@@ -172,14 +172,14 @@ TEST_F(BankFileOutputTest, AFailureLeavesNothingBehind) {
   EXPECT_FALSE(nowhere.commit());
 }
 
-TEST_F(BankFileOutputTest, AReadOnlyFileIsRefusedAndAReplacedOneKeepsItsMode) {
+TEST_F(BankFileOutputTest, AReadOnlyFileIsRefusedAndAReplacedOneGetsANewFilesMode) {
   auto target = dir / "BANK.CSV";
   std::ofstream(target) << "kept\r\n";
-  ::chmod(target.c_str(), 0640);
+  ::chmod(target.c_str(), 0777);
   BankFileOutput replace(target, BankFileOutput::Mode::Replace);
   replace.addLine("new");
   ASSERT_TRUE(replace.commit()) << replace.error();
-  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0644));
 
   // Mode 444 is read-only for every user, root included: neither mode may replace it.
   ::chmod(target.c_str(), 0444);
@@ -303,6 +303,7 @@ TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWrit
   std::ofstream(profile) << "mine\n";
   const auto target = dir / "BANK053124.TXT";
   const auto record = dir / (endedRunsRecordPrefix() + target.filename().string());
+  const auto settings = dir / "QUINDLE.INI";
   struct Case {
     const char* what;
     bool otherUser;  // needs another OS user (root)
@@ -325,6 +326,14 @@ TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWrit
              [&] { return static_cast<bool>(std::ofstream(record) << "10\ntwo\r\n"); });
        },
        record, "belongs to another user"},
+      {"a colleague's second name of this user's own file as a killed run's record", true,
+       [&] {
+         std::ofstream(settings) << "10\ntwo\r\n";
+         ::chmod(settings.c_str(), 0664);
+         return qev_testing::asColleague(
+             [&] { return ::link(settings.c_str(), record.c_str()) == 0; });
+       },
+       record, "has more than one name (a hard link)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -134,7 +134,6 @@ int WholeFileWriter::open() {
       if (!S_ISREG(st->st_mode)) return refuse(EINVAL, "is not a plain file");
       if ((st->st_mode & 0222) == 0 || ::faccessat(folder, where_.name().c_str(), W_OK, 0) != 0)
         return EACCES;
-      mode_ = st->st_mode & 07777;
     } else if (errno != ENOENT) {
       return errno;
     }

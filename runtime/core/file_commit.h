@@ -9,8 +9,9 @@
 // file.
 //
 // Every writer follows the same rules:
-// - A replaced file keeps its permission bits; a new file gets the options' mode (0644), with
-//   group write added where its folder is group-writable (a folder shared by several users).
+// - A file written, new or replacing one, gets the options' mode (0644), with group write added
+//   where its folder is group-writable (a folder shared by several users): never the replaced
+//   file's bits, which another user of a shared folder may have opened to everybody (0666).
 // - A file that may not be written is refused (EACCES) rather than replaced, which a rename would
 //   otherwise do whatever the file's mode. A file without any write permission bit counts as
 //   read-only even for root, as a write through the file would be refused for everybody else.

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/colleague_files.h"
+
 namespace rt {
 namespace {
 
@@ -73,16 +75,16 @@ TEST_F(FileCommitTest, EachRuleForAnExistingNameInOneTable) {
   };
   const Case cases[] = {
       {"new file", [](auto&, auto&) {}, true, 0, "target", "new", 0644},
-      {"replaced file keeps its mode", [&](auto& t, auto&) { file(t, 0660); }, true, 0, "target",
-       "new", 0660},
+      {"replaced file gets a new file's mode", [&](auto& t, auto&) { file(t, 0666); }, true, 0,
+       "target", "new", 0644},
       {"read-only file refused, for root too", [&](auto& t, auto&) { file(t, 0444); }, true, EACCES,
        "target", "old", 0444},
-      {"link written at its target, which keeps its mode",
+      {"link written at its target, which gets a new file's mode",
        [&](auto& t, auto& o) {
-         file(o, 0640);
+         file(o, 0777);
          fs::create_symlink(o, t);
        },
-       true, 0, "other", "new", 0640},
+       true, 0, "other", "new", 0644},
       {"link to a link to a file not there yet",
        [&](auto& t, auto& o) {
          fs::create_symlink(o, t.string() + ".first");
@@ -141,9 +143,29 @@ TEST_F(FileCommitTest, ANewFileInAGroupWritableFolderIsGroupWritable) {
     const WholeFileOptions options = WholeFileOptions(".t-", ".w").withNewMode(c.newMode);
     ASSERT_EQ(writeFileWhole(folder / "NEW.TXT", "x", options), 0);
     EXPECT_EQ(modeOf(folder / "NEW.TXT"), c.expected);
-    ::chmod((folder / "NEW.TXT").c_str(), 0644);  // a file that exists keeps its mode
+    // A file opened to everybody (by another user of the folder, say) gets the folder's mode.
+    ::chmod((folder / "NEW.TXT").c_str(), 0666);
     ASSERT_EQ(writeFileWhole(folder / "NEW.TXT", "y", options), 0);
-    EXPECT_EQ(modeOf(folder / "NEW.TXT"), 0644u);
+    EXPECT_EQ(modeOf(folder / "NEW.TXT"), c.expected);
+  }
+}
+
+// A colleague's file opened to everybody, replaced by this user's run in the shared folder, becomes
+// this user's file with the folder's mode, not a file of hers anybody may change.
+TEST_F(FileCommitTest, AColleaguesFileOpenToAllGetsTheSharedModeWhenReplaced) {
+  if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+  qev_testing::shareWithOffice(dir);
+  const fs::path file = dir / "BANK.CSV";
+  for (const mode_t open : {0666, 0777}) {
+    SCOPED_TRACE(open);
+    ASSERT_TRUE(qev_testing::asColleague([&] {
+      std::ofstream(file) << "theirs";
+      return ::chmod(file.c_str(), open) == 0;
+    }));
+    ASSERT_EQ(writeFileWhole(file, "mine", WholeFileOptions()), 0);
+    EXPECT_EQ(modeOf(file), 0664u);
+    EXPECT_EQ(slurp(file), "mine");
+    fs::remove(file);
   }
 }
 

@@ -33,11 +33,11 @@ class RT_CORE_API IniChanges {
 // put() changes only the line of the key (or adds the key at the end of its section, or the section
 // at the end of the file); every other line stays byte for byte, and the file keeps its line ends
 // (CR LF or LF; a new file gets CR LF). The new content is written whole (rt::WholeFileWriter: a
-// crash never leaves half a file, a replaced file keeps its mode, a file that is a symbolic link
-// of this user is written at the link's target). The file is read and written under the link rule
-// (rt::CheckedPath): a link of another user, or anything but a plain file, reads as a missing file
-// and is never written. put() returns false and leaves the file untouched when the folder does not
-// exist, the file cannot be read or written (a file marked read-only, with no write permission
+// crash never leaves half a file, a replaced file gets a new file's mode, a file that is a symbolic
+// link of this user is written at the link's target). The file is read and written under the link
+// rule (rt::CheckedPath): a link of another user, or anything but a plain file, reads as a missing
+// file and is never written. put() returns false and leaves the file untouched when the folder does
+// not exist, the file cannot be read or written (a file marked read-only, with no write permission
 // bit, is never replaced, not even by a user the system would let), or a name or value contains a
 // line break (which would inject other entries); section names may not contain ']' and keys may
 // not contain '=' nor start with '[' or ';'. It never creates folders.

@@ -108,6 +108,12 @@ void checkDataFiles(sqlite3* db, const std::string& path, bool created) {
     }
     if (!S_ISREG(st.st_mode))
       refuse(SQLITE_CANTOPEN, path, "the file " + name + " beside it is not a plain file");
+    // A second name of another file (the data file itself, or a file of this user's elsewhere)
+    // would have SQLite take that file for its journal and overwrite it.
+    if (st.st_nlink > 1)
+      refuse(SQLITE_CANTOPEN, path,
+             "the file " + name +
+                 " beside it has more than one name (a hard link); nothing was changed");
     if (::faccessat(AT_FDCWD, name.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
     const int error = errno;
     const bool mine = st.st_uid == ::geteuid();

@@ -6,12 +6,12 @@
 // otherwise open the data read-only and make "-wal" and "-shm" beside it as this user, with the
 // data file's mode, and those files would refuse every later writer who may not write them, the
 // data file's owner included. What a refused connection leaves is therefore nothing. "-wal" and
-// "-shm" already there must be plain files this user may write: one of this user's (left from a
-// spell when the data file was read-only) is made writable again; one of another user's that this
-// user may not write is refused, naming it, as is a folder where they would have to be made and
-// cannot. A data file made here, and the "-wal" and "-shm" this user makes, take the folder's
-// group and group write where the folder is group-writable (rt::sharedFileMode), whatever the
-// umask, so that every member of the group can use the data.
+// "-shm" already there must be plain files of one name (not a hard link) this user may write: one
+// of this user's (left from a spell when the data file was read-only) is made writable again; one
+// of another user's that this user may not write is refused, naming it, as is a folder where they
+// would have to be made and cannot. A data file made here, and the "-wal" and "-shm" this user
+// makes, take the folder's group and group write where the folder is group-writable
+// (rt::sharedFileMode), whatever the umask, so that every member of the group can use the data.
 //
 // Files are changed through path-only handles: opening and closing one of them would end the
 // locks SQLite holds on it in this process, as a close ends every lock of a process on its file.

@@ -5,7 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "runtime/data/transaction.h"
@@ -177,6 +181,36 @@ TEST_F(SharedDataFolderTest, SqliteFilesLeftBesideTheDataAreMendedOrNamed) {
       ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
     }
     EXPECT_THAT(writeAs(kOwnerUser, dir), ::testing::EndsWith(c.said));
+  }
+}
+
+// A colleague's second name of the data file as its "-wal" or "-shm" would have SQLite take the
+// data for its journal and overwrite it: refused by name, and the data stays as it was.
+TEST_F(SharedDataFolderTest, ASecondNameOfAnotherFileBesideTheDataIsRefused) {
+  using qev_testing::kColleagueUser;
+  using qev_testing::kOwnerUser;
+  int n = 0;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    SCOPED_TRACE(suffix);
+    const std::filesystem::path data = ownersData("second" + std::to_string(++n));
+    const std::string journal = data.string() + suffix;
+    std::ifstream in(data, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(qev_testing::asUser(kColleagueUser,
+                                  [&] {
+                                    return ::link(data.c_str(), journal.c_str()) == 0
+                                               ? std::string("ok")
+                                               : std::string(std::strerror(errno));
+                                  }),
+              "ok");
+    EXPECT_EQ(writeAs(kOwnerUser, data.parent_path()),
+              "open " + data.string() + ": the file " + journal +
+                  " beside it has more than one name (a hard link); nothing was changed (SQLite "
+                  "code 14)");
+    std::ifstream after(data, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+    std::filesystem::remove(journal);
+    EXPECT_EQ(writeAs(kOwnerUser, data.parent_path()), "ok");
   }
 }
 

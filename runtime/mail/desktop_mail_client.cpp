@@ -18,10 +18,12 @@
 #include "runtime/core/ini_file.h"
 #include "runtime/core/owned_files.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/program_trust.h"
 #include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/mime_writer.h"
 #include "runtime/mail/program_run.h"
+#include "runtime/mail/user_mail_settings.h"
 
 namespace rt::mail {
 
@@ -107,6 +109,13 @@ std::string failureText(const std::vector<std::string>& command, const ProgramRe
   return text;
 }
 
+MailOutcome refused(const std::string& why) {
+  MailOutcome o;
+  o.errorNumber = mail_error::kRefused;
+  o.errorText = why;
+  return o;
+}
+
 MailOutcome programOutcome(const std::vector<std::string>& command, const ProgramResult& r) {
   MailOutcome o;
   if (r.started && r.exitStatus == 0) {
@@ -122,7 +131,10 @@ MailOutcome programOutcome(const std::vector<std::string>& command, const Progra
 
 DesktopMailSettings DesktopMailSettings::load() {
   DesktopMailSettings s;
-  rt::IniFile ini(rt::Paths::resolve("QEVMAIL.INI"));
+  s.desktopSession = envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
+  s.outbox = rt::Paths::dataFolder() / "OUTBOX";
+  if (!(s.refusal = mailSettingsProblem()).empty()) return s;
+  rt::IniFile ini(mailSettingsFile());
   s.address = rt::clip(ini.get("MAIL", "ADDRESS"));
   s.composeCommand = splitCommandLine(ini.get("MAIL", "COMPOSE"));
   const std::string submit = rt::clip(ini.get("MAIL", "SENDMAIL"));
@@ -132,8 +144,6 @@ DesktopMailSettings DesktopMailSettings::load() {
   } else if (::access(kDefaultSendmail, X_OK) == 0) {
     s.submitCommand = {kDefaultSendmail, "-t", "-i"};
   }
-  s.desktopSession = envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
-  s.outbox = rt::Paths::dataFolder() / "OUTBOX";
   return s;
 }
 
@@ -167,6 +177,8 @@ MailOutcome DesktopMailClient::saveToOutbox(const MailMessage& message, bool dra
 
 MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& command,
                                           const MailMessage& message) {
+  const TrustedProgram program = findTrustedProgram(command[0]);
+  if (!program.problem.empty()) return refusedProgram(command[0], program);
   std::vector<std::string> argv = command;
   if (!rt::clip(message.subject).empty()) argv.insert(argv.end(), {"--subject", message.subject});
   if (!message.body.empty()) argv.insert(argv.end(), {"--body", message.body});
@@ -212,6 +224,7 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
     }
   }
   argv.insert(argv.end(), recipients.begin(), recipients.end());
+  argv[0] = program.path.string();
   MailOutcome o = programOutcome(command, runProgram(argv));
   // The mail program did not take the message: its copies of the attachments would lie in
   // OUTBOX/ with nothing to send them.
@@ -220,6 +233,7 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
 }
 
 MailOutcome DesktopMailClient::compose(const MailMessage& message) {
+  if (!settings_.refusal.empty()) return refused(settings_.refusal);
   if (!settings_.composeCommand.empty()) return runCompose(settings_.composeCommand, message);
   // A desktop without xdg-email installed is no mail program: the draft goes to OUTBOX/.
   if (settings_.desktopSession && programFound("xdg-email"))
@@ -228,9 +242,24 @@ MailOutcome DesktopMailClient::compose(const MailMessage& message) {
 }
 
 MailOutcome DesktopMailClient::send(const MailMessage& message) {
+  if (!settings_.refusal.empty()) return refused(settings_.refusal);
   if (settings_.submitCommand.empty()) return saveToOutbox(message, false);
+  const TrustedProgram program = findTrustedProgram(settings_.submitCommand[0]);
+  if (!program.problem.empty()) return refusedProgram(settings_.submitCommand[0], program);
+  std::vector<std::string> argv = settings_.submitCommand;
+  argv[0] = program.path.string();
   return programOutcome(settings_.submitCommand,
-                        runProgram(settings_.submitCommand, mimeMessage(withSender(message))));
+                        runProgram(argv, mimeMessage(withSender(message))));
+}
+
+MailOutcome DesktopMailClient::refusedProgram(const std::string& name,
+                                              const TrustedProgram& program) {
+  if (program.missing) {
+    ProgramResult notFound;
+    notFound.startError = program.problem;
+    return programOutcome({name}, notFound);
+  }
+  return refused("The mail program " + name + " is not started: " + program.problem);
 }
 
 }  // namespace rt::mail

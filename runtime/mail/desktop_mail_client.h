@@ -13,9 +13,13 @@
 // send: hands the message, as one MIME text on standard input, to the mail submission program
 //   (a sendmail-compatible command, "/usr/sbin/sendmail -t -i" when that exists), else writes it
 //   into OUTBOX/ as an .eml file.
-// Programs are started by an argument list, never through a shell.
+// Programs are started by an argument list, never through a shell, and only when the program and
+// the settings that name it are trusted (rt::findTrustedProgram: this user's or root's, writable
+// by nobody else, nor are their folders); otherwise nothing is started and the outcome says which
+// file and why (mail_error::kRefused).
 //
-// Settings: "QEVMAIL.INI" in the settings folder, section MAIL:
+// Settings: the user's own "QEVMAIL.INI" (user_mail_settings.h, ~/.config/qev/QEVMAIL.INI), never
+// the data folder's, as the mail program and account are each user's own; section MAIL:
 //   ADDRESS   the default account's address (the sender, and the recipient when none is given)
 //   COMPOSE   the compose command (program and leading arguments)
 //   SENDMAIL  the submission command; "NONE" writes every sent message into OUTBOX/
@@ -26,19 +30,23 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/program_trust.h"
 #include "runtime/mail/mail_client.h"
 #include "runtime/mail/mail_export.h"
 
 namespace rt::mail {
 
-struct DesktopMailSettings {
+struct RT_MAIL_API DesktopMailSettings {
   std::string address;
   std::vector<std::string> composeCommand;  // empty: xdg-email in a desktop session, else OUTBOX
   std::vector<std::string> submitCommand;   // empty: OUTBOX
   bool desktopSession = false;
   std::filesystem::path outbox;
+  // Why the settings file is not used (it could be changed by another user): every compose and
+  // send is then refused with it.
+  std::string refusal;
 
-  // Reads QEVMAIL.INI and the environment, with OUTBOX/ under the data folder.
+  // Reads the user's QEVMAIL.INI and the environment, with OUTBOX/ under the data folder.
   static DesktopMailSettings load();
 };
 
@@ -47,6 +55,7 @@ namespace mail_error {
 inline constexpr int kNotStarted = 2;     // the program could not be started
 inline constexpr int kProgramFailed = 3;  // it ended with a status other than 0
 inline constexpr int kNotWritten = 4;     // the OUTBOX file could not be written
+inline constexpr int kRefused = 5;        // the program or its settings are not trusted
 }  // namespace mail_error
 
 class RT_MAIL_API DesktopMailClient : public MailClient {
@@ -64,6 +73,7 @@ class RT_MAIL_API DesktopMailClient : public MailClient {
  private:
   MailMessage withSender(const MailMessage& message) const;
   MailOutcome runCompose(const std::vector<std::string>& command, const MailMessage& message);
+  static MailOutcome refusedProgram(const std::string& name, const TrustedProgram& program);
 
   DesktopMailSettings settings_;
 };

@@ -8,8 +8,8 @@ namespace rt::mail {
 MailClient::~MailClient() = default;
 
 namespace {
-// Without an installed client each call gets a new desktop client, so that it reads the
-// settings of the data folder in use now.
+// Without an installed client each call gets a new desktop client, so that it reads the user's
+// mail settings as they are now, with the OUTBOX/ of the data folder in use now.
 ServiceRegistry<MailClient>& clients() {
   static ServiceRegistry<MailClient> registry(
       [] { return std::make_shared<DesktopMailClient>(DesktopMailSettings::load()); });

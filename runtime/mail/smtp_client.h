@@ -61,6 +61,8 @@ struct SmtpResult {
 // Error numbers of our own, for what is refused before a connection is made.
 namespace smtp_error {
 inline constexpr int kBadAddress = 3;  // libcurl's "URL malformed": an address no server could take
+// libcurl's "SSL CA cert problem": the certificates to trust are not the user's own
+inline constexpr int kRefusedSettings = 77;
 }  // namespace smtp_error
 
 // True when `address` is one plain mailbox: not empty, no blanks, controls, commas, semicolons

@@ -46,11 +46,11 @@ RT_REPORT_API FileHandle createExclusive(const std::string& path);
 // over the target, flushing the folder after. A file that is never closed, or whose lines could
 // not all be written, leaves the target as it was; the temporary file of a killed run is removed
 // by the next one. An existing target the user may not write is not replaced (create fails as for
-// any other cause); a replaced target keeps its mode; a target that is a symbolic link of this
-// user is written at the link's target. A target that is a device or a pipe of this user (or the
-// system's) is written in place. Another user's link on the way, or another user's device or pipe
-// at the name, is refused (rt::CheckedPath), and the retry question says why.
-// Thread-safety: one writer per run.
+// any other cause); a replaced target gets a new file's mode; a target that is a symbolic link of
+// this user is written at the link's target. A target that is a device or a pipe of this user (or
+// the system's) is written in place. Another user's link on the way, or another user's device or
+// pipe at the name, is refused (rt::CheckedPath), and the retry question says why. Thread-safety:
+// one writer per run.
 class RT_REPORT_API CsvFile {
  public:
   CsvFile();

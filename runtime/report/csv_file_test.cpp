@@ -144,12 +144,12 @@ TEST_F(CsvFileTest, WrittenBesideTheTargetRenamedWholeAndTheFolderFlushed) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST_F(CsvFileTest, AReplacedFileKeepsItsModeAndAReadOnlyOneIsNotReplaced) {
+TEST_F(CsvFileTest, AReplacedFileGetsANewFilesModeAndAReadOnlyOneIsNotReplaced) {
   fs::path path = dir.path() / "out.csv";
   std::ofstream(path) << "old";
-  fs::permissions(path, fs::perms(0640));
+  fs::permissions(path, fs::perms(0666));
   ASSERT_TRUE(writeCsvFile(path.string(), {"new"}));
-  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644));
 
   fs::permissions(path, fs::perms(0444));  // read-only for every user, root included
   boxes->answer(Button::No);

@@ -1,20 +1,21 @@
 #include "runtime/report/image_cache.h"
 
 #include <cairo.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/core/checked_path.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_BMP
 #define STBI_ONLY_PNG
+#define STBI_NO_STDIO
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -31,25 +32,18 @@ constexpr int kPixelsPerInch = 96;
 constexpr int kMaxSide = 20000;
 constexpr int64_t kMaxPixels = 50'000'000;
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
+// A logo needs nothing near this; a larger file is not read.
+constexpr size_t kMaxPictureBytes = 64 * 1024 * 1024;
 
-// Opens only a regular file: a FIFO or a device named as a picture would block the run or never
-// end. O_NONBLOCK keeps the open itself from waiting for a FIFO's writer.
-File openPicture(const std::string& path) {
-  if (path.empty()) return nullptr;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  FILE* f = ::fdopen(fd, "rb");
-  if (!f) ::close(fd);
-  return File(f);
+// The picture's bytes, read under the link rule (rt::CheckedPath): a plain file only, no link of
+// another user followed, never waiting on a FIFO, up to kMaxPictureBytes.
+std::optional<std::string> readPicture(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  return rt::readCheckedFile(path, kMaxPictureBytes);
+}
+
+const unsigned char* bytesOf(const std::string& s) {
+  return reinterpret_cast<const unsigned char*>(s.data());
 }
 
 bool saneSize(int w, int h) {
@@ -58,29 +52,34 @@ bool saneSize(int w, int h) {
 }
 
 // The picture's size from its header; false for an unreadable or refused picture.
-bool pictureSize(FILE* f, int& w, int& h) {
+bool pictureSize(const std::string& bytes, int& w, int& h) {
   int channels = 0;
-  const bool ok = stbi_info_from_file(f, &w, &h, &channels) && saneSize(w, h);
-  std::rewind(f);
-  return ok;
+  return bytes.size() <= INT_MAX &&
+         stbi_info_from_memory(bytesOf(bytes), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+         saneSize(w, h);
 }
 
-bool hasPngSignature(FILE* f) {
-  unsigned char sig[8] = {};
-  size_t n = std::fread(sig, 1, sizeof sig, f);
-  std::rewind(f);
+bool hasPngSignature(const std::string& bytes) {
   static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  return n == sizeof sig && std::memcmp(sig, png, sizeof sig) == 0;
+  return bytes.size() >= sizeof png && std::memcmp(bytes.data(), png, sizeof png) == 0;
 }
+
+struct PngReader {
+  const std::string& bytes;
+  size_t at = 0;
+};
 
 cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
-  return std::fread(data, 1, length, static_cast<FILE*>(closure)) == length
-             ? CAIRO_STATUS_SUCCESS
-             : CAIRO_STATUS_READ_ERROR;
+  auto* r = static_cast<PngReader*>(closure);
+  if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, r->bytes.data() + r->at, length);
+  r->at += length;
+  return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_surface_t* loadPng(FILE* f) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, f);
+cairo_surface_t* loadPng(const std::string& bytes) {
+  PngReader reader{bytes};
+  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(s) <= 0 ||
       cairo_image_surface_get_height(s) <= 0) {
     cairo_surface_destroy(s);
@@ -90,9 +89,10 @@ cairo_surface_t* loadPng(FILE* f) {
 }
 
 // Decodes with stb_image into cairo's premultiplied native-endian ARGB32.
-cairo_surface_t* loadWithStb(FILE* f) {
+cairo_surface_t* loadWithStb(const std::string& bytes) {
   int w = 0, h = 0, channels = 0;
-  unsigned char* px = stbi_load_from_file(f, &w, &h, &channels, 4);
+  unsigned char* px =
+      stbi_load_from_memory(bytesOf(bytes), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!px) return nullptr;
   if (w <= 0 || h <= 0) {
     stbi_image_free(px);
@@ -124,9 +124,9 @@ cairo_surface_t* loadWithStb(FILE* f) {
 }  // namespace
 
 ImageSize imageNaturalSize(const std::string& path) {
-  File f = openPicture(path);
+  const std::optional<std::string> bytes = readPicture(path);
   int w = 0, h = 0;
-  if (!f || !pictureSize(f.get(), w, h)) return {};
+  if (!bytes || !pictureSize(*bytes, w, h)) return {};
   return {w * 1000 / kPixelsPerInch, h * 1000 / kPixelsPerInch};
 }
 
@@ -141,8 +141,9 @@ cairo_surface_t* ImageCache::surface(const std::string& path) {
   if (it != surfaces_.end()) return it->second;
   cairo_surface_t* s = nullptr;
   int w = 0, h = 0;
-  if (File f = openPicture(path); f && pictureSize(f.get(), w, h))
-    s = hasPngSignature(f.get()) ? loadPng(f.get()) : loadWithStb(f.get());
+  if (const std::optional<std::string> bytes = readPicture(path);
+      bytes && pictureSize(*bytes, w, h))
+    s = hasPngSignature(*bytes) ? loadPng(*bytes) : loadWithStb(*bytes);
   surfaces_.emplace(path, s);
   return s;
 }

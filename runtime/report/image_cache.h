@@ -17,8 +17,9 @@ struct ImageSize {
       height = 0;  // thousandths of an inch, at 96 pixels per inch; 0 x 0 when unreadable
 };
 
-// Natural size of a picture file from its header alone; {0, 0} for a missing, unreadable or
-// empty file, for anything but a regular file (a FIFO is never opened for reading), and for a
+// Natural size of a picture file from its header; {0, 0} for a missing, unreadable or empty file,
+// for anything the link rule refuses (rt::CheckedPath: a link of another user, anything but a
+// plain file, so a FIFO is never waited on; a file over 64 MB), and for a
 // picture larger than 20,000 pixels a side or 50 million pixels, which is refused. Thread-safety:
 // pure function.
 RT_REPORT_API ImageSize imageNaturalSize(const std::string& path);

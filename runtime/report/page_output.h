@@ -45,9 +45,9 @@ class RT_REPORT_API PdfWriteError : public std::runtime_error {
 // name, after which the folder is flushed so that the name lasts a power loss too. A page that
 // cannot be drawn, a full disk or any other failure throws PdfWriteError and leaves nothing under
 // the final name (an earlier file of that name is kept). A writer destroyed without finish()
-// abandons its document the same way. A replaced file keeps its mode, a read-only one is refused,
-// and a name that is a symbolic link of this user is written at the link's target; another user's
-// link, or anything but a plain file, is refused with the reason (rt::CheckedPath).
+// abandons its document the same way. A replaced file gets a new file's mode, a read-only one is
+// refused, and a name that is a symbolic link of this user is written at the link's target; another
+// user's link, or anything but a plain file, is refused with the reason (rt::CheckedPath).
 class RT_REPORT_API PdfWriter {
  public:
   enum class Existing { Replace, Refuse };

@@ -418,13 +418,14 @@ TEST_F(PageOutput, TheFolderIsFlushedAfterTheDocumentTakesItsName) {
                            "renamed " + (out / "B.PDF").string(), "synced " + out.string()}));
 }
 
-// A document replacing a file keeps that file's mode, and a read-only file is not replaced.
-TEST_F(PageOutput, AReplacedDocumentKeepsItsModeAndAReadOnlyOneIsRefused) {
+// A document replacing a file gets a new file's mode (never the mode another user gave the file),
+// and a read-only file is not replaced.
+TEST_F(PageOutput, AReplacedDocumentGetsANewFilesModeAndAReadOnlyOneIsRefused) {
   const fs::path pdf = dir.path() / "REPORT.PDF";
   std::ofstream(pdf) << "earlier";
-  fs::permissions(pdf, fs::perms(0660));
+  fs::permissions(pdf, fs::perms(0666));
   writePdf({}, pdf.string());
-  EXPECT_EQ(fs::status(pdf).permissions(), fs::perms(0660));
+  EXPECT_EQ(fs::status(pdf).permissions(), fs::perms(0644));
 
   fs::permissions(pdf, fs::perms(0444));  // read-only for every user, root included
   const auto size = fs::file_size(pdf);

@@ -255,6 +255,11 @@ void EmailCriteriaWindow::takeSend() {
                     criteriaChanges(kEmailSection, m_).set(kEmailSection, "BODY", rt::clip(body_)));
   if (totals.cancelled)
     rt::message("Emailing Canceled.", "Note", rt::Icon::Exclamation);
+  else if (totals.refused)
+    rt::message(
+        "Emailing Stopped: the mail program or settings were refused. The statements not "
+        "sent are in REPORTS\\AR\\STATE.",
+        "Note", rt::Icon::Exclamation);
   else
     rt::message("Emailing Complete");
 }

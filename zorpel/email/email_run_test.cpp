@@ -3,12 +3,16 @@
 // before anything is written, incomplete settings, AUTH over STARTTLS, a server that is down,
 // the system-mail path, and the history browse open on its own thread during a run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "runtime/core/file_commit.h"
+#include "runtime/mail/desktop_mail_client.h"
 #include "testing/refused_port.h"
 #include "testing/smtp_test_server.h"
+#include "testing/user_settings_folder.h"
 #include "zorpel/email/email_criteria_window.h"
 #include "zorpel/zorpel_test_support.h"
 
@@ -32,6 +36,7 @@ class EmailRunTest : public testing::EmailRunFixture {
   std::string smtpSteps(const char* row) {
     return kWindow + "choose ?GLO:USESMTP \"Y\"\ntype ?GLO:SMTPCODE \"" + row + "\"\n";
   }
+  qev_testing::UserSettingsFolder config;  // the user's own QEVMAIL.INI
 };
 
 TEST_F(EmailRunTest, SmtpRunSendsEachStatementRecordsHistoryAndKeepsTheUnsentPdfs) {
@@ -220,8 +225,8 @@ TEST_F(EmailRunTest, IncompleteSettingsAndADownServerKeepEveryPdf) {
 TEST_F(EmailRunTest, AuthOverStartTlsUsesTheTypedPasswordAndForgetsItAfterwards) {
   SmtpTestServer server({"starttls", "mailer:Typed Secret 1", {}});
   addSmtpRow("SECURE", "localhost", server.port(), "Y", "Y", "mailer");
-  ASSERT_TRUE(rt::IniFile(rt::Paths::resolve("QEVMAIL.INI"))
-                  .put("SMTP", "CAFILE", server.certificate().string()));
+  ASSERT_TRUE(
+      rt::IniFile(config.file("QEVMAIL.INI")).put("SMTP", "CAFILE", server.certificate().string()));
   const std::string script = smtpSteps("SECURE") +
                              "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n"
                              "type ?MOD:StartCustCode \"C100\"\n"
@@ -285,6 +290,41 @@ TEST_F(EmailRunTest, HistoryBrowseStaysOpenOnItsOwnThreadWhileARunWritesRows) {
                              kWindow + "close\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
   EXPECT_EQ(history().size(), 1u);
+}
+
+// A mail program that another user could change is never started: the run says which and why,
+// records the failure, keeps the statement and never says it completed. A data folder's
+// QEVMAIL.INI names no program at all.
+TEST_F(EmailRunTest, ARefusedMailProgramStopsTheRunWhichIsNeverComplete) {
+  rt::mail::setMailClient(nullptr);  // the real mail service, with the settings below
+  const std::filesystem::path marker = root / "ran", program = root / "open-mailer";
+  std::ofstream(program) << "#!/bin/sh\ncat >/dev/null\ntouch '" << marker.string() << "'\n";
+  ::chmod(program.c_str(), 0777);
+  std::ofstream(rt::Paths::resolve("QEVMAIL.INI"))
+      << "[MAIL]\nSENDMAIL=" << program.string() << "\n";
+  std::ofstream(config.file("QEVMAIL.INI")) << "[MAIL]\nSENDMAIL=" << program.string() << "\n";
+  const std::string script =
+      kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n" +
+      "press \"P&DF and Email\"\n" + kConfirm + "answer \"Error (5) The mail program " +
+      program.string() + " is not started: " + program.string() +
+      " can be written by other users\" \"OK\"\n" + "answer \"Emailing Stopped\" \"OK\"\n" +
+      kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_FALSE(std::filesystem::exists(marker));
+  ASSERT_EQ(history().size(), 1u);
+  EXPECT_EQ(history().at(0).note, "Error on Email 5");
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C100")));
+
+  // Named in the data folder's settings only, the program is not used either: the user's own
+  // settings send into OUTBOX/.
+  std::ofstream(config.file("QEVMAIL.INI")) << "[MAIL]\nSENDMAIL=NONE\n";
+  ::chmod(program.c_str(), 0700);
+  ASSERT_EQ(run(CriteriaForEmailStatement,
+                kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n" +
+                    "press \"P&DF and Email\"\n" + kConfirm +
+                    "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n"),
+            "");
+  EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 // A mail service that tries to open the e-mail window again while a run sends.

@@ -11,6 +11,7 @@
 #include "runtime/core/strings.h"
 #include "runtime/mail/mail_message.h"
 #include "runtime/mail/mime_writer.h"
+#include "runtime/mail/user_mail_settings.h"
 #include "runtime/ui/ini_class.h"
 #include "zorpel/email/email_run_state.h"
 #include "zorpel/zorpel_frame.h"
@@ -67,10 +68,6 @@ bool complete(const SmtpSettingsRow& row, const std::string& password, const std
   return ok;
 }
 
-std::string caFile() {
-  return rt::IniFile(rt::Paths::resolve("QEVMAIL.INI")).get("SMTP", "CAFILE", "");
-}
-
 }  // namespace
 
 rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string& password) {
@@ -85,7 +82,7 @@ rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string
     s.userName = row.userName;
     s.password = password;
   }
-  s.caFile = caFile();
+  s.caFile = rt::mail::smtpCaFile().file;
   return s;
 }
 
@@ -99,6 +96,13 @@ std::string sendStatementBySmtp(const std::string& recipient, const std::string&
     return senderResultText("Incomplete email settings");
   }
 
+  // The certificates trusted decide where the typed password may go: only the user's own.
+  const rt::mail::CaFileSetting ca = rt::mail::smtpCaFile();
+  if (!ca.problem.empty()) {
+    rt::message(ca.problem +
+                ". error# = " + std::to_string(rt::mail::smtp_error::kRefusedSettings));
+    return senderResultText("Error " + std::to_string(rt::mail::smtp_error::kRefusedSettings));
+  }
   rt::mail::MailMessage message;
   message.from = row.fromAddress;
   message.to = {to};
@@ -108,8 +112,9 @@ std::string sendStatementBySmtp(const std::string& recipient, const std::string&
   try {
     const std::string file = rt::clip(attachment);
     if (!file.empty()) message.attachments.push_back(rt::mail::Attachment::fromFile(file));
-    result = rt::mail::sendSmtp(smtpServerFor(row, password), {row.fromAddress, {to}},
-                                rt::mail::mimeMessage(message));
+    rt::mail::SmtpServer server = smtpServerFor(row, password);
+    server.caFile = ca.file;
+    result = rt::mail::sendSmtp(server, {row.fromAddress, {to}}, rt::mail::mimeMessage(message));
   } catch (const std::runtime_error& e) {
     result = {kAttachmentUnreadable, e.what()};
   }

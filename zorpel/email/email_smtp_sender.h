@@ -29,7 +29,8 @@ std::string sendStatementBySmtp(const std::string& recipient, const std::string&
 // How a settings row reaches the server: the row's port (80 when it gives none); with its SSL
 // flag "Y" TLS from the first byte on port 465, else a STARTTLS upgrade the server must offer;
 // without the flag no TLS is asked for (STARTTLS is still used when offered). The certificate
-// file to trust instead of the system's comes from "QEVMAIL.INI" in the settings folder, section
+// file to trust instead of the system's comes from the user's own "QEVMAIL.INI" (never the data
+// folder's: rt::mail::smtpCaFile), section
 // "SMTP", key "CAFILE" (empty: the system's store).
 struct SmtpSettingsRow {
   std::string server, sslFlag, userName, fromAddress, passwordRequired;

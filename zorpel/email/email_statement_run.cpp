@@ -17,8 +17,10 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
+#include "runtime/mail/desktop_mail_client.h"
 #include "runtime/mail/smtp_client.h"
 #include "zorpel/email/email_criteria_controls.h"
+#include "zorpel/email/email_run_state.h"
 #include "zorpel/email/email_send_window.h"
 #include "zorpel/email/email_smtp_sender.h"
 #include "zorpel/email/email_system_sender.h"
@@ -117,6 +119,14 @@ std::string send(const std::string& to, const std::string& body, const std::file
       useSmtp ? sendStatementBySmtp(to, body, pdf.string())
               : sendStatementThroughMailClient(to, "Statement", body, pdf.string());
   return clipped(outcome);
+}
+
+// Whether the send was refused because the mail program or the mail settings are not the user's
+// own: every later send would be refused the same way.
+bool refusedSend(const std::string& note) {
+  const std::string program = "Error on Email " + std::to_string(rt::mail::mail_error::kRefused);
+  const std::string smtp = "Error " + std::to_string(rt::mail::smtp_error::kRefusedSettings);
+  return note == clipped(senderResultText(program)) || note == clipped(senderResultText(smtp));
 }
 
 }  // namespace
@@ -223,6 +233,7 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
     customers.push_back(e.CustCode);
   }
   auto sendOne = [&](size_t i) {
+    if (totals.refused) return;  // the statements not sent stay in REPORTS\AR\STATE
     const EmailQueueEntry& e = *toSend[i];
     const std::string address = clipped(customerAddress(e.CustCode));
     if (address.empty()) {
@@ -251,6 +262,7 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
       ++totals.sent;
     } else {
       ++totals.failed;
+      totals.refused = refusedSend(note);
     }
     writeHistory(m, e.CustCode, address, note);
   };

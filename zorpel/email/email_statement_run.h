@@ -57,6 +57,8 @@ struct EmailRunTotals {
   int sent = 0;
   int failed = 0;          // history rows of attempts that did not send
   bool cancelled = false;  // the user stopped the run before every statement was sent
+  bool refused = false;    // a send was refused (mail program or settings not the user's own):
+                           // the run stopped there
 };
 // `useSmtp`: SMTP with GLO:SMTPCODE and GLO:USERPASSWORD, else the system mail client. `body`:
 // the message text.

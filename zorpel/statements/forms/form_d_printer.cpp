@@ -1,13 +1,38 @@
 #include "zorpel/statements/forms/form_d_printer.h"
 
+#include <mutex>
+#include <set>
+
 #include "runtime/core/ini_file.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/shared_read.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/image_cache.h"
 #include "runtime/report/report.h"
 #include "zorpel/statements/forms/form_d_layout.h"
 
 namespace zorpel {
+
+namespace {
+
+// A logo is a small picture: a larger file is no logo.
+constexpr size_t kMaxLogoBytes = 64 * 1024 * 1024;
+
+// Tells why the logo is left out, once per process for each file and reason, so that a run of many
+// statements (the e-mail run prints one per customer) asks for one answer.
+void tellLogoLeftOut(const std::string& why) {
+  static std::mutex guard;
+  static std::set<std::string> told;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!told.insert(why).second) return;
+  }
+  rt::message("The logo is left out of the statement: " + why + ".", "Form D Logo",
+              rt::Icon::Exclamation);
+}
+
+}  // namespace
 
 std::filesystem::path formDLogoPath(std::string_view imageName) {
   const std::string name = rt::clip(imageName);
@@ -37,6 +62,12 @@ void FormDPrinter::openReport(const StatementCompany& company) {
   logo.hidden = true;
   if (imageName_.empty()) return;
   const std::filesystem::path path = formDLogoPath(imageName_);
+  // The folder's settings name the logo, and the statement goes into the folder: a picture the
+  // folder's group could not read, or a link of another user, stays out of it.
+  const rt::DataFolderInput input =
+      rt::readForDataFolder(path, rt::Paths::dataFolder(), kMaxLogoBytes);
+  if (!input.refusal.empty()) tellLogoLeftOut(input.refusal);
+  if (!input.bytes) return;
   const rt::report::ImageSize natural = rt::report::imageNaturalSize(path.string());
   const LogoSize size = fitLogo(natural.width, natural.height);
   if (size.width <= 0 || size.height <= 0) return;  // unreadable: no logo, no message

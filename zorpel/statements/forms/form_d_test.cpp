@@ -1,9 +1,13 @@
 // PrintStatementD over a small company: each output mode, the company write rules and the logo.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "runtime/core/ini_file.h"
+#include "testing/colleague_files.h"
+#include "testing/temp_folder.h"
 #include "zorpel/statements/forms/form_d_layout.h"
 #include "zorpel/statements/forms/form_d_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
@@ -271,6 +275,56 @@ TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndSilentlyNotOtherwise) 
         testing::commandOutput("pdfimages -list '" + files[0].string() + "' | tail -n +3");
     const long lines = std::count(images.begin(), images.end(), '\n');
     EXPECT_EQ(lines, c.images * 2);  // the logo on both statements' pages
+    EXPECT_NE(testing::pdfText(files[0]).find("Acme Supply Co"), std::string::npos);
+    TearDown();
+  }
+}
+
+// A logo the folder's settings name goes into statements the whole group reads: a picture of the
+// user's own that the group could not read, or a colleague's link to one, is left out with a
+// message naming it and why, and the statements print without it.
+TEST_F(FormDTest, APrivatePictureOrAColleaguesLinkIsLeftOutWithAMessage) {
+  if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+  qev_testing::TempFolder home("qevhome");
+  ::chmod(home.path().c_str(), 0755);
+  const std::filesystem::path picture = home.path() / "portrait.bmp";
+  struct Case {
+    const char* name;
+    std::function<std::string()> plant;  // the image name written into FORMD.INI
+    std::function<std::string()> why;
+  } cases[] = {
+      {"the absolute path of a private picture", [&] { return picture.string(); },
+       [&] { return picture.string() + " cannot be read by the data folder's group"; }},
+      {"a colleague's link to a private picture",
+       [&] {
+         qev_testing::shareWithOffice(root);
+         EXPECT_TRUE(qev_testing::colleaguesLink(picture, root / "colleague.bmp"));
+         return std::string("colleague.bmp");
+       },
+       [&] {
+         return (root / "colleague.bmp").string() + " is a symbolic link made by another user";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    addSmallCompany();
+    writeBmp(picture, 192, 48);
+    ::chmod(picture.c_str(), 0600);
+    const std::string name = c.plant();
+    ASSERT_TRUE(rt::IniFile(root / "FORMD.INI").put("FORMD", "IMAGENAME", name));
+    StatementModule m = choices();
+    m.ImageName = formDImageName();
+    m.PDFFlag = 'Y';
+    pngName = "form_d_private_logo.png";
+    run(m);
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"The logo is left out of the statement: " + c.why() + ".",
+                                        kPdfDone}));
+    const auto files = pdfFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(testing::commandOutput("pdfimages -list '" + files[0].string() + "' | tail -n +3"),
+              "");
     EXPECT_NE(testing::pdfText(files[0]).find("Acme Supply Co"), std::string::npos);
     TearDown();
   }

@@ -1,0 +1,116 @@
+#include "runtime/core/program_trust.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "runtime/core/checked_path.h"
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writableByOthers(const struct stat& st) {
+  return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Why the entry `p`, as lstat found it, may not stand on the way to a trusted file; `last`: it is
+// the file itself (a folder on the way may be writable by others when it is sticky).
+std::string entryProblem(const fs::path& p, const struct stat& st, bool last) {
+  if (S_ISLNK(st.st_mode))
+    return trustedOwner(st.st_uid) ? std::string()
+                                   : p.string() + " is a symbolic link made by another user";
+  if (!trustedOwner(st.st_uid)) return p.string() + " belongs to another user";
+  if (last) {
+    if (!S_ISREG(st.st_mode)) return p.string() + " is not a plain file";
+    if (writableByOthers(st)) return p.string() + " can be written by other users";
+  } else if (writableByOthers(st) && (st.st_mode & S_ISVTX) == 0) {
+    return p.string() + " can be written by other users";
+  }
+  return {};
+}
+
+// Checks every entry of the absolute path `p` from the root down, links as they are met (not
+// followed: what they lead to is checked through the real path).
+std::string pathProblem(const fs::path& p) {
+  fs::path at = p.root_path();
+  const fs::path relative = p.relative_path();
+  const std::vector<fs::path> parts(relative.begin(), relative.end());
+  for (size_t i = 0; i <= parts.size(); ++i) {
+    if (i > 0) at /= parts[i - 1];
+    const bool last = i == parts.size();
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) return at.string() + ": " + std::strerror(errno);
+    std::string problem = entryProblem(at, st, last);
+    // A link to a folder: the folder it leads to must be as safe as the folders on the way.
+    if (problem.empty() && S_ISLNK(st.st_mode) && !last && ::stat(at.c_str(), &st) == 0)
+      problem = entryProblem(at, st, false);
+    if (!problem.empty()) return problem;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string untrustedFileProblem(const fs::path& file) {
+  std::error_code ec;
+  const fs::path given = fs::absolute(file, ec).lexically_normal();
+  if (ec) return file.string() + ": " + ec.message();
+  if (std::string problem = pathProblem(given); !problem.empty()) return problem;
+  char real[PATH_MAX];
+  if (::realpath(given.c_str(), real) == nullptr)
+    return given.string() + ": " + std::strerror(errno);
+  if (given == real) return {};
+  return pathProblem(real);
+}
+
+TrustedProgram findTrustedProgram(const std::string& name) {
+  TrustedProgram found;
+  if (name.empty()) {
+    found.problem = "no program is named";
+    return found;
+  }
+  if (name.find('/') == std::string::npos) {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "/usr/bin:/bin";
+    while (found.path.empty()) {
+      const size_t colon = folders.find(':');
+      const std::string folder(folders.substr(0, colon));
+      // An empty entry (the working folder) is no place to look a program up.
+      const fs::path file = fs::path(folder) / name;
+      struct stat st {};
+      if (!folder.empty() && folder[0] == '/' && ::stat(file.c_str(), &st) == 0 &&
+          S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0)
+        found.path = file;
+      if (colon == std::string_view::npos) break;
+      folders.remove_prefix(colon + 1);
+    }
+    if (found.path.empty()) {
+      found.missing = true;
+      found.problem = "the program " + name + " was not found";
+      return found;
+    }
+  } else {
+    std::error_code ec;
+    found.path = fs::absolute(name, ec).lexically_normal();
+    struct stat st {};
+    if (::stat(found.path.c_str(), &st) != 0 && errno == ENOENT) {
+      found.missing = true;
+      found.problem = found.path.string() + ": " + std::strerror(ENOENT);
+      return found;
+    }
+  }
+  found.problem = untrustedFileProblem(found.path);
+  if (found.problem.empty() && ::access(found.path.c_str(), X_OK) != 0)
+    found.problem = found.path.string() + " cannot be run: " + std::strerror(errno);
+  return found;
+}
+
+}  // namespace rt

@@ -1,0 +1,103 @@
+// Files named by a shared data folder's settings go into what the run writes there only when the
+// folder's group could read them anyway; a colleague's link never leads the read out.
+#include "runtime/core/shared_read.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "testing/colleague_files.h"
+#include "testing/temp_folder.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+using qev_testing::kOfficeGroup;
+
+class DataFolderInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+    qev_testing::shareWithOffice(data);
+    ::chmod(home.path().c_str(), 0755);
+  }
+  // A file "picture" at `p`, with the mode and group given.
+  static fs::path file(const fs::path& p, mode_t mode, gid_t group = 0) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "picture";
+    (void)!::chown(p.c_str(), static_cast<uid_t>(-1), group);
+    ::chmod(p.c_str(), mode);
+    return p;
+  }
+
+  qev_testing::TempFolder home{"qevhome"}, folder{"qevdata"};
+  const fs::path data = folder.path();
+};
+
+TEST_F(DataFolderInputTest, OnlyWhatTheFoldersGroupCouldReadIsTaken) {
+  struct Case {
+    const char* what;
+    std::function<fs::path()> named;  // the path the settings name
+    std::string refusal;              // empty: read
+  };
+  const fs::path home_ = home.path();
+  const Case cases[] = {
+      {"readable by all", [&] { return file(home_ / "logo.png", 0644); }, ""},
+      {"readable by the folder's group",
+       [&] {
+         fs::create_directories(home_ / "office");
+         (void)!::chown((home_ / "office").c_str(), static_cast<uid_t>(-1), kOfficeGroup);
+         ::chmod((home_ / "office").c_str(), 0750);
+         return file(home_ / "office" / "logo.png", 0640, kOfficeGroup);
+       },
+       ""},
+      {"private to this user", [&] { return file(home_ / "secret.png", 0600); },
+       (home_ / "secret.png").string() + " cannot be read by the data folder's group"},
+      {"in a folder the group cannot enter",
+       [&] {
+         fs::create_directories(home_ / "private");
+         ::chmod((home_ / "private").c_str(), 0700);
+         return file(home_ / "private" / "logo.png", 0644);
+       },
+       (home_ / "private" / "logo.png").string() + " is in " + (home_ / "private").string() +
+           ", which the data folder's group cannot enter"},
+      {"this user's own file inside the data folder",
+       [&] { return file(data / "PROGRAM" / "logo.png", 0600); }, ""},
+      {"this user's link in the folder to a private file",
+       [&] {
+         fs::create_directories(data / "PROGRAM");
+         fs::create_symlink(file(home_ / "mine.png", 0600), data / "PROGRAM" / "mine.png");
+         return data / "PROGRAM" / "mine.png";
+       },
+       (home_ / "mine.png").string() + " cannot be read by the data folder's group"},
+      {"a colleague's link in the folder to a private file",
+       [&] {
+         qev_testing::shareWithOffice(data / "PROGRAM");
+         EXPECT_TRUE(qev_testing::colleaguesLink(file(home_ / "hers.png", 0600),
+                                                 data / "PROGRAM" / "logo2.png"));
+         return data / "PROGRAM" / "logo2.png";
+       },
+       (data / "PROGRAM" / "logo2.png").string() + " is a symbolic link made by another user"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DataFolderInput in = readForDataFolder(c.named(), data, 1024);
+    EXPECT_EQ(in.refusal, c.refusal);
+    EXPECT_EQ(in.bytes.has_value(), c.refusal.empty());
+    if (in.bytes) {
+      EXPECT_EQ(*in.bytes, "picture");
+    }
+  }
+  // A missing file is no refusal: there is nothing to leave out.
+  const DataFolderInput missing = readForDataFolder(home_ / "none.png", data, 1024);
+  EXPECT_FALSE(missing.bytes);
+  EXPECT_EQ(missing.refusal, "");
+}
+
+}  // namespace
+}  // namespace rt

@@ -1,0 +1,134 @@
+// The mail programs and certificates of a user come from her own settings only, and start only
+// when nobody else can change them: a colleague sharing the data folder can neither name a program
+// that then runs as her nor change one she named.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "runtime/core/paths.h"
+#include "runtime/mail/desktop_mail_client.h"
+#include "runtime/mail/user_mail_settings.h"
+#include "testing/colleague_files.h"
+#include "testing/temp_folder.h"
+#include "testing/user_settings_folder.h"
+
+namespace rt::mail {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MailSettingsTrustTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+    qev_testing::shareWithOffice(data);
+    fs::create_directories(data / "SETTINGS");
+    qev_testing::shareWithOffice(data / "SETTINGS");
+    rt::Paths::setDataFolder(data);
+    rt::Paths::setSettingsFolder(data / "SETTINGS");
+  }
+  void TearDown() override { rt::Paths::reset(); }
+
+  // A program that leaves `marker` behind when it runs, written by `who`.
+  fs::path program(const fs::path& p, mode_t mode, bool byColleague) {
+    auto write = [&] {
+      std::ofstream(p) << "#!/bin/sh\ncat >/dev/null\ntouch '" << marker.string() << "'\n";
+      return ::chmod(p.c_str(), mode) == 0;
+    };
+    EXPECT_TRUE(byColleague ? qev_testing::asColleague(write) : write());
+    return p;
+  }
+  void userSettings(const std::string& text, mode_t mode = 0600) {
+    const fs::path file = mailSettingsFile();
+    std::ofstream(file) << text;
+    ::chmod(file.c_str(), mode);
+  }
+  static MailMessage message() {
+    MailMessage m;
+    m.to = {"ap@example.com"};
+    m.subject = "Statement";
+    m.body = "Attached";
+    return m;
+  }
+
+  qev_testing::UserSettingsFolder config;
+  qev_testing::TempFolder folder{"qevdata"}, own{"qevown"};
+  const fs::path data = folder.path();
+  const fs::path marker = own.path() / "ran";
+};
+
+TEST_F(MailSettingsTrustTest, OnlyTheUsersOwnTrustedSettingsAndProgramsAreUsed) {
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::string refusal;  // the outcome's text; empty: the message went to OUTBOX/
+  };
+  const fs::path wrapper = data / "SETTINGS" / "wrapper";
+  const fs::path ownProgram = own.path() / "mailer";
+  const Case cases[] = {
+      {"a colleague's program named in the data folder's settings is ignored",
+       [&] {
+         std::ofstream(data / "SETTINGS" / "QEVMAIL.INI")
+             << "[MAIL]\nSENDMAIL=" << program(wrapper, 0775, true).string()
+             << "\nCOMPOSE=" << wrapper.string() << "\n[SMTP]\nCAFILE=/etc/hostname\n";
+         userSettings("[MAIL]\nSENDMAIL=NONE\n");
+       },
+       ""},
+      {"the user's settings naming a program in the shared folder",
+       [&] { userSettings("[MAIL]\nSENDMAIL=" + program(wrapper, 0775, true).string() + "\n"); },
+       "The mail program " + wrapper.string() + " is not started: " + data.string() +
+           " can be written by other users"},
+      {"the user's settings naming a program of hers others may write",
+       [&] {
+         userSettings("[MAIL]\nSENDMAIL=" + program(ownProgram, 0777, false).string() + "\n");
+       },
+       "The mail program " + ownProgram.string() + " is not started: " + ownProgram.string() +
+           " can be written by other users"},
+      {"the user's settings others may write",
+       [&] {
+         userSettings("[MAIL]\nSENDMAIL=" + program(ownProgram, 0755, false).string() + "\n", 0666);
+       },
+       "The mail settings " + mailSettingsFile().string() +
+           " are not used: " + mailSettingsFile().string() + " can be written by other users"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(data / "OUTBOX");
+    c.set();
+    DesktopMailClient client(DesktopMailSettings::load());
+    const MailOutcome sent = client.send(message());
+    client.compose(message());
+    EXPECT_FALSE(fs::exists(marker)) << "nothing is started";
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(sent.handedOver) << sent.errorText;
+      EXPECT_EQ(sent.savedAs.parent_path(), data / "OUTBOX");
+      EXPECT_TRUE(smtpCaFile().file.empty());
+    } else {
+      EXPECT_FALSE(sent.handedOver);
+      EXPECT_EQ(sent.errorNumber, mail_error::kRefused);
+      EXPECT_EQ(sent.errorText, c.refusal);
+    }
+    fs::remove(data / "SETTINGS" / "QEVMAIL.INI");
+    fs::remove(wrapper);
+  }
+}
+
+TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
+  const fs::path ca = own.path() / "ca.pem";
+  std::ofstream(ca) << "certificate";
+  ::chmod(ca.c_str(), 0644);
+  userSettings("[SMTP]\nCAFILE=" + ca.string() + "\n");
+  EXPECT_EQ(smtpCaFile().file, ca.string());
+  EXPECT_EQ(smtpCaFile().problem, "");
+
+  ::chmod(ca.c_str(), 0666);
+  EXPECT_EQ(smtpCaFile().problem, "The certificate file " + ca.string() + " is not used: " +
+                                      ca.string() + " can be written by other users");
+}
+
+}  // namespace
+}  // namespace rt::mail
