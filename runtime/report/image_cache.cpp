@@ -22,6 +22,8 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "runtime/core/unique_fd.h"
+
 namespace rt::report {
 namespace {
 
@@ -40,15 +42,12 @@ using File = std::unique_ptr<FILE, FileCloser>;
 // end. O_NONBLOCK keeps the open itself from waiting for a FIFO's writer.
 File openPicture(const std::string& path) {
   if (path.empty()) return nullptr;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd) return nullptr;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  FILE* f = ::fdopen(fd, "rb");
-  if (!f) ::close(fd);
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  FILE* f = ::fdopen(fd.get(), "rb");
+  if (f) fd.release();  // the FILE closes it now
   return File(f);
 }
 
