@@ -67,9 +67,11 @@ std::error_code makeFolders(const std::filesystem::path& folder) {
 
 void createFolders(const std::filesystem::path& folder) {
   const CheckedPath made = CheckedPath::makeFolders(folder);
-  if (!made.ok())
-    throw std::runtime_error("the folder " + folder.string() + " cannot be created: " +
-                             (made.refusal().empty() ? made.reason() : made.refusal()));
+  if (made.ok()) return;
+  // A link the rule refused is named; a folder that could not be made is told by its reason.
+  const bool linkRefused = made.refusal().find(" is a symbolic link") != std::string::npos;
+  throw std::runtime_error("the folder " + folder.string() + " cannot be created: " +
+                           (linkRefused ? made.refusal() : std::strerror(made.error())));
 }
 
 }  // namespace rt
