@@ -1,6 +1,7 @@
 // Another OS user of a shared data folder cannot turn this user's runs on files outside it: a link
 // of theirs at any name a writer writes, or in place of a reserved PDF, is refused with the reason
-// and nothing is written, neither there nor in the folder the link leads to.
+// and nothing is written, neither there nor in the folder the link leads to; nor can a forged mark
+// of theirs make the clean-up remove a file of this user's.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,9 +16,11 @@
 #include "runtime/core/file_commit.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/owned_files.h"
 #include "runtime/core/paths.h"
 #include "runtime/mail/desktop_mail_client.h"
 #include "runtime/report/csv_file.h"
+#include "runtime/report/leftovers.h"
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
 #include "testing/colleague_files.h"
@@ -163,6 +166,52 @@ TEST_F(ForeignLinksTest, AReservedPdfSwappedForAnotherUsersLinkIsNeverWrittenThr
     pdf.reset();
     fs::remove(name);
   }
+}
+
+// A mark of a run of this machine that has ended, for `name` in `folder`, put there by the other
+// user: a mark names a process, not a user, so anybody may write one. (This process's owner part
+// with another start time: its pid then counts as a later process's.)
+bool colleaguesForgedMark(const fs::path& folder, const std::string& name) {
+  std::string mark = rt::ownedTempPrefix(".qev-reserved-");
+  const size_t pid = mark.find('.', std::string(".qev-reserved-").size()) + 1;
+  const size_t start = mark.find('.', pid) + 1;
+  mark.replace(start, mark.find('.', start) - start, "1");
+  const fs::path at = folder / (mark + name);
+  return asColleague([&] { return static_cast<bool>(std::ofstream(at)); });
+}
+
+// The clean-up of reserved names removes an empty file only through a folder the rule resolves,
+// and only one of the user who made its mark: a forged mark of an ended run, in a sticky folder
+// this user shares or reached through another user's link as REPORTS/CR, removes nothing.
+TEST_F(ForeignLinksTest, AForgedMarkOfAnEndedRunRemovesNoFileOfThisUser) {
+  qev_testing::TempFolder sticky{"qevsticky"};
+  ::chmod(sticky.path().c_str(), 01777);
+  const fs::path cr = data / "REPORTS" / "CR";
+  struct Case {
+    const char* what;
+    std::function<bool()> plant;
+    fs::path kept;  // an empty file of this user's the other user may not remove
+  };
+  const Case cases[] = {
+      {"in a sticky shared folder", [&] { return ::chmod(cr.c_str(), 03775) == 0; },
+       cr / "KEEP.PDF"},
+      {"through another user's link as REPORTS/CR",
+       [&] { return fs::remove(cr) && colleaguesLink(sticky.path(), cr); },
+       sticky.path() / "KEEP.PDF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.plant());
+    std::ofstream(c.kept).close();
+    ASSERT_TRUE(colleaguesForgedMark(c.kept.parent_path(), c.kept.filename().string()));
+    EXPECT_EQ(rt::report::removeReservationsOfEndedProcesses(cr), 0);
+    (void)ReservedPdf::reserve("REPORTS\\CR\\RECONCILIAT", "", rt::makeDate(5, 31, 2024));
+    EXPECT_TRUE(fs::exists(c.kept));
+    fs::remove_all(cr);
+    fs::create_directories(cr);
+    qev_testing::shareWithOffice(cr);
+  }
+  expectHomeUntouched();
 }
 
 }  // namespace

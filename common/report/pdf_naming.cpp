@@ -47,11 +47,11 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
   const std::string prefix = std::string(folderAndStem) + twoDigits(rt::yearOf(runDate)) +
                              twoDigits(rt::monthOf(runDate)) + twoDigits(rt::dayOf(runDate));
   const std::filesystem::path folder = rt::Paths::underData(prefix).parent_path();
-  // Empty names of runs that ended before writing their report are free again.
-  rt::report::removeReservationsOfEndedProcesses(folder);
   // The folder is made where missing and then held open, under the link rule: a name is never
-  // reserved through another user's link.
+  // reserved, nor a reservation cleared, through a link the rule refuses.
   const rt::CheckedPath where = rt::CheckedPath::makeFolders(folder);
+  // Empty names of runs that ended before writing their report are free again.
+  rt::report::removeReservationsOfEndedProcesses(where);
   for (int n = 1; n <= kMaxSequence; ++n) {
     const std::filesystem::path name =
         rt::Paths::underData(prefix + threeDigits(n) + code + ".PDF");

@@ -1,5 +1,6 @@
 #include "common/report/reserved_pdf.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,15 +28,18 @@ constexpr const char* kAsidePrefix = ".qev-aside-";
 // (leftovers.h), and the documents they had set aside, which go back under their name unless a
 // complete new one took it.
 void tidyFolder(const std::filesystem::path& folder) {
-  rt::report::removeReservationsOfEndedProcesses(folder);
-  for (const rt::OwnedEntry& aside : rt::ownedEntries(folder, kAsidePrefix)) {
+  const rt::CheckedPath where = rt::CheckedPath::resolve(folder, rt::CheckedPath::Last::Folder);
+  if (!where.ok()) return;
+  rt::report::removeReservationsOfEndedProcesses(where);
+  for (const rt::OwnedEntry& aside : rt::ownedEntriesIn(where, kAsidePrefix, folder)) {
     if (!aside.ended) continue;
     const std::filesystem::path name = folder / aside.rest;
-    std::error_code ec;
     // Never over a file that took the name meanwhile.
     if (rt::moveFile(aside.path, name, false) == 0) continue;
-    if (std::filesystem::is_regular_file(name, ec) && std::filesystem::file_size(name, ec) > 0)
-      std::filesystem::remove(aside.path, ec);
+    struct stat st {};
+    if (::fstatat(where.folder(), aside.rest.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode) && st.st_size > 0)
+      ::unlinkat(where.folder(), aside.path.filename().c_str(), 0);
   }
 }
 
@@ -62,9 +66,9 @@ ReservedPdf ReservedPdf::adopt(std::filesystem::path path) {
   ReservedPdf pdf(std::move(path));
   if (pdf.path_.empty()) return pdf;
   tidyFolder(pdf.path_.parent_path());
-  // A name that is a symbolic link of this user is written at the link's target: the document
-  // there is the one held (an empty one the caller reserved), or the one set aside, beside it.
-  // Another user's link is not followed (the write refuses it).
+  // A name that is a symbolic link the link rule follows is written at the link's target: the
+  // document there is the one held (an empty one the caller reserved), or the one set aside, beside
+  // it. Any other link is not followed (the write refuses it).
   const rt::CheckedPath document =
       rt::CheckedPath::resolve(pdf.path_, rt::CheckedPath::Last::FollowLink);
   pdf.reserved_ = emptyFileAt(document);
@@ -135,8 +139,7 @@ bool ReservedPdf::write(const rt::report::PageList& pages) {
     return false;
   }
   if (!aside_.empty()) {  // the earlier document is replaced
-    std::error_code ec;
-    std::filesystem::remove(aside_, ec);
+    (void)rt::removeCheckedFile(aside_);
     aside_.clear();
   }
   return true;

@@ -39,17 +39,16 @@ std::optional<std::string> appendInPlace(const std::string& text, const fs::path
   if (ec != std::errc() || end != text.data() + eol) return std::nullopt;
   const std::string appended = text.substr(eol + 1);
   rt::CheckedPath file = rt::CheckedPath::resolve(target, rt::CheckedPath::Last::FollowLink);
-  const int fd = file.openForReading(false);
-  if (fd < 0) return std::nullopt;
+  const rt::UniqueFd fd = file.openForReading(false);
+  if (!fd) return std::nullopt;
   struct stat st {};
   std::string tail(appended.size(), '\0');
   const bool same =
-      ::fstat(fd, &st) == 0 && static_cast<uintmax_t>(st.st_size) == size &&
+      ::fstat(fd.get(), &st) == 0 && static_cast<uintmax_t>(st.st_size) == size &&
       appended.size() <= size &&
-      ::pread(fd, tail.data(), tail.size(), static_cast<off_t>(size - appended.size())) ==
+      ::pread(fd.get(), tail.data(), tail.size(), static_cast<off_t>(size - appended.size())) ==
           static_cast<ssize_t>(tail.size()) &&
       tail == appended;
-  ::close(fd);
   if (!same) return std::nullopt;
   return appended;
 }
@@ -97,8 +96,7 @@ bool BankFileOutput::commit() {
         record_ = e.path;
         continue;
       }
-      std::error_code ignored;
-      fs::remove(e.path, ignored);
+      (void)rt::removeCheckedFile(e.path);
     }
     if (writtenBefore_) return true;
   }
@@ -137,14 +135,9 @@ bool BankFileOutput::commit() {
 
 void BankFileOutput::done() {
   if (record_.empty()) return;
-  std::error_code ignored;
-  fs::remove(record_, ignored);
+  const rt::CheckedPath record = rt::CheckedPath::resolve(record_, rt::CheckedPath::Last::KeepLink);
   // Flushed, so that a run after a power loss does not take these lines for a killed run's.
-  const int folder = ::open(record_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
+  if (record.removeEntry() == 0) (void)record.syncFolder();
   record_.clear();
 }
 

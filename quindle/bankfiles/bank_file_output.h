@@ -5,9 +5,9 @@
 // exactly as it was; the temporary file of a run that was killed is removed by the next write into
 // the folder. An existing target the user may not write is refused (EACCES) rather than replaced;
 // a replaced target gets the mode of a new file in its folder (rt::sharedFileMode); a target that
-// is a symbolic link of this user (to an upload folder, say) is written at the link's target and
-// stays a link. Another user's link on the way, or anything but a plain file at the name, is
-// refused and error() says which and why.
+// is a symbolic link the link rule follows (this user's link to an upload folder, in a folder only
+// she may write) is written at the link's target and stays a link. Any other link on the way, or
+// anything but a plain file at the name, is refused and error() says which and why.
 //
 // For a run that has more to do once its file is in place (show the count, mail the file, save its
 // settings), an append and the record of what it appended are one step: before the appended file

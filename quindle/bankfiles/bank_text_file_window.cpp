@@ -3,6 +3,9 @@
 // (and a total record) to <data folder>/<name><MMDDYY>.TXT, e-mails it when asked and saves the
 // settings; Preview shows the checks without writing anything.
 #include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <optional>
 
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
@@ -16,6 +19,7 @@
 #include "quindle/bankfiles/bank_preview_report.h"
 #include "quindle/bankfiles/bank_text_record.h"
 #include "quindle/quindle_frame.h"
+#include "runtime/core/checked_path.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
@@ -118,9 +122,9 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
 
   // An empty file is not sent: the user is told there is nothing to e-mail instead.
   void mailWrittenFile(const std::filesystem::path& path) override {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0) {
+    const std::optional<struct stat> file =
+        rt::CheckedPath::resolve(path, rt::CheckedPath::Last::FollowLink).entry();
+    if (!file || file->st_size == 0) {
       rt::message("The file " + path.string() + " holds no checks, so there is nothing to e-mail.",
                   "Bank File", rt::Icon::Information, rt::Button::Ok);
       return;

@@ -30,8 +30,104 @@ std::vector<std::string> partsOf(const fs::path& path) {
   return parts;
 }
 
-int openFolder(const char* path) {
-  return ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
+UniqueFd openFolder(const char* path) {
+  return UniqueFd(::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+// Where a resolution has got to: the folder reached (held open), its path, and the names still to
+// take (a link's target goes in front of them).
+struct Walk {
+  UniqueFd dir;
+  fs::path dirPath;
+  std::deque<std::string> todo;
+  int links = 0;
+};
+
+// What one name of the path came to.
+struct Step {
+  enum Kind { Next, Reached, Failed } kind = Next;
+  int error = 0;
+  std::string problem;  // a refusal naming the entry
+};
+
+Step next() {
+  return {};
+}
+Step reached() {
+  return {Step::Reached, 0, {}};
+}
+Step failed(int error, std::string problem = {}) {
+  return {Step::Failed, error, std::move(problem)};
+}
+
+// Why a link in the folder open as `dir` may not be followed; empty when it may. Only where nobody
+// else could have put the link at its name: this user's or root's link, in a folder of this user or
+// root that no one else may write, or that is sticky (nobody may move another's entries there).
+std::string linkRefusal(int dir, const struct stat& link) {
+  if (!trustedOwner(link.st_uid)) return "is a symbolic link made by another user";
+  struct stat folder {};
+  if (::fstat(dir, &folder) != 0) return std::string("is a symbolic link: ") + std::strerror(errno);
+  const bool othersWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  if (!trustedOwner(folder.st_uid) || (othersWrite && (folder.st_mode & S_ISVTX) == 0))
+    return "is a symbolic link in a folder other users can write";
+  return {};
+}
+
+Walk startAt(const fs::path& path) {
+  Walk walk;
+  walk.dir = openFolder(path.is_absolute() ? "/" : ".");
+  walk.dirPath = path.is_absolute() ? fs::path("/") : fs::path();
+  const std::vector<std::string> parts = partsOf(path);
+  walk.todo.assign(parts.begin(), parts.end());
+  return walk;
+}
+
+// "..": the folder above the one reached.
+Step goUp(Walk& walk) {
+  UniqueFd up(::openat(walk.dir.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!up) return failed(errno);
+  walk.dir = std::move(up);
+  const bool lexical = walk.dirPath.empty() || walk.dirPath.filename() == "..";
+  walk.dirPath = lexical ? walk.dirPath / ".." : walk.dirPath.parent_path();
+  return next();
+}
+
+// A missing folder of the way, made; then looked at again, as another user may have put a link
+// under its name meanwhile.
+Step makeFolder(Walk& walk, const std::string& part) {
+  if (::mkdirat(walk.dir.get(), part.c_str(), 0777) != 0 && errno != EEXIST)
+    return failed(errno,
+                  (walk.dirPath / part).string() + " cannot be made: " + std::strerror(errno));
+  shareMadeFolder(walk.dir.get(), part.c_str());
+  walk.todo.push_front(part);
+  return next();
+}
+
+// A link of the way that the rule allows: its target's names go in front of the rest.
+Step followLink(Walk& walk, const UniqueFd& link, const struct stat& st, const std::string& part) {
+  const std::string refusal = linkRefusal(walk.dir.get(), st);
+  if (!refusal.empty()) return failed(EACCES, (walk.dirPath / part).string() + " " + refusal);
+  if (++walk.links > kMaxLinks) return failed(ELOOP);
+  char target[PATH_MAX];
+  const ssize_t n = ::readlinkat(link.get(), "", target, sizeof target);
+  if (n < 0) return failed(errno);
+  const fs::path to(std::string(target, static_cast<size_t>(n)));
+  const std::vector<std::string> more = partsOf(to);
+  walk.todo.insert(walk.todo.begin(), more.begin(), more.end());
+  if (to.is_absolute()) {
+    walk.dir = openFolder("/");
+    if (!walk.dir) return failed(errno);
+    walk.dirPath = "/";
+  }
+  return next();
+}
+
+// A folder of the way, entered.
+Step enterFolder(Walk& walk, UniqueFd folder, const struct stat& st, const std::string& part) {
+  if (!S_ISDIR(st.st_mode)) return failed(ENOTDIR);
+  walk.dir = std::move(folder);
+  walk.dirPath /= part;
+  return next();
 }
 
 }  // namespace
@@ -40,125 +136,58 @@ bool trustedOwner(uid_t owner) {
   return owner == ::geteuid() || owner == 0;
 }
 
-CheckedPath::CheckedPath(CheckedPath&& other) noexcept
-    : folder_(std::exchange(other.folder_, -1)),
-      folderPath_(std::move(other.folderPath_)),
-      name_(std::move(other.name_)),
-      error_(std::exchange(other.error_, 0)),
-      problem_(std::move(other.problem_)) {}
-
-CheckedPath& CheckedPath::operator=(CheckedPath&& other) noexcept {
-  if (this != &other) {
-    if (folder_ >= 0) ::close(folder_);
-    folder_ = std::exchange(other.folder_, -1);
-    folderPath_ = std::move(other.folderPath_);
-    name_ = std::move(other.name_);
-    error_ = std::exchange(other.error_, 0);
-    problem_ = std::move(other.problem_);
-  }
-  return *this;
-}
-
-CheckedPath::~CheckedPath() {
-  if (folder_ >= 0) ::close(folder_);
-}
-
 CheckedPath CheckedPath::resolve(const fs::path& path, Last last) {
-  CheckedPath result;
   const bool wantsFile = last == Last::FollowLink || last == Last::KeepLink;
-  int dir = openFolder(path.is_absolute() ? "/" : ".");
-  fs::path dirPath = path.is_absolute() ? fs::path("/") : fs::path();
-  auto fail = [&](int error, std::string problem = {}) {
-    if (dir >= 0) ::close(dir);
-    result.folder_ = -1;
-    result.error_ = error;
-    result.problem_ = std::move(problem);
-    return std::move(result);
-  };
-  if (dir < 0) return fail(errno);
-  const std::vector<std::string> given = partsOf(path);
-  std::deque<std::string> todo(given.begin(), given.end());
-  int links = 0;
-  while (!todo.empty()) {
-    const std::string part = std::move(todo.front());
-    todo.pop_front();
-    const bool lastPart = todo.empty();
+  Walk walk = startAt(path);
+  Step step = walk.dir ? next() : failed(errno);
+  std::string name;  // the file's name in the folder reached
+  while (step.kind == Step::Next && !walk.todo.empty()) {
+    const std::string part = std::move(walk.todo.front());
+    walk.todo.pop_front();
+    const bool lastPart = walk.todo.empty();
     if (part == "..") {
-      const int up = ::openat(dir, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-      if (up < 0) return fail(errno);
-      ::close(dir);
-      dir = up;
-      const bool lexical = dirPath.empty() || dirPath.filename() == "..";
-      dirPath = lexical ? dirPath / ".." : dirPath.parent_path();
-      if (lastPart && wantsFile) return fail(EISDIR);
+      step = lastPart && wantsFile ? failed(EISDIR) : goUp(walk);
       continue;
     }
     if (lastPart && last == Last::KeepLink) {
-      result.name_ = part;
-      break;
-    }
-    const int fd = ::openat(dir, part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-      const int error = errno;
-      if (error == ENOENT && lastPart && wantsFile) {  // a file still to be made
-        result.name_ = part;
-        break;
-      }
-      if (error == ENOENT && last == Last::MakeFolders) {
-        if (::mkdirat(dir, part.c_str(), 0777) != 0 && errno != EEXIST)
-          return fail(errno,
-                      (dirPath / part).string() + " cannot be made: " + std::strerror(errno));
-        shareMadeFolder(dir, part.c_str());
-        todo.push_front(part);  // looked at again: another user may have put a link there
-        continue;
-      }
-      return fail(error);
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-      const int error = errno;
-      ::close(fd);
-      return fail(error);
-    }
-    if (S_ISLNK(st.st_mode)) {
-      char target[PATH_MAX];
-      const ssize_t n = trustedOwner(st.st_uid) && ++links <= kMaxLinks
-                            ? ::readlinkat(fd, "", target, sizeof target)
-                            : -1;
-      const int error = errno;
-      ::close(fd);
-      if (!trustedOwner(st.st_uid))
-        return fail(EACCES, (dirPath / part).string() + " is a symbolic link made by another user");
-      if (links > kMaxLinks) return fail(ELOOP);
-      if (n < 0) return fail(error);
-      const fs::path next(std::string(target, static_cast<size_t>(n)));
-      const std::vector<std::string> more = partsOf(next);
-      todo.insert(todo.begin(), more.begin(), more.end());
-      if (next.is_absolute()) {
-        ::close(dir);
-        dir = openFolder("/");
-        if (dir < 0) return fail(errno);
-        dirPath = "/";
-      }
-      if (more.empty() && lastPart && wantsFile) return fail(EISDIR);  // a link to "/" or "."
+      name = part;
+      step = reached();
       continue;
     }
-    if (lastPart && wantsFile) {
-      ::close(fd);
-      result.name_ = part;
-      break;
+    UniqueFd entry(::openat(walk.dir.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!entry) {
+      const int error = errno;
+      if (error == ENOENT && lastPart && wantsFile) {  // a file still to be made
+        name = part;
+        step = reached();
+      } else {
+        step =
+            error == ENOENT && last == Last::MakeFolders ? makeFolder(walk, part) : failed(error);
+      }
+    } else if (::fstat(entry.get(), &st) != 0) {
+      step = failed(errno);
+    } else if (S_ISLNK(st.st_mode)) {
+      step = followLink(walk, entry, st, part);
+      if (step.kind == Step::Next && lastPart && wantsFile && walk.todo.empty())
+        step = failed(EISDIR);  // a link to "/" or "."
+    } else if (lastPart && wantsFile) {
+      name = part;
+      step = reached();
+    } else {
+      step = enterFolder(walk, std::move(entry), st, part);
     }
-    if (!S_ISDIR(st.st_mode)) {
-      ::close(fd);
-      return fail(ENOTDIR);
-    }
-    ::close(dir);
-    dir = fd;
-    dirPath /= part;
   }
-  if (wantsFile && result.name_.empty()) return fail(EISDIR);
-  result.folder_ = dir;
-  result.folderPath_ = dirPath;
+  CheckedPath result;
+  if (step.kind != Step::Failed && wantsFile && name.empty()) step = failed(EISDIR);
+  if (step.kind == Step::Failed) {
+    result.error_ = step.error;
+    result.problem_ = std::move(step.problem);
+    return result;
+  }
+  result.folder_ = std::move(walk.dir);
+  result.folderPath_ = std::move(walk.dirPath);
+  result.name_ = std::move(name);
   return result;
 }
 
@@ -173,11 +202,11 @@ fs::path CheckedPath::path() const {
 
 std::optional<struct stat> CheckedPath::entry() const {
   struct stat st {};
-  if (folder_ < 0) {
+  if (!folder_) {
     errno = error_ != 0 ? error_ : EBADF;
     return std::nullopt;
   }
-  if (::fstatat(folder_, name_.empty() ? "." : name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+  if (::fstatat(folder(), name_.empty() ? "." : name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return std::nullopt;
   return st;
 }
@@ -187,18 +216,18 @@ void CheckedPath::refuse(int error, const std::string& why) {
   problem_ = path().string() + " " + why;
 }
 
-int CheckedPath::openForReading(bool thisUsersOnly) {
-  if (!ok()) return -1;
-  const int fd = ::openat(folder_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+UniqueFd CheckedPath::openForReading(bool thisUsersOnly) {
+  if (!ok()) return UniqueFd();
+  UniqueFd fd(::openat(folder(), name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd) {
     if (errno == ELOOP)
       refuse(EACCES, "is a symbolic link, not a plain file");
     else
       error_ = errno;
-    return -1;
+    return fd;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  if (::fstat(fd.get(), &st) != 0) {
     error_ = errno;
   } else if (!S_ISREG(st.st_mode)) {
     refuse(EINVAL, "is not a plain file");
@@ -207,17 +236,16 @@ int CheckedPath::openForReading(bool thisUsersOnly) {
   } else {
     return fd;
   }
-  ::close(fd);
-  return -1;
+  return UniqueFd();
 }
 
 std::optional<std::string> CheckedPath::readAll(size_t limit, bool thisUsersOnly) {
-  const int fd = openForReading(thisUsersOnly);
-  if (fd < 0) return std::nullopt;
+  const UniqueFd fd = openForReading(thisUsersOnly);
+  if (!fd) return std::nullopt;
   std::string bytes;
   char buffer[65536];
   while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error_ = errno;
@@ -230,9 +258,23 @@ std::optional<std::string> CheckedPath::readAll(size_t limit, bool thisUsersOnly
     }
     bytes.append(buffer, static_cast<size_t>(n));
   }
-  ::close(fd);
   if (!ok()) return std::nullopt;
   return bytes;
+}
+
+int CheckedPath::removeEntry() const {
+  if (!ok()) return error_;
+  if (name_.empty()) return EISDIR;
+  return ::unlinkat(folder(), name_.c_str(), 0) == 0 ? 0 : errno;
+}
+
+int CheckedPath::syncFolder() const {
+  if (!ok()) return error_;
+  const UniqueFd fd(::openat(folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd) return errno;
+  // Some file systems cannot flush a folder (EINVAL): there the entry list is as durable as it
+  // gets.
+  return ::fsync(fd.get()) == 0 || errno == EINVAL ? 0 : errno;
 }
 
 std::optional<std::string> readCheckedFile(const fs::path& path, size_t limit, bool thisUsersOnly,
@@ -241,6 +283,10 @@ std::optional<std::string> readCheckedFile(const fs::path& path, size_t limit, b
   std::optional<std::string> bytes = file.readAll(limit, thisUsersOnly);
   if (!bytes && reason) *reason = file.reason();
   return bytes;
+}
+
+int removeCheckedFile(const fs::path& path) {
+  return CheckedPath::resolve(path, CheckedPath::Last::KeepLink).removeEntry();
 }
 
 }  // namespace rt

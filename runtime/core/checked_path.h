@@ -1,11 +1,16 @@
 #pragma once
-// The one rule for symbolic links on the way to a file the program writes or reads back. A data
-// folder is shared by the users of its group, and any of them may put a link under any name in it;
-// so a link is followed only when it belongs to the user running the program, or to root (the
-// system's own links, such as /var/run), as the kernel does for links in shared sticky folders.
-// Any other link met on the way refuses the file: at its name, in a chain of links, or as a folder
-// of its path. So does anything that is not a plain file where a file is expected. The refusal
-// names the entry and says why ("/d/REPORTS/RPTINI is a symbolic link made by another user").
+// The one rule for symbolic links on the way to a file the program writes, reads back, moves or
+// removes, or a folder it makes or lists. A data folder is shared by the users of its group, and
+// any of them may put a link under any name in it, or move any entry of it to another name; so a
+// link is followed only where nobody else could have put it at that name: it belongs to the user
+// running the program, or to root (the system's own links, such as /var/run), and its folder
+// belongs to this user or root and either no one else may write it or it is sticky (where nobody
+// may move another's entries), as the kernel does for links in shared sticky folders. In a
+// group-writable data folder every link is refused, whoever made it. Any other link met on the way
+// refuses the path: at its name, in a chain of links, or as a folder of its path. So does anything
+// that is not a plain file where a file is expected. The refusal names the entry and says why
+// ("/d/REPORTS/RPTINI is a symbolic link made by another user", "/d/CHECKS.CSV is a symbolic link
+// in a folder other users can write").
 //
 // A path is resolved an entry at a time, each opened from the folder before it without following a
 // link (O_PATH | O_NOFOLLOW), and the folder that holds the file stays open: whatever is then done
@@ -22,6 +27,7 @@
 #include <string>
 
 #include "runtime/core/core_export.h"
+#include "runtime/core/unique_fd.h"
 
 namespace rt {
 
@@ -32,9 +38,10 @@ class RT_CORE_API CheckedPath {
  public:
   // What the last name of the path is.
   enum class Last {
-    FollowLink,   // a file: a link there of this user is followed to the end of its chain
+    FollowLink,   // a file: a link there the rule allows is followed to the end of its chain
     KeepLink,     // a name in its folder, taken as it is (a link there is not followed)
     MakeFolders,  // a folder, made with the folders above it where missing
+    Folder,       // an existing folder
   };
   static CheckedPath resolve(const std::filesystem::path& path, Last last);
   // Makes the folder and the folders above it where missing (Last::MakeFolders); the result tells
@@ -44,11 +51,8 @@ class RT_CORE_API CheckedPath {
   }
 
   CheckedPath() = default;
-  CheckedPath(CheckedPath&& other) noexcept;
-  CheckedPath& operator=(CheckedPath&& other) noexcept;
-  CheckedPath(const CheckedPath&) = delete;
-  CheckedPath& operator=(const CheckedPath&) = delete;
-  ~CheckedPath();
+  CheckedPath(CheckedPath&& other) noexcept = default;
+  CheckedPath& operator=(CheckedPath&& other) noexcept = default;
 
   bool ok() const { return error_ == 0; }
   // The errno of the failure (a refused link: EACCES; not a plain file: EINVAL).
@@ -58,9 +62,9 @@ class RT_CORE_API CheckedPath {
   // The refusal alone: empty unless the rule (or a folder that cannot be made) refused the path.
   const std::string& refusal() const { return problem_; }
 
-  // The open folder (O_PATH) that holds the entry, or the folder itself for MakeFolders; -1
-  // unless ok().
-  int folder() const { return folder_; }
+  // The open folder (O_PATH) that holds the entry, or the folder itself for MakeFolders and
+  // Folder; -1 unless ok().
+  int folder() const { return folder_.get(); }
   const std::filesystem::path& folderPath() const { return folderPath_; }
   // The entry's name in folder(); empty for a folder.
   const std::string& name() const { return name_; }
@@ -72,17 +76,22 @@ class RT_CORE_API CheckedPath {
 
   // Opens the entry for reading without following a link and without waiting (a FIFO never
   // holds the caller up); a link, or anything but a plain file, is refused, and with
-  // `thisUsersOnly` a file of another user. The descriptor, or -1 with the failure recorded.
-  int openForReading(bool thisUsersOnly);
+  // `thisUsersOnly` a file of another user. The descriptor, or none with the failure recorded.
+  UniqueFd openForReading(bool thisUsersOnly);
   // The whole plain file (as openForReading), refused when it holds more than `limit` bytes;
   // nullopt with the failure recorded.
   std::optional<std::string> readAll(size_t limit, bool thisUsersOnly);
+
+  // Removes the entry (not a folder) from its folder, a link as the link it is; 0 or the errno.
+  int removeEntry() const;
+  // Flushes the folder's entry list to the disk; 0 or the errno.
+  int syncFolder() const;
 
  private:
   // Records a refusal of the entry: "<path> <why>".
   void refuse(int error, const std::string& why);
 
-  int folder_ = -1;
+  UniqueFd folder_;
   std::filesystem::path folderPath_;
   std::string name_;
   int error_ = 0;
@@ -94,5 +103,9 @@ class RT_CORE_API CheckedPath {
 RT_CORE_API std::optional<std::string> readCheckedFile(const std::filesystem::path& path,
                                                        size_t limit, bool thisUsersOnly = false,
                                                        std::string* reason = nullptr);
+
+// Removes the entry `path` names (not a folder; a link at its name as the link it is) in its folder
+// resolved under the link rule; 0 or the errno.
+RT_CORE_API int removeCheckedFile(const std::filesystem::path& path);
 
 }  // namespace rt

@@ -86,11 +86,9 @@ void reportFileStep(FileStep step, const fs::path& path) {
 
 int syncFolder(const fs::path& folder) {
   const fs::path dir = folder.empty() ? fs::path(".") : folder;
-  const int fd = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int error = syncOpenFolder(fd, dir);
-  ::close(fd);
-  return error;
+  const CheckedPath where = CheckedPath::resolve(dir, CheckedPath::Last::Folder);
+  if (!where.ok()) return where.error();
+  return syncOpenFolder(where.folder(), dir);
 }
 
 WholeFileWriter::WholeFileWriter(fs::path target, WholeFileOptions options)
@@ -288,14 +286,22 @@ int writeFileWhole(const fs::path& target, std::string_view bytes, const WholeFi
 }
 
 int moveFile(const fs::path& from, const fs::path& to, bool replace) {
+  // Both names in their folders resolved under the link rule, each held open for the rename.
+  const CheckedPath source = CheckedPath::resolve(from, CheckedPath::Last::KeepLink);
+  if (!source.ok()) return source.error();
+  const CheckedPath target = CheckedPath::resolve(to, CheckedPath::Last::KeepLink);
+  if (!target.ok()) return target.error();
   if (replace) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return errno;
-  } else if (const int err = renameNoReplace(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str())) {
+    if (::renameat(source.folder(), source.name().c_str(), target.folder(),
+                   target.name().c_str()) != 0)
+      return errno;
+  } else if (const int err = renameNoReplace(source.folder(), source.name().c_str(),
+                                             target.folder(), target.name().c_str())) {
     return err;
   }
   reportFileStep(FileStep::Renamed, to);
-  syncFolder(folderOf(to));
-  if (folderOf(from) != folderOf(to)) syncFolder(folderOf(from));
+  syncOpenFolder(target.folder(), folderOf(to));
+  if (folderOf(from) != folderOf(to)) syncOpenFolder(source.folder(), folderOf(from));
   return 0;
 }
 

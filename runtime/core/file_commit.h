@@ -15,12 +15,13 @@
 // - A file that may not be written is refused (EACCES) rather than replaced, which a rename would
 //   otherwise do whatever the file's mode. A file without any write permission bit counts as
 //   read-only even for root, as a write through the file would be refused for everybody else.
-// - The path is resolved under the link rule (checked_path.h): a symbolic link of this user is
-//   followed, any other link on the way (at the name, in a chain, or as a folder of the path) and
-//   anything but a plain file at the name refuse the write before anything is made; reason() then
-//   names the entry and says why. Everything after that happens in the file's folder as it was
-//   opened, so a folder replaced meanwhile cannot send the file elsewhere.
-// - A name that is a symbolic link of this user is written at the link's target: the link is
+// - The path is resolved under the link rule (checked_path.h): a symbolic link of this user that
+//   nobody else could have put at its name is followed, any other link on the way (at the name, in
+//   a chain, or as a folder of the path) and anything but a plain file at the name refuse the write
+//   before anything is made; reason() then names the entry and says why. Everything after that
+//   happens in the file's folder as it was opened, so a folder replaced meanwhile cannot send the
+//   file elsewhere.
+// - A name that is a symbolic link the rule follows is written at the link's target: the link is
 //   followed (to the end of a chain of links) to the file it names, the temporary file is made in
 //   that file's folder and renamed over that file, and the link stays as it was. A link to a
 //   folder where the file will be delivered (an upload folder) therefore keeps receiving it.
@@ -59,7 +60,8 @@ using FileStepObserver = void (*)(FileStep step, const std::filesystem::path& pa
 RT_CORE_API void setFileStepObserver(FileStepObserver observer);
 RT_CORE_API void reportFileStep(FileStep step, const std::filesystem::path& path);
 
-// Flushes the folder's entry list to the disk; 0 or the errno of the failure.
+// Flushes the folder's entry list to the disk, the folder resolved under the link rule; 0 or the
+// errno of the failure.
 RT_CORE_API int syncFolder(const std::filesystem::path& folder);
 
 // Which file a name holds: its device and inode.
@@ -156,7 +158,8 @@ RT_CORE_API int writeFileWhole(const std::filesystem::path& target, std::string_
 
 // Gives an existing file another name in the same file system and flushes the folders; 0 or the
 // errno of the failure. Without `replace` a file under the new name is kept (EEXIST). A symbolic
-// link is moved as the link it is.
+// link is moved as the link it is. Both folders are resolved under the link rule and the rename is
+// done in them (renameat).
 RT_CORE_API int moveFile(const std::filesystem::path& from, const std::filesystem::path& to,
                          bool replace);
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/shared_folder.h"
 
 namespace rt {
@@ -103,19 +104,27 @@ void FileLock::acquire() {
     problem_ = name + why;
   };
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    // In its folder resolved under the link rule, held open for the opens below.
+    const CheckedPath where = CheckedPath::resolve(file_, CheckedPath::Last::KeepLink);
+    if (!where.ok())
+      return unavailable(where.refusal().empty()
+                             ? " cannot be created or opened (" + where.reason() + ")"
+                             : " cannot be used: " + where.refusal());
+    const int dir = where.folder();
+    const char* const at = where.name().c_str();
     // Made here when missing, never through a link; otherwise opened for writing where permitted
     // and for reading where not (the lock needs no more).
-    int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644);
+    int fd = ::openat(dir, at, O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644);
     bool writable = fd >= 0;
     if (fd >= 0) {
       // Every user of a shared folder may write the holder record; others may read it.
-      (void)shareNewFile(fd, file_.has_parent_path() ? file_.parent_path() : ".", 0644);
+      (void)shareNewFile(fd, where.folderPath().empty() ? "." : where.folderPath(), 0644);
     } else if (const int createError = errno; createError == EEXIST || createError == EACCES ||
                                               createError == EPERM || createError == EROFS) {
-      fd = ::open(file_.c_str(), O_RDWR | kOpenFlags);
+      fd = ::openat(dir, at, O_RDWR | kOpenFlags);
       writable = fd >= 0;
       if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-        fd = ::open(file_.c_str(), O_RDONLY | kOpenFlags);
+        fd = ::openat(dir, at, O_RDONLY | kOpenFlags);
       if (fd < 0 && errno == ENOENT) {
         if (createError == EEXIST) continue;  // removed between the two opens
         errno = createError;                  // missing, and it may not be made here

@@ -1,5 +1,7 @@
 #include "runtime/core/ini_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -173,8 +175,9 @@ void setEntry(std::vector<std::string>& lines, std::string_view eol, std::string
 IniFile::IniFile(fs::path file) : path_(std::move(file)) {}
 
 bool IniFile::exists() const {
-  std::error_code ec;
-  return fs::is_regular_file(path_, ec);
+  const std::optional<struct stat> st =
+      CheckedPath::resolve(path_, CheckedPath::Last::FollowLink).entry();
+  return st && S_ISREG(st->st_mode);
 }
 
 std::string IniFile::get(std::string_view section, std::string_view key,
@@ -235,8 +238,8 @@ bool IniFile::put(const IniChanges& changes) {
     if (!storable(e.section, e.key, e.value)) return false;
 
   std::lock_guard lock(mutexFor(path_));
-  std::error_code ec;
-  if (!path_.parent_path().empty() && !fs::is_directory(path_.parent_path(), ec)) {
+  if (!path_.parent_path().empty() &&
+      !CheckedPath::resolve(path_.parent_path(), CheckedPath::Last::Folder).ok()) {
     putError_ = std::strerror(ENOENT);
     return false;
   }

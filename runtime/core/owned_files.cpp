@@ -15,6 +15,9 @@
 #include <optional>
 #include <system_error>
 
+#include "runtime/core/checked_path.h"
+#include "runtime/core/unique_fd.h"
+
 namespace rt {
 namespace {
 
@@ -159,15 +162,15 @@ bool parseOwned(std::string_view name, std::string_view& machine, long& pid,
   return true;
 }
 
-// Whether another process holds an flock on the entry. Only files and folders are ours to remove:
-// anything else under such a name counts as held.
-bool held(const std::filesystem::path& path, int& lock) {
+// Whether another process holds an flock on the entry `name` of the folder open as `dir`. Only
+// files and folders are ours to remove: anything else under such a name counts as held.
+bool held(int dir, const char* name, UniqueFd& lock) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return true;
+  if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
   if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return true;
-  lock = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (lock < 0) return errno != EACCES;  // unreadable to this user: nobody's lock can be seen
-  return ::flock(lock, LOCK_EX | LOCK_NB) != 0;
+  lock.reset(::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!lock) return errno != EACCES;  // unreadable to this user: nobody's lock can be seen
+  return ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0;
 }
 
 // Removes `name` of the folder `dir`, a folder with everything in it, never following a link: a
@@ -224,50 +227,59 @@ std::string ownedTempPrefix(std::string_view prefix) {
          std::to_string(self.start) + '.' + randomName() + '-';
 }
 
-std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder, std::string_view prefix) {
-  const Owner& self = thisProcess();
-  std::error_code ec;
+std::vector<OwnedEntry> ownedEntriesIn(const CheckedPath& folder, std::string_view prefix,
+                                       const std::filesystem::path& shownAs) {
   std::vector<OwnedEntry> entries;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  if (!folder.ok()) return entries;
+  const Owner& self = thisProcess();
+  const int fd = ::openat(folder.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* listing = fd >= 0 ? ::fdopendir(fd) : nullptr;
+  if (!listing) {
+    if (fd >= 0) ::close(fd);
+    return entries;
+  }
+  while (const dirent* e = ::readdir(listing)) {
+    const std::string name = e->d_name;
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
     std::string_view machine, rest;
     long pid = 0;
     unsigned long long start = 0;
     if (!parseOwned(std::string_view(name).substr(prefix.size()), machine, pid, start, rest))
       continue;
-    OwnedEntry entry{it->path(), pid, std::string(rest)};
+    OwnedEntry entry{shownAs / name, pid, std::string(rest)};
     entry.mine = machine == self.machine && pid == self.pid && start == self.start;
     entry.ended = !entry.mine && processEnded(self, machine, pid, start);
     entries.push_back(std::move(entry));
   }
+  ::closedir(listing);
   return entries;
 }
 
-int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view prefix) {
+std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder, std::string_view prefix) {
+  const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+  return ownedEntriesIn(CheckedPath::resolve(dir, CheckedPath::Last::Folder), prefix, folder);
+}
+
+int removeLeftoversIn(const CheckedPath& folder, std::string_view prefix) {
   int removed = 0;
-  int dir = -1;
-  for (const OwnedEntry& entry : ownedEntries(folder, prefix)) {
+  for (const OwnedEntry& entry : ownedEntriesIn(folder, prefix, folder.path())) {
     if (!entry.ended) continue;
-    if (dir < 0)
-      dir = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    int lock = -1;
-    if (dir >= 0 && !held(entry.path, lock) && removeAt(dir, entry.path.filename().c_str(), 0))
+    const std::string name = entry.path.filename().string();
+    UniqueFd lock;
+    if (!held(folder.folder(), name.c_str(), lock) && removeAt(folder.folder(), name.c_str(), 0))
       ++removed;
-    if (lock >= 0) ::close(lock);
   }
-  if (dir >= 0) ::close(dir);
   return removed;
 }
 
+int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view prefix) {
+  const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+  return removeLeftoversIn(CheckedPath::resolve(dir, CheckedPath::Last::Folder), prefix);
+}
+
 bool removeTree(const std::filesystem::path& path) {
-  const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
-  const int dir = ::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return false;
-  const bool removed = removeAt(dir, path.filename().c_str(), 0);
-  ::close(dir);
-  return removed;
+  const CheckedPath where = CheckedPath::resolve(path, CheckedPath::Last::KeepLink);
+  return where.ok() && removeAt(where.folder(), where.name().c_str(), 0);
 }
 
 }  // namespace rt

@@ -28,6 +28,8 @@
 
 namespace rt {
 
+class CheckedPath;
+
 // "<prefix><machine>.<pid>.<start>.<random>-": the start of a new name owned by this process, with
 // a random part of its own at every call. A file under it is made exclusively (O_EXCL |
 // O_NOFOLLOW).
@@ -45,9 +47,14 @@ struct OwnedEntry {
   bool ended = false;  // made on this machine by a process that has certainly ended
   bool mine = false;   // made by this process
 };
-// The entries of `folder` named "<prefix><owner>-...", errors ignored.
+// The entries of `folder` named "<prefix><owner>-...", errors ignored. The folder is resolved
+// under the link rule (checked_path.h); one the rule refuses has no entries.
 RT_CORE_API std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& folder,
                                                  std::string_view prefix);
+// The same in a folder resolved already; the entries' paths start with `shownAs`.
+RT_CORE_API std::vector<OwnedEntry> ownedEntriesIn(const CheckedPath& folder,
+                                                   std::string_view prefix,
+                                                   const std::filesystem::path& shownAs);
 
 // Removes the entries of `folder` named "<prefix><owner>-..." whose process has ended, with
 // everything in them. An entry somebody holds an flock on (a page folder while its report is
@@ -55,9 +62,12 @@ RT_CORE_API std::vector<OwnedEntry> ownedEntries(const std::filesystem::path& fo
 // are ignored (another process may be removing the same leftovers). Returns how many were removed.
 RT_CORE_API int removeLeftoversOfEndedProcesses(const std::filesystem::path& folder,
                                                 std::string_view prefix);
+// The same in a folder resolved already (and held open) under the link rule.
+RT_CORE_API int removeLeftoversIn(const CheckedPath& folder, std::string_view prefix);
 
 // Removes `path` and, when it is a folder, everything in it, never following a symbolic link
-// (see above); false when it could not all be removed.
+// (see above; the folder holding it is resolved under the link rule); false when it could not all
+// be removed.
 RT_CORE_API bool removeTree(const std::filesystem::path& path);
 
 }  // namespace rt

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "runtime/core/checked_path.h"
+
 namespace rt {
 
 std::optional<gid_t> sharedFolderGroup(const std::filesystem::path& folder) {
@@ -59,33 +61,17 @@ void shareMadeFolder(int parentFd, const char* name) {
 
 std::error_code makeFolders(const std::filesystem::path& folder) {
   if (folder.empty()) return {};
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) == 0)
-    return S_ISDIR(st.st_mode) ? std::error_code()
-                               : std::make_error_code(std::errc::not_a_directory);
-  const std::filesystem::path above = folder.has_relative_path() && folder.has_parent_path()
-                                          ? folder.parent_path()
-                                          : std::filesystem::path();
-  if (above != folder)
-    if (const std::error_code error = makeFolders(above)) return error;
-  if (::mkdir(folder.c_str(), 0777) != 0) {
-    const int error = errno;
-    // Made by another process meanwhile: as good as made here.
-    if (error == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
-    return std::error_code(error, std::generic_category());
-  }
-  const int parent = ::open(above.empty() ? "." : above.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (parent >= 0) {
-    shareMadeFolder(parent, folder.filename().c_str());
-    ::close(parent);
-  }
-  return {};
+  const CheckedPath made = CheckedPath::makeFolders(folder);
+  return made.ok() ? std::error_code() : std::error_code(made.error(), std::generic_category());
 }
 
 void createFolders(const std::filesystem::path& folder) {
-  if (const std::error_code error = makeFolders(folder))
-    throw std::runtime_error("the folder " + folder.string() +
-                             " cannot be created: " + error.message());
+  const CheckedPath made = CheckedPath::makeFolders(folder);
+  if (made.ok()) return;
+  // A link the rule refused is named; a folder that could not be made is told by its reason.
+  const bool linkRefused = made.refusal().find(" is a symbolic link") != std::string::npos;
+  throw std::runtime_error("the folder " + folder.string() + " cannot be created: " +
+                           (linkRefused ? made.refusal() : std::strerror(made.error())));
 }
 
 }  // namespace rt

@@ -39,12 +39,14 @@ RT_CORE_API std::string folderWriteProblem(const std::filesystem::path& folder);
 // link put in its place meanwhile, and changed only when it is this user's.
 RT_CORE_API void shareMadeFolder(int parentFd, const char* name);
 
-// Creates `folder` and the folders above it that are missing. A folder made in a group-writable
-// folder is group-writable too, with that folder's group, so that the next user of the group can
-// make files in it. 0, or the error of the first folder that could not be made.
+// Creates `folder` and the folders above it that are missing, under the link rule
+// (CheckedPath::makeFolders: no link the rule refuses is followed, so nothing is made outside the
+// way the path names). A folder made in a group-writable folder is group-writable too, with that
+// folder's group, so that the next user of the group can make files in it. 0, or the error of the
+// first folder that could not be made (EACCES for a refused link).
 RT_CORE_API std::error_code makeFolders(const std::filesystem::path& folder);
 // The same; throws std::runtime_error naming the folder and the reason ("the folder /d/SETTINGS
-// cannot be created: Permission denied").
+// cannot be created: Permission denied", or the link refused).
 RT_CORE_API void createFolders(const std::filesystem::path& folder);
 
 }  // namespace rt

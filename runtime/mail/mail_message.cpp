@@ -17,19 +17,15 @@ Attachment Attachment::fromFile(const std::filesystem::path& path) {
   // Under the link rule (another user's link is never followed to a file of this user's), and
   // without waiting: a FIFO is refused as not a file.
   CheckedPath file = CheckedPath::resolve(path, CheckedPath::Last::FollowLink);
-  const int fd = file.openForReading(false);
-  if (fd < 0 && file.error() == EINVAL)
+  const UniqueFd fd = file.openForReading(false);
+  if (!fd && file.error() == EINVAL)
     throw std::runtime_error("the attachment " + path.string() + " is not a file");
-  if (fd < 0 && !file.refusal().empty())
+  if (!fd && !file.refusal().empty())
     throw std::runtime_error("the attachment " + path.string() +
                              " cannot be read: " + file.refusal());
-  if (fd < 0) throw std::runtime_error("cannot read the attachment " + path.string());
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+  if (!fd) throw std::runtime_error("cannot read the attachment " + path.string());
   struct stat st {};
-  if (::fstat(fd, &st) != 0)
+  if (::fstat(fd.get(), &st) != 0)
     throw std::runtime_error("cannot read the attachment " + path.string());
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxAttachmentBytes)
     throw std::runtime_error("the attachment " + path.string() + " is larger than " +
@@ -39,7 +35,7 @@ Attachment Attachment::fromFile(const std::filesystem::path& path) {
   a.bytes.resize(static_cast<size_t>(st.st_size));
   size_t done = 0;
   while (done < a.bytes.size()) {
-    const ssize_t n = ::read(fd, a.bytes.data() + done, a.bytes.size() - done);
+    const ssize_t n = ::read(fd.get(), a.bytes.data() + done, a.bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw std::runtime_error("cannot read the attachment " + path.string());
     if (n == 0) break;  // shorter than it was a moment ago

@@ -47,10 +47,10 @@ std::string zipFiles(const std::vector<fs::path>& files, const fs::path& archive
     // Read under the link rule, without waiting on a pipe: a plain file, never through another
     // user's link.
     CheckedPath checked = CheckedPath::resolve(f, CheckedPath::Last::FollowLink);
-    const int fd = checked.openForReading(false);
-    FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    UniqueFd fd = checked.openForReading(false);
+    FILE* file = fd ? ::fdopen(fd.get(), "rb") : nullptr;
+    if (file) fd.release();  // the FILE closes it now
     if (!file) {
-      if (fd >= 0) ::close(fd);
       zip_discard(zip);
       return "cannot read " + f.string() +
              (checked.refusal().empty() ? std::string() : ": " + checked.refusal());

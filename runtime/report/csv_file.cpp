@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
@@ -18,34 +20,19 @@ constexpr const char* kTempPrefix = ".qev-csv-";
 
 }  // namespace
 
-FileHandle& FileHandle::operator=(FileHandle&& o) noexcept {
-  if (this != &o) {
-    close();
-    fd_ = o.release();
-  }
-  return *this;
-}
-
-int FileHandle::release() {
-  int fd = fd_;
-  fd_ = -1;
-  return fd;
-}
-
-bool FileHandle::close() {
-  if (fd_ < 0) return true;
-  int rc = ::close(fd_);
-  fd_ = -1;
-  return rc == 0;
-}
-
 bool fileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
 }
 
-FileHandle createExclusive(const std::string& path) {
-  return FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+UniqueFd createExclusive(const std::string& path) {
+  const CheckedPath where = CheckedPath::resolve(path, CheckedPath::Last::KeepLink);
+  if (!where.ok()) {
+    errno = where.error();
+    return UniqueFd();
+  }
+  return UniqueFd(::openat(where.folder(), where.name().c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
 }
 
 CsvFile::CsvFile() = default;
@@ -65,8 +52,8 @@ bool CsvFile::open(const std::string& named) {
       refusal_ = where.path().string() + " is not a plain file";
       return false;
     }
-    device_ = FileHandle(::openat(where.folder(), where.name().c_str(),
-                                  O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
+    device_ = UniqueFd(::openat(where.folder(), where.name().c_str(),
+                                O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
     return static_cast<bool>(device_);
   }
   auto whole = std::make_unique<WholeFileWriter>(named, WholeFileOptions(kTempPrefix, ".part"));
@@ -105,7 +92,7 @@ bool CsvFile::writeLine(std::string_view line) {
     written = whole_->write(bytes) && whole_->flush() == 0;
   } else if (device_) {
     written =
-        ::write(device_.fd(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ::write(device_.get(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
   }
   if (written) return true;
   message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation,

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/unique_fd.h"
 #include "runtime/report/report_export.h"
 
 namespace rt {
@@ -16,30 +17,11 @@ class WholeFileWriter;
 
 namespace rt::report {
 
-// An open file descriptor, closed when the handle goes. Thread-safety: one owner.
-class RT_REPORT_API FileHandle {
- public:
-  FileHandle() = default;
-  explicit FileHandle(int fd) : fd_(fd) {}
-  FileHandle(FileHandle&& o) noexcept : fd_(o.release()) {}
-  FileHandle& operator=(FileHandle&& o) noexcept;
-  ~FileHandle() { close(); }
-
-  int fd() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-  int release();
-  // Closes now; false when the close itself failed (data may not have reached the disk).
-  bool close();
-
- private:
-  int fd_ = -1;
-};
-
 // True when a file (or folder) of that name exists.
 RT_REPORT_API bool fileExists(const std::string& path);
 // Creates a file that must not exist yet (O_CREAT | O_EXCL): two runs can never take the same
 // name. An empty handle (errno set) when the name is taken or the folder is missing.
-RT_REPORT_API FileHandle createExclusive(const std::string& path);
+RT_REPORT_API rt::UniqueFd createExclusive(const std::string& path);
 
 // The file is written whole or not at all (rt::WholeFileWriter): the lines go to a temporary file
 // beside the target (".qev-csv-<owner>-XXXXXX.part"), which close() flushes to the disk and renames
@@ -77,7 +59,7 @@ class RT_REPORT_API CsvFile {
   std::string shownPath_;
   std::string refusal_;  // why the link rule refused the file, for the retry question
   std::unique_ptr<WholeFileWriter> whole_;  // the file being written whole
-  FileHandle device_;                       // or a device or pipe written in place
+  rt::UniqueFd device_;                     // or a device or pipe written in place
 };
 
 // The whole CSV step of a run: create with the retry question, write every line, close. Returns

@@ -162,7 +162,7 @@ TEST_F(CsvFileTest, AReplacedFileGetsANewFilesModeAndAReadOnlyOneIsNotReplaced) 
 TEST_F(CsvFileTest, CreateExclusiveNeverTakesAnExistingName) {
   std::string path = (dir.path() / "job.pdf").string();
   EXPECT_FALSE(fileExists(path));
-  FileHandle first = createExclusive(path);
+  rt::UniqueFd first = createExclusive(path);
   EXPECT_TRUE(first);
   EXPECT_TRUE(fileExists(path));
   EXPECT_FALSE(createExclusive(path));

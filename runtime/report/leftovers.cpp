@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
+
+#include "runtime/core/checked_path.h"
 
 namespace rt::report {
 namespace {
@@ -30,10 +33,16 @@ std::mutex& marksMutex() {
   return m;
 }
 
-// An empty regular file: what a reservation looks like until a report is written into it.
-bool isEmptyFile(const std::filesystem::path& path) {
+// The entry `name` of the folder open as `dir`, not followed; nullopt when there is none.
+std::optional<struct stat> entryAt(int dir, const std::string& name) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return st;
+}
+
+// An empty regular file: what a reservation looks like until a report is written into it.
+bool isEmptyFile(const std::optional<struct stat>& st) {
+  return st && S_ISREG(st->st_mode) && st->st_size == 0;
 }
 
 }  // namespace
@@ -58,32 +67,39 @@ void releaseReservation(const std::filesystem::path& reserved) {
     if (found->second.pid == ::getpid()) mark = found->second.path;  // not a parent's, after fork
     marks().erase(found);
   }
-  std::error_code ignored;
-  if (!mark.empty()) std::filesystem::remove(mark, ignored);
+  if (!mark.empty()) (void)removeCheckedFile(mark);
 }
 
-int removeReservationsOfEndedProcesses(const std::filesystem::path& folder) {
-  const std::vector<OwnedEntry> marks = ownedEntries(folder, kReservedPrefix);
+int removeReservationsOfEndedProcesses(const CheckedPath& folder) {
+  if (!folder.ok()) return 0;
+  const int dir = folder.folder();
+  const std::vector<OwnedEntry> marks = ownedEntriesIn(folder, kReservedPrefix, folder.path());
   std::set<std::string> held;  // names reserved by running processes
   for (const OwnedEntry& mark : marks)
     if (!mark.ended) held.insert(mark.rest);
   int removed = 0;
   for (const OwnedEntry& mark : marks) {
-    const std::filesystem::path reserved = folder / mark.rest;
-    std::error_code ignored;
+    const std::string markName = mark.path.filename().string();
+    const std::optional<struct stat> markEntry = entryAt(dir, markName);
+    const std::optional<struct stat> reserved = entryAt(dir, mark.rest);
     if (mark.ended) {
-      // Only an empty file is a reservation: a written report is never removed.
-      if (!held.count(mark.rest) && isEmptyFile(reserved) &&
-          std::filesystem::remove(reserved, ignored))
+      // Only an empty file is a reservation (a written report is never removed), and only one of
+      // the mark's own owner: a mark names a process, not a user, so anybody may forge one.
+      if (!held.count(mark.rest) && isEmptyFile(reserved) && markEntry &&
+          markEntry->st_uid == reserved->st_uid && ::unlinkat(dir, mark.rest.c_str(), 0) == 0)
         ++removed;
-      std::filesystem::remove(mark.path, ignored);
+      ::unlinkat(dir, markName.c_str(), 0);
     } else if (mark.mine && !isEmptyFile(reserved)) {
-      std::filesystem::remove(mark.path,
-                              ignored);  // written or given up: the mark has done its work
+      ::unlinkat(dir, markName.c_str(), 0);  // written or given up: the mark has done its work
     }
   }
-  removeLeftoversOfEndedProcesses(folder, kPdfTempPrefix);
+  removeLeftoversIn(folder, kPdfTempPrefix);
   return removed;
+}
+
+int removeReservationsOfEndedProcesses(const std::filesystem::path& folder) {
+  const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+  return removeReservationsOfEndedProcesses(CheckedPath::resolve(dir, CheckedPath::Last::Folder));
 }
 
 }  // namespace rt::report

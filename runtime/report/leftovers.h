@@ -14,6 +14,10 @@
 #include "runtime/core/owned_files.h"
 #include "runtime/report/report_export.h"
 
+namespace rt {
+class CheckedPath;
+}
+
 namespace rt::report {
 
 // Temporary PDF documents: ".qev-pdf-<owner>-.part" beside the final name.
@@ -25,10 +29,13 @@ inline constexpr const char* kPdfTempPrefix = ".qev-pdf-";
 RT_REPORT_API bool markReservation(const std::filesystem::path& reserved, int folder);
 // Removes this process's mark of the name (the report was written or the name given up).
 RT_REPORT_API void releaseReservation(const std::filesystem::path& reserved);
-// In `folder`: the empty reserved files of ended owners (unless a running process has reserved the
-// same name meanwhile) and their marks, the marks this process no longer needs, and the
-// temporary documents of ended processes. Returns how many reserved files were removed.
-// Thread-safety: safe from any thread.
+// In `folder`, resolved under the link rule (checked_path.h; nothing is done in a folder the rule
+// refuses): the empty reserved files of ended owners (unless a running process has reserved the
+// same name meanwhile, and only a file of the user who made its mark) and their marks, the marks
+// this process no longer needs, and the temporary documents of ended processes. Returns how many
+// reserved files were removed. Thread-safety: safe from any thread.
 RT_REPORT_API int removeReservationsOfEndedProcesses(const std::filesystem::path& folder);
+// The same in a folder resolved already and held open.
+RT_REPORT_API int removeReservationsOfEndedProcesses(const CheckedPath& folder);
 
 }  // namespace rt::report

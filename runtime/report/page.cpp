@@ -1,9 +1,16 @@
 #include "runtime/report/page.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "runtime/core/unique_fd.h"
 
 namespace rt::report {
 namespace {
@@ -79,20 +86,16 @@ class Reader {
   size_t pos_ = 0;
 };
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
-
 std::string readAll(const std::string& path, size_t limit) {
-  File f(std::fopen(path.c_str(), "rb"));
+  const UniqueFd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!f) throw std::runtime_error("page file " + path + ": cannot open");
   std::string out;
   char chunk[65536];
   while (out.size() < limit) {
-    size_t n = std::fread(chunk, 1, std::min(sizeof chunk, limit - out.size()), f.get());
-    if (n == 0) break;
-    out.append(chunk, n);
+    const ssize_t n = ::read(f.get(), chunk, std::min(sizeof chunk, limit - out.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    out.append(chunk, static_cast<size_t>(n));
   }
   return out;
 }
@@ -146,11 +149,17 @@ void writePageFile(const Page& page, const std::string& path) {
       w.u8(kArrow), w.rect(a->at), w.i32(a->color);
     }
   }
-  File f(std::fopen(path.c_str(), "wb"));
+  UniqueFd f(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!f) throw std::runtime_error("page file " + path + ": cannot create");
   const std::string& bytes = w.bytes();
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
-  ok = (std::fclose(f.release()) == 0) && ok;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(f.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool ok = f.close() && done == bytes.size();
   if (!ok) throw std::runtime_error("page file " + path + ": write failed");
 }
 

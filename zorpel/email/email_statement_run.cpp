@@ -107,9 +107,9 @@ std::string customerAddress(const std::string& cust) {
   return address;
 }
 
+// In its folder resolved under the link rule: a link at the name goes as the link it is.
 void removeFile(const std::filesystem::path& p) {
-  std::error_code ec;
-  std::filesystem::remove(p, ec);
+  (void)rt::removeCheckedFile(p);
 }
 
 // Sends one statement; the outcome text (blank = sent).
