@@ -39,15 +39,6 @@ bool FileHandle::close() {
   return rc == 0;
 }
 
-bool fileExists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-FileHandle createExclusive(const std::string& path) {
-  return FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-}
-
 CsvFile::CsvFile() = default;
 
 CsvFile::~CsvFile() {
@@ -130,14 +121,6 @@ bool CsvFile::close() {
     message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation,
             Button::Ok);
   return false;
-}
-
-bool writeCsvFile(std::string_view windowsPath, const std::vector<std::string>& lines) {
-  CsvFile csv;
-  if (!csv.create(windowsPath)) return false;
-  bool ok = true;
-  for (const std::string& line : lines) ok = csv.writeLine(line) && ok;
-  return csv.close() && ok;
 }
 
 }  // namespace rt::report
