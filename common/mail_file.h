@@ -1,7 +1,9 @@
 #pragma once
 // Hands one written file (a report's PDF, a bank file) to the mail launcher while the window
 // "Preparing Email...Please be patient" is shown: to the target's address, with its subject and
-// body, the file as the one attachment, not zipped. The one way the libraries mail a file.
+// body, the file as the one attachment, not zipped. The way a report's output (MailOutput) and the
+// bank file window mail what they wrote; the statement e-mail run sends its statements its own
+// way, by SMTP or through the mail launcher without a compose window (zorpel/email).
 // Thread-safety: on the caller's thread; the window belongs to that thread.
 
 #include <filesystem>

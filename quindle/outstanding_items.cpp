@@ -8,6 +8,7 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/pa_records.h"
+#include "quindle/payables_payee.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/data_errors.h"
 #include "runtime/data/database.h"
@@ -45,23 +46,6 @@ void gatherDeposits(const std::string& account, rt::Date periodEnd, bool useAp,
   }
 }
 
-std::string payablesPayeeText(char type, int32_t checkAid, const std::string& vendCode) {
-  if (type == 'N' || type == 'D') {
-    auto& header = glo::AP06NONAPCHECKHEADER;
-    header.clear();
-    header.CheckAID = checkAid;
-    if (header.Access.TryFetch("FKCHECKAID") == 0 && !header.PayeeName.clipped().empty())
-      return header.PayeeName.clipped();
-    return rt::clip(vendCode);
-  }
-  auto& vendor = glo::AP02VENDOR;
-  vendor.clear();
-  vendor.VendCode = vendCode;
-  if (vendor.Access.TryFetch("UKVENDCODE") == 0)
-    return rt::clip(vendCode) + " - " + vendor.VendName.clipped();
-  return rt::clip(vendCode);
-}
-
 void gatherPayables(const std::string& account, rt::Date periodEnd, OutstandingItems& out) {
   auto& chk = glo::AP06CHECKHISTORY;
   chk.clear();
@@ -74,7 +58,8 @@ void gatherPayables(const std::string& account, rt::Date periodEnd, OutstandingI
     const int32_t aid = chk.CheckAID;
     const std::string vendCode = chk.VendCode.str();
     TransitCheck c{chk.CheckNo, chk.CheckDate, "", chk.NetAmount};
-    c.payee = rt::fit(payablesPayeeText(type.empty() ? ' ' : type[0], aid, vendCode), 42);
+    const bool outside = writtenOutsidePayables(type.empty() ? ' ' : type[0]);
+    c.payee = rt::fit(payablesPayeeText(outside, aid, vendCode), 42);
     out.totalChecks += c.amount;
     out.checks.push_back(std::move(c));
   }

@@ -1,6 +1,14 @@
 #pragma once
-// The payee of a payables check as the bank's issued-check files and the combined check register
-// name it.
+// The payee of a payables check, looked up in one place for every QUINDLE report that prints it.
+// A check written outside payables names its payee in its AP06NONAPCHECKHEADER row (found by the
+// check's id); any other check is drawn for its vendor (AP02VENDOR, by vendor code). The reports
+// differ in two things, each printing what its own readers have always been given:
+//   - which checks count as written outside payables: the bank's issued-check files and the
+//     items in transit go by the check type ("N" or "D"), the combined check register by the
+//     vendor code "NON-AP" those checks carry;
+//   - what they print: the bank files and the register the name alone, blank when it is not on
+//     file (payablesPayee); the items in transit the header's payee, else the vendor code, and
+//     for a vendor "<code> - <name>", else the code (payablesPayeeText).
 // Thread-safety: reads the calling thread's AP06NONAPCHECKHEADER and AP02VENDOR record buffers.
 
 #include <cstdint>
@@ -9,8 +17,14 @@
 
 namespace quindle {
 
-// The payee name of a payables check: a check not drawn for a vendor (type "N" or "D") names its
-// payee in its AP06NONAPCHECKHEADER row, any other check the vendor; blank when neither is found.
-std::string payablesPayee(char checkType, int32_t checkAid, std::string_view vendCode);
+// Check types "N" and "D": checks not drawn for a vendor.
+bool writtenOutsidePayables(char checkType);
+
+// The payee's name as the files hold it (not clipped); blank when it is not on file.
+std::string payablesPayee(bool outsidePayables, int32_t checkAid, std::string_view vendCode);
+
+// The payee as the items-in-transit list prints it (clipped): the header's payee when not blank,
+// else the vendor code; for a vendor's check the code, " - " and the vendor's name, else the code.
+std::string payablesPayeeText(bool outsidePayables, int32_t checkAid, std::string_view vendCode);
 
 }  // namespace quindle

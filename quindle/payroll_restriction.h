@@ -1,8 +1,8 @@
 #pragma once
 // The payroll restriction, decided in one place: a user signed in with GLO:LIMITCRPAYACCT "Y"
 // may not use a bank account whose payroll flag (CHECKRECBANK USEPAY) is on. Every window and
-// procedure of the library that takes a bank account asks mayUseAccount, and refuses with
-// kPayrollRefusal (refusedForPayroll does both at an account entry).
+// procedure of the library that runs a job or a report on a bank account asks mayUseAccount, and
+// refuses with kPayrollRefusal (refusedForPayroll does both at an account entry).
 // Thread-safety: on the calling thread, with its CHECKRECBANK record buffer; the global is guarded.
 
 #include <string>

@@ -19,11 +19,11 @@
 #include "runtime/core/owned_files.h"
 #include "runtime/core/paths.h"
 #include "runtime/mail/desktop_mail_client.h"
-#include "runtime/report/csv_file.h"
 #include "runtime/report/leftovers.h"
 #include "runtime/report/page.h"
 #include "runtime/report/printer_service.h"
 #include "testing/colleague_files.h"
+#include "testing/csv_lines.h"
 #include "testing/recording_message_boxes.h"
 #include "testing/temp_folder.h"
 
@@ -92,7 +92,7 @@ TEST_F(ForeignLinksTest, EveryWriterRefusesAnotherUsersLinkAtItsNameAndSaysWhy) 
       {"CSV copy", data / "CHECKS.CSV", profile,
        [&] {
          boxes->answer(rt::Button::No);
-         rt::report::writeCsvFile((data / "CHECKS.CSV").string(), {"\"1\""});
+         qev_testing::writeCsvFile((data / "CHECKS.CSV").string(), {"\"1\""});
          return lastMessage();
        }},
       {"report PDF", data / "REPORTS" / "CR" / "RECON.PDF", profile,

@@ -17,8 +17,8 @@
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
-#include "runtime/report/csv_file.h"
 #include "runtime/report/page.h"
+#include "testing/csv_lines.h"
 #include "testing/other_machine.h"
 #include "testing/recording_message_boxes.h"
 
@@ -217,10 +217,10 @@ TEST_F(LeftoverFilesTest, AKilledCsvRunKeepsTheEarlierFileAndTheNextRunReplacesI
   for (rt::FileStep step : {rt::FileStep::TempCreated, rt::FileStep::TempComplete}) {
     std::ofstream(csv, std::ios::binary | std::ios::trunc) << "\"old\"\r\n";
     ASSERT_TRUE(killedAt(step, [&] {
-      rt::report::writeCsvFile(csv.string(), {"\"a\"", "\"b\""});
+      qev_testing::writeCsvFile(csv.string(), {"\"a\"", "\"b\""});
     })) << stepName(step);
     EXPECT_EQ(contents(csv), "\"old\"\r\n") << stepName(step);
-    ASSERT_TRUE(rt::report::writeCsvFile(csv.string(), {"\"new\""}));
+    ASSERT_TRUE(qev_testing::writeCsvFile(csv.string(), {"\"new\""}));
     EXPECT_EQ(names(folder), std::vector<std::string>{"REGISTER.CSV"}) << stepName(step);
     EXPECT_EQ(contents(csv), "\"new\"\r\n");
   }

@@ -23,12 +23,18 @@ std::optional<OutputPlan> OutputPlan::forChoice(OutputChoice choice,
 
 OutputPlan OutputPlan::forModule(OutputChoice choice, std::string_view folderAndStem,
                                  std::string_view pdfName) {
+  if (choice == OutputChoice::Print) return forFile(choice, {});
+  const std::string named = rt::clip(pdfName);
+  OutputPlan plan =
+      forFile(choice, named.empty() ? std::filesystem::path() : rt::Paths::resolve(named));
+  plan.pdfFolderAndStem = std::string(folderAndStem);
+  return plan;
+}
+
+OutputPlan OutputPlan::forFile(OutputChoice choice, const std::filesystem::path& pdfFile) {
   OutputPlan plan;
   plan.choice = choice;
-  if (choice == OutputChoice::Print) return plan;
-  plan.pdfFolderAndStem = std::string(folderAndStem);
-  const std::string named = rt::clip(pdfName);
-  if (!named.empty()) plan.pdf = ReservedPdf::adopt(rt::Paths::resolve(named));
+  if (choice != OutputChoice::Print && !pdfFile.empty()) plan.pdf = ReservedPdf::adopt(pdfFile);
   return plan;
 }
 

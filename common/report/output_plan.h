@@ -49,6 +49,11 @@ struct OutputPlan {
   // its caller reserved as it is.
   static OutputPlan forModule(OutputChoice choice, std::string_view folderAndStem,
                               std::string_view pdfName);
+
+  // The plan of a run that writes into (or, previewed, offers) a file of this machine its caller
+  // names, such as the statement e-mail run's file per customer: the name is taken as it is. A
+  // print takes no file, as in forModule.
+  static OutputPlan forFile(OutputChoice choice, const std::filesystem::path& pdfFile);
 };
 
 // The outputs of a run for the plan, in order: the choice's output (the plan's reservation moves

@@ -104,6 +104,26 @@ TEST_F(OutputPlanTest, AModulesPlanUsesItsPdfNameForAPreviewOrPdfOnly) {
   }
 }
 
+// A file its caller names on this machine is held under that very name: an existing file whose
+// name differs only by case (another customer's statement, say) is not taken for it.
+TEST_F(OutputPlanTest, APlanForANamedFileHoldsThatNameAsGiven) {
+  const std::filesystem::path state = root / "data" / "REPORTS" / "AR" / "STATE";
+  std::filesystem::create_directories(state);
+  std::ofstream{state / "abc050324.PDF"} << "earlier";
+  const std::filesystem::path named = state / "ABC050324.PDF";
+  for (OutputChoice choice : {OutputChoice::Print, OutputChoice::Preview, OutputChoice::Pdf}) {
+    SCOPED_TRACE(static_cast<int>(choice));
+    OutputPlan plan = OutputPlan::forFile(choice, named);
+    EXPECT_EQ(plan.choice, choice);
+    EXPECT_TRUE(plan.pdfFolderAndStem.empty());
+    ASSERT_EQ(plan.pdf.has_value(), choice != OutputChoice::Print);
+    if (plan.pdf) {
+      EXPECT_EQ(plan.pdf->path(), named);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(state / "abc050324.PDF"));
+}
+
 // Buttons and run flags become an output in one place; the flag that wins when both are on is the
 // report's own.
 TEST(OutputChoiceOfTest, TheFlagThatIsOnWinsAndTheReportsOrderDecidesWhenBothAre) {

@@ -71,11 +71,10 @@ void PrintOutput::deliver(FinishedReport& report, ReportRunOutcome& out) {
   printPages(report, settings_.copies, settings_.collate, out);
 }
 
-PdfTarget CompanyPdfTarget(std::string folderAndStem, const std::string& reservedName) {
+PdfTarget CompanyPdfTarget(std::string folderAndStem) {
   PdfTarget target;
   target.folderAndStem = std::move(folderAndStem);
   target.companyCode = glo::GLO_CURRENTCODE.clipped();
-  if (!reservedName.empty()) target.file = ReservedPdf::adopt(reservedName);
   return target;
 }
 

@@ -94,9 +94,9 @@ struct PdfTarget {
   bool showDone = true;
 };
 
-// The usual target of a report window: a name the window reserved (a path; empty for none), else
-// one reserved when the run starts under folderAndStem for the current company (GLO:CURRENTCODE).
-PdfTarget CompanyPdfTarget(std::string folderAndStem, const std::string& reservedName = {});
+// The usual target of a report window: a name reserved when the run starts under folderAndStem
+// for the current company (GLO:CURRENTCODE); a caller that holds its file already sets `file`.
+PdfTarget CompanyPdfTarget(std::string folderAndStem);
 
 struct PrintSettings {
   int copies = 1;

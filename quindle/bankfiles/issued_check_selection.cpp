@@ -58,7 +58,8 @@ void selectPayables(const IssuedCheckCriteria& c, IssuedChecks& out,
     check.isVoid = isVoid;
     const int32_t aid = chk.CheckAID;
     const std::string vendCode = chk.VendCode.str();
-    check.payeeFirst = rt::fit(payablesPayee(typeLetter, aid, vendCode), 30);
+    check.payeeFirst =
+        rt::fit(payablesPayee(writtenOutsidePayables(typeLetter), aid, vendCode), 30);
     out.push_back(std::move(check));
     if (taken) taken();
   }

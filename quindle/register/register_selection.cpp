@@ -72,15 +72,7 @@ void readPayables(const RegisterCriteria& c, RegisterEntries& out) {
     e.checkDate = chk.CheckDate;
     e.checkType = payablesRegisterType(type);
     e.payeeCode = chk.VendCode.str();
-    const int32_t aid = chk.CheckAID;
-    if (rt::clip(e.payeeCode) == "NON-AP") {
-      auto& header = glo::AP06NONAPCHECKHEADER;
-      header.clear();
-      header.CheckAID = aid;
-      e.name = header.Access.TryFetch("FKCHECKAID") == 0 ? header.PayeeName.str() : "";
-    } else {
-      e.name = payablesPayee('C', aid, e.payeeCode);
-    }
+    e.name = payablesPayee(rt::clip(e.payeeCode) == "NON-AP", chk.CheckAID, e.payeeCode);
     e.netAmount = chk.NetAmount;
     e.status = payablesRegisterStatus(status);
     out.push_back(std::move(e));

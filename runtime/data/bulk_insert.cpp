@@ -32,28 +32,25 @@ DataResult BulkInsert::Flush() {
   if (rows == 0) return 0;
   // A full batch has its statement; what is left at the end goes one statement a record, so that
   // no statement is prepared for each remainder size.
-  if (rows == batchRows_) return write(rows);
+  if (rows == batchRows_) return write(0, rows);
   for (int r = 0; r < rows; ++r)
-    if (DataResult e = write(-r - 1)) return e;
+    if (DataResult e = write(r, 1)) return e;
   return 0;
 }
 
-// `rows` records from the start of the held ones, or with `rows` < 0 the single record -rows - 1.
-DataResult BulkInsert::write(int rows) {
+DataResult BulkInsert::write(int first, int count) {
   const DataFile& file = file_.file();
   RowIo& io = RowIo::of(file);
-  const int first = rows < 0 ? -rows - 1 : 0;
-  const int count = rows < 0 ? 1 : rows;
   try {
-    Database::ensureTable(file);
-    Database::endOpenReads();
-    Statement& st = Database::cached(count == 1 ? io.insertSql() : batchSql_);
-    StatementReset guard(st);
-    int next = 1;
-    for (int r = first; r < first + count; ++r)
-      next +=
-          io.bindSlots(st, &rows_[static_cast<size_t>(r) * static_cast<size_t>(columns_)], next);
-    file_.stepInsert(st);
+    file_.writeStep(
+        count == 1 ? io.insertSql() : batchSql_,
+        [&](Statement& st) {
+          int next = 1;
+          for (int r = first; r < first + count; ++r)
+            next += io.bindSlots(st, &rows_[static_cast<size_t>(r) * static_cast<size_t>(columns_)],
+                                 next);
+        },
+        FileManager::Written::NewRows);
   } catch (const SqlError& e) {
     held_ = 0;
     return file_.writeFailed(e, false, true);

@@ -31,7 +31,8 @@ class RT_DATA_API BulkInsert {
   int Held() const { return held_; }
 
  private:
-  DataResult write(int rows);
+  // The `count` held records from the `first`, in one INSERT.
+  DataResult write(int first, int count);
 
   FileManager& file_;
   const int batchRows_;

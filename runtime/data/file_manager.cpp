@@ -308,10 +308,18 @@ DataResult FileManager::Previous() {
 
 // ---- writes ----
 
-void FileManager::stepInsert(Statement& st) const {
+int64_t FileManager::writeStep(const std::string& sql, const std::function<void(Statement&)>& bind,
+                               Written written) const {
+  Database::ensureTable(file_);
+  Database::endOpenReads();
+  Statement& st = Database::cached(sql);
+  StatementReset guard(st);
+  bind(st);
   st.step();
-  file_.buffer().position = sqlite3_last_insert_rowid(Database::connection());
+  if (written == Written::NewRows)
+    file_.buffer().position = sqlite3_last_insert_rowid(Database::connection());
   noteWrite();
+  return sqlite3_changes64(Database::connection());
 }
 
 DataResult FileManager::TryInsert() {
@@ -323,15 +331,10 @@ DataResult FileManager::TryInsert() {
     // is already held and a refused INSERT undoes only itself, so no savepoint is needed: a
     // reconciliation's 100,000-row load spent a third of its time opening and releasing them.
     std::optional<Transaction> own;
-    if (InTransaction())
-      Database::endOpenReads();
-    else
-      own.emplace();
+    if (!InTransaction()) own.emplace();
     io.fillAutoNumbers();
-    Statement& st = Database::cached(io.insertSql());
-    StatementReset guard(st);
-    io.bindRow(st);
-    stepInsert(st);
+    writeStep(
+        io.insertSql(), [&](Statement& st) { io.bindRow(st); }, Written::NewRows);
     if (own) own->commit();
   } catch (const SqlError& e) {
     return writeFailed(e, true, true);
@@ -345,19 +348,12 @@ DataResult FileManager::Insert() {
 
 DataResult FileManager::TryUpdate() {
   RowIo& io = RowIo::of(file_);
-  int64_t pos = file_.buffer().position;
+  const int64_t pos = file_.buffer().position;
   if (pos == 0) return report(data_error::kNoRecord, "", true);
   try {
-    Database::ensureTable(file_);
-    Database::endOpenReads();
-    Statement& st = Database::cached(io.updateSql());
-    StatementReset guard(st);
-    int n = io.bindRow(st);
-    st.bind(n + 1, pos);
-    st.step();
-    noteWrite();
-    if (sqlite3_changes(Database::connection()) == 0)
-      return report(data_error::kNoRecord, "", true);
+    const int64_t changed =
+        writeStep(io.updateSql(), [&](Statement& st) { st.bind(io.bindRow(st) + 1, pos); });
+    if (changed == 0) return report(data_error::kNoRecord, "", true);
   } catch (const SqlError& e) {
     return writeFailed(e, true, true);
   }
@@ -370,17 +366,10 @@ DataResult FileManager::Update() {
 
 DataResult FileManager::TryDelete() {
   RowIo& io = RowIo::of(file_);
-  int64_t pos = file_.buffer().position;
+  const int64_t pos = file_.buffer().position;
   if (pos == 0) return report(data_error::kNoRecord, "", true);
   try {
-    Database::ensureTable(file_);
-    Database::endOpenReads();
-    Statement& st = Database::cached(io.deleteSql());
-    StatementReset guard(st);
-    st.bind(1, pos);
-    st.step();
-    noteWrite();
-    if (sqlite3_changes(Database::connection()) == 0)
+    if (writeStep(io.deleteSql(), [&](Statement& st) { st.bind(1, pos); }) == 0)
       return report(data_error::kNoRecord, "", true);
   } catch (const SqlError& e) {
     return writeFailed(e, true);
@@ -395,22 +384,16 @@ DataResult FileManager::Delete() {
 
 DataResult FileManager::TryUpdateFields(std::initializer_list<std::string_view> fields) {
   RowIo& io = RowIo::of(file_);
-  int64_t pos = file_.buffer().position;
+  const int64_t pos = file_.buffer().position;
   if (pos == 0) return report(data_error::kNoRecord, "", true);
   try {
     std::vector<int> columns;
     columns.reserve(fields.size());
     for (std::string_view f : fields) columns.push_back(file_.columnOrThrow(f));
-    Database::ensureTable(file_);
-    Database::endOpenReads();
-    Statement& st = Database::cached(io.updateColumnsSql(columns));
-    StatementReset guard(st);
-    int n = io.bindColumns(st, columns);
-    st.bind(n + 1, pos);
-    st.step();
-    noteWrite();
-    if (sqlite3_changes(Database::connection()) == 0)
-      return report(data_error::kNoRecord, "", true);
+    const int64_t changed = writeStep(io.updateColumnsSql(columns), [&](Statement& st) {
+      st.bind(io.bindColumns(st, columns) + 1, pos);
+    });
+    if (changed == 0) return report(data_error::kNoRecord, "", true);
   } catch (const SqlError& e) {
     return writeFailed(e, true, true);
   } catch (const std::invalid_argument& e) {
@@ -433,14 +416,9 @@ DataResult FileManager::TryDeleteMatching(std::string_view keyName, int parts, i
                     ? static_cast<int>(key->parts.size())
                     : parts;
   try {
-    Database::ensureTable(file_);
-    Database::endOpenReads();
-    Statement& st = Database::cached(io.deleteMatchingSql(keyIndex, n));
-    StatementReset guard(st);
-    io.bindKeyValues(st, keyIndex, n);
-    st.step();
-    noteWrite();
-    if (deleted) *deleted = sqlite3_changes64(Database::connection());
+    const int64_t changed = writeStep(io.deleteMatchingSql(keyIndex, n),
+                                      [&](Statement& st) { io.bindKeyValues(st, keyIndex, n); });
+    if (deleted) *deleted = changed;
   } catch (const SqlError& e) {
     return writeFailed(e, true);
   }

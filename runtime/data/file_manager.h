@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -105,9 +106,15 @@ class RT_DATA_API FileManager {
   // duplicate key) when `rowWrite` says the statement wrote this file's row and broke a
   // constraint, otherwise 90 with the driver's message.
   DataResult writeFailed(const SqlError& e, bool quiet, bool rowWrite = false) const;
-  // Steps `st`, an INSERT of new records of this file, bound by the caller: the buffer's record
-  // position becomes the last row written and the thread's key scans re-seek. Throws SqlError.
-  void stepInsert(Statement& st) const;
+  // What a write step does to the record buffer: an INSERT's last row becomes its current record.
+  enum class Written { NewRows, ExistingRows };
+  // The one write step of this file's rows, which every insert, update and delete here and
+  // BulkInsert take: the table made when missing, the thread's open reads ended (a write never runs
+  // on an old snapshot), `sql` taken from the thread's statement cache and bound by `bind`,
+  // stepped, and the write noted so that the thread's key scans re-seek. Returns the rows the
+  // statement changed. Throws SqlError.
+  int64_t writeStep(const std::string& sql, const std::function<void(Statement&)>& bind,
+                    Written written = Written::ExistingRows) const;
   struct ThreadState;
   ThreadState& state() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Transactions on the thread's connection: the LOGOUT/COMMIT/ROLLBACK statements and the scoped
-// guard every write goes through.
+// guard of a relation manager's write and a file manager's insert (other writes: one statement).
 
 #include <initializer_list>
 

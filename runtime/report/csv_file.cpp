@@ -20,19 +20,6 @@ constexpr const char* kTempPrefix = ".qev-csv-";
 
 }  // namespace
 
-bool fileExists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-UniqueFd createExclusive(const std::string& path) {
-  const CheckedPath where = CheckedPath::resolve(path, CheckedPath::Last::KeepLink);
-  if (!where.ok()) {
-    errno = where.error();
-    return UniqueFd();
-  }
-  return UniqueFd(::openat(where.folder(), where.name().c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
 }
 
 CsvFile::CsvFile() = default;
@@ -117,14 +104,6 @@ bool CsvFile::close() {
     message("Unable to write to file: " + shownPath_ + " !", "Output Error!", Icon::Exclamation,
             Button::Ok);
   return false;
-}
-
-bool writeCsvFile(std::string_view windowsPath, const std::vector<std::string>& lines) {
-  CsvFile csv;
-  if (!csv.create(windowsPath)) return false;
-  bool ok = true;
-  for (const std::string& line : lines) ok = csv.writeLine(line) && ok;
-  return csv.close() && ok;
 }
 
 }  // namespace rt::report

@@ -1,12 +1,10 @@
 #pragma once
 // The CSV file of a report run: created (with a retry question when that fails), written one line
-// per call with CR LF and a checked byte count, then closed. Also the two file helpers the output
-// steps use: fileExists and createExclusive.
+// per call with CR LF and a checked byte count, then closed.
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/core/unique_fd.h"
 #include "runtime/report/report_export.h"
@@ -17,11 +15,6 @@ class WholeFileWriter;
 
 namespace rt::report {
 
-// True when a file (or folder) of that name exists.
-RT_REPORT_API bool fileExists(const std::string& path);
-// Creates a file that must not exist yet (O_CREAT | O_EXCL): two runs can never take the same
-// name. An empty handle (errno set) when the name is taken or the folder is missing.
-RT_REPORT_API rt::UniqueFd createExclusive(const std::string& path);
 
 // The file is written whole or not at all (rt::WholeFileWriter): the lines go to a temporary file
 // beside the target (".qev-csv-<owner>-XXXXXX.part"), which close() flushes to the disk and renames
@@ -61,10 +54,5 @@ class RT_REPORT_API CsvFile {
   std::unique_ptr<WholeFileWriter> whole_;  // the file being written whole
   rt::UniqueFd device_;                     // or a device or pipe written in place
 };
-
-// The whole CSV step of a run: create with the retry question, write every line, close. Returns
-// false when no file was created or a line could not be written completely.
-RT_REPORT_API bool writeCsvFile(std::string_view windowsPath,
-                                const std::vector<std::string>& lines);
 
 }  // namespace rt::report

@@ -12,6 +12,7 @@
 #include "runtime/core/message_box.h"
 #include "runtime/report/csv_spool.h"
 #include "runtime/report/run_folder.h"
+#include "testing/csv_lines.h"
 #include "testing/recording_message_boxes.h"
 
 namespace rt::report {
@@ -37,7 +38,7 @@ class CsvFileTest : public ::testing::Test {
 TEST_F(CsvFileTest, LinesEndInCrLfAndReplaceAnOldFile) {
   fs::path path = dir.path() / "out.csv";
   std::ofstream(path) << "an older and much longer file that must not leave a tail behind";
-  ASSERT_TRUE(writeCsvFile(path.string(), {"\"a\",\"b\"", "", "\"c \"\"q\"\"\""}));
+  ASSERT_TRUE(qev_testing::writeCsvFile(path.string(), {"\"a\",\"b\"", "", "\"c \"\"q\"\"\""}));
   EXPECT_EQ(slurp(path), "\"a\",\"b\"\r\n\r\n\"c \"\"q\"\"\"\r\n");
   EXPECT_TRUE(boxes->requests().empty());
 }
@@ -48,7 +49,7 @@ TEST_F(CsvFileTest, SpooledLinesComeOutAsTheyWentIn) {
   const std::vector<std::string> lines = {"\"a\",\"b\"", "", std::string(100000, 'x'),
                                           std::string("nul\0inside", 10), "\"last\""};
   const fs::path expected = dir.path() / "expected.csv", spooled = dir.path() / "spooled.csv";
-  ASSERT_TRUE(writeCsvFile(expected.string(), lines));
+  ASSERT_TRUE(qev_testing::writeCsvFile(expected.string(), lines));
   CsvSpool spool;
   for (const std::string& l : lines) spool.add(l);
   EXPECT_EQ(spool.lines(), 5);
@@ -69,7 +70,7 @@ TEST_F(CsvFileTest, CreateFailureAsksToRetryUntilNo) {
   boxes->answer(Button::Yes);
   boxes->answer(Button::Yes);
   boxes->answer(Button::No);
-  EXPECT_FALSE(writeCsvFile(path, {"x"}));
+  EXPECT_FALSE(qev_testing::writeCsvFile(path, {"x"}));
   auto requests = boxes->requests();
   ASSERT_EQ(requests.size(), 3u);
   for (const MessageRequest& r : requests) {
@@ -100,7 +101,7 @@ TEST_F(CsvFileTest, CreateFailureAsksToRetryUntilNo) {
 
 TEST_F(CsvFileTest, ShortWriteIsReportedPerLineAndWritingGoesOn) {
   // /dev/full accepts the open and refuses every byte.
-  EXPECT_FALSE(writeCsvFile("/dev/full", {"one", "two"}));
+  EXPECT_FALSE(qev_testing::writeCsvFile("/dev/full", {"one", "two"}));
   auto requests = boxes->requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].text, "Unable to write to file: /dev/full !");
@@ -148,25 +149,15 @@ TEST_F(CsvFileTest, AReplacedFileGetsANewFilesModeAndAReadOnlyOneIsNotReplaced) 
   fs::path path = dir.path() / "out.csv";
   std::ofstream(path) << "old";
   fs::permissions(path, fs::perms(0666));
-  ASSERT_TRUE(writeCsvFile(path.string(), {"new"}));
+  ASSERT_TRUE(qev_testing::writeCsvFile(path.string(), {"new"}));
   EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644));
 
   fs::permissions(path, fs::perms(0444));  // read-only for every user, root included
   boxes->answer(Button::No);
-  EXPECT_FALSE(writeCsvFile(path.string(), {"newer"}));
+  EXPECT_FALSE(qev_testing::writeCsvFile(path.string(), {"newer"}));
   ASSERT_EQ(boxes->requests().size(), 1u);
   EXPECT_EQ(boxes->requests()[0].title, "File Creation Error!");
   EXPECT_EQ(slurp(path), "new\r\n");
-}
-
-TEST_F(CsvFileTest, CreateExclusiveNeverTakesAnExistingName) {
-  std::string path = (dir.path() / "job.pdf").string();
-  EXPECT_FALSE(fileExists(path));
-  rt::UniqueFd first = createExclusive(path);
-  EXPECT_TRUE(first);
-  EXPECT_TRUE(fileExists(path));
-  EXPECT_FALSE(createExclusive(path));
-  EXPECT_FALSE(createExclusive((dir.path() / "nofolder" / "x").string()));
 }
 
 }  // namespace

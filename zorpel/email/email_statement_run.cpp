@@ -48,10 +48,7 @@ bool printStatement(const StatementModule& m, const std::string& cust,
   choices.statement = m;
   choices.statement.PDFFileName = pdf.string();
   choices.CustToPrint = cust;
-  cmn::OutputPlan plan;
-  plan.choice = output;
-  plan.pdf = cmn::ReservedPdf::adopt(pdf.string());
-  return runStatementDForEmail(choices, std::move(plan)).skipped;
+  return runStatementDForEmail(choices, cmn::OutputPlan::forFile(output, pdf)).skipped;
 }
 
 void writeUserAction(const std::string& detail) {

@@ -146,12 +146,16 @@ class CustomerRecords : public cmn::ReportRecordSource {
 
 // The PDF output of a run that ends quietly when its customers were read but none was given a
 // statement: the run's notices were held and are dropped, no file is written, and nothing says
-// "Nothing to Print.". Otherwise the held notices are shown and the PDF is written as usual.
+// "Nothing to Print.". Otherwise the held notices are shown and the PDF output the plan made
+// (MakeReportOutputs) delivers as usual.
 // Thread-safety: used by one run on one thread.
-class QuietPdfOutput : public cmn::PdfOutput {
+class QuietPdfOutput : public cmn::ReportOutput {
  public:
-  QuietPdfOutput(cmn::PdfTarget target, const long& customersRead, StatementReportPrinter& printer)
-      : cmn::PdfOutput(std::move(target)), customersRead_(customersRead), printer_(printer) {}
+  QuietPdfOutput(std::unique_ptr<cmn::ReportOutput> pdf, const long& customersRead,
+                 StatementReportPrinter& printer)
+      : pdf_(std::move(pdf)), customersRead_(customersRead), printer_(printer) {}
+  bool previews() const override { return pdf_->previews(); }
+  bool start(cmn::ReportRunOutcome& out) override { return pdf_->start(out); }
   void deliver(cmn::FinishedReport& report, cmn::ReportRunOutcome& out) override {
     if (customersRead_ > 0 && printer_.statementsPrinted() == 0) {
       printer_.dropHeldNotices();
@@ -159,10 +163,12 @@ class QuietPdfOutput : public cmn::PdfOutput {
       return;
     }
     printer_.showHeldNotices();
-    cmn::PdfOutput::deliver(report, out);
+    pdf_->deliver(report, out);
   }
+  void finish(cmn::ReportRunOutcome& out) override { pdf_->finish(out); }
 
  private:
+  std::unique_ptr<cmn::ReportOutput> pdf_;
   const long& customersRead_;
   StatementReportPrinter& printer_;
 };
@@ -200,16 +206,12 @@ StatementReportResult runFormReport(StatementReportRequest request, StatementRep
   }
   const cmn::OutputChoice choice = plan.choice;
   const std::string csvPath = plan.csvPath;
+  config.outputs = cmn::MakeReportOutputs(plan, {.textSaveName = request.textSaveName},
+                                          {.cancelledKeepsPages = true}, request.showPdfDone);
   if (choice == cmn::OutputChoice::Pdf && request.quietWithoutStatements) {
-    cmn::PdfTarget pdf = cmn::CompanyPdfTarget(plan.pdfFolderAndStem);
-    pdf.showDone = request.showPdfDone;
-    pdf.file = std::move(plan.pdf);
     printer.holdNotices();  // until it is known whether the customers got a statement
-    config.outputs.push_back(
-        std::make_unique<QuietPdfOutput>(std::move(pdf), result.customersRead, printer));
-  } else {
-    config.outputs = cmn::MakeReportOutputs(plan, {.textSaveName = request.textSaveName},
-                                            {.cancelledKeepsPages = true}, request.showPdfDone);
+    config.outputs.front() = std::make_unique<QuietPdfOutput>(std::move(config.outputs.front()),
+                                                              result.customersRead, printer);
   }
   plan.pdf.reset();  // a name reserved for a run that writes no PDF is given up
 

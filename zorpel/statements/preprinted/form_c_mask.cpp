@@ -2,6 +2,7 @@
 // alignment offsets.
 #include "zorpel/statements/preprinted/form_c_mask.h"
 
+#include "common/report/output_plan.h"
 #include "common/report/report_record_source.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
@@ -46,8 +47,9 @@ cmn::ReportRunOutcome runFormCMask(int colLeft, int lineUp) {
   };
   config.settingsFile = "ZORIZIZ.INI";
   config.errors = zorpelErrors();
-  config.outputs.push_back(
-      std::make_unique<cmn::PreviewOutput>(cmn::PreviewSettings{.textSaveName = "~ZORPEL.TXT"}));
+  cmn::OutputPlan plan;  // the mask is always previewed, and offers no PDF
+  plan.choice = cmn::OutputChoice::Preview;
+  config.outputs = cmn::MakeReportOutputs(plan, {.textSaveName = "~ZORPEL.TXT"});
   return cmn::ReportRun(std::move(config)).run();
 }
 
