@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 
 #include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
@@ -19,8 +18,6 @@ namespace {
 constexpr const char* kTempPrefix = ".qev-csv-";
 
 }  // namespace
-
-}
 
 CsvFile::CsvFile() = default;
 
