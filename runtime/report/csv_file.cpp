@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 #include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
