@@ -90,14 +90,14 @@ class Commit {
     return ids;
   }
 
-  // The checks marked (the tagged ones, or every row with a cleared date) and the tagged deposits
+  // The checks marked (the tagged ones, or every cleared check) and the tagged deposits
   // that name their ledger detail, in row order.
   void chooseMarked() {
     if (request_.marking == CheckMarking::Tagged) {
       for (uint32_t id : sorted(request_.taggedChecks)) checks_.push_back(rowOf(id));
     } else {
       for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].clearedDate != 0) checks_.push_back(i);
+        if (isClearedCheck(rows_[i])) checks_.push_back(i);
     }
     for (uint32_t id : sorted(request_.taggedDeposits)) {
       const std::size_t i = rowOf(id);
@@ -107,15 +107,9 @@ class Commit {
 
   // What is marked, added up from the rows themselves, must come to the ending balance.
   void checkBalance() {
-    rt::Decimal balance = result_.startingBalance;
-    for (std::size_t i : checks_) {
-      workRow_ = rows_[i].id;
-      balance -= rows_[i].checkAmount;
-    }
-    for (std::size_t i : deposits_) {
-      workRow_ = rows_[i].id;
-      balance += rows_[i].otherAmount;
-    }
+    at("CHECKREC1 account " + rt::clip(m_.AccountToRec));
+    rt::Decimal balance =
+        result_.startingBalance - checkAmounts(rows_, checks_) + otherAmounts(rows_, deposits_);
     // Adjustments count only when they are posted.
     for (std::size_t n = 0; posting_ && n < adjustments_.size(); ++n) {
       at("CHECKRECADJ record " + std::to_string(n + 1));
