@@ -190,7 +190,13 @@ rt::Decimal clearedCheckAmounts(const std::vector<WorkItem>& items) {
 }
 
 rt::Decimal clearedCheckAmounts(const std::string& account) {
-  return clearedCheckAmounts(readWorkItems(account));
+  rt::Decimal sum;
+  if (rt::clip(account).empty()) return sum;
+  forEachWorkRow(account, [&] {
+    const WorkItem item = workItemInBuffer();
+    if (item.clearedCheck) sum += item.checkAmount;
+  });
+  return sum;
 }
 
 rt::Decimal checkAmounts(const std::vector<WorkRow>& rows, const std::vector<std::size_t>& at) {
