@@ -349,18 +349,19 @@ class Commit {
     must(bank.Access.UpdateFields({"PREVBALANCE", "BEGINNINGBALANCE", "LASTRECONDATE"}));
   }
 
-  // The report of what was reconciled: the marked rows in row order, every adjustment. The rows
-  // move into it: nothing reads them afterwards.
-  ReconReportBody report() {
+  // What the report prints: the marked rows in row order, every adjustment. The rows move into
+  // it: nothing reads them afterwards.
+  CommittedItems report() {
     std::vector<bool> marked(rows_.size(), false);
     for (std::size_t i : checks_) marked[i] = true;
     for (std::size_t i : deposits_) marked[i] = true;
-    std::vector<WorkRow> cleared;
-    cleared.reserve(checks_.size() + deposits_.size());
+    CommittedItems items{
+        m_.AccountToRec,        result_.startingBalance, m_.IncreaseAdj, m_.DecreaseAdj, {},
+        std::move(adjustments_)};
+    items.cleared.reserve(checks_.size() + deposits_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i)
-      if (marked[i]) cleared.push_back(std::move(rows_[i]));
-    return reconciliationReportBody(m_.AccountToRec, result_.startingBalance, m_.IncreaseAdj,
-                                    m_.DecreaseAdj, std::move(cleared), adjustments_);
+      if (marked[i]) items.cleared.push_back(std::move(rows_[i]));
+    return items;
   }
 
   const ReconModule& m_;
@@ -401,6 +402,11 @@ void useFiles() {
 }
 
 }  // namespace
+
+ReconReportBody CommittedItems::body() const {
+  return reconciliationReportBody(account, startingBalance, increaseAdj, decreaseAdj, cleared,
+                                  adjustments);
+}
 
 CommitResult commitReconciliation(const CommitRequest& request) {
   CommitResult result;

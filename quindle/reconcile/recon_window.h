@@ -85,7 +85,7 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   bool okMayCommit();
   CommitRequest commitRequest();
   void tellNotCommitted(CommitOutcome outcome);
-  void offerReport(const ReconReportBody& committed);
+  void offerReport(const CommittedItems& committed);
 
   void publish();
   void refreshLists();

@@ -26,8 +26,8 @@ void ReconciliationWindow::takeOk() {
     tellNotCommitted(result.outcome);
     return;
   }
-  offerReport(result.report);
   done_ = true;
+  offerReport(result.report);
   PostClose();
 }
 
@@ -96,7 +96,7 @@ void ReconciliationWindow::tellNotCommitted(CommitOutcome outcome) {
 // The report is the committed reconciliation's only copy on paper: when its pages could not be
 // shown, printed or written as PDF (said so already), the question comes again, so the same report
 // can be previewed, printed or written once more before the window closes.
-void ReconciliationWindow::offerReport(const ReconReportBody& committed) {
+void ReconciliationWindow::offerReport(const CommittedItems& committed) {
   bool offer = true;
   while (offer &&
          rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview "
@@ -108,7 +108,7 @@ void ReconciliationWindow::offerReport(const ReconReportBody& committed) {
     if (std::optional<cmn::OutputPlan> plan =
             cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kReconReportPdfStem)) {
       ReconReportChoices choices = ReconReportChoices::fromModule(m_);
-      choices.committed = committed;
+      choices.committed = committed.body();
       const cmn::ReportResult report = runReconciliationReport(choices, std::move(*plan));
       if (report.pdfFile()) m_.PDFFileName = report.pdfFile()->string();
       offer = report.outcome.outputFailed || report.outcome.previewUnreadable;
