@@ -1,20 +1,22 @@
 // Reconciliation commit benchmark: one bank account with N candidate items (60% ledger deposits
-// in GL01, 30% payables checks, 10% payroll checks), loaded into the work file and tagged (every
-// item but each tenth), committed two ways, against the floor: plain SQL statements making the
-// same writes on the same tagged work file (the checks marked cleared, the deposits reconciled, a
-// history row of each item in CHECKREC2 and ZKCHECKRECHIST, the beginning balance recorded, the
-// account rolled forward, the account's work rows removed), in one transaction, measured in the
-// same run. The two ways:
-// - the commit function on the window's request;
-// - the work window as the user runs it, driven headlessly: the saved reconciliation resumed with
-//   its tags, the ending balance typed, then timed from the OK press to the window's next state
-//   (the preview question answered Cancel, the window closed and its procedure returned).
+// in GL01, 30% payables checks, 10% payroll checks), loaded into the work file, committed three
+// ways, each against the floor: plain SQL statements making the same writes on the same work file
+// (the checks marked cleared, the deposits reconciled, a history row of each item in CHECKREC2 and
+// ZKCHECKRECHIST, the beginning balance recorded, the account rolled forward, the account's work
+// rows removed), in one transaction, measured in the same run. The three ways:
+// - the commit function on the window's request, every item but each tenth tagged;
+// - the work window resumed on those tags saved in the work rows: the opening timed (to the
+//   window's first wait, the tags restored), the ending balance typed, then OK timed from its press
+//   to the window's end (the preview question answered Cancel, the window closed);
+// - the work window as a user runs it: a new reconciliation (the period dialog answered OK), the
+//   account typed and loaded, every item tagged in the window ("Tag All" in both lists), the ending
+//   balance typed, OK timed from its press to the window's end.
 //
-// Each runs in a child process on a copy of the same tagged folder, three times each, and the best
-// time of each counts; a child that fails ends the bench with a non-zero status and no ratio.
+// Each runs in a child process on a copy of the same folder, three times each, and the best time
+// of each counts; a child that fails ends the bench with a non-zero status and no ratio.
 // Run by hand on a Release build:
 //   recon_commit_bench [items ...]     (default: 20000 100000; each in a new folder under /tmp)
-// Target: both within 2x of the floor, and linear in the items.
+// Target: every way within 2x of its floor, and linear in the items.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +38,7 @@
 #include "quindle/reconcile/recon_commit.h"
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_module.h"
+#include "quindle/reconcile/recon_window_def.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
@@ -59,30 +62,37 @@ double seconds(std::chrono::steady_clock::time_point from) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
-// The tagged work file: every item but each tenth is tagged. The request the window would make.
-quindle::CommitRequest tag() {
-  quindle::CommitRequest req;
-  req.module.AccountToRec = kAccount;
-  req.module.PeriodEnd = kPeriodEnd;
-  req.module.StatementYear = "2024";
-  req.module.StatementPeriod = "03";
-  rt::Decimal ending = rt::Decimal::fromUnits(100000000, 2);
+// The requests the window would make on the loaded work file: `tagged` with every item but each
+// tenth tagged, `all` with every item tagged.
+struct Requests {
+  quindle::CommitRequest tagged, all;
+};
+Requests tag() {
+  Requests r;
+  for (quindle::CommitRequest* req : {&r.tagged, &r.all}) {
+    req->module.AccountToRec = kAccount;
+    req->module.PeriodEnd = kPeriodEnd;
+    req->module.StatementYear = "2024";
+    req->module.StatementPeriod = "03";
+    req->module.EndingBal = rt::Decimal::fromUnits(100000000, 2);
+  }
   auto& w = glo::CHECKREC1;
   w.Access.UseFile();
   w.Access.SetFirst("BYTAGGINGKEY");
   while (w.Access.TryNext() == 0) {
     const uint32_t id = w.TAGGINGFIELD;
-    if (id % 10 == 0) continue;
-    if (w.CHKNUM != 0) {
-      req.taggedChecks.push_back(id);
-      ending -= w.CHKAMOUNT.get();
-    } else {
-      req.taggedDeposits.push_back(id);
-      ending += w.OTHERAMOUNT.get();
+    for (quindle::CommitRequest* req : {&r.tagged, &r.all}) {
+      if (req == &r.tagged && id % 10 == 0) continue;
+      if (w.CHKNUM != 0) {
+        req->taggedChecks.push_back(id);
+        req->module.EndingBal -= w.CHKAMOUNT.get();
+      } else {
+        req->taggedDeposits.push_back(id);
+        req->module.EndingBal += w.OTHERAMOUNT.get();
+      }
     }
   }
-  req.module.EndingBal = ending;
-  return req;
+  return r;
 }
 
 // The message boxes of the window's run: the resume's "Caution" and the preview question (Cancel);
@@ -90,7 +100,7 @@ quindle::CommitRequest tag() {
 class WindowBoxes : public rt::MessageBoxService {
  public:
   int show(const rt::MessageRequest& request) override {
-    if (request.title == "Caution") return rt::Button::Ok;
+    if (request.title == "Caution") return rt::Button::Ok;  // a saved reconciliation resumed
     if (request.title == "Preview Report") return rt::Button::Cancel;
     std::fprintf(stderr, "the window said: %s: %s\n", request.title.c_str(), request.text.c_str());
     failed = true;
@@ -99,10 +109,18 @@ class WindowBoxes : public rt::MessageBoxService {
   bool failed = false;
 };
 
-// The work window on the tagged folder (its tags saved in the work rows): resumed, the ending
-// balance typed, OK pressed; the seconds from the press until the window's procedure returned, or
-// a negative number when it did not commit every tagged item.
-double windowRun(const fs::path& folder, const quindle::CommitRequest& req, long items) {
+// How the window's run starts: resumed on the tags saved in the work rows, or as a new
+// reconciliation whose account is loaded and tagged in the window.
+enum class Start { Resumed, TaggedInWindow };
+
+struct WindowTimes {
+  double open = -1, ok = -1;  // the opening to the first wait; OK from its press to the end
+};
+
+// The work window on `folder`, started as `start` says, committing `req`: the seconds of its
+// opening and of OK, or negative ones when it did not commit every tagged item.
+WindowTimes windowRun(const fs::path& folder, const quindle::CommitRequest& req, long items,
+                      Start start) {
   fs::create_directories(folder / "PROGRAM");
   rt::Paths::setDataFolder(folder);
   rt::Paths::setSettingsFolder(folder);
@@ -118,31 +136,48 @@ double windowRun(const fs::path& folder, const quindle::CommitRequest& req, long
   auto boxes = std::make_shared<WindowBoxes>();
   rt::setMessageBoxService(boxes);
   auto input = std::make_shared<rt::ui::testing::ActionInput>();
-  std::chrono::steady_clock::time_point pressed;
-  input->actions = {
-      [&](rt::ui::Window& w) {
-        w.userType(w.controlByUse("MOD:EndingBal")->feq(), req.module.EndingBal.toString());
-      },
-      [&](rt::ui::Window& w) {
-        pressed = std::chrono::steady_clock::now();
-        w.userPress(w.controlByText("&OK")->feq());
-      },
+  const auto called = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point opened, pressed;
+  using rt::ui::Window;
+  namespace r = quindle::recon;
+  if (start == Start::TaggedInWindow) {
+    input->actions = {
+        [&](Window& w) { w.userPress(w.controlByText("&OK")->feq()); },  // the period dialog
+        [&](Window& w) { w.userType(r::kAccount, kAccount); },
+        [&](Window& w) { w.userPress(r::kCheckTagAll); },
+        [&](Window& w) { w.userChoose(r::kSheet, 2); },
+        [&](Window& w) { w.userPress(r::kDepositTagAll); },
+    };
+  }
+  input->actions.push_back([&](Window& w) {
+    w.userType(w.controlByUse("MOD:EndingBal")->feq(), req.module.EndingBal.toString());
+  });
+  input->actions.push_back([&](Window& w) {
+    pressed = std::chrono::steady_clock::now();
+    w.userPress(w.controlByText("&OK")->feq());
+  });
+  // The first wait of the procedure: its first window is open (and a resumed one's tags restored).
+  input->actions.front() = [&, first = input->actions.front()](Window& w) {
+    opened = std::chrono::steady_clock::now();
+    first(w);
   };
   rt::ui::setThreadInput(input);
   try {
     quindle::CriteriaForCheckReconciliation();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "the window stopped: %s\n", e.what());
-    return -1;
+    return {};
   }
-  const double s = seconds(pressed);
+  WindowTimes t;
+  t.ok = seconds(pressed);
+  t.open = std::chrono::duration<double>(opened - called).count();
   rt::Statement history(rt::Database::connection(), "SELECT COUNT(*) FROM CHECKREC2");
   history.step();
   if (boxes->failed || !input->actions.empty() || history.columnInt(0) != items) {
     std::fprintf(stderr, "the window did not commit every tagged item\n");
-    return -1;
+    return {};
   }
-  return s;
+  return t;
 }
 
 // The same writes by plain SQL statements: the tagged ids in a temporary table, then one
@@ -209,35 +244,51 @@ void floorWrites(const quindle::CommitRequest& req) {
   exec("COMMIT");
 }
 
-// Runs `work` (which returns its timed seconds, or a negative number when it failed) in a child
-// process on `folder`; a negative result when the child failed in any way.
-double inChild(const fs::path& folder, const std::function<double()>& work) {
+// Runs `work` (which returns its timed seconds, or negative ones when it failed) in a child process
+// on `folder`; negative seconds when the child failed in any way.
+WindowTimes inChild(const fs::path& folder, const std::function<WindowTimes()>& work) {
   int fds[2];
-  if (::pipe(fds) != 0) return -1;
+  if (::pipe(fds) != 0) return {};
   std::fflush(nullptr);
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
     rt::Database::setFolder(folder.string());
-    const double s = work();
+    const WindowTimes t = work();
     rt::Database::closeThreadConnection();
-    if (::write(fds[1], &s, sizeof s) != static_cast<ssize_t>(sizeof s)) std::_Exit(2);
-    std::_Exit(s < 0 ? 1 : 0);
+    if (::write(fds[1], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) std::_Exit(2);
+    std::_Exit(t.ok < 0 ? 1 : 0);
   }
   ::close(fds[1]);
-  double s = -1;
-  if (::read(fds[0], &s, sizeof s) != static_cast<ssize_t>(sizeof s)) s = -1;
+  WindowTimes t;
+  if (::read(fds[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) t = {};
   ::close(fds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return s;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return t;
+}
+
+// A timed piece of work without an opening.
+WindowTimes timed(const std::function<bool()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  const bool done = work();
+  WindowTimes t;
+  t.ok = done ? seconds(start) : -1;
+  return t;
 }
 
 struct Run {
-  long items = 0;
-  double commit = 0, window = 0, floor = 0;
+  long items = 0, allItems = 0;
+  double commit = 0, resumed = 0, floor = 0;  // every item but each tenth tagged
+  double opening = 0;                         // the resumed window's opening
+  double taggedInWindow = 0, floorAll = 0;    // every item tagged
 };
+
+// The least of `best` and `s`; the first round takes `s`.
+void keepBest(double& best, double s, int round) {
+  if (round == 0 || s < best) best = s;
+}
 
 bool measure(long items, Run& run) {
   char pattern[] = "/tmp/recon_commit_bench_XXXXXX";
@@ -246,7 +297,7 @@ bool measure(long items, Run& run) {
   const fs::path folder = made;
   rt::Database::setFolder(folder.string());
   bool ok = recon_bench::seed(items);
-  quindle::CommitRequest req;
+  Requests req;
   if (ok) {
     const quindle::LoadRequest load{kAccount, kPeriodEnd, false, "1", "1", "1"};
     ok = quindle::rebuildWorkFile(load, quindle::countCandidates(load)).complete;
@@ -263,40 +314,65 @@ bool measure(long items, Run& run) {
            &glo::PA05CHECKHIST})
     while (f->Access.UseCount() > 0) f->Access.Close();
   rt::Database::closeThreadConnection();
-  const fs::path data = folder / rt::Database::kFileName, copy = folder / "tagged.sqlite";
-  if (ok) fs::copy_file(data, copy);
-  auto restore = [&] {
+  const fs::path data = folder / rt::Database::kFileName, tagged = folder / "tagged.sqlite",
+                 fresh = folder / "fresh.sqlite";
+  if (ok) {
+    fs::copy_file(data, tagged);
+    // The same folder before its reconciliation began: no work rows.
+    fs::copy_file(data, fresh);
+    sqlite3* db = nullptr;
+    ok = sqlite3_open(fresh.c_str(), &db) == SQLITE_OK &&
+         sqlite3_exec(db, "DELETE FROM CHECKREC1", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+  }
+  auto restore = [&](const fs::path& copy) {
     for (const char* extra : {"-wal", "-shm"}) fs::remove(data.string() + extra);
     fs::copy_file(copy, data, fs::copy_options::overwrite_existing);
   };
   if (ok) {
-    run.items = static_cast<long>(req.taggedChecks.size() + req.taggedDeposits.size());
-    // The best of a few runs of each, every one on the same tagged folder: a busy machine slows
+    run.items =
+        static_cast<long>(req.tagged.taggedChecks.size() + req.tagged.taggedDeposits.size());
+    run.allItems = static_cast<long>(req.all.taggedChecks.size() + req.all.taggedDeposits.size());
+    // The best of a few runs of each, every one on a copy of the same folder: a busy machine slows
     // single runs, never speeds them.
     for (int round = 0; round < kRounds && ok; ++round) {
-      restore();
-      const double commit = inChild(folder, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        const quindle::CommitResult r = quindle::commitReconciliation(req);
-        const double s = seconds(start);
-        if (r.outcome != quindle::CommitOutcome::Committed || r.checks + r.deposits != run.items) {
+      restore(tagged);
+      const WindowTimes commit = inChild(folder, [&] {
+        return timed([&] {
+          const quindle::CommitResult r = quindle::commitReconciliation(req.tagged);
+          if (r.outcome == quindle::CommitOutcome::Committed && r.checks + r.deposits == run.items)
+            return true;
           std::fprintf(stderr, "the commit did not commit every tagged item\n");
-          return -1.0;
-        }
-        return s;
+          return false;
+        });
       });
-      restore();
-      const double window = inChild(folder, [&] { return windowRun(folder, req, run.items); });
-      restore();
-      const double floor = inChild(folder, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        floorWrites(req);
-        return seconds(start);
+      restore(tagged);
+      const WindowTimes resumed =
+          inChild(folder, [&] { return windowRun(folder, req.tagged, run.items, Start::Resumed); });
+      restore(tagged);
+      const WindowTimes floor = inChild(folder, [&] {
+        return timed([&] {
+          floorWrites(req.tagged);
+          return true;
+        });
       });
-      ok = commit >= 0 && window >= 0 && floor >= 0;
-      if (round == 0 || commit < run.commit) run.commit = commit;
-      if (round == 0 || window < run.window) run.window = window;
-      if (round == 0 || floor < run.floor) run.floor = floor;
+      restore(fresh);
+      const WindowTimes user = inChild(
+          folder, [&] { return windowRun(folder, req.all, run.allItems, Start::TaggedInWindow); });
+      restore(tagged);
+      const WindowTimes floorAll = inChild(folder, [&] {
+        return timed([&] {
+          floorWrites(req.all);
+          return true;
+        });
+      });
+      ok = commit.ok >= 0 && resumed.ok >= 0 && floor.ok >= 0 && user.ok >= 0 && floorAll.ok >= 0;
+      keepBest(run.commit, commit.ok, round);
+      keepBest(run.resumed, resumed.ok, round);
+      keepBest(run.opening, resumed.open, round);
+      keepBest(run.floor, floor.ok, round);
+      keepBest(run.taggedInWindow, user.ok, round);
+      keepBest(run.floorAll, floorAll.ok, round);
     }
   }
   fs::remove_all(folder);
@@ -318,19 +394,30 @@ int main(int argc, char** argv) {
     }
     runs.push_back(run);
   }
+  auto line = [](const char* what, double s, long items, double floor) {
+    std::printf("  %-22s %.3f s (%.1f us an item), ratio %.2f  target <= 2: %s\n", what, s,
+                s * 1e6 / static_cast<double>(items), s / floor, s <= 2 * floor ? "met" : "MISSED");
+  };
   for (const Run& r : runs) {
     std::printf("%7ld tagged items: plain SQL %.3f s\n", r.items, r.floor);
-    for (auto [what, s] : {std::pair{"commit", r.commit}, std::pair{"OK in the window", r.window}})
-      std::printf("  %-16s %.3f s (%.1f us an item), ratio %.2f  target <= 2: %s\n", what, s,
-                  s * 1e6 / static_cast<double>(r.items), s / r.floor,
-                  s <= 2 * r.floor ? "met" : "MISSED");
+    line("commit", r.commit, r.items, r.floor);
+    line("OK in the window", r.resumed, r.items, r.floor);
+    std::printf("  %-22s %.3f s (%.1f us a row)\n", "opening it, resumed", r.opening,
+                r.opening * 1e6 / static_cast<double>(r.allItems));
+    std::printf("%7ld items tagged in the window: plain SQL %.3f s\n", r.allItems, r.floorAll);
+    line("OK in the window", r.taggedInWindow, r.allItems, r.floorAll);
   }
   if (runs.size() > 1) {
     const Run &a = runs.front(), &b = runs.back();
-    auto perItem = [](double s, long items) { return s / static_cast<double>(items); };
-    std::printf("cost an item, largest against smallest: commit %.2f, OK in the window %.2f\n",
-                perItem(b.commit, b.items) / perItem(a.commit, a.items),
-                perItem(b.window, b.items) / perItem(a.window, a.items));
+    auto ratio = [](double sb, long nb, double sa, long na) {
+      return (sb / static_cast<double>(nb)) / (sa / static_cast<double>(na));
+    };
+    std::printf(
+        "cost an item, largest against smallest: commit %.2f, OK resumed %.2f, opening resumed "
+        "%.2f, OK tagged in the window %.2f\n",
+        ratio(b.commit, b.items, a.commit, a.items), ratio(b.resumed, b.items, a.resumed, a.items),
+        ratio(b.opening, b.allItems, a.opening, a.allItems),
+        ratio(b.taggedInWindow, b.allItems, a.taggedInWindow, a.allItems));
   }
   return 0;
 }

@@ -342,9 +342,8 @@ void UpdateChkAdjFile() {
   std::unique_ptr<cmn::DataClaim> claim;
   const std::string account = rt::clip(reconModule().snapshot().AccountToRec);
   if (!reconModule().running() && !account.empty()) {
-    claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
-    if (!claim->held()) {
-      claim->refuse("Bank account " + account);
+    claim = claimAccount(account);
+    if (!claim) {
       glo::GLOBALRESPONSE = rt::ui::response::RequestCancelled;
       return;
     }

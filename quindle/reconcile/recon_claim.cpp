@@ -9,6 +9,17 @@ std::string reconciliationClaim(const std::string& account) {
   return "RECONCILE " + rt::clip(account);
 }
 
+std::unique_ptr<cmn::DataClaim> claimAccount(const std::string& account) {
+  auto claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
+  if (claim->held()) return claim;
+  refuseClaim(*claim, account);
+  return nullptr;
+}
+
+void refuseClaim(const cmn::DataClaim& claim, const std::string& account) {
+  claim.refuse("Bank account " + rt::clip(account));
+}
+
 SavedReconciliation claimFirstSaved() {
   for (const std::string& account : workAccounts()) {
     auto claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));

@@ -90,14 +90,14 @@ class Commit {
     return ids;
   }
 
-  // The checks marked (the tagged ones, or every row with a cleared date) and the tagged deposits
+  // The checks marked (the tagged ones, or every cleared check) and the tagged deposits
   // that name their ledger detail, in row order.
   void chooseMarked() {
     if (request_.marking == CheckMarking::Tagged) {
       for (uint32_t id : sorted(request_.taggedChecks)) checks_.push_back(rowOf(id));
     } else {
       for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].clearedDate != 0) checks_.push_back(i);
+        if (isClearedCheck(rows_[i])) checks_.push_back(i);
     }
     for (uint32_t id : sorted(request_.taggedDeposits)) {
       const std::size_t i = rowOf(id);
@@ -107,15 +107,9 @@ class Commit {
 
   // What is marked, added up from the rows themselves, must come to the ending balance.
   void checkBalance() {
-    rt::Decimal balance = result_.startingBalance;
-    for (std::size_t i : checks_) {
-      workRow_ = rows_[i].id;
-      balance -= rows_[i].checkAmount;
-    }
-    for (std::size_t i : deposits_) {
-      workRow_ = rows_[i].id;
-      balance += rows_[i].otherAmount;
-    }
+    at("CHECKREC1 account " + rt::clip(m_.AccountToRec));
+    rt::Decimal balance =
+        result_.startingBalance - checkAmounts(rows_, checks_) + otherAmounts(rows_, deposits_);
     // Adjustments count only when they are posted.
     for (std::size_t n = 0; posting_ && n < adjustments_.size(); ++n) {
       at("CHECKRECADJ record " + std::to_string(n + 1));
@@ -355,18 +349,19 @@ class Commit {
     must(bank.Access.UpdateFields({"PREVBALANCE", "BEGINNINGBALANCE", "LASTRECONDATE"}));
   }
 
-  // The report of what was reconciled: the marked rows in row order, every adjustment. The rows
-  // move into it: nothing reads them afterwards.
-  ReconReportBody report() {
+  // What the report prints: the marked rows in row order, every adjustment. The rows move into
+  // it: nothing reads them afterwards.
+  CommittedItems report() {
     std::vector<bool> marked(rows_.size(), false);
     for (std::size_t i : checks_) marked[i] = true;
     for (std::size_t i : deposits_) marked[i] = true;
-    std::vector<WorkRow> cleared;
-    cleared.reserve(checks_.size() + deposits_.size());
+    CommittedItems items{
+        m_.AccountToRec,        result_.startingBalance, m_.IncreaseAdj, m_.DecreaseAdj, {},
+        std::move(adjustments_)};
+    items.cleared.reserve(checks_.size() + deposits_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i)
-      if (marked[i]) cleared.push_back(std::move(rows_[i]));
-    return reconciliationReportBody(m_.AccountToRec, result_.startingBalance, m_.IncreaseAdj,
-                                    m_.DecreaseAdj, std::move(cleared), adjustments_);
+      if (marked[i]) items.cleared.push_back(std::move(rows_[i]));
+    return items;
   }
 
   const ReconModule& m_;
@@ -407,6 +402,11 @@ void useFiles() {
 }
 
 }  // namespace
+
+ReconReportBody CommittedItems::body() const {
+  return reconciliationReportBody(account, startingBalance, increaseAdj, decreaseAdj, cleared,
+                                  adjustments);
+}
 
 CommitResult commitReconciliation(const CommitRequest& request) {
   CommitResult result;

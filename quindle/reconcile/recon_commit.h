@@ -19,10 +19,12 @@
 // Thread-safety: works on the calling thread's record buffers and connection; one caller.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/reconciliation_report.h"
+#include "quindle/reconcile/work_rows.h"
 #include "runtime/core/decimal.h"
 
 namespace quindle {
@@ -48,10 +50,21 @@ enum class CommitOutcome {
   Committed,
 };
 
+// What the report of a committed reconciliation prints, as the commit read it inside its
+// transaction; the report's body is made from it only when the report is asked for.
+struct CommittedItems {
+  std::string account;
+  rt::Decimal startingBalance, increaseAdj, decreaseAdj;
+  std::vector<WorkRow> cleared;  // the reconciled rows, in row order
+  std::vector<WorkAdjustment> adjustments;
+
+  ReconReportBody body() const;
+};
+
 struct CommitResult {
   CommitOutcome outcome = CommitOutcome::Failed;
   rt::Decimal startingBalance;  // CRB:BEGINNINGBALANCE before the roll-forward
-  ReconReportBody report;       // the reconciled items and adjustments, for the report
+  CommittedItems report;        // the reconciled items and adjustments, for the report
   long checks = 0, deposits = 0, adjustments = 0, ledgerLines = 0;
 };
 

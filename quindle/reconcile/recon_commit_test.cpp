@@ -114,13 +114,14 @@ TEST_F(ReconCommitTest, TaggedItemsAreMarkedAndWrittenToHistory) {
   EXPECT_EQ(count("GL01", "qev_pos = " + std::to_string(gl_) + " AND RECONCILED = 'X'"), 1);
   EXPECT_EQ(count("GL23", "RECONCILED = 'X'"), 0);
   // Only what is tagged now is reported; the work files are emptied with the commit.
-  ASSERT_EQ(r.report.checks.size(), 2u);
-  EXPECT_EQ(r.report.checks[0].number, 900u);
-  EXPECT_EQ(r.report.checks[1].number, 900u);
-  EXPECT_EQ(r.report.totalChecks, money("-175.00"));
-  ASSERT_EQ(r.report.deposits.size(), 1u);
-  EXPECT_EQ(r.report.totalDeposits, money("250.00"));
-  EXPECT_EQ(r.report.endingBalance, money("1075.00"));
+  const ReconReportBody report = r.report.body();
+  ASSERT_EQ(report.checks.size(), 2u);
+  EXPECT_EQ(report.checks[0].number, 900u);
+  EXPECT_EQ(report.checks[1].number, 900u);
+  EXPECT_EQ(report.totalChecks, money("-175.00"));
+  ASSERT_EQ(report.deposits.size(), 1u);
+  EXPECT_EQ(report.totalDeposits, money("250.00"));
+  EXPECT_EQ(report.endingBalance, money("1075.00"));
   EXPECT_EQ(count("CHECKREC1"), 0);
   EXPECT_EQ(count("CHECKRECADJ"), 0);
 
@@ -275,7 +276,7 @@ TEST_F(ReconCommitTest, ClearedDatesGoToTheChecksAndTheirHistory) {
   EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
   EXPECT_EQ(count("CHECKREC2", "CLEAREDDATE = " + d3), 1);
   EXPECT_EQ(count("CHECKREC2", "CLEAREDDATE = " + d4), 1);
-  EXPECT_EQ(r.report.checks.size(), 2u);
+  EXPECT_EQ(r.report.body().checks.size(), 2u);
   EXPECT_EQ(count("CHECKREC1"), 0);
 }
 

@@ -225,7 +225,7 @@ void writeLedgerRows(std::vector<LedgerItem>& items, const std::string& account,
     w.BATCHID = item.batch;
     w.PYFILE = item.previousYear ? "Y" : "N";
     if (w.Access.Insert() != 0) throw WriteFailed{};
-    result.netTotal += item.amount;
+    result.netTotal += netOf(rt::Decimal(), item.amount);
     ++result.ledgerRows;
     progress.item();
   }
@@ -249,7 +249,7 @@ void writeCheckRows(std::vector<CheckItem>& items, const std::string& account, L
     w.CHKAMOUNT = item.amount;
     w.APORPAY = std::string(1, item.apOrPay);
     if (w.Access.Insert() != 0) throw WriteFailed{};
-    result.netTotal -= item.amount;
+    result.netTotal += netOf(item.amount, rt::Decimal());
     ++result.checkRows;
     progress.item();
   }
@@ -312,13 +312,6 @@ LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
     result = LoadResult{};
   }
   return result;
-}
-
-rt::Decimal workFileNetTotal(const std::string& account) {
-  auto& w = glo::CHECKREC1;
-  rt::Decimal net;
-  forEachWorkRow(account, [&] { net += w.OTHERAMOUNT.get() - w.CHKAMOUNT.get(); });
-  return net;
 }
 
 }  // namespace quindle

@@ -64,8 +64,4 @@ CandidateCounts countCandidates(const LoadRequest& request);
 LoadResult rebuildWorkFile(const LoadRequest& request, const CandidateCounts& counts,
                            LoadProgress* progress = nullptr, const std::string& leaving = {});
 
-// The account's ledger amounts minus its check amounts in the work file (the loaded net total of a
-// resumed reconciliation).
-rt::Decimal workFileNetTotal(const std::string& account);
-
 }  // namespace quindle

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quindle/quindle_test_support.h"
+#include "quindle/reconcile/work_rows.h"
 #include "testing/killed_at_write.h"
 
 namespace quindle {
@@ -85,7 +86,7 @@ TEST_F(ReconLoaderTest, RebuildWritesLedgerItemsByDateThenChecksByNumber) {
   };
   EXPECT_EQ(workRows(), expected);
   EXPECT_EQ(result.netTotal, money("-1380.00"));
-  EXPECT_EQ(workFileNetTotal(kBank), money("-1380.00"));
+  EXPECT_EQ(workNetTotal(kBank), money("-1380.00"));
 
   // The ledger row keeps where its detail is, for the commit.
   auto& w = glo::CHECKREC1;
@@ -204,8 +205,8 @@ TEST_F(ReconLoaderTest, ALoadKeepsAnotherAccountsWork) {
   EXPECT_EQ(workRows(),
             (std::vector<std::string>{"3 GLN 79997 12.00 detail", "4 GLN 79980 100.00 detail",
                                       "5 A501 Comp 20.00 Coastal Paper"}));
-  EXPECT_EQ(workFileNetTotal(kBank), money("80.00"));
-  EXPECT_EQ(workFileNetTotal("1020-00"), money("12.00"));
+  EXPECT_EQ(workNetTotal(kBank), money("80.00"));
+  EXPECT_EQ(workNetTotal("1020-00"), money("12.00"));
 }
 
 TEST(ReconLoader, RebuildOnlyForAnotherAccountOrEmptyLists) {

@@ -1,6 +1,5 @@
 #include "quindle/reconcile/recon_window.h"
 
-#include <cstring>
 #include <utility>
 
 #include "common/window/window_controls.h"
@@ -13,23 +12,12 @@
 #include "quindle/payroll_restriction.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/reconcile/adjustments_window.h"
-#include "quindle/reconcile/bank_account_row.h"
-#include "quindle/reconcile/recon_commit.h"
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_progress.h"
-#include "quindle/reconcile/reconciliation_report.h"
-#include "quindle/reconcile/work_rows.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
-#include "runtime/data/transaction.h"
-#include "runtime/ui/browse.h"
-#include "runtime/ui/browse_view_source.h"
-#include "runtime/ui/eip.h"
 #include "runtime/ui/events.h"
-#include "runtime/ui/keys.h"
-#include "runtime/ui/list_queue.h"
-#include "runtime/ui/multitag.h"
 
 namespace quindle {
 
@@ -38,13 +26,6 @@ using namespace recon;
 
 namespace {
 
-// Each list shows the rows of the account the window loaded.
-constexpr const char* kChecksFilter =
-    "(Quindle1:ChkPayeeName <> '' OR Quindle1:ChkAmount <> 0) AND Quindle1:Account = "
-    "LOC:LoadedAccount";
-constexpr const char* kDepositsFilter =
-    "(Quindle1:OtherReference <> '' OR Quindle1:OtherAmount <> 0) AND Quindle1:Account = "
-    "LOC:LoadedAccount";
 constexpr int kLookupBankAccount = 1;
 
 cmn::ProcedureSettings settingsFor(ReconKind kind) {
@@ -82,179 +63,7 @@ void cautionResumed() {
       "Caution");
 }
 
-// The cleared date of a check: any date, and a blank one takes the check out of the cleared ones.
-class ClearedDateEditor : public rt::ui::EditColumnClass {
- public:
-  ClearedDateEditor() { Init("d1"); }
-  // The editor opens with its whole text selected, so the date typed replaces the one shown.
-  void CreateControl() override {
-    EditColumnClass::CreateControl();
-    SetProperty(31756, 1);
-    SetProperty(31757, 1);
-    SetProperty(rt::ui::eip::SelectAllProperty, 1);
-  }
-  std::optional<rt::Value> Accept(const std::string& typed) const override {
-    if (rt::clip(typed).empty()) return rt::Value(0);
-    return EditColumnClass::Accept(typed);
-  }
-};
-
 }  // namespace
-
-// One of the two lists over CHECKREC1: its view (in row order, with its filter), its queue, the
-// list engine and, when its rows are tagged, the tagging object. Rows are shaded every second one.
-class ReconciliationWindow::WorkList {
- public:
-  WorkList(ReconciliationWindow& owner, bool checks, bool tagged)
-      : owner_(owner),
-        checks_(checks),
-        source_(glo::CHECKREC1.Access, &glo::CHECKREC1.Relate),
-        queue_(
-            rt::ui::parseListFormat(checks ? checksListFormat(owner.kind_) : depositsListFormat()),
-            columns(checks, tagged, owner.kind_), hidden(checks)),
-        list_(*this) {
-    if (tagged) tag_ = std::make_unique<rt::ui::MultiTagClass>();
-  }
-
-  void init() {
-    rt::ui::Window& w = owner_.win();
-    const int control = checks_ ? kChecksList : kDepositsList;
-    source_.view().bind("LOC:LoadedAccount",
-                        [this] { return rt::Value(rt::clip(owner_.loadedAccount_)); });
-    source_.view().setFilter(checks_ ? kChecksFilter : kDepositsFilter);
-    if (tag_) {
-      tag_->SetMessages("Tag", "UnTag", "Filter On", "Filter Off", "Invert", "Tag All",
-                        "UnTag All");
-      tag_->InitWindow(owner_, list_, queue_, "Add tagged", control);
-      tag_->SetRecord(glo::CHECKREC1.Access, "BYTAGGINGKEY", "QUINDLE1:TAGGINGFIELD");
-      tag_->SetStyleIcon("~EMTmarkB.ico", "~EMTblank.ico");
-      list_.Init(control, owner_, queue_, tag_->Source(source_));
-    } else {
-      list_.Init(control, owner_, queue_, source_);
-    }
-    list_.popupMenu = false;
-    list_.AddSortOrder(nullptr, "QUINDLE1:BYTAGGINGKEY");
-    for (std::size_t c = 0; c < queue_.columnCount(); ++c) {
-      const std::string& name = queue_.columnName(c);
-      if (name.rfind("QUINDLE1:", 0) == 0) list_.AddField(name, queue_.fieldNumber(name));
-    }
-    for (const std::string& name : hidden(checks_)) list_.AddField(name, queue_.fieldNumber(name));
-    list_.SetItems(12);
-    w.setProperty(control, rt::ui::prop::LineHeight, 10);
-    if (tag_) {
-      const int first = checks_ ? kCheckTag : kDepositTag;
-      const char* roles[] = {"BUTTON:TAG",    "BUTTON:UNTAG",  "BUTTON:FILTER",  "BUTTON:UNFILTER",
-                             "BUTTON:INVERT", "BUTTON:TAGALL", "BUTTON:UNTAGALL"};
-      for (int i = 0; i < 7; ++i) tag_->RegControl(first + i, roles[i]);
-    }
-    if (checks_ && owner_.kind_ == ReconKind::ClearedDate) {
-      // The check list of the cleared-date window is edited in place in its last column only.
-      list_.EIP = &eip_;
-      list_.CHANGECONTROL = kEnterClearedDate;
-      eip_.TABACTION = 9;
-      eip_.ENTERACTION = 1;  // the class library's own Enter and focus-loss actions
-      eip_.FOCUSLOSSACTION = 1;
-      eip_.ARROWACTION = 25;
-      eip_.DELETEACTION = 1;
-      eip_.AddEditControl(&clearedDate_, queue_.fieldNumber("QUINDLE1:CLEAREDDATE"));
-    }
-    list_.SetSort(1);
-  }
-
-  rt::ui::BrowseClass& list() { return list_; }
-  bool editing() const { return eip_.editing(); }
-  void cancelEdit() {
-    if (eip_.editing()) eip_.Cancel();
-  }
-  rt::ui::MultiTagClass* tag() { return tag_.get(); }
-  bool empty() const { return queue_.empty(); }
-  void reload() { list_.ScrollTop(); }
-
- private:
-  static std::vector<std::string> columns(bool checks, bool tagged, ReconKind kind) {
-    std::vector<std::string> c;
-    if (tagged) c.push_back("MultiTag:Mark");
-    if (checks) {
-      for (const char* f : {"CHKNUM", "CHKTYPE", "CHKDATE", "CHKPAYEENAME", "CHKAMOUNT"})
-        c.push_back(std::string("QUINDLE1:") + f);
-      if (kind == ReconKind::ClearedDate) c.push_back("QUINDLE1:CLEAREDDATE");
-    } else {
-      for (const char* f :
-           {"OTHERDATE", "OTHERCHECKNO", "OTHERREFERENCE", "BATCHID", "OTHERAMOUNT"})
-        c.push_back(std::string("QUINDLE1:") + f);
-    }
-    return c;
-  }
-  static std::vector<std::string> hidden(bool checks) {
-    const std::vector<const char*> names =
-        checks ? std::vector<const char*>{"ACCOUNT",        "CLEAR",       "SYSID",
-                                          "CHKPAYEECODE",   "OTHERDATE",   "OTHERCHECKNO",
-                                          "OTHERREFERENCE", "OTHERAMOUNT", "APORPAY",
-                                          "TAGGINGFIELD"}
-               : std::vector<const char*>{"SYSID", "CLEAR", "ACCOUNT", "TAGGINGFIELD"};
-    std::vector<std::string> out;
-    for (const char* n : names) out.push_back(std::string("QUINDLE1:") + n);
-    return out;
-  }
-
-  // The list engine: tagging keys before the list's own, the tag marks in each row, shading.
-  class List : public rt::ui::BrowseClass {
-   public:
-    explicit List(WorkList& owner) : owner_(owner) {}
-    rt::ui::Level TakeEvent(rt::ui::WindowManager& wm) override {
-      rt::ui::MultiTagClass* tag = owner_.tag_.get();
-      const rt::ui::Event& e = wm.window().current();
-      // Work rows are made by the loads only: no key inserts or deletes one.
-      if (EIP && !EIP->editing() && e.field == listControl() &&
-          e.number == rt::ui::event::AlertKey &&
-          (e.keyCode == rt::ui::key::Insert || e.keyCode == rt::ui::key::Delete))
-        return Level::Benign;
-      if (tag && e.field == listControl() && e.number == rt::ui::event::AlertKey &&
-          tag->TakeKey(e.keyCode)) {
-        owner_.afterEvent();
-        return Level::Benign;
-      }
-      Level level = BrowseClass::TakeEvent(wm);
-      if (tag) tag->TakeEvent();
-      owner_.afterEvent();
-      return level;
-    }
-    void SetQueueRecord() override {
-      BrowseClass::SetQueueRecord();
-      if (owner_.tag_) owner_.tag_->SetQueueRecord(queueBuffer());
-    }
-    void Fetch() override {
-      BrowseClass::Fetch();
-      for (std::size_t i = 0; i < queue().size(); ++i)
-        queue().row(i).shade(i % 2 == 0 ? rt::ui::kDefaultColour : cmn::kShadedRowColour);
-    }
-    void SetAlerts() override {
-      BrowseClass::SetAlerts();
-      if (owner_.owner_.hasWindow())
-        if (auto* c = owner_.owner_.win().control(listControl())) c->alert(rt::ui::key::MouseRight);
-    }
-
-   private:
-    WorkList& owner_;
-  };
-
-  // After the list and its tagging object took an event: a changed set of tags is summed again;
-  // the cleared-date window's checks are summed by their dates after every event of their list.
-  void afterEvent() {
-    if (tag_ && tag_->ChangeStatus()) owner_.sumTags(checks_);
-    if (checks_ && owner_.kind_ == ReconKind::ClearedDate && !eip_.editing())
-      owner_.sumClearedDates();
-  }
-
-  ReconciliationWindow& owner_;
-  bool checks_;
-  rt::ui::ViewBrowseSource source_;
-  rt::ui::ListQueue queue_;
-  std::unique_ptr<rt::ui::MultiTagClass> tag_;
-  rt::ui::EipManager eip_;
-  ClearedDateEditor clearedDate_;
-  List list_;
-};
 
 ReconciliationWindow::ReconciliationWindow(ReconKind kind)
     : WindowProcedure(quindleFrame(), settingsFor(kind)), kind_(kind) {
@@ -295,7 +104,7 @@ void ReconciliationWindow::InitAfterOpen() {
     f->Access.UseFile();
   resumeRefused_ = false;
   startReconciliation();
-  loadedNetTotal_ = workFileNetTotal(loadedAccount_);
+  readItems();
   itemsInTransit_ = rt::Decimal();
   if (!rt::clip(loadedAccount_).empty()) takeAdjustmentTotals(loadedAccount_, false);
   setUpLists();
@@ -352,8 +161,15 @@ void ReconciliationWindow::startReconciliation() {
 }
 
 void ReconciliationWindow::setUpLists() {
-  checks_ = std::make_unique<WorkList>(*this, true, tagging());
-  deposits_ = std::make_unique<WorkList>(*this, false, true);
+  auto hooks = [this](bool checks) {
+    ReconWorkList::Hooks h;
+    h.account = [this] { return loadedAccount_; };
+    h.tagsChanged = [this, checks] { sumTags(checks); };
+    h.eventTaken = [this] { sumClearedDates(); };
+    return h;
+  };
+  checks_ = std::make_unique<ReconWorkList>(*this, kind_, true, tagging(), hooks(true));
+  deposits_ = std::make_unique<ReconWorkList>(*this, kind_, false, true, hooks(false));
   checks_->init();
   deposits_->init();
 }
@@ -364,79 +180,6 @@ void ReconciliationWindow::InitAfterRefresh() {
   if (!tagging()) sumClearedDates();
   recomputeBalances();
   win().display();
-}
-
-// The tags saved in the work rows come back: checks (tagging window only) and deposits.
-void ReconciliationWindow::restoreTags() {
-  if (!workRowsExist(loadedAccount_)) return;
-  ReconProgress progress("Restoring Previous Selections - Please Be Patient...");
-  auto& w = glo::CHECKREC1;
-  std::vector<uint32_t> checks, deposits;
-  forEachWorkRow(loadedAccount_, [&] {
-    progress.step();
-    if (w.CLEAR != 1) return;
-    if (w.CHKNUM != 0) checks.push_back(w.TAGGINGFIELD);
-    if (w.OTHERDATE != 0) deposits.push_back(w.TAGGINGFIELD);
-  });
-  auto retag = [&](WorkList& list, const std::vector<uint32_t>& ids) {
-    rt::ui::MultiTagClass* tag = list.tag();
-    if (!tag || ids.empty()) return;
-    for (uint32_t id : ids) {
-      w.clear();
-      w.TAGGINGFIELD = id;
-      if (w.Access.TryFetch("BYTAGGINGKEY") == 0) tag->Tag(2, 1);
-    }
-    tag->ChangeStatus();
-    list.reload();
-  };
-  if (tagging()) retag(*checks_, checks);
-  retag(*deposits_, deposits);
-  if (tagging()) sumTags(true);
-  sumTags(false);
-}
-
-void ReconciliationWindow::sumTags(bool checks) {
-  WorkList& list = checks ? *checks_ : *deposits_;
-  rt::ui::MultiTagClass* tag = list.tag();
-  if (!tag) return;
-  rt::Decimal sum;
-  auto& w = glo::CHECKREC1;
-  if (tag->HasTagged() && tag->BeginProc()) {
-    while (tag->NextProc()) sum += checks ? w.CHKAMOUNT.get() : w.OTHERAMOUNT.get();
-    tag->EndProc();
-  }
-  (checks ? m_.ClearedCheckBal : m_.ClearedTransBal) = sum;
-  recomputeBalances();
-  if (hasWindow()) win().display();
-}
-
-void ReconciliationWindow::sumClearedDates() {
-  auto& w = glo::CHECKREC1;
-  rt::Decimal sum;
-  forEachWorkRow(loadedAccount_, [&] {
-    if (w.CLEAREDDATE != 0 && (w.CHKNUM != 0 || !w.CHKPAYEENAME.clipped().empty()))
-      sum += w.CHKAMOUNT.get();
-  });
-  m_.ClearedCheckBal = sum;
-}
-
-void ReconciliationWindow::recomputeBalances() {
-  if (done_) return;
-  BalanceInputs in;
-  in.beginningBalance = bank_.beginningBalance;
-  in.clearedCheckBal = m_.ClearedCheckBal;
-  in.clearedTransBal = m_.ClearedTransBal;
-  in.increaseAdj = m_.IncreaseAdj;
-  in.decreaseAdj = m_.DecreaseAdj;
-  in.endingBal = m_.EndingBal;
-  in.loadedNetTotal = loadedNetTotal_;
-  const ReconBalances b = computeBalances(in);
-  m_.ClearedAmt = b.clearedAmt;
-  m_.ClearedBal = b.clearedBal;
-  m_.Difference = b.difference;
-  m_.TotalAdjust = b.totalAdjust;
-  itemsInTransit_ = b.itemsInTransit;
-  adjBalance_ = b.adjBalance;
 }
 
 void ReconciliationWindow::publish() {
@@ -497,68 +240,26 @@ Level ReconciliationWindow::TakeAccepted() {
 // The account entry: the account must be a bank account (and not a payroll one for a user barred
 // from payroll); an account with a saved reconciliation takes it up, another new account, or an
 // account whose lists are empty, is counted and loaded. False when the account was refused (and
-// the user told why).
+// the user told why), or could not be taken (the loaded one stays).
 bool ReconciliationWindow::takeAccount() {
   const BankAccountRow bank = readBankAccount(m_.AccountToRec);
-  auto refuse = [&](const std::string& text) {
-    invalid(text, "Invalid Account");
-    m_.AccountToRec.clear();
-    win().display(kAccount);
-    win().select(kAccount);
-    return false;
-  };
   if (!rt::clip(m_.AccountToRec).empty()) {
-    if (!bank.found) {
-      return refuse(tagging() ? "Bank Account is Not in Manage Bank Accounts."
-                              : "Bank Account is Not On File.");
-    }
-    if (!mayUseAccount(m_.AccountToRec)) return refuse(kPayrollRefusal);
+    if (!bank.found)
+      return refuseAccount(tagging() ? "Bank Account is Not in Manage Bank Accounts."
+                                     : "Bank Account is Not On File.");
+    if (!mayUseAccount(m_.AccountToRec)) return refuseAccount(kPayrollRefusal);
   }
-  // Anything that stops the account from being taken leaves the loaded one (and its claim).
-  auto keepLoaded = [&] {
-    m_.AccountToRec = loadedAccount_;
-    win().display();
-    win().select(kAccount);
-    return false;
-  };
   // The account is claimed for this window before anything is loaded for it; the claim of the
   // loaded account is given up only once the new one is loaded.
   std::unique_ptr<cmn::DataClaim> claim;
   const std::string account = rt::clip(m_.AccountToRec);
-  if (!account.empty() && !newClaim(account, claim)) return keepLoaded();
+  if (!account.empty() && !newClaim(account, claim)) return keepLoadedAccount();
   const bool listsEmpty = checks_->empty() && deposits_->empty();
-  const bool saved =
-      !rt::sameTextNoCase(account, rt::clip(loadedAccount_)) && workRowsExist(account);
+  const bool saved = !sameWorkAccount(account, loadedAccount_) && workRowsExist(account);
   if (saved) {
-    // The account's saved reconciliation is taken up as at opening, never loaded anew; the one
-    // left for it is given up.
-    if (!resumeWork(account, claim_ ? claimedAccount_ : "")) return keepLoaded();
-    cautionResumed();
-    loadedNetTotal_ = workFileNetTotal(account);
-    loadedAccount_ = m_.AccountToRec;
-    takeAdjustmentTotals(loadedAccount_, true);
-    forgetTags();
+    if (!resumeAccount(account)) return keepLoadedAccount();
   } else if (workFileNeedsRebuild(m_.AccountToRec, loadedAccount_, listsEmpty)) {
-    LoadRequest r{m_.AccountToRec, m_.PeriodEnd, rt::clip(m_.InclPY) == "Y",
-                  bank.useGl,      bank.useAp,   bank.usePay};
-    if (rt::clip(m_.AccountToRec).empty()) r.useGl = r.useAp = r.usePay = "";
-    const CandidateCounts counts = countCandidates(r);
-    if (!counts.any()) {
-      invalid("No Check Transactions for Account " + rt::fit(m_.AccountToRec, 15) + ".",
-              "Nothing To Do");
-      return keepLoaded();
-    }
-    LoadResult loaded;
-    {
-      ReconProgress progress("Retrieving Information - Please Be Patient...");
-      loaded = rebuildWorkFile(r, counts, &progress, claim_ ? claimedAccount_ : "");
-    }
-    // A load whose write failed (its file manager said so) left the work file as it was.
-    if (!loaded.complete) return keepLoaded();
-    loadedNetTotal_ = loaded.netTotal;
-    loadedAccount_ = m_.AccountToRec;
-    takeAdjustmentTotals(loadedAccount_, true);
-    forgetTags();
+    if (!loadAccount(bank)) return keepLoadedAccount();
   }
   keepClaim(std::move(claim), account);
   if (bank.found) bank_ = bank;
@@ -572,26 +273,68 @@ bool ReconciliationWindow::takeAccount() {
   return true;
 }
 
-// The tags of the account left go, with their sums.
-void ReconciliationWindow::forgetTags() {
-  for (WorkList* l : {checks_.get(), deposits_.get()})
-    if (l->tag()) {
-      l->tag()->UntagAll();
-      l->tag()->ChangeStatus();
-    }
-  m_.ClearedCheckBal = m_.ClearedTransBal = rt::Decimal();
+// The account is refused: the user is told why and the entry emptied.
+bool ReconciliationWindow::refuseAccount(const std::string& text) {
+  invalid(text, "Invalid Account");
+  m_.AccountToRec.clear();
+  win().display(kAccount);
+  win().select(kAccount);
+  return false;
+}
+
+// Anything that stops the account from being taken leaves the loaded one (and its claim).
+bool ReconciliationWindow::keepLoadedAccount() {
+  m_.AccountToRec = loadedAccount_;
+  win().display();
+  win().select(kAccount);
+  return false;
+}
+
+// The account's saved reconciliation is taken up as at opening, never loaded anew; the one left for
+// it is given up. False when that could not be written (reported).
+bool ReconciliationWindow::resumeAccount(const std::string& account) {
+  if (!resumeWork(account, claim_ ? claimedAccount_ : "")) return false;
+  cautionResumed();
+  loadedAccount_ = m_.AccountToRec;
+  readItems();
+  takeAdjustmentTotals(loadedAccount_, true);
+  forgetTags();
+  return true;
+}
+
+// The account's candidates are counted and loaded into the work file in place of the loaded
+// account's. False when there are none (the user is told) or the load's write failed (its file
+// manager said so; the work file is as it was).
+bool ReconciliationWindow::loadAccount(const BankAccountRow& bank) {
+  LoadRequest r{m_.AccountToRec, m_.PeriodEnd, rt::clip(m_.InclPY) == "Y",
+                bank.useGl,      bank.useAp,   bank.usePay};
+  if (rt::clip(m_.AccountToRec).empty()) r.useGl = r.useAp = r.usePay = "";
+  const CandidateCounts counts = countCandidates(r);
+  if (!counts.any()) {
+    invalid("No Check Transactions for Account " + rt::fit(m_.AccountToRec, 15) + ".",
+            "Nothing To Do");
+    return false;
+  }
+  LoadResult loaded;
+  {
+    ReconProgress progress("Retrieving Information - Please Be Patient...");
+    loaded = rebuildWorkFile(r, counts, &progress, claim_ ? claimedAccount_ : "");
+  }
+  if (!loaded.complete) return false;
+  loadedAccount_ = m_.AccountToRec;
+  readItems();
+  takeAdjustmentTotals(loadedAccount_, true);
+  forgetTags();
+  return true;
 }
 
 // Claims `account` (clipped) unless this window holds its claim already: `claim` then stays empty.
 // False, after saying who holds it, when another process or window reconciles the account.
 bool ReconciliationWindow::newClaim(const std::string& account,
                                     std::unique_ptr<cmn::DataClaim>& claim) const {
-  if (claim_ && rt::sameTextNoCase(account, claimedAccount_)) return true;
-  claim = std::make_unique<cmn::DataClaim>(reconciliationClaim(account));
-  if (claim->held()) return true;
-  claim->refuse("Bank account " + account);
-  claim.reset();
-  return false;
+  if (claim_ && sameWorkAccount(account, claimedAccount_)) return true;
+  claim = claimAccount(account);
+  return claim != nullptr;
 }
 
 // Makes a new claim the window's own, in place of the one it held; no claim keeps the one held.
@@ -605,8 +348,8 @@ void ReconciliationWindow::keepClaim(std::unique_ptr<cmn::DataClaim> claim,
 // The account entry's steps have run for the account shown: it is the loaded one and claimed.
 bool ReconciliationWindow::accountAccepted() const {
   const std::string account = rt::clip(m_.AccountToRec);
-  return !account.empty() && rt::sameTextNoCase(account, rt::clip(loadedAccount_)) && claim_ &&
-         rt::sameTextNoCase(account, claimedAccount_);
+  return !account.empty() && sameWorkAccount(account, loadedAccount_) && claim_ &&
+         sameWorkAccount(account, claimedAccount_);
 }
 
 // A chosen account is accepted in the entry as if typed: the entry's steps run on it next.
@@ -659,89 +402,6 @@ void ReconciliationWindow::takeAdjustments() {
   Reset(false);
 }
 
-// OK: the commit runs as one transaction on the tagged rows and adds up itself what it marks; a
-// committed reconciliation offers its report and closes. The tag sums are kept current as the
-// tags change, so OK does not walk the tagged rows: it hands the commit their ids.
-void ReconciliationWindow::takeOk() {
-  Update();
-  // OK never commits an account whose entry steps (bank account, payroll restriction, claim, load)
-  // have not run for it: they run now, and OK waits for the next press.
-  if (!rt::clip(m_.AccountToRec).empty() && !accountAccepted()) {
-    takeAccount();
-    return;
-  }
-  // A lock file removed while this window held it lets another process claim the account anew:
-  // nothing is committed on a claim that is no longer this window's (the next OK claims again).
-  if (claim_ && !claim_->stillHeld()) {
-    claim_->refuse("Bank account " + claimedAccount_);
-    claim_.reset();
-    claimedAccount_.clear();
-    return;
-  }
-  recomputeBalances();
-  CommitRequest req;
-  req.module = m_;
-  req.marking = tagging() ? CheckMarking::Tagged : CheckMarking::ClearedDate;
-  auto tagged = [](WorkList& list) {
-    rt::ui::MultiTagClass* tag = list.tag();
-    return tag ? tag->TaggedIds() : std::vector<uint32_t>{};
-  };
-  if (tagging()) req.taggedChecks = tagged(*checks_);
-  req.taggedDeposits = tagged(*deposits_);
-  const CommitResult result = commitReconciliation(req);
-  switch (result.outcome) {
-    case CommitOutcome::AccountMissing:
-      invalid("Bank Account is Not On File.", "Invalid Account");
-      m_.AccountToRec.clear();
-      win().display(kAccount);
-      win().select(kAccount);
-      return;
-    case CommitOutcome::Unbalanced:
-      // The difference shown is worked out again from the rows, as the commit did.
-      if (tagging())
-        sumTags(true);
-      else
-        sumClearedDates();
-      sumTags(false);
-      win().display();
-      invalid("Reconciled and Ending Balances Do Not Match!", "Invalid");
-      win().select(kEnding);
-      return;
-    case CommitOutcome::WorkChanged:
-      invalid(
-          "The items of this reconciliation were changed or removed by another window since this "
-          "one loaded them. Nothing was committed: choose Cancel and start again.",
-          "Invalid");
-      return;
-    case CommitOutcome::Failed:
-      return;  // reported (a failed write, amounts too large): nothing landed, the work files stay
-    case CommitOutcome::Committed:
-      break;
-  }
-  // The report is the committed reconciliation's only copy on paper: when its pages could not be
-  // shown, printed or written as PDF (said so already), the question comes again, so the same
-  // report can be previewed, printed or written once more before the window closes.
-  bool offer = true;
-  while (offer &&
-         rt::message("Would You Like To Preview the Reconciliation Report?|| Choose Yes to Preview "
-                     "or Cancel to Exit",
-                     "Preview Report", rt::Icon::Question, rt::Button::Yes | rt::Button::Cancel,
-                     rt::Button::Yes) == rt::Button::Yes) {
-    offer = false;
-    // The PDF copy's name is reserved before the report runs, for "Create PDF on Exit".
-    if (std::optional<cmn::OutputPlan> plan =
-            cmn::OutputPlan::forChoice(cmn::OutputChoice::Preview, kReconReportPdfStem)) {
-      ReconReportChoices choices = ReconReportChoices::fromModule(m_);
-      choices.committed = result.report;
-      const cmn::ReportResult report = runReconciliationReport(choices, std::move(*plan));
-      if (report.pdfFile()) m_.PDFFileName = report.pdfFile()->string();
-      offer = report.outcome.outputFailed || report.outcome.previewUnreadable;
-    }
-  }
-  done_ = true;
-  PostClose();
-}
-
 Level ReconciliationWindow::TakeCloseEvent() {
   glo::CHECKREC1.Access.BufferWrites(false);
   if (!done_ && !resumeRefused_ && workRowsExist(loadedAccount_)) {
@@ -754,34 +414,6 @@ Level ReconciliationWindow::TakeCloseEvent() {
       done_ = true;
   }
   return WindowProcedure::TakeCloseEvent();
-}
-
-// The tags go into the work rows' QUINDLE1:CLEAR, for the next call to restore.
-void ReconciliationWindow::saveTags() {
-  ReconProgress progress("Saving Reconciliation - Please Be Patient...");
-  auto& w = glo::CHECKREC1;
-  rt::Transaction writes;
-  std::vector<int64_t> rows;
-  forEachWorkRow(loadedAccount_, [&] {
-    if (w.CLEAR != 0) rows.push_back(w.Access.Position());
-  });
-  for (int64_t p : rows) {
-    progress.step();
-    if (w.Access.FetchPosition(p) != 0) continue;
-    w.CLEAR = 0;
-    w.Access.UpdateFields({"CLEAR"});
-  }
-  for (WorkList* list : {checks_.get(), deposits_.get()}) {
-    rt::ui::MultiTagClass* tag = list->tag();
-    if (!tag || !tag->BeginProc()) continue;
-    while (tag->NextProc()) {
-      progress.step();
-      w.CLEAR = 1;
-      w.Access.UpdateFields({"CLEAR"});
-    }
-    tag->EndProc();
-  }
-  writes.commit();
 }
 
 Level ReconciliationWindow::Kill() {

@@ -14,19 +14,26 @@
 // The account being reconciled is claimed for this window across processes (cmn::DataClaim, per
 // data folder and account) from the moment it is accepted, or resumed, until the window ends: a
 // second window on that account, in this process or another, is refused with the holder's name.
+// The window's code: recon_window.cpp (opening, the account entry and its claim, closing),
+// recon_window_tags.cpp (the loaded rows, their tags and the balances) and recon_window_ok.cpp
+// (OK: the commit and the report); its two lists are ReconWorkList (recon_work_list.h).
 // Thread-safety: one object per call, used only on the thread that opened it; the running flag
 // (one reconciliation window at a time) is claimed by the exported entry before it exists.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/data_claim.h"
 #include "common/window/window_procedure.h"
 #include "quindle/reconcile/bank_account_row.h"
 #include "quindle/reconcile/recon_claim.h"
+#include "quindle/reconcile/recon_commit.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/recon_rules.h"
 #include "quindle/reconcile/recon_window_def.h"
+#include "quindle/reconcile/recon_work_list.h"
+#include "quindle/reconcile/work_rows.h"
 
 namespace quindle {
 
@@ -49,26 +56,37 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   void CallProcedure(int number) override;
 
  private:
-  class WorkList;
-  friend class WorkList;
-
   bool tagging() const { return kind_ == ReconKind::Tagging; }
+  // Opening (recon_window.cpp).
   void startReconciliation();
   void setUpLists();
-  void restoreTags();
+  // The account entry and its claim (recon_window.cpp).
   bool takeAccount();
-  void forgetTags();
+  bool refuseAccount(const std::string& text);
+  bool keepLoadedAccount();
+  bool resumeAccount(const std::string& account);
+  bool loadAccount(const BankAccountRow& bank);
   bool newClaim(const std::string& account, std::unique_ptr<cmn::DataClaim>& claim) const;
   void keepClaim(std::unique_ptr<cmn::DataClaim> claim, const std::string& account);
   bool accountAccepted() const;
   void takeLookup();
   void takeAdjustments();
   void takeAdjustmentTotals(const std::string& account, bool always);
-  void takeOk();
+  // The account's rows, tags and totals (recon_window_tags.cpp).
+  void readItems();
+  void restoreTags();
+  void forgetTags();
   void saveTags();
   void sumTags(bool checks);
   void sumClearedDates();
   void recomputeBalances();
+  // OK (recon_window_ok.cpp).
+  void takeOk();
+  bool okMayCommit();
+  CommitRequest commitRequest();
+  void tellNotCommitted(CommitOutcome outcome);
+  void offerReport(const CommittedItems& committed);
+
   void publish();
   void refreshLists();
   std::string periodText() const;
@@ -80,13 +98,15 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   rt::Decimal itemsInTransit_, adjBalance_;
   rt::Decimal loadedNetTotal_;
   std::string loadedAccount_;
+  // The loaded account's rows as read when it was loaded or resumed: what the tag sums add up.
+  std::vector<WorkItem> items_;
   bool done_ = false;
   bool resumeRefused_ = false;   // the saved reconciliation may not be resumed (payroll)
   bool accountRefused_ = false;  // the account's steps refused the account last accepted
   std::unique_ptr<cmn::DataClaim> claim_;
   std::string claimedAccount_;
   std::string checkStyle_ = "0", depositStyle_ = "0";
-  std::unique_ptr<WorkList> checks_, deposits_;
+  std::unique_ptr<ReconWorkList> checks_, deposits_;
 };
 
 }  // namespace quindle

@@ -19,6 +19,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/database.h"
 #include "runtime/report/preview_service.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/action_input_test_support.h"
@@ -675,6 +676,30 @@ TEST_F(ReconWindowTest, ClearedDateWindowCommitsTheDatesEntered) {
             1);
   EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 901 AND Status = ''"), 1);
   EXPECT_EQ(count("CHECKREC2", "CHKNUM = 900 AND CLEAREDDATE = " + date), 1);
+}
+
+// A check row with an amount and a cleared date but neither a check number nor a payee is listed,
+// dated, counted in "Cleared Checks:" and committed: the window's difference of 0.00 is the
+// commit's.
+TEST_F(ReconWindowTest, ClearedDateWindowCountsAndCommitsEveryDatedCheckItShows) {
+  begun();
+  rt::Database::exec("UPDATE CHECKREC1 SET CHKNUM = 0, CHKPAYEENAME = '', CLEAREDDATE = " +
+                     std::to_string(kPeriodEnd - 1) + " WHERE CHKNUM = 901");
+  EXPECT_EQ(play(CriteriaForCheckRecUsingClearedDate,
+                 "answer \"Already Started\" \"OK\"\n"
+                 "window \"" +
+                     title() +
+                     "\"\n"
+                     "expect ?MOD:ClearedCheckBal \"60.00\"\n"
+                     "type ?MOD:EndingBal \"940.00\"\n"
+                     "expect ?MOD:Difference \"0.00\"\n"
+                     "press \"&OK\"\n"
+                     "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+            "");
+  EXPECT_EQ(
+      count("CHECKREC2", "CHKAMOUNT = 6000 AND CLEAREDDATE = " + std::to_string(kPeriodEnd - 1)),
+      1);
+  EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = 94000"), 1);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void setAt(const std::string& account, bool after) {
 }
 
 bool ofAccount(const std::string& rowAccount, const std::string& account) {
-  return rt::sameTextNoCase(rt::clip(rowAccount), rt::clip(account));
+  return sameWorkAccount(rowAccount, account);
 }
 
 WorkRow workRowInBuffer() {
@@ -49,6 +49,37 @@ WorkRow workRowInBuffer() {
   return r;
 }
 
+WorkItem workItemInBuffer() {
+  auto& w = glo::CHECKREC1;
+  WorkItem i;
+  i.id = w.TAGGINGFIELD;
+  i.checkAmount = w.CHKAMOUNT;
+  i.otherAmount = w.OTHERAMOUNT;
+  i.clearedDate = w.CLEAREDDATE;
+  i.checkRow = isCheckRow(w.CHKPAYEENAME.str(), i.checkAmount);
+  i.depositRow = isDepositRow(w.OTHERREFERENCE.str(), i.otherAmount);
+  i.clearedCheck = i.checkRow && i.clearedDate != 0;
+  const bool saved = w.CLEAR == 1;
+  i.savedCheckTag = saved && w.CHKNUM != 0;
+  i.savedDepositTag = saved && w.OTHERDATE != 0;
+  return i;
+}
+
+// The sum of `amount` of the items whose ids are `ids`: both in increasing id order.
+template <class Amount>
+rt::Decimal sumByIds(const std::vector<WorkItem>& items, const std::vector<uint32_t>& ids,
+                     Amount amount) {
+  rt::Decimal sum;
+  auto item = items.begin();
+  for (uint32_t id : ids) {
+    item = std::lower_bound(item, items.end(), id,
+                            [](const WorkItem& i, uint32_t wanted) { return i.id < wanted; });
+    if (item == items.end()) break;
+    if (item->id == id) sum += amount(*item);
+  }
+  return sum;
+}
+
 // Deletes every row of `file` whose ACCOUNT is `account`; false when that failed (reported).
 template <class File>
 bool deleteRowsOf(File& file, const std::string& account) {
@@ -61,6 +92,42 @@ bool deleteRowsOf(File& file, const std::string& account) {
 }
 
 }  // namespace
+
+bool sameWorkAccount(std::string_view rowAccount, std::string_view account) {
+  return rt::sameTextNoCase(rt::clip(rowAccount), rt::clip(account));
+}
+
+bool isCheckRow(std::string_view payeeName, const rt::Decimal& checkAmount) {
+  return !rt::clip(payeeName).empty() || !checkAmount.isZero();
+}
+
+bool isDepositRow(std::string_view reference, const rt::Decimal& otherAmount) {
+  return !rt::clip(reference).empty() || !otherAmount.isZero();
+}
+
+bool isCheckRow(const WorkRow& row) {
+  return isCheckRow(row.payeeName, row.checkAmount);
+}
+
+bool isDepositRow(const WorkRow& row) {
+  return isDepositRow(row.reference, row.otherAmount);
+}
+
+bool isClearedCheck(const WorkRow& row) {
+  return isCheckRow(row) && row.clearedDate != 0;
+}
+
+std::string checkListFilter(std::string_view accountName) {
+  return "(Quindle1:ChkPayeeName <> '' OR Quindle1:ChkAmount <> 0) AND UPPER(Quindle1:Account) = "
+         "UPPER(" +
+         std::string(accountName) + ")";
+}
+
+std::string depositListFilter(std::string_view accountName) {
+  return "(Quindle1:OtherReference <> '' OR Quindle1:OtherAmount <> 0) AND "
+         "UPPER(Quindle1:Account) = UPPER(" +
+         std::string(accountName) + ")";
+}
 
 bool workRowsExist(const std::string& account) {
   if (rt::clip(account).empty()) return false;
@@ -87,6 +154,109 @@ std::vector<WorkRow> readWorkRows(const std::string& account) {
   rows.reserve(static_cast<std::size_t>(glo::CHECKREC1.Access.Records()));
   forEachWorkRow(account, [&] { rows.push_back(workRowInBuffer()); });
   return rows;
+}
+
+std::vector<WorkItem> readWorkItems(const std::string& account) {
+  std::vector<WorkItem> items;
+  if (rt::clip(account).empty()) return items;
+  items.reserve(static_cast<std::size_t>(glo::CHECKREC1.Access.Records()));
+  forEachWorkRow(account, [&] { items.push_back(workItemInBuffer()); });
+  return items;
+}
+
+rt::Decimal netTotal(const std::vector<WorkItem>& items) {
+  rt::Decimal net;
+  for (const WorkItem& i : items) net += netOf(i.checkAmount, i.otherAmount);
+  return net;
+}
+
+rt::Decimal workNetTotal(const std::string& account) {
+  return netTotal(readWorkItems(account));
+}
+
+rt::Decimal checkAmounts(const std::vector<WorkItem>& items, const std::vector<uint32_t>& ids) {
+  return sumByIds(items, ids, [](const WorkItem& i) { return i.checkAmount; });
+}
+
+rt::Decimal otherAmounts(const std::vector<WorkItem>& items, const std::vector<uint32_t>& ids) {
+  return sumByIds(items, ids, [](const WorkItem& i) { return i.otherAmount; });
+}
+
+rt::Decimal clearedCheckAmounts(const std::vector<WorkItem>& items) {
+  rt::Decimal sum;
+  for (const WorkItem& i : items)
+    if (i.clearedCheck) sum += i.checkAmount;
+  return sum;
+}
+
+rt::Decimal clearedCheckAmounts(const std::string& account) {
+  rt::Decimal sum;
+  if (rt::clip(account).empty()) return sum;
+  forEachWorkRow(account, [&] {
+    const WorkItem item = workItemInBuffer();
+    if (item.clearedCheck) sum += item.checkAmount;
+  });
+  return sum;
+}
+
+rt::Decimal checkAmounts(const std::vector<WorkRow>& rows, const std::vector<std::size_t>& at) {
+  rt::Decimal sum;
+  for (std::size_t i : at) sum += rows[i].checkAmount;
+  return sum;
+}
+
+rt::Decimal otherAmounts(const std::vector<WorkRow>& rows, const std::vector<std::size_t>& at) {
+  rt::Decimal sum;
+  for (std::size_t i : at) sum += rows[i].otherAmount;
+  return sum;
+}
+
+rt::Decimal netOf(const rt::Decimal& checkAmount, const rt::Decimal& otherAmount) {
+  return otherAmount - checkAmount;
+}
+
+std::vector<uint32_t> savedCheckTags(const std::vector<WorkItem>& items) {
+  std::vector<uint32_t> ids;
+  for (const WorkItem& i : items)
+    if (i.savedCheckTag) ids.push_back(i.id);
+  return ids;
+}
+
+std::vector<uint32_t> savedDepositTags(const std::vector<WorkItem>& items) {
+  std::vector<uint32_t> ids;
+  for (const WorkItem& i : items)
+    if (i.savedDepositTag) ids.push_back(i.id);
+  return ids;
+}
+
+bool saveWorkTags(const std::string& account, std::vector<uint32_t> tagged,
+                  const std::function<void()>& step) {
+  std::sort(tagged.begin(), tagged.end());
+  auto& w = glo::CHECKREC1;
+  struct Change {
+    int64_t position;
+    uint8_t clear;
+  };
+  std::vector<Change> changes;
+  forEachWorkRow(account, [&] {
+    const uint32_t id = w.TAGGINGFIELD;
+    const uint8_t clear = std::binary_search(tagged.begin(), tagged.end(), id) ? 1 : 0;
+    if (w.CLEAR != clear) changes.push_back({w.Access.Position(), clear});
+  });
+  try {
+    rt::Transaction save;
+    for (const Change& c : changes) {
+      if (step) step();
+      if (w.Access.FetchPosition(c.position) != 0) return false;
+      w.CLEAR = c.clear;
+      if (w.Access.UpdateFields({"CLEAR"}) != 0) return false;
+    }
+    save.commit();
+    return true;
+  } catch (const rt::SqlError& e) {
+    w.Access.driverFailed(e, false);
+    return false;
+  }
 }
 
 void forEachWorkRow(const std::string& account, const std::function<void()>& row) {

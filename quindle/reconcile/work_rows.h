@@ -5,8 +5,15 @@
 // row carries its account (QUINDLE1:ACCOUNT, CHKADJ:ACCOUNT), and every window, load, commit and
 // report reads, changes and removes only the rows of the account it works on, through these
 // routines. The account's claim (quindle/reconcile/recon_claim.h) keeps one window on each
-// account, so a window's rows are changed by that window alone. Accounts compare ignoring case, as
-// the claims and keys do.
+// account, so a window's rows are changed by that window alone.
+// What a row is, is said once here and used by the work windows' lists, their totals and the
+// commit alike:
+// - a row of an account: its QUINDLE1:ACCOUNT is the account, ignoring case and trailing blanks,
+//   as the file's account keys and the claims compare;
+// - a check row (the checks list): it has a payee name or a check amount;
+// - a deposit row (the deposits and other transactions list): a reference or an other amount;
+// - a cleared check (the cleared-date window): a check row with a cleared date.
+// The lists' view filters (checkListFilter, depositListFilter) say the same in the filter language.
 // Adjustments saved without an account (a blank CHKADJ:ACCOUNT, as folders written when the work
 // file held one reconciliation may have) belong to the reconciliation they were entered in: the
 // first account loaded or resumed adopts them.
@@ -15,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/date_time.h"
@@ -42,11 +50,35 @@ struct WorkAdjustment {
   uint32_t checkNo = 0;
 };
 
+// What the work window keeps of each of an account's rows to total them and restore its tags.
+struct WorkItem {
+  uint32_t id = 0;  // QUINDLE1:TAGGINGFIELD
+  rt::Decimal checkAmount, otherAmount;
+  rt::Date clearedDate = 0;
+  bool checkRow = false, depositRow = false;  // shown in the checks list, in the deposits list
+  bool clearedCheck = false;
+  // Tagged when the tags were saved (QUINDLE1:CLEAR = 1): a row with a check number in the checks
+  // list, a row with an other date in the deposits list.
+  bool savedCheckTag = false, savedDepositTag = false;
+};
+
 // Increases, decreases and number of some adjustments.
 struct AdjustmentSums {
   rt::Decimal increase, decrease;
   long rows = 0;
 };
+
+bool sameWorkAccount(std::string_view rowAccount, std::string_view account);
+bool isCheckRow(std::string_view payeeName, const rt::Decimal& checkAmount);
+bool isDepositRow(std::string_view reference, const rt::Decimal& otherAmount);
+bool isCheckRow(const WorkRow& row);
+bool isDepositRow(const WorkRow& row);
+bool isClearedCheck(const WorkRow& row);
+
+// The view filters of the two lists over CHECKREC1: the check rows and the deposit rows of the
+// account bound by the name `accountName`.
+std::string checkListFilter(std::string_view accountName);
+std::string depositListFilter(std::string_view accountName);
 
 // Whether CHECKREC1 holds rows of `account` (never for a blank account).
 bool workRowsExist(const std::string& account);
@@ -56,6 +88,32 @@ std::vector<std::string> workAccounts();
 
 // The account's work rows, in row order.
 std::vector<WorkRow> readWorkRows(const std::string& account);
+
+// The account's items in row order, read in one pass.
+std::vector<WorkItem> readWorkItems(const std::string& account);
+
+// The totals of an account's rows. `ids` are row ids in increasing order; an id that is none of
+// the rows adds nothing.
+rt::Decimal netTotal(const std::vector<WorkItem>& items);  // other amounts less check amounts
+rt::Decimal workNetTotal(const std::string& account);      // ... of the rows in the file
+rt::Decimal checkAmounts(const std::vector<WorkItem>& items, const std::vector<uint32_t>& ids);
+rt::Decimal otherAmounts(const std::vector<WorkItem>& items, const std::vector<uint32_t>& ids);
+rt::Decimal clearedCheckAmounts(const std::vector<WorkItem>& items);
+rt::Decimal clearedCheckAmounts(const std::string& account);  // ... of the rows in the file
+// The same sums of the rows at the positions `at` of `rows` (the commit's marked rows).
+rt::Decimal checkAmounts(const std::vector<WorkRow>& rows, const std::vector<std::size_t>& at);
+rt::Decimal otherAmounts(const std::vector<WorkRow>& rows, const std::vector<std::size_t>& at);
+// A row's part of the net total, as a load writes it.
+rt::Decimal netOf(const rt::Decimal& checkAmount, const rt::Decimal& otherAmount);
+// The ids of the rows whose tags were saved, in the checks list and in the deposits list.
+std::vector<uint32_t> savedCheckTags(const std::vector<WorkItem>& items);
+std::vector<uint32_t> savedDepositTags(const std::vector<WorkItem>& items);
+
+// Saves the tags of the account's rows for a later resume: QUINDLE1:CLEAR becomes 1 in the rows
+// whose ids are `tagged` and 0 in the others; only the rows whose flag changes are written, in one
+// transaction, calling `step` for each. False when a write failed (reported): nothing changed.
+bool saveWorkTags(const std::string& account, std::vector<uint32_t> tagged,
+                  const std::function<void()>& step = {});
 
 // Calls `row` with each work row of `account` in the CHECKREC1 record buffer, in row order, for
 // the callers that change the row in place.
