@@ -75,20 +75,22 @@ bool BankFileOutput::commit() {
       rt::CheckedPath record = rt::CheckedPath::resolve(e.path, rt::CheckedPath::Last::KeepLink);
       const std::optional<std::string> text = record.readAll(kMaxRecordBytes, true);
       if (!text && record.error() == ENOENT) continue;  // settled by another run meanwhile
+      // A record is a file of its own: a second name of another file of this user's (made by
+      // whoever may write the folder) is no record of a run.
+      std::string problem;
       if (!text) {
-        error_ = record.reason() +
+        problem = record.reason();
+      } else if (const std::optional<struct stat> st = record.entry(); !st || st->st_nlink != 1) {
+        problem = e.path.string() + (st ? " has more than one name (a hard link)"
+                                        : ": " + std::string(std::strerror(errno)));
+      }
+      if (!problem.empty()) {
+        error_ = problem +
                  ". A bank file run that stopped before it was done leaves a file of that name: "
                  "check that " +
                  name +
                  " holds that run's checks once, have the file removed "
                  "(by its owner or an administrator), and write the bank file again.";
-        return false;
-      }
-      // A record is a file of its own: a second name of another file of this user's (made by
-      // whoever may write the folder) is no record of a run.
-      if (const std::optional<struct stat> st = record.entry(); !st || st->st_nlink != 1) {
-        error_ = e.path.string() + (st ? " has more than one name (a hard link)"
-                                       : ": " + std::string(std::strerror(errno)));
         return false;
       }
       if (!writtenBefore_ && appendInPlace(*text, target_) == appended) {
