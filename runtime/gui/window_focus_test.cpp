@@ -135,7 +135,7 @@ TEST(WindowFocus, AClickAwayFromRefusedTextTellsItOnceAndLeavesTheFocusThere) {
   def.controls[kName - 1].picture = "@d2";  // a date entry refuses "tomorrow"
   rt::ui::addControl(def, kCheck, ControlType::Check, "?LOC:Rush", "&Rush", 60, 60, 60, 10).parent =
       kTab;
-  for (int target : {kCity, kCheck, kOk}) {
+  for (int target : {int(kCity), int(kCheck), int(kOk)}) {
     SCOPED_TRACE(target);
     auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
     rt::setMessageBoxService(boxes);
