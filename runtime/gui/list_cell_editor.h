@@ -38,6 +38,9 @@ class ListCellEditor : public QObject {
   // the keyboard when `focus` is set (the list has the model's focus).
   void show(const rt::ui::Window& w, bool focus);
   bool active() const;
+  // The widget the keyboard goes to while the editor is open (the line edit or the drop-down);
+  // null while it is hidden.
+  QWidget* keyboardTarget() const { return active() ? input() : nullptr; }
   // Hands what the user typed in the open editor to the runtime, with no key after it (the
   // gesture that follows, a click elsewhere, decides what becomes of the row); false when
   // nothing was typed.

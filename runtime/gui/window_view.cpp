@@ -818,13 +818,20 @@ void WindowView::showFocus() {
   QWidget* w = widgetOf(f);
   // A widget that is not shown yet cannot take the focus: it is given again once it is.
   if (!w || !w->isVisible() || !w->isEnabled()) return;
+  // A list with a row in edit types into its editor.
+  bool editor = false;
+  if (auto it = cellEditors_.find(f); it != cellEditors_.end())
+    if (QWidget* in = it->second->keyboardTarget()) {
+      w = in;
+      editor = true;
+    }
   shownFocus_ = f;
   // Styles draw a focus frame only after the keyboard moved the focus; here the window model
   // moves it, and the user must always see where typing goes.
   setAttribute(Qt::WA_KeyboardFocusChange);
   // The window's own focus widget, which keeps its place while another window is active.
   QWidget* has = focusWidget();
-  if (!has || feqOf(has) != f) {
+  if (!has || (editor ? has != w : feqOf(has) != f)) {
     if (moved)
       if (auto* c = window_.control(f); c && takesTyping(c->type()))
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
@@ -864,7 +871,9 @@ void WindowView::refresh() {
       lv->setPagePlace(before.isNull() ? 0 : before.toInt(), total.isNull() ? -1 : total.toInt(),
                        c ? c->rowCount() : 0);
     }
-    editor->show(window_, window_.focus() == feq);
+    // The editor takes the keyboard as the list's focus is shown: not from a button held down.
+    editor->show(window_, window_.focus() == feq && !hasAction() &&
+                              QApplication::mouseButtons() == Qt::NoButton);
   }
   refreshing_ = false;
 }
