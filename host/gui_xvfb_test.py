@@ -567,6 +567,87 @@ def case_alignment_offsets_refused_and_cancelled(s):
         raise Failure("Cancel saved the offsets:\n" + settings_text(s))
 
 
+def case_refusal_told_once_on_a_click_away(s):
+    """Make Adjustments to Form Printing: "3-45" in the first offset, left by a click into the
+    second, is refused with one message; the keyboard stays in the refused offset, so "4" typed
+    after it replaces the text there and the click into the second now leaves it."""
+    s.run_from_main("Make Adjustments to Form Printing")
+    window = s.wait_window("^Make Adjustments to Form Printing$")
+    s.key("ctrl+a")
+    s.xdo("type", "--delay", "40", "--", "3-45")
+    click_du(s, window, 190, 33, 235)  # the second offset (170,28 40x10 of 235 units)
+    refused_and_told(s, window)
+    if s.windows("^Invalid Entry$"):
+        raise Failure("the refusal was told a second time")
+    s.key("ctrl+a")
+    s.type("4")
+    click_du(s, window, 190, 33, 235)
+    s.key("ctrl+a")
+    s.type("2")
+    click_du(s, window, 190, 15, 235)  # back to the first: both offsets are numbers now
+    click_du(s, window, 198, 103, 235)  # Cancel (168,96 60x14)
+    try:
+        s.wait_gone("^Make Adjustments to Form Printing$", timeout=30)
+    except Failure:
+        raise Failure("the window stayed open; shown: %s" % s.titles())
+
+
+def open_adjustments(s):
+    """The adjustments of 1010-00, opened from its reconciliation work window."""
+    s.run_from_main("Account Reconciliation")
+    s.wait_window("^Check Reconciliation$")
+    s.type("06/28/2024")
+    s.key("alt+o")
+    s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
+    s.type("1010-00")
+    s.key("Tab")
+    wait_for("the account's items loaded", lambda: s.query("SELECT COUNT(*) FROM CHECKREC1")[0][0])
+    s.key("alt+a")
+    return s.wait_window("^Other Transactions To Be Added$")
+
+
+def case_adjustment_rows_written_when_left(s):
+    """Other Transactions To Be Added: Return in the date completes a changed row, and so do a
+    click on the window beside the list and Close with the row in edit; the dates typed are in
+    CHECKRECADJ each time."""
+    window = open_adjustments(s)
+    s.key("alt+i")
+    s.type("06/15/24")
+    s.key("Tab")
+    s.type("Bank service fee")
+    s.key("Tab", "Tab")
+    s.type("25.00")
+    s.key("Tab", "Tab")
+    s.type("2000-00")
+    s.key("Tab")
+    s.type("6")
+    s.key("Return")
+    wait_for("the inserted row", lambda: s.query("SELECT COUNT(*) FROM CHECKRECADJ")[0][0])
+
+    def dated(iso, how):
+        want = [(day_number(iso), 2500, 6)]
+        try:
+            wait_for("the row written by " + how,
+                     lambda: s.query("SELECT DATE, DEBITAMT, POSTMONTH FROM CHECKRECADJ") == want)
+        except Failure:
+            raise Failure("after %s the row reads %r, not %r" % (
+                how, s.query("SELECT DATE, DEBITAMT, POSTMONTH FROM CHECKRECADJ"), want))
+
+    s.key("alt+a")  # Ch&ange: the date's editor
+    s.type("06/12/24")
+    s.key("Return")
+    dated("2024-06-12", "Return")
+    s.key("alt+a")
+    s.type("06/11/24")
+    click_du(s, window, 150, 207, 500)  # the window below the sheet, beside every control
+    dated("2024-06-11", "a click on the window")
+    s.key("alt+a")
+    s.type("06/10/24")
+    click_du(s, window, 422, 207, 500)  # Cl&ose (400,200 44x14 of 500 units)
+    s.wait_gone("^Other Transactions To Be Added$")
+    dated("2024-06-10", "Close")
+
+
 def case_adjustment_cells_typed_over(s):
     """Other Transactions To Be Added: a row inserted, then changed in place. The date opens as
     06/15/24 and selected, Alt+Down opens its Calendar; the amount opens selected, so "30" replaces
@@ -635,6 +716,8 @@ CASES = [
     ("letter_amount_held_to_its_size", case_letter_amount_held_to_its_size),
     ("alignment_offsets_refused_and_cancelled", case_alignment_offsets_refused_and_cancelled),
     ("adjustment_cells_typed_over", case_adjustment_cells_typed_over),
+    ("refusal_told_once_on_a_click_away", case_refusal_told_once_on_a_click_away),
+    ("adjustment_rows_written_when_left", case_adjustment_rows_written_when_left),
 ]
 
 

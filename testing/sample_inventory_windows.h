@@ -70,7 +70,7 @@ struct Library {
 inline Library* library = nullptr;
 
 inline Binding fieldBinding(rt::DataFile& f, std::string name) {
-  return {[&f, name] { return f.get(name); }, [&f, name](const rt::Value& v) { f.set(name, v); }};
+  return bindColumn(f, std::move(name));
 }
 
 inline ControlDef control(int feq, ControlType t, std::string use, std::string text, int parent = 0,

@@ -207,10 +207,6 @@ bool ListProcedure::TakeEarlyEvent() {
   return listSettings_.columnSizer && sizer_.TakeEvent();
 }
 
-bool ListProcedure::navigatorApplies() const {
-  return !(eip_ && eip_->editing() && hasWindow() && win().field() == listSettings_.list);
-}
-
 void ListProcedure::showColumns(const std::string& format,
                                 const std::vector<std::string>& columns) {
   // Each column keeps the queue field its file field was added with, so the list engine goes on

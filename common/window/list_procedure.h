@@ -79,7 +79,6 @@ class ListProcedure : public WindowProcedure {
   void InitAfterPosition() override;
   void InitAfterRefresh() override;
   bool TakeEarlyEvent() override;
-  bool navigatorApplies() const override;
   void KillParts() override;
   // Row building, after the list engine's: every column unshaded or shaded (the default
   // shading); procedures add their own first (tips) and call this.

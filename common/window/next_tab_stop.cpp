@@ -124,6 +124,10 @@ bool NextTabStopClass::TakeEvent() {
   if (focus == 0 || w.event() != rt::ui::event::AlertKey || isExcluded(focus)) return false;
   const rt::ui::Control* c = w.control(focus);
   if (!c) return false;
+  // A list with a row in edit keeps its keys: Enter, Tab and the arrows act on the edit.
+  if (c->type() == rt::ui::ControlType::List &&
+      w.property(focus, rt::ui::prop::EditRow).toInt() > 0)
+    return false;
   // Only the keys this class put into the control's alert slots: keys the control's owner
   // alerted for itself (a list's Up and Down) stay with it.
   const int k = w.keyCode();

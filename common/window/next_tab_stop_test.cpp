@@ -48,9 +48,10 @@ struct Outcome {
   int focus = 0;         // where the focus ended
 };
 
-// Opens the window, switches the navigator on (button 3 excluded), puts the focus on `from`,
-// presses `k` and lets the window handle every event it makes.
-Outcome press(int from, int k) {
+// Opens the window, switches the navigator on (button 3 excluded), puts the focus on `from`
+// (with row `editRow` of the list in edit), presses `k` and lets the window handle every event it
+// makes.
+Outcome press(int from, int k, int editRow = 0) {
   rt::ui::setThreadInput(std::make_shared<CloseWhenIdle>());
   rt::ui::Window w(testWindow());
   w.setProperty(9, rt::ui::prop::SingleLine, 1);
@@ -58,6 +59,7 @@ Outcome press(int from, int k) {
   nav.AddExcludedControl(3);
   nav.AddExcludedControl(3);
   nav.SetAlerts(w, 0);
+  w.setProperty(2, rt::ui::prop::EditRow, editRow);
   w.select(from);
   w.userKey(k);
   Outcome o;
@@ -77,6 +79,7 @@ TEST(NextTabStopClass, KeysMoveTheFocusByControlKind) {
     int from, key;
     bool handled;
     int focus;
+    int editRow = 0;
   };
   const Case cases[] = {
       {"entry: Enter moves on", 1, key::Enter, true, 2},
@@ -89,6 +92,8 @@ TEST(NextTabStopClass, KeysMoveTheFocusByControlKind) {
       {"list: Right leaves", 2, key::Right, true, 3},
       {"list: Left leaves backwards", 2, key::Left, true, 1},
       {"list: Enter moves on", 2, key::Enter, true, 3},
+      {"list with a row in edit keeps Enter", 2, key::Enter, false, 2, 1},
+      {"list with a row in edit keeps Right", 2, key::Right, false, 2, 1},
       {"excluded button keeps Down", 3, key::Down, false, 3},
       {"excluded button keeps Enter", 3, key::Enter, false, 3},
       {"button: Down moves on", 4, key::Down, true, 5},
@@ -106,7 +111,7 @@ TEST(NextTabStopClass, KeysMoveTheFocusByControlKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Outcome o = press(c.from, c.key);
+    Outcome o = press(c.from, c.key, c.editRow);
     EXPECT_EQ(o.handled, c.handled);
     EXPECT_EQ(o.focus, c.focus);
   }

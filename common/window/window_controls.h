@@ -62,15 +62,10 @@ class TabControls {
   rt::ui::WindowDef& d_;
   int tab_;
 };
-// A record field bound to a control: reads and writes the calling thread's record buffer. A
-// decimal field refuses what its DECIMAL(size, places) cannot hold.
+// A record field bound to a control: reads and writes the calling thread's record buffer, and
+// refuses what the field cannot hold (rt::ui::holdColumn).
 inline rt::ui::Binding fieldBinding(rt::DataFile& f, std::string field) {
-  rt::ui::Binding b{[&f, field] { return f.get(field); },
-                    [&f, field](const rt::Value& v) { f.set(field, v); }};
-  const rt::Column& column = f.columns().at(static_cast<std::size_t>(f.columnOrThrow(field)));
-  if (column.type == rt::FieldType::Decimal)
-    b.accepts = rt::ui::holdsDecimal(column.size, column.places);
-  return b;
+  return rt::ui::bindColumn(f, std::move(field));
 }
 
 // An amount among a module's variables: a DECIMAL(13, 2), as the data files' money fields.

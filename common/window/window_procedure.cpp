@@ -107,7 +107,7 @@ void WindowProcedure::savePosition() {
 Level WindowProcedure::TakeEvent() {
   if (!hasWindow()) return WindowManager::TakeEvent();
   if (highlighter_) highlighter_->TakeEvent();
-  if (navigatorApplies() && navigator_.TakeEvent()) return Level::Notify;
+  if (navigator_.TakeEvent()) return Level::Notify;
   if (TakeEarlyEvent()) return Level::Notify;
   rt::ui::thisMakeover().TakeEvent(settings_.kind, styleState1_, styleState2_);
   Level level = WindowManager::TakeEvent();

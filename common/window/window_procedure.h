@@ -86,8 +86,6 @@ class WindowProcedure : public rt::ui::WindowManager {
   virtual void InitAfterRefresh() {}   // form Prior, column sizer
   // True when the event was taken before the styling and window-manager handling (column sizer).
   virtual bool TakeEarlyEvent() { return false; }
-  // False while the current event belongs to a control the navigator must leave alone.
-  virtual bool navigatorApplies() const { return true; }
   virtual void CloseFiles();
   virtual void KillParts() {}  // column sizer
   // The procedure a Run number names; it reads GLOBALREQUEST and leaves GLOBALRESPONSE.

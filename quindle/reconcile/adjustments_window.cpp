@@ -26,7 +26,6 @@
 #include "runtime/ui/eip.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/list_queue.h"
-#include "runtime/ui/refusal.h"
 
 namespace quindle {
 
@@ -147,17 +146,10 @@ class DateEditor : public rt::ui::EditColumnClass {
   }
 };
 
-// An increase or decrease: refused, as unreadable text is, when the adjustment's amount field
-// cannot hold it (the commit adds it to balances and the ledger).
+// An increase or decrease.
 class AmountEditor : public rt::ui::EditColumnClass {
  public:
   AmountEditor() { Init("n-17.2"); }
-  std::optional<rt::Value> Accept(const std::string& typed) const override {
-    std::optional<rt::Value> v = EditColumnClass::Accept(typed);
-    if (v && !rt::ui::bindField(glo::CHECKRECADJ.DEBITAMT).holds(*v))
-      return Refuse(rt::ui::beyondVariableRefusal(typed));
-    return v;
-  }
 };
 
 // The offset account: a ledger account, looked up in the account list when it is not on file; the

@@ -1,6 +1,7 @@
 #include "runtime/gui/list_cell_editor.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -134,13 +135,13 @@ void ListCellEditor::show(const rt::ui::Window& w, bool focus) {
   if (focus && !in->hasFocus()) in->setFocus(Qt::OtherFocusReason);
 }
 
-void ListCellEditor::leave(int keyCode) {
-  const bool typed = typed_ && keyCode != key::Esc;
+void ListCellEditor::push(bool typed, int keyCode) {
   const std::string text = this->text().toStdString();
   typed_ = false;
   const int feq = feq_;
   push_([feq, typed, text, keyCode](rt::ui::Window& w) {
     if (w.focus() != feq) w.select(feq);
+    if (w.focus() != feq) return;
     if (typed) {
       // The runtime's editor holds its own text: clear it, then type the editor's text.
       const std::size_t held = w.property(feq, prop::EditText).toString().size();
@@ -148,12 +149,30 @@ void ListCellEditor::leave(int keyCode) {
       for (char c : text)
         if (int k = keyOf(c)) w.userKey(k);
     }
-    w.userKey(keyCode);
+    if (keyCode) w.userKey(keyCode);
   });
 }
 
+void ListCellEditor::leave(int keyCode) {
+  push(typed_ && keyCode != key::Esc, keyCode);
+}
+
+bool ListCellEditor::handOver() {
+  if (!active() || !typed_) return false;
+  push(true, 0);
+  return true;
+}
+
 bool ListCellEditor::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched != edit_ && watched != choices_) || event->type() != QEvent::KeyPress) return false;
+  if (watched != edit_ && watched != choices_) return false;
+  if (event->type() == QEvent::FocusOut) {
+    // The keyboard goes elsewhere (a click on another row, control or the window): the runtime
+    // gets what was typed, and leaving the list decides about the row.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handOver();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
   const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
   switch (code) {
     case key::Up:

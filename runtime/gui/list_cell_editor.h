@@ -38,6 +38,13 @@ class ListCellEditor : public QObject {
   // the keyboard when `focus` is set (the list has the model's focus).
   void show(const rt::ui::Window& w, bool focus);
   bool active() const;
+  // The widget the keyboard goes to while the editor is open (the line edit or the drop-down);
+  // null while it is hidden.
+  QWidget* keyboardTarget() const { return active() ? input() : nullptr; }
+  // Hands what the user typed in the open editor to the runtime, with no key after it (the
+  // gesture that follows, a click elsewhere, decides what becomes of the row); false when
+  // nothing was typed.
+  bool handOver();
   QLineEdit* editor() const { return edit_; }
   QComboBox* choices() const { return choices_; }
   QToolButton* lookupButton() const { return lookup_; }
@@ -51,6 +58,8 @@ class ListCellEditor : public QObject {
 
  private:
   void leave(int keyCode);
+  // Queues the editor's text (when `typed`) and then the key (0: none) for the runtime's editor.
+  void push(bool typed, int keyCode);
   void hideAll();
   // The widget the user types or picks in: the drop-down while the editor offers choices.
   QWidget* input() const;

@@ -187,6 +187,63 @@ TEST(ListCellEditor, InsertAndChangeEditTheCellsThroughTheEditorAsKeyStepsWould)
   EXPECT_EQ(s.source.size(), 3u);
 }
 
+// The mouse leaves a row in edit as the keys do: a click on another cell of the row moves the
+// editor there, a click on another row or on the window beside the list writes the row first,
+// with what was typed in the editor.
+TEST(ListCellEditor, AClickMovesTheEditorInItsRowOrWritesTheRowWhenItLeavesIt) {
+  testApp();
+  auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  rt::setMessageBoxService(boxes);
+  StateList s;
+  auto clickCell = [](WindowView& v, int row, int column) {
+    auto* t = static_cast<QTableView*>(v.widgetOf(kList));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                      t->visualRect(t->model()->index(row - 1, column - 1)).center());
+  };
+  std::vector<std::string> seen;
+  std::vector<std::function<void(WindowView&)>> steps = {
+      [&](WindowView& v) {
+        v.widgetOf(kList)->setFocus();
+        QTest::mouseClick(v.widgetOf(kChange), Qt::LeftButton);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        clickCell(v, 1, 2);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        QTest::keyClicks(cellEditor(v), " Gulf");
+        clickCell(v, 2, 1);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        QTest::mouseClick(v.widgetOf(kInsert), Qt::LeftButton);
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        QTest::keyClicks(cellEditor(v), "ny");
+        QWidget* beside = v.client();
+        QTest::mouseClick(beside, Qt::LeftButton, {},
+                          QPoint(beside->width() - 3, beside->height() - 3));
+      },
+      [&](WindowView& v) {
+        seen.push_back(shownEditor(v));
+        QTest::keyClick(v.widgetOf(kList), Qt::Key_Escape);
+      },
+  };
+  size_t next = 0;
+  auto source = playing(steps, next);
+  rt::ui::setThreadInput(source);
+  EXPECT_NO_THROW(s.run());
+  rt::ui::setThreadInput(nullptr);
+  rt::setMessageBoxService(nullptr);
+  EXPECT_EQ(next, steps.size());
+  EXPECT_EQ(seen, (std::vector<std::string>{"1,1:AL", "1,2:Alabama", "none", "3,1:", "none"}));
+  EXPECT_EQ(s.record("AL"), "Alabama Gulf");
+  EXPECT_EQ(s.record("NY"), "");
+  EXPECT_TRUE(boxes->requests().empty());
+}
+
 // Signs and capitals typed in the editor reach the list as typed and are saved with the row; a
 // character no key of the list types is refused as it is typed rather than lost on the way.
 TEST(ListCellEditor, SignsAndCapitalsTypedInTheEditorAreSavedAsTyped) {

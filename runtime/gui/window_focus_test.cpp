@@ -9,12 +9,14 @@
 #include <QStyleOption>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/window_view.h"
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/input_source.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt::gui {
 namespace {
@@ -123,48 +125,61 @@ TEST(WindowFocus, AClickGivesTheControlTheModelsFocusAndTheTypingFollowsIt) {
   EXPECT_EQ(a.name, "East Distribution Center");
 }
 
-// A click on another control while the one left holds text it refuses: the model keeps the
-// focus on the refused control, and so does the screen.
-TEST(WindowFocus, AClickAwayFromRefusedTextLeavesTheFocusWhereTheModelKeepsIt) {
+// A click on another control (an entry, a check box, a button) while the one left holds text it
+// refuses: the user is told once, and the model keeps the focus on the refused control, and so
+// does the screen, so the keys typed next go where the focus is seen.
+TEST(WindowFocus, AClickAwayFromRefusedTextTellsItOnceAndLeavesTheFocusThere) {
   testApp();
+  enum { kCheck = kOk + 1 };
   rt::ui::WindowDef def = addressForm();
   def.controls[kName - 1].picture = "@d2";  // a date entry refuses "tomorrow"
-  rt::Value date(0);
-  std::string city;
-  rt::ui::Bindings bindings = {{"LOC:Name", rt::ui::bindValue(date)},
-                               {"LOC:City", rt::ui::bindString(city)}};
-  int focusAfterClick = 0;
-  QWidget* shown = nullptr;
-  QWidget* nameWidget = nullptr;
-  std::vector<std::function<void(WindowView&)>> steps = {
-      [](WindowView& v) {
-        QApplication::setActiveWindow(&v);
-        QTest::mouseClick(v.widgetOf(kName), Qt::LeftButton, {}, QPoint(4, 4));
-      },
-      [](WindowView&) {
-        QTest::keyClick(keyboardTarget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(keyboardTarget(), "tomorrow");
-      },
-      [](WindowView& v) { QTest::mouseClick(v.widgetOf(kCity), Qt::LeftButton, {}, QPoint(4, 4)); },
-      [&](WindowView& v) {
-        focusAfterClick = v.window().focus();
-        shown = keyboardTarget();
-        nameWidget = v.widgetOf(kName);
-        v.close();  // the close box
-      },
-  };
-  size_t played = 0;
-  rt::ui::setThreadInput(playing(steps, played));
-  EXPECT_NO_THROW({
-    Window w(def, bindings);
-    w.select(kLookup);
-    while (w.accept()) {
-    }
-  });
-  (void)city;
-  rt::ui::setThreadInput(nullptr);
-  EXPECT_EQ(focusAfterClick, kName);
-  EXPECT_EQ(shown, nameWidget);
+  rt::ui::addControl(def, kCheck, ControlType::Check, "?LOC:Rush", "&Rush", 60, 60, 60, 10).parent =
+      kTab;
+  for (int target : {int(kCity), int(kCheck), int(kOk)}) {
+    SCOPED_TRACE(target);
+    auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+    rt::setMessageBoxService(boxes);
+    rt::Value date(0);
+    std::string city, rush;
+    rt::ui::Bindings bindings = {{"LOC:Name", rt::ui::bindValue(date)},
+                                 {"LOC:City", rt::ui::bindString(city)},
+                                 {"LOC:Rush", rt::ui::bindString(rush)}};
+    int focusAfterClick = 0;
+    QWidget* shown = nullptr;
+    QWidget* nameWidget = nullptr;
+    std::vector<std::function<void(WindowView&)>> steps = {
+        [](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          QTest::mouseClick(v.widgetOf(kName), Qt::LeftButton, {}, QPoint(4, 4));
+        },
+        [](WindowView&) {
+          QTest::keyClick(keyboardTarget(), Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClicks(keyboardTarget(), "tomorrow");
+        },
+        [target](WindowView& v) {
+          QTest::mouseClick(v.widgetOf(target), Qt::LeftButton, {}, QPoint(4, 4));
+        },
+        [&](WindowView& v) {
+          focusAfterClick = v.window().focus();
+          shown = keyboardTarget();
+          nameWidget = v.widgetOf(kName);
+          v.close();  // the close box
+        },
+    };
+    size_t played = 0;
+    rt::ui::setThreadInput(playing(steps, played));
+    EXPECT_NO_THROW({
+      Window w(def, bindings);
+      w.select(kLookup);
+      while (w.accept()) {
+      }
+    });
+    rt::ui::setThreadInput(nullptr);
+    rt::setMessageBoxService(nullptr);
+    EXPECT_EQ(boxes->requests().size(), 1u);
+    EXPECT_EQ(focusAfterClick, kName);
+    EXPECT_EQ(shown, nameWidget);
+  }
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ void WindowView::build() {
   }
   client_ = new QWidget(this);
   client_->setFont(font());
+  client_->installEventFilter(this);
   bool anyStatus = false;
   QRect bounds;
   for (rt::ui::Control* c : window_.controls()) {
@@ -340,7 +341,8 @@ QString WindowView::widgetText(int feq) const {
 
 void WindowView::handOverTyped() {
   const std::set<int> typed = typed_;
-  for (int feq : typed) takeTyped(feq, true);
+  for (int feq : typed) takeTyped(feq, false);
+  for (auto& [feq, editor] : cellEditors_) editor->handOver();
 }
 
 bool WindowView::takeTyped(int feq, bool thenTab) {
@@ -390,6 +392,14 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (threaded_) deferred_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), nullptr});
     return true;
   }
+  if (watched == client_ && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    // A click on the window beside its controls (or on one that takes no click) leaves the
+    // control with the focus as the focus moving away would, a list's row in edit among them.
+    for (auto& [list, editor] : cellEditors_) editor->handOver();
+    push([](Window& w) { w.userClickAside(); });
+    return false;
+  }
   const int feq = feqOf(watched);
   if (event->type() == QEvent::MouseButtonRelease && focusAfterRelease_) {
     focusAfterRelease_ = false;
@@ -407,11 +417,13 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::FocusOut && feq && !refreshing_) {
     auto reason = static_cast<QFocusEvent*>(event)->reason();
-    // The keyboard already belongs to the control it goes to; a cancel button's click gives up
-    // the text rather than having it checked.
+    // The keyboard already belongs to the control it goes to: the text is handed over, and the
+    // gesture that took the keyboard (a click on that control) moves the model's focus, which
+    // checks the text once. A cancel button's click gives up the text rather than having it
+    // checked.
     const int to = feqOf(QApplication::focusWidget());
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !cancels(to))
-      takeTyped(feq, true);
+      takeTyped(feq, false);
     return false;
   }
   if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
@@ -524,6 +536,22 @@ bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) 
       if (w.focus() != feq) return;
       if (row && w.control(feq)->choice() != row) w.userChoose(feq, row);
       w.userKey(key::MouseRight);
+    });
+    return true;
+  }
+  // While a row is in edit, a left click on another cell of that row moves the editor there, and
+  // one below the rows leaves the row; a click on another row chooses it, which leaves the row.
+  const int editRow = static_cast<int>(window_.property(feq, prop::EditRow).toInt());
+  if (editRow > 0 && me.button() == Qt::LeftButton && (row == editRow || row == 0)) {
+    handOverTyped();
+    const int column = at.isValid() ? at.column() + 1 : 0;
+    push([feq, row, column](Window& w) {
+      focusOn(w, feq);
+      if (w.focus() != feq) return;
+      if (row)
+        w.userClickCell(feq, row, column);
+      else
+        w.userClickAside();
     });
     return true;
   }
@@ -652,9 +680,26 @@ void WindowView::followPlacement(int feq, QWidget* widget) {
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {
-  // The window procedure decides whether the window closes: the close box only asks.
+  // The window procedure decides whether the window closes: the close box only asks, after a
+  // row in edit got what was typed into it.
   event->ignore();
+  for (auto& [list, editor] : cellEditors_) editor->handOver();
   push([](Window& w) { w.userClose(); });
+}
+
+void WindowView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Active again (a message box closed, say, that took the mouse button's release): the keyboard
+  // goes where the model's focus is, whatever widget Qt gave it back to.
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!interactive() || window_.isClosed()) return;
+        focusAfterRelease_ = false;
+        showFocus();
+      },
+      Qt::QueuedConnection);
 }
 
 void WindowView::applyPlacement() {
@@ -773,13 +818,20 @@ void WindowView::showFocus() {
   QWidget* w = widgetOf(f);
   // A widget that is not shown yet cannot take the focus: it is given again once it is.
   if (!w || !w->isVisible() || !w->isEnabled()) return;
+  // A list with a row in edit types into its editor.
+  bool editor = false;
+  if (auto it = cellEditors_.find(f); it != cellEditors_.end())
+    if (QWidget* in = it->second->keyboardTarget()) {
+      w = in;
+      editor = true;
+    }
   shownFocus_ = f;
   // Styles draw a focus frame only after the keyboard moved the focus; here the window model
   // moves it, and the user must always see where typing goes.
   setAttribute(Qt::WA_KeyboardFocusChange);
   // The window's own focus widget, which keeps its place while another window is active.
   QWidget* has = focusWidget();
-  if (!has || feqOf(has) != f) {
+  if (!has || (editor ? has != w : feqOf(has) != f)) {
     if (moved)
       if (auto* c = window_.control(f); c && takesTyping(c->type()))
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
@@ -819,7 +871,9 @@ void WindowView::refresh() {
       lv->setPagePlace(before.isNull() ? 0 : before.toInt(), total.isNull() ? -1 : total.toInt(),
                        c ? c->rowCount() : 0);
     }
-    editor->show(window_, window_.focus() == feq);
+    // The editor takes the keyboard as the list's focus is shown: not from a button held down.
+    editor->show(window_, window_.focus() == feq && !hasAction() &&
+                              QApplication::mouseButtons() == Qt::NoButton);
   }
   refreshing_ = false;
 }

@@ -80,6 +80,7 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:

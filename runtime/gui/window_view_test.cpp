@@ -584,11 +584,13 @@ std::vector<std::string> runStarted(std::shared_ptr<rt::ui::InputSource> input, 
 TEST(QtInputSource, AWindowOnAStartedThreadIsShownAndDrivenFromTheGuiThread) {
   testApp();
   SampleLocals scripted;
-  const auto expected =
-      runStarted(rt::ui::ScriptRunner::fromString("type ?LOC:MinAmount \"-7.25\"\n"
-                                                  "check ?LOC:IncludeZero on\n"
-                                                  "press \"&Print\"\n"),
-                 scripted);
+  auto expected = runStarted(rt::ui::ScriptRunner::fromString("type ?LOC:MinAmount \"-7.25\"\n"
+                                                              "check ?LOC:IncludeZero on\n"
+                                                              "press \"&Print\"\n"),
+                             scripted);
+  // The script's `type` ends with Tab, which stops at the control after the amount; the click
+  // takes the focus from the amount straight to the check box.
+  std::erase(expected, "257/" + std::to_string(kAmount + 1) + "/0");
   std::vector<std::function<void(WindowView&)>> steps = {
       [](WindowView& v) {
         EXPECT_TRUE(v.isVisible());

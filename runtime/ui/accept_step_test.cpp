@@ -114,7 +114,8 @@ TEST_F(AcceptStep, AValueBeyondTheVariablesDecimalIsRefusedLikeUnreadableTextAnd
       {"-92233720368547700.00", "0", "\"-92233720368547700.00\" is too large for this entry."},
       {"100000000000.00", "0", "\"100000000000.00\" is too large for this entry."},
       {"99999999999.99", "99999999999.99", ""},
-      {"-12.345", "-12.35", ""},                     // rounded to the variable's places
+      {"-12.340", "-12.34", ""},  // the places the picture keeps, and zeros
+      {"-12.345", "0", "\"-12.345\" has more than the 2 decimal places kept."},  // never rounded
       {"12abc", "0", "\"12abc\" is not a number."},  // unreadable, for comparison
   };
   for (const Case& c : cases) {

@@ -75,6 +75,51 @@ inline Binding bindDecimal(rt::Decimal& d, int digits, int places) {
           [&d, places](const rt::Value& n) { d = n.toDecimal().rounded(places); },
           holdsDecimal(digits, places)};
 }
+// What a record's field holds, the one rule of every binding to one: a decimal field what its
+// DECIMAL(size, places) holds, a text field its size, a whole number its type's range. `column`
+// is a data file's column (rt::Column).
+template <class Column>
+void holdColumn(Binding& b, const Column& column) {
+  using Type = decltype(column.type);
+  auto whole = [&b](long long low, long long high) {
+    b.accepts = [low, high](const rt::Value& n) {
+      const long long v = n.toInt();
+      return v >= low && v <= high;
+    };
+  };
+  switch (column.type) {
+    case Type::Decimal:
+      b.accepts = holdsDecimal(column.size, column.places);
+      break;
+    case Type::Byte:
+      whole(0, 255);
+      break;
+    case Type::Short:
+      whole(-32768, 32767);
+      break;
+    case Type::UShort:
+      whole(0, 65535);
+      break;
+    case Type::Long:
+      whole(-2147483648LL, 2147483647LL);
+      break;
+    case Type::ULong:
+      whole(0, 4294967295LL);
+      break;
+    default:
+      break;
+  }
+  if (column.isText()) b.chars = column.size;
+}
+// A field of a data file (rt::DataFile) by name ("PREFIX:Field"), in the calling thread's record
+// buffer.
+template <class File>
+Binding bindColumn(File& f, std::string field) {
+  Binding b{[&f, field] { return f.get(field); },
+            [&f, field](const rt::Value& v) { f.set(field, v); }};
+  holdColumn(b, f.columns().at(static_cast<std::size_t>(f.columnOrThrow(field))));
+  return b;
+}
 // A data-file field handle (value() / setValue(Value), reading the calling thread's record
 // buffer at each call), or anything else with get() -> Value and set(Value).
 template <class Field>
@@ -84,16 +129,11 @@ requires requires(const Field& f) {
 }
 Binding bindField(const Field& f) {
   Binding b{[&f] { return rt::Value(f.value()); }, [&f](const rt::Value& n) { f.setValue(n); }};
-  // A record's decimal field holds what its DECIMAL(size, places) holds, a text field its size.
   if constexpr (requires {
                   f.file().columns();
                   f.column();
-                }) {
-    const auto& column = f.file().columns().at(static_cast<std::size_t>(f.column()));
-    if (column.type == decltype(column.type)::Decimal)
-      b.accepts = holdsDecimal(column.size, column.places);
-    if (column.isText()) b.chars = column.size;
-  }
+                })
+    holdColumn(b, f.file().columns().at(static_cast<std::size_t>(f.column())));
   return b;
 }
 template <class Field>

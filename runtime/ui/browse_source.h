@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/core/value.h"
+#include "runtime/ui/binding.h"
 
 namespace rt::ui {
 
@@ -69,6 +70,14 @@ class BrowseSource {
                     const std::vector<std::pair<std::string, rt::Value>>& fields) = 0;
   // Deletes the record at `position` through the file's relation rules; 0 or the error code.
   virtual int remove(const std::string& position) = 0;
+
+  // The variable a field of the rows is, holding what the field holds (bindColumn), for an
+  // editor of the field to read typed text as an entry bound to it does; unbound, holding
+  // anything, when the source does not know the field.
+  virtual Binding fieldVariable(const std::string& field) {
+    (void)field;
+    return {};
+  }
 
   // Where the row at `position` lies in the current order, when the source can count that
   // cheaply; nullopt otherwise. The file's record buffer is left as it was.

@@ -151,4 +151,9 @@ std::optional<BrowsePlace> ViewBrowseSource::placeOf(const std::string& p) {
   return place;
 }
 
+Binding ViewBrowseSource::fieldVariable(const std::string& field) {
+  if (file_.column(field) < 0) return {};
+  return bindColumn(file_, field);
+}
+
 }  // namespace rt::ui

@@ -32,6 +32,7 @@ class RT_UI_API ViewBrowseSource : public BrowseSource {
   int write(const std::string& position,
             const std::vector<std::pair<std::string, rt::Value>>& fields) override;
   int remove(const std::string& position) override;
+  Binding fieldVariable(const std::string& field) override;
   // Counts through the order's index (two COUNT queries); nullopt when the view's filter has a
   // part SQL cannot check.
   std::optional<BrowsePlace> placeOf(const std::string& position) override;

@@ -3,6 +3,7 @@
 #include "runtime/ui/browse.h"
 #include "runtime/ui/eip.h"
 #include "runtime/ui/keys.h"
+#include "runtime/ui/properties.h"
 
 namespace rt::ui {
 
@@ -129,7 +130,34 @@ Level BrowseClass::TakeEvent(WindowManager& wm) {
   }
   if (e.field == listControl_) {
     if (e.number == event::NewSelection) {
-      SelectRow(w.choice(listControl_));
+      const int row = w.choice(listControl_);
+      if (EIP && EIP->editing() && row != EIP->editRow()) {
+        // Another row chosen, or none (a click below the rows), leaves the row in edit: once it
+        // is complete the row chosen is selected; while it stays in edit it stays selected.
+        const bool onRow = row >= 1 && row <= static_cast<int>(queue_->size());
+        const std::string to =
+            onRow ? queue_->row(static_cast<std::size_t>(row - 1)).viewPosition : std::string();
+        EIP->TakeFocusLoss();
+        if (!EIP->editing() && onRow) {
+          int at = 0;
+          for (std::size_t i = 0; i < queue_->size() && at == 0; ++i)
+            if (queue_->row(i).viewPosition == to) at = static_cast<int>(i) + 1;
+          if (at)
+            SelectRow(at);
+          else
+            ResetFromPosition(to);
+        }
+        show();
+        return Level::Benign;
+      }
+      SelectRow(row);
+      return Level::Benign;
+    }
+    if (e.number == event::Accepted && e.keyCode == key::MouseLeft && EIP && EIP->editing() &&
+        w.choice(listControl_) == EIP->editRow()) {
+      EIP->TakeColumnClick(
+          static_cast<int>(w.property(listControl_, prop::MouseDownField).toInt()));
+      show();
       return Level::Benign;
     }
     if (e.number == event::Accepted && e.keyCode == key::MouseLeft2) {

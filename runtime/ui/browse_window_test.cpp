@@ -100,5 +100,27 @@ close
   EXPECT_EQ(stateName("NV"), "(_',!)");
 }
 
+// A row in edit is written when the user leaves it, however: another row chosen, another control
+// pressed, the window closed. Text the editor refuses keeps the row in edit with the reason told,
+// and nothing is written until the user corrects it or gives it up with Esc.
+TEST_F(ListKeysInAWindow, ARowInEditIsWrittenWhenTheListIsLeft) {
+  const std::string insert =
+      "window \"Select States\"\npress \"&Insert\"\nkey #9 Z\nkey #9 Z\n"
+      "key #9 Tab\nkey #9 Shift+Z\nkey #9 e\nkey #9 d\n";
+  for (const std::string leave : {"row #9 1\nclose\n", "press \"Cl&ose\"\n", "close\n"}) {
+    SCOPED_TRACE(leave);
+    EXPECT_EQ(play(insert + leave), "");
+    EXPECT_EQ(stateName("ZZ"), "Zed");
+    ASSERT_EQ(StateAccess.TryFetch("PKSTATECODE"), 0);
+    ASSERT_EQ(StateAccess.Delete(), 0);
+  }
+  EXPECT_EQ(play("window \"Select States\"\npress \"&Insert\"\nkey #9 Z\nkey #9 Z\nkey #9 Z\n"
+                 "press \"Cl&ose\"\nanswer \"\\\"ZZZ\\\" is longer than 2 characters.\" \"OK\"\n"
+                 "close\nanswer \"\\\"ZZZ\\\" is longer than 2 characters.\" \"OK\"\n"
+                 "key #9 Esc\nclose\n"),
+            "");
+  EXPECT_EQ(stateName("ZZ"), "");
+}
+
 }  // namespace
 }  // namespace rt::ui::samples

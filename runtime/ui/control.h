@@ -5,6 +5,7 @@
 // Thread-safety: owned by its Window; used only on the window's thread.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,17 @@ class RT_UI_API Control {
   PropertySet& properties() { return props_; }
   const PropertySet& properties() const { return props_; }
 
+  // What leaving the control does first, set by its owner (a list's row in edit completes): it
+  // runs when the focus moves away, a click lands beside every control or the window is closed,
+  // and false keeps the focus on the control (its owner told the user why).
+  void setLeaving(std::function<bool()> leaving) { leaving_ = std::move(leaving); }
+  bool leaves() const { return static_cast<bool>(leaving_); }
+  bool leave() {
+    if (!leaving_) return true;
+    const std::function<bool()> leaving = leaving_;  // it may replace itself while it runs
+    return leaving();
+  }
+
  private:
   ControlDef def_;
   Binding binding_;
@@ -98,6 +110,7 @@ class RT_UI_API Control {
   std::array<int, kLastAlertSlot - kFirstAlertSlot + 1> slots_{};
   std::vector<int> freeAlerts_;
   PropertySet props_;
+  std::function<bool()> leaving_;
 };
 
 // Whether a control of this type can ever take the focus (prompts, strings, boxes, lines,

@@ -7,6 +7,7 @@
 #include "runtime/ui/browse.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/refusal.h"
+#include "runtime/ui/typed_value.h"
 #include "runtime/ui/update_form.h"
 #include "runtime/ui/window.h"
 
@@ -20,15 +21,6 @@ std::string clipped(std::string s) {
 std::string folded(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
-}
-// The digits typed after a number's point: more than its picture keeps would be rounded away.
-int typedPlaces(const rt::Picture& picture, std::string_view typed) {
-  const auto point = typed.find(picture.number().pointChar);
-  if (point == std::string_view::npos) return 0;
-  int places = 0;
-  for (char c : typed.substr(point + 1))
-    if (std::isdigit(static_cast<unsigned char>(c))) ++places;
-  return places;
 }
 }  // namespace
 
@@ -65,19 +57,10 @@ std::optional<rt::Value> EditColumnClass::Accept(const std::string& typedText) c
     }
   }
   if (required_ && clipped(typed).empty()) return Refuse("A value is required here.");
-  if (picture_.empty()) return rt::Value(typed);
-  rt::Picture pic = rt::Picture::parse(picture_);
-  if (pic.kind() == rt::Picture::Kind::String) {
-    // Would be cut: refuse rather than store part of it.
-    if (pic.width() > 0 && static_cast<int>(clipped(typed).size()) > pic.width())
-      return Refuse(unreadableRefusal(pic, typed));
-    return rt::Value(typed);
-  }
-  if (clipped(typed).empty()) return rt::Value(0);
-  std::optional<rt::Value> v = pic.deformat(typed);
-  if (!v) return Refuse(unreadableRefusal(pic, typed));
-  if (pic.kind() == rt::Picture::Kind::Number && typedPlaces(pic, typed) > pic.number().places)
-    return Refuse(tooManyPlacesRefusal(typed, pic.number().places));
+  if (TypedOver() && clipped(typed).empty()) return rt::Value(0);
+  std::string why;
+  std::optional<rt::Value> v = readTypedValue(typed, picture_, variable_, std::nullopt, why);
+  if (!v) return Refuse(why);
   return v;
 }
 
@@ -159,6 +142,7 @@ void EipManager::open(int column) {
     editText_ = e ? e->Show(v) : clipped(v.toString());
   }
   if (e) {
+    if (list_) e->setVariable(list_->source().fieldVariable(list_->fileFieldOf(currentField())));
     e->setFeq(1000 + currentField());
     e->CreateControl();
     auto all = e->property(eip::SelectAllProperty);
@@ -219,6 +203,14 @@ void EipManager::publish() {
     for (const std::string& item : combo->choices()) choices += (choices.empty() ? "" : "|") + item;
   show(prop::EditChoices, rt::Value(choices));
   show(prop::EditLookup, editing() && currentEditor() && currentEditor()->HasLookup() ? 1 : 0);
+  // Leaving the list (the focus moves away, a click beside it, the window closed) leaves the edit.
+  if (editing())
+    c->setLeaving([this] {
+      TakeFocusLoss();
+      return !editing();
+    });
+  else
+    c->setLeaving({});
   shownOn_ = editing() ? list_ : nullptr;
   // Keys typed next belong to the editor: the list takes the focus an edit opens with.
   if (editing() && w->focus() != feq) w->select(feq);
@@ -227,6 +219,8 @@ void EipManager::publish() {
 bool EipManager::Type(const std::string& text) {
   EditColumnClass* e = currentEditor();
   if (!e) return false;
+  if (&text != &editText_) editText_ = text;  // the editor shows what was typed
+  typedPending_ = false;
   std::optional<rt::Value> v = e->Read(text);
   if (!v) {
     refused_ = true;
@@ -308,9 +302,24 @@ bool EipManager::TakeChar(char c) {
 }
 
 bool EipManager::commitTyped() {
-  if (!typedPending_) return !refused_;
+  // Text refused before is read again, so the user is told again why the edit cannot go on.
+  if (!typedPending_ && !refused_) return true;
   typedPending_ = false;
   return Type(editText_);
+}
+
+bool EipManager::TakeColumnClick(int listColumn) {
+  if (!editing()) return false;
+  const auto& columns = list_->queue().format().columns;
+  if (listColumn < 1 || listColumn > static_cast<int>(columns.size())) return false;
+  const int field = columns[static_cast<std::size_t>(listColumn - 1)].queueField;
+  for (std::size_t i = 0; i < editors_.size(); ++i) {
+    if (editors_[i].queueField != field) continue;
+    if (static_cast<int>(i) != column_ && commitTyped()) open(static_cast<int>(i));
+    publish();
+    return true;
+  }
+  return false;
 }
 
 bool EipManager::TakeKey(int keyCode) {
@@ -331,6 +340,17 @@ bool EipManager::takeKey(int keyCode) {
   if (keyCode == key::Alt + key::Down) {
     lookup();
     return true;
+  }
+  switch (keyCode) {
+    case key::Tab:
+    case key::ShiftTab:
+    case key::Enter:
+    case key::Esc:
+    case key::Up:
+    case key::Down:
+      break;
+    default:
+      return false;  // not a key of the edit
   }
   if (keyCode != key::Esc && !commitTyped()) return true;  // refused: the editor stays open
   switch (keyCode) {

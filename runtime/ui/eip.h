@@ -17,8 +17,15 @@
 //              (Up: previous) row; there is none, the edit ends.
 //   16 Retain  the edit that goes on in another row keeps the current column.
 // Up/Down with 8 or 16 complete the row even without 1, so 24 and 25 act alike.
+// Leaving the row or the list is a focus loss: the focus moving to another control (a click, a
+// button, the Close button), another row chosen, a click beside the list or on the window, the
+// window's close box. With FOCUSLOSSACTION 1 the row completes there; a completion refused (text
+// an editor refuses, a write the file refuses) keeps the row in edit and the focus on the list,
+// the user told why. A click on another cell of the row in edit moves the editor there.
 // DELETEACTION 1: after the delete the row before takes the selection; 4 (Remain): the row that
 // took the deleted row's place does.
+// An editor reads typed text as an entry bound to the list's field reads it (typed_value.h): the
+// picture, then what the field holds; what does not fit is refused, never cut or rounded.
 // An editor opens showing its value through its picture (a date as the column shows it, not its
 // day number); one whose picture formats its value (an amount, a date, a number) or that sets
 // 31752 opens with the value selected, so the first key typed replaces it. A value the editor
@@ -35,6 +42,7 @@
 #include <vector>
 
 #include "runtime/core/value.h"
+#include "runtime/ui/binding.h"
 #include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
@@ -67,6 +75,10 @@ class RT_UI_API EditColumnClass {
   int FEQ() const { return feq_; }
   void setFeq(int feq) { feq_ = feq; }
   int created() const { return created_; }
+  // The variable the column edits (the list's field): typed text is read as an entry bound to
+  // it reads it (typed_value.h), refused when the variable cannot hold it. The edit-in-place
+  // manager sets it from the list's source when the editor opens.
+  void setVariable(Binding variable) { variable_ = std::move(variable); }
   // The value typed text gives, or nullopt when the editor refuses it; a refusal gives its reason
   // through Refuse.
   virtual std::optional<rt::Value> Accept(const std::string& typed) const;
@@ -91,6 +103,7 @@ class RT_UI_API EditColumnClass {
 
  private:
   std::string picture_;
+  Binding variable_;
   bool required_ = false;
   int feq_ = 0;
   int created_ = 0;
@@ -144,7 +157,13 @@ class RT_UI_API EipManager {
   // Keys in an edit: Tab, Shift+Tab, Enter, Esc, Up, Down, Backspace, Alt+Down (the editor's
   // lookup). True when handled.
   bool TakeKey(int keyCode);
+  // Leaving the row or the list: with FOCUSLOSSACTION Default the row completes (written; text
+  // or a write refused keeps it in edit, the user told why), without it the edit is abandoned.
   void TakeFocusLoss();
+  // A click on a cell of the row in edit (list column, 1-based): the editor moves to that
+  // column once the open one's text is read (refused text keeps it). False when the column has
+  // no editor.
+  bool TakeColumnClick(int listColumn);
   // Abandons the edit: an inserted row disappears, a changed row shows its record again.
   void Cancel();
 

@@ -37,13 +37,17 @@ std::string unreadableRefusal(const rt::Picture& picture, std::string_view typed
       return quoted(typed) + " is not a time" +
              typedLike(example(picture, rt::Value(rt::makeTime(13, 45, 0))));
     case Kind::String:
-      return quoted(typed) + " is longer than " + std::to_string(picture.width()) + " characters.";
+      return longerThanRefusal(typed, picture.width());
     case Kind::Number:
     case Kind::Pattern:
     case Kind::Scientific:
       break;
   }
   return quoted(typed) + " is not a number.";
+}
+
+std::string longerThanRefusal(std::string_view typed, int chars) {
+  return quoted(typed) + " is longer than " + std::to_string(chars) + " characters.";
 }
 
 std::string tooManyPlacesRefusal(std::string_view typed, int places) {

@@ -18,6 +18,8 @@ inline constexpr const char* kRefusalTitle = "Invalid Entry";
 // Text that `picture` cannot read: not a number, not a date (with how one is typed), longer
 // than a string holds.
 RT_UI_API std::string unreadableRefusal(const rt::Picture& picture, std::string_view typed);
+// A text longer than its picture or its variable holds.
+RT_UI_API std::string longerThanRefusal(std::string_view typed, int chars);
 // A number typed with more decimal places than its picture keeps (they would be rounded away).
 RT_UI_API std::string tooManyPlacesRefusal(std::string_view typed, int places);
 // A value read but beyond what its variable holds (an amount with too many digits).

@@ -7,6 +7,7 @@
 #include "runtime/core/picture.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/refusal.h"
+#include "runtime/ui/typed_value.h"
 #include "runtime/ui/window_registry.h"
 
 namespace rt::ui {
@@ -214,28 +215,12 @@ bool Window::update(int feq) {
 }
 
 std::optional<rt::Value> Window::typedValue(const Control& c, std::string& why) const {
-  const std::string& typed = c.contents();
-  std::optional<rt::Value> v = rt::Value(typed);
-  if (!c.def().picture.empty()) {
-    const rt::Picture picture = rt::Picture::parse(c.def().picture);
-    v = picture.deformat(typed);
-    if (!v) {
-      why = unreadableRefusal(picture, typed);
-      return v;
-    }
-  }
-  if (!c.binding().holds(*v)) {
-    why = beyondVariableRefusal(typed);
-    return std::nullopt;
-  }
   // The arrows never leave a spin box's range; typed, a number beyond it is refused likewise.
   const ControlDef& d = c.def();
-  const bool ranged = c.type() == ControlType::Spin && (d.rangeLow != 0 || d.rangeHigh != 0);
-  if (ranged && (v->toInt() < d.rangeLow || v->toInt() > d.rangeHigh)) {
-    why = outOfRangeRefusal(typed, d.rangeLow, d.rangeHigh);
-    return std::nullopt;
-  }
-  return v;
+  std::optional<TypedRange> range;
+  if (c.type() == ControlType::Spin && (d.rangeLow != 0 || d.rangeHigh != 0))
+    range = TypedRange{d.rangeLow, d.rangeHigh};
+  return readTypedValue(c.contents(), d.picture, c.binding(), range, why);
 }
 
 void Window::change(int feq, const rt::Value& v) {

@@ -18,6 +18,7 @@
 // another thread (it is guarded); everything else must run on the owning thread.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -164,7 +165,14 @@ class RT_UI_API Window {
   // while the control with the focus holds refused text: that text is given up.
   void userPress(int feq);
   void userDoubleClick(int feq, int row);  // list row; mouse-down zone 1 (data area)
-  void userClose();                        // the close box
+  // A left click on a list's cell (row and column 1-based): the row chosen, then the click for
+  // the list's owner (an Accepted event with MouseLeft; MouseDownField is the column).
+  void userClickCell(int feq, int row, int column);
+  // A click that lands beside every control that takes it (the window's background, a list below
+  // its rows): the focused control is left as when the focus moves away, and keeps the focus.
+  void userClickAside();
+  // The close box: the focused control is left first; the close is asked for when it may be.
+  void userClose();
 
   void addObserver(WindowObserver* o);
   void removeObserver(WindowObserver* o);
@@ -180,6 +188,11 @@ class RT_UI_API Window {
   // The value the control's typed text gives its variable, or nullopt with `why` it is refused.
   std::optional<rt::Value> typedValue(const Control& c, std::string& why) const;
   void moveFocus(int to);
+  // A gesture that leaves the focused control for `to` (-1: the window) while that control does
+  // something first (Control::leaves): the leaving is queued, the gesture kept to go on once the
+  // control let the focus go (given up when it keeps it); true then. False: go on now.
+  bool leaveFirst(int to, std::function<void()> gesture);
+  void takeLeave(int feq);
   void queue(Event e);
   Control* ownerOfOption(int radioFeq);
 
@@ -191,6 +204,7 @@ class RT_UI_API Window {
   bool cycled_ = false;
   Event current_;
   std::string refusal_;  // why the last refused text was refused, told with its Rejected event
+  std::function<void()> afterLeave_;  // the gesture waiting for the focused control to be left
   std::vector<int> windowAlerts_;
   std::deque<int> pressedKeys_;
   mutable std::mutex queueMutex_;

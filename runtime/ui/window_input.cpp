@@ -1,6 +1,7 @@
 // The input half of Window: the event queue, key handling, what user actions do, and ACCEPT.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <utility>
 
 #include "runtime/core/picture.h"
@@ -12,6 +13,10 @@
 
 namespace rt::ui {
 namespace {
+
+// Queued when a gesture leaves a control that does something first (Control::setLeaving); the
+// loop takes it itself and hands it to no one.
+constexpr int kLeaveEvent = -1;
 
 bool isTextEntry(ControlType t) {
   return t == ControlType::Entry || t == ControlType::Spin || t == ControlType::Text ||
@@ -68,6 +73,12 @@ bool Window::accept() {
       }
     }
     if (queued) {
+      if (current_.number == kLeaveEvent) {
+        const int left = current_.field;
+        current_ = {};
+        takeLeave(left);
+        continue;
+      }
       if (current_.number == event::Rejected) tellRefusal(std::exchange(refusal_, {}));
       return true;
     }
@@ -92,7 +103,26 @@ void Window::select(int feq) {
   if (!control(feq)) return;
   int to = canFocus(feq) ? feq : nextTabStop(feq);
   if (to == 0) return;
+  if (leaveFirst(to, [this, feq] { select(feq); })) return;
   moveFocus(to);
+}
+
+bool Window::leaveFirst(int to, std::function<void()> gesture) {
+  Control* c = control(focus_);
+  if (!c || !c->leaves() || to == focus_) return false;
+  // The control is left first, when the loop takes the event queued here (what leaving does may
+  // tell the user something, which an action of the input source must not wait for); the
+  // gesture goes on once it may.
+  afterLeave_ = std::move(gesture);
+  queue({kLeaveEvent, focus_, 0});
+  return true;
+}
+
+void Window::takeLeave(int feq) {
+  std::function<void()> gesture = std::exchange(afterLeave_, {});
+  Control* c = control(feq);
+  if (c && focus_ == feq && !c->leave()) return;  // kept: the gesture is given up
+  if (gesture) gesture();
 }
 
 void Window::moveFocus(int to) {
@@ -227,6 +257,7 @@ void Window::userKey(int key) {
 void Window::userType(int feq, std::string_view text) {
   Control* c = control(feq);
   if (!c || !canFocus(feq)) return;
+  if (leaveFirst(feq, [this, feq, t = std::string(text)] { userType(feq, t); })) return;
   if (focus_ != feq) {
     moveFocus(feq);
     if (focus_ != feq) return;  // the control left was refused
@@ -244,6 +275,7 @@ void Window::userType(int feq, std::string_view text) {
 void Window::userChoose(int feq, int item) {
   Control* c = control(feq);
   if (!c) return;
+  if (leaveFirst(feq, [this, feq, item] { userChoose(feq, item); })) return;
   switch (c->type()) {
     case ControlType::Option: {
       int n = 0;
@@ -319,6 +351,7 @@ void Window::userChoose(int feq, int item) {
 void Window::userCheck(int feq, bool on) {
   Control* c = control(feq);
   if (!c || c->type() != ControlType::Check || !canFocus(feq)) return;
+  if (leaveFirst(feq, [this, feq, on] { userCheck(feq, on); })) return;
   if (focus_ != feq) {
     moveFocus(feq);
     if (focus_ != feq) return;
@@ -331,6 +364,7 @@ void Window::userCheck(int feq, bool on) {
 
 void Window::userPress(int feq) {
   if (!canFocus(feq)) return;
+  if (leaveFirst(feq, [this, feq] { userPress(feq); })) return;
   if (Control* typed = control(focus_);
       typed && typed->dirty() && focus_ != feq && property(feq, prop::Cancels).isTrue()) {
     // Cancelling keeps nothing typed: refused text is given up, not a reason to stay.
@@ -347,6 +381,7 @@ void Window::userPress(int feq) {
 void Window::userDoubleClick(int feq, int row) {
   Control* c = control(feq);
   if (!c || !canFocus(feq)) return;
+  if (leaveFirst(feq, [this, feq, row] { userDoubleClick(feq, row); })) return;
   if (c->choice() != row) userChoose(feq, row);
   if (focus_ != feq) return;
   // The click lands in the list's data area, in the column last pointed at (the first one when
@@ -356,7 +391,26 @@ void Window::userDoubleClick(int feq, int row) {
   handleKey(key::MouseLeft2);
 }
 
+void Window::userClickCell(int feq, int row, int column) {
+  Control* c = control(feq);
+  if (!c || c->type() != ControlType::List || !canFocus(feq)) return;
+  if (leaveFirst(feq, [this, feq, row, column] { userClickCell(feq, row, column); })) return;
+  if (focus_ != feq) {
+    moveFocus(feq);
+    if (focus_ != feq) return;
+  }
+  c->properties().set(prop::MouseDownZone, 1);
+  c->properties().set(prop::MouseDownField, column);
+  if (c->choice() != row) userChoose(feq, row);
+  queue({event::Accepted, feq, key::MouseLeft});
+}
+
+void Window::userClickAside() {
+  leaveFirst(-1, {});
+}
+
 void Window::userClose() {
+  if (leaveFirst(-1, [this] { userClose(); })) return;
   queue({event::CloseWindow, 0, 0});
 }
 

@@ -1,0 +1,80 @@
+// The adjustments window under scripts: a row changed in place is written once its edit completes,
+// by Return or by leaving the list (the Close button, the close box), and what the adjustment's
+// fields cannot hold is refused as an entry bound to them refuses it.
+#include "quindle/reconcile/adjustments_window.h"
+
+#include <gtest/gtest.h>
+
+#include "globaldata/globals.h"
+#include "quindle/quindle_test_support.h"
+#include "quindle/reconcile/recon_module.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/picture.h"
+#include "runtime/core/strings.h"
+
+namespace quindle {
+namespace {
+
+class AdjustmentsWindowTest : public testing::ReconFixture {
+ protected:
+  void SetUp() override {
+    ReconFixture::SetUp();
+    openWindowsOnThisFolder();
+    for (glo::FileObject* f : {(glo::FileObject*)&glo::CHECKRECBANK,
+                               (glo::FileObject*)&glo::CHECKRECADJ, (glo::FileObject*)&glo::GL02})
+      f->Access.UseFile();
+    addBank(kBank, "1", "1", "0");
+    addAdjustment("25.00", "0", kOffset, 6);
+    reconModule().assign(ReconModule{});
+    reconModule().update([](ReconModule& m) { m.AccountToRec = kBank; });
+  }
+  void TearDown() override {
+    reconModule().assign(ReconModule{});
+    rt::clearFixedNow();
+    glo::GLO_CURRENTCODE.clear();
+    glo::GLO_DATADRV.clear();
+    glo::GLO_LIMITCRPAYACCT.clear();
+    rt::Paths::reset();
+    ReconFixture::TearDown();
+  }
+  // The script of the row changed in place: Change on the row, `typed` key by key into the list
+  // (a tab as the Tab key).
+  static std::string change(const std::string& typed) {
+    std::string out = "window \"Other Transactions To Be Added\"\nrow #3 1\npress \"Ch&ange\"\n";
+    for (char c : typed)
+      out += "key #3 " + (c == '\t' ? std::string("Tab") : std::string(1, c)) + "\n";
+    return out;
+  }
+  static std::string shown(rt::Date d) { return rt::clip(rt::format(rt::Value(d), "@D1")); }
+};
+
+TEST_F(AdjustmentsWindowTest, AChangedRowIsWrittenByReturnOrWhenTheListIsLeft) {
+  const struct {
+    const char* what;
+    std::string leave;
+  } ways[] = {{"Return, then Close", "key #3 Enter\npress \"Cl&ose\"\n"},
+              {"Close", "press \"Cl&ose\"\n"},
+              {"the close box", "close\n"}};
+  rt::Date date = kPeriodEnd;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    date -= 3;
+    EXPECT_EQ(testing::playScript(change(shown(date)) + way.leave, UpdateChkAdjFile), "");
+    EXPECT_EQ(count("CHECKRECADJ", "DATE = " + std::to_string(date) + " AND POSTMONTH = 6"), 1);
+  }
+}
+
+TEST_F(AdjustmentsWindowTest, AnAmountBeyondTheAdjustmentsFieldIsRefusedAndNothingWritten) {
+  EXPECT_EQ(testing::playScript(change("\t\t\t123456789012345.00") +
+                                    "key #3 Tab\n"
+                                    "answer \"\\\"123456789012345.00\\\" is too large for this "
+                                    "entry.\" \"OK\"\n"
+                                    "key #3 Esc\npress \"Cl&ose\"\n",
+                                UpdateChkAdjFile),
+            "");
+  EXPECT_EQ(count("CHECKRECADJ", "DEBITAMT = 2500"), 1);
+}
+
+}  // namespace
+}  // namespace quindle

@@ -1,0 +1,69 @@
+#include "runtime/ui/typed_value.h"
+
+#include <cctype>
+
+#include "runtime/core/picture.h"
+#include "runtime/ui/refusal.h"
+
+namespace rt::ui {
+
+namespace {
+
+std::string_view clipped(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// The decimal places a typed number carries: the digits after its point, less trailing zeros
+// (25.50 carries one place, and fits a picture of one).
+int typedPlaces(const rt::Picture& picture, std::string_view typed) {
+  const auto point = typed.find(picture.number().pointChar);
+  if (point == std::string_view::npos) return 0;
+  int places = 0, carried = 0;
+  for (char c : typed.substr(point + 1)) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) continue;
+    ++places;
+    if (c != '0') carried = places;
+  }
+  return carried;
+}
+
+}  // namespace
+
+std::optional<rt::Value> readTypedValue(std::string_view typed, std::string_view picture,
+                                        const Binding& variable, std::optional<TypedRange> range,
+                                        std::string& why) {
+  std::optional<rt::Value> v = rt::Value(std::string(typed));
+  if (!picture.empty()) {
+    const rt::Picture pic = rt::Picture::parse(picture);
+    const bool text = pic.kind() == rt::Picture::Kind::String;
+    if (text && pic.width() > 0 && static_cast<int>(clipped(typed).size()) > pic.width()) {
+      why = unreadableRefusal(pic, typed);
+      return std::nullopt;
+    }
+    v = pic.deformat(typed);
+    if (!v) {
+      why = unreadableRefusal(pic, typed);
+      return std::nullopt;
+    }
+    if (pic.kind() == rt::Picture::Kind::Number && typedPlaces(pic, typed) > pic.number().places) {
+      why = tooManyPlacesRefusal(typed, pic.number().places);
+      return std::nullopt;
+    }
+  }
+  if (variable.chars > 0 && static_cast<int>(clipped(v->toString()).size()) > variable.chars) {
+    why = longerThanRefusal(typed, variable.chars);
+    return std::nullopt;
+  }
+  if (!variable.holds(*v)) {
+    why = beyondVariableRefusal(typed);
+    return std::nullopt;
+  }
+  if (range && (v->toInt() < range->low || v->toInt() > range->high)) {
+    why = outOfRangeRefusal(typed, static_cast<int>(range->low), static_cast<int>(range->high));
+    return std::nullopt;
+  }
+  return v;
+}
+
+}  // namespace rt::ui

@@ -1,0 +1,77 @@
+// Text typed into an entry and into the editor of a list edited in place is read by one reader:
+// given the same picture, variable and text, both store the same value or both refuse it with
+// the same reason; nothing is cut or rounded away.
+#include "runtime/ui/typed_value.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/core/picture.h"
+#include "runtime/core/strings.h"
+#include "runtime/data/data_file.h"
+#include "runtime/ui/control_def_builder.h"
+#include "runtime/ui/eip.h"
+#include "runtime/ui/window.h"
+
+namespace rt::ui {
+namespace {
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : rt::clip(s.substr(first));
+}
+
+TEST(TypedValue, AnEntryAndAListCellReadTypedTextAlike) {
+  rt::DataFile file(rt::FileSchema{"TYPEDROWS",
+                                   "TR",
+                                   {{"CODE", rt::FieldType::String, 5},
+                                    {"AMOUNT", rt::FieldType::Decimal, 13, 2},
+                                    {"MONTH", rt::FieldType::UShort}},
+                                   {}},
+                    false);
+  struct Case {
+    const char* picture;
+    const char* field;
+    const char* typed;
+    const char* stored;  // as the picture shows it; null: refused with `why`
+    const char* why;
+  } cases[] = {
+      {"@s5", "TR:CODE", "ABCDEFGH", nullptr, "\"ABCDEFGH\" is longer than 5 characters."},
+      {"@s10", "TR:CODE", "ABCDEFG", nullptr, "\"ABCDEFG\" is longer than 5 characters."},
+      {"@s5", "TR:CODE", "ABC", "ABC", ""},
+      {"@n-14.2", "TR:AMOUNT", "1.239", nullptr,
+       "\"1.239\" has more than the 2 decimal places kept."},
+      {"@n-14.2", "TR:AMOUNT", "1.230", "1.23", ""},
+      {"@n-17.2", "TR:AMOUNT", "123456789012.00", nullptr,
+       "\"123456789012.00\" is too large for this entry."},
+      {"@n6", "TR:MONTH", "70000", nullptr, "\"70000\" is too large for this entry."},
+      {"@n6", "TR:MONTH", "18", "18", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " " + c.field + " \"" + c.typed + "\"");
+    file.clear();
+    WindowDef def;
+    addControl(def, 1, ControlType::Entry, "?VALUE", "", 4, 4, 60, 10).picture = c.picture;
+    Window w(def, {{"VALUE", bindColumn(file, c.field)}});
+    Control* entry = w.control(1);
+    entry->setContents(c.typed);
+    entry->setDirty(true);
+    const bool stored = w.update(1);
+    EXPECT_EQ(stored, c.stored != nullptr);
+    if (c.stored) {
+      EXPECT_EQ(trimmed(w.contents(1)), c.stored);
+    }
+
+    EditColumnClass cell;
+    cell.Init(std::string(c.picture).substr(1));
+    cell.setVariable(bindColumn(file, c.field));
+    const std::optional<rt::Value> read = cell.Read(c.typed);
+    EXPECT_EQ(read.has_value(), c.stored != nullptr);
+    EXPECT_EQ(cell.refusal(), c.why);
+    if (read) {
+      EXPECT_EQ(trimmed(rt::format(*read, c.picture)), c.stored);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rt::ui
