@@ -15,7 +15,6 @@ class WholeFileWriter;
 
 namespace rt::report {
 
-
 // The file is written whole or not at all (rt::WholeFileWriter): the lines go to a temporary file
 // beside the target (".qev-csv-<owner>-XXXXXX.part"), which close() flushes to the disk and renames
 // over the target, flushing the folder after. A file that is never closed, or whose lines could

@@ -47,7 +47,8 @@ class RT_REPORT_API PdfWriteError : public std::runtime_error {
 // the final name (an earlier file of that name is kept). A writer destroyed without finish()
 // abandons its document the same way. A replaced file gets a new file's mode, a read-only one is
 // refused, and a name that is a symbolic link the link rule follows is written at the link's
-// target; any other link, or anything but a plain file, is refused with the reason (rt::CheckedPath).
+// target; any other link, or anything but a plain file, is refused with the reason
+// (rt::CheckedPath).
 class RT_REPORT_API PdfWriter {
  public:
   enum class Existing { Replace, Refuse };
