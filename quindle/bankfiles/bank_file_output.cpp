@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <optional>
 
 #include "runtime/core/checked_path.h"
@@ -76,14 +75,8 @@ bool BankFileOutput::commit() {
       const std::optional<std::string> text = record.readAll(kMaxRecordBytes, true);
       if (!text && record.error() == ENOENT) continue;  // settled by another run meanwhile
       // A record is a file of its own: a second name of another file of this user's (made by
-      // whoever may write the folder) is no record of a run.
-      std::string problem;
-      if (!text) {
-        problem = record.reason();
-      } else if (const std::optional<struct stat> st = record.entry(); !st || st->st_nlink != 1) {
-        problem = e.path.string() + (st ? " has more than one name (a hard link)"
-                                        : ": " + std::string(std::strerror(errno)));
-      }
+      // whoever may write the folder) is no record of a run, and readAll refuses it.
+      const std::string problem = text ? std::string() : record.reason();
       if (!problem.empty()) {
         error_ = problem +
                  ". A bank file run that stopped before it was done leaves a file of that name: "

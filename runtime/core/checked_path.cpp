@@ -233,6 +233,8 @@ UniqueFd CheckedPath::openForReading(bool thisUsersOnly) {
     refuse(EINVAL, "is not a plain file");
   } else if (thisUsersOnly && st.st_uid != ::geteuid()) {
     refuse(EACCES, "belongs to another user");
+  } else if (thisUsersOnly && st.st_nlink != 1) {
+    refuse(EMLINK, "has more than one name (a hard link)");
   } else {
     return fd;
   }

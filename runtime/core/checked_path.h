@@ -76,7 +76,9 @@ class RT_CORE_API CheckedPath {
 
   // Opens the entry for reading without following a link and without waiting (a FIFO never
   // holds the caller up); a link, or anything but a plain file, is refused, and with
-  // `thisUsersOnly` a file of another user. The descriptor, or none with the failure recorded.
+  // `thisUsersOnly` (the program's own records) a file of another user or one with a second name
+  // (a hard link another user made to a file of this user's is no record). The descriptor, or
+  // none with the failure recorded.
   UniqueFd openForReading(bool thisUsersOnly);
   // The whole plain file (as openForReading), refused when it holds more than `limit` bytes;
   // nullopt with the failure recorded.
