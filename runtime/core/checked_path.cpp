@@ -67,8 +67,7 @@ std::string linkRefusal(int dir, const struct stat& link) {
   if (!trustedOwner(link.st_uid)) return "is a symbolic link made by another user";
   struct stat folder {};
   if (::fstat(dir, &folder) != 0) return std::string("is a symbolic link: ") + std::strerror(errno);
-  const bool othersWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-  if (!trustedOwner(folder.st_uid) || (othersWrite && (folder.st_mode & S_ISVTX) == 0))
+  if (!entriesHeldByTrustedOwner(folder))
     return "is a symbolic link in a folder other users can write";
   return {};
 }
@@ -134,6 +133,11 @@ Step enterFolder(Walk& walk, UniqueFd folder, const struct stat& st, const std::
 
 bool trustedOwner(uid_t owner) {
   return owner == ::geteuid() || owner == 0;
+}
+
+bool entriesHeldByTrustedOwner(const struct stat& folder) {
+  const bool othersWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  return trustedOwner(folder.st_uid) && (!othersWrite || (folder.st_mode & S_ISVTX) != 0);
 }
 
 CheckedPath CheckedPath::resolve(const fs::path& path, Last last) {

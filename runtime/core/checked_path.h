@@ -33,6 +33,9 @@ namespace rt {
 
 // Whether a link (or file) of this owner may be followed (or trusted): this user's or root's.
 RT_CORE_API bool trustedOwner(uid_t owner);
+// Whether only this user or root can add, move or remove the entries of this folder: it belongs to
+// one of them and no one else may write it, or it is sticky.
+RT_CORE_API bool entriesHeldByTrustedOwner(const struct stat& folder);
 
 class RT_CORE_API CheckedPath {
  public:

@@ -31,7 +31,7 @@ std::string entryProblem(const fs::path& p, const struct stat& st, bool last) {
   if (last) {
     if (!S_ISREG(st.st_mode)) return p.string() + " is not a plain file";
     if (writableByOthers(st)) return p.string() + " can be written by other users";
-  } else if (writableByOthers(st) && (st.st_mode & S_ISVTX) == 0) {
+  } else if (!entriesHeldByTrustedOwner(st)) {
     return p.string() + " can be written by other users";
   }
   return {};
