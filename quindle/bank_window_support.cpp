@@ -16,14 +16,7 @@ void SelectBankAccountinQuindle();
 
 namespace quindle::bankui {
 
-rt::ui::Binding bindNumber(uint32_t& n) {
-  return {[&n] { return rt::Value(static_cast<int64_t>(n)); },
-          [&n](const rt::Value& v) {
-            const int64_t i = v.toInt();
-            n = i < 0 ? 0u : static_cast<uint32_t>(std::min<int64_t>(i, UINT32_MAX));
-          }};
-}
-
+using rt::ui::bindDate;
 rt::ui::WindowDef criteriaWindowDef(std::string title, int w, int h, std::string help,
                                     CriteriaSheet sheet) {
   rt::ui::WindowDef d;

@@ -20,8 +20,6 @@ class Window;
 namespace quindle::bankui {
 
 using rt::ui::bindDate;
-// A check number: a negative entry stores 0, one too large for it the largest.
-rt::ui::Binding bindNumber(uint32_t& n);
 
 // The start of a bank criteria window's structure: its title, size, the library's icon and help
 // page, and a sheet (control `sheet`, at 4,4, sheetW by sheetH) with its one "Criteria" tab

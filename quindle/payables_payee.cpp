@@ -37,15 +37,21 @@ std::string payablesPayee(bool outsidePayables, int32_t checkAid, std::string_vi
   return (outsidePayables ? headerPayee(checkAid) : vendorName(vendCode)).value_or("");
 }
 
-std::string payablesPayeeText(bool outsidePayables, int32_t checkAid, std::string_view vendCode) {
+std::string payablesPayeeOrCode(bool outsidePayables, int32_t checkAid, std::string_view vendCode) {
   const std::string code = rt::clip(vendCode);
   if (outsidePayables) {
     const std::string name = rt::clip(headerPayee(checkAid).value_or(""));
     return name.empty() ? code : name;
   }
-  if (const std::optional<std::string> name = vendorName(vendCode))
-    return code + " - " + rt::clip(*name);
-  return code;
+  const std::optional<std::string> name = vendorName(vendCode);
+  return name ? rt::clip(*name) : code;
+}
+
+std::string payablesPayeeText(bool outsidePayables, int32_t checkAid, std::string_view vendCode) {
+  if (outsidePayables) return payablesPayeeOrCode(true, checkAid, vendCode);
+  const std::string code = rt::clip(vendCode);
+  const std::optional<std::string> name = vendorName(vendCode);
+  return name ? code + " - " + rt::clip(*name) : code;
 }
 
 }  // namespace quindle

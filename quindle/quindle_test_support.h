@@ -1,5 +1,6 @@
 #pragma once
 // Test support for QUINDLE's tests, one header for the library:
+// - WalkGuard, which ends a test whose walk over rows never ends;
 // - ReconFixture, the reconciliation engine's fixture: a fresh data folder with small helpers
 //   that write the rows the loads read (bank account, ledger details, payables and payroll checks,
 //   vendors, employees) and the adjustments, and a dump of whole tables to compare before and
@@ -14,6 +15,7 @@
 // Thread-safety: test code, one thread.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,16 @@ template <typename Procedure>
 std::string playScript(const std::string& script, Procedure&& procedure) {
   return qev_testing::playScript(script, [&] { procedure(); });
 }
+
+// Bounds a test whose fault would be a walk that never ends: the process ends on SIGALRM and the
+// test fails, instead of holding up the run. Two minutes is far beyond what such a test takes.
+class WalkGuard {
+ public:
+  WalkGuard() { alarm(120); }
+  ~WalkGuard() { alarm(0); }
+  WalkGuard(const WalkGuard&) = delete;
+  WalkGuard& operator=(const WalkGuard&) = delete;
+};
 
 class ReconFixture : public qev_testing::DataFolderTest {
  protected:

@@ -29,12 +29,20 @@ namespace {
 
 constexpr const char* kSection = "CKBNK";
 
-// A check number typed as text: its digits as a number; blank (or not a number) counts as 0.
+// A check number kept as text: its digits as a number; blank counts as 0.
 uint32_t typedNumber(const std::string& text) {
   const std::string t = rt::clip(rt::leftJustify(text));
   uint32_t n = 0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
   return ec == std::errc() && end == t.data() + t.size() ? n : 0;
+}
+
+// The text of a check number as its entry reads it: a number of at most nine digits, never a
+// negative one.
+rt::ui::Binding bindCheckNumber(std::string& text) {
+  rt::ui::Binding b = rt::ui::bindString(text);
+  b.accepts = rt::ui::holdsWhole(0, 999999999);
+  return b;
 }
 
 class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
@@ -55,8 +63,8 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
   rt::ui::Bindings ownBindings() override {
     return {
         {"MOD:BANKRECTOUSE", rt::ui::bindString(m_.BANKRECTOUSE)},
-        {"MOD:CHKNOFROM", rt::ui::bindString(m_.CHKNOFROM)},
-        {"MOD:CHKNOTO", rt::ui::bindString(m_.CHKNOTO)},
+        {"MOD:CHKNOFROM", bindCheckNumber(m_.CHKNOFROM)},
+        {"MOD:CHKNOTO", bindCheckNumber(m_.CHKNOTO)},
         {"MOD:TRANSTYPE", rt::ui::bindString(m_.TRANSTYPE)},
         {"LOC:INCLVOIDS", rt::ui::bindString(includeVoids_)},
     };

@@ -108,9 +108,11 @@ rt::ui::WindowDef bankCsvFileWindowDef() {
   b.d.controls[b.d.controls.size() - 2].w = 200;
   b.dates(56, "Check Dates:");
   b.add(kCheckPrompt, ControlType::Prompt, "", "Check Numbers:", 12, 72, 60, 10);
-  b.add(kCheckFrom, ControlType::Entry, "?MOD:CHKNOFROM", "", 75, 72, 50, 10, "@s9");
+  // A check number typed as text is read as a number: what is not one is refused, not taken as
+  // blank (every check).
+  b.add(kCheckFrom, ControlType::Entry, "?MOD:CHKNOFROM", "", 75, 72, 50, 10, "@n9b");
   b.add(kCheckThrough, ControlType::Prompt, "", "Through", 145, 72, 32, 10);
-  b.add(kCheckTo, ControlType::Entry, "?MOD:CHKNOTO", "", 180, 72, 50, 10, "@s9");
+  b.add(kCheckTo, ControlType::Entry, "?MOD:CHKNOTO", "", 180, 72, 50, 10, "@n9b");
   b.add(kCheckNote, ControlType::String, "", "(Leave check number range blank for all.)", 75, 84,
         200, 9);
   b.dropList(kTransTypePrompt, "Write as this Transaction Type:", kTransType, "?MOD:TRANSTYPE",

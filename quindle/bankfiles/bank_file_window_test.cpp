@@ -292,6 +292,19 @@ TEST_F(BankFileWindows, CsvFileIsReplacedWithTheRoutingNumbersAndNoVoids) {
   EXPECT_EQ(ini("CKBNK", "RECTOUSE"), "Accts Payable");
 }
 
+// A check number is read as a number: text that is none, or a negative number, is refused and
+// told, never taken as blank (every check); the one typed next bounds the run.
+TEST_F(BankFileWindows, CsvFileCheckNumbersThatAreNoNumbersAreRefused) {
+  const std::string script = criteria("Criteria For Bank CSV File") +
+                             "type ?MOD:CHKNOFROM \"5O0\"\nanswer \"is not a number\" \"OK\"\n"
+                             "type ?MOD:CHKNOFROM \"-500\"\nanswer \"too large\" \"OK\"\n"
+                             "type ?MOD:CHKNOFROM \"900\"\ntype ?MOD:CHKNOTO \"900\"\n"
+                             "press \"&OK\"\n"
+                             "answer \"     1 Checks Selected and Written to the File.\" \"OK\"\n";
+  ASSERT_EQ(play(script, CriteriaForBankCSVFile), "");
+  EXPECT_NE(read(data / "BANK").find("\"900\""), std::string::npos);
+}
+
 TEST_F(BankFileWindows, CsvFileAsksBeforeUsingTheOtherSidesRoutingAndNeedsItsBankRecord) {
   std::ofstream(data / "BANK") << "kept\r\n";
   EXPECT_EQ(

@@ -29,6 +29,13 @@ class BarredAccounts {
   std::set<std::string> spared_;
 };
 
+// A row of the account purged: its keys sort an account's spellings together (ignoring case, then
+// trailing blanks), and the reconciliation's history carries each work row's spelling, so the walk
+// goes on through all of them.
+bool sameAccount(std::string_view rowAccount, const std::string& account) {
+  return rt::sameTextNoCase(rt::clip(rowAccount), account);
+}
+
 // Reads `file` from where it was set while `more` holds, deleting each row `selected` picks.
 // False when a delete failed.
 template <typename More, typename Selected>
@@ -60,7 +67,7 @@ PurgeResult purgeReconciliationHistory(const PurgeRequest& r, const std::functio
     history.Access.Set("BYACCOUNTRECONCILIATIONDATE");
   }
   const bool historyDone = deleteRows(
-      history, [&] { return account.empty() || history.ACCOUNT.clipped() == account; },
+      history, [&] { return account.empty() || sameAccount(history.ACCOUNT.str(), account); },
       [&] {
         return history.RECONDATE.get() <= r.dateTo && !barred.spared(history.ACCOUNT.clipped());
       },
@@ -76,7 +83,7 @@ PurgeResult purgeReconciliationHistory(const PurgeRequest& r, const std::functio
     balances.Access.Set("PKBANKACCTRECONDATE");
   }
   const bool balancesDone = deleteRows(
-      balances, [&] { return account.empty() || balances.BANKACCOUNT.clipped() == account; },
+      balances, [&] { return account.empty() || sameAccount(balances.BANKACCOUNT.str(), account); },
       [&] {
         return balances.RECONDATE.get() <= r.dateTo &&
                !barred.spared(balances.BANKACCOUNT.clipped());

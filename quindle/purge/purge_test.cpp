@@ -104,6 +104,27 @@ TEST_F(Purge, KilledAtAnyWriteThePurgeIsWholeOrNotDone) {
   EXPECT_EQ(left(), "1000:H1 B0 1010:H1 B1");
 }
 
+// One account's history may carry its spellings (another letter case, trailing blanks, as the
+// commit writes each work row's) mixed in the account's key: its purge takes every one of them,
+// and nothing of another account.
+TEST_F(Purge, OneAccountsPurgeTakesEverySpellingOfIt) {
+  const WalkGuard guard;
+  for (const char* account : {"1010-AB", "1010-ab", "1010-AB ", "1010-AB", "1010-ABC"}) {
+    history("X", jan);
+    rt::Database::exec("UPDATE CHECKREC2 SET ACCOUNT = '" + std::string(account) +
+                       "' WHERE ACCOUNT = 'X'");
+  }
+  PurgeRequest request;
+  request.dateTo = mar;
+  request.account = "1010-Ab";
+  EXPECT_TRUE(purgeReconciliationHistory(request).committed);
+  rt::Statement left(
+      rt::Database::connection(),
+      "SELECT group_concat(ACCOUNT, '|') FROM CHECKREC2 WHERE ACCOUNT LIKE '1010-%'");
+  ASSERT_TRUE(left.step());
+  EXPECT_EQ(left.columnText(0), "1010-ABC");
+}
+
 // A purge another program is running on the data folder: OK says who runs it, deletes nothing,
 // and the window stays for another try.
 TEST_F(Purge, APurgeAnotherProgramRunsIsRefused) {

@@ -110,13 +110,14 @@ cmn::ProcedureSettings adjustmentSettings() {
   return s;
 }
 
-// The adjustments' source: the rows of the account being reconciled, and every write carries it.
+// The adjustments' source: the rows of the account being reconciled, the ones its totals and the
+// commit read (work_rows.h), and every write carries it.
 class AdjustmentSource : public rt::ui::ViewBrowseSource {
  public:
   explicit AdjustmentSource(const std::string& account)
       : ViewBrowseSource(glo::CHECKRECADJ.Access, &glo::CHECKRECADJ.Relate), account_(account) {
     view().bind("LOC:Account", [this] { return rt::Value(rt::clip(account_)); });
-    view().setFilter("CHKADJ:ACCOUNT = LOC:Account");
+    view().setFilter(adjustmentListFilter("LOC:Account"));
   }
   int write(const std::string& position,
             const std::vector<std::pair<std::string, rt::Value>>& fields) override {
@@ -158,8 +159,11 @@ class OffsetEditor : public rt::ui::EditColumnClass {
  public:
   explicit OffsetEditor(const rt::ui::WindowManager& wm) : wm_(wm) { Init("s15"); }
   std::optional<rt::Value> Accept(const std::string& typed) const override {
-    std::string account = rt::clip(typed);
-    if (account.empty()) return Refuse("The adjustment needs an offset account.");
+    if (rt::clip(typed).empty()) return Refuse("The adjustment needs an offset account.");
+    // Read as every editor reads: an account longer than the field is refused, never cut.
+    const std::optional<rt::Value> read = EditColumnClass::Accept(typed);
+    if (!read) return std::nullopt;
+    std::string account = rt::clip(read->toString());
     auto& coa = glo::GL02;
     coa.clear();
     coa.ACCOUNTNUMBER = account;

@@ -12,6 +12,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/picture.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/database.h"
 
 namespace quindle {
 namespace {
@@ -74,6 +75,31 @@ TEST_F(AdjustmentsWindowTest, AnAmountBeyondTheAdjustmentsFieldIsRefusedAndNothi
                                 UpdateChkAdjFile),
             "");
   EXPECT_EQ(count("CHECKRECADJ", "DEBITAMT = 2500"), 1);
+}
+
+// The list shows the account's adjustments in whatever letter case they spell the account, the
+// ones its totals count (and the commit posts), and no other account's.
+TEST_F(AdjustmentsWindowTest, TheListShowsTheAdjustmentsItsTotalsCount) {
+  rt::Database::exec("UPDATE CHECKRECADJ SET ACCOUNT = '1010-ab'");
+  addAdjustment("5.00", "0");  // another account's
+  reconModule().update([](ReconModule& m) { m.AccountToRec = "1010-AB"; });
+  EXPECT_EQ(testing::playScript("window \"Other Transactions To Be Added\"\n"
+                                "expect ?MOD:IncreaseAdj \"25.00\"\nrow #3 1\n"
+                                "press \"Cl&ose\"\n",
+                                UpdateChkAdjFile),
+            "");
+}
+
+// The offset account is read as every editor reads: one longer than its field is refused and
+// told, never cut to the field or looked up, and nothing is written.
+TEST_F(AdjustmentsWindowTest, AnOffsetAccountLongerThanItsFieldIsRefused) {
+  EXPECT_EQ(testing::playScript(change("\t\t\t\t\tXXXXXXXXXX") +
+                                    "key #3 Tab\n"
+                                    "answer \"is longer than 15 characters.\" \"OK\"\n"
+                                    "key #3 Esc\npress \"Cl&ose\"\n",
+                                UpdateChkAdjFile),
+            "");
+  EXPECT_EQ(count("CHECKRECADJ", "OFFSETACCT = '6500-00'"), 1);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ class Commit {
     // Adjustments count only when they are posted.
     for (std::size_t n = 0; posting_ && n < adjustments_.size(); ++n) {
       at("CHECKRECADJ record " + std::to_string(n + 1));
-      balance += adjustments_[n].debit - adjustments_[n].credit;
+      balance += adjustmentChange(adjustments_[n]);
     }
     if (balance != m_.EndingBal) throw Refused{CommitOutcome::Unbalanced};
   }
@@ -311,7 +311,7 @@ class Commit {
       }
       postLine(sysId, a.offset, a, offsetAmount);
       postLine(sysId, m_.AccountToRec, a, bankAmount);
-      const rt::Decimal bankChange = a.debit.isZero() ? -a.credit : a.debit;
+      const rt::Decimal bankChange = adjustmentChange(a);
       changeBalance(m_.AccountToRec, a.postMonth, bankChange);
       changeBalance(a.offset, a.postMonth, -bankChange);
     }
@@ -349,18 +349,20 @@ class Commit {
     must(bank.Access.UpdateFields({"PREVBALANCE", "BEGINNINGBALANCE", "LASTRECONDATE"}));
   }
 
-  // What the report prints: the marked rows in row order, every adjustment. The rows move into
-  // it: nothing reads them afterwards.
+  // What the report prints: every row marked, as the check or the deposit it was marked as, and
+  // every adjustment. The rows move into it (a row marked as both is copied once): nothing reads
+  // them afterwards.
   CommittedItems report() {
-    std::vector<bool> marked(rows_.size(), false);
-    for (std::size_t i : checks_) marked[i] = true;
-    for (std::size_t i : deposits_) marked[i] = true;
+    std::vector<bool> deposit(rows_.size(), false);
+    for (std::size_t i : deposits_) deposit[i] = true;
     CommittedItems items{
-        m_.AccountToRec,        result_.startingBalance, m_.IncreaseAdj, m_.DecreaseAdj, {},
+        m_.AccountToRec,        result_.startingBalance, m_.IncreaseAdj, m_.DecreaseAdj, {}, {},
         std::move(adjustments_)};
-    items.cleared.reserve(checks_.size() + deposits_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-      if (marked[i]) items.cleared.push_back(std::move(rows_[i]));
+    items.checks.reserve(checks_.size());
+    for (std::size_t i : checks_)
+      items.checks.push_back(deposit[i] ? rows_[i] : std::move(rows_[i]));
+    items.deposits.reserve(deposits_.size());
+    for (std::size_t i : deposits_) items.deposits.push_back(std::move(rows_[i]));
     return items;
   }
 
@@ -404,8 +406,8 @@ void useFiles() {
 }  // namespace
 
 ReconReportBody CommittedItems::body() const {
-  return reconciliationReportBody(account, startingBalance, increaseAdj, decreaseAdj, cleared,
-                                  adjustments);
+  return reconciliationReportBody(account, startingBalance, increaseAdj, decreaseAdj, checks,
+                                  deposits, adjustments);
 }
 
 CommitResult commitReconciliation(const CommitRequest& request) {

@@ -55,7 +55,9 @@ enum class CommitOutcome {
 struct CommittedItems {
   std::string account;
   rt::Decimal startingBalance, increaseAdj, decreaseAdj;
-  std::vector<WorkRow> cleared;  // the reconciled rows, in row order
+  // Every row the commit reconciled, in row order: the checks it marked cleared and the deposits
+  // and other transactions it marked reconciled.
+  std::vector<WorkRow> checks, deposits;
   std::vector<WorkAdjustment> adjustments;
 
   ReconReportBody body() const;

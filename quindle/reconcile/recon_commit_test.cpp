@@ -280,6 +280,65 @@ TEST_F(ReconCommitTest, ClearedDatesGoToTheChecksAndTheirHistory) {
   EXPECT_EQ(count("CHECKREC1"), 0);
 }
 
+// The report prints every row the commit reconciled, with its amount in the totals, and ends at
+// the balance the commit checked: a dated check with an amount but neither a number nor a payee,
+// and an adjustment with both an increase and a decrease, which the ledger and its balances take
+// as the decrease.
+TEST_F(ReconCommitTest, TheReportPrintsWhatTheCommitReconciledAndEndsAtItsBalance) {
+  struct Case {
+    const char* what;
+    CheckMarking marking;
+    const char* ending;
+    long endingCents;
+    std::vector<uint32_t> checkNumbers;  // the report's check lines
+    const char* totalChecks;
+    const char* totalAdjust;
+  };
+  const Case cases[] = {
+      {"cleared dates", CheckMarking::ClearedDate, "1090.00", 109000, {0, 900}, "-160.00", "0.00"},
+      {"tagged, both amounts adjusted",
+       CheckMarking::Tagged,
+       "1071.00",
+       107100,
+       {900, 900},
+       "-175.00",
+       "-4.00"},
+  };
+  for (const Case& c : cases) {
+    if (&c != cases) {  // a fresh data folder for each case
+      TearDown();
+      SetUp();
+    }
+    SCOPED_TRACE(c.what);
+    loadAccount();
+    CommitRequest req = request(c.ending);
+    req.marking = c.marking;
+    if (c.marking == CheckMarking::ClearedDate) {
+      rt::Database::exec("UPDATE CHECKREC1 SET CLEAREDDATE = " + std::to_string(kPeriodEnd) +
+                         " WHERE TAGGINGFIELD IN (4, 5)");
+      rt::Database::exec(
+          "UPDATE CHECKREC1 SET CHKNUM = 0, CHKPAYEENAME = '' WHERE TAGGINGFIELD = 5");
+    } else {
+      addAdjustment("10.00", "4.00");
+      req.module.IncreaseAdj = money("10.00");
+      req.module.DecreaseAdj = money("4.00");
+    }
+    const CommitResult r = commitReconciliation(req);
+    ASSERT_EQ(r.outcome, CommitOutcome::Committed);
+    const ReconReportBody report = r.report.body();
+    std::vector<uint32_t> numbers;
+    for (const auto& line : report.checks) numbers.push_back(line.number);
+    EXPECT_EQ(numbers, c.checkNumbers);
+    EXPECT_EQ(report.totalChecks, money(c.totalChecks));
+    EXPECT_EQ(report.totalDeposits, money("250.00"));
+    EXPECT_EQ(report.totalAdjust, money(c.totalAdjust));
+    EXPECT_EQ(report.endingBalance, money(c.ending));
+    EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = " + std::to_string(c.endingCents)), 1);
+  }
+  EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '1010-00' AND AMOUNT = -400"), 1);
+  EXPECT_EQ(count("GL01", "ACCOUNT = '1010-00' AND AMOUNT = -400"), 1);
+}
+
 // A write that fails at any step of the commit leaves every file exactly as it was.
 TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
   const char* faults[][2] = {

@@ -8,6 +8,7 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "globaldata/pa_records.h"
+#include "quindle/payables_payee.h"
 #include "quindle/reconcile/recon_rules.h"
 #include "quindle/reconcile/work_rows.h"
 #include "runtime/core/strings.h"
@@ -137,27 +138,6 @@ std::string first30(const std::string& s) {
   return rt::clip(rt::sub(s, 1, 30));
 }
 
-// The payee of a payables check: the vendor's name; for checks written outside payables the
-// payee of their header, else the vendor code. A vendor that is not on file leaves the code.
-std::string payablesPayee() {
-  auto& chk = glo::AP06CHECKHISTORY;
-  const std::string code = chk.VendCode.clipped();
-  std::string name = code;
-  auto& ven = glo::AP02VENDOR;
-  ven.Access.UseFile();
-  ven.VendCode = code;
-  if (ven.Access.TryFetch("UKVENDCODE") == 0) name = first30(ven.VendName);
-  const std::string type = chk.CheckType.clipped();
-  if (type == "N" || type == "D") {
-    auto& hdr = glo::AP06NONAPCHECKHEADER;
-    hdr.Access.UseFile();
-    hdr.CheckAID = chk.CheckAID.get();
-    const bool found = hdr.Access.TryFetch("FKCHECKAID") == 0;
-    name = found && !hdr.PayeeName.clipped().empty() ? first30(hdr.PayeeName) : code;
-  }
-  return name;
-}
-
 void readPayables(const LoadRequest& r, std::vector<CheckItem>& out, Progress& progress) {
   auto& chk = glo::AP06CHECKHISTORY;
   chk.Access.UseFile();
@@ -176,7 +156,10 @@ void readPayables(const LoadRequest& r, std::vector<CheckItem>& out, Progress& p
     item.amount = chk.NetAmount;
     item.apOrPay = 'A';
     // The payee reads two other files; the scan goes on from its own position afterwards.
-    item.payeeName = payablesPayee();
+    const std::string type = chk.CheckType.clipped();
+    item.payeeName =
+        first30(payablesPayeeOrCode(writtenOutsidePayables(type.empty() ? ' ' : type[0]),
+                                    chk.CheckAID.get(), chk.VendCode.str()));
     out.push_back(std::move(item));
   }
 }
@@ -299,7 +282,8 @@ LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
     rt::Transaction load;
     if (!rt::clip(leaving).empty() && !sameAccount(leaving, r.account) && !deleteWork(leaving))
       throw WriteFailed{};
-    if (!adoptUnassignedAdjustments(r.account)) throw WriteFailed{};
+    if (!adoptUnassignedAdjustments(r.account) || !adoptSpelledOtherwise(r.account))
+      throw WriteFailed{};
     if (!deleteWorkRows(r.account)) throw WriteFailed{};
     if (useLedger) writeLedgerRows(ledger, r.account, result, p);
     writeCheckRows(checks, r.account, result, p);

@@ -58,9 +58,9 @@ CandidateCounts countCandidates(const LoadRequest& request);
 // Removes the account's rows from CHECKREC1 and loads the sources whose flag is "1" and whose
 // count is above 0, in one transaction. `leaving` names the account whose reconciliation in
 // progress the window gives up for this one: its work rows and adjustments go in the same
-// transaction (blank or the same account: none), and the adjustments saved without an account are
-// adopted by this one. Row numbers go on from the highest one left, so they restart at 1 in a file
-// that holds no other account.
+// transaction (blank or the same account: none), and the adjustments saved without an account or
+// under this one's account spelled with trailing blanks are adopted by this one. Row numbers go on
+// from the highest one left, so they restart at 1 in a file that holds no other account.
 LoadResult rebuildWorkFile(const LoadRequest& request, const CandidateCounts& counts,
                            LoadProgress* progress = nullptr, const std::string& leaving = {});
 

@@ -50,10 +50,6 @@ rt::ui::Binding bindBalance(rt::Decimal& d) {
   return b;
 }
 
-void invalid(const std::string& text, const char* title) {
-  rt::message(text, title, rt::Icon::Exclamation, rt::Button::Ok);
-}
-
 // Said whenever a saved reconciliation is taken up, at opening or for an account typed or chosen.
 void cautionResumed() {
   invalid(
@@ -64,6 +60,10 @@ void cautionResumed() {
 }
 
 }  // namespace
+
+void recon::invalid(const std::string& text, const char* title) {
+  rt::message(text, title, rt::Icon::Exclamation, rt::Button::Ok);
+}
 
 ReconciliationWindow::ReconciliationWindow(ReconKind kind)
     : WindowProcedure(quindleFrame(), settingsFor(kind)), kind_(kind) {

@@ -37,6 +37,11 @@
 
 namespace quindle {
 
+namespace recon {
+// How the work windows refuse and caution: `text` in a box titled `title`, exclamation icon, OK.
+void invalid(const std::string& text, const char* title);
+}  // namespace recon
+
 class ReconciliationWindow : public cmn::WindowProcedure {
  public:
   explicit ReconciliationWindow(ReconKind kind);

@@ -9,14 +9,6 @@ namespace quindle {
 
 using namespace recon;
 
-namespace {
-
-void invalid(const std::string& text, const char* title) {
-  rt::message(text, title, rt::Icon::Exclamation, rt::Button::Ok);
-}
-
-}  // namespace
-
 void ReconciliationWindow::takeOk() {
   Update();
   if (!okMayCommit()) return;
@@ -65,10 +57,7 @@ CommitRequest ReconciliationWindow::commitRequest() {
 void ReconciliationWindow::tellNotCommitted(CommitOutcome outcome) {
   switch (outcome) {
     case CommitOutcome::AccountMissing:
-      invalid("Bank Account is Not On File.", "Invalid Account");
-      m_.AccountToRec.clear();
-      win().display(kAccount);
-      win().select(kAccount);
+      refuseAccount("Bank Account is Not On File.");
       return;
     case CommitOutcome::Unbalanced:
       // The difference shown is worked out again, by the rules the commit added up by.

@@ -702,5 +702,41 @@ TEST_F(ReconWindowTest, ClearedDateWindowCountsAndCommitsEveryDatedCheckItShows)
   EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = 94000"), 1);
 }
 
+// A saved row of the account spelled with a trailing blank (as older versions and other programs
+// wrote them) is the account's: both windows open on the saved reconciliation with it among its
+// items, the commit marks it and the discard removes it with the others.
+TEST_F(ReconWindowTest, ASavedRowSpelledWithATrailingBlankIsTheAccountsInBothWindows) {
+  const testing::WalkGuard guard;
+  struct Case {
+    const char* what;
+    void (*procedure)();
+    std::string steps;
+    long committed;  // history rows of check 901
+  };
+  const Case cases[] = {
+      {"tagged and committed", CriteriaForCheckReconciliation,
+       "row #3 2\npress #4\nexpect ?MOD:ClearedCheckBal \"60.00\"\n"
+       "type ?MOD:EndingBal \"940.00\"\nexpect ?MOD:Difference \"0.00\"\npress \"&OK\"\n"
+       "answer \"Preview the Reconciliation Report\" \"Cancel\"\n",
+       1},
+      {"discarded", CriteriaForCheckRecUsingClearedDate,
+       "close\nanswer \"To Save This Reconciliation\" \"Cancel\"\n", 0},
+  };
+  for (const Case& c : cases) {
+    if (&c != cases) {  // a fresh data folder for each case
+      TearDown();
+      SetUp();
+    }
+    SCOPED_TRACE(c.what);
+    begun();
+    rt::Database::exec("UPDATE CHECKREC1 SET ACCOUNT = '1010-00 ' WHERE CHKNUM = 901");
+    EXPECT_EQ(play(c.procedure, "answer \"Already Started\" \"OK\"\nwindow \"" + title() +
+                                    "\"\nexpect ?LOC:ItemsInTransit \"90.00\"\n" + c.steps),
+              "");
+    EXPECT_EQ(count("CHECKREC1"), 0);
+    EXPECT_EQ(count("CHECKREC2", "CHKNUM = 901"), c.committed);
+  }
+}
+
 }  // namespace
 }  // namespace quindle

@@ -21,32 +21,28 @@ namespace quindle {
 
 using namespace recon_report;
 
-ReconReportBody reconciliationReportBody(const std::string& account,
-                                         const rt::Decimal& beginningBalance,
-                                         const rt::Decimal& increaseAdj,
-                                         const rt::Decimal& decreaseAdj,
-                                         std::vector<WorkRow> cleared,
-                                         const std::vector<WorkAdjustment>& adjustments) {
+ReconReportBody reconciliationReportBody(
+    const std::string& account, const rt::Decimal& beginningBalance, const rt::Decimal& increaseAdj,
+    const rt::Decimal& decreaseAdj, const std::vector<WorkRow>& checks,
+    const std::vector<WorkRow>& deposits, const std::vector<WorkAdjustment>& adjustments) {
   ReconReportBody body;
   body.title = "Beginning Balance For Account " + rt::clip(account) + ":";
   body.beginningBalance = beginningBalance;
-  std::vector<WorkRow*> deposits, checks;
-  for (WorkRow& item : cleared) {
-    if (item.otherDate != 0) deposits.push_back(&item);
-    if (item.checkNo != 0) checks.push_back(&item);
-  }
-  std::stable_sort(deposits.begin(), deposits.end(),
+  std::vector<const WorkRow*> byDate, byNumber;
+  for (const WorkRow& d : deposits) byDate.push_back(&d);
+  for (const WorkRow& c : checks) byNumber.push_back(&c);
+  std::stable_sort(byDate.begin(), byDate.end(),
                    [](const auto* a, const auto* b) { return a->otherDate < b->otherDate; });
-  std::stable_sort(checks.begin(), checks.end(), [](const auto* a, const auto* b) {
+  std::stable_sort(byNumber.begin(), byNumber.end(), [](const auto* a, const auto* b) {
     return a->checkNo != b->checkNo ? a->checkNo < b->checkNo : a->checkDate < b->checkDate;
   });
-  body.deposits.reserve(deposits.size());
-  for (WorkRow* d : deposits) {
+  body.deposits.reserve(byDate.size());
+  for (const WorkRow* d : byDate) {
     body.deposits.push_back({d->otherDate, rt::clip(d->reference), d->otherAmount});
     body.totalDeposits += d->otherAmount;
   }
-  body.checks.reserve(checks.size());
-  for (const WorkRow* c : checks) {
+  body.checks.reserve(byNumber.size());
+  for (const WorkRow* c : byNumber) {
     const rt::Decimal amount = -c->checkAmount;
     body.checks.push_back({c->checkNo, c->checkDate,
                            rt::clip(c->payeeCode) + " - " + rt::clip(c->payeeName), amount});
@@ -54,9 +50,7 @@ ReconReportBody reconciliationReportBody(const std::string& account,
   }
   body.adjustmentHeading = !increaseAdj.isZero() || !decreaseAdj.isZero();
   for (const WorkAdjustment& a : adjustments) {
-    rt::Decimal amount;
-    if (!a.debit.isZero()) amount = a.debit;
-    if (!a.credit.isZero()) amount = -a.credit;
+    const rt::Decimal amount = adjustmentChange(a);
     body.adjustments.push_back(
         {a.date, a.postMonth, rt::clip(a.description), rt::clip(a.offset), amount});
     body.totalAdjust += amount;
@@ -70,10 +64,14 @@ ReconReportBody collectReconciliationReport(const std::string& account,
                                             const rt::Decimal& beginningBalance,
                                             const rt::Decimal& increaseAdj,
                                             const rt::Decimal& decreaseAdj) {
-  std::vector<WorkRow> cleared = readWorkRows(account);
-  std::erase_if(cleared, [](const WorkRow& r) { return !r.cleared; });
-  return reconciliationReportBody(account, beginningBalance, increaseAdj, decreaseAdj,
-                                  std::move(cleared), readAdjustments(account));
+  std::vector<WorkRow> checks, deposits;
+  for (WorkRow& row : readWorkRows(account)) {
+    if (!row.cleared) continue;
+    if (isCheckRow(row)) checks.push_back(row);
+    if (isDepositRow(row)) deposits.push_back(std::move(row));
+  }
+  return reconciliationReportBody(account, beginningBalance, increaseAdj, decreaseAdj, checks,
+                                  deposits, readAdjustments(account));
 }
 
 namespace {

@@ -50,17 +50,17 @@ struct ReconReportBody {
   rt::Decimal totalDeposits, totalChecks, totalAdjust, endingBalance;
 };
 
-// The body from the cleared work rows (in row order; a row with an other date is a deposit or
-// other transaction, listed by date, one with a check number a check, listed by number and date)
-// and the adjustments (in their row number order).
-ReconReportBody reconciliationReportBody(const std::string& account,
-                                         const rt::Decimal& beginningBalance,
-                                         const rt::Decimal& increaseAdj,
-                                         const rt::Decimal& decreaseAdj,
-                                         std::vector<WorkRow> cleared,
-                                         const std::vector<WorkAdjustment>& adjustments);
+// The body of a reconciliation: every one of `checks` (listed by number and date) and `deposits`
+// (deposits and other transactions, listed by date) with its amount, and every adjustment (in row
+// number order, each as the change it makes to the cash account, adjustmentChange); the totals
+// are the sums of the lines.
+ReconReportBody reconciliationReportBody(
+    const std::string& account, const rt::Decimal& beginningBalance, const rt::Decimal& increaseAdj,
+    const rt::Decimal& decreaseAdj, const std::vector<WorkRow>& checks,
+    const std::vector<WorkRow>& deposits, const std::vector<WorkAdjustment>& adjustments);
 
-// Reads the account's cleared rows of the work file and its adjustments into the body.
+// Reads the account's cleared rows of the work file (the check rows among them as checks, the
+// deposit rows as deposits, by the rule of work_rows.h) and its adjustments into the body.
 ReconReportBody collectReconciliationReport(const std::string& account,
                                             const rt::Decimal& beginningBalance,
                                             const rt::Decimal& increaseAdj,

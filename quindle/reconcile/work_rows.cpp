@@ -6,6 +6,7 @@
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
+#include "runtime/data/view.h"
 
 namespace quindle {
 
@@ -58,7 +59,7 @@ WorkItem workItemInBuffer() {
   i.clearedDate = w.CLEAREDDATE;
   i.checkRow = isCheckRow(w.CHKPAYEENAME.str(), i.checkAmount);
   i.depositRow = isDepositRow(w.OTHERREFERENCE.str(), i.otherAmount);
-  i.clearedCheck = i.checkRow && i.clearedDate != 0;
+  i.clearedCheck = isClearedCheck(i.checkRow, i.clearedDate);
   const bool saved = w.CLEAR == 1;
   i.savedCheckTag = saved && w.CHKNUM != 0;
   i.savedDepositTag = saved && w.OTHERDATE != 0;
@@ -80,15 +81,44 @@ rt::Decimal sumByIds(const std::vector<WorkItem>& items, const std::vector<uint3
   return sum;
 }
 
-// Deletes every row of `file` whose ACCOUNT is `account`; false when that failed (reported).
+// Rows read in key order come spelling by spelling of the account (a row spelled with a trailing
+// blank after all those without): the callers take them in row order.
+template <class Row>
+void inRowOrder(std::vector<Row>& rows) {
+  auto byId = [](const Row& a, const Row& b) { return a.id < b.id; };
+  if (!std::is_sorted(rows.begin(), rows.end(), byId))
+    std::stable_sort(rows.begin(), rows.end(), byId);
+}
+
+// Calls `row` with each row of `account` in `file` (CHECKREC1 or CHECKRECADJ) from where its
+// account key was set. The walk moves forward through the key, so it passes every spelling of the
+// account the key sorts together (other letter cases, then trailing blanks) and ends at the next
+// account.
+template <class File, class Row>
+void walkAccountRows(File& file, const std::string& account, Row row) {
+  while (file.Access.TryNext() == 0 && ofAccount(file.ACCOUNT.str(), account)) row();
+}
+
+// Deletes every row of `file` whose ACCOUNT is `account`; false when that failed (reported). The
+// key matches the account ignoring case but not trailing blanks: rows spelled with them, which
+// other programs may have written, are deleted one by one after the others.
 template <class File>
 bool deleteRowsOf(File& file, const std::string& account) {
   file.Access.UseFile();
   file.clear();
   file.ACCOUNT = account;
-  if (file.Access.TryDeleteMatching("BYACCOUNT") == 0) return true;
-  file.Access.report(file.Access.ErrorCode(), file.Access.Error(), false);
-  return false;
+  if (file.Access.TryDeleteMatching("BYACCOUNT") != 0) {
+    file.Access.report(file.Access.ErrorCode(), file.Access.Error(), false);
+    return false;
+  }
+  std::vector<int64_t> spelledOtherwise;
+  file.clear();
+  file.ACCOUNT = account;
+  file.Access.Set("BYACCOUNT");
+  walkAccountRows(file, account, [&] { spelledOtherwise.push_back(file.Access.Position()); });
+  for (int64_t position : spelledOtherwise)
+    if (file.Access.FetchPosition(position) != 0 || file.Access.Delete() != 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -113,8 +143,12 @@ bool isDepositRow(const WorkRow& row) {
   return isDepositRow(row.reference, row.otherAmount);
 }
 
+bool isClearedCheck(bool checkRow, rt::Date clearedDate) {
+  return checkRow && clearedDate != 0;
+}
+
 bool isClearedCheck(const WorkRow& row) {
-  return isCheckRow(row) && row.clearedDate != 0;
+  return isClearedCheck(isCheckRow(row), row.clearedDate);
 }
 
 std::string checkListFilter(std::string_view accountName) {
@@ -127,6 +161,10 @@ std::string depositListFilter(std::string_view accountName) {
   return "(Quindle1:OtherReference <> '' OR Quindle1:OtherAmount <> 0) AND "
          "UPPER(Quindle1:Account) = UPPER(" +
          std::string(accountName) + ")";
+}
+
+std::string adjustmentListFilter(std::string_view accountName) {
+  return "UPPER(ChkAdj:Account) = UPPER(" + std::string(accountName) + ")";
 }
 
 bool workRowsExist(const std::string& account) {
@@ -142,8 +180,16 @@ std::vector<std::string> workAccounts() {
   w.Access.UseFile();
   w.Access.SetFirst("BYACCOUNTTAGGING");
   while (w.Access.TryNext() == 0) {
-    accounts.push_back(w.ACCOUNT.clipped());
-    setAt(accounts.back(), true);  // on to the next account
+    const std::string account = w.ACCOUNT.clipped();
+    // A row of an account found already (spelled otherwise: with trailing blanks, or in another
+    // letter case the key does not fold) is walked past, forward through the key.
+    if (std::any_of(accounts.begin(), accounts.end(),
+                    [&](const std::string& found) { return ofAccount(account, found); }))
+      continue;
+    accounts.push_back(account);
+    // Past the account's rows spelled as found, at once; only a new account seeks again, so the
+    // walk ends however the rows are spelled.
+    setAt(account, true);
   }
   return accounts;
 }
@@ -153,6 +199,7 @@ std::vector<WorkRow> readWorkRows(const std::string& account) {
   // At most the file's rows: grown once, not copied over as it fills.
   rows.reserve(static_cast<std::size_t>(glo::CHECKREC1.Access.Records()));
   forEachWorkRow(account, [&] { rows.push_back(workRowInBuffer()); });
+  inRowOrder(rows);
   return rows;
 }
 
@@ -161,6 +208,7 @@ std::vector<WorkItem> readWorkItems(const std::string& account) {
   if (rt::clip(account).empty()) return items;
   items.reserve(static_cast<std::size_t>(glo::CHECKREC1.Access.Records()));
   forEachWorkRow(account, [&] { items.push_back(workItemInBuffer()); });
+  inRowOrder(items);
   return items;
 }
 
@@ -190,13 +238,7 @@ rt::Decimal clearedCheckAmounts(const std::vector<WorkItem>& items) {
 }
 
 rt::Decimal clearedCheckAmounts(const std::string& account) {
-  rt::Decimal sum;
-  if (rt::clip(account).empty()) return sum;
-  forEachWorkRow(account, [&] {
-    const WorkItem item = workItemInBuffer();
-    if (item.clearedCheck) sum += item.checkAmount;
-  });
-  return sum;
+  return clearedCheckAmounts(readWorkItems(account));
 }
 
 rt::Decimal checkAmounts(const std::vector<WorkRow>& rows, const std::vector<std::size_t>& at) {
@@ -260,9 +302,8 @@ bool saveWorkTags(const std::string& account, std::vector<uint32_t> tagged,
 }
 
 void forEachWorkRow(const std::string& account, const std::function<void()>& row) {
-  auto& w = glo::CHECKREC1;
   setAt(account, false);
-  while (w.Access.TryNext() == 0 && ofAccount(w.ACCOUNT.str(), account)) row();
+  walkAccountRows(glo::CHECKREC1, account, row);
 }
 
 std::vector<WorkAdjustment> readAdjustments(const std::string& account) {
@@ -272,7 +313,7 @@ std::vector<WorkAdjustment> readAdjustments(const std::string& account) {
   adj.clear();
   adj.ACCOUNT = account;
   adj.Access.Set("BYACCOUNT");
-  while (adj.Access.TryNext() == 0 && ofAccount(adj.ACCOUNT.str(), account)) {
+  walkAccountRows(adj, account, [&] {
     WorkAdjustment a;
     a.id = adj.SYSID;
     a.account = adj.ACCOUNT.clipped();
@@ -284,9 +325,8 @@ std::vector<WorkAdjustment> readAdjustments(const std::string& account) {
     a.postMonth = adj.POSTMONTH;
     a.checkNo = adj.CHECKNO;
     rows.push_back(std::move(a));
-  }
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const WorkAdjustment& a, const WorkAdjustment& b) { return a.id < b.id; });
+  });
+  inRowOrder(rows);
   return rows;
 }
 
@@ -298,6 +338,10 @@ AdjustmentSums sumAdjustments(const std::vector<WorkAdjustment>& adjustments) {
     ++sums.rows;
   }
   return sums;
+}
+
+rt::Decimal adjustmentChange(const WorkAdjustment& adjustment) {
+  return adjustment.credit.isZero() ? adjustment.debit : -adjustment.credit;
 }
 
 AdjustmentSums accountAdjustments(const std::string& account) {
@@ -328,12 +372,52 @@ bool adoptUnassignedAdjustments(const std::string& account) {
   return true;
 }
 
+bool adoptSpelledOtherwise(const std::string& account) {
+  // Work rows: the key sorts a spelling with trailing blanks after every row spelled as the
+  // account, so they are the rows found past the account's last row.
+  auto& w = glo::CHECKREC1;
+  std::vector<int64_t> rows;
+  setAt(account, true);
+  walkAccountRows(w, account, [&] { rows.push_back(w.Access.Position()); });
+  for (int64_t position : rows) {
+    if (w.Access.FetchPosition(position) != 0) return false;
+    w.ACCOUNT = rt::clip(account);
+    if (w.Access.UpdateFields({"ACCOUNT"}) != 0) return false;
+  }
+  // Adjustments: the few of the account that its list's filter does not find.
+  auto& adj = glo::CHECKRECADJ;
+  std::vector<uint32_t> listed;
+  rt::View view(adj.Access.file());
+  view.bind("LOC:Account", [&] { return rt::Value(rt::clip(account)); });
+  if (view.setFilter(adjustmentListFilter("LOC:Account")) != 0 ||
+      view.setOrderKey("BYSYSID") != 0 || view.Open() != 0)
+    return false;
+  view.SetFirst();
+  while (view.Next() == 0) listed.push_back(adj.SYSID);
+  std::sort(listed.begin(), listed.end());
+  std::vector<int64_t> adjustments;
+  adj.Access.UseFile();
+  adj.clear();
+  adj.ACCOUNT = account;
+  adj.Access.Set("BYACCOUNT");
+  walkAccountRows(adj, account, [&] {
+    if (!std::binary_search(listed.begin(), listed.end(), adj.SYSID.get()))
+      adjustments.push_back(adj.Access.Position());
+  });
+  for (int64_t position : adjustments) {
+    if (adj.Access.FetchPosition(position) != 0) return false;
+    adj.ACCOUNT = rt::clip(account);
+    if (adj.Access.UpdateFields({"ACCOUNT"}) != 0) return false;
+  }
+  return true;
+}
+
 bool resumeWork(const std::string& account, const std::string& leaving) {
   try {
     rt::Transaction resume;
     if (!rt::clip(leaving).empty() && !ofAccount(leaving, account) && !deleteWork(leaving))
       return false;
-    if (!adoptUnassignedAdjustments(account)) return false;
+    if (!adoptUnassignedAdjustments(account) || !adoptSpelledOtherwise(account)) return false;
     resume.commit();
     return true;
   } catch (const rt::SqlError& e) {

@@ -9,11 +9,17 @@
 // What a row is, is said once here and used by the work windows' lists, their totals and the
 // commit alike:
 // - a row of an account: its QUINDLE1:ACCOUNT is the account, ignoring case and trailing blanks,
-//   as the file's account keys and the claims compare;
+//   as the claims compare (the file's account keys ignore case only, and sort a spelling with
+//   trailing blanks after the one without);
 // - a check row (the checks list): it has a payee name or a check amount;
 // - a deposit row (the deposits and other transactions list): a reference or an other amount;
 // - a cleared check (the cleared-date window): a check row with a cleared date.
-// The lists' view filters (checkListFilter, depositListFilter) say the same in the filter language.
+// The lists' view filters (checkListFilter, depositListFilter, adjustmentListFilter) say the same
+// in the filter language.
+// Every walk over an account's rows moves forward through the file's account key (the walk over
+// the accounts seeks again only past an account it has not met before), so rows of one account
+// spelled otherwise (another letter case, trailing blanks, as older versions and other programs
+// may have written them) are all found and every walk ends.
 // Adjustments saved without an account (a blank CHKADJ:ACCOUNT, as folders written when the work
 // file held one reconciliation may have) belong to the reconciliation they were entered in: the
 // first account loaded or resumed adopts them.
@@ -73,12 +79,16 @@ bool isCheckRow(std::string_view payeeName, const rt::Decimal& checkAmount);
 bool isDepositRow(std::string_view reference, const rt::Decimal& otherAmount);
 bool isCheckRow(const WorkRow& row);
 bool isDepositRow(const WorkRow& row);
+bool isClearedCheck(bool checkRow, rt::Date clearedDate);
 bool isClearedCheck(const WorkRow& row);
 
 // The view filters of the two lists over CHECKREC1: the check rows and the deposit rows of the
 // account bound by the name `accountName`.
 std::string checkListFilter(std::string_view accountName);
 std::string depositListFilter(std::string_view accountName);
+// The view filter of the adjustments list over CHECKRECADJ: the adjustments of the account bound
+// by the name `accountName`, the ones readAdjustments reads.
+std::string adjustmentListFilter(std::string_view accountName);
 
 // Whether CHECKREC1 holds rows of `account` (never for a blank account).
 bool workRowsExist(const std::string& account);
@@ -115,14 +125,18 @@ std::vector<uint32_t> savedDepositTags(const std::vector<WorkItem>& items);
 bool saveWorkTags(const std::string& account, std::vector<uint32_t> tagged,
                   const std::function<void()>& step = {});
 
-// Calls `row` with each work row of `account` in the CHECKREC1 record buffer, in row order, for
-// the callers that change the row in place.
+// Calls `row` with each work row of `account` in the CHECKREC1 record buffer, in key order (row
+// order within each spelling of the account), for the callers that change the row in place.
 void forEachWorkRow(const std::string& account, const std::function<void()>& row);
 
 // The account's adjustments, in row number order.
 std::vector<WorkAdjustment> readAdjustments(const std::string& account);
 
 AdjustmentSums sumAdjustments(const std::vector<WorkAdjustment>& adjustments);
+
+// The change an adjustment makes to the cash account, as the commit posts it to the account and
+// the report prints it: the increase, or minus the decrease, which wins when both are set.
+rt::Decimal adjustmentChange(const WorkAdjustment& adjustment);
 
 // The sums of the account's adjustments.
 AdjustmentSums accountAdjustments(const std::string& account);
@@ -139,10 +153,16 @@ bool deleteWork(const std::string& account);
 // each in its own). False when a write failed, which its file manager has reported.
 bool adoptUnassignedAdjustments(const std::string& account);
 
+// Gives the account's work rows and adjustments spelled with trailing blanks the account's own
+// spelling, inside the caller's transaction (or each in its own), so that the lists' filters, which
+// compare the stored text, show them as the walks find them. False when a write failed, which its
+// file manager has reported.
+bool adoptSpelledOtherwise(const std::string& account);
+
 // Takes up the saved reconciliation of `account` in one transaction: the work of `leaving` (the
-// account the window gives up for it; blank or the same account: none) is removed and the
-// adjustments saved without an account are adopted. False when a write failed (reported): nothing
-// changed.
+// account the window gives up for it; blank or the same account: none) is removed, and the
+// adjustments saved without an account and the account's rows spelled otherwise are adopted.
+// False when a write failed (reported): nothing changed.
 bool resumeWork(const std::string& account, const std::string& leaving);
 
 // Removes the reconciliation in progress of `account` (its work rows and adjustments) in one

@@ -1,10 +1,12 @@
 // An account's adjustments read from a work file that holds other accounts' and unassigned ones,
-// and their sums; which rows are an account's checks, deposits and cleared checks, and their sums.
+// and their sums; which rows are an account's checks, deposits and cleared checks, and their sums;
+// every walk over an account's rows whatever their spelling.
 #include "quindle/reconcile/work_rows.h"
 
 #include <gtest/gtest.h>
 
 #include "quindle/quindle_test_support.h"
+#include "quindle/reconcile/recon_claim.h"
 #include "runtime/data/database.h"
 #include "runtime/data/view.h"
 
@@ -110,6 +112,101 @@ TEST_F(WorkRowsTest, TheListsFiltersAndTheTotalsTakeTheSameRows) {
   EXPECT_EQ(netTotal(items), money("78.00"));
   EXPECT_EQ(checkAmounts(items, {1, 2, 9}), money("160.00"));
   EXPECT_EQ(otherAmounts(items, {4, 5}), money("238.00"));
+}
+
+// Rows of one account spelled otherwise (another letter case, trailing blanks), as older versions
+// and other programs wrote them, sort among other accounts' rows in the account keys: every walk
+// ends and gives each account all of its rows and adjustments and only those, whichever spelling
+// it is asked by: the accounts with saved work and their claims, the rows and items, the
+// adjustments, the adoption of the rows spelled otherwise, and the removal of a reconciliation's
+// work (a load's, a commit's, a discard's).
+TEST_F(WorkRowsTest, EverySpellingOfAnAccountIsFoundAndEveryWalkEnds) {
+  const testing::WalkGuard guard;
+  auto& w = glo::CHECKREC1;
+  w.Access.UseFile();
+  const std::vector<std::string> rowAccounts = {
+      // row id 1, 2, ...
+      "1010-00", "1010-00 ", "1010-001", "1010-00", "ABC", "1010-00  ", "abc ", "Abc", "1010-0"};
+  for (std::size_t i = 0; i < rowAccounts.size(); ++i) {
+    w.clear();
+    w.ACCOUNT = "X";
+    w.CHKAMOUNT = money("1.00");
+    ASSERT_EQ(w.Access.TryInsert(), 0) << w.Access.Error();
+    rt::Database::exec("UPDATE CHECKREC1 SET ACCOUNT = '" + rowAccounts[i] +
+                       "' WHERE TAGGINGFIELD = " + std::to_string(i + 1));
+  }
+  const std::vector<std::string> adjustmentAccounts = {"1010-00", "abc ", "1010-00 ", "ABC",
+                                                       "1010-001"};
+  for (std::size_t i = 0; i < adjustmentAccounts.size(); ++i) {
+    addAdjustment("1.00", "0");
+    rt::Database::exec("UPDATE CHECKRECADJ SET ACCOUNT = '" + adjustmentAccounts[i] +
+                       "' WHERE SYSID = " + std::to_string(i + 1));
+  }
+
+  using Ids = std::vector<uint32_t>;
+  struct Case {
+    const char* account;
+    Ids rows, adjustments;
+  };
+  const Case cases[] = {
+      {"1010-00", {1, 2, 4, 6}, {1, 3}},
+      {"1010-00  ", {1, 2, 4, 6}, {1, 3}},
+      {"abc", {5, 7, 8}, {2, 4}},
+      {"ABC ", {5, 7, 8}, {2, 4}},
+      {"1010-001", {3}, {5}},
+      {"1010-0", {9}, {}},
+      {"1010", {}, {}},
+  };
+  auto adjustmentsListed = [](const std::string& account) {
+    rt::View view(glo::CHECKRECADJ.Access.file());
+    view.bind("LOC:Account", [&] { return rt::Value(account); });
+    EXPECT_EQ(view.setFilter(adjustmentListFilter("LOC:Account")), 0) << view.Error();
+    EXPECT_EQ(view.setOrderKey("BYSYSID"), 0);
+    EXPECT_EQ(view.Open(), 0);
+    Ids ids;
+    view.SetFirst();
+    while (view.Next() == 0) ids.push_back(glo::CHECKRECADJ.SYSID);
+    return ids;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.account + "\"");
+    Ids rows, items, adjustments;
+    for (const WorkRow& r : readWorkRows(c.account)) rows.push_back(r.id);
+    for (const WorkItem& i : readWorkItems(c.account)) items.push_back(i.id);
+    for (const WorkAdjustment& a : readAdjustments(c.account)) adjustments.push_back(a.id);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(items, c.rows);
+    EXPECT_EQ(workRowsExist(c.account), !c.rows.empty());
+    EXPECT_EQ(adjustments, c.adjustments);
+  }
+
+  // Each account once, in account order, under the spelling first found; the claims walk them.
+  const std::vector<std::string> accounts = {"1010-0", "1010-00", "1010-001", "ABC"};
+  EXPECT_EQ(workAccounts(), accounts);
+  std::vector<std::unique_ptr<cmn::DataClaim>> held;
+  for (const std::string& account : accounts) {
+    SavedReconciliation saved = claimFirstSaved();
+    EXPECT_EQ(saved.account, account);
+    held.push_back(std::move(saved.claim));
+  }
+  EXPECT_EQ(claimFirstSaved().account, "");
+  held.clear();
+
+  // The adjustments list's filter compares the text stored: the account's adjustments spelled with
+  // trailing blanks are shown once the account adopts them (as its resume and load do).
+  EXPECT_EQ(adjustmentsListed("abc"), (Ids{4}));
+  EXPECT_TRUE(adoptSpelledOtherwise("ABC "));
+  EXPECT_EQ(adjustmentsListed("abc"), (Ids{2, 4}));
+  EXPECT_EQ(count("CHECKREC1", "ACCOUNT = 'ABC' AND TAGGINGFIELD IN (5, 7)"), 2);
+  EXPECT_EQ(adjustmentsListed("1010-00"), (Ids{1}));  // not adopted yet
+
+  // Removed by one spelling, every spelling goes, and nothing of another account.
+  EXPECT_TRUE(deleteWork("aBc"));
+  EXPECT_TRUE(deleteWorkRows("1010-00 "));
+  EXPECT_EQ(count("CHECKREC1", "TAGGINGFIELD IN (3, 9)"), 2);
+  EXPECT_EQ(count("CHECKREC1"), 2);
+  EXPECT_EQ(count("CHECKRECADJ", "SYSID IN (1, 3, 5)"), 3);
+  EXPECT_EQ(count("CHECKRECADJ"), 3);
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ TEST_F(RegisterWindow, RefusesBadRangesAndAMissingBank) {
       "");
 }
 
+// A check number its variable cannot hold (an unsigned 32-bit number) is refused and told: never
+// kept as the largest number, and a negative one never as 0 (every check).
+TEST_F(RegisterWindow, ACheckNumberBeyondItsTypeIsRefused) {
+  std::string script =
+      "window \"Check Register Report\"\nchoose ?MOD:REPORTORDER \"Check Number\"\n";
+  for (const char* use : {"MOD:CHECKFROM", "MOD:CHECKTO"})
+    for (const char* typed : {"4294967296", "-1"})
+      script += "type ?" + std::string(use) + " \"" + typed + "\"\nanswer \"\\\"" + typed +
+                "\\\" is too large for this entry.\" \"OK\"\ntype ?" + use + " \"100\"\n";
+  EXPECT_EQ(play(script + "press \"&Cancel\"\n", CriteriaForCombinedCheckRegister), "");
+}
+
 // The check dates bound only the check-date order, so the window opens (in payee-code order) with
 // them closed as the order choice closes them: a date range typed there would be printed in the
 // heading over checks of every date.

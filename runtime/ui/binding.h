@@ -5,7 +5,9 @@
 // opened the window (record buffers and threaded globals are per thread).
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,9 +45,24 @@ inline Binding bindValue(rt::Value& v) {
 inline Binding bindString(std::string& s) {
   return {[&s] { return rt::Value(s); }, [&s](const rt::Value& n) { s = n.toString(); }};
 }
+// What a whole-number variable of `low` to `high` holds: the check of every binding to one, so no
+// entry takes a number its variable would wrap.
+inline std::function<bool(const rt::Value&)> holdsWhole(long long low, long long high) {
+  return [low, high](const rt::Value& n) {
+    const long long v = n.toInt();
+    return v >= low && v <= high;
+  };
+}
 inline Binding bindInt(int& i) {
   return {[&i] { return rt::Value(i); },
-          [&i](const rt::Value& n) { i = static_cast<int>(n.toInt()); }};
+          [&i](const rt::Value& n) { i = static_cast<int>(n.toInt()); },
+          holdsWhole(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())};
+}
+// An unsigned 32-bit variable (a check number): an entry refuses what it cannot hold.
+inline Binding bindULong(uint32_t& u) {
+  return {[&u] { return rt::Value(static_cast<long long>(u)); },
+          [&u](const rt::Value& n) { u = static_cast<uint32_t>(n.toInt()); },
+          holdsWhole(0, std::numeric_limits<uint32_t>::max())};
 }
 inline Binding bindLong(long& i) {
   return {[&i] { return rt::Value(i); },
@@ -81,12 +98,7 @@ inline Binding bindDecimal(rt::Decimal& d, int digits, int places) {
 template <class Column>
 void holdColumn(Binding& b, const Column& column) {
   using Type = decltype(column.type);
-  auto whole = [&b](long long low, long long high) {
-    b.accepts = [low, high](const rt::Value& n) {
-      const long long v = n.toInt();
-      return v >= low && v <= high;
-    };
-  };
+  auto whole = [&b](long long low, long long high) { b.accepts = holdsWhole(low, high); };
   switch (column.type) {
     case Type::Decimal:
       b.accepts = holdsDecimal(column.size, column.places);

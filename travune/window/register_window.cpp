@@ -42,11 +42,6 @@ bool blank(const std::string& s) {
   return rt::clip(s).empty();
 }
 
-rt::ui::Binding bindUnsigned(uint32_t& u) {
-  return {[&u] { return rt::Value(static_cast<long long>(u)); },
-          [&u](const rt::Value& v) { u = static_cast<uint32_t>(v.toInt()); }};
-}
-
 // The ranges an order uses: their first and last field numbers.
 struct Range {
   int from, fromButton, to, toButton;
@@ -133,8 +128,8 @@ rt::ui::Bindings RegisterCriteriaWindow::bindings() {
       {"MOD:EmployeeTo", bindString(m_.EmployeeTo)},
       {"MOD:LastNameFrom", bindString(m_.LastNameFrom)},
       {"MOD:LastNameTo", bindString(m_.LastNameTo)},
-      {"MOD:CheckFrom", bindUnsigned(m_.CheckFrom)},
-      {"MOD:CheckTo", bindUnsigned(m_.CheckTo)},
+      {"MOD:CheckFrom", rt::ui::bindULong(m_.CheckFrom)},
+      {"MOD:CheckTo", rt::ui::bindULong(m_.CheckTo)},
       {"MOD:CashAccount", bindString(m_.CashAccount)},
       {"MOD:PayEndFrom", bindDate(m_.PayEndFrom)},
       {"MOD:PayEndTo", bindDate(m_.PayEndTo)},

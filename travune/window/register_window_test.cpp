@@ -239,5 +239,25 @@ TEST_F(RegisterWindowTest, EveryReportTypePrintsAndPreviews) {
   }
 }
 
+// A check number beyond what its variable holds (an unsigned 32-bit number) is refused and told,
+// never taken as another number (4295017297 as 50001) or as none (4294967296 as 0), and no lookup
+// opens for it; the number typed next is taken.
+TEST_F(RegisterWindowTest, ACheckNumberBeyondItsTypeIsRefusedNotWrapped) {
+  auto refused = [](const char* use, const std::string& typed) {
+    return "type ?" + std::string(use) + " \"" + typed + "\"\nanswer \"\\\"" + typed +
+           "\\\" is too large for this entry.\" \"OK\"\n";
+  };
+  for (const std::string typed : {"4295017297", "4294967296", "99999999999"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(run("choose ?MOD:ReportOrder \"Check Number\"\n" + refused("MOD:CheckFrom", typed) +
+                  "type ?MOD:CheckFrom \"50002\"\nexpect ?MOD:CheckTo \"50002\"\n" +
+                  refused("MOD:CheckTo", typed) + "type ?MOD:CheckTo \"50002\"\n"),
+              "");
+    const RegisterChoices m = registerModule().snapshot();
+    EXPECT_EQ(m.CheckFrom, 50002u);
+    EXPECT_EQ(m.CheckTo, 50002u);
+  }
+}
+
 }  // namespace
 }  // namespace travune

@@ -195,6 +195,19 @@ TEST_F(CriteriaWindowTest, TheMinimumAmountIsHeldToItsSize) {
   EXPECT_EQ(ini("ZORPEL", "AMT"), "99999999999.99");
 }
 
+// An aging period is a DECIMAL(3, 0) of days: more days than it holds are refused and told, never
+// run or saved; the period typed next is taken.
+TEST_F(CriteriaWindowTest, AnAgingPeriodIsHeldToItsSize) {
+  addCompany('D');
+  const std::string script = kStatementWindow +
+                             "type ?MOD:AgingPeriod4 \"5000\"\n"
+                             "answer \"\\\"5000\\\" is too large for this entry.\" \"OK\"\n"
+                             "type ?MOD:AgingPeriod4 \"150\"\npress \"&Print\"\nclose\n";
+  EXPECT_EQ(run(CriteriaForStatement, script), "");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].seen.AgingPeriod4, 150);
+}
+
 // The window writes the company's last statement date after a run (the report is told to leave
 // it), unless the run says it left its statements unfinished; the choices are saved either way.
 TEST_F(CriteriaWindowTest, AnUnfinishedRunLeavesTheCompanyDate) {

@@ -19,6 +19,13 @@ bool blank(const std::string& s) {
   return rt::clip(s).empty();
 }
 
+// An aging period: days as a DECIMAL(3, 0) holds them, so more digits are refused, not kept.
+rt::ui::Binding bindAgingPeriod(int& days) {
+  rt::ui::Binding b = rt::ui::bindInt(days);
+  b.accepts = rt::ui::holdsDecimal(3, 0);
+  return b;
+}
+
 }  // namespace
 
 const rt::ErrorBlock& criteriaErrorBlock() {
@@ -60,10 +67,10 @@ rt::ui::Bindings StatementChoicesWindow::choiceBindings() {
       {"SOQ:ORDERDESCRIPTION", bindString(orderDescription_)},
       {"DOQ:ORDERDESCRIPTION", bindString(detailDescription_)},
       {"APQ:TYPE", bindString(m_.ApqType)},
-      {"MOD:AgingPeriod1", bindInt(m_.AgingPeriod1)},
-      {"MOD:AgingPeriod2", bindInt(m_.AgingPeriod2)},
-      {"MOD:AgingPeriod3", bindInt(m_.AgingPeriod3)},
-      {"MOD:AgingPeriod4", bindInt(m_.AgingPeriod4)},
+      {"MOD:AgingPeriod1", bindAgingPeriod(m_.AgingPeriod1)},
+      {"MOD:AgingPeriod2", bindAgingPeriod(m_.AgingPeriod2)},
+      {"MOD:AgingPeriod3", bindAgingPeriod(m_.AgingPeriod3)},
+      {"MOD:AgingPeriod4", bindAgingPeriod(m_.AgingPeriod4)},
       {"MOD:StatementDate", bindDate(m_.StatementDate)},
       {"MOD:LastStatementDate", bindDate(m_.LastStatementDate)},
       {"MOD:ImageName", bindString(m_.ImageName)},
