@@ -23,6 +23,7 @@
 
 #include "runtime/core/text_measure.h"
 #include "runtime/report/cairo_fonts.h"
+#include "runtime/report/image_cache.h"
 #include "runtime/report/layout_controls.h"
 #include "runtime/report/page_output.h"
 #include "runtime/report/report.h"
@@ -56,7 +57,7 @@ ReportLayout benchLayout(const std::string& logo) {
   for (int i = 0; i < 5; ++i) form.controls.push_back(rule({1500 * i + 750, 2600, 0, 6400}));
   Band header =
       pageHeaderBand("header", {490, 500, 7500, 2400},
-                     {image("", {156, 104, 1000, 500}).withImage(logo),
+                     {image("", {156, 104, 1000, 500}).withImage(rt::report::keepImageFile(logo)),
                       field("co", {1240, 104, 3000, 200}).showing("Acme Supply Company"),
                       field("a1", {1240, 300, 3000, 200}).showing("1200 Harbor Boulevard"),
                       field("a2", {1240, 500, 3000, 200}).showing("Springfield, IL 62704"),

@@ -106,6 +106,9 @@ class SmtpTestServer {
     return out;
   }
 
+  // The user names of the logins tried (AUTH), one a line: "" when no client sent a password.
+  std::string authAttempts() const { return read(folder_.path() / "auth.log"); }
+
   // The envelope of a received message: "from A\nto B\n...".
   static std::string envelope(const std::filesystem::path& eml) {
     auto env = eml;

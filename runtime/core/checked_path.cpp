@@ -200,6 +200,10 @@ std::string CheckedPath::reason() const {
   return std::strerror(error_ != 0 ? error_ : EIO);
 }
 
+std::string CheckedPath::readFailure(const std::string& named) const {
+  return !problem_.empty() ? problem_ : named + " cannot be read: " + reason();
+}
+
 fs::path CheckedPath::path() const {
   return name_.empty() ? folderPath_ : folderPath_ / name_;
 }
@@ -245,9 +249,14 @@ UniqueFd CheckedPath::openForReading(bool thisUsersOnly) {
   return UniqueFd();
 }
 
-std::optional<std::string> CheckedPath::readAll(size_t limit, bool thisUsersOnly) {
+std::optional<std::string> CheckedPath::readAll(size_t limit, bool thisUsersOnly,
+                                                struct stat* opened) {
   const UniqueFd fd = openForReading(thisUsersOnly);
   if (!fd) return std::nullopt;
+  if (opened && ::fstat(fd.get(), opened) != 0) {
+    error_ = errno;
+    return std::nullopt;
+  }
   std::string bytes;
   char buffer[65536];
   while (true) {

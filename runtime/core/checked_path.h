@@ -64,6 +64,9 @@ class RT_CORE_API CheckedPath {
   std::string reason() const;
   // The refusal alone: empty unless the rule (or a folder that cannot be made) refused the path.
   const std::string& refusal() const { return problem_; }
+  // Why the file could not be read, naming it: the refusal, else "<named> cannot be read: <the
+  // errno's text>" (`named`: the file as the message shows it).
+  std::string readFailure(const std::string& named) const;
 
   // The open folder (O_PATH) that holds the entry, or the folder itself for MakeFolders and
   // Folder; -1 unless ok().
@@ -84,8 +87,10 @@ class RT_CORE_API CheckedPath {
   // none with the failure recorded.
   UniqueFd openForReading(bool thisUsersOnly);
   // The whole plain file (as openForReading), refused when it holds more than `limit` bytes;
-  // nullopt with the failure recorded.
-  std::optional<std::string> readAll(size_t limit, bool thisUsersOnly);
+  // nullopt with the failure recorded. `opened`, when given, receives the status of the file read
+  // (of its descriptor, not of whatever its name shows by now).
+  std::optional<std::string> readAll(size_t limit, bool thisUsersOnly,
+                                     struct stat* opened = nullptr);
 
   // Removes the entry (not a folder) from its folder, a link as the link it is; 0 or the errno.
   int removeEntry() const;

@@ -1,12 +1,14 @@
 #pragma once
-// Files read because a data folder or its settings name them (a logo, an attachment) and put into
-// what a run writes there. Whoever may write the folder's settings may name any file, and the run
-// reads it as the user running the program; so such a file is read under the link rule
-// (rt::CheckedPath: no link of another user followed, a plain file only, never waiting on a pipe,
-// up to a size), and a file outside the data folder is taken only when the folder's group could
-// read it anyway: the file is readable by all, or has the folder's group and is group-readable,
-// and so are the folders above it to pass through. Otherwise a file of the user's own (a picture
-// in her home) would end up in a PDF the whole group reads.
+// Files read because a data folder or its settings name them (a logo) and put into what a run
+// writes there. Whoever may write the folder's settings may name any file, and the run reads it as
+// the user running the program; so such a file is read once, its bytes kept for all the run does
+// with it, under the link rule (rt::CheckedPath: no link of another user followed, a plain file
+// only, never waiting on a pipe, up to a size), with a ".." of the name resolved on the name before
+// the walk (never walked on disk). A file outside the data folder is taken only when the folder's
+// group could read it anyway: the file read is readable by all, or has the folder's group and is
+// group-readable, and so are the folders it really is in (looked at from its open folder up, not
+// by name). Otherwise a file of the user's own (a picture in her home) would end up in a PDF the
+// whole group reads.
 //
 // Thread-safety: pure functions over the file system; safe from any thread.
 
@@ -22,8 +24,13 @@ namespace rt {
 struct DataFolderInput {
   std::optional<std::string> bytes;  // the file's bytes; none when refused or unreadable
   std::string refusal;  // why the rules refused it, naming the file; empty when the file was
-                        // read, or could not be read at all (missing, too large)
+                        // read, or could not be read at all (missing, a name too long)
+  std::string reason;   // why there are no bytes, naming the file: the refusal, or why it could
+                        // not be read ("/d/logo.png cannot be read: No such file or directory")
 };
+
+// `path` made absolute (from the current folder) with its "." and ".." taken out on the name.
+RT_CORE_API std::filesystem::path withoutUpSteps(const std::filesystem::path& path);
 
 // Reads `path` (named by the data folder `dataFolder` or its settings) as above.
 RT_CORE_API DataFolderInput readForDataFolder(const std::filesystem::path& path,

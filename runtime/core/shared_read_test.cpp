@@ -97,6 +97,22 @@ TEST_F(DataFolderInputTest, OnlyWhatTheFoldersGroupCouldReadIsTaken) {
   const DataFolderInput missing = readForDataFolder(home_ / "none.png", data, 1024);
   EXPECT_FALSE(missing.bytes);
   EXPECT_EQ(missing.refusal, "");
+  EXPECT_EQ(missing.reason,
+            (home_ / "none.png").string() + " cannot be read: No such file or directory");
+}
+
+// A ".." in a name is taken off the name before the walk, never walked on disk, where after a
+// link it would lead to another folder than the name shows.
+TEST_F(DataFolderInputTest, UpStepsAreResolvedOnTheNameNotWalked) {
+  const fs::path elsewhere = home.path() / "elsewhere";
+  fs::create_directories(elsewhere / "inner");
+  std::ofstream(elsewhere / "logo.png") << "elsewhere";
+  file(data / "PROGRAM" / "logo.png", 0644);
+  fs::create_symlink(elsewhere / "inner", data / "PROGRAM" / "inner");
+  const DataFolderInput in =
+      readForDataFolder(data / "PROGRAM" / "inner" / ".." / "logo.png", data, 1024);
+  ASSERT_TRUE(in.bytes) << in.reason;
+  EXPECT_EQ(*in.bytes, "picture");
 }
 
 }  // namespace

@@ -86,10 +86,11 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
                           std::to_string(server.port);
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  // A password goes only over TLS: a send that authenticates must upgrade, whatever was asked.
+  const bool mustUpgrade = server.security == SmtpSecurity::StartTls || server.authenticate;
   if (!implicitTls)
     curl_easy_setopt(c, CURLOPT_USE_SSL,
-                     static_cast<long>(server.security == SmtpSecurity::StartTls ? CURLUSESSL_ALL
-                                                                                 : CURLUSESSL_TRY));
+                     static_cast<long>(mustUpgrade ? CURLUSESSL_ALL : CURLUSESSL_TRY));
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!server.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, server.caFile.c_str());

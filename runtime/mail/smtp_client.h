@@ -10,8 +10,11 @@
 // certificate file the server settings name; there is no way to switch the check off.
 //
 // Authentication (AUTH) happens only when the server settings ask for it, with their user name
-// and password. The password is handed to libcurl alone: it is never logged, shown or kept
-// beyond the call.
+// and password, and only over TLS: with Plain security a send that authenticates must be upgraded
+// by STARTTLS as with StartTls, so a server that does not offer it (or whose certificate is not
+// trusted) never sees the password; the send fails with libcurl's error 64 (TLS required but
+// not offered) or 60 (certificate). The password is handed to libcurl alone: it is never logged,
+// shown or kept beyond the call.
 //
 // Each failure comes back as an error number and a text (SmtpResult): the server's reply code
 // when it refused something (550 for a refused recipient, 535 for a refused login), otherwise

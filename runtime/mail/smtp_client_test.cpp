@@ -62,7 +62,7 @@ TEST(SmtpClientTest, EverySecurityDeliversTheMessageWithAuthWhenAsked) {
     bool auth;
   } cases[] = {
       {"plain, no AUTH", "", SmtpSecurity::Plain, false},
-      {"plain with AUTH", "", SmtpSecurity::Plain, true},
+      {"plain settings with AUTH, upgraded by STARTTLS", "starttls", SmtpSecurity::Plain, true},
       {"STARTTLS with AUTH", "starttls", SmtpSecurity::StartTls, true},
       {"implicit TLS with AUTH", "implicit", SmtpSecurity::Tls, true},
   };
@@ -70,6 +70,7 @@ TEST(SmtpClientTest, EverySecurityDeliversTheMessageWithAuthWhenAsked) {
     SCOPED_TRACE(c.name);
     SmtpTestServer s({c.tls, c.auth ? "mailer:s3cret pass" : "", {}});
     SmtpServer server = serverAt(s, c.security);
+    if (!c.tls.empty()) server.caFile = s.certificate().string();
     server.authenticate = c.auth;
     server.userName = "mailer";
     server.password = "s3cret pass";
@@ -95,26 +96,44 @@ TEST(SmtpClientTest, FailuresComeBackAsNumbersAndNothingIsDelivered) {
     bool auth;
     std::string password;
     int error;
+    std::string logins;  // the logins the server saw
   } cases[] = {
-      {"refused recipient", {"", "", {"buyer@baker.example"}}, SmtpSecurity::Plain, false, "", 550},
+      {"refused recipient",
+       {"", "", {"buyer@baker.example"}},
+       SmtpSecurity::Plain,
+       false,
+       "",
+       550,
+       ""},
       {"server needs AUTH, none given",
        {"starttls", "mailer:right", {}},
        SmtpSecurity::StartTls,
        false,
        "",
-       530},
+       530,
+       ""},
       {"wrong password",
        {"starttls", "mailer:right", {}},
        SmtpSecurity::StartTls,
        true,
        "wrong",
-       535},
+       535,
+       "mailer\n"},
       {"STARTTLS asked of a server without it",
        {},
        SmtpSecurity::StartTls,
        false,
        "",
-       CURLE_USE_SSL_FAILED},
+       CURLE_USE_SSL_FAILED,
+       ""},
+      // A password never goes in clear text: plain settings that log in need STARTTLS too.
+      {"AUTH on plain settings to a server without STARTTLS",
+       {"", "mailer:right", {}},
+       SmtpSecurity::Plain,
+       true,
+       "right",
+       CURLE_USE_SSL_FAILED,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,6 +149,7 @@ TEST(SmtpClientTest, FailuresComeBackAsNumbersAndNothingIsDelivered) {
       EXPECT_EQ(r.errorText.find(c.password), std::string::npos);
     }
     EXPECT_TRUE(s.messages().empty());
+    EXPECT_EQ(s.authAttempts(), c.logins);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "runtime/core/ini_file.h"
 #include "runtime/core/program_trust.h"
@@ -22,6 +23,44 @@ std::string mailSettingsProblem() {
   const std::string problem = untrustedFileProblem(file);
   return problem.empty() ? problem
                          : "The mail settings " + file.string() + " are not used: " + problem;
+}
+
+namespace {
+
+constexpr const char* kPasswordSection = "PASSWORD";
+
+std::filesystem::path passwordTargetFile() {
+  return userSettingsFile("QEVSMTP.INI");
+}
+
+}  // namespace
+
+std::string describe(const PasswordTarget& target) {
+  return target.user + " at " + target.host + ", port " + std::to_string(target.port);
+}
+
+std::optional<PasswordTarget> lastPasswordTarget() {
+  const std::filesystem::path file = passwordTargetFile();
+  if (!untrustedFileProblem(file).empty()) return std::nullopt;  // missing or not hers alone
+  const IniFile ini(file);
+  PasswordTarget target;
+  target.host = ini.get(kPasswordSection, "SERVER", "");
+  target.port = static_cast<int>(ini.getInt(kPasswordSection, "PORT", 0, 0, 65535));
+  target.user = ini.get(kPasswordSection, "USER", "");
+  if (target.host.empty()) return std::nullopt;
+  return target;
+}
+
+bool rememberPasswordTarget(const PasswordTarget& target) {
+  const std::filesystem::path folder = userSettingsFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder.parent_path(), ec);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  return IniFile(passwordTargetFile())
+      .put(IniChanges()
+               .set(kPasswordSection, "SERVER", target.host)
+               .set(kPasswordSection, "PORT", std::to_string(target.port))
+               .set(kPasswordSection, "USER", target.user));
 }
 
 CaFileSetting smtpCaFile() {

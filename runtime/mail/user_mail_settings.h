@@ -9,6 +9,7 @@
 // Thread-safety: reads the file system only; safe from any thread.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "runtime/mail/mail_export.h"
@@ -21,6 +22,23 @@ RT_MAIL_API std::filesystem::path mailSettingsFile();
 // Why the user's QEVMAIL.INI may not be used ("The mail settings ... are not used: ... can be
 // written by other users"); empty when it may, or when there is none.
 RT_MAIL_API std::string mailSettingsProblem();
+
+// Where a typed SMTP password goes: the server, its port and the user name it logs in with.
+struct PasswordTarget {
+  std::string host;
+  int port = 0;
+  std::string user;
+  bool operator==(const PasswordTarget&) const = default;
+};
+// "mailer at smtp.acme.example, port 587": for the prompt that asks for the password.
+RT_MAIL_API std::string describe(const PasswordTarget& target);
+// The server this user last gave her SMTP password to, kept in her own settings
+// ("QEVSMTP.INI" beside QEVMAIL.INI, section "PASSWORD", keys SERVER, PORT and USER); none when
+// nothing is kept, or the file could be changed by someone else (rt::untrustedFileProblem).
+RT_MAIL_API std::optional<PasswordTarget> lastPasswordTarget();
+// Keeps `target` as the server last given the password (the folder made, private, when missing);
+// false when it could not be written.
+RT_MAIL_API bool rememberPasswordTarget(const PasswordTarget& target);
 
 // The certificate file the SMTP client trusts instead of the system's store.
 struct CaFileSetting {

@@ -79,15 +79,15 @@ void addTextLine(const Control& c, const std::string& text, const Font& font, do
 void layImage(const Control& c, int x, int y, Page& page) {
   Rect at{x, y, c.at.w, c.at.h};
   if (c.fit == ImageFit::KeepAspect) {
-    ImageSize natural = imageNaturalSize(c.imagePath);
+    ImageSize natural = imageNaturalSize(c.image);
     if (natural.width <= 0 || natural.height <= 0) return;
     double scale = std::min(static_cast<double>(c.at.w) / natural.width,
                             static_cast<double>(c.at.h) / natural.height);
     at.w = static_cast<int>(natural.width * scale);
     at.h = static_cast<int>(natural.height * scale);
   }
-  if (at.w <= 0 || at.h <= 0 || c.imagePath.empty()) return;
-  page.items.emplace_back(ImageItem{at, c.imagePath});
+  if (at.w <= 0 || at.h <= 0 || c.image.empty()) return;
+  page.items.emplace_back(ImageItem{at, c.image});
 }
 
 void layGroupBox(const Control& c, const Font& font, int x, int y, Page& page) {

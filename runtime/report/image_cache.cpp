@@ -5,8 +5,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "runtime/core/checked_path.h"
 
@@ -34,12 +37,24 @@ constexpr int64_t kMaxPixels = 50'000'000;
 
 // A logo needs nothing near this; a larger file is not read.
 constexpr size_t kMaxPictureBytes = 64 * 1024 * 1024;
+constexpr char kImageIdPrefix[] = "image:";
 
-// The picture's bytes, read under the link rule (rt::CheckedPath): a plain file only, no link of
-// another user followed, never waiting on a FIFO, up to kMaxPictureBytes.
-std::optional<std::string> readPicture(const std::string& path) {
-  if (path.empty()) return std::nullopt;
-  return rt::readCheckedFile(path, kMaxPictureBytes);
+// The pictures kept in this process, found by their id (the index after the prefix) or by their
+// bytes (a hash of them, then the bytes compared), so a logo read for each statement of a run is
+// kept once.
+struct KeptImages {
+  std::mutex guard;
+  std::vector<std::shared_ptr<const std::string>> byId;
+  std::unordered_multimap<size_t, size_t> byHash;
+};
+
+KeptImages& keptImages() {
+  static KeptImages kept;
+  return kept;
+}
+
+std::string idOf(size_t index) {
+  return kImageIdPrefix + std::to_string(index + 1);
 }
 
 const unsigned char* bytesOf(const std::string& s) {
@@ -123,28 +138,59 @@ cairo_surface_t* loadWithStb(const std::string& bytes) {
 
 }  // namespace
 
-ImageSize imageNaturalSize(const std::string& path) {
-  const std::optional<std::string> bytes = readPicture(path);
+std::string keepImage(std::string bytes) {
+  KeptImages& kept = keptImages();
+  const size_t hash = std::hash<std::string>()(bytes);
+  const std::lock_guard<std::mutex> lock(kept.guard);
+  const auto [from, to] = kept.byHash.equal_range(hash);
+  for (auto it = from; it != to; ++it)
+    if (*kept.byId[it->second] == bytes) return idOf(it->second);
+  kept.byId.push_back(std::make_shared<const std::string>(std::move(bytes)));
+  kept.byHash.emplace(hash, kept.byId.size() - 1);
+  return idOf(kept.byId.size() - 1);
+}
+
+std::string keepImageFile(const std::string& path, std::string* reason) {
+  std::optional<std::string> bytes = rt::readCheckedFile(path, kMaxPictureBytes, false, reason);
+  return bytes ? keepImage(std::move(*bytes)) : std::string();
+}
+
+std::shared_ptr<const std::string> keptImage(const std::string& image) {
+  constexpr size_t prefix = sizeof kImageIdPrefix - 1;
+  if (image.compare(0, prefix, kImageIdPrefix) != 0) return nullptr;
+  size_t index = 0;
+  for (size_t i = prefix; i < image.size(); ++i) {
+    if (image[i] < '0' || image[i] > '9' || index > SIZE_MAX / 10 - 10) return nullptr;
+    index = index * 10 + static_cast<size_t>(image[i] - '0');
+  }
+  KeptImages& kept = keptImages();
+  const std::lock_guard<std::mutex> lock(kept.guard);
+  if (index == 0 || index > kept.byId.size()) return nullptr;
+  return kept.byId[index - 1];
+}
+
+ImageSize imageNaturalSize(const std::string& image) {
+  const std::shared_ptr<const std::string> bytes = keptImage(image);
   int w = 0, h = 0;
   if (!bytes || !pictureSize(*bytes, w, h)) return {};
   return {w * 1000 / kPixelsPerInch, h * 1000 / kPixelsPerInch};
 }
 
 ImageCache::~ImageCache() {
-  for (auto& [path, s] : surfaces_) {
+  for (auto& [image, s] : surfaces_) {
     if (s) cairo_surface_destroy(s);
   }
 }
 
-cairo_surface_t* ImageCache::surface(const std::string& path) {
-  auto it = surfaces_.find(path);
+cairo_surface_t* ImageCache::surface(const std::string& image) {
+  auto it = surfaces_.find(image);
   if (it != surfaces_.end()) return it->second;
   cairo_surface_t* s = nullptr;
   int w = 0, h = 0;
-  if (const std::optional<std::string> bytes = readPicture(path);
+  if (const std::shared_ptr<const std::string> bytes = keptImage(image);
       bytes && pictureSize(*bytes, w, h))
     s = hasPngSignature(*bytes) ? loadPng(*bytes) : loadWithStb(*bytes);
-  surfaces_.emplace(path, s);
+  surfaces_.emplace(image, s);
   return s;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// Picture files for reports: PNG through cairo, JPEG and BMP through stb_image, loaded once per
-// cache and kept as cairo image surfaces so a logo repeated on every page is decoded (and embedded
+// Pictures for reports: PNG through cairo, JPEG and BMP through stb_image. A picture's file is read
+// once, when the report is built; its bytes are kept in the process under a content id, and the
+// report's controls and page files name the picture by that id, so its size and every page drawn
+// come from the bytes that were read (and checked), never from the file again. Decoded once per
+// cache and kept as cairo image surfaces, so a logo repeated on every page is decoded (and embedded
 // in a PDF) once.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "runtime/report/report_export.h"
@@ -17,12 +21,20 @@ struct ImageSize {
       height = 0;  // thousandths of an inch, at 96 pixels per inch; 0 x 0 when unreadable
 };
 
-// Natural size of a picture file from its header; {0, 0} for a missing, unreadable or empty file,
-// for anything the link rule refuses (rt::CheckedPath: a link of another user, anything but a
-// plain file, so a FIFO is never waited on; a file over 64 MB), and for a
-// picture larger than 20,000 pixels a side or 50 million pixels, which is refused. Thread-safety:
-// pure function.
-RT_REPORT_API ImageSize imageNaturalSize(const std::string& path);
+// Keeps a picture's bytes for the rest of the process and returns the content id that names it in
+// controls and page files ("image:1"); the same bytes kept again get the same id. Thread-safe.
+RT_REPORT_API std::string keepImage(std::string bytes);
+// Reads the picture file `path` once under the link rule (rt::CheckedPath: a link of another user,
+// anything but a plain file, so a FIFO is never waited on, and a file over 64 MB are refused) and
+// keeps its bytes; the content id, or "" with the reason (naming the file) in `reason` when given.
+RT_REPORT_API std::string keepImageFile(const std::string& path, std::string* reason = nullptr);
+// The bytes kept under `image`; nullptr for an id not kept in this process. Thread-safe.
+RT_REPORT_API std::shared_ptr<const std::string> keptImage(const std::string& image);
+
+// Natural size of the kept picture `image` from its header; {0, 0} for an id not kept, bytes that
+// are no picture, and a picture larger than 20,000 pixels a side or 50 million pixels, which is
+// refused. Thread-safety: as keptImage.
+RT_REPORT_API ImageSize imageNaturalSize(const std::string& image);
 
 // Thread-safety: not shared; one cache per thread (each renderer owns one).
 class RT_REPORT_API ImageCache {
@@ -32,10 +44,9 @@ class RT_REPORT_API ImageCache {
   ImageCache& operator=(const ImageCache&) = delete;
   ~ImageCache();
 
-  // The decoded picture, or nullptr when the file cannot be read, has no pixels or is refused as
-  // imageNaturalSize refuses it. The cache
-  // keeps ownership.
-  cairo_surface_t* surface(const std::string& path);
+  // The decoded kept picture `image`, or nullptr when it is not kept, has no pixels or is refused
+  // as imageNaturalSize refuses it. The cache keeps ownership.
+  cairo_surface_t* surface(const std::string& image);
 
  private:
   std::map<std::string, cairo_surface_t*> surfaces_;

@@ -73,8 +73,8 @@ Control& Control::startHidden() {
   return *this;
 }
 
-Control& Control::withImage(std::string path, ImageFit how) {
-  imagePath = std::move(path);
+Control& Control::withImage(std::string keptImage, ImageFit how) {
+  image = std::move(keptImage);
   fit = how;
   return *this;
 }

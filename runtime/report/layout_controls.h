@@ -33,7 +33,8 @@ RT_REPORT_API Control rule(Rect at, int penWidth = 10);
 RT_REPORT_API Control box(Rect at, Color fill = kNoColor);
 // A frame with `text` in its top edge.
 RT_REPORT_API Control groupBox(std::string text, Rect at);
-// A picture file drawn into the rectangle; the file is set with withImage or by the printer.
+// A picture drawn into the rectangle: a kept picture (image_cache.h keepImage) set with withImage
+// or by the printer.
 RT_REPORT_API Control image(std::string name, Rect at);
 // The automatic controls: the page number, the run's date and time. Without a picture they
 // show the number plainly, the date as @d1 and the time as @t3.

@@ -144,7 +144,7 @@ void writePageFile(const Page& page, const std::string& path) {
     } else if (auto* b = std::get_if<BoxItem>(&item)) {
       w.u8(kBox), w.rect(b->at), w.i32(b->penWidth), w.i32(b->pen), w.i32(b->fill);
     } else if (auto* im = std::get_if<ImageItem>(&item)) {
-      w.u8(kImage), w.rect(im->at), w.str(im->path);
+      w.u8(kImage), w.rect(im->at), w.str(im->image);
     } else if (auto* a = std::get_if<ArrowItem>(&item)) {
       w.u8(kArrow), w.rect(a->at), w.i32(a->color);
     }
@@ -203,7 +203,7 @@ Page readPageFile(const std::string& path) {
       case kImage: {
         ImageItem im;
         im.at = r.rect();
-        im.path = r.str();
+        im.image = r.str();
         page.items.emplace_back(std::move(im));
         break;
       }

@@ -33,7 +33,8 @@ struct BoxItem {
 };
 struct ImageItem {
   Rect at;
-  std::string path;
+  std::string
+      image;  // the kept picture's content id (image_cache.h): its bytes stay in the process
 };
 // A right-pointing filled arrowhead that stands for the symbol-font arrow of the forms; drawn as
 // a path so no symbol font is needed.

@@ -96,7 +96,7 @@ ReportLayout statementLayout(const std::string& logo) {
 
   Band header{.name = "header", .kind = BandKind::PageHeader, .at = {490, 500, 7500, 3583}};
   Control image = ctl(ControlKind::Image, "logo", {156, 104, 1000, 800});
-  image.imagePath = logo;
+  image.image = keepImageFile(logo);
   image.fit = ImageFit::KeepAspect;
   Control title = ctl(ControlKind::String, "title", {5000, 100, 2400, 300}, "STATEMENT");
   title.font = Font{"Arial", 16, true};
@@ -266,15 +266,16 @@ TEST_F(PageOutput, PicturesOfEachFormatLoadAndBadOnesDrawNothing) {
   };
   ImageCache cache;
   for (const Case& c : cases) {
-    ImageSize size = imageNaturalSize(c.path);
+    const std::string kept = keepImageFile(c.path);
+    ImageSize size = imageNaturalSize(kept);
     EXPECT_EQ(size.width, c.loads ? 625 : 0) << c.path;  // 60 px at 96 per inch
     EXPECT_EQ(size.height, c.loads ? 312 : 0) << c.path;
-    EXPECT_EQ(cache.surface(c.path) != nullptr, c.loads) << c.path;
+    EXPECT_EQ(cache.surface(kept) != nullptr, c.loads) << c.path;
 
     // Drawn through a page, a good picture paints its red half and a bad one paints nothing.
     Page page;
     page.width = 1000, page.height = 1000;
-    page.items.emplace_back(ImageItem{{0, 0, 1000, 500}, c.path});
+    page.items.emplace_back(ImageItem{{0, 0, 1000, 500}, kept});
     fs::path png = dir.path() / "img.png";
     renderPng(page, 100, png.string());
     cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
@@ -297,7 +298,7 @@ TEST_F(PageOutput, KeepAspectFitsThePictureIntoItsBox) {
     stbi_write_png(path.c_str(), c.px, c.py, 3, pixels.data(), c.px * 3);
     Band b{.name = "b", .at = {0, 0, 8000, 1000}};
     Control image = ctl(ControlKind::Image, "logo", {156, 104, 1000, 800});
-    image.imagePath = path;
+    image.image = keepImageFile(path);
     image.fit = ImageFit::KeepAspect;
     b.controls = {image};
     Page page;
@@ -503,13 +504,14 @@ TEST_F(PageOutput, OnlyRegularFilesOfASaneSizeAreReadAsPictures) {
             0);  // opened for reading, it would wait for a writer for ever
 
   for (const fs::path& p : {big, huge, fifo, dir.path()}) {
-    const ImageSize size = imageNaturalSize(p.string());
+    const std::string kept = keepImageFile(p.string());
+    const ImageSize size = imageNaturalSize(kept);
     EXPECT_EQ(size.width, 0) << p;
     EXPECT_EQ(size.height, 0) << p;
     ImageCache cache;
-    EXPECT_EQ(cache.surface(p.string()), nullptr) << p;
+    EXPECT_EQ(cache.surface(kept), nullptr) << p;
   }
-  EXPECT_GT(imageNaturalSize(writeImage("bmp")).width, 0);  // a real picture still loads
+  EXPECT_GT(imageNaturalSize(keepImageFile(writeImage("bmp"))).width, 0);  // a real one loads
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ struct PagePainter::Batch {
 
   void addImage(const ImageItem& im, ImageCache& images) {
     flush();
-    cairo_surface_t* s = images.surface(im.path);
+    cairo_surface_t* s = images.surface(im.image);
     if (!s || im.at.w <= 0 || im.at.h <= 0) return;
     int pw = cairo_image_surface_get_width(s), ph = cairo_image_surface_get_height(s);
     cairo_save(cr);

@@ -58,7 +58,7 @@ struct RT_REPORT_API Control {
   Color penColor = kBlack;
   Color fillColor = kNoColor;
   int penWidth = 10;
-  std::string imagePath{};
+  std::string image{};  // Image: the kept picture's content id (image_cache.h keepImage)
   ImageFit fit = ImageFit::Stretch;
 
   // Chained settings for building a layout (defined with the builders of layout_controls.h):
@@ -73,7 +73,7 @@ struct RT_REPORT_API Control {
   Control& withPenColor(Color color);
   Control& filledWith(Color color);
   Control& startHidden();
-  Control& withImage(std::string path, ImageFit how = ImageFit::Stretch);
+  Control& withImage(std::string keptImage, ImageFit how = ImageFit::Stretch);
 };
 
 enum class BandKind { Detail, PageHeader, PageFooter, Form, GroupHeader, GroupFooter };

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <optional>
+
+#include "runtime/core/checked_path.h"
 
 namespace rt::ui {
 namespace {
+
+// Far beyond any script; a larger file is refused.
+constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
 struct VerbShape {
   std::string_view verb;
@@ -96,11 +100,12 @@ std::vector<ScriptStep> parseScript(std::string_view text, std::string_view name
 }
 
 std::vector<ScriptStep> loadScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseScript(text.str(), path);
+  // Read as a plain file under the link rule, up to a size no script comes near: a FIFO or a
+  // device named as the script is refused rather than waited on or read without end.
+  CheckedPath file = CheckedPath::resolve(path, CheckedPath::Last::FollowLink);
+  const std::optional<std::string> text = file.readAll(kMaxScriptBytes, false);
+  if (!text) throw ScriptError("The script " + file.readFailure(path));
+  return parseScript(*text, path);
 }
 
 }  // namespace rt::ui

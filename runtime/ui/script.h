@@ -36,7 +36,9 @@ struct ScriptStep {
 // an unterminated quote. `name` (a file name or "<string>") prefixes error messages.
 RT_UI_API std::vector<ScriptStep> parseScript(std::string_view text,
                                               std::string_view name = "<string>");
-// Reads and parses a script file; throws ScriptError when it cannot be read.
+// Reads and parses a script file: a plain file only (under the link rule, rt::CheckedPath; a FIFO
+// is never waited on), up to 16 MB; throws ScriptError naming the file and why when it cannot be
+// read.
 RT_UI_API std::vector<ScriptStep> loadScript(const std::string& path);
 
 }  // namespace rt::ui

@@ -1,8 +1,11 @@
 // Scripted runs of a criteria window with every control type: what a user types, chooses and
 // presses reaches the bound variables; a script that does not match the screen fails readably.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 
 #include "runtime/core/date_time.h"
 #include "runtime/report/preview_service.h"
@@ -10,6 +13,7 @@
 #include "runtime/ui/criteria_window_fixture.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "testing/script_play.h"
+#include "testing/temp_folder.h"
 
 namespace rt::ui {
 namespace {
@@ -358,6 +362,36 @@ TEST(ScriptParse, StepsCommentsQuotesAndErrors) {
     }
   }
   EXPECT_THROW(loadScript("/nonexistent/script.txt"), ScriptError);
+}
+
+// A script file is read as a plain file up to a size: a FIFO is refused, never waited on, and a
+// device or a huge file is refused, never read without end; the refusal names the file and why.
+TEST(ScriptFileTest, OnlyAPlainFileOfAScriptsSizeIsRead) {
+  qev_testing::TempFolder dir("qevscript");
+  const std::filesystem::path fifo = dir.path() / "fifo.script", big = dir.path() / "big.script",
+                              good = dir.path() / "good.script";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(big).close();
+  std::filesystem::resize_file(big, 17 * 1024 * 1024);
+  std::ofstream(good) << "window \"Main\"\n";
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {fifo.string(), "The script " + fifo.string() + " is not a plain file"},
+      {"/dev/zero", "The script /dev/zero is not a plain file"},
+      {big.string(), "The script " + big.string() + " is larger than 16777216 bytes"},
+      {"/nonexistent/script.txt",
+       "The script /nonexistent/script.txt cannot be read: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    try {
+      loadScript(c.path);
+      ADD_FAILURE() << c.path;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  EXPECT_EQ(loadScript(good.string()).size(), 1u);
 }
 
 }  // namespace

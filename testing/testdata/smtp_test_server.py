@@ -10,7 +10,8 @@ DIR/NNN.env beside it (the envelope: "from ADDRESS", then "to ADDRESS" per recip
 --tls starttls  offers STARTTLS and refuses mail before it; --tls implicit speaks TLS from the
                 first byte. Either makes a certificate for localhost and 127.0.0.1 in DIR
                 (cert.pem), which the client is pointed at.
---auth          requires AUTH (PLAIN or LOGIN) with this user name and password.
+--auth          requires AUTH (PLAIN or LOGIN) with this user name and password; each login
+                tried is noted in DIR/auth.log (its user name, one a line).
 --refuse        answers RCPT TO for this address with 550.
 
 Runs until its standard input closes or it is sent SIGTERM.
@@ -94,6 +95,11 @@ def main():
         user, password = a.auth.split(":", 1)
 
         def authenticator(server, session, envelope, mechanism, auth_data):
+            # Every login tried is noted in DIR/auth.log (the user name only), so a test can
+            # tell that a client never sent its password.
+            login = auth_data.login.decode() if isinstance(auth_data, LoginPassword) else "?"
+            with open(os.path.join(a.folder, "auth.log"), "a") as log:
+                log.write(login + "\n")
             ok = (isinstance(auth_data, LoginPassword)
                   and auth_data.login.decode() == user and auth_data.password.decode() == password)
             # A refused login must be answered at once, not left to the client's timeout.

@@ -69,6 +69,8 @@ enum Feq : int {
   kEmailLog,
   kCancel,
   kHelp,
+  // Under the password entry: where the password goes.
+  kPasswordTarget,
 };
 
 }  // namespace zorpel::email_criteria

@@ -16,6 +16,7 @@
 #include "zorpel/email/email_criteria_window_def.h"
 #include "zorpel/email/email_history_browse.h"
 #include "zorpel/email/email_run_state.h"
+#include "zorpel/email/email_smtp_sender.h"
 #include "zorpel/email/email_statement_run.h"
 #include "zorpel/statements/criteria/criteria_settings.h"
 #include "zorpel/statements/criteria/criteria_validation.h"
@@ -76,6 +77,7 @@ rt::ui::Bindings EmailCriteriaWindow::bindings() {
                         {"GLO:USESMTP", bindGlobal(glo::GLO_USESMTP)},
                         {"GLO:SMTPCODE", bindGlobal(glo::GLO_SMTPCODE)},
                         {"GLO:USERPASSWORD", bindGlobal(glo::GLO_USERPASSWORD)},
+                        {"LOC:PASSWORDTARGET", rt::ui::bindString(passwordTarget_)},
                     });
   return b;
 }
@@ -112,8 +114,14 @@ void EmailCriteriaWindow::InitAfterPosition() {
       w.setProperty(f, rt::ui::prop::Background, rt::ui::kWindowColour);
   }
   setMinBalanceControls();
+  showPasswordTarget();
   w.display();
   w.select(kOrder);
+}
+
+void EmailCriteriaWindow::showPasswordTarget() {
+  passwordTarget_ = passwordTargetNotice(glo::GLO_SMTPCODE.clipped());
+  win().display(kPasswordTarget);
 }
 
 void EmailCriteriaWindow::CallProcedure(int number) {
@@ -133,6 +141,12 @@ void EmailCriteriaWindow::CallProcedure(int number) {
 }
 
 Level EmailCriteriaWindow::takeSmtpEntry() {
+  const Level level = chooseSmtpSettings();
+  showPasswordTarget();
+  return level;
+}
+
+Level EmailCriteriaWindow::chooseSmtpSettings() {
   const std::string name = glo::GLO_SMTPCODE.clipped();
   if (name.empty() && !win().property(kSmtpCode, rt::ui::prop::Required).isTrue())
     return Level::Benign;

@@ -4,7 +4,10 @@
 // (each statement in the previewer) and "P&DF and Email" (mail settings, confirmation, PDFs,
 // sending, history, "Emailing Complete"). "&Email Log" opens the history on a thread of its own.
 // One such window is open at a time: another shows "Cannot Run More Than One Statement At A
-// Time." and returns. The typed mail password (GLO:USERPASSWORD) is cleared when it closes.
+// Time." and returns. The typed mail password (GLO:USERPASSWORD) is cleared when it closes. Under
+// the password entry the window names the server, port and user the password goes to for the
+// chosen SMTP settings, and says so when that is not the server this user last gave it to
+// (passwordTargetNotice).
 // Thread-safety: runs on the caller's thread.
 
 #include <string>
@@ -35,14 +38,17 @@ class EmailCriteriaWindow : public StatementChoicesWindow {
 
  private:
   rt::ui::Level takeSmtpEntry();
+  rt::ui::Level chooseSmtpSettings();
   void takeSmtpButton();
   bool validate();
   void takePreview();
   void takeSend();
   bool mailSettingsReady();
   void publish();
+  void showPasswordTarget();
 
   std::string body_;
+  std::string passwordTarget_;  // LOC:PASSWORDTARGET: where the typed password goes
 };
 
 }  // namespace zorpel

@@ -132,6 +132,9 @@ rt::ui::WindowDef build() {
   b.add(kPassword, ControlType::Entry, "?GLO:USERPASSWORD", "", 150, 254, 120, 10, kOptionalGroup,
         "@s50")
       .flags.password = true;
+  b.add(kPasswordTarget, ControlType::String, "?LOC:PASSWORDTARGET", "", 16, 266, 340, 10,
+        kOptionalGroup)
+      .picture = "@s200";
 
   b.hidden(kSkipPrompt, ControlType::Prompt, "", "Skip Statements With:", 16, 300, 70);
   b.hidden(kZero, ControlType::Check, "?MOD:ZeroBalanceFlag", " Zero Balances?", 90, 300, 60);

@@ -10,6 +10,11 @@ std::string senderResultText(const std::string& text) {
   return text.substr(0, kResultWidth);
 }
 
+StatementSendResult StatementSendResult::failure(const std::string& prefix, int number,
+                                                 bool refused) {
+  return {false, refused, number, senderResultText(prefix + std::to_string(number))};
+}
+
 void EmailRunState::setSmtpResult(const std::string& text) {
   SmtpResult = senderResultText(text);
 }

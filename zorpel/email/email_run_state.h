@@ -31,6 +31,20 @@ struct EmailRunState {
 // A sender's outcome as the run records it: cut to the result texts' 20 characters.
 std::string senderResultText(const std::string& text);
 
+// What one send of a statement came to, as each sender answers it.
+struct StatementSendResult {
+  bool sent = false;
+  // The mail program or the mail settings are not the user's own: every later send would be
+  // refused the same way.
+  bool refused = false;
+  int errorNumber = 0;  // 0 when sent
+  std::string text;     // the result text the run records (blank when sent)
+
+  static StatementSendResult success() { return {true, false, 0, {}}; }
+  // A failure with `number`, its text being `prefix` and the number, cut as the run records it.
+  static StatementSendResult failure(const std::string& prefix, int number, bool refused = false);
+};
+
 // The library's one set; its running flag is the e-mail window's one-at-a-time flag.
 cmn::ModuleVariables<EmailRunState>& emailRun();
 

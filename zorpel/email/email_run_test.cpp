@@ -10,10 +10,12 @@
 
 #include "runtime/core/file_commit.h"
 #include "runtime/mail/desktop_mail_client.h"
+#include "runtime/mail/user_mail_settings.h"
 #include "testing/refused_port.h"
 #include "testing/smtp_test_server.h"
 #include "testing/user_settings_folder.h"
 #include "zorpel/email/email_criteria_window.h"
+#include "zorpel/email/email_smtp_sender.h"
 #include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
@@ -236,11 +238,63 @@ TEST_F(EmailRunTest, AuthOverStartTlsUsesTheTypedPasswordAndForgetsItAfterwards)
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
   ASSERT_EQ(server.messages().size(), 1u);
   EXPECT_EQ(history().at(0).note, "SENT W/SMTP");
+  EXPECT_EQ(rt::mail::lastPasswordTarget(),
+            (rt::mail::PasswordTarget{"localhost", server.port(), "mailer"}))
+      << "kept as the server she last gave her password to";
   EXPECT_TRUE(glo::GLO_USERPASSWORD.blank());
   for (const auto& e : std::filesystem::recursive_directory_iterator(root))
     if (e.is_regular_file()) {
       EXPECT_EQ(SmtpTestServer::read(e.path()).find("Typed Secret"), std::string::npos) << e.path();
     }
+}
+
+// The data file's settings row names the server; a password typed for it goes only over TLS. A
+// row pointed at a listener without STARTTLS gets no password and no message, and the history
+// records the error like any other.
+TEST_F(EmailRunTest, APasswordIsNeverSentToAServerWithoutTls) {
+  SmtpTestServer server({"", "mailer:Typed Secret 1", {}});
+  addSmtpRow("LISTENER", "127.0.0.1", server.port(), "N", "Y", "mailer");
+  const std::string port = std::to_string(server.port());
+  const std::string script =
+      smtpSteps("LISTENER") + "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n" +
+      "expect ?LOC:PASSWORDTARGET \"The password goes to mailer at 127.0.0.1, port " + port +
+      ": not a server you gave it to before.\"\n" +
+      "type ?MOD:StartCustCode \"C100\"\n"
+      "press \"P&DF and Email\"\n" +
+      kConfirm + "answer \"Error reported on sending the email. error# = 64\" \"OK\"\n" +
+      "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_TRUE(server.messages().empty());
+  EXPECT_EQ(server.authAttempts(), "") << "no login, so no password, reached the listener";
+  ASSERT_EQ(history().size(), 1u);
+  EXPECT_EQ(history().at(0).note, "Error 64");
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C100")));
+  EXPECT_FALSE(rt::mail::lastPasswordTarget().has_value());
+}
+
+// Before she types, the window says where the password goes, and when that is not where she last
+// gave it: a record of hers another user could change counts as none.
+TEST_F(EmailRunTest, ThePasswordNoticeNamesTheServerAndSaysWhenItIsNotTheLastOne) {
+  addSmtpRow("SAME", "mail.acme.example", 587, "Y", "Y", "mailer");
+  addSmtpRow("MOVED", "mail.evil.example", 587, "N", "Y", "mailer");
+  addSmtpRow("NOLOGIN", "mail.acme.example", 25);
+  const std::string same = "The password goes to mailer at mail.acme.example, port 587";
+  const std::string moved = "The password goes to mailer at mail.evil.example, port 587";
+  EXPECT_EQ(passwordTargetNotice("SAME"), same + ": not a server you gave it to before.");
+  ASSERT_TRUE(rt::mail::rememberPasswordTarget({"mail.acme.example", 587, "mailer"}));
+  struct Case {
+    const char* row;
+    std::string notice;
+  } cases[] = {
+      {"SAME", same + "."},
+      {"MOVED", moved + ": not the server you last gave it to (mailer at mail.acme.example, port "
+                        "587)."},
+      {"NOLOGIN", ""},
+      {"MISSING", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(passwordTargetNotice(c.row), c.notice) << c.row;
+  ::chmod(config.file("QEVSMTP.INI").c_str(), 0666);
+  EXPECT_EQ(passwordTargetNotice("SAME"), same + ": not a server you gave it to before.");
 }
 
 TEST_F(EmailRunTest, SystemMailSendsThroughTheMailServiceAndRecordsItsFailures) {

@@ -1,5 +1,6 @@
 #include "zorpel/email/email_smtp_sender.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -68,6 +69,10 @@ bool complete(const SmtpSettingsRow& row, const std::string& password, const std
   return ok;
 }
 
+rt::mail::PasswordTarget passwordTargetOf(const rt::mail::SmtpServer& server) {
+  return {server.host, server.port, server.userName};
+}
+
 }  // namespace
 
 rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string& password) {
@@ -86,14 +91,14 @@ rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string
   return s;
 }
 
-std::string sendStatementBySmtp(const std::string& recipient, const std::string& body,
-                                const std::string& attachment) {
+StatementSendResult sendStatementBySmtp(const std::string& recipient, const std::string& body,
+                                        const std::string& attachment) {
   const SmtpSettingsRow row = readRow(glo::GLO_SMTPCODE.clipped());
   const std::string password = glo::GLO_USERPASSWORD.clipped();
   const std::string to = rt::clip(recipient);
   if (!complete(row, password, to)) {
     rt::message("Incomplete email settings!");
-    return senderResultText("Incomplete email settings");
+    return {false, false, 0, senderResultText("Incomplete email settings")};
   }
 
   // The certificates trusted decide where the typed password may go: only the user's own.
@@ -101,7 +106,7 @@ std::string sendStatementBySmtp(const std::string& recipient, const std::string&
   if (!ca.problem.empty()) {
     rt::message(ca.problem +
                 ". error# = " + std::to_string(rt::mail::smtp_error::kRefusedSettings));
-    return senderResultText("Error " + std::to_string(rt::mail::smtp_error::kRefusedSettings));
+    return StatementSendResult::failure("Error ", rt::mail::smtp_error::kRefusedSettings, true);
   }
   rt::mail::MailMessage message;
   message.from = row.fromAddress;
@@ -109,25 +114,41 @@ std::string sendStatementBySmtp(const std::string& recipient, const std::string&
   message.subject = "Statement";
   message.body = rt::clip(body);
   rt::mail::SmtpResult result;
+  rt::mail::SmtpServer server = smtpServerFor(row, password);
+  server.caFile = ca.file;
   try {
     const std::string file = rt::clip(attachment);
     if (!file.empty()) message.attachments.push_back(rt::mail::Attachment::fromFile(file));
-    rt::mail::SmtpServer server = smtpServerFor(row, password);
-    server.caFile = ca.file;
     result = rt::mail::sendSmtp(server, {row.fromAddress, {to}}, rt::mail::mimeMessage(message));
   } catch (const std::runtime_error& e) {
     result = {kAttachmentUnreadable, e.what()};
   }
-  if (result.sent()) return "";
-  const std::string number = std::to_string(result.errorNumber);
-  rt::message("Error reported on sending the email. error# = " + number);
-  return senderResultText("Error " + number);
+  if (result.sent()) {
+    if (server.authenticate) (void)rt::mail::rememberPasswordTarget(passwordTargetOf(server));
+    return StatementSendResult::success();
+  }
+  rt::message("Error reported on sending the email. error# = " +
+              std::to_string(result.errorNumber));
+  return StatementSendResult::failure("Error ", result.errorNumber);
+}
+
+std::string passwordTargetNotice(const std::string& smtpCode) {
+  const SmtpSettingsRow row = readRow(rt::clip(smtpCode));
+  const rt::mail::SmtpServer server = smtpServerFor(row, "");
+  if (row.server.empty() || !server.authenticate) return {};
+  const rt::mail::PasswordTarget target = passwordTargetOf(server);
+  const std::string goes = "The password goes to " + rt::mail::describe(target);
+  const std::optional<rt::mail::PasswordTarget> last = rt::mail::lastPasswordTarget();
+  if (!last) return goes + ": not a server you gave it to before.";
+  if (*last != target)
+    return goes + ": not the server you last gave it to (" + rt::mail::describe(*last) + ").";
+  return goes + ".";
 }
 
 void SendSMTPEmailZorpel() {
   const EmailRunState run = emailRun().snapshot();
-  const std::string outcome = sendStatementBySmtp(run.Recipient, run.Body, run.Attachment);
-  if (!outcome.empty()) emailRun().update([&](EmailRunState& v) { v.setSmtpResult(outcome); });
+  const StatementSendResult outcome = sendStatementBySmtp(run.Recipient, run.Body, run.Attachment);
+  if (!outcome.sent) emailRun().update([&](EmailRunState& v) { v.setSmtpResult(outcome.text); });
 }
 
 }  // namespace zorpel

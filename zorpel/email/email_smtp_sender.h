@@ -16,19 +16,29 @@
 #include <string>
 
 #include "runtime/mail/smtp_client.h"
+#include "zorpel/email/email_run_state.h"
 
 namespace zorpel {
 
 void SendSMTPEmailZorpel();
 
-// The same send for the given recipient, body and PDF: answers the SMTP result text instead of
-// setting it (blank: sent). SendSMTPEmailZorpel runs it on the run's variables.
-std::string sendStatementBySmtp(const std::string& recipient, const std::string& body,
-                                const std::string& attachment);
+// The same send for the given recipient, body and PDF: answers the outcome (its text the SMTP
+// result text) instead of setting it; settings refused as not the user's own are a refused send.
+// SendSMTPEmailZorpel runs it on the run's variables. A send that logged in with the password
+// keeps its server as the one this user last gave her password to (rt::mail::lastPasswordTarget).
+StatementSendResult sendStatementBySmtp(const std::string& recipient, const std::string& body,
+                                        const std::string& attachment);
+
+// What the window says under the password entry for the settings row `smtpCode`: where the typed
+// password goes ("The password goes to mailer at smtp.acme.example, port 587."), and, when that
+// is not the server this user last gave her password to, that it is not; blank when the row asks
+// for no password.
+std::string passwordTargetNotice(const std::string& smtpCode);
 
 // How a settings row reaches the server: the row's port (80 when it gives none); with its SSL
 // flag "Y" TLS from the first byte on port 465, else a STARTTLS upgrade the server must offer;
-// without the flag no TLS is asked for (STARTTLS is still used when offered). The certificate
+// without the flag no TLS is asked for (STARTTLS is still used when offered), unless the row logs
+// in: a password goes only over TLS (rt::mail::sendSmtp requires STARTTLS then). The certificate
 // file to trust instead of the system's comes from the user's own "QEVMAIL.INI" (never the data
 // folder's: rt::mail::smtpCaFile), section
 // "SMTP", key "CAFILE" (empty: the system's store).

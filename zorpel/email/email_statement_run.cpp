@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <optional>
-#include <regex>
 #include <system_error>
 #include <utility>
 
@@ -17,7 +16,6 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
-#include "runtime/mail/desktop_mail_client.h"
 #include "runtime/mail/smtp_client.h"
 #include "zorpel/email/email_criteria_controls.h"
 #include "zorpel/email/email_run_state.h"
@@ -41,15 +39,27 @@ std::string clipped(const std::string& s) {
 }
 
 // The statement of `cust` alone, previewed (the preview offers `pdf` as "Create PDF on Exit") or
-// written into `pdf`; true when the customer gets no statement.
-bool printStatement(const StatementModule& m, const std::string& cust,
-                    const std::filesystem::path& pdf, cmn::OutputChoice output) {
+// written into `pdf`; the run's result says whether the customer got no statement and what was
+// written.
+EmailStatementResult printStatement(const StatementModule& m, const std::string& cust,
+                                    const std::filesystem::path& pdf, cmn::OutputChoice output) {
   EmailStatementModule choices;
   choices.statement = m;
   choices.statement.PDFFileName = pdf.string();
   choices.CustToPrint = cust;
-  return runStatementDForEmail(choices, cmn::OutputPlan::forFile(output, pdf)).skipped;
+  return runStatementDForEmail(choices, cmn::OutputPlan::forFile(output, pdf));
 }
+
+// Whether the run wrote the customer's statement into `pdf`, as its result says (never read back).
+bool wroteStatement(const EmailStatementResult& result, const std::filesystem::path& pdf) {
+  return !result.skipped && result.items > 0 && result.pdfFile() == pdf;
+}
+
+// A statement the run wrote (or skipped), waiting to be sent.
+struct QueuedStatement {
+  EmailQueueEntry entry;
+  bool written = false;
+};
 
 void writeUserAction(const std::string& detail) {
   const std::string user = glo::signedInUserCode();
@@ -109,21 +119,11 @@ void removeFile(const std::filesystem::path& p) {
   (void)rt::removeCheckedFile(p);
 }
 
-// Sends one statement; the outcome text (blank = sent).
-std::string send(const std::string& to, const std::string& body, const std::filesystem::path& pdf,
-                 bool useSmtp) {
-  const std::string outcome =
-      useSmtp ? sendStatementBySmtp(to, body, pdf.string())
-              : sendStatementThroughMailClient(to, "Statement", body, pdf.string());
-  return clipped(outcome);
-}
-
-// Whether the send was refused because the mail program or the mail settings are not the user's
-// own: every later send would be refused the same way.
-bool refusedSend(const std::string& note) {
-  const std::string program = "Error on Email " + std::to_string(rt::mail::mail_error::kRefused);
-  const std::string smtp = "Error " + std::to_string(rt::mail::smtp_error::kRefusedSettings);
-  return note == clipped(senderResultText(program)) || note == clipped(senderResultText(smtp));
+// Sends one statement by the sender chosen.
+StatementSendResult send(const std::string& to, const std::string& body,
+                         const std::filesystem::path& pdf, bool useSmtp) {
+  return useSmtp ? sendStatementBySmtp(to, body, pdf.string())
+                 : sendStatementThroughMailClient(to, "Statement", body, pdf.string());
 }
 
 }  // namespace
@@ -185,16 +185,6 @@ std::string emailActionDetail(const StatementModule& m) {
   return text.substr(0, kDetailWidth);
 }
 
-bool pdfHasPages(const std::filesystem::path& pdf) {
-  constexpr size_t kMaxStatementBytes = 256 * 1024 * 1024;
-  const std::optional<std::string> read = rt::readCheckedFile(pdf, kMaxStatementBytes);
-  if (!read) return false;
-  const std::string& bytes = *read;
-  if (bytes.compare(0, 5, "%PDF-") != 0) return false;
-  static const std::regex page(R"(/Type\s*/Page(?![a-zA-Z]))");
-  return std::regex_search(bytes, page);
-}
-
 void previewStatements(StatementModule m) {
   m.PDFFlag = 'N';
   m.PreviewFlag = 1;
@@ -209,29 +199,30 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
   m.PreviewFlag = 0;
   (void)rt::makeFolders(rt::Paths::underData("REPORTS\\AR\\STATE"));
 
-  std::vector<EmailQueueEntry> queue;
+  std::vector<QueuedStatement> queue;
   for (const std::string& cust : selectEmailCustomers(m)) {
     const std::filesystem::path pdf = statementPdfPath(cust, m.StatementDate);
-    const bool skipped = printStatement(m, cust, pdf, cmn::OutputChoice::Pdf);
-    queue.push_back({cust, pdf.string(), skipped ? 'Y' : 'N'});
+    const EmailStatementResult printed = printStatement(m, cust, pdf, cmn::OutputChoice::Pdf);
+    queue.push_back(
+        {{cust, pdf.string(), printed.skipped ? 'Y' : 'N'}, wroteStatement(printed, pdf)});
   }
   EmailRunTotals totals;
   totals.statements = static_cast<int>(queue.size());
   if (!queue.empty()) writeUserAction(emailActionDetail(m));
 
-  std::vector<const EmailQueueEntry*> toSend;
+  std::vector<const QueuedStatement*> toSend;
   std::vector<std::string> customers;
-  for (const EmailQueueEntry& e : queue) {
-    if (e.Skipped == 'Y') {
-      removeFile(e.PDFFileName);
+  for (const QueuedStatement& q : queue) {
+    if (q.entry.Skipped == 'Y') {
+      removeFile(q.entry.PDFFileName);
       continue;
     }
-    toSend.push_back(&e);
-    customers.push_back(e.CustCode);
+    toSend.push_back(&q);
+    customers.push_back(q.entry.CustCode);
   }
   auto sendOne = [&](size_t i) {
     if (totals.refused) return;  // the statements not sent stay in REPORTS\AR\STATE
-    const EmailQueueEntry& e = *toSend[i];
+    const EmailQueueEntry& e = toSend[i]->entry;
     const std::string address = clipped(customerAddress(e.CustCode));
     if (address.empty()) {
       rt::message("Email address not found for " + e.CustCode);
@@ -247,19 +238,20 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
       ++totals.failed;
       return;
     }
-    if (!pdfHasPages(e.PDFFileName)) {
+    if (!toSend[i]->written) {
       writeHistory(m, e.CustCode, address, "Statement PDF not written");
       ++totals.failed;
       return;
     }
-    std::string note = send(address, body, e.PDFFileName, useSmtp);
-    if (note.empty()) {
+    const StatementSendResult sent = send(address, body, e.PDFFileName, useSmtp);
+    std::string note = clipped(sent.text);
+    if (sent.sent) {
       removeFile(e.PDFFileName);
       note = useSmtp ? "SENT W/SMTP" : "SENT W/MAPI";
       ++totals.sent;
     } else {
       ++totals.failed;
-      totals.refused = refusedSend(note);
+      totals.refused = sent.refused;
     }
     writeHistory(m, e.CustCode, address, note);
   };

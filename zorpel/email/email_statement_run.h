@@ -11,9 +11,11 @@
 //                      second address) gets a message saying why and the history note "Error 3"
 //                      (the refused-address error); the others are sent by SMTP or through the
 //                      system mail client, each attempt recorded in the e-mail history, and the
-//                      PDF of a sent statement is deleted. A statement whose PDF was not written
-//                      or has no page is not sent and its file is kept, as are the statements
-//                      of a cancelled run that were not sent.
+//                      PDF of a sent statement is deleted. A statement whose PDF the report's
+//                      result does not name as written (the run never reads its PDFs back) is
+//                      not sent and its file is kept, as are the statements of a cancelled run
+//                      that were not sent. Each sender answers a small result (sent, refused,
+//                      error number, text); a refused send stops the run there.
 //
 // The choices come in a StatementModule (the e-mail module's copy of the statement choices); the
 // run prints each customer's statement through runStatementDForEmail.
@@ -46,9 +48,6 @@ std::filesystem::path statementPdfPath(const std::string& custCode, rt::Date sta
 
 // The user-action detail: "CUSTS a THRU b", then " TYPES r THRU s", cut to 100 characters.
 std::string emailActionDetail(const StatementModule& m);
-
-// True when the file is a PDF document with at least one page.
-bool pdfHasPages(const std::filesystem::path& pdf);
 
 void previewStatements(StatementModule m);
 

@@ -2,6 +2,7 @@
 
 #include "common/mail_launcher.h"
 #include "common/procedure_table.h"
+#include "runtime/mail/desktop_mail_client.h"
 #include "zorpel/email/email_run_state.h"
 #include "zorpel/zorpel_frame.h"
 
@@ -21,11 +22,11 @@ cmn::MailLauncherStyle systemMail() {
   return style;
 }
 
-// The MAPI result text of a launch: blank unless the hand-over failed.
-std::string resultText(const cmn::MailLaunchResult& launch) {
-  return launch.errorNumber == 0
-             ? ""
-             : senderResultText("Error on Email " + std::to_string(launch.errorNumber));
+// The outcome of a launch; its text is the MAPI result text, blank unless the hand-over failed.
+StatementSendResult outcomeOf(const cmn::MailLaunchResult& launch) {
+  if (launch.errorNumber == 0) return StatementSendResult::success();
+  return StatementSendResult::failure("Error on Email ", launch.errorNumber,
+                                      launch.errorNumber == rt::mail::mail_error::kRefused);
 }
 
 }  // namespace
@@ -36,14 +37,16 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
     const std::optional<std::string>& bcc, const std::optional<std::string>& attachment, int zip) {
   const cmn::MailLaunchResult launch =
       cmn::LaunchMail({to, subject, body, cc, bcc, attachment, zip}, systemMail());
-  const std::string failure = resultText(launch);
-  if (!failure.empty()) emailRun().update([&](EmailRunState& v) { v.setMapiResult(failure); });
+  const StatementSendResult outcome = outcomeOf(launch);
+  if (!outcome.sent) emailRun().update([&](EmailRunState& v) { v.setMapiResult(outcome.text); });
   return launch.result;
 }
 
-std::string sendStatementThroughMailClient(const std::string& to, const std::string& subject,
-                                           const std::string& body, const std::string& attachment) {
-  return resultText(cmn::LaunchMail({to, subject, body, {}, {}, attachment, 0}, systemMail()));
+StatementSendResult sendStatementThroughMailClient(const std::string& to,
+                                                   const std::string& subject,
+                                                   const std::string& body,
+                                                   const std::string& attachment) {
+  return outcomeOf(cmn::LaunchMail({to, subject, body, {}, {}, attachment, 0}, systemMail()));
 }
 
 }  // namespace zorpel

@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 
+#include "zorpel/email/email_run_state.h"
+
 namespace zorpel {
 
 int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
@@ -26,8 +28,11 @@ int JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
     const std::optional<std::string>& bcc, const std::optional<std::string>& attachment, int zip);
 
 // The statement run's send: `attachment` to `to` with the subject and body given, through the same
-// service. Answers the MAPI result text instead of setting it (blank: handed over).
-std::string sendStatementThroughMailClient(const std::string& to, const std::string& subject,
-                                           const std::string& body, const std::string& attachment);
+// service. Answers the outcome (its text the MAPI result text) instead of setting it; a mail
+// program refused as not the user's own is a refused send.
+StatementSendResult sendStatementThroughMailClient(const std::string& to,
+                                                   const std::string& subject,
+                                                   const std::string& body,
+                                                   const std::string& attachment);
 
 }  // namespace zorpel

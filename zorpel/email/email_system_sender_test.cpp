@@ -80,8 +80,11 @@ TEST_F(SystemSenderTest, AnUnreadableAttachmentFailsWithTheLaunchersNumber) {
   auto runner = rt::ui::ScriptRunner::fromString(told);
   {
     rt::ui::ScriptSession session(runner);
-    EXPECT_EQ(sendStatementThroughMailClient("ap@baker.example", "Statement", "Attached", gone),
-              "Error on Email " + number);
+    const StatementSendResult r =
+        sendStatementThroughMailClient("ap@baker.example", "Statement", "Attached", gone);
+    EXPECT_EQ(r.text, "Error on Email " + number);
+    EXPECT_EQ(r.errorNumber, cmn::kUnreadableAttachment);
+    EXPECT_FALSE(r.sent || r.refused);
   }
   runner->expectFinished();
   EXPECT_TRUE(mail->calls().empty());

@@ -63,15 +63,17 @@ void FormDPrinter::openReport(const StatementCompany& company) {
   if (imageName_.empty()) return;
   const std::filesystem::path path = formDLogoPath(imageName_);
   // The folder's settings name the logo, and the statement goes into the folder: a picture the
-  // folder's group could not read, or a link of another user, stays out of it.
-  const rt::DataFolderInput input =
-      rt::readForDataFolder(path, rt::Paths::dataFolder(), kMaxLogoBytes);
-  if (!input.refusal.empty()) tellLogoLeftOut(input.refusal);
-  if (!input.bytes) return;
-  const rt::report::ImageSize natural = rt::report::imageNaturalSize(path.string());
+  // folder's group could not read, or a link of another user, stays out of it. The file is read
+  // once; its size and every page are drawn from the bytes read, never from the file again.
+  rt::DataFolderInput input = rt::readForDataFolder(path, rt::Paths::dataFolder(), kMaxLogoBytes);
+  if (!input.bytes) return tellLogoLeftOut(input.reason);
+  const std::string image = rt::report::keepImage(std::move(*input.bytes));
+  const rt::report::ImageSize natural = rt::report::imageNaturalSize(image);
   const LogoSize size = fitLogo(natural.width, natural.height);
-  if (size.width <= 0 || size.height <= 0) return;  // unreadable: no logo, no message
-  logo.imagePath = path.string();
+  if (size.width <= 0 || size.height <= 0)
+    return tellLogoLeftOut(rt::withoutUpSteps(path).string() +
+                           " is not a picture this program can draw");
+  logo.image = image;
   logo.at.w = size.width;
   logo.at.h = size.height;
   logo.fit = rt::report::ImageFit::Stretch;

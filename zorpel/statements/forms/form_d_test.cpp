@@ -24,6 +24,13 @@ class FormDTest : public testing::StatementReportFixture {
     statementModule().assign(m);
     PrintStatementD();
   }
+  // What happens after the statements are laid out, while they are previewed and before the PDF
+  // is drawn.
+  void onPreview(const rt::report::PreviewRequest& r) override {
+    StatementReportFixture::onPreview(r);
+    if (whilePreviewed) whilePreviewed();
+  }
+  std::function<void()> whilePreviewed;
 };
 
 TEST(FormDLayoutTest, LogoFillsItsBoxKeepingProportions) {
@@ -243,16 +250,19 @@ void writeBmp(const std::filesystem::path& path, int w, int h) {
   std::ofstream(path, std::ios::binary) << b;
 }
 
-TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndSilentlyNotOtherwise) {
+TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndIsLeftOutWithAReasonOtherwise) {
+  const std::string tooLong(300, 'n');
   struct Case {
     const char* name;
-    const char* file;      // written into FORMD.INI
+    std::string file;      // written into FORMD.INI
     int pixelsW, pixelsH;  // 0: no such file; -1: an empty file
     int images;
+    std::string why;  // after the file's path; empty: no message
   } cases[] = {
-      {"wide BMP", "logo.bmp", 192, 48, 1},
-      {"missing file", "nologo.png", 0, 0, 0},
-      {"empty file", "empty.jpg", -1, -1, 0},
+      {"wide BMP", "logo.bmp", 192, 48, 1, ""},
+      {"missing file", "nologo.png", 0, 0, 0, " cannot be read: No such file or directory"},
+      {"empty file", "empty.jpg", -1, -1, 0, " is not a picture this program can draw"},
+      {"a name too long to open", tooLong, 0, 0, 0, " cannot be read: File name too long"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,9 +276,14 @@ TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndSilentlyNotOtherwise) 
     ASSERT_EQ(m.ImageName, c.file);
     m.PreviewFlag = 1;  // previewed, then written by "Create PDF on Exit"
     previewAnswer.createPdf = true;
-    pngName = std::string("form_d_") + c.file + ".png";
+    pngName = "form_d_" + c.file.substr(0, 20) + ".png";
     run(m);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kPdfDone});
+    std::string named = (root / c.file).string();
+    if (named.size() > 255) named = named.substr(0, 255) + "...";  // a long name is shown cut
+    std::vector<std::string> told{kPdfDone};
+    if (!c.why.empty())
+      told.insert(told.begin(), "The logo is left out of the statement: " + named + c.why + ".");
+    EXPECT_EQ(messageTexts(), told);
     const auto files = pdfFiles();
     ASSERT_EQ(files.size(), 1u);
     const std::string images =
@@ -328,6 +343,50 @@ TEST_F(FormDTest, APrivatePictureOrAColleaguesLinkIsLeftOutWithAMessage) {
     EXPECT_NE(testing::pdfText(files[0]).find("Acme Supply Co"), std::string::npos);
     TearDown();
   }
+}
+
+// The logo is read once: a colleague who swaps folders after the statements are laid out (while
+// they are previewed) cannot make the PDF draw another file than the one checked and measured.
+TEST_F(FormDTest, AFolderSwappedBetweenLayoutAndDrawNeverBringsHerPictureIntoThePdf) {
+  if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+  qev_testing::TempFolder office("qevoffice");
+  qev_testing::shareWithOffice(office.path());
+  const std::filesystem::path pub = office.path() / "pub", hers = office.path() / "hers";
+  // Her private picture in her private folder, and his picture the group may read.
+  std::filesystem::create_directories(hers);
+  writeBmp(hers / "logo.bmp", 100, 100);
+  ::chmod((hers / "logo.bmp").c_str(), 0600);
+  ::chmod(hers.c_str(), 0700);
+  ASSERT_TRUE(qev_testing::asColleague([&] {
+    std::filesystem::create_directories(pub);
+    writeBmp(pub / "logo.bmp", 192, 48);
+    return ::chmod((pub / "logo.bmp").c_str(), 0644) == 0;
+  }));
+  addSmallCompany();
+  ASSERT_TRUE(
+      rt::IniFile(root / "FORMD.INI").put("FORMD", "IMAGENAME", (pub / "logo.bmp").string()));
+  bool swapped = false;
+  whilePreviewed = [&] {
+    swapped = true;
+    EXPECT_TRUE(qev_testing::asColleague([&] {
+      return ::rename(pub.c_str(), (office.path() / "old").c_str()) == 0 &&
+             ::rename(hers.c_str(), pub.c_str()) == 0;
+    }));
+  };
+  StatementModule m = choices();
+  m.ImageName = formDImageName();
+  m.PreviewFlag = 1;
+  previewAnswer.createPdf = true;
+  run(m);
+  whilePreviewed = nullptr;
+  EXPECT_TRUE(swapped);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{kPdfDone});
+  const auto files = pdfFiles();
+  ASSERT_EQ(files.size(), 1u);
+  // Both pages carry his 192 x 48 picture, measured and drawn from the bytes read once.
+  EXPECT_EQ(testing::commandOutput("pdfimages -list '" + files[0].string() +
+                                   "' | tail -n +3 | awk '{print $4 \"x\" $5}'"),
+            "192x48\n192x48\n");
 }
 
 }  // namespace
