@@ -98,6 +98,13 @@ void checkDataFiles(sqlite3* db, const std::string& path, bool created) {
            "the data file cannot be written by this user (" + writeProblem(file) +
                "); nothing was changed");
   if (created) (void)shareOwnFile(file, 0);
+  // An empty data file that was there before is what a copy that failed leaves: made into a new
+  // database, it would hide that the data is gone.
+  struct stat data {};
+  if (!created && ::stat(file.c_str(), &data) == 0 && S_ISREG(data.st_mode) && data.st_size == 0)
+    refuse(SQLITE_CANTOPEN, path,
+           "the data file is empty (0 bytes, as a copy that failed leaves it); restore it from a "
+           "backup, or remove it and start anew with qev seed; nothing was changed");
   bool missing = false;
   for (const char* suffix : kJournalSuffixes) {
     const std::string name = file + suffix;
@@ -106,14 +113,9 @@ void checkDataFiles(sqlite3* db, const std::string& path, bool created) {
       missing = missing || errno == ENOENT;
       continue;
     }
+    // A second name of another file is refused where SQLite opens it (second_name_check.h).
     if (!S_ISREG(st.st_mode))
       refuse(SQLITE_CANTOPEN, path, "the file " + name + " beside it is not a plain file");
-    // A second name of another file (the data file itself, or a file of this user's elsewhere)
-    // would have SQLite take that file for its journal and overwrite it.
-    if (st.st_nlink > 1)
-      refuse(SQLITE_CANTOPEN, path,
-             "the file " + name +
-                 " beside it has more than one name (a hard link); nothing was changed");
     if (::faccessat(AT_FDCWD, name.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
     const int error = errno;
     const bool mine = st.st_uid == ::geteuid();
