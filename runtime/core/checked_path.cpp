@@ -135,9 +135,13 @@ bool trustedOwner(uid_t owner) {
   return owner == ::geteuid() || owner == 0;
 }
 
+bool othersMayWrite(const struct stat& entry) {
+  return (entry.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 bool entriesHeldByTrustedOwner(const struct stat& folder) {
-  const bool othersWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-  return trustedOwner(folder.st_uid) && (!othersWrite || (folder.st_mode & S_ISVTX) != 0);
+  return trustedOwner(folder.st_uid) &&
+         (!othersMayWrite(folder) || (folder.st_mode & S_ISVTX) != 0);
 }
 
 CheckedPath CheckedPath::resolve(const fs::path& path, Last last) {
@@ -248,6 +252,10 @@ UniqueFd CheckedPath::openForReading(bool thisUsersOnly) {
 std::optional<std::string> CheckedPath::readAll(size_t limit, bool thisUsersOnly) {
   const UniqueFd fd = openForReading(thisUsersOnly);
   if (!fd) return std::nullopt;
+  return readOpened(fd, limit);
+}
+
+std::optional<std::string> CheckedPath::readOpened(const UniqueFd& fd, size_t limit) {
   std::string bytes;
   char buffer[65536];
   while (true) {

@@ -33,8 +33,10 @@ namespace rt {
 
 // Whether a link (or file) of this owner may be followed (or trusted): this user's or root's.
 RT_CORE_API bool trustedOwner(uid_t owner);
+// Whether the mode of this file or folder lets its group or any user write it.
+RT_CORE_API bool othersMayWrite(const struct stat& entry);
 // Whether only this user or root can add, move or remove the entries of this folder: it belongs to
-// one of them and no one else may write it, or it is sticky.
+// one of them and no one else may write it (othersMayWrite), or it is sticky.
 RT_CORE_API bool entriesHeldByTrustedOwner(const struct stat& folder);
 
 class RT_CORE_API CheckedPath {
@@ -86,6 +88,9 @@ class RT_CORE_API CheckedPath {
   // The whole plain file (as openForReading), refused when it holds more than `limit` bytes;
   // nullopt with the failure recorded.
   std::optional<std::string> readAll(size_t limit, bool thisUsersOnly);
+  // The rest of a file opened by openForReading (for a caller that checks the descriptor first),
+  // refused when it holds more than `limit` bytes; nullopt with the failure recorded.
+  std::optional<std::string> readOpened(const UniqueFd& fd, size_t limit);
 
   // Removes the entry (not a folder) from its folder, a link as the link it is; 0 or the errno.
   int removeEntry() const;

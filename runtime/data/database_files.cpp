@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/shared_folder.h"
 #include "runtime/data/database.h"
 
@@ -49,7 +50,7 @@ std::string writeProblem(const std::string& file) {
 }
 
 // Gives the plain file of this user at `file` the permission bits `add` on top of its own, and
-// where its folder is group-writable the folder's group and group write (rt::sharedFileMode). A
+// where its folder is group-writable the folder's group and group write (rt::sharedFileModeAt). A
 // link, a file with a second name or of another user stays as it is. 0 or the errno.
 int shareOwnFile(const std::string& file, mode_t add) {
   const int fd = ::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -61,10 +62,13 @@ int shareOwnFile(const std::string& file, mode_t add) {
   } else if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) {
     error = EPERM;
   } else {
-    const std::string folder = folderOf(file);
-    if (const std::optional<gid_t> group = sharedFolderGroup(folder); group && st.st_gid != *group)
+    const CheckedPath folder = CheckedPath::resolve(folderOf(file), CheckedPath::Last::Folder);
+    const std::optional<gid_t> group =
+        folder.ok() ? sharedFolderGroupAt(folder.folder()) : std::nullopt;
+    if (group && st.st_gid != *group)
       (void)!::fchownat(fd, "", static_cast<uid_t>(-1), *group, AT_EMPTY_PATH);
-    const mode_t mode = sharedFileMode(folder, (st.st_mode & 07777) | add);
+    const mode_t mode = folder.ok() ? sharedFileModeAt(folder.folder(), (st.st_mode & 07777) | add)
+                                    : (st.st_mode & 07777) | add;
     // A path-only handle has no fchmod; its name under /proc/self/fd leads to the same file.
     if (mode != (st.st_mode & 07777) &&
         ::chmod(("/proc/self/fd/" + std::to_string(fd)).c_str(), mode) != 0)

@@ -13,7 +13,7 @@
 // of another user's that this user may not write is refused, naming it, as is a folder where they
 // would have to be made and cannot. A data file made here, and the "-wal" and "-shm" this user
 // makes, take the folder's group and group write where the folder is group-writable
-// (rt::sharedFileMode), whatever the umask, so that every member of the group can use the data.
+// (rt::sharedFileModeAt), whatever the umask, so that every member of the group can use the data.
 //
 // Files are changed through path-only handles: opening and closing one of them would end the
 // locks SQLite holds on it in this process, as a close ends every lock of a process on its file.
