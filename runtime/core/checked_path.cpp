@@ -1,5 +1,6 @@
 #include "runtime/core/checked_path.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
@@ -274,6 +275,24 @@ std::optional<std::string> CheckedPath::readOpened(const UniqueFd& fd, size_t li
   }
   if (!ok()) return std::nullopt;
   return bytes;
+}
+
+std::vector<std::string> CheckedPath::names() const {
+  return ok() ? namesInFolder(folder()) : std::vector<std::string>();
+}
+
+std::vector<std::string> namesInFolder(int folderFd) {
+  std::vector<std::string> found;
+  UniqueFd fd(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  DIR* listing = fd ? ::fdopendir(fd.get()) : nullptr;
+  if (!listing) return found;
+  (void)fd.release();  // the listing owns it now
+  while (const dirent* e = ::readdir(listing)) {
+    const std::string_view name = e->d_name;
+    if (name != "." && name != "..") found.emplace_back(name);
+  }
+  ::closedir(listing);
+  return found;
 }
 
 int CheckedPath::removeEntry() const {

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/core/core_export.h"
 #include "runtime/core/unique_fd.h"
@@ -92,6 +93,10 @@ class RT_CORE_API CheckedPath {
   // refused when it holds more than `limit` bytes; nullopt with the failure recorded.
   std::optional<std::string> readOpened(const UniqueFd& fd, size_t limit);
 
+  // The names in folder() (without "." and ".."), read through the descriptor held; empty when it
+  // cannot be listed.
+  std::vector<std::string> names() const;
+
   // Removes the entry (not a folder) from its folder, a link as the link it is; 0 or the errno.
   int removeEntry() const;
   // Flushes the folder's entry list to the disk; 0 or the errno.
@@ -113,6 +118,10 @@ class RT_CORE_API CheckedPath {
 RT_CORE_API std::optional<std::string> readCheckedFile(const std::filesystem::path& path,
                                                        size_t limit, bool thisUsersOnly = false,
                                                        std::string* reason = nullptr);
+
+// The names in the folder open as `folderFd` (an O_PATH descriptor will do), without "." and "..";
+// empty when it cannot be listed.
+RT_CORE_API std::vector<std::string> namesInFolder(int folderFd);
 
 // Removes the entry `path` names (not a folder; a link at its name as the link it is) in its folder
 // resolved under the link rule; 0 or the errno.

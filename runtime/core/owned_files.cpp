@@ -1,6 +1,5 @@
 #include "runtime/core/owned_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -12,7 +11,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -160,19 +158,6 @@ bool parseOwned(std::string_view name, std::string_view& machine, long& pid,
   return true;
 }
 
-struct ListingCloser {
-  void operator()(DIR* listing) const { ::closedir(listing); }
-};
-// A folder's listing, which owns the descriptor it reads.
-using Listing = std::unique_ptr<DIR, ListingCloser>;
-
-// The listing of the folder open as `fd`; none (the descriptor closed) when it cannot be listed.
-Listing listingOf(UniqueFd fd) {
-  Listing listing(fd ? ::fdopendir(fd.get()) : nullptr);
-  if (listing) (void)fd.release();  // the listing closes it now
-  return listing;
-}
-
 // Whether another process holds an flock on the entry `name` of the folder open as `dir`. Only
 // files and folders are ours to remove: anything else under such a name counts as held.
 bool held(int dir, const char* name, UniqueFd& lock) {
@@ -190,15 +175,10 @@ bool removeAt(int dir, const char* name, int depth) {
   if (::unlinkat(dir, name, 0) == 0) return true;
   if ((errno != EISDIR && errno != EPERM) || depth > 32) return false;
   {
-    const Listing folder =
-        listingOf(UniqueFd(::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)));
+    const UniqueFd folder(::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder) return false;
-    std::vector<std::string> inside;
-    while (const dirent* e = ::readdir(folder.get())) {
-      const std::string_view n = e->d_name;
-      if (n != "." && n != "..") inside.emplace_back(n);
-    }
-    for (const std::string& n : inside) removeAt(::dirfd(folder.get()), n.c_str(), depth + 1);
+    for (const std::string& n : namesInFolder(folder.get()))
+      removeAt(folder.get(), n.c_str(), depth + 1);
   }
   return ::unlinkat(dir, name, AT_REMOVEDIR) == 0;
 }
@@ -239,11 +219,7 @@ std::vector<OwnedEntry> ownedEntriesIn(const CheckedPath& folder, std::string_vi
   std::vector<OwnedEntry> entries;
   if (!folder.ok()) return entries;
   const Owner& self = thisProcess();
-  const Listing listing =
-      listingOf(UniqueFd(::openat(folder.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
-  if (!listing) return entries;
-  while (const dirent* e = ::readdir(listing.get())) {
-    const std::string name = e->d_name;
+  for (const std::string& name : folder.names()) {
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
     std::string_view machine, random, rest;
     long pid = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Files read because a data folder or its settings name them (a logo, an attachment) and put into
-// what a run writes there. Whoever may write the folder's settings may name any file, and the run
+// Files read because a data folder or its settings name them (a logo) and put into what a run
+// writes there. Whoever may write the folder's settings may name any file, and the run
 // reads it as the user running the program; so such a file is read under the link rule
 // (rt::CheckedPath: no link of another user followed, a plain file only, never waiting on a pipe,
 // up to a size), and a file outside the data folder is taken only when the folder's group could

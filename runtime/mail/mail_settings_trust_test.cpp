@@ -94,9 +94,8 @@ TEST_F(MailSettingsTrustTest, OnlyTheUsersOwnTrustedSettingsAndProgramsAreUsed) 
        [&] {
          userSettings("[MAIL]\nSENDMAIL=" + program(ownProgram, 0755, false).string() + "\n", 0666);
        },
-       "The mail settings " + mailSettingsFile().string() +
-           " are not used: " + mailSettingsFile().string() +
-           " can be written by other users (any user)"},
+       "The mail settings " + mailSettingsFile().string() + " are not used: " +
+           mailSettingsFile().string() + " can be written by other users (any user)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
