@@ -1,19 +1,24 @@
 #include "common/settings_save.h"
 
+#include <cstring>
 #include <string>
-#include <system_error>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/message_box.h"
-#include "runtime/core/shared_folder.h"
 
 namespace cmn {
 
 bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes) {
-  const std::error_code folderError = rt::makeFolders(file.parent_path());
+  const rt::CheckedPath folder =
+      file.has_parent_path() ? rt::CheckedPath::makeFolders(file.parent_path()) : rt::CheckedPath();
   rt::IniFile ini(file);
   if (ini.put(changes)) return true;
   std::string why = ini.putError().empty() ? "an entry could not be written" : ini.putError();
-  if (folderError) why = "its folder cannot be created (" + folderError.message() + ")";
+  // A link refused on the folder's way is named as the link it is.
+  if (file.has_parent_path() && !folder.ok())
+    why = folder.refusal().find(" is a symbolic link") != std::string::npos
+              ? folder.refusal()
+              : "its folder cannot be created (" + std::string(std::strerror(folder.error())) + ")";
   rt::message("The settings cannot be saved in " + file.string() + ": " + why, "Settings Error",
               rt::Icon::Exclamation, rt::Button::Ok);
   return false;

@@ -29,6 +29,14 @@ TEST(SettingsSave, ASaveThatFailsSaysSoAndChangesNothing) {
   std::ofstream(readOnly) << "[CKBNK]\nEXCL=Y\n";
   ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);  // refused even to root: no write bit at all
   std::ofstream(temp.path() / "RPTINI") << "a file where the folder belongs";
+  // A folder others may write, where a link at the settings' folder's name is nobody's to follow.
+  const std::filesystem::path open = temp.path() / "OPEN";
+  std::filesystem::create_directories(temp.path() / "elsewhere");
+  std::filesystem::create_directory(open);
+  ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+  std::filesystem::create_directory_symlink(temp.path() / "elsewhere", open / "RPTINI");
+  const std::string linked =
+      (open / "RPTINI").string() + " is a symbolic link in a folder other users can write";
   const struct {
     std::filesystem::path file;
     const char* why;  // empty: saved
@@ -36,6 +44,7 @@ TEST(SettingsSave, ASaveThatFailsSaysSoAndChangesNothing) {
       {temp.path() / "REPORTS" / "RPTINI" / "QUINDLE.INI", ""},
       {readOnly, "Permission denied"},
       {temp.path() / "RPTINI" / "QUINDLE.INI", "its folder cannot be created (Not a directory)"},
+      {open / "RPTINI" / "QUINDLE.INI", linked.c_str()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

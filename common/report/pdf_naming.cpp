@@ -71,7 +71,7 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
     }
     if (fd >= 0) {
       // The report written into it later keeps these bits: group-writable in a shared folder.
-      (void)rt::shareNewFile(fd, name.parent_path(), 0644);
+      (void)rt::shareNewFile(fd, where.folder(), 0644);
       ::close(fd);
       rt::reportFileStep(rt::FileStep::Reserved, name);
       return name;

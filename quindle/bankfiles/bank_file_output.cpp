@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <optional>
 
+#include "quindle/bankfiles/bank_run_record.h"
 #include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/owned_files.h"
@@ -21,22 +21,12 @@ namespace {
 
 // Temporary files: ".qev-bank-<owner>-.writing" beside the target.
 constexpr const char* kTempPrefix = ".qev-bank-";
-// What an append added, until its run is done: ".qev-bankrun-<owner>-<name>" beside the target,
-// holding the size of the file after the append on its first line, then the lines appended.
-constexpr const char* kRecordPrefix = ".qev-bankrun-";
 
-// A record holds the file's size and the lines a run appended: far below this for any bank file.
-constexpr size_t kMaxRecordBytes = 64 * 1024 * 1024;
-
-// The lines a record holds when the file ends with them and has the size the record gives (so
-// its append took the file's name); nothing when it does not.
-std::optional<std::string> appendInPlace(const std::string& text, const fs::path& target) {
-  const size_t eol = text.find('\n');
-  if (eol == std::string::npos) return std::nullopt;
-  uintmax_t size = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + eol, size);
-  if (ec != std::errc() || end != text.data() + eol) return std::nullopt;
-  const std::string appended = text.substr(eol + 1);
+// The file's size and lines a run appended when the file ends with them and has that size (so its
+// append took the file's name); nothing when it does not.
+std::optional<std::string> appendInPlace(const RunRecord& record, const fs::path& target) {
+  const std::string& appended = record.appended;
+  const uintmax_t size = record.sizeAfter;
   rt::CheckedPath file = rt::CheckedPath::resolve(target, rt::CheckedPath::Last::FollowLink);
   const rt::UniqueFd fd = file.openForReading(false);
   if (!fd) return std::nullopt;
@@ -69,14 +59,13 @@ bool BankFileOutput::commit() {
     // The records of runs killed before they were done: the same lines in place are not added
     // again; any other record is over. A record is read only as a plain file of this user's (no
     // link, no pipe, no device), or the run stops: these lines might be in place already.
-    for (const rt::OwnedEntry& e : rt::ownedEntries(folder, kRecordPrefix)) {
+    for (const rt::OwnedEntry& e : rt::ownedEntries(folder, kRunRecordPrefix)) {
       if (!e.ended || e.rest != name) continue;
-      rt::CheckedPath record = rt::CheckedPath::resolve(e.path, rt::CheckedPath::Last::KeepLink);
-      const std::optional<std::string> text = record.readAll(kMaxRecordBytes, true);
-      if (!text && record.error() == ENOENT) continue;  // settled by another run meanwhile
-      // A record is a file of its own: a second name of another file of this user's (made by
-      // whoever may write the folder) is no record of a run, and readAll refuses it.
-      const std::string problem = text ? std::string() : record.reason();
+      // Anything at a record's name that does not prove to be one (bank_run_record.h) stops the
+      // run: a file moved there, a second name of a file of this user's, another mode.
+      std::string problem;
+      const std::optional<RunRecord> text = readRunRecord(e, name, problem);
+      if (!text && problem.empty()) continue;  // settled by another run meanwhile
       if (!problem.empty()) {
         error_ = problem +
                  ". A bank file run that stopped before it was done leaves a file of that name: "
@@ -110,12 +99,13 @@ bool BankFileOutput::commit() {
   if (file.flush() != 0) return fail(file.error());
   if (recorded) {
     // A new name nobody could foresee, made exclusively: never a file another user put there.
-    const fs::path record = folder / (rt::ownedTempPrefix(kRecordPrefix) + name);
-    const std::string text = std::to_string(size + appended.size()) + "\n" + appended;
+    const NewRunRecord made = newRunRecord(name, size + appended.size(), appended);
+    const fs::path record = folder / made.name;
     std::string why;
-    if (rt::writeFileWhole(record, text,
-                           rt::WholeFileOptions(kTempPrefix, ".writing").keepExisting(),
-                           &why) != 0) {
+    if (rt::writeFileWhole(
+            record, made.text,
+            rt::WholeFileOptions(kTempPrefix, ".writing").keepExisting().withNewMode(0600),
+            &why) != 0) {
       error_ = why;
       return false;
     }

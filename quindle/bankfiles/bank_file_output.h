@@ -4,22 +4,22 @@
 // temporary file starts as a copy of the existing file. A failure at any step leaves the target
 // exactly as it was; the temporary file of a run that was killed is removed by the next write into
 // the folder. An existing target the user may not write is refused (EACCES) rather than replaced;
-// a replaced target gets the mode of a new file in its folder (rt::sharedFileMode); a target that
+// a replaced target gets the mode of a new file in its folder (rt::sharedFileModeAt); a target that
 // is a symbolic link the link rule follows (this user's link to an upload folder, in a folder only
 // she may write) is written at the link's target and stays a link. Any other link on the way, or
 // anything but a plain file at the name, is refused and error() says which and why.
 //
 // For a run that has more to do once its file is in place (show the count, mail the file, save its
 // settings), an append and the record of what it appended are one step: before the appended file
-// takes its name, the appended lines are recorded beside it (".qev-bankrun-<owner>-<name>"), and
-// the record stays until the run is done(). A run killed in between leaves the record; the next
-// append to that file that would add the very same lines finds them in place and adds nothing, so
-// running the job again after a kill does not send the bank every check twice. A record whose lines
-// are not at the end of the file (the run was killed before its file took its name) is dropped.
-// A record is made under a name with a random part, exclusively, and read back only as a plain
-// file of this user of one name (no link followed, no hard link, no pipe waited on, its size
-// bounded): any other record of
-// an ended run for the file stops the run, as its lines may be in place already.
+// takes its name, the appended lines are recorded beside it (bank_run_record.h), and the record
+// stays until the run is done(). A run killed in between leaves the record; the next append to that
+// file that would add the very same lines finds them in place and adds nothing, so running the job
+// again after a kill does not send the bank every check twice. A record whose lines are not at the
+// end of the file (the run was killed before its file took its name) is dropped. A record is
+// believed only when it proves to be one (made 0600 by its run, its content repeating its name's
+// random part and naming the file: readRunRecord); anything else at the name of an ended run's
+// record for the file stops the run, as that run's lines may be in place already, and nothing is
+// appended.
 // Thread-safety: one object per file being written, used on one thread.
 
 #include <filesystem>

@@ -334,6 +334,24 @@ TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWrit
              [&] { return ::link(settings.c_str(), record.c_str()) == 0; });
        },
        record, "has more than one name (a hard link)"},
+      {"this user's settings file moved to a killed run's record name by a colleague, who wrote a "
+       "size and lines into it",
+       true,
+       [&] {
+         std::ofstream(settings) << "[BANK]\n";
+         ::chmod(settings.c_str(), 0664);
+         return qev_testing::asColleague([&] {
+           return ::rename(settings.c_str(), record.c_str()) == 0 &&
+                  static_cast<bool>(std::ofstream(record) << "10\ntwo\r\n");
+         });
+       },
+       record, "is not a record of a bank file run (its mode is 0664, not 0600)"},
+      {"a file of this user's at a record name that does not repeat the name", false,
+       [&] {
+         std::ofstream(record) << "0123456789abcdef\nBANK053124.TXT\n10\ntwo\r\n";
+         return ::chmod(record.c_str(), 0600) == 0;
+       },
+       record, "is not a record of a bank file run (its content does not repeat its name)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

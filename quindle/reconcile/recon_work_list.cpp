@@ -18,8 +18,8 @@ using namespace recon;
 
 void ClearedDateEditor::CreateControl() {
   EditColumnClass::CreateControl();
-  SetProperty(31756, 1);
-  SetProperty(31757, 1);
+  SetProperty(rt::ui::eip::DropButtonProperty, 1);
+  SetProperty(rt::ui::eip::DropOnFocusProperty, 1);
   SetProperty(rt::ui::eip::SelectAllProperty, 1);
 }
 

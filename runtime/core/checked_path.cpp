@@ -1,5 +1,6 @@
 #include "runtime/core/checked_path.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
@@ -135,9 +136,13 @@ bool trustedOwner(uid_t owner) {
   return owner == ::geteuid() || owner == 0;
 }
 
+bool othersMayWrite(const struct stat& entry) {
+  return (entry.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 bool entriesHeldByTrustedOwner(const struct stat& folder) {
-  const bool othersWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-  return trustedOwner(folder.st_uid) && (!othersWrite || (folder.st_mode & S_ISVTX) != 0);
+  return trustedOwner(folder.st_uid) &&
+         (!othersMayWrite(folder) || (folder.st_mode & S_ISVTX) != 0);
 }
 
 CheckedPath CheckedPath::resolve(const fs::path& path, Last last) {
@@ -257,6 +262,10 @@ std::optional<std::string> CheckedPath::readAll(size_t limit, bool thisUsersOnly
     error_ = errno;
     return std::nullopt;
   }
+  return readOpened(fd, limit);
+}
+
+std::optional<std::string> CheckedPath::readOpened(const UniqueFd& fd, size_t limit) {
   std::string bytes;
   char buffer[65536];
   while (true) {
@@ -275,6 +284,24 @@ std::optional<std::string> CheckedPath::readAll(size_t limit, bool thisUsersOnly
   }
   if (!ok()) return std::nullopt;
   return bytes;
+}
+
+std::vector<std::string> CheckedPath::names() const {
+  return ok() ? namesInFolder(folder()) : std::vector<std::string>();
+}
+
+std::vector<std::string> namesInFolder(int folderFd) {
+  std::vector<std::string> found;
+  UniqueFd fd(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  DIR* listing = fd ? ::fdopendir(fd.get()) : nullptr;
+  if (!listing) return found;
+  (void)fd.release();  // the listing owns it now
+  while (const dirent* e = ::readdir(listing)) {
+    const std::string_view name = e->d_name;
+    if (name != "." && name != "..") found.emplace_back(name);
+  }
+  ::closedir(listing);
+  return found;
 }
 
 int CheckedPath::removeEntry() const {

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/core/core_export.h"
 #include "runtime/core/unique_fd.h"
@@ -33,8 +34,10 @@ namespace rt {
 
 // Whether a link (or file) of this owner may be followed (or trusted): this user's or root's.
 RT_CORE_API bool trustedOwner(uid_t owner);
+// Whether the mode of this file or folder lets its group or any user write it.
+RT_CORE_API bool othersMayWrite(const struct stat& entry);
 // Whether only this user or root can add, move or remove the entries of this folder: it belongs to
-// one of them and no one else may write it, or it is sticky.
+// one of them and no one else may write it (othersMayWrite), or it is sticky.
 RT_CORE_API bool entriesHeldByTrustedOwner(const struct stat& folder);
 
 class RT_CORE_API CheckedPath {
@@ -91,6 +94,13 @@ class RT_CORE_API CheckedPath {
   // (of its descriptor, not of whatever its name shows by now).
   std::optional<std::string> readAll(size_t limit, bool thisUsersOnly,
                                      struct stat* opened = nullptr);
+  // The rest of a file opened by openForReading (for a caller that checks the descriptor first),
+  // refused when it holds more than `limit` bytes; nullopt with the failure recorded.
+  std::optional<std::string> readOpened(const UniqueFd& fd, size_t limit);
+
+  // The names in folder() (without "." and ".."), read through the descriptor held; empty when it
+  // cannot be listed.
+  std::vector<std::string> names() const;
 
   // Removes the entry (not a folder) from its folder, a link as the link it is; 0 or the errno.
   int removeEntry() const;
@@ -113,6 +123,10 @@ class RT_CORE_API CheckedPath {
 RT_CORE_API std::optional<std::string> readCheckedFile(const std::filesystem::path& path,
                                                        size_t limit, bool thisUsersOnly = false,
                                                        std::string* reason = nullptr);
+
+// The names in the folder open as `folderFd` (an O_PATH descriptor will do), without "." and "..";
+// empty when it cannot be listed.
+RT_CORE_API std::vector<std::string> namesInFolder(int folderFd);
 
 // Removes the entry `path` names (not a folder; a link at its name as the link it is) in its folder
 // resolved under the link rule; 0 or the errno.

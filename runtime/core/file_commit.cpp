@@ -51,9 +51,8 @@ int renameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
     return 0;
   }
   if (errno == EEXIST) return EEXIST;
-  const int fd = ::openat(toDir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return errno;
-  ::close(fd);
+  if (!UniqueFd(::openat(toDir, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)))
+    return errno;
   if (::renameat(fromDir, from, toDir, to) != 0) {
     const int error = errno;
     ::unlinkat(toDir, to, 0);
@@ -62,14 +61,9 @@ int renameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
   return 0;
 }
 
-// Flushes the entry list of the open folder `folder` (shown as `path`).
-int syncOpenFolder(int folder, const fs::path& path) {
-  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = 0;
-  // Some file systems cannot flush a folder (EINVAL): there the rename is as durable as it gets.
-  if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
-  ::close(fd);
+// Flushes the entry list of the folder `where` holds (shown as `path`) and reports the step.
+int syncFolderOf(const CheckedPath& where, const fs::path& path) {
+  const int error = where.syncFolder();
   if (error == 0) reportFileStep(FileStep::FolderSynced, path.empty() ? fs::path(".") : path);
   return error;
 }
@@ -86,9 +80,7 @@ void reportFileStep(FileStep step, const fs::path& path) {
 
 int syncFolder(const fs::path& folder) {
   const fs::path dir = folder.empty() ? fs::path(".") : folder;
-  const CheckedPath where = CheckedPath::resolve(dir, CheckedPath::Last::Folder);
-  if (!where.ok()) return where.error();
-  return syncOpenFolder(where.folder(), dir);
+  return syncFolderOf(CheckedPath::resolve(dir, CheckedPath::Last::Folder), dir);
 }
 
 WholeFileWriter::WholeFileWriter(fs::path target, WholeFileOptions options)
@@ -122,9 +114,8 @@ int WholeFileWriter::open() {
     return where_.error();
   }
   const int folder = where_.folder();
-  // Temporary files of writers that were killed before their rename.
-  removeLeftoversOfEndedProcesses(where_.folderPath().empty() ? fs::path(".") : where_.folderPath(),
-                                  options_.tempPrefix);
+  // Temporary files of writers that were killed before their rename, in the folder held open.
+  removeLeftoversIn(where_, options_.tempPrefix);
   mode_ = sharedFileModeAt(folder, options_.newMode);
   if (options_.replace) {
     if (const std::optional<struct stat> st = where_.entry()) {
@@ -137,18 +128,18 @@ int WholeFileWriter::open() {
     }
   }
   // A name of its own that nobody could foresee, made here and nowhere a link leads.
-  for (int attempt = 0; fd_ < 0; ++attempt) {
+  for (int attempt = 0; !fd_; ++attempt) {
     tempName_ = ownedTempPrefix(options_.tempPrefix) + options_.tempSuffix;
-    fd_ = ::openat(folder, tempName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                   0600);
-    if (fd_ < 0 && (errno != EEXIST || attempt == 10)) {
+    fd_.reset(::openat(folder, tempName_.c_str(),
+                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd_ && (errno != EEXIST || attempt == 10)) {
       tempName_.clear();
       return errno;
     }
   }
   temp_ = where_.folderPath() / tempName_;
   reportFileStep(FileStep::TempCreated, temp_);
-  if (::fchmod(fd_, mode_) != 0) {
+  if (::fchmod(fd_.get(), mode_) != 0) {
     const int error = errno;
     abandon();
     return error;
@@ -157,37 +148,46 @@ int WholeFileWriter::open() {
   return 0;
 }
 
+int WholeFileWriter::refuseTooLarge() {
+  return refuse(EFBIG, "is larger than " + std::to_string(kMaxCopiedBytes / (1024 * 1024)) +
+                           " MiB, more than a file added to is copied; nothing was written");
+}
+
 int WholeFileWriter::copyExisting(uintmax_t& copied) {
   copied = 0;
-  if (fd_ < 0) return error_ != 0 ? error_ : EBADF;
-  const int in = ::openat(where_.folder(), where_.name().c_str(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (in < 0) {
+  if (!fd_) return error_ != 0 ? error_ : EBADF;
+  const UniqueFd in(::openat(where_.folder(), where_.name().c_str(),
+                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!in) {
     if (errno == ENOENT) return 0;
     return errno == ELOOP ? refuse(EINVAL, "is not a plain file") : errno;
   }
   struct stat st {};
-  int error = ::fstat(in, &st) != 0 ? errno : 0;
+  int error = ::fstat(in.get(), &st) != 0 ? errno : 0;
   if (error == 0 && !S_ISREG(st.st_mode)) error = refuse(EINVAL, "is not a plain file");
+  if (error == 0 && static_cast<uintmax_t>(st.st_size) > kMaxCopiedBytes) error = refuseTooLarge();
   char bytes[65536];
   while (error == 0) {
-    const ssize_t n = ::read(in, bytes, sizeof bytes);
+    const ssize_t n = ::read(in.get(), bytes, sizeof bytes);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) error = errno;
     if (n <= 0) break;
     copied += static_cast<uintmax_t>(n);
+    if (copied > kMaxCopiedBytes) {
+      error = refuseTooLarge();
+      break;
+    }
     if (!write({bytes, static_cast<size_t>(n)})) error = error_;
   }
-  ::close(in);
   return error;
 }
 
 bool WholeFileWriter::write(std::string_view bytes) {
-  if (fd_ < 0 && error_ == 0) error_ = EBADF;
+  if (!fd_ && error_ == 0) error_ = EBADF;
   if (error_ != 0) return false;
   if (buffer_.size() + bytes.size() > kBufferSize && flush() != 0) return false;
   if (bytes.size() >= kBufferSize) {
-    error_ = writeAll(fd_, bytes.data(), bytes.size());
+    error_ = writeAll(fd_.get(), bytes.data(), bytes.size());
   } else {
     buffer_.append(bytes);
   }
@@ -196,7 +196,7 @@ bool WholeFileWriter::write(std::string_view bytes) {
 
 int WholeFileWriter::flush() {
   if (error_ == 0 && !buffer_.empty()) {
-    error_ = fd_ < 0 ? EBADF : writeAll(fd_, buffer_.data(), buffer_.size());
+    error_ = !fd_ ? EBADF : writeAll(fd_.get(), buffer_.data(), buffer_.size());
   }
   buffer_.clear();
   return error_;
@@ -205,12 +205,10 @@ int WholeFileWriter::flush() {
 // On the disk before it gets its name: a crash never leaves a short file under the name.
 int WholeFileWriter::complete() {
   if (complete_) return 0;
-  if (fd_ < 0) return error_ != 0 ? error_ : EBADF;
+  if (!fd_) return error_ != 0 ? error_ : EBADF;
   if (flush() != 0) return error_;
-  if (::fsync(fd_) != 0) return error_ = errno;
-  const int closed = ::close(fd_);
-  fd_ = -1;
-  if (closed != 0) return error_ = errno;
+  if (::fsync(fd_.get()) != 0) return error_ = errno;
+  if (!fd_.close()) return error_ = errno;
   complete_ = true;
   reportFileStep(FileStep::TempComplete, temp_);
   return 0;
@@ -251,7 +249,7 @@ int WholeFileWriter::place(const std::string& name) {
   reportFileStep(FileStep::Renamed, where_.folderPath() / name);
   // A folder that cannot be flushed does not undo the rename: the file is complete under its
   // name, and reporting it as not written would only make the user write (or append) it again.
-  syncOpenFolder(folder, where_.folderPath());
+  syncFolderOf(where_, where_.folderPath());
   return 0;
 }
 
@@ -264,8 +262,7 @@ int WholeFileWriter::commitAs(const fs::path& name) {
 }
 
 void WholeFileWriter::abandon() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  fd_.reset();
   buffer_.clear();
   if (!tempName_.empty()) ::unlinkat(where_.folder(), tempName_.c_str(), 0);
   temp_.clear();
@@ -300,8 +297,8 @@ int moveFile(const fs::path& from, const fs::path& to, bool replace) {
     return err;
   }
   reportFileStep(FileStep::Renamed, to);
-  syncOpenFolder(target.folder(), folderOf(to));
-  if (folderOf(from) != folderOf(to)) syncOpenFolder(source.folder(), folderOf(from));
+  syncFolderOf(target, folderOf(to));
+  if (folderOf(from) != folderOf(to)) syncFolderOf(source, folderOf(from));
   return 0;
 }
 

@@ -44,6 +44,7 @@
 
 #include "runtime/core/checked_path.h"
 #include "runtime/core/core_export.h"
+#include "runtime/core/unique_fd.h"
 
 namespace rt {
 
@@ -105,9 +106,15 @@ class RT_CORE_API WholeFileWriter {
   // Removes the temporary files of ended writers in the folder, checks that the file may be
   // replaced and creates the temporary file; 0 or the errno of the failure.
   int open();
+  // The most copyExisting() copies: 64 MiB, far above any file the product appends to (a bank
+  // file of a year of checks), so that a huge or sparse file put at the name is refused at once
+  // instead of being copied into a real file of that size.
+  static constexpr uintmax_t kMaxCopiedBytes = 64ull * 1024 * 1024;
+
   // Starts the file with the bytes of the file it replaces (for an append), read without
   // following a link or waiting on a pipe; `copied` receives how many. 0 (nothing copied when
-  // there is no file yet) or the errno of the failure.
+  // there is no file yet) or the errno of the failure (EFBIG, with reason() saying so, for a file
+  // above kMaxCopiedBytes).
   int copyExisting(uintmax_t& copied);
   // Adds bytes to the file (buffered); false once any write has failed.
   bool write(std::string_view bytes);
@@ -137,6 +144,7 @@ class RT_CORE_API WholeFileWriter {
   int complete();
   int place(const std::string& name);
   int refuse(int error, const std::string& why);
+  int refuseTooLarge();
 
   std::filesystem::path target_;
   WholeFileOptions options_;
@@ -146,7 +154,7 @@ class RT_CORE_API WholeFileWriter {
   std::string tempName_;
   std::string buffer_;
   mode_t mode_ = 0644;
-  int fd_ = -1;
+  UniqueFd fd_;  // the temporary file while it is written
   int error_ = 0;
   bool complete_ = false;
 };

@@ -127,6 +127,24 @@ TEST_F(FileCommitTest, EachRuleForAnExistingNameInOneTable) {
   }
 }
 
+// A file added to is copied only up to a size: a huge (or sparse) file at the name is refused at
+// once, saying why, and neither it nor the folder gains anything.
+TEST_F(FileCommitTest, AnAppendRefusesAFileAboveTheCopyLimit) {
+  const fs::path target = dir / "BANK.TXT";
+  std::ofstream(target) << "x";
+  fs::resize_file(target, WholeFileWriter::kMaxCopiedBytes + 1);
+  WholeFileWriter file(target, WholeFileOptions());
+  ASSERT_EQ(file.open(), 0);
+  uintmax_t copied = 0;
+  EXPECT_EQ(file.copyExisting(copied), EFBIG);
+  EXPECT_EQ(file.reason(EFBIG), target.string() +
+                                    " is larger than 64 MiB, more than a file added to is copied; "
+                                    "nothing was written");
+  file.abandon();
+  EXPECT_EQ(fs::file_size(target), WholeFileWriter::kMaxCopiedBytes + 1);
+  EXPECT_EQ(entries(dir), 1u);
+}
+
 // A folder its group may write is shared by several users: a file made there must stay writable
 // for the others of the group (the next month's bank file is appended by whoever runs it).
 TEST_F(FileCommitTest, ANewFileInAGroupWritableFolderIsGroupWritable) {

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "runtime/core/checked_path.h"
 #include "runtime/core/shared_folder.h"
 
 namespace rt {
@@ -72,15 +71,93 @@ std::string makeRecord(std::string_view holder) {
   return record + '\n';
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// True while `path` (not followed) names the file open as `fd`.
-bool namesFile(const std::filesystem::path& path, int fd) {
+// True while the name `where` holds in its folder (not followed) gives the file open as `fd`.
+bool namesFile(const CheckedPath& where, int fd) {
   struct stat named {};
   struct stat open {};
-  return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && sameFile(named, open);
+  return where.ok() &&
+         ::fstatat(where.folder(), where.name().c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// One try at the lock file, and how it ended.
+struct LockTry {
+  enum class Outcome { Locked, Busy, Again, Failed } outcome = Outcome::Failed;
+  UniqueFd fd;            // Locked and Busy: the lock file
+  bool writable = false;  // Locked: the holder record may be written through fd
+  std::string why;        // Failed: what follows the lock file's name in the problem
+};
+
+LockTry failed(const std::string& why) {
+  LockTry t;
+  t.why = why;
+  return t;
+}
+LockTry again() {
+  LockTry t;
+  t.outcome = LockTry::Outcome::Again;
+  return t;
+}
+
+// Opens the lock file `where` names: made here when missing, never through a link; otherwise
+// opened for writing where permitted and for reading where not (the lock needs no more).
+LockTry openLockFile(const CheckedPath& where) {
+  const int dir = where.folder();
+  const char* const at = where.name().c_str();
+  LockTry t;
+  t.fd.reset(::openat(dir, at, O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644));
+  t.writable = static_cast<bool>(t.fd);
+  if (t.fd) {
+    // Every user of a shared folder may write the holder record; others may read it.
+    (void)shareNewFile(t.fd.get(), dir, 0644);
+    return t;
+  }
+  const int createError = errno;
+  if (createError == EEXIST || createError == EACCES || createError == EPERM ||
+      createError == EROFS) {
+    t.fd.reset(::openat(dir, at, O_RDWR | kOpenFlags));
+    t.writable = static_cast<bool>(t.fd);
+    if (!t.fd && (errno == EACCES || errno == EPERM || errno == EROFS))
+      t.fd.reset(::openat(dir, at, O_RDONLY | kOpenFlags));
+    if (t.fd) return t;
+    if (errno == ENOENT) {
+      if (createError == EEXIST) return again();  // removed between the two opens
+      errno = createError;                        // missing, and it may not be made here
+    }
+  }
+  if (errno == ELOOP) return failed(" is a symbolic link, not a plain file");
+  return failed(" cannot be created or opened (" + std::string(std::strerror(errno)) + ")");
+}
+
+// Why the file open as `fd` is no lock file of its own; empty when it is.
+std::string lockFileProblem(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return " is not a plain file";
+  if (st.st_nlink > 1) return " has more than one name (a hard link)";
+  return {};
+}
+
+// Opens, checks and locks the lock file `where` names, once.
+LockTry lockOnce(const CheckedPath& where) {
+  LockTry t = openLockFile(where);
+  if (!t.fd) return t;
+  if (const std::string problem = lockFileProblem(t.fd.get()); !problem.empty())
+    return failed(problem);
+  // flock belongs to this open file: a second open in the same process is refused like another
+  // process, unlike fcntl locks.
+  const bool locked = ::flock(t.fd.get(), LOCK_EX | LOCK_NB) == 0;
+  const int lockError = errno;
+  // The name must still give the file just locked: one removed or replaced meanwhile is no longer
+  // the lock file the next holder opens, so the lock is tried on the new one.
+  if (!namesFile(where, t.fd.get())) return again();
+  if (locked) {
+    t.outcome = LockTry::Outcome::Locked;
+  } else if (lockError == EWOULDBLOCK) {
+    t.outcome = LockTry::Outcome::Busy;
+  } else {
+    return failed(" cannot be locked (" + std::string(std::strerror(lockError)) + ")");
+  }
+  return t;
 }
 
 }  // namespace
@@ -91,10 +168,11 @@ FileLock::FileLock(const std::filesystem::path& file, std::string_view holder)
 }
 
 FileLock::~FileLock() {
-  if (fd_ < 0) return;
+  if (!fd_) return;
   // The record names a holder that is leaving: the next one refused must not be told it holds.
-  if (writable_ && namesFile(file_, fd_) && isRecord(readContent(fd_))) (void)!::ftruncate(fd_, 0);
-  ::close(fd_);  // closing releases the lock
+  if (writable_ && namesFile(where_, fd_.get()) && isRecord(readContent(fd_.get())))
+    (void)!::ftruncate(fd_.get(), 0);
+  // Letting the descriptor go releases the lock.
 }
 
 void FileLock::acquire() {
@@ -104,98 +182,59 @@ void FileLock::acquire() {
     problem_ = name + why;
   };
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    // In its folder resolved under the link rule, held open for the opens below.
-    const CheckedPath where = CheckedPath::resolve(file_, CheckedPath::Last::KeepLink);
-    if (!where.ok())
-      return unavailable(where.refusal().empty()
-                             ? " cannot be created or opened (" + where.reason() + ")"
-                             : " cannot be used: " + where.refusal());
-    const int dir = where.folder();
-    const char* const at = where.name().c_str();
-    // Made here when missing, never through a link; otherwise opened for writing where permitted
-    // and for reading where not (the lock needs no more).
-    int fd = ::openat(dir, at, O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644);
-    bool writable = fd >= 0;
-    if (fd >= 0) {
-      // Every user of a shared folder may write the holder record; others may read it.
-      (void)shareNewFile(fd, where.folderPath().empty() ? "." : where.folderPath(), 0644);
-    } else if (const int createError = errno; createError == EEXIST || createError == EACCES ||
-                                              createError == EPERM || createError == EROFS) {
-      fd = ::openat(dir, at, O_RDWR | kOpenFlags);
-      writable = fd >= 0;
-      if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-        fd = ::openat(dir, at, O_RDONLY | kOpenFlags);
-      if (fd < 0 && errno == ENOENT) {
-        if (createError == EEXIST) continue;  // removed between the two opens
-        errno = createError;                  // missing, and it may not be made here
-      }
-    }
-    if (fd < 0) {
-      if (errno == ELOOP) return unavailable(" is a symbolic link, not a plain file");
-      return unavailable(" cannot be created or opened (" + std::string(std::strerror(errno)) +
-                         ")");
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
-      return unavailable(" is not a plain file");
-    }
-    if (st.st_nlink > 1) {
-      ::close(fd);
-      return unavailable(" has more than one name (a hard link)");
-    }
-    // flock belongs to this open file: a second open in the same process is refused like another
-    // process, unlike fcntl locks.
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    const int lockError = errno;
-    // The name must still give the file just locked: one removed or replaced meanwhile is no
-    // longer the lock file the next holder opens, so the lock is tried on the new one.
-    if (!namesFile(file_, fd)) {
-      ::close(fd);
-      continue;
-    }
-    if (!locked) {
-      if (lockError == EWOULDBLOCK) {
+    // In its folder resolved under the link rule, held open for the opens and the checks later.
+    where_ = CheckedPath::resolve(file_, CheckedPath::Last::KeepLink);
+    if (!where_.ok())
+      return unavailable(where_.refusal().empty()
+                             ? " cannot be created or opened (" + where_.reason() + ")"
+                             : " cannot be used: " + where_.refusal());
+    LockTry t = lockOnce(where_);
+    switch (t.outcome) {
+      case LockTry::Outcome::Again:
+        continue;
+      case LockTry::Outcome::Failed:
+        return unavailable(t.why);
+      case LockTry::Outcome::Busy:
         state_ = State::Busy;
-        holder_ = recordHolder(readContent(fd));
-        ::close(fd);
+        holder_ = recordHolder(readContent(t.fd.get()));
         return;
-      }
-      ::close(fd);
-      return unavailable(" cannot be locked (" + std::string(std::strerror(lockError)) + ")");
+      case LockTry::Outcome::Locked:
+        return hold(std::move(t.fd), t.writable);
     }
-    fd_ = fd;
-    state_ = State::Held;
-    holder_.clear();
-    problem_.clear();
-    writable_ = writable;
-    writeRecord();
-    return;
   }
   unavailable(" was removed or replaced each time it was locked");
+}
+
+void FileLock::hold(UniqueFd fd, bool writable) {
+  fd_ = std::move(fd);
+  state_ = State::Held;
+  holder_.clear();
+  problem_.clear();
+  writable_ = writable;
+  writeRecord();
 }
 
 // Who holds the lock is a courtesy for the message of the one refused: a failed write changes
 // nothing about the lock. Only an empty file or an earlier holder record is ever rewritten.
 void FileLock::writeRecord() {
   struct stat st {};
-  if (!writable_ || ::fstat(fd_, &st) != 0 || (st.st_size != 0 && !isRecord(readContent(fd_)))) {
+  const int fd = fd_.get();
+  if (!writable_ || ::fstat(fd, &st) != 0 || (st.st_size != 0 && !isRecord(readContent(fd)))) {
     writable_ = false;
     return;
   }
   if (!record_.empty() &&
-      ::pwrite(fd_, record_.data(), record_.size(), 0) != static_cast<ssize_t>(record_.size()))
+      ::pwrite(fd, record_.data(), record_.size(), 0) != static_cast<ssize_t>(record_.size()))
     return;
-  (void)!::ftruncate(fd_, static_cast<off_t>(record_.size()));
+  (void)!::ftruncate(fd, static_cast<off_t>(record_.size()));
 }
 
 bool FileLock::stillHeld() {
   if (state_ != State::Held) return false;
-  if (namesFile(file_, fd_)) return true;
+  if (namesFile(where_, fd_.get())) return true;
   // The file locked has lost its name: it holds nothing for anyone now, so it is let go and the
   // lock taken on the file the name gives now, unless another holder got there first.
-  ::close(fd_);
-  fd_ = -1;
+  fd_.reset();
   writable_ = false;
   acquire();
   return state_ == State::Held;

@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/core_export.h"
+#include "runtime/core/unique_fd.h"
 
 namespace rt {
 
@@ -52,12 +54,17 @@ class RT_CORE_API FileLock {
   bool stillHeld();
 
  private:
+  // Takes the lock: the lock file resolved, opened (made when missing), checked and locked, and
+  // tried again while its name is removed or replaced under it.
   void acquire();
+  // The lock just taken on `fd`: held, with this holder's record written where `writable`.
+  void hold(UniqueFd fd, bool writable);
   void writeRecord();
 
   std::filesystem::path file_;
-  std::string record_;  // this holder's record, empty when it names nobody
-  int fd_ = -1;
+  std::string record_;     // this holder's record, empty when it names nobody
+  CheckedPath where_;      // the lock file's folder, open, and its name there
+  UniqueFd fd_;            // the lock file while held; letting it go releases the lock
   bool writable_ = false;  // the record may be written and cleared through fd_
   State state_ = State::Unavailable;
   std::string holder_;

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include "runtime/core/unique_fd.h"
+
 namespace rt {
 namespace {
 
@@ -102,35 +104,35 @@ constexpr uid_t kOtherUser = 65534;
 class LockInOtherProcess {
  public:
   LockInOtherProcess(const fs::path& file, const std::string& holder, gid_t asGroup = -1) {
-    int ready[2];
-    int release[2];
+    int ready[2] = {-1, -1};
+    int release[2] = {-1, -1};
     if (::pipe(ready) != 0 || ::pipe(release) != 0) ADD_FAILURE() << "no pipe";
+    UniqueFd readyIn(ready[0]), readyOut(ready[1]), releaseIn(release[0]);
+    release_.reset(release[1]);
     child_ = ::fork();
     if (child_ == 0) {
-      ::close(ready[0]);
-      ::close(release[1]);
+      readyIn.reset();
+      release_.reset();
       if (asGroup != static_cast<gid_t>(-1) &&
           (::setgroups(0, nullptr) != 0 || ::setgid(asGroup) != 0 || ::setuid(kOtherUser) != 0))
         _exit(2);
       const FileLock lock(file, holder);
       const char state = "HBU"[static_cast<int>(lock.state())];
       const std::string report = state + lock.holder() + lock.problem();
-      (void)!::write(ready[1], report.data(), report.size());
-      ::close(ready[1]);
+      (void)!::write(readyOut.get(), report.data(), report.size());
+      readyOut.reset();
       char c;
-      (void)!::read(release[0], &c, 1);  // until the test lets it go
+      (void)!::read(releaseIn.get(), &c, 1);  // until the test lets it go
       _exit(0);
     }
-    ::close(ready[1]);
-    ::close(release[0]);
-    release_ = release[1];
+    readyOut.reset();
+    releaseIn.reset();
     char text[512];
     ssize_t n;
-    while ((n = ::read(ready[0], text, sizeof text)) > 0) report_.append(text, n);
-    ::close(ready[0]);
+    while ((n = ::read(readyIn.get(), text, sizeof text)) > 0) report_.append(text, n);
   }
   ~LockInOtherProcess() {
-    ::close(release_);
+    release_.reset();
     ::waitpid(child_, nullptr, 0);
   }
   LockInOtherProcess(const LockInOtherProcess&) = delete;
@@ -143,7 +145,7 @@ class LockInOtherProcess {
 
  private:
   pid_t child_ = -1;
-  int release_ = -1;
+  UniqueFd release_;
   std::string report_;
 };
 
@@ -234,12 +236,11 @@ TEST_F(FileLockFileTest, AHolderThatHasNotWrittenItsNameIsNotNamedAfterAnEarlier
       const FileLock lock(lock_, "JSMITH (process 41)");
       ASSERT_EQ(lock.state(), FileLock::State::Held);
     }
-    const int unnamed = ::open(lock_.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(unnamed, LOCK_EX | LOCK_NB), 0);
+    const UniqueFd unnamed(::open(lock_.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(unnamed.get(), LOCK_EX | LOCK_NB), 0);
     const FileLock refused(lock_, "MJONES (process 42)");
     EXPECT_EQ(refused.state(), FileLock::State::Busy);
     EXPECT_EQ(refused.holder(), "");
-    ::close(unnamed);
   }
 }
 

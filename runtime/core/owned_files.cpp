@@ -1,6 +1,5 @@
 #include "runtime/core/owned_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -25,11 +24,10 @@ constexpr size_t kMachineDigits = 16;
 
 // The first line of a small file, without its line end; empty when it cannot be read.
 std::string firstLine(const char* path) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
+  const UniqueFd fd(::open(path, O_RDONLY | O_CLOEXEC));
+  if (!fd) return {};
   char buf[256];
-  const ssize_t n = ::read(fd, buf, sizeof buf);
-  ::close(fd);
+  const ssize_t n = ::read(fd.get(), buf, sizeof buf);
   if (n <= 0) return {};
   std::string line(buf, static_cast<size_t>(n));
   return line.substr(0, line.find('\n'));
@@ -49,14 +47,12 @@ struct ProcessStat {
 
 // nullopt with errno set when the file cannot be read or parsed (errno EINVAL then).
 std::optional<ProcessStat> readProcessStat(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) return std::nullopt;
   char buf[1024];
-  const ssize_t n = ::read(fd, buf, sizeof buf);
-  const int error = errno;
-  ::close(fd);
+  const ssize_t n = ::read(fd.get(), buf, sizeof buf);
   if (n <= 0) {
-    errno = n < 0 ? error : EINVAL;
+    if (n == 0) errno = EINVAL;
     return std::nullopt;
   }
   const std::string_view text(buf, static_cast<size_t>(n));
@@ -138,7 +134,7 @@ bool processEnded(const Owner& self, std::string_view machine, long pid, unsigne
 
 // "<machine>.<pid>.<start>.<random>-<rest>" after the prefix (".<random>" may be missing).
 bool parseOwned(std::string_view name, std::string_view& machine, long& pid,
-                unsigned long long& start, std::string_view& rest) {
+                unsigned long long& start, std::string_view& random, std::string_view& rest) {
   if (name.size() <= kMachineDigits || name[kMachineDigits] != '.') return false;
   machine = name.substr(0, kMachineDigits);
   if (machine.find_first_not_of("0123456789abcdef") != std::string_view::npos) return false;
@@ -151,10 +147,10 @@ bool parseOwned(std::string_view name, std::string_view& machine, long& pid,
   auto [afterStart, startErr] = std::from_chars(first, last, start);
   if (startErr != std::errc() || afterStart == first || afterStart == last) return false;
   if (*afterStart == '.') {
-    const char* random = afterStart + 1;
-    afterStart = std::find(random, last, '-');
-    const std::string_view digits(random, static_cast<size_t>(afterStart - random));
-    if (digits.empty() || digits.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+    first = afterStart + 1;
+    afterStart = std::find(first, last, '-');
+    random = std::string_view(first, static_cast<size_t>(afterStart - first));
+    if (random.empty() || random.find_first_not_of("0123456789abcdef") != std::string_view::npos)
       return false;
   }
   if (afterStart == last || *afterStart != '-') return false;
@@ -178,20 +174,12 @@ bool held(int dir, const char* name, UniqueFd& lock) {
 bool removeAt(int dir, const char* name, int depth) {
   if (::unlinkat(dir, name, 0) == 0) return true;
   if ((errno != EISDIR && errno != EPERM) || depth > 32) return false;
-  const int fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
-  DIR* folder = ::fdopendir(fd);
-  if (!folder) {
-    ::close(fd);
-    return false;
+  {
+    const UniqueFd folder(::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder) return false;
+    for (const std::string& n : namesInFolder(folder.get()))
+      removeAt(folder.get(), n.c_str(), depth + 1);
   }
-  std::vector<std::string> inside;
-  while (const dirent* e = ::readdir(folder)) {
-    const std::string_view n = e->d_name;
-    if (n != "." && n != "..") inside.emplace_back(n);
-  }
-  for (const std::string& n : inside) removeAt(::dirfd(folder), n.c_str(), depth + 1);
-  ::closedir(folder);
   return ::unlinkat(dir, name, AT_REMOVEDIR) == 0;
 }
 
@@ -207,10 +195,9 @@ std::string randomName() {
     got += static_cast<size_t>(n);
   }
   if (got < sizeof bytes) {  // a kernel without getrandom(): its random device
-    const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::read(fd, bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes))
+    const UniqueFd fd(::open("/dev/urandom", O_RDONLY | O_CLOEXEC));
+    if (!fd || ::read(fd.get(), bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes))
       throw std::system_error(errno, std::generic_category(), "no random source");
-    ::close(fd);
   }
   static const char digits[] = "0123456789abcdef";
   std::string out;
@@ -232,26 +219,19 @@ std::vector<OwnedEntry> ownedEntriesIn(const CheckedPath& folder, std::string_vi
   std::vector<OwnedEntry> entries;
   if (!folder.ok()) return entries;
   const Owner& self = thisProcess();
-  const int fd = ::openat(folder.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* listing = fd >= 0 ? ::fdopendir(fd) : nullptr;
-  if (!listing) {
-    if (fd >= 0) ::close(fd);
-    return entries;
-  }
-  while (const dirent* e = ::readdir(listing)) {
-    const std::string name = e->d_name;
+  for (const std::string& name : folder.names()) {
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-    std::string_view machine, rest;
+    std::string_view machine, random, rest;
     long pid = 0;
     unsigned long long start = 0;
-    if (!parseOwned(std::string_view(name).substr(prefix.size()), machine, pid, start, rest))
+    if (!parseOwned(std::string_view(name).substr(prefix.size()), machine, pid, start, random,
+                    rest))
       continue;
-    OwnedEntry entry{shownAs / name, pid, std::string(rest)};
+    OwnedEntry entry{shownAs / name, pid, std::string(rest), std::string(random)};
     entry.mine = machine == self.machine && pid == self.pid && start == self.start;
     entry.ended = !entry.mine && processEnded(self, machine, pid, start);
     entries.push_back(std::move(entry));
   }
-  ::closedir(listing);
   return entries;
 }
 

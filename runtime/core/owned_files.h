@@ -44,6 +44,7 @@ struct OwnedEntry {
   std::filesystem::path path;
   long pid = 0;
   std::string rest;    // what follows the owner and its "-"
+  std::string random;  // the name's random part (empty in names made by earlier versions)
   bool ended = false;  // made on this machine by a process that has certainly ended
   bool mine = false;   // made by this process
 };

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "runtime/core/ini_file.h"
+#include "runtime/core/unique_fd.h"
 
 namespace rt {
 namespace {
@@ -26,23 +27,23 @@ constexpr const char* kPrefix = ".qev-ini-";
 class Child {
  public:
   explicit Child(bool endAtOnce) {
-    int told[2], end[2];
+    int told[2] = {-1, -1}, end[2] = {-1, -1};
     if (::pipe(told) != 0 || ::pipe(end) != 0) ADD_FAILURE() << "no pipe";
+    UniqueFd toldIn(told[0]), toldOut(told[1]), endIn(end[0]);
+    end_.reset(end[1]);
     pid_ = ::fork();
     if (pid_ == 0) {
-      ::close(end[1]);
+      end_.reset();
       const std::string prefix = ownedTempPrefix(kPrefix) + "\n";
-      (void)!::write(told[1], prefix.data(), prefix.size());
+      (void)!::write(toldOut.get(), prefix.data(), prefix.size());
       char c;
-      if (!endAtOnce) (void)!::read(end[0], &c, 1);
+      if (!endAtOnce) (void)!::read(endIn.get(), &c, 1);
       ::_exit(0);
     }
-    ::close(told[1]);
-    ::close(end[0]);
-    end_ = end[1];
+    toldOut.reset();
+    endIn.reset();
     char c;
-    while (::read(told[0], &c, 1) == 1 && c != '\n') prefix_ += c;
-    ::close(told[0]);
+    while (::read(toldIn.get(), &c, 1) == 1 && c != '\n') prefix_ += c;
   }
   ~Child() {
     end();
@@ -50,10 +51,7 @@ class Child {
   }
   const std::string& prefix() const { return prefix_; }
   long pid() const { return pid_; }
-  void end() {
-    if (end_ >= 0) ::close(end_);
-    end_ = -1;
-  }
+  void end() { end_.reset(); }
   // Waits until the child has ended, leaving it a zombie (not reaped).
   void waitEndedUnreaped() {
     end();
@@ -67,7 +65,7 @@ class Child {
 
  private:
   pid_t pid_ = -1;
-  int end_ = -1;
+  UniqueFd end_;
   std::string prefix_;
 };
 
@@ -131,8 +129,8 @@ TEST(OwnedFiles, OnlyWhatEndedProcessesLeftIsRemoved) {
   // A folder of an ended owner that somebody still holds by an flock stays until it is let go.
   const fs::path held = dir / (zombie.prefix() + "held");
   fs::create_directories(held);
-  const int lock = ::open(held.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ASSERT_EQ(::flock(lock, LOCK_SH), 0);
+  UniqueFd lock(::open(held.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_EQ(::flock(lock.get(), LOCK_SH), 0);
 
   // The next INI write in the folder removes what the ended processes left.
   EXPECT_TRUE(IniFile(dir / "settings.ini").put("A", "y", "2"));
@@ -142,7 +140,7 @@ TEST(OwnedFiles, OnlyWhatEndedProcessesLeftIsRemoved) {
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(names(dir), kept);
 
-  ::close(lock);
+  lock.reset();
   EXPECT_EQ(removeLeftoversOfEndedProcesses(dir, kPrefix), 1);
   EXPECT_FALSE(fs::exists(held));
   zombie.reap();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/strings.h"
 
 namespace rt {
@@ -124,9 +125,11 @@ fs::path Paths::joinCaseInsensitive(const fs::path& base, std::string_view rel) 
     if (existing && part != "..") {
       std::error_code ec;
       if (!fs::exists(out / part, ec)) {
+        // The folder is listed under the link rule: a spelling is never taken from a folder a
+        // link another user may have put on the way leads to.
         std::optional<std::string> match;
-        for (fs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec)) {
-          std::string name = it->path().filename().string();
+        for (const std::string& name :
+             CheckedPath::resolve(out, CheckedPath::Last::Folder).names()) {
           if (sameTextNoCase(name, part)) {
             match = name;
             break;

@@ -1,5 +1,6 @@
 #include "runtime/core/program_trust.h"
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,8 +18,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool writableByOthers(const struct stat& st) {
-  return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+// Who besides its owner may write the entry: "any user", or the members of its group.
+std::string otherWriters(const struct stat& st) {
+  if (st.st_mode & S_IWOTH) return "any user";
+  struct group entry {};
+  struct group* found = nullptr;
+  char text[4096];
+  const std::string group = ::getgrgid_r(st.st_gid, &entry, text, sizeof text, &found) == 0 && found
+                                ? found->gr_name
+                                : std::to_string(st.st_gid);
+  return "the members of group " + group;
+}
+
+std::string writableProblem(const fs::path& p, const struct stat& st) {
+  return p.string() + " can be written by other users (" + otherWriters(st) + ")";
 }
 
 // Why the entry `p`, as lstat found it, may not stand on the way to a trusted file; `last`: it is
@@ -30,9 +43,9 @@ std::string entryProblem(const fs::path& p, const struct stat& st, bool last) {
   if (!trustedOwner(st.st_uid)) return p.string() + " belongs to another user";
   if (last) {
     if (!S_ISREG(st.st_mode)) return p.string() + " is not a plain file";
-    if (writableByOthers(st)) return p.string() + " can be written by other users";
+    if (othersMayWrite(st)) return writableProblem(p, st);
   } else if (!entriesHeldByTrustedOwner(st)) {
-    return p.string() + " can be written by other users";
+    return writableProblem(p, st);
   }
   return {};
 }

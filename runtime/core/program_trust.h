@@ -18,8 +18,9 @@
 
 namespace rt {
 
-// Why `file` may not say what runs as this user ("/d/SETTINGS/wrapper can be written by other
-// users"); empty when it is trusted. A missing file is named as missing.
+// Why `file` may not say what runs as this user ("/d/SETTINGS can be written by other users (the
+// members of group office)", "... (any user)"); empty when it is trusted. A missing file is named
+// as missing.
 RT_CORE_API std::string untrustedFileProblem(const std::filesystem::path& file);
 
 // A program to start: `name` is a path, or a name looked up in the folders of PATH.

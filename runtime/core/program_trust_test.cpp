@@ -2,6 +2,7 @@
 // user could change is refused, naming the entry that makes it so.
 #include "runtime/core/program_trust.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using qev_testing::kColleagueUser;
+
+// The refusal's end for an entry any user may write, and for one its group may write (a folder
+// made here has this process's group).
+const std::string kAnyUser = " can be written by other users (any user)";
+std::string byOwnGroup() {
+  const struct group* own = ::getgrgid(::getegid());
+  return " can be written by other users (the members of group " +
+         (own ? std::string(own->gr_name) : std::to_string(::getegid())) + ")";
+}
 
 class ProgramTrustTest : public ::testing::Test {
  protected:
@@ -49,12 +59,12 @@ TEST_F(ProgramTrustTest, AProgramIsTrustedOnlyWhenNobodyElseCanChangeItOrItsFold
     const char* what;
     std::function<fs::path()> make;   // the program named
     std::function<fs::path()> named;  // the entry the refusal names (none: trusted)
-    const char* why;
+    std::string why;
   };
   const Case cases[] = {
       {"this user's program", [&] { return program(dir / "own"); }, nullptr, ""},
       {"a program others may write", [&] { return program(dir / "open", 0777); },
-       [&] { return dir / "open"; }, " can be written by other users"},
+       [&] { return dir / "open"; }, kAnyUser},
       {"a program of another user",
        [&] {
          const fs::path p = program(dir / "theirs");
@@ -64,7 +74,7 @@ TEST_F(ProgramTrustTest, AProgramIsTrustedOnlyWhenNobodyElseCanChangeItOrItsFold
        [&] { return dir / "theirs"; }, " belongs to another user"},
       {"a program in a folder the group may write",
        [&] { return program(folder(dir / "SETTINGS", 02775) / "wrapper"); },
-       [&] { return dir / "SETTINGS"; }, " can be written by other users"},
+       [&] { return dir / "SETTINGS"; }, byOwnGroup()},
       {"a program in a sticky folder anybody may write",
        [&] { return program(folder(dir / "tmp", 01777) / "tool"); }, nullptr, ""},
       {"another user's link to this user's program",
@@ -79,7 +89,7 @@ TEST_F(ProgramTrustTest, AProgramIsTrustedOnlyWhenNobodyElseCanChangeItOrItsFold
          fs::create_symlink(program(dir / "target", 0757), dir / "mylink");
          return dir / "mylink";
        },
-       [&] { return dir / "target"; }, " can be written by other users"},
+       [&] { return dir / "target"; }, kAnyUser},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -104,7 +114,7 @@ TEST_F(ProgramTrustTest, ANameIsLookedUpOnThePathAndHeldToTheSameRule) {
   const TrustedProgram missing = findTrustedProgram("no-such-mailer");
   ::setenv("PATH", saved.c_str(), 1);
 
-  EXPECT_EQ(sendmail.problem, shared.string() + " can be written by other users");
+  EXPECT_EQ(sendmail.problem, shared.string() + byOwnGroup());
   EXPECT_EQ(xdgEmail.path, dir / "bin" / "xdg-email");
   EXPECT_EQ(xdgEmail.problem, "");
   EXPECT_TRUE(missing.missing);

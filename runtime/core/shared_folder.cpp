@@ -10,34 +10,27 @@
 #include <system_error>
 
 #include "runtime/core/checked_path.h"
+#include "runtime/core/unique_fd.h"
 
 namespace rt {
 
-std::optional<gid_t> sharedFolderGroup(const std::filesystem::path& folder) {
+std::optional<gid_t> sharedFolderGroupAt(int folderFd) {
   struct stat dir {};
-  if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0 || (dir.st_mode & S_IWGRP) == 0)
-    return std::nullopt;
+  if (::fstat(folderFd, &dir) != 0 || (dir.st_mode & S_IWGRP) == 0) return std::nullopt;
   return dir.st_gid;
 }
 
-mode_t sharedFileMode(const std::filesystem::path& folder, mode_t mode) {
-  if ((mode & S_IRGRP) != 0 && sharedFolderGroup(folder)) return mode | S_IWGRP;
-  return mode;
-}
-
 mode_t sharedFileModeAt(int folderFd, mode_t mode) {
-  struct stat dir {};
-  if ((mode & S_IRGRP) != 0 && ::fstat(folderFd, &dir) == 0 && (dir.st_mode & S_IWGRP) != 0)
-    return mode | S_IWGRP;
+  if ((mode & S_IRGRP) != 0 && sharedFolderGroupAt(folderFd)) return mode | S_IWGRP;
   return mode;
 }
 
-int shareNewFile(int fd, const std::filesystem::path& folder, mode_t mode) {
-  const std::optional<gid_t> group = sharedFolderGroup(folder);
+int shareNewFile(int fd, int folderFd, mode_t mode) {
+  const std::optional<gid_t> group = sharedFolderGroupAt(folderFd);
   struct stat own {};
   if (group && ::fstat(fd, &own) == 0 && own.st_gid != *group)
     (void)!::fchown(fd, static_cast<uid_t>(-1), *group);
-  return ::fchmod(fd, sharedFileMode(folder, mode)) == 0 ? 0 : errno;
+  return ::fchmod(fd, sharedFileModeAt(folderFd, mode)) == 0 ? 0 : errno;
 }
 
 std::string folderWriteProblem(const std::filesystem::path& folder) {
@@ -49,14 +42,13 @@ std::string folderWriteProblem(const std::filesystem::path& folder) {
 void shareMadeFolder(int parentFd, const char* name) {
   struct stat up {};
   if (::fstat(parentFd, &up) != 0 || (up.st_mode & S_IWGRP) == 0) return;
-  const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;
+  const UniqueFd fd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd) return;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
-    if (st.st_gid != up.st_gid) (void)!::fchown(fd, static_cast<uid_t>(-1), up.st_gid);
-    (void)!::fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP | S_IXGRP);
+  if (::fstat(fd.get(), &st) == 0 && st.st_uid == ::geteuid()) {
+    if (st.st_gid != up.st_gid) (void)!::fchown(fd.get(), static_cast<uid_t>(-1), up.st_gid);
+    (void)!::fchmod(fd.get(), (st.st_mode & 07777) | S_IRGRP | S_IWGRP | S_IXGRP);
   }
-  ::close(fd);
 }
 
 std::error_code makeFolders(const std::filesystem::path& folder) {

@@ -16,20 +16,18 @@
 
 namespace rt {
 
-// The folder's group when its group may write it (a shared folder); none otherwise.
-RT_CORE_API std::optional<gid_t> sharedFolderGroup(const std::filesystem::path& folder);
+// The group of the folder open as `folderFd` (an O_PATH descriptor will do) when its group may
+// write it (a shared folder); none otherwise.
+RT_CORE_API std::optional<gid_t> sharedFolderGroupAt(int folderFd);
 
-// The permission bits of a new file in `folder` asked for as `mode`: a file the group may read
-// gets group write too where the folder is group-writable.
-RT_CORE_API mode_t sharedFileMode(const std::filesystem::path& folder, mode_t mode);
-
-// The same for a folder open as `folderFd` (an O_PATH descriptor will do).
+// The permission bits of a new file in the folder open as `folderFd` asked for as `mode`: a file
+// the group may read gets group write too where the folder is group-writable.
 RT_CORE_API mode_t sharedFileModeAt(int folderFd, mode_t mode);
 
-// Gives the file just made, open as `fd`, in `folder` the permission bits sharedFileMode(mode)
-// and, where the folder is group-writable, the folder's group; 0 or the errno of a failed change
-// of the bits (a group that cannot be given is left as it is).
-RT_CORE_API int shareNewFile(int fd, const std::filesystem::path& folder, mode_t mode);
+// Gives the file just made, open as `fd`, in the folder open as `folderFd` the permission bits
+// sharedFileModeAt(mode) and, where the folder is group-writable, the folder's group; 0 or the
+// errno of a failed change of the bits (a group that cannot be given is left as it is).
+RT_CORE_API int shareNewFile(int fd, int folderFd, mode_t mode);
 
 // Why this user may not make or remove files in `folder` ("Permission denied"); empty when it may.
 RT_CORE_API std::string folderWriteProblem(const std::filesystem::path& folder);

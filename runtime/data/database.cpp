@@ -15,6 +15,7 @@
 #include "runtime/data/database_connection.h"
 #include "runtime/data/database_files.h"
 #include "runtime/data/database_identity.h"
+#include "runtime/data/second_name_check.h"
 
 namespace rt {
 namespace {
@@ -33,7 +34,25 @@ std::string failureText(int rc, const std::string& message) {
   if ((rc & 0xff) == SQLITE_BUSY)
     text = "the data is held by another job (" + message +
            "): nothing was changed; try again when that job has finished";
+  // A file that is not a database, or one cut short (a copy that stopped), fails at the first page
+  // read that is not there: the fault is the data file's, not the table's being read.
+  if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+    text = "the data file " + Database::path() + " is damaged or is not a data file (" + message +
+           "); restore it from a backup";
   return text + " (SQLite code " + std::to_string(rc) + ")";
+}
+
+void setUpConnection(std::unique_ptr<ThreadConnection> c, const std::string& file, bool created);
+
+// What a connection whose setting up failed with `e` tells, naming the data file `file`: a
+// journal file SQLite was refused (second_name_check.h) says which and why.
+SqlError openFailure(const SqlError& e, const std::string& file) {
+  if (const std::string why = takeSecondNameRefusal(); !why.empty())
+    return SqlError(SQLITE_CANTOPEN,
+                    "open " + file + ": " + why + "; nothing was changed (SQLite code 14)");
+  const std::string text = e.what();
+  if (text.rfind("open ", 0) == 0) return e;
+  return SqlError(e.code(), "open " + file + ": " + text, e.extendedCode());
 }
 
 void check(sqlite3* db, int rc, std::string_view what) {
@@ -163,6 +182,7 @@ ThreadConnection& ThreadConnection::current() {
       // No allocation statistics: they take a global mutex on every allocation. Fails
       // harmlessly when SQLite was started already.
       sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+      installSecondNameCheck();
     });
     static std::atomic<uint64_t> serials{0};
     threadConnection.reset();
@@ -185,34 +205,49 @@ ThreadConnection& ThreadConnection::current() {
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
         nullptr);
     if (rc != SQLITE_OK) throw SqlError(rc, openFailureText(c->db, rc, file));
-    // Before the first read, which would make "-wal" and "-shm" beside the data file.
-    checkDataFiles(c->db, file, created);
-    sqlite3_busy_timeout(c->db, 5000);
-    sqlite3_extended_result_codes(c->db, 0);
-    // A double-quoted name that is not a column must be an error, never the text of the name.
-    sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    // Before anything is written: another program's file is refused and stays as it was.
-    checkDatabaseIdentity(c->db, file);
-    threadConnection = std::move(c);
-    Database::exec("PRAGMA journal_mode=WAL");
-    // A commit is on the disk when it returns: the money it moves and the documents it records as
-    // issued survive a power loss, not only a killed program.
-    Database::exec("PRAGMA synchronous=FULL");
-    Database::exec("PRAGMA foreign_keys=OFF");
-    // Reads come from memory-mapped pages rather than a system call per page: keyed fetches stay
-    // within a few microseconds on files of some hundred thousand rows. The page cache is kept at
-    // 1 MiB because SQLite sizes a sort's memory by it: an ordered report over any number of rows
-    // spills its sort to a temporary file past that, so the run's memory does not grow with it.
-    Database::exec("PRAGMA mmap_size=268435456");
-    Database::exec("PRAGMA cache_size=-1024");
-    // A read makes "-wal" and "-shm" when missing; then every user of the folder's group may use
-    // them.
-    Database::exec("PRAGMA schema_version");
-    shareJournalFiles(threadConnection->db);
+    (void)takeSecondNameRefusal();
+    try {
+      setUpConnection(std::move(c), file, created);
+    } catch (const SqlError& e) {
+      threadConnection.reset();
+      throw openFailure(e, file);
+    }
   }
   return *threadConnection;
 }
+
+namespace {
+
+// Checks and sets up the connection just opened on `file`, which becomes the thread's.
+void setUpConnection(std::unique_ptr<ThreadConnection> c, const std::string& file, bool created) {
+  // Before the first read, which would make "-wal" and "-shm" beside the data file.
+  checkDataFiles(c->db, file, created);
+  sqlite3_busy_timeout(c->db, 5000);
+  sqlite3_extended_result_codes(c->db, 0);
+  // A double-quoted name that is not a column must be an error, never the text of the name.
+  sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  // Before anything is written: another program's file is refused and stays as it was.
+  checkDatabaseIdentity(c->db, file);
+  threadConnection = std::move(c);
+  Database::exec("PRAGMA journal_mode=WAL");
+  // A commit is on the disk when it returns: the money it moves and the documents it records as
+  // issued survive a power loss, not only a killed program.
+  Database::exec("PRAGMA synchronous=FULL");
+  Database::exec("PRAGMA foreign_keys=OFF");
+  // Reads come from memory-mapped pages rather than a system call per page: keyed fetches stay
+  // within a few microseconds on files of some hundred thousand rows. The page cache is kept at
+  // 1 MiB because SQLite sizes a sort's memory by it: an ordered report over any number of rows
+  // spills its sort to a temporary file past that, so the run's memory does not grow with it.
+  Database::exec("PRAGMA mmap_size=268435456");
+  Database::exec("PRAGMA cache_size=-1024");
+  // A read makes "-wal" and "-shm" when missing; then every user of the folder's group may use
+  // them.
+  Database::exec("PRAGMA schema_version");
+  shareJournalFiles(threadConnection->db);
+}
+
+}  // namespace
 
 ThreadConnection* ThreadConnection::existing() {
   return threadConnection.get();
@@ -274,7 +309,9 @@ void Database::ensureTable(const DataFile& file) {
     createTable(file);
   } catch (const SqlError& e) {
     // The failure belongs to this file: its message and its report name it.
-    if (!e.file().empty()) throw;
+    if (!e.file().empty() || (e.code() & 0xff) == SQLITE_CORRUPT ||
+        (e.code() & 0xff) == SQLITE_NOTADB)
+      throw;
     throw SqlError(e.code(), "file " + file.name() + ": " + e.what(), e.extendedCode(),
                    file.name());
   }

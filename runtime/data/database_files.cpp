@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/shared_folder.h"
 #include "runtime/data/database.h"
 
@@ -49,7 +50,7 @@ std::string writeProblem(const std::string& file) {
 }
 
 // Gives the plain file of this user at `file` the permission bits `add` on top of its own, and
-// where its folder is group-writable the folder's group and group write (rt::sharedFileMode). A
+// where its folder is group-writable the folder's group and group write (rt::sharedFileModeAt). A
 // link, a file with a second name or of another user stays as it is. 0 or the errno.
 int shareOwnFile(const std::string& file, mode_t add) {
   const int fd = ::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -61,10 +62,13 @@ int shareOwnFile(const std::string& file, mode_t add) {
   } else if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) {
     error = EPERM;
   } else {
-    const std::string folder = folderOf(file);
-    if (const std::optional<gid_t> group = sharedFolderGroup(folder); group && st.st_gid != *group)
+    const CheckedPath folder = CheckedPath::resolve(folderOf(file), CheckedPath::Last::Folder);
+    const std::optional<gid_t> group =
+        folder.ok() ? sharedFolderGroupAt(folder.folder()) : std::nullopt;
+    if (group && st.st_gid != *group)
       (void)!::fchownat(fd, "", static_cast<uid_t>(-1), *group, AT_EMPTY_PATH);
-    const mode_t mode = sharedFileMode(folder, (st.st_mode & 07777) | add);
+    const mode_t mode = folder.ok() ? sharedFileModeAt(folder.folder(), (st.st_mode & 07777) | add)
+                                    : (st.st_mode & 07777) | add;
     // A path-only handle has no fchmod; its name under /proc/self/fd leads to the same file.
     if (mode != (st.st_mode & 07777) &&
         ::chmod(("/proc/self/fd/" + std::to_string(fd)).c_str(), mode) != 0)
@@ -98,6 +102,13 @@ void checkDataFiles(sqlite3* db, const std::string& path, bool created) {
            "the data file cannot be written by this user (" + writeProblem(file) +
                "); nothing was changed");
   if (created) (void)shareOwnFile(file, 0);
+  // An empty data file that was there before is what a copy that failed leaves: made into a new
+  // database, it would hide that the data is gone.
+  struct stat data {};
+  if (!created && ::stat(file.c_str(), &data) == 0 && S_ISREG(data.st_mode) && data.st_size == 0)
+    refuse(SQLITE_CANTOPEN, path,
+           "the data file is empty (0 bytes, as a copy that failed leaves it); restore it from a "
+           "backup, or remove it and start anew with qev seed; nothing was changed");
   bool missing = false;
   for (const char* suffix : kJournalSuffixes) {
     const std::string name = file + suffix;
@@ -106,14 +117,9 @@ void checkDataFiles(sqlite3* db, const std::string& path, bool created) {
       missing = missing || errno == ENOENT;
       continue;
     }
+    // A second name of another file is refused where SQLite opens it (second_name_check.h).
     if (!S_ISREG(st.st_mode))
       refuse(SQLITE_CANTOPEN, path, "the file " + name + " beside it is not a plain file");
-    // A second name of another file (the data file itself, or a file of this user's elsewhere)
-    // would have SQLite take that file for its journal and overwrite it.
-    if (st.st_nlink > 1)
-      refuse(SQLITE_CANTOPEN, path,
-             "the file " + name +
-                 " beside it has more than one name (a hard link); nothing was changed");
     if (::faccessat(AT_FDCWD, name.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
     const int error = errno;
     const bool mine = st.st_uid == ::geteuid();

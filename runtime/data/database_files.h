@@ -5,13 +5,15 @@
 // A connection that could not write the data refuses before it reads anything: SQLite would
 // otherwise open the data read-only and make "-wal" and "-shm" beside it as this user, with the
 // data file's mode, and those files would refuse every later writer who may not write them, the
-// data file's owner included. What a refused connection leaves is therefore nothing. "-wal" and
-// "-shm" already there must be plain files of one name (not a hard link) this user may write: one
+// data file's owner included. What a refused connection leaves is therefore nothing. An empty data
+// file found there (what a copy that failed leaves) is refused, never made a new database. "-wal"
+// and "-shm" already there must be plain files this user may write (that they have one name is
+// checked where SQLite opens them, second_name_check.h): one
 // of this user's (left from a spell when the data file was read-only) is made writable again; one
 // of another user's that this user may not write is refused, naming it, as is a folder where they
 // would have to be made and cannot. A data file made here, and the "-wal" and "-shm" this user
 // makes, take the folder's group and group write where the folder is group-writable
-// (rt::sharedFileMode), whatever the umask, so that every member of the group can use the data.
+// (rt::sharedFileModeAt), whatever the umask, so that every member of the group can use the data.
 //
 // Files are changed through path-only handles: opening and closing one of them would end the
 // locks SQLite holds on it in this process, as a close ends every lock of a process on its file.

@@ -14,10 +14,10 @@ class DataFile;
 constexpr int kDatabaseApplicationId = 0x51455644;  // "QEVD"
 constexpr int kDatabaseLayoutVersion = 1;
 
-// Checks the freshly opened connection's file before anything is written to it. A new file
-// (0 bytes, or a database without marks, version or schema objects) is marked as ours. Any other
-// database, or one of ours of a later layout, throws SqlError (SQLITE_NOTADB) naming `path` and is
-// left exactly as it was.
+// Checks the freshly opened connection's file before anything is written to it. A new file (one
+// this connection made, or a database without marks, version or schema objects) is marked as ours.
+// Any other database, or one of ours of a later layout, throws SqlError (SQLITE_NOTADB) naming
+// `path` and is left exactly as it was.
 void checkDatabaseIdentity(sqlite3* db, const std::string& path);
 
 // Checks that the file's name is a table (not a view) with every column of the dictionary with

@@ -114,12 +114,52 @@ TEST_F(DatabaseIdentityTest, NewAndEmptyFilesAreMarkedAndAMissingTableIsMade) {
   sql(file(), "PRAGMA page_size = 8192; VACUUM;");
   makeOurs();
   EXPECT_EQ(pragma("application_id"), kDatabaseApplicationId);
+}
 
-  // A file of 0 bytes is an empty database: it is set up like a new one.
-  fs::remove(file());
-  std::ofstream(file()).close();
-  makeOurs();
-  EXPECT_EQ(pragma("application_id"), kDatabaseApplicationId);
+// A data file that is empty (a copy that failed), is no SQLite file or was cut short is named as
+// the data file, never taken for a new one or blamed on a table, and is left as it was.
+TEST_F(DatabaseIdentityTest, AnEmptyForeignOrCutDataFileIsNamedAndLeftAsItWas) {
+  ASSERT_EQ(NoteAccess.TryOpen(), 0);
+  for (int i = 0; i < 400; ++i) {
+    TSTNOTE.clear();
+    TSTNOTE.set("Code", "C" + std::to_string(10000 + i));
+    TSTNOTE.set("Text", std::string(38, 'x'));
+    ASSERT_EQ(NoteAccess.TryInsert(), 0);
+  }
+  NoteAccess.Close();
+  Database::closeThreadConnection();
+  const std::string whole = bytes(file());
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* says;
+  } cases[] = {
+      {"0 bytes", "",
+       "the data file is empty (0 bytes, as a copy that failed leaves it); restore "
+       "it from a backup, or remove it and start anew with qev seed"},
+      {"not SQLite", std::string(8192, 'q'), "is damaged or is not a data file"},
+      {"cut short", whole.substr(0, 2 * 4096), "is damaged or is not a data file"},
+  };
+  for (const Case& c : cases) {
+    Database::closeThreadConnection();
+    fs::remove(file());
+    std::ofstream(file(), std::ios::binary) << c.content;
+    std::string error;
+    if (NoteAccess.TryOpen() != 0) {
+      error = NoteAccess.Error();
+    } else {
+      View view(TSTNOTE);
+      int rc = view.Open();
+      while (rc == 0) rc = view.Next();
+      error = ErrorStatusClass::current().FileError();
+      NoteAccess.Close();
+    }
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+    EXPECT_NE(error.find(file()), std::string::npos) << c.name << ": " << error;
+    EXPECT_EQ(error.find("TSTNOTE"), std::string::npos) << c.name << ": " << error;
+    Database::closeThreadConnection();
+    EXPECT_EQ(bytes(file()), c.content) << c.name;
+  }
 }
 
 TEST_F(DatabaseIdentityTest, AColumnMissingOrOfAnotherKindIsAFileErrorNeverItsName) {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <thread>
 
+#include "runtime/data/second_name_check.h"
 #include "runtime/data/transaction.h"
 #include "testing/data_folder_test.h"
 #include "testing/other_user.h"
@@ -184,33 +185,70 @@ TEST_F(SharedDataFolderTest, SqliteFilesLeftBesideTheDataAreMendedOrNamed) {
   }
 }
 
-// A colleague's second name of the data file as its "-wal" or "-shm" would have SQLite take the
-// data for its journal and overwrite it: refused by name, and the data stays as it was.
+// The unix file layer's "open" as the data layer installed it, and the names a test has a second
+// name of the data file put at just before SQLite opens them (a colleague watching the folder).
+using OpenCall = int (*)(const char*, int, int);
+OpenCall checkedOpen = nullptr;
+std::string linkAtOpen, linkedData;
+
+int openAfterALinkIsMade(const char* name, int flags, int mode) {
+  if (name && linkAtOpen == name) (void)::link(linkedData.c_str(), name);
+  return checkedOpen(name, flags, mode);
+}
+
+// A run by `user` whose SQLite finds a second name of the data file at `journal` made just before
+// it opens that name, after every check by name.
+std::string writeWithALinkMadeAtOpen(uid_t user, const std::filesystem::path& data,
+                                     const std::string& journal) {
+  return qev_testing::asUser(user, [&] {
+    installSecondNameCheck();
+    sqlite3_vfs* unixLayer = sqlite3_vfs_find(nullptr);
+    checkedOpen = reinterpret_cast<OpenCall>(unixLayer->xGetSystemCall(unixLayer, "open"));
+    linkAtOpen = journal;
+    linkedData = data.string();
+    unixLayer->xSetSystemCall(unixLayer, "open",
+                              reinterpret_cast<sqlite3_syscall_ptr>(&openAfterALinkIsMade));
+    Database::setFolder(data.parent_path().string());
+    Database::exec("CREATE TABLE IF NOT EXISTS runs (n INTEGER); INSERT INTO runs VALUES (1)");
+    Database::closeThreadConnection();
+    return std::string("ok");
+  });
+}
+
+// A second name of the data file as its "-wal" or "-shm" would have SQLite take the data for its
+// journal and overwrite it: refused where SQLite opens it, whether a colleague made it before the
+// run or just before SQLite opened the name, and the data stays as it was.
 TEST_F(SharedDataFolderTest, ASecondNameOfAnotherFileBesideTheDataIsRefused) {
   using qev_testing::kColleagueUser;
   using qev_testing::kOwnerUser;
   int n = 0;
-  for (const char* suffix : {"-wal", "-shm"}) {
-    SCOPED_TRACE(suffix);
-    const std::filesystem::path data = ownersData("second" + std::to_string(++n));
-    const std::string journal = data.string() + suffix;
-    std::ifstream in(data, std::ios::binary);
-    const std::string before{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(qev_testing::asUser(kColleagueUser,
-                                  [&] {
-                                    return ::link(data.c_str(), journal.c_str()) == 0
-                                               ? std::string("ok")
-                                               : std::string(std::strerror(errno));
-                                  }),
-              "ok");
-    EXPECT_EQ(writeAs(kOwnerUser, data.parent_path()),
-              "open " + data.string() + ": the file " + journal +
-                  " beside it has more than one name (a hard link); nothing was changed (SQLite "
-                  "code 14)");
-    std::ifstream after(data, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
-    std::filesystem::remove(journal);
-    EXPECT_EQ(writeAs(kOwnerUser, data.parent_path()), "ok");
+  for (const bool atOpen : {false, true}) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+      SCOPED_TRACE(std::string(suffix) + (atOpen ? " made at SQLite's open" : " made before"));
+      const std::filesystem::path data = ownersData("second" + std::to_string(++n));
+      const std::string journal = data.string() + suffix;
+      std::ifstream in(data, std::ios::binary);
+      const std::string before{std::istreambuf_iterator<char>(in), {}};
+      const std::string refused =
+          "open " + data.string() + ": the file " + journal +
+          " beside it has more than one name (a hard link); nothing was changed (SQLite code 14)";
+      if (atOpen) {
+        EXPECT_EQ(writeWithALinkMadeAtOpen(kOwnerUser, data, journal), refused);
+      } else {
+        EXPECT_EQ(qev_testing::asUser(kColleagueUser,
+                                      [&] {
+                                        return ::link(data.c_str(), journal.c_str()) == 0
+                                                   ? std::string("ok")
+                                                   : std::string(std::strerror(errno));
+                                      }),
+                  "ok");
+        EXPECT_EQ(writeAs(kOwnerUser, data.parent_path()), refused);
+      }
+      std::ifstream after(data, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+      std::filesystem::remove(journal);
+      EXPECT_EQ(writeAs(kOwnerUser, data.parent_path()), "ok");
+    }
   }
 }
 

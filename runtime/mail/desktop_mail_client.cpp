@@ -236,7 +236,7 @@ MailOutcome DesktopMailClient::compose(const MailMessage& message) {
   if (!settings_.refusal.empty()) return refused(settings_.refusal);
   if (!settings_.composeCommand.empty()) return runCompose(settings_.composeCommand, message);
   // A desktop without xdg-email installed is no mail program: the draft goes to OUTBOX/.
-  if (settings_.desktopSession && programFound("xdg-email"))
+  if (settings_.desktopSession && !findTrustedProgram("xdg-email").missing)
     return runCompose({"xdg-email"}, message);
   return saveToOutbox(message, true);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 
 #include "runtime/core/checked_path.h"
@@ -24,24 +25,20 @@ Attachment Attachment::fromFile(const std::filesystem::path& path) {
     throw std::runtime_error("the attachment " + path.string() +
                              " cannot be read: " + file.refusal());
   if (!fd) throw std::runtime_error("cannot read the attachment " + path.string());
+  const std::string tooLarge = "the attachment " + path.string() + " is larger than " +
+                               std::to_string(kMaxAttachmentBytes / (1024 * 1024)) + " MB";
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0)
     throw std::runtime_error("cannot read the attachment " + path.string());
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxAttachmentBytes)
-    throw std::runtime_error("the attachment " + path.string() + " is larger than " +
-                             std::to_string(kMaxAttachmentBytes / (1024 * 1024)) + " MB");
+    throw std::runtime_error(tooLarge);
+  std::optional<std::string> bytes = file.readOpened(fd, kMaxAttachmentBytes);
+  if (!bytes)
+    throw std::runtime_error(file.error() == EFBIG ? tooLarge
+                                                   : "cannot read the attachment " + path.string());
   Attachment a;
   a.fileName = path.filename().string();
-  a.bytes.resize(static_cast<size_t>(st.st_size));
-  size_t done = 0;
-  while (done < a.bytes.size()) {
-    const ssize_t n = ::read(fd.get(), a.bytes.data() + done, a.bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw std::runtime_error("cannot read the attachment " + path.string());
-    if (n == 0) break;  // shorter than it was a moment ago
-    done += static_cast<size_t>(n);
-  }
-  a.bytes.resize(done);
+  a.bytes = std::move(*bytes);
   a.contentType = contentTypeFor(a.fileName);
   return a;
 }

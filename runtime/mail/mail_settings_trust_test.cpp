@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "runtime/core/paths.h"
+#include "runtime/core/program_trust.h"
 #include "runtime/mail/desktop_mail_client.h"
 #include "runtime/mail/user_mail_settings.h"
 #include "testing/colleague_files.h"
@@ -81,19 +83,19 @@ TEST_F(MailSettingsTrustTest, OnlyTheUsersOwnTrustedSettingsAndProgramsAreUsed) 
       {"the user's settings naming a program in the shared folder",
        [&] { userSettings("[MAIL]\nSENDMAIL=" + program(wrapper, 0775, true).string() + "\n"); },
        "The mail program " + wrapper.string() + " is not started: " + data.string() +
-           " can be written by other users"},
+           " can be written by other users (the members of group nogroup)"},
       {"the user's settings naming a program of hers others may write",
        [&] {
          userSettings("[MAIL]\nSENDMAIL=" + program(ownProgram, 0777, false).string() + "\n");
        },
        "The mail program " + ownProgram.string() + " is not started: " + ownProgram.string() +
-           " can be written by other users"},
+           " can be written by other users (any user)"},
       {"the user's settings others may write",
        [&] {
          userSettings("[MAIL]\nSENDMAIL=" + program(ownProgram, 0755, false).string() + "\n", 0666);
        },
-       "The mail settings " + mailSettingsFile().string() +
-           " are not used: " + mailSettingsFile().string() + " can be written by other users"},
+       "The mail settings " + mailSettingsFile().string() + " are not used: " +
+           mailSettingsFile().string() + " can be written by other users (any user)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -127,7 +129,33 @@ TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
 
   ::chmod(ca.c_str(), 0666);
   EXPECT_EQ(smtpCaFile().problem, "The certificate file " + ca.string() + " is not used: " +
-                                      ca.string() + " can be written by other users");
+                                      ca.string() + " can be written by other users (any user)");
+}
+
+// The README's recipe that moves the settings into the user's own folder gives settings the trust
+// rule takes, also under umask 002 (Debian's users with a group of their own), where a folder on
+// the way was made group-writable before.
+TEST_F(MailSettingsTrustTest, TheReadmeRecipeGivesTrustedSettingsUnderAGroupUmask) {
+  const gid_t ownGroup = 65533;
+  qev_testing::TempFolder home("qevhome");
+  ASSERT_EQ(::chown(home.path().c_str(), qev_testing::kOwnerUser, ownGroup), 0);
+  ASSERT_EQ(::chmod(home.path().c_str(), 0755), 0);
+  std::ofstream(data / "SETTINGS" / "QEVMAIL.INI") << "[MAIL]\nSENDMAIL=NONE\n";
+  const std::string recipe =
+      "(umask 077 && mkdir -p ~/.config/qev) && chmod go-w ~/.config ~/.config/qev && cp " +
+      (data / "SETTINGS" / "QEVMAIL.INI").string() +
+      " ~/.config/qev/ && chmod 600 ~/.config/qev/QEVMAIL.INI";
+  const std::string problem = qev_testing::asUser(
+      qev_testing::kOwnerUser,
+      [&] {
+        ::setenv("HOME", home.path().c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+        if (::mkdir((home.path() / ".config").c_str(), 0777) != 0) return std::string("no .config");
+        if (std::system(recipe.c_str()) != 0) return std::string("the recipe failed");
+        return untrustedFileProblem(home.path() / ".config" / "qev" / "QEVMAIL.INI");
+      },
+      002, ownGroup);
+  EXPECT_EQ(problem, "");
 }
 
 }  // namespace

@@ -121,24 +121,6 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
   return result;
 }
 
-bool programFound(const std::string& name) {
-  if (name.empty()) return false;
-  if (name.find('/') != std::string::npos) return ::access(name.c_str(), X_OK) == 0;
-  const char* path = std::getenv("PATH");
-  std::string_view folders = path ? path : "/usr/bin:/bin";
-  while (true) {
-    const size_t colon = folders.find(':');
-    std::string folder(folders.substr(0, colon));
-    if (folder.empty()) folder = ".";
-    const std::string file = folder + "/" + name;
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(file.c_str(), X_OK) == 0)
-      return true;
-    if (colon == std::string_view::npos) return false;
-    folders.remove_prefix(colon + 1);
-  }
-}
-
 std::vector<std::string> splitCommandLine(std::string_view line) {
   std::vector<std::string> out;
   std::string current;

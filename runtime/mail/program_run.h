@@ -23,10 +23,6 @@ struct ProgramResult {
 // argv[0] is the program: a path, or a name looked up on PATH.
 ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view input = {});
 
-// Whether runProgram could start NAME: a path to an executable file, or a name found as one in
-// a folder of PATH.
-RT_MAIL_API bool programFound(const std::string& name);
-
 // Splits a configured command line into its arguments: blanks separate them, double quotes
 // group blanks into one argument, a backslash before a quote or backslash takes it as it is.
 RT_MAIL_API std::vector<std::string> splitCommandLine(std::string_view line);

@@ -58,6 +58,8 @@ inline constexpr int RetainColumn = 16;
 inline constexpr int SelectAllProperty = 31752;
 inline constexpr int UpperProperty = 31881;
 inline constexpr int CapProperty = 31834;
+inline constexpr int DropButtonProperty = 31756;   // the editor shows its drop button
+inline constexpr int DropOnFocusProperty = 31757;  // its drop list opens with the focus
 }  // namespace eip
 
 // The entry column editor. Procedures derive from it to set properties on its control when it

@@ -361,8 +361,8 @@ TEST_F(EmailRunTest, ARefusedMailProgramStopsTheRunWhichIsNeverComplete) {
       kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n" +
       "press \"P&DF and Email\"\n" + kConfirm + "answer \"Error (5) The mail program " +
       program.string() + " is not started: " + program.string() +
-      " can be written by other users\" \"OK\"\n" + "answer \"Emailing Stopped\" \"OK\"\n" +
-      kWindow + "close\n";
+      " can be written by other users (any user)\" \"OK\"\n" +
+      "answer \"Emailing Stopped\" \"OK\"\n" + kWindow + "close\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
   EXPECT_FALSE(std::filesystem::exists(marker));
   ASSERT_EQ(history().size(), 1u);

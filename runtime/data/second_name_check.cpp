@@ -1,0 +1,77 @@
+#include "runtime/data/second_name_check.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <string_view>
+#include <utility>
+
+namespace rt {
+namespace {
+
+using OpenCall = int (*)(const char*, int, int);
+
+OpenCall systemOpen = nullptr;  // the unix layer's own, set once before the checked one is in
+thread_local std::string refusal;
+
+constexpr std::string_view kSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// The data file's name when `name` is one of the files SQLite keeps beside it; empty otherwise.
+std::string_view dataFileOf(std::string_view name) {
+  for (std::string_view suffix : kSuffixes)
+    if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+      return name.substr(0, name.size() - suffix.size());
+  return {};
+}
+
+// Why the file open as `fd` at `name` is no file of its own beside `dataFile`; empty when it is.
+std::string problemOf(int fd, const char* name, const std::string& dataFile) {
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) return {};
+  if (!S_ISREG(opened.st_mode))
+    return std::string("the file ") + name + " beside it is not a plain file";
+  if (opened.st_nlink != 1)
+    return std::string("the file ") + name + " beside it has more than one name (a hard link)";
+  struct stat data {};
+  if (::stat(dataFile.c_str(), &data) == 0 && data.st_dev == opened.st_dev &&
+      data.st_ino == opened.st_ino)
+    return std::string("the file ") + name + " beside it is the data file itself";
+  return {};
+}
+
+int checkedOpen(const char* name, int flags, int mode) {
+  const int fd = systemOpen(name, flags, mode);
+  if (fd < 0 || !name) return fd;
+  const std::string_view dataFile = dataFileOf(name);
+  if (dataFile.empty()) return fd;
+  std::string problem = problemOf(fd, name, std::string(dataFile));
+  if (problem.empty()) return fd;
+  ::close(fd);
+  refusal = std::move(problem);
+  errno = EPERM;
+  return -1;
+}
+
+}  // namespace
+
+void installSecondNameCheck() {
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    sqlite3_vfs* unixLayer = sqlite3_vfs_find(nullptr);
+    if (!unixLayer || unixLayer->iVersion < 3 || !unixLayer->xSetSystemCall) return;
+    systemOpen = reinterpret_cast<OpenCall>(unixLayer->xGetSystemCall(unixLayer, "open"));
+    if (!systemOpen) return;
+    unixLayer->xSetSystemCall(unixLayer, "open",
+                              reinterpret_cast<sqlite3_syscall_ptr>(&checkedOpen));
+  });
+}
+
+std::string takeSecondNameRefusal() {
+  return std::exchange(refusal, {});
+}
+
+}  // namespace rt
