@@ -139,10 +139,9 @@ double between(std::chrono::steady_clock::time_point from,
 }
 
 // The work window on `folder`, started as `start` says, committing `req`: the times of its
-// opening, its Tag All presses and its OK, or a negative OK when it did not commit every tagged
-// item. Ended before OK, the child process ends there.
-Times windowRun(const fs::path& folder, const quindle::CommitRequest& req, long items, Start start,
-                End end) {
+// opening, its Tag All presses and its OK, or a negative OK when it did not run to its end. Ended
+// before OK, the child process ends there.
+Times windowRun(const fs::path& folder, const quindle::CommitRequest& req, Start start, End end) {
   fs::create_directories(folder / "PROGRAM");
   rt::Paths::setDataFolder(folder);
   rt::Paths::setSettingsFolder(folder);
@@ -210,13 +209,25 @@ Times windowRun(const fs::path& folder, const quindle::CommitRequest& req, long 
     return {};
   }
   t.ok = seconds(pressed);
-  rt::Statement history(rt::Database::connection(), "SELECT COUNT(*) FROM CHECKREC2");
-  history.step();
-  if (boxes->failed || !input->actions.empty() || history.columnInt(0) != items) {
-    std::fprintf(stderr, "the window did not commit every tagged item\n");
+  if (boxes->failed || !input->actions.empty()) {
+    std::fprintf(stderr, "the window did not run to its end\n");
     return {};
   }
   return t;
+}
+
+// The history rows the run on `folder` left, counted after its process ended.
+long historyRows(const fs::path& folder) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
+  long n = -1;
+  if (sqlite3_open((folder / rt::Database::kFileName).c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM CHECKREC2", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    n = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return n;
 }
 
 // The same writes by plain set-based SQL on the work rows `reconciled` says (a condition on
@@ -390,7 +401,12 @@ bool measure(long items, Run& run) {
   auto window = [&](const fs::path& copy, const quindle::CommitRequest& r, long n, Start start,
                     End end) {
     restore(copy);
-    return inChild(folder, [&] { return windowRun(folder, r, n, start, end); });
+    ChildRun child = inChild(folder, [&] { return windowRun(folder, r, start, end); });
+    if (end == End::Ok && historyRows(folder) != n) {
+      std::fprintf(stderr, "the window did not commit every tagged item\n");
+      child.process = -1;
+    }
+    return child;
   };
   if (ok) {
     run.items =

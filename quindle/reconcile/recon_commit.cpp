@@ -327,18 +327,20 @@ class Commit {
   }
 
   // What the report prints: the marked rows in row order, every adjustment. The rows move into
-  // it: nothing reads them afterwards.
+  // it, the marked ones closed up in place: nothing reads them afterwards.
   CommittedItems report() {
     std::vector<bool> marked(rows_.size(), false);
     for (std::size_t i : checks_) marked[i] = true;
     for (std::size_t i : deposits_) marked[i] = true;
-    CommittedItems items{
-        m_.AccountToRec,        result_.startingBalance, m_.IncreaseAdj, m_.DecreaseAdj, {},
-        std::move(adjustments_)};
-    items.cleared.reserve(checks_.size() + deposits_.size());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i)
-      if (marked[i]) items.cleared.push_back(std::move(rows_[i]));
-    return items;
+      if (marked[i]) {
+        if (kept != i) rows_[kept] = std::move(rows_[i]);
+        ++kept;
+      }
+    rows_.resize(kept);
+    return {m_.AccountToRec, result_.startingBalance, m_.IncreaseAdj,
+            m_.DecreaseAdj,  std::move(rows_),        std::move(adjustments_)};
   }
 
   const ReconModule& m_;
