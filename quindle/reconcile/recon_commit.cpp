@@ -327,20 +327,18 @@ class Commit {
   }
 
   // What the report prints: the marked rows in row order, every adjustment. The rows move into
-  // it, the marked ones closed up in place: nothing reads them afterwards.
+  // it: nothing reads them afterwards.
   CommittedItems report() {
     std::vector<bool> marked(rows_.size(), false);
     for (std::size_t i : checks_) marked[i] = true;
     for (std::size_t i : deposits_) marked[i] = true;
-    std::size_t kept = 0;
+    CommittedItems items{
+        m_.AccountToRec,        result_.startingBalance, m_.IncreaseAdj, m_.DecreaseAdj, {},
+        std::move(adjustments_)};
+    items.cleared.reserve(checks_.size() + deposits_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i)
-      if (marked[i]) {
-        if (kept != i) rows_[kept] = std::move(rows_[i]);
-        ++kept;
-      }
-    rows_.resize(kept);
-    return {m_.AccountToRec, result_.startingBalance, m_.IncreaseAdj,
-            m_.DecreaseAdj,  std::move(rows_),        std::move(adjustments_)};
+      if (marked[i]) items.cleared.push_back(std::move(rows_[i]));
+    return items;
   }
 
   const ReconModule& m_;
