@@ -1,16 +1,19 @@
 // Reconciliation commit benchmark: one bank account with N candidate items (60% ledger deposits
 // in GL01, 30% payables checks, 10% payroll checks), loaded into the work file, committed three
-// ways, each against the floor: plain SQL statements making the same writes on the same work file
-// (the checks marked cleared, the deposits reconciled, a history row of each item in CHECKREC2 and
-// ZKCHECKRECHIST, the beginning balance recorded, the account rolled forward, the account's work
-// rows removed), in one transaction, measured in the same run. The three ways:
+// ways, each against the floor: plain SQL making the same writes set-based on the same work rows
+// (the check histories and the ledger rows updated, the history rows of CHECKREC2 and
+// ZKCHECKRECHIST each one INSERT ... SELECT, the beginning balance recorded, the account rolled
+// forward, the account's work rows removed), in one transaction, measured in the same run. The
+// three ways:
 // - the commit function on the window's request, every item but each tenth tagged;
 // - the work window resumed on those tags saved in the work rows: the opening timed (to the
-//   window's first wait, the tags restored), the ending balance typed, then OK timed from its press
-//   to the window's end (the preview question answered Cancel, the window closed);
+//   window's first wait, the tags restored), the ending balance typed, then OK;
 // - the work window as a user runs it: a new reconciliation (the period dialog answered OK), the
-//   account typed and loaded, every item tagged in the window ("Tag All" in both lists), the ending
-//   balance typed, OK timed from its press to the window's end.
+//   account typed and loaded, every item tagged in the window ("Tag All" in both lists, each
+//   timed), the ending balance typed, then OK.
+// OK in the window is timed as the user waits for it, as a whole process: the process that presses
+// OK and ends when the window has closed (the preview question answered Cancel), less the same
+// run ended where OK would be pressed.
 //
 // Each runs in a child process on a copy of the same folder, three times each, and the best time
 // of each counts; a child that fails ends the bench with a non-zero status and no ratio.
@@ -112,15 +115,33 @@ class WindowBoxes : public rt::MessageBoxService {
 // How the window's run starts: resumed on the tags saved in the work rows, or as a new
 // reconciliation whose account is loaded and tagged in the window.
 enum class Start { Resumed, TaggedInWindow };
+// How it ends: OK pressed and the window closed, or the process ended where OK would be pressed.
+enum class End { Ok, BeforeOk };
 
-struct WindowTimes {
-  double open = -1, ok = -1;  // the opening to the first wait; OK from its press to the end
+struct Times {
+  double open = -1;    // the window's opening to its first wait
+  double tagAll = -1;  // "Tag All" in both lists, from each press to the next action
+  double ok = -1;      // the timed work; for a window, OK from its press to the window's end
 };
 
-// The work window on `folder`, started as `start` says, committing `req`: the seconds of its
-// opening and of OK, or negative ones when it did not commit every tagged item.
-WindowTimes windowRun(const fs::path& folder, const quindle::CommitRequest& req, long items,
-                      Start start) {
+// The write end of the pipe a child hands its times back through.
+int childPipe = -1;
+
+// Hands `t` to the parent and ends the child process, with status 1 when `t` says it failed.
+[[noreturn]] void endChild(const Times& t) {
+  if (::write(childPipe, &t, sizeof t) != static_cast<ssize_t>(sizeof t)) std::_Exit(2);
+  std::_Exit(t.ok < 0 ? 1 : 0);
+}
+
+double between(std::chrono::steady_clock::time_point from,
+               std::chrono::steady_clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+// The work window on `folder`, started as `start` says, committing `req`: the times of its
+// opening, its Tag All presses and its OK, or a negative OK when it did not run to its end. Ended
+// before OK, the child process ends there.
+Times windowRun(const fs::path& folder, const quindle::CommitRequest& req, Start start, End end) {
   fs::create_directories(folder / "PROGRAM");
   rt::Paths::setDataFolder(folder);
   rt::Paths::setSettingsFolder(folder);
@@ -136,29 +157,48 @@ WindowTimes windowRun(const fs::path& folder, const quindle::CommitRequest& req,
   auto boxes = std::make_shared<WindowBoxes>();
   rt::setMessageBoxService(boxes);
   auto input = std::make_shared<rt::ui::testing::ActionInput>();
-  const auto called = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::time_point opened, pressed;
+  using Clock = std::chrono::steady_clock;
+  const auto called = Clock::now();
+  Clock::time_point opened, pressed, checksTagged, checksDone, depositsTagged, depositsDone;
   using rt::ui::Window;
   namespace r = quindle::recon;
   if (start == Start::TaggedInWindow) {
     input->actions = {
         [&](Window& w) { w.userPress(w.controlByText("&OK")->feq()); },  // the period dialog
         [&](Window& w) { w.userType(r::kAccount, kAccount); },
-        [&](Window& w) { w.userPress(r::kCheckTagAll); },
-        [&](Window& w) { w.userChoose(r::kSheet, 2); },
-        [&](Window& w) { w.userPress(r::kDepositTagAll); },
+        [&](Window& w) {
+          checksTagged = Clock::now();
+          w.userPress(r::kCheckTagAll);
+        },
+        [&](Window& w) {
+          checksDone = Clock::now();
+          w.userChoose(r::kSheet, 2);
+        },
+        [&](Window& w) {
+          depositsTagged = Clock::now();
+          w.userPress(r::kDepositTagAll);
+        },
     };
   }
   input->actions.push_back([&](Window& w) {
+    depositsDone = Clock::now();
     w.userType(w.controlByUse("MOD:EndingBal")->feq(), req.module.EndingBal.toString());
   });
+  Times t;
   input->actions.push_back([&](Window& w) {
-    pressed = std::chrono::steady_clock::now();
+    pressed = Clock::now();
+    if (start == Start::TaggedInWindow)
+      t.tagAll = between(checksTagged, checksDone) + between(depositsTagged, depositsDone);
+    t.open = between(called, opened);
+    if (end == End::BeforeOk) {
+      t.ok = 0;
+      endChild(t);
+    }
     w.userPress(w.controlByText("&OK")->feq());
   });
   // The first wait of the procedure: its first window is open (and a resumed one's tags restored).
   input->actions.front() = [&, first = input->actions.front()](Window& w) {
-    opened = std::chrono::steady_clock::now();
+    opened = Clock::now();
     first(w);
   };
   rt::ui::setThreadInput(input);
@@ -168,69 +208,67 @@ WindowTimes windowRun(const fs::path& folder, const quindle::CommitRequest& req,
     std::fprintf(stderr, "the window stopped: %s\n", e.what());
     return {};
   }
-  WindowTimes t;
   t.ok = seconds(pressed);
-  t.open = std::chrono::duration<double>(opened - called).count();
-  rt::Statement history(rt::Database::connection(), "SELECT COUNT(*) FROM CHECKREC2");
-  history.step();
-  if (boxes->failed || !input->actions.empty() || history.columnInt(0) != items) {
-    std::fprintf(stderr, "the window did not commit every tagged item\n");
+  if (boxes->failed || !input->actions.empty()) {
+    std::fprintf(stderr, "the window did not run to its end\n");
     return {};
   }
   return t;
 }
 
-// The same writes by plain SQL statements: the tagged ids in a temporary table, then one
-// statement per kind of write.
-void floorWrites(const quindle::CommitRequest& req) {
+// The history rows the run on `folder` left, counted after its process ended.
+long historyRows(const fs::path& folder) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
+  long n = -1;
+  if (sqlite3_open((folder / rt::Database::kFileName).c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM CHECKREC2", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    n = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return n;
+}
+
+// The same writes by plain set-based SQL on the work rows `reconciled` says (a condition on
+// CHECKREC1: the tags saved in the rows, or every row).
+void floorWrites(const std::string& reconciled) {
   sqlite3* db = rt::Database::connection();
-  auto exec = [&](const char* sql) {
+  const std::string rows = " FROM CHECKREC1 WHERE ACCOUNT = '1010-00' AND (" + reconciled + ")";
+  const std::string inOrder = rows + " ORDER BY TAGGINGFIELD";
+  auto exec = [&](const std::string& sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
       std::fprintf(stderr, "floor: %s\n", error ? error : "?");
       std::exit(1);
     }
   };
   exec("BEGIN IMMEDIATE");
-  exec("CREATE TEMP TABLE tagged (id INTEGER PRIMARY KEY)");
-  {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO tagged VALUES (?)", -1, &st, nullptr);
-    for (const auto* ids : {&req.taggedChecks, &req.taggedDeposits})
-      for (uint32_t id : *ids) {
-        sqlite3_bind_int64(st, 1, id);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-      }
-    sqlite3_finalize(st);
-  }
-  exec(
-      "CREATE TEMP TABLE done AS SELECT w.* FROM CHECKREC1 w JOIN tagged t ON t.id = "
-      "w.TAGGINGFIELD WHERE w.ACCOUNT = '1010-00'");
   exec(
       "UPDATE AP06CHECKHISTORY SET Status = 'C' WHERE BankAccount = '1010-00' AND CheckNo IN "
-      "(SELECT CHKNUM FROM done WHERE APORPAY = 'A')");
+      "(SELECT CHKNUM" +
+      rows + " AND APORPAY = 'A')");
   exec(
       "UPDATE PA05CHECKHIST SET CheckStatus = 'C' WHERE CashAccount = '1010-00' AND CheckNo IN "
-      "(SELECT CHKNUM FROM done WHERE APORPAY = 'P')");
-  exec(
-      "UPDATE GL01 SET RECONCILED = 'X' WHERE qev_pos IN (SELECT SYSID FROM done WHERE SYSID <> 0 "
-      "AND PYFILE <> 'Y')");
+      "(SELECT CHKNUM" +
+      rows + " AND APORPAY = 'P')");
+  exec("UPDATE GL01 SET RECONCILED = 'X' WHERE qev_pos IN (SELECT SYSID" + rows +
+       " AND SYSID <> 0 AND PYFILE <> 'Y')");
   exec(
       "INSERT INTO CHECKREC2 (SYSID, CLEAR, ACCOUNT, CHKDATE, CHKNUM, CHKPAYEECODE, CHKPAYEENAME, "
       "CHKAMOUNT, CHKTYPE, CLEAREDDATE, OTHERDATE, OTHERCHECKNO, OTHERREFERENCE, OTHERAMOUNT, "
       "BATCHID, ADJUSTMENTFLAG, OFFSETACCT, INCREASE, DECREASE, POSTMONTH, ADJCHECKNO, "
       "ADJDESCRIPTION, RECONDATE, PYFILE) SELECT SYSID, 1, ACCOUNT, CHKDATE, CHKNUM, CHKPAYEECODE, "
       "CHKPAYEENAME, CHKAMOUNT, CHKTYPE, 0, OTHERDATE, OTHERCHECKNO, OTHERREFERENCE, OTHERAMOUNT, "
-      "BATCHID, '', '', 0, 0, 0, 0, '', 80000, '' FROM done ORDER BY TAGGINGFIELD");
+      "BATCHID, '', '', 0, 0, 0, 0, '', 80000, ''" +
+      inOrder);
   exec(
       "INSERT INTO ZKCHECKRECHIST (ACCOUNT, CHKDATE, CHKNUM, CHKPAYEECODE, CHKPAYEENAME, "
-      "CHKAMOUNT, "
-      "CHKTYPE, OTHERDATE, OTHERCHECKNO, OTHERREFERENCE, OTHERAMOUNT, ADJUSTMENTFLAG, OFFSETACCT, "
-      "INCREASE, DECREASE, POSTMONTH, ADJCHECKNO, ADJDESCRIPTION, CLEAREDPERIOD) SELECT ACCOUNT, "
-      "CHKDATE, CHKNUM, CHKPAYEECODE, CHKPAYEENAME, CHKAMOUNT, CHKTYPE, OTHERDATE, OTHERCHECKNO, "
-      "OTHERREFERENCE, OTHERAMOUNT, '', '', 0, 0, 0, 0, '', '202403' FROM done ORDER BY "
-      "TAGGINGFIELD");
+      "CHKAMOUNT, CHKTYPE, OTHERDATE, OTHERCHECKNO, OTHERREFERENCE, OTHERAMOUNT, ADJUSTMENTFLAG, "
+      "OFFSETACCT, INCREASE, DECREASE, POSTMONTH, ADJCHECKNO, ADJDESCRIPTION, CLEAREDPERIOD) "
+      "SELECT ACCOUNT, CHKDATE, CHKNUM, CHKPAYEECODE, CHKPAYEENAME, CHKAMOUNT, CHKTYPE, OTHERDATE, "
+      "OTHERCHECKNO, OTHERREFERENCE, OTHERAMOUNT, '', '', 0, 0, 0, 0, '', '202403'" +
+      inOrder);
   exec(
       "INSERT INTO CHECKRECBEGBAL (BANKACCOUNT, RECONDATE, BALANCE) VALUES ('1010-00', 80000, "
       "100000000)");
@@ -239,56 +277,79 @@ void floorWrites(const quindle::CommitRequest& req) {
       "LASTRECONDATE = 80000 WHERE ACCOUNT = '1010-00'");
   exec("DELETE FROM CHECKREC1 WHERE ACCOUNT = '1010-00'");
   exec("DELETE FROM CHECKRECADJ WHERE ACCOUNT = '1010-00'");
-  exec("DROP TABLE temp.tagged");
-  exec("DROP TABLE temp.done");
   exec("COMMIT");
 }
 
-// Runs `work` (which returns its timed seconds, or negative ones when it failed) in a child process
-// on `folder`; negative seconds when the child failed in any way.
-WindowTimes inChild(const fs::path& folder, const std::function<WindowTimes()>& work) {
+struct ChildRun {
+  Times times;
+  double process = -1;  // the child process from its start to its end
+};
+
+// Runs `work` in a child process on `folder`: its times (negative when it failed) and the
+// seconds of the whole process; negative ones when the child failed in any way.
+ChildRun inChild(const fs::path& folder, const std::function<Times()>& work) {
   int fds[2];
   if (::pipe(fds) != 0) return {};
   std::fflush(nullptr);
+  const auto started = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
+    childPipe = fds[1];
     rt::Database::setFolder(folder.string());
-    const WindowTimes t = work();
-    rt::Database::closeThreadConnection();
-    if (::write(fds[1], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) std::_Exit(2);
-    std::_Exit(t.ok < 0 ? 1 : 0);
+    endChild(work());
   }
   ::close(fds[1]);
-  WindowTimes t;
-  if (::read(fds[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) t = {};
+  ChildRun run;
+  if (::read(fds[0], &run.times, sizeof run.times) != static_cast<ssize_t>(sizeof run.times))
+    run.times = {};
   ::close(fds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return t;
+  run.process = seconds(started);
+  return run;
 }
 
-// A timed piece of work without an opening.
-WindowTimes timed(const std::function<bool()>& work) {
+// A timed piece of work.
+Times timed(const std::function<bool()>& work) {
   const auto start = std::chrono::steady_clock::now();
   const bool done = work();
-  WindowTimes t;
+  Times t;
   t.ok = done ? seconds(start) : -1;
   return t;
 }
-
-struct Run {
-  long items = 0, allItems = 0;
-  double commit = 0, resumed = 0, floor = 0;  // every item but each tenth tagged
-  double opening = 0;                         // the resumed window's opening
-  double taggedInWindow = 0, floorAll = 0;    // every item tagged
-};
 
 // The least of `best` and `s`; the first round takes `s`.
 void keepBest(double& best, double s, int round) {
   if (round == 0 || s < best) best = s;
 }
+
+// OK in the window, run to its end and ended where OK would be pressed: the best of each.
+struct WindowOk {
+  double withOk = 0, beforeOk = 0;  // the whole processes
+  double pressToEnd = 0;            // OK from its press to the window's end
+  double open = 0, tagAll = 0;
+
+  double ok() const { return withOk - beforeOk; }
+  bool keep(const ChildRun& a, const ChildRun& b, int round) {
+    if (a.process < 0 || b.process < 0 || a.times.ok < 0) return false;
+    keepBest(withOk, a.process, round);
+    keepBest(beforeOk, b.process, round);
+    keepBest(pressToEnd, a.times.ok, round);
+    keepBest(open, b.times.open, round);
+    keepBest(tagAll, b.times.tagAll, round);
+    return true;
+  }
+};
+
+struct Run {
+  long items = 0, allItems = 0;
+  double commit = 0, floor = 0;  // every item but each tenth tagged
+  WindowOk resumed;
+  double floorAll = 0;  // every item tagged
+  WindowOk taggedInWindow;
+};
 
 bool measure(long items, Run& run) {
   char pattern[] = "/tmp/recon_commit_bench_XXXXXX";
@@ -329,6 +390,24 @@ bool measure(long items, Run& run) {
     for (const char* extra : {"-wal", "-shm"}) fs::remove(data.string() + extra);
     fs::copy_file(copy, data, fs::copy_options::overwrite_existing);
   };
+  auto floor = [&](const char* reconciled) {
+    return inChild(folder, [&] {
+      return timed([&] {
+        floorWrites(reconciled);
+        return true;
+      });
+    });
+  };
+  auto window = [&](const fs::path& copy, const quindle::CommitRequest& r, long n, Start start,
+                    End end) {
+    restore(copy);
+    ChildRun child = inChild(folder, [&] { return windowRun(folder, r, start, end); });
+    if (end == End::Ok && historyRows(folder) != n) {
+      std::fprintf(stderr, "the window did not commit every tagged item\n");
+      child.process = -1;
+    }
+    return child;
+  };
   if (ok) {
     run.items =
         static_cast<long>(req.tagged.taggedChecks.size() + req.tagged.taggedDeposits.size());
@@ -337,7 +416,7 @@ bool measure(long items, Run& run) {
     // single runs, never speeds them.
     for (int round = 0; round < kRounds && ok; ++round) {
       restore(tagged);
-      const WindowTimes commit = inChild(folder, [&] {
+      const ChildRun commit = inChild(folder, [&] {
         return timed([&] {
           const quindle::CommitResult r = quindle::commitReconciliation(req.tagged);
           if (r.outcome == quindle::CommitOutcome::Committed && r.checks + r.deposits == run.items)
@@ -346,33 +425,21 @@ bool measure(long items, Run& run) {
           return false;
         });
       });
+      ok = run.resumed.keep(window(tagged, req.tagged, run.items, Start::Resumed, End::Ok),
+                            window(tagged, req.tagged, run.items, Start::Resumed, End::BeforeOk),
+                            round);
       restore(tagged);
-      const WindowTimes resumed =
-          inChild(folder, [&] { return windowRun(folder, req.tagged, run.items, Start::Resumed); });
+      const ChildRun floorTagged = floor("CLEAR = 1");
+      ok = ok &&
+           run.taggedInWindow.keep(
+               window(fresh, req.all, run.allItems, Start::TaggedInWindow, End::Ok),
+               window(fresh, req.all, run.allItems, Start::TaggedInWindow, End::BeforeOk), round);
       restore(tagged);
-      const WindowTimes floor = inChild(folder, [&] {
-        return timed([&] {
-          floorWrites(req.tagged);
-          return true;
-        });
-      });
-      restore(fresh);
-      const WindowTimes user = inChild(
-          folder, [&] { return windowRun(folder, req.all, run.allItems, Start::TaggedInWindow); });
-      restore(tagged);
-      const WindowTimes floorAll = inChild(folder, [&] {
-        return timed([&] {
-          floorWrites(req.all);
-          return true;
-        });
-      });
-      ok = commit.ok >= 0 && resumed.ok >= 0 && floor.ok >= 0 && user.ok >= 0 && floorAll.ok >= 0;
-      keepBest(run.commit, commit.ok, round);
-      keepBest(run.resumed, resumed.ok, round);
-      keepBest(run.opening, resumed.open, round);
-      keepBest(run.floor, floor.ok, round);
-      keepBest(run.taggedInWindow, user.ok, round);
-      keepBest(run.floorAll, floorAll.ok, round);
+      const ChildRun floorAll = floor("1");
+      ok = ok && commit.times.ok >= 0 && floorTagged.times.ok >= 0 && floorAll.times.ok >= 0;
+      keepBest(run.commit, commit.times.ok, round);
+      keepBest(run.floor, floorTagged.times.ok, round);
+      keepBest(run.floorAll, floorAll.times.ok, round);
     }
   }
   fs::remove_all(folder);
@@ -398,14 +465,21 @@ int main(int argc, char** argv) {
     std::printf("  %-22s %.3f s (%.1f us an item), ratio %.2f  target <= 2: %s\n", what, s,
                 s * 1e6 / static_cast<double>(items), s / floor, s <= 2 * floor ? "met" : "MISSED");
   };
+  auto window = [&](const WindowOk& w, long items, double floor) {
+    line("OK in the window", w.ok(), items, floor);
+    std::printf("  %-22s %.3f s less %.3f s; from its press to the window's end %.3f s\n",
+                "  (whole processes", w.withOk, w.beforeOk, w.pressToEnd);
+  };
   for (const Run& r : runs) {
     std::printf("%7ld tagged items: plain SQL %.3f s\n", r.items, r.floor);
     line("commit", r.commit, r.items, r.floor);
-    line("OK in the window", r.resumed, r.items, r.floor);
-    std::printf("  %-22s %.3f s (%.1f us a row)\n", "opening it, resumed", r.opening,
-                r.opening * 1e6 / static_cast<double>(r.allItems));
+    window(r.resumed, r.items, r.floor);
+    std::printf("  %-22s %.3f s (%.1f us a row)\n", "opening it, resumed", r.resumed.open,
+                r.resumed.open * 1e6 / static_cast<double>(r.allItems));
     std::printf("%7ld items tagged in the window: plain SQL %.3f s\n", r.allItems, r.floorAll);
-    line("OK in the window", r.taggedInWindow, r.allItems, r.floorAll);
+    window(r.taggedInWindow, r.allItems, r.floorAll);
+    std::printf("  %-22s %.3f s (%.1f us a row)\n", "Tag All, both lists", r.taggedInWindow.tagAll,
+                r.taggedInWindow.tagAll * 1e6 / static_cast<double>(r.allItems));
   }
   if (runs.size() > 1) {
     const Run &a = runs.front(), &b = runs.back();
@@ -415,9 +489,10 @@ int main(int argc, char** argv) {
     std::printf(
         "cost an item, largest against smallest: commit %.2f, OK resumed %.2f, opening resumed "
         "%.2f, OK tagged in the window %.2f\n",
-        ratio(b.commit, b.items, a.commit, a.items), ratio(b.resumed, b.items, a.resumed, a.items),
-        ratio(b.opening, b.allItems, a.opening, a.allItems),
-        ratio(b.taggedInWindow, b.allItems, a.taggedInWindow, a.allItems));
+        ratio(b.commit, b.items, a.commit, a.items),
+        ratio(b.resumed.ok(), b.items, a.resumed.ok(), a.items),
+        ratio(b.resumed.open, b.allItems, a.resumed.open, a.allItems),
+        ratio(b.taggedInWindow.ok(), b.allItems, a.taggedInWindow.ok(), a.allItems));
   }
   return 0;
 }

@@ -12,8 +12,9 @@
 #include "quindle/reconcile/work_rows.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
-#include "runtime/data/bulk_insert.h"
 #include "runtime/data/database.h"
+#include "runtime/data/field_update.h"
+#include "runtime/data/row_copy.h"
 #include "runtime/data/transaction.h"
 
 namespace quindle {
@@ -52,11 +53,8 @@ class Commit {
     checkBalance();
     for (std::size_t i : checks_) markCheck(rows_[i]);
     for (std::size_t i : deposits_) markDeposit(rows_[i]);
+    writeItemHistory();
     if (posting_) postAdjustments();
-    at("CHECKREC2");
-    must(history_.Flush());
-    at("ZKCHECKRECHIST");
-    must(periodHistory_.Flush());
     recordBeginningBalance();
     rollForward();
     result_.report = report();
@@ -118,12 +116,10 @@ class Commit {
     if (balance != m_.EndingBal) throw Refused{CommitOutcome::Unbalanced};
   }
 
-  // The check's history row is marked cleared (with the cleared date when one is given) and its
-  // history rows written.
+  // The check's history row is marked cleared (with the cleared date when one is given).
   void markCheck(const WorkRow& row) {
     workRow_ = row.id;
-    const rt::Date clearedDate =
-        request_.marking == CheckMarking::ClearedDate ? row.clearedDate : rt::Date(0);
+    const bool withDate = request_.marking == CheckMarking::ClearedDate && row.clearedDate != 0;
     if (row.apOrPay == "A") {
       auto& chk = glo::AP06CHECKHISTORY;
       chk.clear();
@@ -131,9 +127,8 @@ class Commit {
       chk.CheckNo = row.checkNo;
       if (chk.Access.TryFetch("AKBANKACCOUNTCHECKNO") == 0 && chk.CheckNo != 0) {
         chk.Status = "C";
-        if (clearedDate != 0) chk.ClearedDate = clearedDate;
-        must(clearedDate != 0 ? chk.Access.UpdateFields({"Status", "ClearedDate"})
-                              : chk.Access.UpdateFields({"Status"}));
+        if (withDate) chk.ClearedDate = row.clearedDate;
+        must((withDate ? payablesClearedOn_ : payablesCleared_).Apply());
       }
     } else if (row.apOrPay == "P") {
       auto& chk = glo::PA05CHECKHIST;
@@ -142,76 +137,59 @@ class Commit {
       chk.CheckNo = row.checkNo;
       if (chk.Access.TryFetch("AKBANKACCTCHECKNUM") == 0 && chk.CheckNo != 0) {
         chk.CheckStatus = "C";
-        if (clearedDate != 0) chk.ClearedDate = clearedDate;
-        must(clearedDate != 0 ? chk.Access.UpdateFields({"CheckStatus", "ClearedDate"})
-                              : chk.Access.UpdateFields({"CheckStatus"}));
+        if (withDate) chk.ClearedDate = row.clearedDate;
+        must((withDate ? payrollClearedOn_ : payrollCleared_).Apply());
       }
     }
-    insertItemHistory(row, clearedDate != 0);
     ++result_.checks;
   }
 
   // The detail at the work row's recorded position, when it is still the item that was loaded.
   template <class Detail>
-  void reconcileDetail(Detail& detail, const WorkRow& row) {
+  void reconcileDetail(Detail& detail, const rt::FieldUpdate& reconciled, const WorkRow& row) {
     if (detail.Access.TryFetchPosition(row.sysId) != 0) return;
     if (!rt::sameTextNoCase(detail.ACCOUNT.clipped(), row.account) ||
         detail.DATE != row.otherDate || detail.AMOUNT.get() != row.otherAmount)
       return;
     detail.RECONCILED = "X";
-    must(detail.Access.UpdateFields({"RECONCILED"}));
+    must(reconciled.Apply());
   }
 
   void markDeposit(const WorkRow& row) {
     workRow_ = row.id;
     if (row.pyFile == "Y")
-      reconcileDetail(glo::GL23, row);
+      reconcileDetail(glo::GL23, payrollDetailReconciled_, row);
     else
-      reconcileDetail(glo::GL01, row);
-    insertItemHistory(row, false);
+      reconcileDetail(glo::GL01, detailReconciled_, row);
     ++result_.deposits;
   }
 
-  // CHECKREC2 and ZKCHECKRECHIST rows of a reconciled work row.
-  void insertItemHistory(const WorkRow& w, bool withClearedDate) {
+  // The CHECKREC2 and ZKCHECKRECHIST rows of the reconciled work rows, copied from the rows
+  // themselves: the checks' in row order, then the deposits'. A check's cleared date (and its
+  // payroll flag) goes into its history only when the checks are marked by their cleared dates.
+  void writeItemHistory() {
+    const std::vector<uint32_t> checks = idsOf(checks_), deposits = idsOf(deposits_);
     auto& h = glo::CHECKREC2;
+    at("CHECKREC2");
     h.clear();
-    h.SYSID = w.sysId;
     h.CLEAR = 1;
-    h.ACCOUNT = w.account;
-    h.CHKDATE = w.checkDate;
-    h.CHKNUM = w.checkNo;
-    h.CHKPAYEECODE = w.payeeCode;
-    h.CHKPAYEENAME = w.payeeName;
-    h.CHKAMOUNT = w.checkAmount;
-    h.CHKTYPE = w.type;
-    h.OTHERDATE = w.otherDate;
-    h.OTHERCHECKNO = w.otherCheckNo;
-    h.OTHERREFERENCE = w.reference;
-    h.OTHERAMOUNT = w.otherAmount;
-    h.BATCHID = w.batch;
     h.RECONDATE = m_.PeriodEnd;
-    if (withClearedDate) {
-      h.CLEAREDDATE = w.clearedDate;
-      h.PYFILE = w.pyFile;
-    }
-    must(history_.Add());
-
+    const bool withDates = request_.marking == CheckMarking::ClearedDate;
+    must((withDates ? historyWithDates_ : history_).Copy(checks));
+    must(history_.Copy(deposits));
     auto& z = glo::ZKCHECKRECHIST;
+    at("ZKCHECKRECHIST");
     z.clear();
-    z.ACCOUNT = w.account;
-    z.CHKDATE = w.checkDate;
-    z.CHKNUM = w.checkNo;
-    z.CHKPAYEECODE = w.payeeCode;
-    z.CHKPAYEENAME = w.payeeName;
-    z.CHKAMOUNT = w.checkAmount;
-    z.CHKTYPE = w.type;
-    z.OTHERDATE = w.otherDate;
-    z.OTHERCHECKNO = w.otherCheckNo;
-    z.OTHERREFERENCE = w.reference;
-    z.OTHERAMOUNT = w.otherAmount;
     z.CLEAREDPERIOD = clearedPeriod_;
-    must(periodHistory_.Add());
+    must(periodHistory_.Copy(checks));
+    must(periodHistory_.Copy(deposits));
+  }
+
+  std::vector<uint32_t> idsOf(const std::vector<std::size_t>& at) const {
+    std::vector<uint32_t> ids;
+    ids.reserve(at.size());
+    for (std::size_t i : at) ids.push_back(rows_[i].id);
+    return ids;
   }
 
   void insertAdjustmentHistory(const WorkAdjustment& a) {
@@ -227,7 +205,7 @@ class Commit {
     h.ADJCHECKNO = a.checkNo;
     h.ADJDESCRIPTION = a.description;
     h.RECONDATE = m_.PeriodEnd;
-    must(history_.Add());
+    must(glo::CHECKREC2.Access.Insert());
 
     auto& z = glo::ZKCHECKRECHIST;
     z.clear();
@@ -241,7 +219,7 @@ class Commit {
     z.ADJCHECKNO = a.checkNo;
     z.ADJDESCRIPTION = a.description;
     z.CLEAREDPERIOD = clearedPeriod_;
-    must(periodHistory_.Add());
+    must(glo::ZKCHECKRECHIST.Access.Insert());
   }
 
   // The id after the highest system id of the ledger; 1 for an empty ledger.
@@ -273,15 +251,14 @@ class Commit {
 
   // Adds `change` to an account's balance of a post month; a missing balance row is created
   // holding the change.
-  static void changeBalance(const std::string& account, unsigned postMonth,
-                            const rt::Decimal& change) {
+  void changeBalance(const std::string& account, unsigned postMonth, const rt::Decimal& change) {
     auto& bal = glo::GL13;
     bal.clear();
     bal.ACCOUNTNUMBER = account;
     bal.POSTMONTH = postMonth;
     if (bal.Access.TryFetch("BYACCOUNTNUMBERPOSTMONTH") == 0) {
       bal.AMOUNT = bal.AMOUNT.get() + change;
-      must(bal.Access.UpdateFields({"AMOUNT"}));
+      must(balanceChanged_.Apply());
       return;
     }
     bal.clear();
@@ -383,8 +360,21 @@ class Commit {
   std::vector<std::size_t> checks_;          // the rows marked as cleared checks
   std::vector<std::size_t> deposits_;        // the rows marked as reconciled ledger details
   std::vector<WorkAdjustment> adjustments_;  // the account's adjustments, in row number order
-  // The history rows, written a batch at a time.
-  rt::BulkInsert history_{glo::CHECKREC2.Access}, periodHistory_{glo::ZKCHECKRECHIST.Access};
+  // The writes made for every marked row, their fields named once.
+  const rt::FieldUpdate payablesCleared_{glo::AP06CHECKHISTORY.Access, {"Status"}},
+      payablesClearedOn_{glo::AP06CHECKHISTORY.Access, {"Status", "ClearedDate"}},
+      payrollCleared_{glo::PA05CHECKHIST.Access, {"CheckStatus"}},
+      payrollClearedOn_{glo::PA05CHECKHIST.Access, {"CheckStatus", "ClearedDate"}},
+      detailReconciled_{glo::GL01.Access, {"RECONCILED"}},
+      payrollDetailReconciled_{glo::GL23.Access, {"RECONCILED"}},
+      balanceChanged_{glo::GL13.Access, {"AMOUNT"}};
+  // The history rows of the marked work rows, each file's in one statement a list.
+  const rt::RowCopy history_{glo::CHECKREC1.Access,
+                             "TAGGINGFIELD",
+                             glo::CHECKREC2.Access,
+                             {"CLEAR", "CLEAREDDATE", "PYFILE"}},
+      historyWithDates_{glo::CHECKREC1.Access, "TAGGINGFIELD", glo::CHECKREC2.Access, {"CLEAR"}},
+      periodHistory_{glo::CHECKREC1.Access, "TAGGINGFIELD", glo::ZKCHECKRECHIST.Access};
 };
 
 // Nothing of a refused or failed commit stands: only the balance it started from is told.

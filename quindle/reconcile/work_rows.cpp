@@ -5,6 +5,7 @@
 #include "globaldata/checkrec_records.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
+#include "runtime/data/field_update.h"
 #include "runtime/data/transaction.h"
 #include "runtime/data/view.h"
 
@@ -285,13 +286,14 @@ bool saveWorkTags(const std::string& account, std::vector<uint32_t> tagged,
     const uint8_t clear = std::binary_search(tagged.begin(), tagged.end(), id) ? 1 : 0;
     if (w.CLEAR != clear) changes.push_back({w.Access.Position(), clear});
   });
+  const rt::FieldUpdate saveTag(w.Access, {"CLEAR"});
   try {
     rt::Transaction save;
     for (const Change& c : changes) {
       if (step) step();
       if (w.Access.FetchPosition(c.position) != 0) return false;
       w.CLEAR = c.clear;
-      if (w.Access.UpdateFields({"CLEAR"}) != 0) return false;
+      if (saveTag.Apply() != 0) return false;
     }
     save.commit();
     return true;
@@ -364,10 +366,11 @@ bool adoptUnassignedAdjustments(const std::string& account) {
   std::vector<int64_t> unassigned;
   while (adj.Access.TryNext() == 0 && adj.ACCOUNT.clipped().empty())
     unassigned.push_back(adj.Access.Position());
+  const rt::FieldUpdate adopt(adj.Access, {"ACCOUNT"});
   for (int64_t position : unassigned) {
     if (adj.Access.FetchPosition(position) != 0) return false;
     adj.ACCOUNT = rt::clip(account);
-    if (adj.Access.UpdateFields({"ACCOUNT"}) != 0) return false;
+    if (adopt.Apply() != 0) return false;
   }
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "runtime/core/error_manager.h"
 #include "runtime/data/database_connection.h"
+#include "runtime/data/field_update.h"
 #include "runtime/data/file_manager_state.h"
 #include "runtime/data/row_io.h"
 #include "runtime/data/transaction.h"
@@ -383,23 +384,12 @@ DataResult FileManager::Delete() {
 }
 
 DataResult FileManager::TryUpdateFields(std::initializer_list<std::string_view> fields) {
-  RowIo& io = RowIo::of(file_);
-  const int64_t pos = file_.buffer().position;
-  if (pos == 0) return report(data_error::kNoRecord, "", true);
+  if (file_.buffer().position == 0) return report(data_error::kNoRecord, "", true);
   try {
-    std::vector<int> columns;
-    columns.reserve(fields.size());
-    for (std::string_view f : fields) columns.push_back(file_.columnOrThrow(f));
-    const int64_t changed = writeStep(io.updateColumnsSql(columns), [&](Statement& st) {
-      st.bind(io.bindColumns(st, columns) + 1, pos);
-    });
-    if (changed == 0) return report(data_error::kNoRecord, "", true);
-  } catch (const SqlError& e) {
-    return writeFailed(e, true, true);
+    return FieldUpdate(*this, fields).Try();
   } catch (const std::invalid_argument& e) {
     return report(data_error::kBadExpression, e.what(), true);
   }
-  return report(0, "", true);
 }
 
 DataResult FileManager::UpdateFields(std::initializer_list<std::string_view> fields) {

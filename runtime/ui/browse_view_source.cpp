@@ -8,7 +8,15 @@ ViewBrowseSource::ViewBrowseSource(rt::FileManager& file, rt::RelationManager* r
     : fm_(file), file_(file.file()), rm_(relations), view_(file.file()) {}
 
 void ViewBrowseSource::setFields(const std::vector<std::string>& fields) {
-  fields_ = fields;
+  fields_.clear();
+  fields_.reserve(fields.size());
+  for (const std::string& f : fields) {
+    rt::Dictionary::FieldRef ref;
+    if (rt::Dictionary::global().findField(f, ref) && ref.file)
+      fields_.push_back({ref.file, ref.column, f});
+    else
+      fields_.push_back({&file_, file_.column(f), f});
+  }
 }
 
 bool ViewBrowseSource::setOrder(const std::string& key) {
@@ -17,7 +25,7 @@ bool ViewBrowseSource::setOrder(const std::string& key) {
   if (auto colon = name.find(':'); colon != std::string::npos) name = name.substr(colon + 1);
   const KeyDef* k = file_.key(name);
   if (!k || view_.setOrderKey(name) != 0) return false;
-  leadingField_ = k->parts.empty() ? std::string() : k->parts.front().field;
+  leadingColumn_ = k->parts.empty() ? -1 : file_.columnOrThrow(k->parts.front().field);
   return true;
 }
 
@@ -27,19 +35,15 @@ std::string ViewBrowseSource::position() const {
 }
 
 rt::Value ViewBrowseSource::leading() const {
-  return leadingField_.empty() ? rt::Value() : file_.get(leadingField_);
+  return leadingColumn_ < 0 ? rt::Value() : file_.get(leadingColumn_);
 }
 
 BrowseRow ViewBrowseSource::current() const {
   BrowseRow r;
   r.position = position();
-  for (const std::string& f : fields_) {
-    rt::Dictionary::FieldRef ref;
-    if (rt::Dictionary::global().findField(f, ref) && ref.file)
-      r.values.push_back(ref.file->get(ref.column));
-    else
-      r.values.push_back(file_.get(f));
-  }
+  r.values.reserve(fields_.size());
+  for (const RowField& f : fields_)
+    r.values.push_back(f.column >= 0 ? f.file->get(f.column) : file_.get(f.name));
   return r;
 }
 
@@ -69,9 +73,9 @@ std::vector<BrowseRow> ViewBrowseSource::read(const BrowseStart& start, bool for
       view_.SetFirst();
       break;
     case Kind::Value: {
-      if (leadingField_.empty()) return out;
-      file_.set(leadingField_, start.value);
-      rt::Value target = file_.get(leadingField_);  // as the field stores it
+      if (leadingColumn_ < 0) return out;
+      file_.set(leadingColumn_, start.value);
+      rt::Value target = file_.get(leadingColumn_);  // as the field stores it
       view_.Set(1);
       while (static_cast<int>(out.size()) < count && step() == 0) {
         // Backward reads start at the value itself: rows equal to it are not "before" it.

@@ -43,12 +43,21 @@ class RT_UI_API ViewBrowseSource : public BrowseSource {
   bool seekRow(const std::string& position);
   rt::Value leading() const;
 
+  // A field the rows carry, resolved when the fields are set: the file whose record buffer holds
+  // it (the primary file or one the view joins) and its column. A name no file knows keeps
+  // column -1, and reading a row then refuses it by name.
+  struct RowField {
+    rt::DataFile* file = nullptr;
+    int column = -1;
+    std::string name;
+  };
+
   rt::FileManager& fm_;
   rt::DataFile& file_;
   rt::RelationManager* rm_;
   rt::View view_;
-  std::vector<std::string> fields_;
-  std::string leadingField_;
+  std::vector<RowField> fields_;
+  int leadingColumn_ = -1;  // the order's leading field, or -1
 };
 
 }  // namespace rt::ui

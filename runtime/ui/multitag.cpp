@@ -117,6 +117,8 @@ void MultiTagClass::SetRecord(rt::FileManager& file, std::string key, std::strin
   file_ = &file;
   key_ = std::move(key);
   idField_ = std::move(idField);
+  idColumn_ = file.file().column(idField_);
+  idPlaceFields_ = -1;
 }
 
 void MultiTagClass::SetStyleIcon(std::string tagged, std::string untagged) {
@@ -243,7 +245,10 @@ bool MultiTagClass::NextProc() {
   while (walkAt_ < walk_.size()) {
     const uint32_t id = walk_[walkAt_++];
     file_->file().clear();
-    file_->file().set(idField_, rt::Value(static_cast<int64_t>(id)));
+    if (idColumn_ >= 0)
+      file_->file().set(idColumn_, rt::Value(static_cast<int64_t>(id)));
+    else
+      file_->file().set(idField_, rt::Value(static_cast<int64_t>(id)));  // refused by name
     if (file_->TryFetch(key_) == 0) return true;
   }
   return false;
@@ -254,16 +259,29 @@ void MultiTagClass::EndProc() {
   walkAt_ = 0;
 }
 
+// The id is one of the row's columns or hidden fields (a hidden one wins); the queue's fields are
+// named once, when the first row of its present shape is built.
+int MultiTagClass::idPlace() const {
+  if (idPlaceFields_ == queue_->fieldCount()) return idPlace_;
+  idPlaceFields_ = queue_->fieldCount();
+  idPlace_ = static_cast<int>(queue_->columnCount());  // none
+  for (std::size_t c = 0; c < queue_->columnCount(); ++c)
+    if (rt::sameTextNoCase(queue_->columnName(c), idField_)) idPlace_ = static_cast<int>(c);
+  const int first = queue_->fieldCount() - 2 - static_cast<int>(queue_->hiddenCount()) + 1;
+  for (std::size_t h = 0; h < queue_->hiddenCount(); ++h)
+    if (rt::sameTextNoCase(queue_->fieldName(first + static_cast<int>(h)), idField_))
+      idPlace_ = -1 - static_cast<int>(h);
+  return idPlace_;
+}
+
 void MultiTagClass::SetQueueRecord(ListRow& row) const {
   if (!queue_ || row.cells.empty()) return;
-  // The id is one of the row's columns or hidden fields.
   rt::Value id;
-  for (std::size_t c = 0; c < queue_->columnCount(); ++c)
-    if (rt::sameTextNoCase(queue_->columnName(c), idField_)) id = row.cells[c].value;
-  const int first = queue_->fieldCount() - 2 - static_cast<int>(queue_->hiddenCount()) + 1;
-  for (std::size_t h = 0; h < queue_->hiddenCount() && h < row.hidden.size(); ++h)
-    if (rt::sameTextNoCase(queue_->fieldName(first + static_cast<int>(h)), idField_))
-      id = row.hidden[h];
+  const int place = idPlace();
+  if (place >= 0 && static_cast<std::size_t>(place) < queue_->columnCount())
+    id = row.cells[static_cast<std::size_t>(place)].value;
+  else if (place < 0 && static_cast<std::size_t>(-1 - place) < row.hidden.size())
+    id = row.hidden[static_cast<std::size_t>(-1 - place)];
   row.cells[0].value = rt::Value(IsTagged(idOf(id)) ? kTagMark : "");
 }
 

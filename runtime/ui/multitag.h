@@ -95,6 +95,7 @@ class RT_UI_API MultiTagClass {
  private:
   class FilteredSource;
   uint32_t selectedId() const;
+  int idPlace() const;
   std::vector<uint32_t> allIds() const;
   void changed();
   void reload();
@@ -107,6 +108,11 @@ class RT_UI_API MultiTagClass {
   std::string addText_;
   rt::FileManager* file_ = nullptr;
   std::string key_, idField_;
+  int idColumn_ = -1;  // the id field's column in the file, resolved by SetRecord
+  // Where a list row holds the id: a column (from 0) or a hidden field (from -1 down), resolved
+  // for the queue's `idPlaceFields_` fields at the first row that needs it.
+  mutable int idPlace_ = 0;
+  mutable int idPlaceFields_ = -1;
   std::string taggedIcon_, untaggedIcon_;
   std::string texts_[7] = {"Tag",    "UnTag",   "Filter On", "Filter Off",
                            "Invert", "Tag All", "UnTag All"};
