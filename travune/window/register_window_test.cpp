@@ -13,6 +13,7 @@
 #include "runtime/ui/script_runner.h"
 #include "testing/recording_mail_client.h"
 #include "testing/script_play.h"
+#include "testing/user_settings_folder.h"
 #include "travune/travune_test_support.h"
 #include "travune/window/register_settings.h"
 
@@ -136,8 +137,10 @@ TEST_F(RegisterWindowTest, AnEmployeeTypedInIssueDateOrderLimitsTheRunToThatEmpl
 }
 
 // A CSV folder outside the data folder, as the folder dialog gives it, holds the CSV file; the
-// file does not land beside the folder under a name with a backslash in it.
+// file does not land beside the folder under a name with a backslash in it. The folder is the
+// user's own choice: kept in her own settings, not in the data folder's, and offered to her again.
 TEST_F(RegisterWindowTest, TheCsvFileIsWrittenIntoAFolderOutsideTheDataFolder) {
+  const qev_testing::UserSettingsFolder mine;
   // Beside the test's folders, so that no folder of the program holds it.
   const std::filesystem::path exports = root.parent_path() / (root.filename().string() + "_csv");
   std::filesystem::create_directories(exports);
@@ -149,6 +152,11 @@ TEST_F(RegisterWindowTest, TheCsvFileIsWrittenIntoAFolderOutsideTheDataFolder) {
             "");
   EXPECT_TRUE(std::filesystem::exists(exports / "VELK01.CSV"));
   EXPECT_FALSE(std::filesystem::exists(exports.string() + "\\VELK01.CSV"));
+  EXPECT_EQ(rt::IniFile(mine.file("CSVPA.INI")).get("PACSV", "CHKREGFOLDER01", ""),
+            exports.string());
+  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).get("PACSV", "CHKREGFOLDER01", "<none>"),
+            "<none>");
+  EXPECT_EQ(run("expect ?MOD:CsvFolder \"" + exports.string() + "\"\n"), "");
   std::filesystem::remove_all(exports);
   std::filesystem::remove(exports.string() + "\\VELK01.CSV");
 }
