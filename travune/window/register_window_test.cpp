@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
@@ -159,6 +160,39 @@ TEST_F(RegisterWindowTest, TheCsvFileIsWrittenIntoAFolderOutsideTheDataFolder) {
   EXPECT_EQ(run("expect ?MOD:CsvFolder \"" + exports.string() + "\"\n"), "");
   std::filesystem::remove_all(exports);
   std::filesystem::remove(exports.string() + "\\VELK01.CSV");
+}
+
+// The folder's CSVPA.INI names her home for the CSV file: not used, the window says which setting
+// named it and offers the data folder; a CSV name of the data file is refused, the data kept.
+TEST_F(RegisterWindowTest, ACsvSettingNeverSendsTheRunOutsideOrOverTheData) {
+  const qev_testing::TempFolder home("qevhome");
+  const std::filesystem::path data = root / "data";
+  glo::GLO_DATADRV = data.string();
+  const std::string print = statusAndType() +
+                            "choose ?MOD:ReportType \"No earnings or deductions\"\n"
+                            "check ?MOD:CsvFile on\n";
+  const std::string press = "press \" &Print\"\n";
+  rt::IniFile(registerCsvSettingsPath())
+      .put(rt::IniChanges()
+               .set("PACSV", "CHKREGFOLDER01", home.string())
+               .set("PACSV", "CHKREGFILE01", ".bashrc"));
+  EXPECT_EQ(qev_testing::playScript(
+                "answer \"The setting CHKREGFOLDER01 of " + registerCsvSettingsPath().string() +
+                    " names " + home.string() + "\" \"OK\"\nwindow \"Check Register Report\"\n" +
+                    "expect ?MOD:CsvFolder \"" + glo::GLO_DATADRV.clipped() + "\"\n" + print +
+                    press + "close\n",
+                [&] { CriteriaForCheckRegisterReportPAY(); }),
+            "");
+  EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+
+  const std::string before = testing::fileBytes(data / "qevdata.sqlite").substr(0, 15);
+  EXPECT_EQ(before, "SQLite format 3");
+  EXPECT_EQ(
+      run(print + "type ?MOD:CsvFolder \"" + data.string() + "\"\ntype ?MOD:FileForCsv " +
+          "\"qevdata.sqlite\"\n" + press + "answer \"is one of the program's own files\" \"No\"\n"),
+      "");
+  EXPECT_EQ(testing::fileBytes(data / "qevdata.sqlite").substr(0, 15), before);
+  glo::GLO_DATADRV.clear();
 }
 
 TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettings) {
