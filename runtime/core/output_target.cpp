@@ -70,7 +70,6 @@ std::string outputTargetRefusal(int folderFd, const std::string& name, const fs:
       shown.string() +
       " is one of the program's own files (the data file, a lock, record, temporary or settings "
       "file): no output may replace it";
-  if (startsWith(lower(name), ".qev-")) return refused;
   struct stat folder {};
   if (::fstat(folderFd, &folder) != 0) return {};  // the writer reports what fails next
   if (namesOwnFile(name) && holdsOwnFiles(folder)) return refused;

@@ -30,9 +30,10 @@ RT_CORE_API bool namesOwnFile(std::string_view name);
 // Why an output file may not be written as `name` in the folder open as `folderFd` (an O_PATH
 // descriptor will do), shown as `shown`: "<shown> is one of the program's own files (...)". It
 // may not when the folder is the data folder or one of the settings folders (the program's, the
-// current one, REPORTS/RPTINI, the user's own) and namesOwnFile(name); when the name starts
-// ".qev-" anywhere; and when what the name holds is the data file or one beside it (by device and
-// inode). Empty when it may.
+// current one, REPORTS/RPTINI, the user's own) and namesOwnFile(name), and when what the name
+// holds is the data file or one beside it (by device and inode). Empty when it may. (The
+// program's own writers name their temporary documents ".qev-..." in other folders; a name typed
+// or set is refused that start everywhere by rt::fileNameProblem.)
 RT_CORE_API std::string outputTargetRefusal(int folderFd, const std::string& name,
                                             const std::filesystem::path& shown);
 

@@ -51,16 +51,15 @@ TEST_F(OutputTargetTest, TheDataFileAndTheProgramsFilesAreNeverReplaced) {
   ASSERT_EQ(::link((data / "qevdata.sqlite").c_str(), (elsewhere.path() / "copy.csv").c_str()), 0);
   const fs::path own[] = {
       data / "qevdata.sqlite",
-      data / "QEVDATA.SQLITE",                         // another spelling where case is kept
-      data / "qevdata.sqlite-wal",                     // SQLite's files beside it
-      data / "." / "qevdata.sqlite",                   // the folder spelt another way
-      elsewhere.path() / "data" / "qevdata.sqlite",    // through this user's link to the folder
-      data / "REPORTS" / "mine.csv",                   // this user's link to the data file
-      elsewhere.path() / "copy.csv",                   // a second name of the data file
-      data / "STATEMENTS.LCK",                         // a lock
-      data / ".qev-bankrun-1.2.3.4-BANK",              // a record of the program's
-      elsewhere.path() / ".qev-reserved-1.2.3-A.PDF",  // a reservation, wherever it is
-      data / "PROGRAM" / "CSVCR.INI",                  // a settings file
+      data / "QEVDATA.SQLITE",                       // another spelling where case is kept
+      data / "qevdata.sqlite-wal",                   // SQLite's files beside it
+      data / "." / "qevdata.sqlite",                 // the folder spelt another way
+      elsewhere.path() / "data" / "qevdata.sqlite",  // through this user's link to the folder
+      data / "REPORTS" / "mine.csv",                 // this user's link to the data file
+      elsewhere.path() / "copy.csv",                 // a second name of the data file
+      data / "STATEMENTS.LCK",                       // a lock
+      data / ".qev-bankrun-1.2.3.4-BANK",            // a record of the program's
+      data / "PROGRAM" / "CSVCR.INI",                // a settings file
   };
   for (const fs::path& p : own) {
     SCOPED_TRACE(p);

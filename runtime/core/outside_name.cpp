@@ -50,6 +50,7 @@ std::string fileNameProblem(std::string_view typed) {
   if (hasControl(name)) return said + " holds a control character";
   if (name.find_first_of("/\\:") != std::string::npos) return said + " holds a folder separator";
   if (name.size() > NAME_MAX) return said + " is longer than a file name may be";
+  if (lower(name).rfind(".qev-", 0) == 0) return said + " is kept for the program's own files";
   if (std::string kept = notKept("The file name", name); !kept.empty()) return kept;
   return {};
 }

@@ -8,8 +8,9 @@
 // offers its in-folder default and says once which setting named what.
 //
 // A name is refused, with the reason, when it holds a control character (a NUL would end the
-// name early: "BA<NUL>NK" would write "BA"), a folder separator where a bare file name belongs, or
-// anything a settings file would not keep as typed (blanks around it, enclosing quotes).
+// name early: "BA<NUL>NK" would write "BA"), a folder separator where a bare file name belongs,
+// anything a settings file would not keep as typed (blanks around it, enclosing quotes), or starts
+// ".qev-" as the program's own temporary files, records and marks do.
 //
 // Thread-safety: one object per window; the functions are safe from any thread.
 

@@ -43,6 +43,7 @@ TEST(OutputName, ControlCharactersFoldersAndWhatASettingsFileWouldNotKeepAreRefu
       {"a\\b", "holds a folder separator"},
       {"C:BANK", "holds a folder separator"},
       {"..", "names no file"},
+      {".QEV-bankrun-1.2.3.4-BANK", "kept for the program's own files"},
       {"   ", "names no file"},
       {" BANK", "starts with a blank"},
       {"\"BANK\"", "is enclosed in quotes"},
