@@ -24,4 +24,13 @@ bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& chang
   return false;
 }
 
+bool SaveWriteLocation(const rt::WriteFolderSetting& where, const std::string& folderKey,
+                       const std::string& nameKey, const rt::WriteLocation& chosen) {
+  rt::IniChanges shared, own;
+  where.keep(folderKey, nameKey, chosen, shared, own);
+  bool ok = shared.entries().empty() || SaveSettings(where.sharedFile(), shared);
+  if (!own.entries().empty()) ok = SaveSettings(where.ownFile(), own) && ok;
+  return ok;
+}
+
 }  // namespace cmn

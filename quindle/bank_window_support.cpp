@@ -3,6 +3,7 @@
 #include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
+#include "runtime/core/outside_name.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_colours.h"
@@ -41,6 +42,15 @@ void enableEntry(rt::ui::Window& w, int feq, bool on) {
 
 void refuse(const std::string& text, const std::string& title) {
   rt::message(text, title, rt::Icon::Information, rt::Button::Ok);
+}
+
+bool refusedOutputName(rt::ui::Window& w, const std::string& folder, const std::string& name,
+                       int focus) {
+  const std::string problem = rt::outputNameProblem(folder, name);
+  if (problem.empty()) return false;
+  refuse(problem + ". Please Re-enter.", "Invalid Entry");
+  w.select(focus);
+  return true;
 }
 
 std::filesystem::path quindleReportSettings() {

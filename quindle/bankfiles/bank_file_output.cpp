@@ -10,6 +10,8 @@
 #include "quindle/bankfiles/bank_run_record.h"
 #include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
+#include "runtime/core/output_target.h"
+#include "runtime/core/outside_name.h"
 #include "runtime/core/owned_files.h"
 #include "runtime/core/strings.h"
 
@@ -85,7 +87,7 @@ bool BankFileOutput::commit() {
     if (writtenBefore_) return true;
   }
 
-  rt::WholeFileWriter file(target_, rt::WholeFileOptions(kTempPrefix, ".writing"));
+  rt::WholeFileWriter file(target_, rt::WholeFileOptions(kTempPrefix, ".writing").asOutput());
   auto fail = [&](int err) {
     error_ = file.reason(err ? err : EIO);
     return false;
@@ -127,20 +129,7 @@ void BankFileOutput::done() {
 }
 
 bool isAcceptableBankFileName(const std::string& name) {
-  std::string clipped = rt::clip(name);
-  if (clipped.empty() || clipped == "." || clipped == "..") return false;
-  if (clipped.find('/') != std::string::npos || clipped.find('\\') != std::string::npos ||
-      clipped.find("..") != std::string::npos || clipped.find(':') != std::string::npos)
-    return false;
-  std::string lowered = rt::lower(clipped);
-  if (lowered.rfind("qevdata", 0) == 0) return false;  // the database, its journal, WAL and lock
-  auto endsWith = [&](std::string_view suffix) {
-    return lowered.size() >= suffix.size() &&
-           lowered.compare(lowered.size() - suffix.size(), suffix.size(), suffix) == 0;
-  };
-  // ".qev-" starts the names of the system's temporary files and reservation marks.
-  if (lowered.rfind(".qev-", 0) == 0) return false;
-  return !endsWith(".ini") && !endsWith(".lock") && !endsWith(".writing");
+  return rt::fileNameProblem(name).empty() && !rt::namesOwnFile(rt::clip(name));
 }
 
 }  // namespace quindle

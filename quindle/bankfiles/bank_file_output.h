@@ -7,7 +7,8 @@
 // a replaced target gets the mode of a new file in its folder (rt::sharedFileModeAt); a target that
 // is a symbolic link the link rule follows (this user's link to an upload folder, in a folder only
 // she may write) is written at the link's target and stays a link. Any other link on the way, or
-// anything but a plain file at the name, is refused and error() says which and why.
+// anything but a plain file at the name, is refused and error() says which and why; so is a target
+// that is one of the program's own files, the data file above all (rt::outputTargetRefusal).
 //
 // For a run that has more to do once its file is in place (show the count, mail the file, save its
 // settings), an append and the record of what it appended are one step: before the appended file
@@ -59,9 +60,9 @@ class BankFileOutput {
   bool writtenBefore_ = false;
 };
 
-// A bank file name typed by the user is a plain name in the data folder: it may not hold a
-// folder separator or "..", and may not name a file of the system's own (the database and its
-// journals, settings files, lock files, temporary files).
+// A bank file name typed by the user is a plain name in the data folder (rt::fileNameProblem: no
+// folder separator, control character or "..") and may not name a file of the system's own
+// (rt::namesOwnFile: the database and its journals, settings, lock and temporary files).
 bool isAcceptableBankFileName(const std::string& name);
 
 }  // namespace quindle

@@ -255,10 +255,12 @@ bool BankFileWindow::fileNameGiven() {
     return false;
   }
   // The file goes into the data folder: a folder in the name, or the name of one of the
-  // system's own files, would write somewhere else or replace data the system needs.
+  // system's own files, would write somewhere else or replace data the system needs; a control
+  // character (a NUL ends the name early) would write another name than the one shown.
   if (!isAcceptableBankFileName(fileName_)) {
     bankui::refuse(
-        "The file name may not contain a folder or name a file of the system. Please Re-enter.",
+        "The file name may not contain a folder or a control character, or name a file of the "
+        "system. Please Re-enter.",
         "Invalid Entry");
     win().select(kFileName);
     return false;

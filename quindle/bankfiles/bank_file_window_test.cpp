@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "quindle/bank_window_support.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
 #include "quindle/quindle_test_support.h"
@@ -274,6 +275,40 @@ TEST_F(BankFileWindows, EachCheckRefusesInItsOrderAndWritesNothing) {
           CriteriaForBankASCIIFile),
       "");
   EXPECT_FALSE(std::filesystem::exists(data / "x"));
+}
+
+// A file name the folder's settings give is refused, nothing written, when it holds a NUL (which
+// would end it early), a folder or names the data file; and a name that leads to the data file
+// (this user's link) is refused where the file would be made, the data kept.
+TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
+  using namespace std::string_literals;
+  auto dataInode = [&] {
+    struct stat st {};
+    ::stat((data / "qevdata.sqlite").c_str(), &st);
+    return st.st_ino;
+  };
+  const ino_t before = dataInode();
+  std::filesystem::create_directories(data / "REPORTS" / "RPTINI");
+  for (const std::string& name : {"BA\0NK"s, "qevdata.sqlite"s, "../x"s}) {
+    SCOPED_TRACE(name.size());
+    ASSERT_TRUE(rt::IniFile(bankui::quindleReportSettings()).put("CKBNK", "FNAMEASCII", name));
+    ASSERT_EQ(ini("CKBNK", "FNAMEASCII"), name);
+    EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") +
+                       "press \"&OK\"\nanswer \"may not contain a folder or a control character\" "
+                       "\"OK\"\npress \"&Cancel\"\n",
+                   CriteriaForBankASCIIFile),
+              "");
+  }
+  ASSERT_EQ(::symlink((data / "qevdata.sqlite").c_str(), (data / "BANK").c_str()), 0);
+  EXPECT_EQ(play(criteria("Criteria For Bank CSV File") + "press \"&OK\"\nanswer \"" +
+                     (data / "qevdata.sqlite").string() +
+                     " is one of the program's own files\" \"OK\"\npress \"&Cancel\"\n",
+                 CriteriaForBankCSVFile),
+            "");
+  EXPECT_EQ(dataInode(), before);
+  EXPECT_EQ(read(data / "qevdata.sqlite").substr(0, 15), "SQLite format 3");
+  for (const char* gone : {"BA", "BA033124.TXT", "x"})
+    EXPECT_FALSE(std::filesystem::exists(data / gone));
 }
 
 TEST_F(BankFileWindows, CsvFileIsReplacedWithTheRoutingNumbersAndNoVoids) {

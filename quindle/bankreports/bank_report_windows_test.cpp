@@ -5,6 +5,7 @@
 #include "globaldata/gl_records.h"
 #include "quindle/quindle_test_support.h"
 #include "runtime/core/strings.h"
+#include "testing/temp_folder.h"
 
 namespace quindle {
 void CriteriaForOutstandingItemsReport();
@@ -57,6 +58,37 @@ TEST_F(AddOnWindows, ClearedTransactionsReportChecksItsFieldsThenWritesPdfAndCsv
   EXPECT_EQ(csv.rfind("\"Beginning Balance\"\r\n\"1,250.00\"\r\n\"Trans Date\"", 0), 0u) << csv;
   EXPECT_NE(csv.find("\"Ending Balance\"\r\n\"1,500.00\"\r\n"), std::string::npos) << csv;
   EXPECT_TRUE(std::filesystem::exists(data / "REPORTS" / "CR" / "CLEARDTRANS24040200101.PDF"));
+}
+
+// The folder's settings name her home for the CSV file (not used: the data folder is offered, and
+// the window says which setting named it), then the data file as its name (refused, data kept).
+TEST_F(AddOnWindows, ClearedTransactionsCsvNeverGoesOutsideOrOverTheData) {
+  const qev_testing::TempFolder home("qevhome");
+  const std::string run =
+      "type ?MOD:RPTPERIOD \"03\"\ntype ?MOD:RPTYEAR \"2024\"\n"
+      "type ?MOD:BANKACCOUNT \"1010\"\ncheck ?MOD:CSVFILE on\n"
+      "press \" P&DF\"\n";
+  const std::string done = "answer \"PDF File Created\" \"OK\"\n";
+  rt::IniFile(data / "PROGRAM" / "CSVCR.INI")
+      .put(rt::IniChanges()
+               .set("CRCSV", "CLEARTRANFOLDER01", home.string())
+               .set("CRCSV", "CLEARTRANFILE01", ".bashrc"));
+  EXPECT_EQ(play("answer \"The setting CLEARTRANFOLDER01 of " +
+                     (data / "PROGRAM" / "CSVCR.INI").string() + " names " + home.string() +
+                     "\" \"OK\"\nwindow \"Cleared Transactions Report\"\n" + run + done,
+                 CriteriaForClearedTransactionsReport),
+            "");
+  EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+  EXPECT_TRUE(std::filesystem::exists(data / ".bashrc"));
+
+  const std::string before = read(data / "qevdata.sqlite").substr(0, 15);
+  rt::IniFile(data / "PROGRAM" / "CSVCR.INI").put("CRCSV", "CLEARTRANFILE01", "qevdata.sqlite");
+  EXPECT_EQ(play("window \"Cleared Transactions Report\"\n" + run +
+                     "answer \"is one of the program's own files\" \"No\"\n" + done,
+                 CriteriaForClearedTransactionsReport),
+            "");
+  EXPECT_EQ(before, "SQLite format 3");
+  EXPECT_EQ(read(data / "qevdata.sqlite").substr(0, 15), before);
 }
 
 TEST_F(AddOnWindows, PreviousReconciliationIsPreviewed) {

@@ -15,6 +15,7 @@
 #include "quindle/quindle_frame.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
+#include "runtime/core/outside_name.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
@@ -166,16 +167,16 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
   }
   void InitAfterPosition() override {
     m_.CSVFILE = 0;
-    rt::IniFile csv(bankui::csvSettings());
-    m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), "");
-    m_.FILEFORCSV = csv.get(kCsvSection, bankui::companyKey("CLEARTRANFILE"), "");
-    if (rt::clip(m_.CSVFOLDER).empty())
-      m_.CSVFOLDER =
-          csv.get(kCsvSection, bankui::companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
-    if (rt::clip(m_.FILEFORCSV).empty())
-      m_.FILEFORCSV = "CRCT" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
+    csvWhere_ = rt::WriteFolderSetting(bankui::csvSettings(), kCsvSection);
+    const rt::WriteLocation csv =
+        csvWhere_.offered({bankui::companyKey("CLEARTRANFOLDER"), bankui::companyKey("LOCATION")},
+                          glo::GLO_DATADRV.clipped(), bankui::companyKey("CLEARTRANFILE"),
+                          "CRCT" + glo::GLO_CURRENTCODE.clipped() + ".CSV");
+    m_.CSVFOLDER = csv.folder;
+    m_.FILEFORCSV = csv.name;
     csvBoxChanged();
     win().display();
+    csvWhere_.tell();
   }
 
  private:
@@ -197,6 +198,8 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     if (rt::clip(m_.RPTYEAR).empty()) return missing("Reporting Year is Required.", kYear);
     if (rt::clip(m_.BANKACCOUNT).empty())
       return missing("Enter Bank Account for Report.", kAccount);
+    if (m_.CSVFILE == 1 && bankui::refusedOutputName(win(), m_.CSVFOLDER, m_.FILEFORCSV, kCsvName))
+      return;
     m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
     m_.PDFFLAG = button == kPdf ? "Y" : "N";
     std::optional<cmn::OutputPlan> plan =
@@ -204,14 +207,12 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     if (!plan) return;
     if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
     runClearedTransactionsReport(m_.choices(), std::move(*plan));
-    cmn::SaveSettings(
-        bankui::csvSettings(),
-        rt::IniChanges()
-            .set(kCsvSection, bankui::companyKey("CLEARTRANFOLDER"), rt::clip(m_.CSVFOLDER))
-            .set(kCsvSection, bankui::companyKey("CLEARTRANFILE"), rt::clip(m_.FILEFORCSV)));
+    cmn::SaveWriteLocation(csvWhere_, bankui::companyKey("CLEARTRANFOLDER"),
+                           bankui::companyKey("CLEARTRANFILE"), {m_.CSVFOLDER, m_.FILEFORCSV});
     closeCompleted();
   }
 
+  rt::WriteFolderSetting csvWhere_{bankui::csvSettings(), kCsvSection};
   std::string printerName_;
 };
 

@@ -20,6 +20,7 @@
 #include "quindle/register/register_selection.h"
 #include "quindle/register/register_window_def.h"
 #include "runtime/core/ini_file.h"
+#include "runtime/core/outside_name.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
@@ -151,6 +152,7 @@ class RegisterWindow : public cmn::WindowProcedure {
     // choosing the order closes them.
     orderChanged();
     w.select(kOrder);
+    csvWhere_.tell();
   }
 
   Level Kill() override {
@@ -164,13 +166,13 @@ class RegisterWindow : public cmn::WindowProcedure {
     m_.REPORTORDER = ini.get(kSection, "ORDER", "Payee Code");
     m_.BANK = ini.get(kSection, "BANK", "");
     m_.EMAILADDRESS = ini.get(kSection, "EMAIL", "");
-    rt::IniFile csv(bankui::csvSettings());
-    m_.CSVFOLDER = csv.get(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), "");
-    m_.FILEFORCSV = csv.get(kCsvSection, bankui::companyKey("COMBOCHKFILE"), "");
-    if (blank(m_.CSVFOLDER))
-      m_.CSVFOLDER =
-          csv.get(kCsvSection, bankui::companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
-    if (blank(m_.FILEFORCSV)) m_.FILEFORCSV = "CRCC" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
+    csvWhere_ = rt::WriteFolderSetting(bankui::csvSettings(), kCsvSection);
+    const rt::WriteLocation csv =
+        csvWhere_.offered({bankui::companyKey("COMBOCHKFOLDER"), bankui::companyKey("LOCATION")},
+                          glo::GLO_DATADRV.clipped(), bankui::companyKey("COMBOCHKFILE"),
+                          "CRCC" + glo::GLO_CURRENTCODE.clipped() + ".CSV");
+    m_.CSVFOLDER = csv.folder;
+    m_.FILEFORCSV = csv.name;
   }
 
   void saveSettings() {
@@ -179,11 +181,8 @@ class RegisterWindow : public cmn::WindowProcedure {
                           .set(kSection, "ORDER", rt::clip(m_.REPORTORDER))
                           .set(kSection, "BANK", rt::clip(m_.BANK))
                           .set(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS)));
-    cmn::SaveSettings(
-        bankui::csvSettings(),
-        rt::IniChanges()
-            .set(kCsvSection, bankui::companyKey("COMBOCHKFOLDER"), rt::clip(m_.CSVFOLDER))
-            .set(kCsvSection, bankui::companyKey("COMBOCHKFILE"), rt::clip(m_.FILEFORCSV)));
+    cmn::SaveWriteLocation(csvWhere_, bankui::companyKey("COMBOCHKFOLDER"),
+                           bankui::companyKey("COMBOCHKFILE"), {m_.CSVFOLDER, m_.FILEFORCSV});
   }
 
   void orderChanged() {
@@ -259,7 +258,8 @@ class RegisterWindow : public cmn::WindowProcedure {
     if (m_.CHECKTO < m_.CHECKFROM) return refused("Invalid Check Number Range", kCheckFrom);
     if (blank(m_.BANK)) return refused("Bank Account Must be Entered", kBank);
     if (m_.DATETO < m_.DATEFROM) return refused("Invalid Date Range", kDateFrom);
-    return false;
+    return m_.CSVFILE == 1 &&
+           bankui::refusedOutputName(win(), m_.CSVFOLDER, m_.FILEFORCSV, kCsvName);
   }
 
   void takeRun(int button) {
@@ -286,6 +286,7 @@ class RegisterWindow : public cmn::WindowProcedure {
 
   rt::ui::WindowDef def_;
   CombinedRegisterModule m_;
+  rt::WriteFolderSetting csvWhere_{bankui::csvSettings(), kCsvSection};
   std::string printerName_;
 };
 

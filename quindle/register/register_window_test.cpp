@@ -1,5 +1,7 @@
 // The combined check register under scripts: its refusals, a PDF run with its CSV copy and the
 // e-mail of the PDF, and the printed heading and totals read back from the PDF.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -7,6 +9,7 @@
 #include "quindle/register/register_report.h"
 #include "quindle/register/register_window_def.h"
 #include "runtime/core/ini_file.h"
+#include "testing/temp_folder.h"
 
 namespace quindle {
 void CriteriaForCombinedCheckRegister();
@@ -149,6 +152,55 @@ TEST_F(RegisterWindow, PdfRunWritesTheRegisterItsCsvCopyAndMailsThePdf) {
   EXPECT_EQ(ini("CKCCR", "ORDER"), "Check Number");
   EXPECT_EQ(rt::IniFile(data / "PROGRAM" / "CSVCR.INI").get("CRCSV", "COMBOCHKFILE01", ""),
             "REG.CSV");
+}
+
+// A CSV folder the data folder's settings name outside it (a colleague's: her home, her
+// .bashrc) is not used: the window offers the data folder and says which setting named what. A CSV
+// name of the data file, set or typed, is refused when the file would be made, the data kept.
+TEST_F(RegisterWindow, ACsvSettingNeverSendsTheRunOutsideOrOverTheData) {
+  const qev_testing::TempFolder home("qevhome");
+  std::ofstream(home.path() / ".bashrc") << "her shell\n";
+  // The data file in place: the same file (a replaced one has another inode), still SQLite's.
+  auto dataFile = [&] {
+    struct stat st {};
+    ::stat((data / "qevdata.sqlite").c_str(), &st);
+    return std::to_string(st.st_ino) + read(data / "qevdata.sqlite").substr(0, 15);
+  };
+  const std::string before = dataFile();
+  ASSERT_NE(before.find("SQLite format 3"), std::string::npos);
+  struct Case {
+    std::string folder, name;  // set in CSVCR.INI
+    std::string typed;         // typed as the CSV name, when not empty
+    std::string said;          // what the run is told
+  };
+  const std::string run = "type ?MOD:BANK \"1010\"\ncheck ?MOD:CSVFILE on\n";
+  const Case cases[] = {
+      {home.string(), ".bashrc", "", "names " + home.string() + ", a folder outside"},
+      {data.string(), "qevdata.sqlite", "", "is one of the program's own files"},
+      {data.string(), "CRCC01.CSV", "qevdata.sqlite", "is one of the program's own files"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    rt::IniFile(data / "PROGRAM" / "CSVCR.INI")
+        .put(rt::IniChanges()
+                 .set("CRCSV", "COMBOCHKFOLDER01", c.folder)
+                 .set("CRCSV", "COMBOCHKFILE01", c.name));
+    std::string script;
+    if (c.folder != data.string())
+      script += "answer \"" + c.said + "\" \"OK\"\nwindow \"Check Register Report\"\n" +
+                "expect ?MOD:CSVFOLDER \"" + data.string() + "/\"\n" + run;
+    else
+      script += "window \"Check Register Report\"\n" + run +
+                (c.typed.empty() ? "" : "type ?MOD:FILEFORCSV \"" + c.typed + "\"\n");
+    script += "press \"P&DF\"\n";
+    if (c.folder == data.string()) script += "answer \"" + c.said + "\" \"No\"\n";
+    script += "answer \"PDF File Created\" \"OK\"\npress \"&Cancel\"\n";
+    EXPECT_EQ(play(script, CriteriaForCombinedCheckRegister), "");
+    EXPECT_EQ(read(home.path() / ".bashrc"), "her shell\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+    EXPECT_EQ(dataFile(), before);
+  }
+  EXPECT_NE(read(data / ".bashrc").find("\"Check No\""), std::string::npos);
 }
 
 // The PDF goes to the mail program after it is written; the result says whether the program took

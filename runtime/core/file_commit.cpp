@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/core/output_target.h"
 #include "runtime/core/owned_files.h"
 #include "runtime/core/shared_folder.h"
 
@@ -112,6 +113,10 @@ int WholeFileWriter::open() {
   if (!where_.ok()) {
     refusal_ = where_.refusal();
     return where_.error();
+  }
+  if (options_.output) {
+    refusal_ = outputTargetRefusal(where_.folder(), where_.name(), where_.path());
+    if (!refusal_.empty()) return EPERM;
   }
   const int folder = where_.folder();
   // Temporary files of writers that were killed before their rename, in the folder held open.

@@ -27,6 +27,8 @@
 //   folder where the file will be delivered (an upload folder) therefore keeps receiving it.
 // - With `replace` off an existing name (a link included) is never replaced: the commit fails with
 //   EEXIST and the caller may try another name.
+// - An output (`asOutput`) is refused (EPERM, reason() saying why) where it would replace one of
+//   the program's own files, the data file above all (output_target.h).
 // - With `onlyOver` the file is put only over the very file given (a reserved name): when the name
 //   holds anything else by then, the commit refuses and leaves it alone.
 //
@@ -87,12 +89,18 @@ struct WholeFileOptions {
     expected = file;
     return *this;
   }
+  // A run's output: never one of the program's own files (output_target.h).
+  WholeFileOptions& asOutput() {
+    output = true;
+    return *this;
+  }
 
   std::string tempPrefix;  // the temporary file's "<prefix><owner>-<suffix>"
   std::string tempSuffix;
   bool replace = true;    // false: an existing name is kept and the commit fails with EEXIST
   mode_t newMode = 0644;  // the permission bits of a file that did not exist
   std::optional<FileIdentity> expected;  // the one file the commit may replace
+  bool output = false;                   // true: refused over the program's own files (EPERM)
 };
 
 class RT_CORE_API WholeFileWriter {

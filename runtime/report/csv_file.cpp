@@ -39,7 +39,8 @@ bool CsvFile::open(const std::string& named) {
                                 O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
     return static_cast<bool>(device_);
   }
-  auto whole = std::make_unique<WholeFileWriter>(named, WholeFileOptions(kTempPrefix, ".part"));
+  auto whole =
+      std::make_unique<WholeFileWriter>(named, WholeFileOptions(kTempPrefix, ".part").asOutput());
   if (whole->open() != 0) {
     refusal_ = whole->refusal();
     return false;

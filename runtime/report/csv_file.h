@@ -23,8 +23,9 @@ namespace rt::report {
 // any other cause); a replaced target gets a new file's mode; a target that is a symbolic link of
 // this user is written at the link's target. A target that is a device or a pipe of this user (or
 // the system's) is written in place. Another user's link on the way, or another user's device or
-// pipe at the name, is refused (rt::CheckedPath), and the retry question says why. Thread-safety:
-// one writer per run.
+// pipe at the name, is refused (rt::CheckedPath), and the retry question says why. So is a target
+// that is one of the program's own files, the data file above all, whatever its spelling
+// (rt::outputTargetRefusal). Thread-safety: one writer per run.
 class RT_REPORT_API CsvFile {
  public:
   CsvFile();

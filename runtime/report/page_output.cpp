@@ -52,6 +52,7 @@ PdfWriter::PdfWriter(const std::string& path, Existing existing,
     }
   }
   WholeFileOptions options(kPdfTempPrefix, ".part");
+  options.asOutput();
   if (existing == Existing::Refuse) options.keepExisting();
   if (onlyOver) options.onlyOver(*onlyOver);
   file_ = std::make_unique<WholeFileWriter>(final, options);

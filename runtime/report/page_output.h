@@ -48,7 +48,7 @@ class RT_REPORT_API PdfWriteError : public std::runtime_error {
 // abandons its document the same way. A replaced file gets a new file's mode, a read-only one is
 // refused, and a name that is a symbolic link the link rule follows is written at the link's
 // target; any other link, or anything but a plain file, is refused with the reason
-// (rt::CheckedPath).
+// (rt::CheckedPath), as is one of the program's own files (rt::outputTargetRefusal).
 class RT_REPORT_API PdfWriter {
  public:
   enum class Existing { Replace, Refuse };

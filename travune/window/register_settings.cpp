@@ -28,16 +28,22 @@ std::filesystem::path registerSettingsPath() {
 }
 
 std::filesystem::path registerCsvSettingsPath() {
-  // The program folder is named in the current folder's DATADRV.INI; without it, the program folder
-  // this machine was given.
+  // The program folder is named in the current folder's DATADRV.INI; without it, or when it names
+  // a folder outside the data folder (whose settings may not decide where a run writes), the
+  // program folder this machine was given.
   const rt::IniFile drives(rt::Paths::resolve(".\\DATADRV.INI"));
   std::string program = drives.get("QEVR8DRIVE", "PROGDRV", "");
   program = rt::clip(program.substr(0, std::min<size_t>(program.size(), 8)));
-  if (program.empty()) return rt::Paths::underProgram("CSVPA.INI");
+  if (program.empty() || !rt::insideDataFolder(program))
+    return rt::Paths::underProgram("CSVPA.INI");
   return rt::Paths::resolve(program + "\\CSVPA.INI");
 }
 
-void readRegisterSettings(RegisterChoices& m) {
+rt::WriteFolderSetting registerCsvWhere() {
+  return rt::WriteFolderSetting(registerCsvSettingsPath(), kCsvSection);
+}
+
+void readRegisterSettings(RegisterChoices& m, rt::WriteFolderSetting& csvWhere) {
   const rt::IniFile ini(registerSettingsPath());
   m.ReportType = ini.get(kSection, companyKey("TYPE"), "Detailed earnings & detailed deductions");
   m.ReportOrder = ini.get(kSection, companyKey("ORDER"), "Payroll ID");
@@ -51,16 +57,15 @@ void readRegisterSettings(RegisterChoices& m) {
   m.ChkMan = flag(ini.get(kSection, companyKey("CHKMAN"), "N"));
   m.ChkDirDep = flag(ini.get(kSection, companyKey("CHKDIRDEP"), "N"));
 
-  const rt::IniFile csv(registerCsvSettingsPath());
-  m.CsvFolder = csv.get(kCsvSection, companyKey("CHKREGFOLDER"), "");
-  m.FileForCsv = csv.get(kCsvSection, companyKey("CHKREGFILE"), "");
-  if (rt::clip(m.CsvFolder).empty())
-    m.CsvFolder = csv.get(kCsvSection, companyKey("LOCATION"), glo::GLO_DATADRV.clipped());
-  if (rt::clip(m.FileForCsv).empty())
-    m.FileForCsv = "VELK" + glo::GLO_CURRENTCODE.clipped() + ".CSV";
+  csvWhere = registerCsvWhere();
+  const rt::WriteLocation csv = csvWhere.offered(
+      {companyKey("CHKREGFOLDER"), companyKey("LOCATION")}, glo::GLO_DATADRV.clipped(),
+      companyKey("CHKREGFILE"), "VELK" + glo::GLO_CURRENTCODE.clipped() + ".CSV");
+  m.CsvFolder = csv.folder;
+  m.FileForCsv = csv.name;
 }
 
-bool saveRegisterSettings(const RegisterChoices& m) {
+bool saveRegisterSettings(const RegisterChoices& m, const rt::WriteFolderSetting& csvWhere) {
   bool ok =
       cmn::SaveSettings(registerSettingsPath(),
                         rt::IniChanges()
@@ -75,10 +80,8 @@ bool saveRegisterSettings(const RegisterChoices& m) {
                             .set(kSection, companyKey("CHKCOMP"), std::string(1, m.ChkComp))
                             .set(kSection, companyKey("CHKMAN"), std::string(1, m.ChkMan))
                             .set(kSection, companyKey("CHKDIRDEP"), std::string(1, m.ChkDirDep)));
-  ok = cmn::SaveSettings(registerCsvSettingsPath(),
-                         rt::IniChanges()
-                             .set(kCsvSection, companyKey("CHKREGFOLDER"), rt::clip(m.CsvFolder))
-                             .set(kCsvSection, companyKey("CHKREGFILE"), rt::clip(m.FileForCsv))) &&
+  ok = cmn::SaveWriteLocation(csvWhere, companyKey("CHKREGFOLDER"), companyKey("CHKREGFILE"),
+                              {m.CsvFolder, m.FileForCsv}) &&
        ok;
   return ok;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "runtime/core/outside_name.h"
 #include "travune/layouts/register_choices.h"
 
 namespace travune {
@@ -14,12 +15,17 @@ namespace travune {
 std::filesystem::path registerSettingsPath();
 std::filesystem::path registerCsvSettingsPath();
 
+// Where the CSV folder and file are kept: in "CSVPA.INI", or in the user's own file of that name
+// for a folder outside the data folder (rt::WriteFolderSetting).
+rt::WriteFolderSetting registerCsvWhere();
+
 // The kept choices (report type, order, subtotals, page breaks, e-mail address, the six check
-// boxes) and the CSV folder and file, with their defaults.
-void readRegisterSettings(RegisterChoices& m);
+// boxes) and the CSV folder and file, with their defaults; `csvWhere` is set to where the CSV
+// settings came from (and holds the notice of a folder setting it did not use).
+void readRegisterSettings(RegisterChoices& m, rt::WriteFolderSetting& csvWhere);
 // Writes them back after a run (cmn::SaveSettings: a save that fails says so); false when a file
 // could not be written.
-bool saveRegisterSettings(const RegisterChoices& m);
+bool saveRegisterSettings(const RegisterChoices& m, const rt::WriteFolderSetting& csvWhere);
 
 // The key with the company code appended ("TYPE" + "01").
 std::string companyKey(const char* key);

@@ -165,13 +165,14 @@ void RegisterCriteriaWindow::InitAfterPosition() {
   m_.SsPc = m_.InclRates = m_.EmailPdf = 'N';
   m_.CsvFile = 0;
   m_.PdfOnExit = 0;
-  readRegisterSettings(m_);
+  readRegisterSettings(m_, csvWhere_);
   applyReportType();
   applyOrder();
   applyCsv();
   applyEmail();
   win().display();
   win().select(kType);
+  csvWhere_.tell();
 }
 
 void RegisterCriteriaWindow::applyReportType() {
@@ -464,6 +465,15 @@ void RegisterCriteriaWindow::takeRun(int button) {
     win().select(invalid->focus);
     return;
   }
+  if (m_.CsvFile == 1) {
+    if (const std::string problem = rt::outputNameProblem(m_.CsvFolder, m_.FileForCsv);
+        !problem.empty()) {
+      rt::message(problem + ". Please Re-enter.", "Invalid Entry", rt::Icon::Exclamation,
+                  rt::Button::Ok);
+      win().select(kCsvFileName);
+      return;
+    }
+  }
   const RegisterReportChoice report = registerReportFor(m_);
   // Preview and PDF hold their file from here on: the 999-name rule's message ends the run first.
   std::optional<cmn::OutputPlan> plan =
@@ -474,7 +484,7 @@ void RegisterCriteriaWindow::takeRun(int button) {
   writeRegisterUserAction(m_);
   publish();
   report.run(m_, std::move(*plan));
-  saveRegisterSettings(m_);
+  saveRegisterSettings(m_, csvWhere_);
 }
 
 void RegisterCriteriaWindow::publish() {

@@ -15,6 +15,7 @@
 #include "common/window/window_procedure.h"
 #include "travune/layouts/register_choices.h"
 #include "travune/layouts/register_result.h"
+#include "travune/window/register_settings.h"
 
 namespace travune {
 
@@ -62,6 +63,7 @@ class RegisterCriteriaWindow : public cmn::WindowProcedure {
 
   rt::ui::WindowDef def_;
   RegisterChoices m_;
+  rt::WriteFolderSetting csvWhere_ = registerCsvWhere();
   std::string printerName_;
 };
 

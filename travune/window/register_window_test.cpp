@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
@@ -13,6 +14,7 @@
 #include "runtime/ui/script_runner.h"
 #include "testing/recording_mail_client.h"
 #include "testing/script_play.h"
+#include "testing/user_settings_folder.h"
 #include "travune/travune_test_support.h"
 #include "travune/window/register_settings.h"
 
@@ -136,8 +138,10 @@ TEST_F(RegisterWindowTest, AnEmployeeTypedInIssueDateOrderLimitsTheRunToThatEmpl
 }
 
 // A CSV folder outside the data folder, as the folder dialog gives it, holds the CSV file; the
-// file does not land beside the folder under a name with a backslash in it.
+// file does not land beside the folder under a name with a backslash in it. The folder is the
+// user's own choice: kept in her own settings, not in the data folder's, and offered to her again.
 TEST_F(RegisterWindowTest, TheCsvFileIsWrittenIntoAFolderOutsideTheDataFolder) {
+  const qev_testing::UserSettingsFolder mine;
   // Beside the test's folders, so that no folder of the program holds it.
   const std::filesystem::path exports = root.parent_path() / (root.filename().string() + "_csv");
   std::filesystem::create_directories(exports);
@@ -149,8 +153,46 @@ TEST_F(RegisterWindowTest, TheCsvFileIsWrittenIntoAFolderOutsideTheDataFolder) {
             "");
   EXPECT_TRUE(std::filesystem::exists(exports / "VELK01.CSV"));
   EXPECT_FALSE(std::filesystem::exists(exports.string() + "\\VELK01.CSV"));
+  EXPECT_EQ(rt::IniFile(mine.file("CSVPA.INI")).get("PACSV", "CHKREGFOLDER01", ""),
+            exports.string());
+  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).get("PACSV", "CHKREGFOLDER01", "<none>"),
+            "<none>");
+  EXPECT_EQ(run("expect ?MOD:CsvFolder \"" + exports.string() + "\"\n"), "");
   std::filesystem::remove_all(exports);
   std::filesystem::remove(exports.string() + "\\VELK01.CSV");
+}
+
+// The folder's CSVPA.INI names her home for the CSV file: not used, the window says which setting
+// named it and offers the data folder; a CSV name of the data file is refused, the data kept.
+TEST_F(RegisterWindowTest, ACsvSettingNeverSendsTheRunOutsideOrOverTheData) {
+  const qev_testing::TempFolder home("qevhome");
+  const std::filesystem::path data = root / "data";
+  glo::GLO_DATADRV = data.string();
+  const std::string print = statusAndType() +
+                            "choose ?MOD:ReportType \"No earnings or deductions\"\n"
+                            "check ?MOD:CsvFile on\n";
+  const std::string press = "press \" &Print\"\n";
+  rt::IniFile(registerCsvSettingsPath())
+      .put(rt::IniChanges()
+               .set("PACSV", "CHKREGFOLDER01", home.string())
+               .set("PACSV", "CHKREGFILE01", ".bashrc"));
+  EXPECT_EQ(qev_testing::playScript(
+                "answer \"The setting CHKREGFOLDER01 of " + registerCsvSettingsPath().string() +
+                    " names " + home.string() + "\" \"OK\"\nwindow \"Check Register Report\"\n" +
+                    "expect ?MOD:CsvFolder \"" + glo::GLO_DATADRV.clipped() + "\"\n" + print +
+                    press + "close\n",
+                [&] { CriteriaForCheckRegisterReportPAY(); }),
+            "");
+  EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+
+  const std::string before = testing::fileBytes(data / "qevdata.sqlite").substr(0, 15);
+  EXPECT_EQ(before, "SQLite format 3");
+  EXPECT_EQ(
+      run(print + "type ?MOD:CsvFolder \"" + data.string() + "\"\ntype ?MOD:FileForCsv " +
+          "\"qevdata.sqlite\"\n" + press + "answer \"is one of the program's own files\" \"No\"\n"),
+      "");
+  EXPECT_EQ(testing::fileBytes(data / "qevdata.sqlite").substr(0, 15), before);
+  glo::GLO_DATADRV.clear();
 }
 
 TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettings) {

@@ -1,0 +1,184 @@
+// Where a run writes outside the data folder is each user's own choice: a colleague's setting
+// naming her home is not used, what she chose herself is kept in her own settings, and names a
+// settings file would not keep, or that hold a control character or a folder, are refused.
+#include "runtime/core/outside_name.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "runtime/core/file_commit.h"
+#include "runtime/core/paths.h"
+#include "testing/colleague_files.h"
+#include "testing/temp_folder.h"
+#include "testing/user_settings_folder.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(OutputName, ControlCharactersFoldersAndWhatASettingsFileWouldNotKeepAreRefused) {
+  struct Case {
+    std::string name;
+    const char* problem;  // empty: usable
+  };
+  const Case cases[] = {
+      {"BANK.CSV", ""},
+      {"checks 2024.txt  ", ""},  // the field's trailing blanks
+      {"BA\0NK"s, "holds a control character"},
+      {"BA\tNK", "holds a control character"},
+      {"../x", "holds a folder separator"},
+      {"a\\b", "holds a folder separator"},
+      {"C:BANK", "holds a folder separator"},
+      {"..", "names no file"},
+      {".QEV-bankrun-1.2.3.4-BANK", "kept for the program's own files"},
+      {"   ", "names no file"},
+      {" BANK", "starts with a blank"},
+      {"\"BANK\"", "is enclosed in quotes"},
+      {"BA\xff", "is not valid text"},
+      {std::string(300, 'a'), "longer than a file name may be"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string problem = fileNameProblem(c.name);
+    if (*c.problem == '\0') {
+      EXPECT_EQ(problem, "");
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+  }
+  EXPECT_EQ(outputNameProblem("/home/ann/csv", "A.CSV"), "");
+  EXPECT_NE(outputNameProblem("/home/ann\ncsv", "A.CSV").find("The folder name"),
+            std::string::npos);
+}
+
+class WriteFolderSettingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Paths::setDataFolder(data);
+    Paths::setProgramFolder(data / "PROGRAM");
+    fs::create_directories(data / "PROGRAM");
+    std::ofstream(data / "qevdata.sqlite") << "the data";
+  }
+  void TearDown() override { Paths::reset(); }
+
+  // What the window offers, as the register window asks for it.
+  WriteLocation offered(WriteFolderSetting& where) {
+    return where.offered({"COMBOCHKFOLDER01", "LOCATION01"}, data.string(), "COMBOCHKFILE01",
+                         "CRCC01.CSV");
+  }
+
+  qev_testing::TempFolder folder{"qevdata"}, home{"qevhome"};
+  const fs::path data = folder.path();
+  const fs::path shared = data / "PROGRAM" / "CSVCR.INI";
+};
+
+TEST_F(WriteFolderSettingTest, InsideTheDataFolderOnlyWithoutADotDotOnTheWay) {
+  for (const fs::path& p : {data, data / "csv", data / "csv" / "x"})
+    EXPECT_TRUE(insideDataFolder(p.string())) << p;
+  for (const fs::path& p : {data / ".." / fs::path(home.path()).filename(), home.path(),
+                            fs::path(data.string() + "x"), fs::path("/")})
+    EXPECT_FALSE(insideDataFolder(p.string())) << p;
+}
+
+// The user's own choices: a folder outside goes to her own settings with its name, the shared
+// file untouched; a folder inside goes to the shared file and clears hers.
+TEST_F(WriteFolderSettingTest, HerFolderOutsideIsKeptInHerOwnSettingsOnly) {
+  const qev_testing::UserSettingsFolder mine;
+  IniFile(shared).put("CRCSV", "COMBOCHKFOLDER01", (data / "csv").string());
+  WriteFolderSetting where(shared, "CRCSV");
+  EXPECT_EQ(offered(where).folder, (data / "csv").string());
+
+  IniChanges toShared, toOwn;
+  where.keep("COMBOCHKFOLDER01", "COMBOCHKFILE01", {home.string(), "MINE.CSV"}, toShared, toOwn);
+  EXPECT_TRUE(toShared.entries().empty());
+  ASSERT_TRUE(IniFile(where.ownFile()).put(toOwn));
+  EXPECT_EQ(where.ownFile(), mine.file("CSVCR.INI"));
+  const WriteLocation again = offered(where);
+  EXPECT_EQ(again.folder, home.string());
+  EXPECT_EQ(again.name, "MINE.CSV");
+  EXPECT_EQ(where.notice(), "");
+
+  IniChanges backShared, backOwn;
+  where.keep("COMBOCHKFOLDER01", "COMBOCHKFILE01", {(data / "out").string(), "R.CSV"}, backShared,
+             backOwn);
+  ASSERT_TRUE(IniFile(shared).put(backShared));
+  ASSERT_TRUE(IniFile(where.ownFile()).put(backOwn));
+  EXPECT_EQ(offered(where).folder, (data / "out").string());
+  EXPECT_EQ(offered(where).name, "R.CSV");
+}
+
+// A colleague's settings name her home and her .bashrc, or the data file: her run, as the window
+// offers it, writes neither.
+TEST_F(WriteFolderSettingTest, AColleaguesSettingNeverSendsHerRunOutsideOrOverTheData) {
+  if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+  qev_testing::shareWithOffice(data);
+  qev_testing::shareWithOffice(data / "PROGRAM");
+  ::chmod((data / "qevdata.sqlite").c_str(), 0664);
+  (void)!::chown((data / "qevdata.sqlite").c_str(), qev_testing::kOwnerUser,
+                 qev_testing::kOfficeGroup);
+  // Her home, with her own settings folder in it.
+  (void)!::chown(home.path().c_str(), qev_testing::kOwnerUser, static_cast<gid_t>(-1));
+  ::chmod(home.path().c_str(), 0700);
+  const fs::path bashrc = home.path() / ".bashrc";
+  std::ofstream(bashrc) << "her shell\n";
+  (void)!::chown(bashrc.c_str(), qev_testing::kOwnerUser, static_cast<gid_t>(-1));
+
+  struct Case {
+    const char* what;
+    std::string folder, name;
+    std::string notice;  // what the window says of the setting; empty: nothing
+  };
+  const Case cases[] = {
+      {"her home", home.string(), ".bashrc", "names " + home.string() + ", a folder outside"},
+      {"her home by a dot dot", (data / ".." / home.path().filename()).string(), ".bashrc",
+       "outside the data folder"},
+      {"the data file", data.string(), "qevdata.sqlite", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(qev_testing::asColleague([&] {
+      return IniFile(shared).put(IniChanges()
+                                     .set("CRCSV", "COMBOCHKFOLDER01", c.folder)
+                                     .set("CRCSV", "COMBOCHKFILE01", c.name));
+    }));
+    const std::string said = qev_testing::asUser(qev_testing::kOwnerUser, [&] {
+      ::setenv("XDG_CONFIG_HOME", (home.path() / ".config").c_str(), 1);
+      WriteFolderSetting where(shared, "CRCSV");
+      const WriteLocation at = offered(where);
+      std::string why;
+      const int err = writeFileWhole(Paths::inFolder(at.folder, at.name), "\"$(id)\"\r\n",
+                                     WholeFileOptions(".qev-csv-", ".part").asOutput(), &why);
+      return where.notice() + "|" + std::to_string(err) + "|" + why;
+    });
+    if (c.notice.empty()) {
+      EXPECT_EQ(said.find("|"), 0u) << said;  // nothing to say of an in-folder setting
+      EXPECT_NE(said.find("|" + std::to_string(EPERM) + "|" + (data / "qevdata.sqlite").string() +
+                          " is one of the program's own files"),
+                std::string::npos)
+          << said;
+    } else {
+      EXPECT_NE(said.find(c.notice), std::string::npos) << said;
+      EXPECT_NE(said.find("|0|"), std::string::npos) << said;  // written in the data folder
+      EXPECT_EQ(read(data / ".bashrc"), "\"$(id)\"\r\n");
+    }
+    EXPECT_EQ(read(bashrc), "her shell\n");
+    EXPECT_EQ(read(data / "qevdata.sqlite"), "the data");
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), {}), 1);  // nothing new there
+  }
+}
+
+}  // namespace
+}  // namespace rt
