@@ -76,8 +76,8 @@ class RT_UI_API Window {
   // Binds (or rebinds) a control's variable after open, then displays it.
   void bind(int feq, Binding b);
 
-  // DISPLAY: variable -> screen; 0 = every control but one holding text typed and not yet taken
-  // (refused text among it): that text stays on screen until it is taken or given up.
+  // DISPLAY: variable -> screen; 0 = every control but one holding the text refused in it (and
+  // told): that text stays on screen until it is corrected or given up.
   void display(int feq = 0);
   // UPDATE: screen -> variable for controls with typed, unaccepted text; 0 = every control.
   // False when a text could not be read (that control stays as typed).
