@@ -592,18 +592,40 @@ def case_refusal_told_once_on_a_click_away(s):
         raise Failure("the window stayed open; shown: %s" % s.titles())
 
 
-def open_adjustments(s):
-    """The adjustments of 1010-00, opened from its reconciliation work window."""
+def open_work_window(s):
+    """The reconciliation work window of 1010-00 with its items loaded."""
     s.run_from_main("Account Reconciliation")
     s.wait_window("^Check Reconciliation$")
     s.type("06/28/2024")
     s.key("alt+o")
-    s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
+    work = s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
     s.type("1010-00")
     s.key("Tab")
     wait_for("the account's items loaded", lambda: s.query("SELECT COUNT(*) FROM CHECKREC1")[0][0])
+    return work
+
+
+def open_adjustments(s):
+    """The adjustments of 1010-00, opened from its reconciliation work window."""
+    open_work_window(s)
     s.key("alt+a")
     return s.wait_window("^Other Transactions To Be Added$")
+
+
+def insert_adjustment(s, description):
+    """Insert, then a row of 06/15/24, 25.00 to 2000-00 in post month 6, written by Return."""
+    s.key("alt+i")
+    s.type("06/15/24")
+    s.key("Tab")
+    s.type(description)
+    s.key("Tab", "Tab")  # no check number
+    s.type("25.00")
+    s.key("Tab", "Tab")  # no decrease
+    s.type("2000-00")
+    s.key("Tab")
+    s.type("6")  # the post month's drop-down finds 6
+    s.key("Return")
+    wait_for("the inserted row", lambda: s.query("SELECT COUNT(*) FROM CHECKRECADJ")[0][0])
 
 
 def case_adjustment_rows_written_when_left(s):
@@ -611,18 +633,7 @@ def case_adjustment_rows_written_when_left(s):
     click on the window beside the list and Close with the row in edit; the dates typed are in
     CHECKRECADJ each time."""
     window = open_adjustments(s)
-    s.key("alt+i")
-    s.type("06/15/24")
-    s.key("Tab")
-    s.type("Bank service fee")
-    s.key("Tab", "Tab")
-    s.type("25.00")
-    s.key("Tab", "Tab")
-    s.type("2000-00")
-    s.key("Tab")
-    s.type("6")
-    s.key("Return")
-    wait_for("the inserted row", lambda: s.query("SELECT COUNT(*) FROM CHECKRECADJ")[0][0])
+    insert_adjustment(s, "Bank service fee")
 
     def dated(iso, how):
         want = [(day_number(iso), 2500, 6)]
@@ -652,28 +663,8 @@ def case_adjustment_cells_typed_over(s):
     """Other Transactions To Be Added: a row inserted, then changed in place. The date opens as
     06/15/24 and selected, Alt+Down opens its Calendar; the amount opens selected, so "30" replaces
     25.00, and "25.0030" is refused with a message; the post month is picked from its drop-down."""
-    s.run_from_main("Account Reconciliation")
-    s.wait_window("^Check Reconciliation$")
-    s.type("06/28/2024")
-    s.key("alt+o")
-    s.wait_window("^Account Reconciliation For Period Ending 06/28/24$")
-    s.type("1010-00")
-    s.key("Tab")
-    wait_for("the account's items loaded", lambda: s.query("SELECT COUNT(*) FROM CHECKREC1")[0][0])
-    s.key("alt+a")
-    window = s.wait_window("^Other Transactions To Be Added$")
-    s.key("alt+i")
-    s.type("06/15/24")
-    s.key("Tab")
-    s.type("Bank fee")
-    s.key("Tab", "Tab")  # no check number
-    s.type("25.00")
-    s.key("Tab", "Tab")  # no decrease
-    s.type("2000-00")
-    s.key("Tab")
-    s.type("6")  # the post month's drop-down finds 6
-    s.key("Return")
-    wait_for("the inserted row", lambda: s.query("SELECT COUNT(*) FROM CHECKRECADJ")[0][0])
+    window = open_adjustments(s)
+    insert_adjustment(s, "Bank fee")
     s.key("alt+a")  # Ch&ange
     s.key("alt+Down")
     s.wait_window("^Calendar$")
@@ -702,6 +693,124 @@ def case_adjustment_cells_typed_over(s):
         raise Failure("the changed row reads %r, not %r" % (rows, want))
 
 
+def spooled(s):
+    """The print jobs written to the data folder's spool (no printer is set up here)."""
+    spool = os.path.join(s.data, "PRINTSPOOL")
+    return sorted(os.listdir(spool)) if os.path.isdir(spool) else []
+
+
+def case_main_list_starts_only_what_was_named(s):
+    """The main list: a greyed item's name typed and Return start nothing, neither it nor the
+    next item (a statement run printed every customer that way); the reports whose choices come
+    from a criteria window are greyed. What is typed next and Return open what it names."""
+    for shown in ("Check Reconciliation", "Customer statements on form D",
+                  "Preliminary statement report", "Detail Check Register"):
+        s.run_from_main(shown)
+    s.run_from_main("Enter/Modify Locations")
+    s.wait_window("^Enter/Modify Locations$")
+    others = [t for t in s.titles() if t not in ("QEV", "Enter/Modify Locations")]
+    if others or spooled(s):
+        raise Failure("a greyed item started something: windows %r, print jobs %r"
+                      % (others, spooled(s)))
+    s.key("alt+o")
+    s.wait_gone("^Enter/Modify Locations$")
+
+
+def committed(s, how):
+    """OK commits when the ending balance taken is the cleared balance: the report is offered."""
+    s.key("alt+o")
+    try:
+        s.wait_window("^Preview Report$", timeout=60)
+    except Failure:
+        raise Failure("OK after %s did not commit: the ending balance was not taken; shown: %s"
+                      % (how, s.titles()))
+    s.key("Escape")
+    s.wait_gone("^Account Reconciliation For Period Ending")
+    rows = s.query("SELECT BEGINNINGBALANCE FROM CHECKRECBANK WHERE ACCOUNT = '1010-00'")
+    if rows != [(8512345,)]:
+        raise Failure("after %s the account's balance is %r" % (how, rows))
+
+
+def case_ending_balance_taken_by_a_tab_click(s):
+    """Account Reconciliation: "3-45" typed as the Statement Ending Balance and left by a click on
+    the Deposits tab is refused with one message; the cleared balance typed over it and left by
+    that click is taken (OK then commits)."""
+    work = open_work_window(s)
+    click_du(s, work, 600, 91, 641)  # the ending balance (530,86 100x10 of 641 units)
+    s.xdo("type", "--delay", "40", "--", "3-45")
+    click_du(s, work, 110, 42, 641)  # "Deposits and Other Transactions" (the sheet at 6,36)
+    refused_and_told(s, work)
+    if s.windows("^Invalid Entry$"):
+        raise Failure("the refusal was told a second time")
+    s.key("ctrl+a")
+    s.type("85123.45")
+    click_du(s, work, 110, 42, 641)
+    committed(s, "a click on the tab")
+
+
+def case_ending_balance_taken_by_a_tab_mnemonic(s):
+    """Account Reconciliation: the cleared balance typed as the Statement Ending Balance and left
+    by the Deposits tab's access key (Alt+S) is taken: OK then commits."""
+    work = open_work_window(s)
+    click_du(s, work, 600, 91, 641)
+    s.type("85123.45")
+    s.key("alt+s")
+    committed(s, "Alt+S")
+
+
+def case_untouched_adjustment_row_not_written(s):
+    """Other Transactions To Be Added: Insert, then Return with the date empty is refused (the
+    date is required) and keeps the new row in edit; a click below the rows then takes the
+    untouched row away. No row is written, however often Return is pressed."""
+    window = open_adjustments(s)
+    s.key("alt+i")
+    s.key("Return")
+    refused_and_told(s, window)
+    click_du(s, window, 150, 207, 500)  # the window below the sheet, beside every control
+    s.key("alt+i")
+    s.key("Escape")
+    s.key("alt+o")  # Cl&ose, by the keyboard
+    s.wait_gone("^Other Transactions To Be Added$")
+    rows = s.query("SELECT DATE, DEBITAMT, POSTMONTH FROM CHECKRECADJ")
+    if rows:
+        raise Failure("untouched new rows were written: %r" % rows)
+
+
+def case_keyboard_after_confirm_delete(s):
+    """Other Transactions To Be Added: a row inserted, then deleted by Alt+D and Yes in "Confirm
+    Delete"; the keyboard is the window's again at once: Alt+I inserts, Alt+O closes."""
+    open_adjustments(s)
+    insert_adjustment(s, "Bank fee")
+    s.key("alt+d")
+    s.wait_window("^Confirm Delete$")
+    s.key("alt+y")
+    s.wait_gone("^Confirm Delete$")
+    wait_for("the row deleted", lambda: s.query("SELECT COUNT(*) FROM CHECKRECADJ")[0][0] == 0)
+    s.key("alt+o")
+    try:
+        s.wait_gone("^Other Transactions To Be Added$", timeout=30)
+    except Failure:
+        raise Failure("Alt+O did not reach the window after Confirm Delete (%r has the keyboard)"
+                      % s.focused_title())
+
+
+def case_refused_cell_told_once_on_a_tab_click(s):
+    """Select States: "ABCDEFGH" typed into a new row's two-character code and left by a click on
+    the "State Name" tab is refused with one message."""
+    s.run_from_main("Select States")
+    window = s.wait_window("^Select States$")
+    s.key("alt+i")
+    s.type("ABCDEFGH")
+    click_du(s, window, 60, 10, 160)  # "State Name", the second tab of the sheet at 4,4
+    refused_and_told(s, window)
+    s.key("Escape")  # the row in edit goes
+    s.key("Escape")  # and the window
+    try:
+        s.wait_gone("^Select States$", timeout=30)
+    except Failure:
+        raise Failure("Select States stayed open (a second message?); shown: %s" % s.titles())
+
+
 CASES = [
     ("process_window_not_offered", case_process_window_not_offered),
     ("transfer_criteria_window_opens", case_transfer_criteria_window_opens),
@@ -718,6 +827,12 @@ CASES = [
     ("adjustment_cells_typed_over", case_adjustment_cells_typed_over),
     ("refusal_told_once_on_a_click_away", case_refusal_told_once_on_a_click_away),
     ("adjustment_rows_written_when_left", case_adjustment_rows_written_when_left),
+    ("main_list_starts_only_what_was_named", case_main_list_starts_only_what_was_named),
+    ("ending_balance_taken_by_a_tab_click", case_ending_balance_taken_by_a_tab_click),
+    ("ending_balance_taken_by_a_tab_mnemonic", case_ending_balance_taken_by_a_tab_mnemonic),
+    ("untouched_adjustment_row_not_written", case_untouched_adjustment_row_not_written),
+    ("keyboard_after_confirm_delete", case_keyboard_after_confirm_delete),
+    ("refused_cell_told_once_on_a_tab_click", case_refused_cell_told_once_on_a_tab_click),
 ]
 
 

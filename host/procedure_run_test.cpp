@@ -104,6 +104,13 @@ TEST(ProcedureRun, WhatWorksForItsCallerIsRefusedWithTheWayItIsReached) {
       {"QUINDLE", "PrintOutstandingReport", "Items in Transit Report"},
       {"QUINDLE", "PrintClearedTransactionsReportZK", "Cleared Transactions Report"},
       {"QUINDLE", "PrintCombinedCheckRegisterReport", "Check Register Report"},
+      {"ZORPEL", "PrintStatementA", "A/R Print Statements"},
+      {"ZORPEL", "PrintStatementD", "A/R Print Statements"},
+      {"ZORPEL", "PrintStatementCMask", "A/R Print Statements"},
+      {"ZORPEL", "PrintPreliminaryStatement", "A/R Print Preliminary Statements"},
+      {"ZORPEL", "PrintCollectionLetter", "Print A/R Collection Letter"},
+      {"TRAVUNE", "PrintCheckRegisterSummaryReport", "Check Register Report"},
+      {"TRAVUNE", "PrintPAYCheckRegDtlWithRatesReport", "Check Register Report"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.procedure);

@@ -1,6 +1,8 @@
 #ifdef QEV_HAVE_GUI
 #include "host/procedure_window.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +11,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <map>
 
@@ -49,6 +52,38 @@ QString greyedTip(const QevProcedureInfo& p) {
       .arg(QString::fromStdString(howReached(p)), QString::fromUtf8(p.name));
 }
 
+// The procedures' tree. Typing in it chooses the item whose name begins with what was typed,
+// greyed ones included (Return then runs nothing), and nothing when no name begins so: it never
+// moves on to another item, so Return starts only what the user named.
+class ProcedureTree : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+  void keyboardSearch(const QString& typed) override {
+    if (!sinceTyped_.isValid() || sinceTyped_.elapsed() > QApplication::keyboardInputInterval())
+      search_.clear();
+    sinceTyped_.start();
+    search_ += typed;
+    QTreeWidgetItem* named = nullptr;
+    for (QTreeWidgetItemIterator it(this); *it && !named; ++it)
+      if ((*it)->text(0).startsWith(search_, Qt::CaseInsensitive)) named = *it;
+    // Through the selection model: the view itself makes no greyed item current.
+    clearSelection();
+    if (named) {
+      selectionModel()->setCurrentIndex(
+          indexFromItem(named),
+          named->isDisabled() ? QItemSelectionModel::Current
+                              : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      scrollToItem(named);
+    } else {
+      selectionModel()->clearCurrentIndex();
+    }
+  }
+
+ private:
+  QString search_;
+  QElapsedTimer sinceTyped_;
+};
+
 }  // namespace
 
 bool startsFromMenu(const QevProcedureInfo& p) {
@@ -67,7 +102,7 @@ ProcedureWindow::ProcedureWindow(LibraryLoader& loader, const HostOptions& o) {
   window_.setWindowTitle(QStringLiteral("QEV"));
   auto* central = new QWidget(&window_);
   auto* layout = new QVBoxLayout(central);
-  tree_ = new QTreeWidget(central);
+  tree_ = new ProcedureTree(central);
   tree_->setColumnCount(2);
   tree_->setHeaderLabels({QStringLiteral("Procedure"), QStringLiteral("Kind")});
   tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);

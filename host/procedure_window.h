@@ -1,8 +1,9 @@
 #pragma once
 // The main window of `qev gui`: the libraries' procedures in a tree by library and area, each
 // shown by the description a user knows it by (its window's title, what its report prints),
-// with its own name as the tip; Run (or a double-click) runs the chosen one while the main
-// window waits; procedures that only other windows may open are listed greyed. The status bar names
+// with its own name as the tip; Run (or a double-click, or Return) runs the chosen one while the
+// main window waits; typing chooses only the item whose name begins with what was typed;
+// procedures that only other windows may open are listed greyed. The status bar names
 // the data folder and its company. Thread-safety: GUI thread only.
 #ifdef QEV_HAVE_GUI
 #include <QMainWindow>

@@ -342,6 +342,52 @@ TEST(ProcedureWindow, OffersNoProcedureThatChangesDataTheMomentItOpens) {
   EXPECT_EQ(rowsOf("AR07OPENITEM"), openItems);
 }
 
+// Typing in the main list chooses only an item whose name begins with what was typed: a greyed
+// report's name chooses that report, and Return then starts nothing (never the next live item);
+// a name no item has chooses none.
+TEST(ProcedureWindow, TypingChoosesOnlyTheItemItNames) {
+  rt::gui::testing::testApp();
+  DemoSession session("qev-main-typing-");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  std::vector<std::string> opened;
+  rt::gui::FrontEnd frontEnd;
+  LibraryLoader loader(programFolder());
+  loader.load("ZORPEL");
+  frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
+    opened.push_back(v.window().title());
+    return cancelWindow(v);
+  });
+  const struct {
+    const char* typed;
+    const char* chosen;  // null: none
+  } cases[] = {
+      {"customer statements on form d", "Customer statements on form D"},
+      {"Preliminary statement report", "Preliminary statement report"},
+      {"Customer statements on form Q", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ProcedureWindow main(loader, session.options);
+    main.show();
+    QTreeWidget& tree = main.tree();
+    tree.setFocus();
+    QTest::keyClicks(&tree, QString::fromUtf8(c.typed));
+    QTreeWidgetItem* now = tree.currentItem();
+    if (c.chosen) {
+      ASSERT_NE(now, nullptr);
+      EXPECT_EQ(now->text(0), QString::fromUtf8(c.chosen));
+      EXPECT_TRUE(now->isDisabled());
+    } else {
+      EXPECT_EQ(now, nullptr) << now->text(0).toStdString();
+    }
+    QTest::keyClick(&tree, Qt::Key_Return);
+    // Nothing ran: the status bar still names the data folder, not a run.
+    EXPECT_TRUE(main.window().statusBar()->currentMessage().startsWith("Data: "))
+        << main.window().statusBar()->currentMessage().toStdString();
+  }
+  EXPECT_TRUE(opened.empty()) << opened.front();
+}
+
 // An update form has a record and a mode only from the window that calls it, and a window that
 // works for its caller (the reconciliation's adjustments, the e-mail run's confirmation) has its
 // account or run only from it: the main window lists them greyed and neither a double-click nor

@@ -19,4 +19,9 @@ cmn::LibraryFrame& frame();
 // The table every TRAVUNE source file exports its procedures into.
 cmn::ProcedureTable& travuneProcedures();
 
+// Where the user starts the register's layouts: its criteria window chooses the layout and what
+// it prints, so the host lists them as opened from there.
+inline constexpr const char* kOpenedFromRegisterWindow =
+    "Check Register Report, with the layout and choices made there";
+
 }  // namespace travune

@@ -153,8 +153,9 @@ class AmountEditor : public rt::ui::EditColumnClass {
   AmountEditor() { Init("n-17.2"); }
 };
 
-// The offset account: a ledger account, looked up in the account list when it is not on file; the
-// bank account itself is allowed with a warning.
+// The offset account: a ledger account, looked up in the account list when it is not on file, or
+// chosen there through the lookup button (Alt+Down); the bank account itself is allowed with a
+// warning.
 class OffsetEditor : public rt::ui::EditColumnClass {
  public:
   explicit OffsetEditor(const rt::ui::WindowManager& wm) : wm_(wm) { Init("s15"); }
@@ -168,11 +169,9 @@ class OffsetEditor : public rt::ui::EditColumnClass {
     coa.clear();
     coa.ACCOUNTNUMBER = account;
     if (coa.Access.TryFetch("BYACCOUNTNUMBER") != 0) {
-      if (wm_.REQUEST == rt::ui::request::ViewRecord) return std::nullopt;
-      glo::GLOBALREQUEST = rt::ui::request::SelectRecord;
-      SelectGL02inCheckRec();
-      if (glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted) return std::nullopt;
-      account = glo::GL02.ACCOUNTNUMBER.clipped();
+      std::optional<std::string> chosen = chooseAccount();
+      if (!chosen) return std::nullopt;
+      account = *chosen;
     }
     if (rt::sameTextNoCase(account, reconModule().snapshot().AccountToRec))
       rt::message(
@@ -182,8 +181,26 @@ class OffsetEditor : public rt::ui::EditColumnClass {
           "Warning", rt::Icon::Exclamation, rt::Button::Ok);
     return rt::Value(account);
   }
+  bool HasLookup() const override { return true; }
+  std::optional<rt::Value> Lookup(const rt::Value& current) override {
+    glo::GL02.clear();
+    glo::GL02.ACCOUNTNUMBER = rt::clip(current.toString());
+    std::optional<std::string> chosen = chooseAccount();
+    if (!chosen) return std::nullopt;
+    return rt::Value(*chosen);
+  }
 
  private:
+  // The general-ledger account list, starting at COA:ACCOUNTNUMBER: the account chosen, or none
+  // when it was left without a choice (or the window only views its rows).
+  std::optional<std::string> chooseAccount() const {
+    if (wm_.REQUEST == rt::ui::request::ViewRecord) return std::nullopt;
+    glo::GLOBALREQUEST = rt::ui::request::SelectRecord;
+    SelectGL02inCheckRec();
+    if (glo::GLOBALRESPONSE != rt::ui::response::RequestCompleted) return std::nullopt;
+    return glo::GL02.ACCOUNTNUMBER.clipped();
+  }
+
   const rt::ui::WindowManager& wm_;
 };
 

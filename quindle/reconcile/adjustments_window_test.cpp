@@ -102,5 +102,37 @@ TEST_F(AdjustmentsWindowTest, AnOffsetAccountLongerThanItsFieldIsRefused) {
   EXPECT_EQ(count("CHECKRECADJ", "OFFSETACCT = '6500-00'"), 1);
 }
 
+// A new row nothing was typed into is not a row: Return is refused for its empty date, and Close
+// then takes the row away; nothing is written.
+TEST_F(AdjustmentsWindowTest, AnUntouchedNewRowIsRefusedForItsDateAndNeverWritten) {
+  EXPECT_EQ(testing::playScript("window \"Other Transactions To Be Added\"\n"
+                                "row #3 1\npress \"&Insert\"\nkey #3 Enter\n"
+                                "answer \"needs a date\" \"OK\"\n"
+                                "press \"Cl&ose\"\n",
+                                UpdateChkAdjFile),
+            "");
+  EXPECT_EQ(count("CHECKRECADJ", "1 = 1"), 1);
+}
+
+// The offset account's lookup (Alt+Down, as its "..." button) opens the general-ledger account
+// list; the account chosen there replaces the row's and is written with it.
+TEST_F(AdjustmentsWindowTest, TheOffsetAccountsLookupChoosesFromTheLedgerAccounts) {
+  for (auto [a, d] : {std::pair{"2000-00", "Accounts Payable"}, {"7000-00", "Bank Charges"}}) {
+    glo::GL02.clear();
+    glo::GL02.ACCOUNTNUMBER = a;
+    glo::GL02.GLDESCRIPTION = d;
+    ASSERT_EQ(glo::GL02.Access.TryInsert(), 0);
+  }
+  EXPECT_EQ(
+      testing::playScript(change("\t\t\t\t\t") + "key #3 Alt+Down\n"
+                                                 "window \"Select General Ledger  Accounts\"\n"
+                                                 "row #6 2\npress \"&Select\"\n"
+                                                 "window \"Other Transactions To Be Added\"\n"
+                                                 "key #3 Enter\npress \"Cl&ose\"\n",
+                          UpdateChkAdjFile),
+      "");
+  EXPECT_EQ(count("CHECKRECADJ", "TRIM(OFFSETACCT) = '7000-00'"), 1);
+}
+
 }  // namespace
 }  // namespace quindle

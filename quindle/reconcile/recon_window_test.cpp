@@ -392,7 +392,8 @@ TEST_F(ReconWindowTest, ASavedReconciliationHeldElsewhereIsNotResumed) {
 }
 
 // An ending balance its field cannot hold is refused as unreadable text is, and told: the balance
-// keeps its value (the window shows it again), and nothing ends the program.
+// keeps its value while the refused text stays on screen to be corrected, and nothing ends the
+// program.
 TEST_F(ReconWindowTest, AnEndingBalanceBeyondItsFieldIsRefused) {
   begun();
   EXPECT_EQ(play(CriteriaForCheckReconciliation,
@@ -402,10 +403,11 @@ TEST_F(ReconWindowTest, AnEndingBalanceBeyondItsFieldIsRefused) {
                      "\"\n"
                      "type ?MOD:EndingBal \"-92233720368547700.00\"\n"
                      "answer \"is too large for this entry\" \"OK\"\n"
-                     "expect ?MOD:EndingBal \"0.00\"\n"
+                     // The refused text stays on screen, as in any entry or list cell.
+                     "expect ?MOD:EndingBal \"-92233720368547700.00\"\n"
                      "type ?MOD:EndingBal \"12abc\"\n"
                      "answer \"is not a number\" \"OK\"\n"
-                     "expect ?MOD:EndingBal \"0.00\"\n"
+                     "expect ?MOD:EndingBal \"12abc\"\n"
                      "type ?MOD:EndingBal \"1000.00\"\n"
                      "expect ?MOD:Difference \"0.00\"\n"
                      "close\n"

@@ -18,18 +18,18 @@ NumberEntryValidator::NumberEntryValidator(rt::Picture::Number number, QObject* 
 QValidator::State NumberEntryValidator::validate(QString& input, int&) const {
   const QString t = withoutAffix(input, number_.prefix, number_.suffix);
   const QChar point = QLatin1Char(number_.pointChar), group = QLatin1Char(number_.groupChar);
-  int points = 0, places = 0;
+  int points = 0;
   for (QChar ch : t) {
-    if (ch == point) {
+    if (ch == point)
       ++points;
-    } else if (ch.isDigit()) {
-      if (points > 0) ++places;
-    } else if (ch != group && !QStringLiteral("-+() $").contains(ch)) {
+    else if (!ch.isDigit() && ch != group && !QStringLiteral("-+() $").contains(ch))
       return Invalid;  // a letter or sign no number takes
-    }
   }
-  if (points > 1 || (points == 1 && number_.places == 0) || places > number_.places) return Invalid;
-  return Acceptable;  // whether it reads as a number is the window's to judge when it is left
+  if (points > 1 || (points == 1 && number_.places == 0)) return Invalid;
+  // Whether it reads as a number, and keeps no more places than the picture, is the window's to
+  // judge when it is left: a decimal place too many is refused there with its reason, as a list
+  // cell refuses it.
+  return Acceptable;
 }
 
 }  // namespace rt::gui

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -127,7 +128,12 @@ int showOnThisThread(const rt::MessageRequest& r, QWidget* owner) {
     }
   }
   place(box, anchor);
+  QPointer<QWidget> active = QApplication::activeWindow();
   box.exec();
+  // The keyboard goes back to the window that had it, as the box closes: without a window manager
+  // (or with one that activates no window of its own) nothing else gives it back.
+  if (QWidget* back = active ? active.data() : anchor; back && back->isVisible())
+    back->activateWindow();
   auto it = answers.find(box.clickedButton());
   // Closed without a button (Esc with no Cancel, the close box): the default answer.
   return it == answers.end() ? fallback : it->second;

@@ -490,10 +490,13 @@ TEST(PicturedEntries, WhatIsTypedReplacesTheValueWhicheverWayTheEntryGetsTheFocu
 
 // A second click, into the entry that has the focus, puts the caret where clicked and
 // characters go in there; a point typed where the number keeps its point goes to the decimals;
-// the picture is applied when the entry is left. A key the picture cannot take is refused at
-// once and the entry shows it, never dropped or rounded away unseen.
+// the picture is applied when the entry is left. A key no number takes is refused at once and the
+// entry shows it; a decimal place beyond the picture's is typed and refused with one box when the
+// entry is left, as a list cell refuses it, the text staying as typed: never rounded away unseen.
 TEST(PicturedEntries, ASecondClickPutsTheCaretWhereClickedAndRefusedKeysShow) {
   testApp();
+  auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  rt::setMessageBoxService(boxes);
   enum { kBalance = 1, kCountEntry, kOk };
   rt::ui::WindowDef d;
   d.title = "Reconciliation";
@@ -510,16 +513,17 @@ TEST(PicturedEntries, ASecondClickPutsTheCaretWhereClickedAndRefusedKeysShow) {
     int at;             // where the second click puts the caret
     const char* typed;
     const char* after;  // what the entry shows after typing
-    bool refused;
+    bool refused;       // at the key
+    bool told;          // when the entry is left
   } cases[] = {
-      {kBalance, "0.00", 4, "4", "0.00", true},                  // a third decimal place
-      {kBalance, "429,241.11", 9, "2", "429,241.11", true},      // mid-decimals, full
-      {kBalance, "429,241.11", 4, "5", "429,5241.11", false},    // inserted where clicked
-      {kBalance, "429,241.11", 10, "x", "429,241.11", true},     // a letter
-      {kBalance, "429,241.11", 2, ".5", "429,241.5", false},     // the point to the decimals
-      {kBalance, "429,241.11", 10, ".07", "429,241.07", false},  // from behind them too
-      {kCountEntry, "12", 2, ".", "12", true},                   // no places at all
-      {kCountEntry, "12", 1, "0", "102", false},
+      {kBalance, "0.00", 4, "4", "0.004", false, true},                 // a third decimal place
+      {kBalance, "429,241.11", 9, "2", "429,241.121", false, true},     // mid-decimals, full
+      {kBalance, "429,241.11", 4, "5", "429,5241.11", false, false},    // inserted where clicked
+      {kBalance, "429,241.11", 10, "x", "429,241.11", true, false},     // a letter
+      {kBalance, "429,241.11", 2, ".5", "429,241.5", false, false},     // the point to the decimals
+      {kBalance, "429,241.11", 10, ".07", "429,241.07", false, false},  // from behind them too
+      {kCountEntry, "12", 2, ".", "12", true, false},                   // no places at all
+      {kCountEntry, "12", 1, "0", "102", false, false},
   };
   for (const auto& c : cases) {
     rt::Value balance(rt::Decimal::parse("429241.11").value()), count(12LL);
@@ -544,17 +548,32 @@ TEST(PicturedEntries, ASecondClickPutsTheCaretWhereClickedAndRefusedKeysShow) {
           QTest::mouseClick(v.widgetOf(kOk), Qt::LeftButton);
         },
     };
+    const size_t toldBefore = boxes->requests().size();
+    const rt::Value original = balance;
+    QString kept;
     drive(steps, [&] {
       Window w(d, {{"LOC:Balance", rt::ui::bindValue(balance)},
                    {"LOC:Count", rt::ui::bindValue(count)}});
       w.display();
       w.select(kOk);
-      while (w.accept())
+      while (w.accept()) {
+        if (w.event() == rt::ui::event::Rejected) {
+          kept = QString::fromStdString(w.contents(c.feq));
+          w.close();
+        }
         if (w.accepted() == kOk) w.close();
+      }
     });
+    EXPECT_EQ(boxes->requests().size() - toldBefore, c.told ? 1u : 0u)
+        << c.shown << " + " << c.typed;
     EXPECT_EQ(selectedByFirstClick, QString(c.shown)) << "the first click selects the value";
     EXPECT_EQ(after, QString(c.after)) << c.shown << " + " << c.typed;
     EXPECT_EQ(refused, c.refused) << c.shown << " + " << c.typed;
+    if (c.told) {
+      EXPECT_EQ(kept, QString(c.after)) << "the refused text stays as typed";
+      EXPECT_EQ(rt::compare(balance, original), 0) << "nothing of it was taken";
+      continue;
+    }
     // What was shown is what the window took when the entry was left.
     const rt::Value& taken = c.feq == kBalance ? balance : count;
     const char* picture = c.feq == kBalance ? "@n-14.2" : "@n9";
@@ -562,6 +581,7 @@ TEST(PicturedEntries, ASecondClickPutsTheCaretWhereClickedAndRefusedKeysShow) {
               rt::format(*rt::deformat(after.toStdString(), picture), picture))
         << c.shown << " + " << c.typed;
   }
+  rt::setMessageBoxService(nullptr);
 }
 
 // A spin box takes a signed whole number: a key no number takes is refused at once, a number

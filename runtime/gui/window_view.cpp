@@ -255,14 +255,11 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       break;
     }
     case ControlType::Sheet: {
-      // A tab clicked, or chosen by its access key (which only moves the tab bar's current tab),
-      // is the sheet's choice, as a script's `tab` step makes it; typed text is accepted first.
+      // A tab clicked, or chosen by its access key, moves the tab bar's current tab: that is the
+      // sheet's choice, as a script's `tab` step makes it, one for each gesture. What was typed
+      // is handed over first, and the model takes or refuses it before the tab changes (a
+      // refusal puts the tab bar back where the model keeps it).
       auto* tabs = static_cast<SheetWidget*>(widget)->tabBar();
-      connect(tabs, &QTabBar::tabBarClicked, this, [this, feq](int index) {
-        if (index < 0) return;
-        handOverTyped();
-        push([feq, index](Window& w) { w.userChoose(feq, index + 1); });
-      });
       connect(tabs, &QTabBar::currentChanged, this, [this, feq](int index) {
         if (refreshing_ || index < 0) return;
         handOverTyped();

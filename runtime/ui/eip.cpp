@@ -1,13 +1,10 @@
 #include "runtime/ui/eip.h"
 
-#include <cctype>
 #include <string_view>
 
-#include "runtime/core/picture.h"
 #include "runtime/ui/browse.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/refusal.h"
-#include "runtime/ui/typed_value.h"
 #include "runtime/ui/update_form.h"
 #include "runtime/ui/window.h"
 
@@ -18,98 +15,7 @@ std::string clipped(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
 }
-std::string folded(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 }  // namespace
-
-void EditColumnClass::Init(std::string picture, bool required) {
-  picture_ = std::move(picture);
-  if (!picture_.empty() && picture_[0] != '@') picture_ = "@" + picture_;
-  required_ = required;
-}
-
-void EditColumnClass::CreateControl() {
-  ++created_;
-  properties_.clear();
-}
-
-std::optional<rt::Value> EditColumnClass::property(int property) const {
-  auto it = properties_.find(property);
-  if (it == properties_.end()) return std::nullopt;
-  return it->second;
-}
-
-std::optional<rt::Value> EditColumnClass::Accept(const std::string& typedText) const {
-  std::string typed = typedText;
-  auto on = [this](int p) {
-    auto v = property(p);
-    return v && v->isTrue();
-  };
-  if (on(eip::UpperProperty)) {
-    typed = folded(typed);
-  } else if (on(eip::CapProperty)) {
-    bool start = true;
-    for (char& c : typed) {
-      if (start) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      start = c == ' ';
-    }
-  }
-  if (required_ && clipped(typed).empty()) return Refuse("A value is required here.");
-  if (TypedOver() && clipped(typed).empty()) return rt::Value(0);
-  std::string why;
-  std::optional<rt::Value> v = readTypedValue(typed, picture_, variable_, std::nullopt, why);
-  if (!v) return Refuse(why);
-  return v;
-}
-
-std::optional<rt::Value> EditColumnClass::Read(const std::string& typed) {
-  refusal_.clear();
-  return Accept(typed);
-}
-
-std::optional<rt::Value> EditColumnClass::Refuse(std::string why) const {
-  refusal_ = std::move(why);
-  return std::nullopt;
-}
-
-std::string EditColumnClass::Show(const rt::Value& v) const {
-  if (picture_.empty() || !TypedOver()) return clipped(v.toString());
-  const std::string shown = rt::format(v, picture_);
-  const auto first = shown.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : clipped(shown.substr(first));
-}
-
-bool EditColumnClass::TypedOver() const {
-  return !picture_.empty() && rt::Picture::parse(picture_).kind() != rt::Picture::Kind::String;
-}
-
-std::optional<rt::Value> EditColumnClass::Lookup(const rt::Value&) {
-  return std::nullopt;
-}
-
-void EditComboClass::SetChoices(std::vector<std::string> choices, bool allowTyped) {
-  choices_ = std::move(choices);
-  allowTyped_ = allowTyped;
-}
-
-std::optional<rt::Value> EditComboClass::Accept(const std::string& typed) const {
-  std::string want = folded(clipped(typed));
-  for (const std::string& c : choices_)
-    if (folded(clipped(c)) == want) return rt::Value(c);
-  if (allowTyped_) return EditColumnClass::Accept(typed);
-  // A choice typed another way: "07" for the post month 7.
-  if (TypedOver())
-    if (std::optional<rt::Value> v = EditColumnClass::Accept(typed))
-      for (const std::string& c : choices_)
-        if (std::optional<rt::Value> choice = EditColumnClass::Accept(c);
-            choice && rt::compare(*v, *choice) == 0)
-          return rt::Value(c);
-  std::string offered;
-  for (const std::string& c : choices_) offered += (offered.empty() ? "" : ", ") + clipped(c);
-  return Refuse("\"" + clipped(typed) + "\" is not one of the choices: " + offered + ".");
-}
 
 void EipManager::AddEditControl(EditColumnClass* editor, int queueField) {
   editors_.push_back(Editor{editor, queueField});
@@ -161,6 +67,7 @@ void EipManager::Begin(BrowseClass& list, int request) {
   }
   ListQueue& q = list.queue();
   edited_.clear();
+  touched_ = false;
   if (request == request::InsertRecord) {
     std::size_t at = list.selectedRow() > 0 ? static_cast<std::size_t>(list.selectedRow()) : 0;
     q.insert(at, q.blankRow());
@@ -217,6 +124,12 @@ void EipManager::publish() {
 }
 
 bool EipManager::Type(const std::string& text) {
+  if (!currentEditor()) return false;
+  touched_ = true;
+  return read(text);
+}
+
+bool EipManager::read(const std::string& text) {
   EditColumnClass* e = currentEditor();
   if (!e) return false;
   if (&text != &editText_) editText_ = text;  // the editor shows what was typed
@@ -236,6 +149,11 @@ bool EipManager::Type(const std::string& text) {
 
 bool EipManager::completeRow() {
   if (refused_) return false;
+  if (insert_ && !touched_) {
+    // A new row the user typed nothing into is not a row: it goes, and nothing is written.
+    Cancel();
+    return false;
+  }
   std::vector<std::pair<std::string, rt::Value>> fields;
   for (const auto& [queueField, value] : edited_) {
     std::string name = list_->fileFieldOf(queueField);
@@ -295,6 +213,7 @@ bool EipManager::TakeChar(char c) {
   if (!editing() || static_cast<unsigned char>(c) < 32) return false;
   if (replaceOnType_) editText_.clear();
   replaceOnType_ = false;
+  touched_ = true;
   editText_ += c;
   typedPending_ = true;
   publish();
@@ -305,7 +224,7 @@ bool EipManager::commitTyped() {
   // Text refused before is read again, so the user is told again why the edit cannot go on.
   if (!typedPending_ && !refused_) return true;
   typedPending_ = false;
-  return Type(editText_);
+  return read(editText_);
 }
 
 bool EipManager::TakeColumnClick(int listColumn) {
@@ -335,6 +254,7 @@ bool EipManager::takeKey(int keyCode) {
     if (!editText_.empty()) editText_.pop_back();
     replaceOnType_ = false;
     typedPending_ = true;
+    touched_ = true;
     return true;
   }
   if (keyCode == key::Alt + key::Down) {
@@ -353,6 +273,9 @@ bool EipManager::takeKey(int keyCode) {
       return false;  // not a key of the edit
   }
   if (keyCode != key::Esc && !commitTyped()) return true;  // refused: the editor stays open
+  // The column of a new row is read even untouched, so that an editor requiring a value (a date)
+  // refuses its blank.
+  if (keyCode != key::Esc && insert_ && !touched_ && !read(editText_)) return true;
   switch (keyCode) {
     case key::Tab:
       if (!(TABACTION & eip::Default)) return true;
@@ -410,11 +333,16 @@ void EipManager::lookup() {
   editText_ = e->Show(*chosen);
   replaceOnType_ = true;
   typedPending_ = false;
-  Type(editText_);
+  touched_ = true;
+  read(editText_);
 }
 
 void EipManager::TakeFocusLoss() {
   if (!editing()) return;
+  if (insert_ && !touched_) {  // a new row left untouched goes, however it is left
+    Cancel();
+    return;
+  }
   if ((FOCUSLOSSACTION & eip::Default) && !commitTyped()) return;
   if (FOCUSLOSSACTION & eip::Default) {
     if (completeRow()) end(position_);

@@ -1,8 +1,8 @@
 #pragma once
-// EIPMANAGER and its column editors: editing list rows in place. Insert adds a blank row below
-// the selected one and opens the first editor on it; Change opens the first editor on the
-// selected row; Delete asks for confirmation and deletes the row's record. A row is written to
-// the list's file when its edit completes; a refused value keeps its editor open, and a write
+// EIPMANAGER: editing list rows in place, one column editor (edit_column.h) a column. Insert adds a
+// blank row below the selected one and opens the first editor on it; Change opens the first editor
+// on the selected row; Delete asks for confirmation and deletes the row's record. A row is written
+// to the list's file when its edit completes; a refused value keeps its editor open, and a write
 // the file refuses (a duplicate key, 40) is reported by the file manager through the error
 // manager and leaves the row in edit so the user can correct it or press Esc.
 //
@@ -17,6 +17,9 @@
 //              (Up: previous) row; there is none, the edit ends.
 //   16 Retain  the edit that goes on in another row keeps the current column.
 // Up/Down with 8 or 16 complete the row even without 1, so 24 and 25 act alike.
+// A new row the user has not typed into (nor chosen a value for) is not a row: it goes when it
+// is left or completed, and nothing is written; Enter, Tab and the arrows read its open column
+// first, so that an editor requiring a value refuses the blank.
 // Leaving the row or the list is a focus loss: the focus moving to another control (a click, a
 // button, the Close button), another row chosen, a click beside the list or on the window, the
 // window's close box. With FOCUSLOSSACTION 1 the row completes there; a completion refused (text
@@ -37,12 +40,11 @@
 // Thread-safety: none; owned by the list's window procedure.
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/core/value.h"
-#include "runtime/ui/binding.h"
+#include "runtime/ui/edit_column.h"
 #include "runtime/ui/ui_export.h"
 
 namespace rt::ui {
@@ -54,78 +56,7 @@ inline constexpr int Default = 1;
 inline constexpr int Remain = 4;
 inline constexpr int Next = 8;
 inline constexpr int RetainColumn = 16;
-// Editor control properties.
-inline constexpr int SelectAllProperty = 31752;
-inline constexpr int UpperProperty = 31881;
-inline constexpr int CapProperty = 31834;
-inline constexpr int DropButtonProperty = 31756;   // the editor shows its drop button
-inline constexpr int DropOnFocusProperty = 31757;  // its drop list opens with the focus
 }  // namespace eip
-
-// The entry column editor. Procedures derive from it to set properties on its control when it
-// is created (CreateControl): 31752 selects the whole text when the editor opens (the first key
-// typed replaces it), 31881 makes typed letters upper case, 31834 capitalises each word.
-class RT_UI_API EditColumnClass {
- public:
-  virtual ~EditColumnClass() = default;
-  // picture: how typed text reads ("s2", "n9.2", "d1"); empty takes the text as it is.
-  void Init(std::string picture = "", bool required = false);
-  // Creates the edit control; overrides call this first, then SetProperty.
-  virtual void CreateControl();
-  void SetProperty(int property, const rt::Value& value) { properties_[property] = value; }
-  std::optional<rt::Value> property(int property) const;
-  int FEQ() const { return feq_; }
-  void setFeq(int feq) { feq_ = feq; }
-  int created() const { return created_; }
-  // The variable the column edits (the list's field): typed text is read as an entry bound to
-  // it reads it (typed_value.h), refused when the variable cannot hold it. The edit-in-place
-  // manager sets it from the list's source when the editor opens.
-  void setVariable(Binding variable) { variable_ = std::move(variable); }
-  // The value typed text gives, or nullopt when the editor refuses it; a refusal gives its reason
-  // through Refuse.
-  virtual std::optional<rt::Value> Accept(const std::string& typed) const;
-  // Accept, with the reason of a refusal kept for refusal().
-  std::optional<rt::Value> Read(const std::string& typed);
-  // Why the last Read refused: what the user is told (empty: nothing to tell, as when a lookup
-  // was left without a choice).
-  const std::string& refusal() const { return refusal_; }
-  // The text the editor opens with for a value: the value through the picture.
-  std::string Show(const rt::Value& v) const;
-  // Whether the picture formats the value (a number, a date, a time, a pattern): such a value is
-  // typed over, not into.
-  bool TypedOver() const;
-  // A lookup beside the editor: given the value in edit, the value chosen, or nullopt when the
-  // user chose none. The base has none.
-  virtual bool HasLookup() const { return false; }
-  virtual std::optional<rt::Value> Lookup(const rt::Value& current);
-
- protected:
-  // Refuses typed text, telling the user `why`; returns what Accept returns for it.
-  std::optional<rt::Value> Refuse(std::string why) const;
-
- private:
-  std::string picture_;
-  Binding variable_;
-  bool required_ = false;
-  int feq_ = 0;
-  int created_ = 0;
-  std::map<int, rt::Value> properties_;
-  mutable std::string refusal_;  // written by Refuse from the const Accept
-};
-
-// A combo bound as editor (a drop-down list of its choices): the typed value must be one of its
-// choices (case folded to the stored spelling; with a picture, a value that reads as a choice
-// does, "07" for "7") unless free typing is allowed.
-class RT_UI_API EditComboClass : public EditColumnClass {
- public:
-  void SetChoices(std::vector<std::string> choices, bool allowTyped = false);
-  std::optional<rt::Value> Accept(const std::string& typed) const override;
-  const std::vector<std::string>& choices() const { return choices_; }
-
- private:
-  std::vector<std::string> choices_;
-  bool allowTyped_ = false;
-};
 
 class RT_UI_API EipManager {
  public:
@@ -148,7 +79,8 @@ class RT_UI_API EipManager {
   int currentField() const;
   EditColumnClass* currentEditor() const;
 
-  // The user typed into the open editor; false when it refused the text (it stays open and the
+  // The user typed into the open editor (it counts as touching the row); false when it refused
+  // the text (it stays open and the
   // row cannot be completed until the text is corrected).
   bool Type(const std::string& text);
   // A character typed on the list while editing goes into the open editor: the first one
@@ -194,6 +126,11 @@ class RT_UI_API EipManager {
   bool typedPending_ = false;  // editText_ holds keys not yet read through the editor
   bool replaceOnType_ = true;
   bool commitTyped();
+  // Reads text through the open editor (Type without the user's touch): false when refused.
+  bool read(const std::string& text);
+  // Whether the user typed, deleted or chose a value in the row's edit: a new row untouched is
+  // not written, it goes as Esc would.
+  bool touched_ = false;
   void lookup();
   // Shows the edit state (row, column, text) on the list control of the thread's active
   // window, and focuses the list when an edit opens, so a front end can draw the editor.

@@ -131,6 +131,34 @@ TEST_F(EipTest, DuplicateKeyKeepsTheRowInEditUntilCorrectedOrAbandoned) {
   EXPECT_EQ(source.size(), 5u);
 }
 
+// A new row the user typed nothing into is not a row: Enter reads its open column, whose editor
+// refuses the blank it requires (told once, the row stays in edit), and leaving it however it is
+// left takes it away; nothing is written either way.
+TEST_F(EipTest, AnUntouchedNewRowIsNeverWritten) {
+  const std::vector<std::string> before = codes();
+  for (int key : {key::Enter, key::Tab, key::Down}) {
+    SCOPED_TRACE(key);
+    boxes = std::make_shared<rt::RecordingMessageBoxes>();
+    rt::setMessageBoxService(boxes);
+    list.SelectRow(2);
+    list.TakeKey(key::Insert);
+    ASSERT_TRUE(eip.inserting());
+    list.TakeKey(key);
+    EXPECT_TRUE(eip.inserting());  // refused: still in edit on the new row
+    ASSERT_EQ(boxes->requests().size(), 1u);
+    EXPECT_EQ(boxes->requests()[0].text, "A value is required here.");
+    eip.TakeFocusLoss();  // a click below the rows, another control, the close box
+    EXPECT_FALSE(eip.editing());
+    EXPECT_EQ(boxes->requests().size(), 1u);
+    EXPECT_EQ(source.size(), 4u);
+    EXPECT_EQ(codes(), before);
+  }
+  list.TakeKey(key::Insert);  // left at once
+  eip.TakeFocusLoss();
+  EXPECT_FALSE(eip.editing());
+  EXPECT_EQ(codes(), before);
+}
+
 TEST_F(EipTest, ArrowsWriteTheRowAndGoOnInTheSameColumn) {
   list.SelectRow(1);
   list.TakeKey(key::Enter);  // Enter on the list edits the row

@@ -1,6 +1,8 @@
 #include "runtime/ui/typed_value.h"
 
 #include <cctype>
+#include <limits>
+#include <stdexcept>
 
 #include "runtime/core/picture.h"
 #include "runtime/ui/refusal.h"
@@ -28,6 +30,22 @@ int typedPlaces(const rt::Picture& picture, std::string_view typed) {
   return carried;
 }
 
+// Whether text a number picture could not read is a number all the same, only with more digits
+// than any amount holds: the user is told it is too large, not that it is no number.
+bool numberTooLong(const rt::Picture& picture, std::string_view typed) {
+  const auto& n = picture.number();
+  int digits = 0, points = 0;
+  for (char c : typed) {
+    if (std::isdigit(static_cast<unsigned char>(c)))
+      ++digits;
+    else if (c == n.pointChar)
+      ++points;
+    else if (c != n.groupChar && c != ' ' && c != '-' && c != '+')
+      return false;
+  }
+  return points <= 1 && digits > std::numeric_limits<long long>::digits10;
+}
+
 }  // namespace
 
 std::optional<rt::Value> readTypedValue(std::string_view typed, std::string_view picture,
@@ -41,9 +59,15 @@ std::optional<rt::Value> readTypedValue(std::string_view typed, std::string_view
       why = unreadableRefusal(pic, typed);
       return std::nullopt;
     }
-    v = pic.deformat(typed);
+    try {
+      v = pic.deformat(typed);
+    } catch (const std::overflow_error&) {
+      v.reset();  // more digits than a decimal holds: told below
+    }
     if (!v) {
-      why = unreadableRefusal(pic, typed);
+      why = pic.kind() == rt::Picture::Kind::Number && numberTooLong(pic, typed)
+                ? beyondVariableRefusal(typed)
+                : unreadableRefusal(pic, typed);
       return std::nullopt;
     }
     if (pic.kind() == rt::Picture::Kind::Number && typedPlaces(pic, typed) > pic.number().places) {

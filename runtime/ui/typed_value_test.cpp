@@ -44,6 +44,13 @@ TEST(TypedValue, AnEntryAndAListCellReadTypedTextAlike) {
       {"@n-17.2", "TR:AMOUNT", "123456789012.00", nullptr,
        "\"123456789012.00\" is too large for this entry."},
       {"@n6", "TR:MONTH", "70000", nullptr, "\"70000\" is too large for this entry."},
+      // More digits than any amount holds: still a number, too large rather than unreadable.
+      {"@n-17.2", "TR:AMOUNT", "12345678901234567890", nullptr,
+       "\"12345678901234567890\" is too large for this entry."},
+      {"@n-14.2", "TR:AMOUNT", "-1,234,567,890,123,456,789.00", nullptr,
+       "\"-1,234,567,890,123,456,789.00\" is too large for this entry."},
+      {"@n-14.2", "TR:AMOUNT", "12345678901234567890x", nullptr,
+       "\"12345678901234567890x\" is not a number."},
       {"@n6", "TR:MONTH", "18", "18", ""},
   };
   for (const Case& c : cases) {

@@ -149,7 +149,7 @@ void Window::display(int feq) {
   for (auto& up : controls_) {
     Control& c = *up;
     if (feq != 0 && c.feq() != feq) continue;
-    if (!c.binding().bound()) continue;
+    if (!c.binding().bound() || (feq == 0 && holdsToldRefusal(c))) continue;
     rt::Value v = c.binding().get();
     switch (c.type()) {
       case ControlType::Check:

@@ -76,7 +76,8 @@ class RT_UI_API Window {
   // Binds (or rebinds) a control's variable after open, then displays it.
   void bind(int feq, Binding b);
 
-  // DISPLAY: variable -> screen; 0 = every control.
+  // DISPLAY: variable -> screen; 0 = every control but one holding the text refused in it (and
+  // told): that text stays on screen until it is corrected or given up.
   void display(int feq = 0);
   // UPDATE: screen -> variable for controls with typed, unaccepted text; 0 = every control.
   // False when a text could not be read (that control stays as typed).
@@ -159,7 +160,9 @@ class RT_UI_API Window {
   // thread; each queues the events that the action makes.
   void userKey(int key);                          // a key on the focused control
   void userType(int feq, std::string_view text);  // focus the control, type, then Tab
-  void userChoose(int feq, int item);             // drop list, combo, list row, option, sheet
+  // A drop list's, combo's, list's or option's item, or a sheet's tab (the control with the focus
+  // is left first: its typed text taken or refused, when the refusal keeps the tab where it is).
+  void userChoose(int feq, int item);
   void userCheck(int feq, bool on);
   // A button (or any control: focus + Accepted). A button marked prop::Cancels is pressed even
   // while the control with the focus holds refused text: that text is given up.
@@ -171,7 +174,8 @@ class RT_UI_API Window {
   // A click that lands beside every control that takes it (the window's background, a list below
   // its rows): the focused control is left as when the focus moves away, and keeps the focus.
   void userClickAside();
-  // The close box: the focused control is left first; the close is asked for when it may be.
+  // The close box: the focused control is left first (text typed into it taken or refused; text
+  // refused and told already is given up); the close is asked for when it may be.
   void userClose();
 
   void addObserver(WindowObserver* o);
@@ -189,9 +193,14 @@ class RT_UI_API Window {
   std::optional<rt::Value> typedValue(const Control& c, std::string& why) const;
   void moveFocus(int to);
   // A gesture that leaves the focused control for `to` (-1: the window) while that control does
-  // something first (Control::leaves): the leaving is queued, the gesture kept to go on once the
-  // control let the focus go (given up when it keeps it); true then. False: go on now.
-  bool leaveFirst(int to, std::function<void()> gesture);
+  // something first (Control::leaves, or text typed into it to be taken or refused): the leaving
+  // is queued, the gesture kept to go on once the control let the focus go (given up when it
+  // keeps it); true then. False: go on now. Every gesture leaving a control passes here: another
+  // control chosen, a sheet's tab, a button, a click beside every control, the close box.
+  // `givesUpRefused` (the close box): text refused and told already is given up, not read again.
+  bool leaveFirst(int to, std::function<void()> gesture, bool givesUpRefused = false);
+  // Whether the control holds the text last refused in it (told once already), unchanged.
+  bool holdsToldRefusal(const Control& c) const;
   void takeLeave(int feq);
   void queue(Event e);
   Control* ownerOfOption(int radioFeq);
@@ -203,7 +212,9 @@ class RT_UI_API Window {
   bool closed_ = false;
   bool cycled_ = false;
   Event current_;
-  std::string refusal_;  // why the last refused text was refused, told with its Rejected event
+  std::string refusal_;      // why the last refused text was refused, told with its Rejected event
+  int refusedFeq_ = 0;       // the control that text was refused in,
+  std::string refusedText_;  // and the text
   std::function<void()> afterLeave_;  // the gesture waiting for the focused control to be left
   std::vector<int> windowAlerts_;
   std::deque<int> pressedKeys_;

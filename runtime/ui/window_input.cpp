@@ -107,9 +107,13 @@ void Window::select(int feq) {
   moveFocus(to);
 }
 
-bool Window::leaveFirst(int to, std::function<void()> gesture) {
+bool Window::leaveFirst(int to, std::function<void()> gesture, bool givesUpRefused) {
   Control* c = control(focus_);
-  if (!c || !c->leaves() || to == focus_) return false;
+  // An entry with text typed into it completes (taken or refused) however the user leaves it; a
+  // control with a leaving of its own (a list's row in edit) does that. Closing gives up text
+  // already refused and told, as the cancel button does.
+  const bool typed = c && c->dirty() && !(givesUpRefused && holdsToldRefusal(*c));
+  if (!c || (!c->leaves() && !typed) || to == focus_) return false;
   // The control is left first, when the loop takes the event queued here (what leaving does may
   // tell the user something, which an action of the input source must not wait for); the
   // gesture goes on once it may.
@@ -121,7 +125,8 @@ bool Window::leaveFirst(int to, std::function<void()> gesture) {
 void Window::takeLeave(int feq) {
   std::function<void()> gesture = std::exchange(afterLeave_, {});
   Control* c = control(feq);
-  if (c && focus_ == feq && !c->leave()) return;  // kept: the gesture is given up
+  if (c && focus_ == feq && (!c->leave() || !commitField(feq)))
+    return;  // kept: the gesture is given up
   if (gesture) gesture();
 }
 
@@ -141,6 +146,8 @@ bool Window::commitField(int feq) {
     // Refused: the text stays as typed and the control is selected again; the user is told why
     // when the Rejected event is taken.
     refusal_ = why;
+    refusedFeq_ = feq;
+    refusedText_ = c->contents();
     queue({event::Rejected, feq, 0});
     if (focus_ != feq) {
       focus_ = feq;
@@ -364,13 +371,13 @@ void Window::userCheck(int feq, bool on) {
 
 void Window::userPress(int feq) {
   if (!canFocus(feq)) return;
-  if (leaveFirst(feq, [this, feq] { userPress(feq); })) return;
   if (Control* typed = control(focus_);
       typed && typed->dirty() && focus_ != feq && property(feq, prop::Cancels).isTrue()) {
     // Cancelling keeps nothing typed: refused text is given up, not a reason to stay.
     typed->setDirty(false);
     display(focus_);
   }
+  if (leaveFirst(feq, [this, feq] { userPress(feq); })) return;
   if (focus_ != feq) {
     moveFocus(feq);
     if (focus_ != feq) return;
@@ -409,8 +416,14 @@ void Window::userClickAside() {
   leaveFirst(-1, {});
 }
 
+bool Window::holdsToldRefusal(const Control& c) const {
+  return c.feq() == refusedFeq_ && c.dirty() && c.contents() == refusedText_;
+}
+
 void Window::userClose() {
-  if (leaveFirst(-1, [this] { userClose(); })) return;
+  if (leaveFirst(
+          -1, [this] { userClose(); }, true))
+    return;
   queue({event::CloseWindow, 0, 0});
 }
 

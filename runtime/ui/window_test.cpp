@@ -1,11 +1,13 @@
 // The window model without a script: tab order, alert slots, keys, properties and the timer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "runtime/ui/criteria_window_fixture.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/keys.h"
+#include "testing/recording_message_boxes.h"
 
 namespace rt::ui {
 namespace {
@@ -67,6 +69,54 @@ TEST(WindowFocus, TabAndShiftTabMoveFocusAndAcceptTypedText) {
   // The accept of the amount comes before the focus arrives on the next control.
   EXPECT_NE(std::find(accepted, events.end(), std::make_pair(event::Selected, int(kForm))),
             events.end());
+}
+
+// However the user leaves an entry holding typed text (a tab of the sheet, by click or access key,
+// a button, the close box), the text is taken first, its Accepted event before what the gesture
+// does, or refused with one box: then the gesture is given up and the text stays on screen, a
+// display of the whole window included.
+TEST(WindowFocus, TypedTextIsTakenOrRefusedHoweverTheEntryIsLeft) {
+  const struct {
+    const char* way;
+    std::function<void(Window&)> leave;
+    std::pair<int, int> gestureEvent;
+  } ways[] = {
+      {"a tab", [](Window& w) { w.userChoose(kSheet, 2); }, {event::NewSelection, kSheet}},
+      {"a button", [](Window& w) { w.userPress(kPrint); }, {event::Accepted, kPrint}},
+      {"the close box", [](Window& w) { w.userClose(); }, {event::CloseWindow, 0}},
+  };
+  for (const auto& way : ways)
+    for (const char* typed : {"250", "3-45"}) {
+      SCOPED_TRACE(std::string(way.way) + " after " + typed);
+      auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+      rt::setMessageBoxService(boxes);
+      CriteriaLocals loc;
+      loc.minAmount = rt::Value(rt::Decimal::parse("100.00").value());
+      Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
+      w.select(kAmount);
+      w.control(kAmount)->setContents(typed);
+      w.control(kAmount)->setDirty(true);
+      way.leave(w);
+      const auto events = drain(w);
+      const bool refused = std::string(typed) == "3-45";
+      const auto accepted =
+          std::find(events.begin(), events.end(), std::make_pair(event::Accepted, int(kAmount)));
+      const auto gesture = std::find(events.begin(), events.end(), way.gestureEvent);
+      EXPECT_EQ(loc.minAmount.toString(), refused ? "100.00" : "250.00");
+      EXPECT_EQ(boxes->requests().size(), refused ? 1u : 0u);
+      if (refused) {
+        EXPECT_EQ(w.contents(kAmount), "3-45");
+        EXPECT_EQ(w.focus(), kAmount);
+        EXPECT_EQ(gesture, events.end());
+        EXPECT_EQ(w.choice(kSheet), 1);
+        w.display();  // a window shown anew from its variables keeps the refused text on screen
+        EXPECT_EQ(w.contents(kAmount), "3-45");
+      } else {
+        ASSERT_NE(accepted, events.end());
+        EXPECT_NE(std::find(accepted, events.end(), way.gestureEvent), events.end());
+      }
+    }
+  rt::setMessageBoxService(nullptr);
 }
 
 TEST(WindowAlerts, ALaterAlertInTheSameSlotReplacesTheEarlierOne) {

@@ -197,4 +197,5 @@ void PrintCheckRegisterDetDedReport() {
 
 QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERDETDEDREPORT,
                      "PrintCheckRegisterDetDedReport", travune::PrintCheckRegisterDetDedReport,
-                     "Payroll", QEV_REPORT, "Check register with each check's deductions");
+                     "Payroll", QEV_REPORT, "Check register with each check's deductions",
+                     travune::kOpenedFromRegisterWindow);

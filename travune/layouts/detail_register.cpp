@@ -175,8 +175,10 @@ void PrintPAYCheckRegDtlWithRatesReport() {
 
 QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERDETAILREPORT,
                      "PrintCheckRegisterDetailReport", travune::PrintCheckRegisterDetailReport,
-                     "Payroll", QEV_REPORT, "Detail Check Register");
+                     "Payroll", QEV_REPORT, "Detail Check Register",
+                     travune::kOpenedFromRegisterWindow);
 QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTPAYCHECKREGDTLWITHRATESREPORT,
                      "PrintPAYCheckRegDtlWithRatesReport",
                      travune::PrintPAYCheckRegDtlWithRatesReport, "Payroll", QEV_REPORT,
-                     "Detail Check Register With Earnings Rates");
+                     "Detail Check Register With Earnings Rates",
+                     travune::kOpenedFromRegisterWindow);

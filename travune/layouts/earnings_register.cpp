@@ -186,4 +186,5 @@ void PrintCheckRegisterDetEarnReport() {
 
 QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERDETEARNREPORT,
                      "PrintCheckRegisterDetEarnReport", travune::PrintCheckRegisterDetEarnReport,
-                     "Payroll", QEV_REPORT, "Check register with each check's earnings");
+                     "Payroll", QEV_REPORT, "Check register with each check's earnings",
+                     travune::kOpenedFromRegisterWindow);

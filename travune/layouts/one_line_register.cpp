@@ -142,4 +142,5 @@ void PrintCheckRegisterOneLineReport() {
 
 QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERONELINEREPORT,
                      "PrintCheckRegisterOneLineReport", travune::PrintCheckRegisterOneLineReport,
-                     "Payroll", QEV_REPORT, "Check Register, one line per check");
+                     "Payroll", QEV_REPORT, "Check Register, one line per check",
+                     travune::kOpenedFromRegisterWindow);

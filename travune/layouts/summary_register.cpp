@@ -180,4 +180,5 @@ void PrintCheckRegisterSummaryReport() {
 
 QEV_EXPORT_PROCEDURE(travune::travuneProcedures, PRINTCHECKREGISTERSUMMARYREPORT,
                      "PrintCheckRegisterSummaryReport", travune::PrintCheckRegisterSummaryReport,
-                     "Payroll", QEV_REPORT, "Summary Check Register");
+                     "Payroll", QEV_REPORT, "Summary Check Register",
+                     travune::kOpenedFromRegisterWindow);

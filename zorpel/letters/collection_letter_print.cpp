@@ -270,4 +270,5 @@ void PrintCollectionLetter() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTCOLLECTIONLETTER, "PrintCollectionLetter",
                      zorpel::PrintCollectionLetter, "Collection letters", QEV_REPORT,
-                     "Collection letters to overdue customers");
+                     "Collection letters to overdue customers",
+                     "Print A/R Collection Letter, with the choices made there");

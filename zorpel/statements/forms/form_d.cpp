@@ -28,4 +28,5 @@ void PrintStatementD() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTD, "PrintStatementD",
                      zorpel::PrintStatementD, "Statements", QEV_REPORT,
-                     "Customer statements on form D");
+                     "Customer statements on form D",
+                     "A/R Print Statements, with the choices made there");

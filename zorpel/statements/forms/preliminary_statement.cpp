@@ -28,4 +28,5 @@ void PrintPreliminaryStatement() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTPRELIMINARYSTATEMENT,
                      "PrintPreliminaryStatement", zorpel::PrintPreliminaryStatement, "Statements",
-                     QEV_REPORT, "Preliminary statement report");
+                     QEV_REPORT, "Preliminary statement report",
+                     "A/R Print Preliminary Statements, with the choices made there");

@@ -29,4 +29,5 @@ void PrintStatementA() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTA, "PrintStatementA",
                      zorpel::PrintStatementA, "Statements", QEV_REPORT,
-                     "Customer statements on form A");
+                     "Customer statements on form A",
+                     "A/R Print Statements, with the choices made there");

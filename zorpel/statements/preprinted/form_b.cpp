@@ -29,4 +29,5 @@ void PrintStatementB() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTB, "PrintStatementB",
                      zorpel::PrintStatementB, "Statements", QEV_REPORT,
-                     "Customer statements on form B");
+                     "Customer statements on form B",
+                     "A/R Print Statements, with the choices made there");

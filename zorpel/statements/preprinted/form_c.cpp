@@ -32,4 +32,5 @@ void PrintStatementC() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTC, "PrintStatementC",
                      zorpel::PrintStatementC, "Statements", QEV_REPORT,
-                     "Customer statements on form C");
+                     "Customer statements on form C",
+                     "A/R Print Statements, with the choices made there");

@@ -61,5 +61,5 @@ void PrintStatementCMask() {
 }  // namespace zorpel
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTCMASK, "PrintStatementCMask",
-                     zorpel::PrintStatementCMask, "Statements", QEV_REPORT,
-                     "Form C alignment mask");
+                     zorpel::PrintStatementCMask, "Statements", QEV_REPORT, "Form C alignment mask",
+                     "Print Mask in A/R Print Statements");
