@@ -211,7 +211,7 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
         if (name.empty() || name == "." || name == "..") name = "attachment";
         const fs::path file = folder / name;
         std::string why;
-        if (writeFileWhole(file, a.bytes, WholeFileOptions(kTempPrefix), &why) != 0)
+        if (writeFileWhole(file, a.bytes, WholeFileOptions(kTempPrefix).asOutput(), &why) != 0)
           throw std::runtime_error("cannot write " + file.string() + ": " + why);
         argv.insert(argv.end(), {"--attach", file.string()});
       }
