@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +78,14 @@ class ProcedureTree : public QTreeWidget {
     } else {
       selectionModel()->clearCurrentIndex();
     }
+  }
+
+ protected:
+  // A key that is not text (Return, an arrow, Esc) ends the name being typed, so the next name
+  // typed is looked up on its own however quickly it follows.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->text().isEmpty() || !event->text().at(0).isPrint()) search_.clear();
+    QTreeWidget::keyPressEvent(event);
   }
 
  private:

@@ -385,6 +385,18 @@ TEST(ProcedureWindow, TypingChoosesOnlyTheItemItNames) {
     EXPECT_TRUE(main.window().statusBar()->currentMessage().startsWith("Data: "))
         << main.window().statusBar()->currentMessage().toStdString();
   }
+  // Return ends a name: the next one typed straight after it is looked up on its own.
+  {
+    ProcedureWindow main(loader, session.options);
+    main.show();
+    QTreeWidget& tree = main.tree();
+    tree.setFocus();
+    QTest::keyClicks(&tree, "Customer statements on form D");
+    QTest::keyClick(&tree, Qt::Key_Return);
+    QTest::keyClicks(&tree, "Preliminary statement report");
+    ASSERT_NE(tree.currentItem(), nullptr);
+    EXPECT_EQ(tree.currentItem()->text(0), "Preliminary statement report");
+  }
   EXPECT_TRUE(opened.empty()) << opened.front();
 }
 
