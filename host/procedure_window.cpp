@@ -81,10 +81,24 @@ class ProcedureTree : public QTreeWidget {
   }
 
  protected:
-  // A key that is not text (Return, an arrow, Esc) ends the name being typed, so the next name
-  // typed is looked up on its own however quickly it follows.
+  // Return, Esc or a move ends the name being typed, so the next name typed is looked up on its
+  // own however quickly it follows (Shift and the other modifiers do not: they are part of typing).
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->text().isEmpty() || !event->text().at(0).isPrint()) search_.clear();
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+        search_.clear();
+        break;
+      default:
+        break;
+    }
     QTreeWidget::keyPressEvent(event);
   }
 
