@@ -8,10 +8,11 @@
 
 namespace cmn {
 
-bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes) {
+bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes,
+                  rt::IniFile::Trust trust) {
   const rt::CheckedPath folder =
       file.has_parent_path() ? rt::CheckedPath::makeFolders(file.parent_path()) : rt::CheckedPath();
-  rt::IniFile ini(file);
+  rt::IniFile ini(file, trust);
   if (ini.put(changes)) return true;
   std::string why = ini.putError().empty() ? "an entry could not be written" : ini.putError();
   // A link refused on the folder's way is named as the link it is.
@@ -29,7 +30,8 @@ bool SaveWriteLocation(const rt::WriteFolderSetting& where, const std::string& f
   rt::IniChanges shared, own;
   where.keep(folderKey, nameKey, chosen, shared, own);
   bool ok = shared.entries().empty() || SaveSettings(where.sharedFile(), shared);
-  if (!own.entries().empty()) ok = SaveSettings(where.ownFile(), own) && ok;
+  if (!own.entries().empty())
+    ok = SaveSettings(where.ownFile(), own, rt::IniFile::Trust::UsersOwn) && ok;
   return ok;
 }
 

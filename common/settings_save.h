@@ -14,8 +14,10 @@
 
 namespace cmn {
 
-// True when every entry was written.
-bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes);
+// True when every entry was written. `trust`: the user's own settings file is written only where
+// her settings are read (rt::IniFile::Trust::UsersOwn).
+bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes,
+                  rt::IniFile::Trust trust = rt::IniFile::Trust::LinkRule);
 
 // Saves the folder and file name a run wrote, where `where` says they belong: in its file of the
 // data folder when the folder lies inside the data folder, else in the user's own settings

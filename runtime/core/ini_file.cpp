@@ -13,6 +13,7 @@
 
 #include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
+#include "runtime/core/program_trust.h"
 #include "runtime/core/strings.h"
 
 namespace rt {
@@ -46,16 +47,28 @@ std::string_view trim(std::string_view s) {
 // A settings file is small; anything larger is not one (a link to a device, say).
 constexpr size_t kMaxIniBytes = 16 * 1024 * 1024;
 
-// The file as lines, each with its own line end (the last may have none); nothing when it cannot
-// be read (under the link rule, rt::CheckedPath), and then why in `failure` unless it is missing.
-std::optional<std::vector<std::string>> readLines(const fs::path& p,
-                                                  std::string* failure = nullptr) {
-  CheckedPath file = CheckedPath::resolve(p, CheckedPath::Last::FollowLink);
-  const std::optional<std::string> bytes = file.readAll(kMaxIniBytes, false);
-  if (!bytes) {
-    if (failure && file.error() != ENOENT) *failure = file.reason();
-    return std::nullopt;
+// The file's bytes under the rule of `trust`; nothing when it cannot be read, and then why in
+// `failure` unless it is missing.
+std::optional<std::string> readBytes(const fs::path& p, IniFile::Trust trust,
+                                     std::string* failure) {
+  if (trust == IniFile::Trust::UsersOwn) {
+    TrustedRead read = readTrustedFile(p, kMaxIniBytes);
+    if (failure) *failure = read.problem;
+    return std::move(read.bytes);
   }
+  CheckedPath file = CheckedPath::resolve(p, CheckedPath::Last::FollowLink);
+  std::optional<std::string> bytes = file.readAll(kMaxIniBytes, false);
+  if (!bytes && failure && file.error() != ENOENT) *failure = file.reason();
+  return bytes;
+}
+
+// The file as lines, each with its own line end (the last may have none); nothing when it cannot
+// be read (under the link rule, rt::CheckedPath, or for the user's own settings the trust rule),
+// and then why in `failure` unless it is missing.
+std::optional<std::vector<std::string>> readLines(const fs::path& p, IniFile::Trust trust,
+                                                  std::string* failure = nullptr) {
+  const std::optional<std::string> bytes = readBytes(p, trust, failure);
+  if (!bytes) return std::nullopt;
   const std::string& all = *bytes;
   std::vector<std::string> lines;
   size_t start = 0;
@@ -172,7 +185,7 @@ void setEntry(std::vector<std::string>& lines, std::string_view eol, std::string
 
 }  // namespace
 
-IniFile::IniFile(fs::path file) : path_(std::move(file)) {}
+IniFile::IniFile(fs::path file, Trust trust) : path_(std::move(file)), trust_(trust) {}
 
 bool IniFile::exists() const {
   const std::optional<struct stat> st =
@@ -185,7 +198,7 @@ std::string IniFile::get(std::string_view section, std::string_view key,
   std::optional<std::vector<std::string>> lines;
   {
     std::lock_guard lock(mutexFor(path_));
-    lines = readLines(path_);
+    lines = readLines(path_, trust_);
   }
   if (!lines) return std::string(dflt);
   Location loc = locate(*lines, section, key);
@@ -243,9 +256,15 @@ bool IniFile::put(const IniChanges& changes) {
     putError_ = std::strerror(ENOENT);
     return false;
   }
+  // The user's own file is made only in a folder nobody else can change.
+  if (trust_ == Trust::UsersOwn && !path_.parent_path().empty())
+    if (std::string problem = untrustedFolderProblem(path_.parent_path()); !problem.empty()) {
+      putError_ = problem;
+      return false;
+    }
   std::string unreadable;
   std::vector<std::string> lines =
-      readLines(path_, &unreadable).value_or(std::vector<std::string>{});
+      readLines(path_, trust_, &unreadable).value_or(std::vector<std::string>{});
   if (!unreadable.empty()) {  // written anew, it would lose every other entry
     putError_ = unreadable;
     return false;

@@ -42,11 +42,19 @@ class RT_CORE_API IniChanges {
 // line break (which would inject other entries); section names may not contain ']' and keys may
 // not contain '=' nor start with '[' or ';'. It never creates folders.
 //
+// A file of the user's own settings folder (Trust::UsersOwn, rt::userSettingsIni) is read only
+// when nobody but the user or root can change it or a folder above it (rt::readTrustedFile, held
+// at every read); otherwise it reads as a missing file, and put() refuses to write it (or to make
+// it in a folder that fails the rule).
+//
 // Thread-safety: any number of IniFile objects, on any threads, may use the same file: one
 // process-wide mutex per file path serialises each get/put. Other processes are not locked out.
 class RT_CORE_API IniFile {
  public:
-  explicit IniFile(std::filesystem::path file);
+  // Who may decide what the file says: anyone who may write it under the link rule (the data
+  // folder's settings), or only the user and root (her own settings).
+  enum class Trust { LinkRule, UsersOwn };
+  explicit IniFile(std::filesystem::path file, Trust trust = Trust::LinkRule);
 
   const std::filesystem::path& path() const { return path_; }
   bool exists() const;
@@ -67,6 +75,7 @@ class RT_CORE_API IniFile {
 
  private:
   std::filesystem::path path_;
+  Trust trust_;
   std::string putError_;
 };
 

@@ -84,8 +84,11 @@ bool insideDataFolder(std::string_view windowsPath) {
   return true;
 }
 
-WriteFolderSetting::WriteFolderSetting(fs::path sharedFile, std::string section)
-    : shared_(std::move(sharedFile)), section_(std::move(section)) {}
+WriteFolderSetting::WriteFolderSetting(fs::path sharedFile, std::string section,
+                                       std::string fileNotice)
+    : shared_(std::move(sharedFile)),
+      section_(std::move(section)),
+      fileNotice_(std::move(fileNotice)) {}
 
 fs::path WriteFolderSetting::ownFile() const {
   return userSettingsFile(shared_.filename().string());
@@ -95,8 +98,11 @@ WriteLocation WriteFolderSetting::offered(const std::vector<std::string>& folder
                                           const std::string& inFolderDefault,
                                           const std::string& nameKey,
                                           const std::string& defaultName) {
-  notice_.clear();
+  notice_ = fileNotice_;
   told_ = false;
+  auto say = [&](const std::string& sentence) {
+    notice_ += (notice_.empty() ? "" : "|") + sentence;
+  };
   auto set = [&](const IniFile& file, const std::string& key) {
     return clip(file.get(section_, key, ""));
   };
@@ -104,7 +110,9 @@ WriteLocation WriteFolderSetting::offered(const std::vector<std::string>& folder
     std::string name = set(file, nameKey);
     return name.empty() ? defaultName : name;
   };
-  const IniFile own(ownFile());
+  const IniFile own(ownFile(), IniFile::Trust::UsersOwn);
+  if (const std::string problem = userSettingsProblem(ownFile()); !problem.empty())
+    say("Your settings file " + ownFile().string() + " is not used: " + problem + ".");
   for (const std::string& key : folderKeys)
     if (std::string folder = set(own, key); !folder.empty()) return {folder, named(own)};
   const IniFile shared(shared_);
@@ -112,9 +120,9 @@ WriteLocation WriteFolderSetting::offered(const std::vector<std::string>& folder
     std::string folder = set(shared, key);
     if (folder.empty()) continue;
     if (insideDataFolder(folder)) return {folder, named(shared)};
-    notice_ = "The setting " + clip(key) + " of " + shared_.string() + " names " + shown(folder) +
-              ", a folder outside the data folder, which only you may choose: " + inFolderDefault +
-              " is offered instead.";
+    say("The setting " + clip(key) + " of " + shared_.string() + " names " + shown(folder) +
+        ", a folder outside the data folder, which only you may choose: " + inFolderDefault +
+        " is offered instead.");
     break;
   }
   return {inFolderDefault, named(shared)};
@@ -133,7 +141,7 @@ void WriteFolderSetting::keep(const std::string& folderKey, const std::string& n
   const std::string name = clip(chosen.name);
   if (insideDataFolder(folder)) {
     shared.set(section_, folderKey, folder).set(section_, nameKey, name);
-    const IniFile mine(ownFile());
+    const IniFile mine(ownFile(), IniFile::Trust::UsersOwn);
     for (const std::string& key : {folderKey, nameKey})
       if (!clip(mine.get(section_, key, "")).empty()) own.set(section_, key, "");
   } else {

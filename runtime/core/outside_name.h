@@ -47,17 +47,23 @@ struct WriteLocation {
 // user's own file of the same name.
 class RT_CORE_API WriteFolderSetting {
  public:
-  WriteFolderSetting(std::filesystem::path sharedFile, std::string section);
+  // `fileNotice`: what was not used in choosing `sharedFile` (a setting naming another), said with
+  // notice().
+  WriteFolderSetting(std::filesystem::path sharedFile, std::string section,
+                     std::string fileNotice = {});
 
   // What to offer. The folder: the first of `folderKeys` the user's own file sets, with her own
   // file name; else the first the shared file sets, when it lies inside the data folder; else
   // `inFolderDefault` (a shared value outside is not used, and notice() says which setting named
   // what). The name, for a folder of the shared file or the default: the shared file's
-  // `nameKey`. A name not set is `defaultName`.
+  // `nameKey`. A name not set is `defaultName`. Her own file is read only under the rule of the
+  // user's settings (user_settings.h): one refused is read as missing, and notice() names it and
+  // says why.
   WriteLocation offered(const std::vector<std::string>& folderKeys,
                         const std::string& inFolderDefault, const std::string& nameKey,
                         const std::string& defaultName);
-  // "The setting <key> of <file> names <folder>, outside the data folder: ..." or empty.
+  // What was not used, one sentence a line: "Your settings file <file> is not used: ...", "The
+  // setting <key> of <file> names <folder>, a folder outside the data folder ..."; or empty.
   const std::string& notice() const { return notice_; }
   // Shows notice() once, if there is one.
   void tell();
@@ -75,6 +81,7 @@ class RT_CORE_API WriteFolderSetting {
  private:
   std::filesystem::path shared_;
   std::string section_;
+  std::string fileNotice_;
   std::string notice_;
   bool told_ = false;
 };

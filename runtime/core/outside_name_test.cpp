@@ -9,11 +9,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "runtime/core/file_commit.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/user_settings.h"
 #include "testing/colleague_files.h"
 #include "testing/temp_folder.h"
 #include "testing/user_settings_folder.h"
@@ -177,6 +179,92 @@ TEST_F(WriteFolderSettingTest, AColleaguesSettingNeverSendsHerRunOutsideOrOverTh
     EXPECT_EQ(read(bashrc), "her shell\n");
     EXPECT_EQ(read(data / "qevdata.sqlite"), "the data");
     EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), {}), 1);  // nothing new there
+  }
+}
+
+// Her own settings file is hers only when nobody else can change it or a folder or link above it:
+// one a colleague could write is not used (the window offers its in-folder default and says which
+// file and why), and her choice is not saved into it.
+TEST_F(WriteFolderSettingTest, HerOwnSettingsAreUsedOnlyWhenNobodyElseCanChangeThem) {
+  if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+  using qev_testing::kOfficeGroup;
+  using qev_testing::kOwnerUser;
+  qev_testing::shareWithOffice(data);
+  qev_testing::shareWithOffice(data / "PROGRAM");
+  (void)!::chown(home.path().c_str(), kOwnerUser, static_cast<gid_t>(-1));
+  ::chmod(home.path().c_str(), 0700);
+  const fs::path bashrc = home.path() / ".bashrc";
+  std::ofstream(bashrc) << "her shell\n";
+  (void)!::chown(bashrc.c_str(), kOwnerUser, static_cast<gid_t>(-1));
+  const std::string hers =
+      "[CRCSV]\nCOMBOCHKFOLDER01=" + home.string() + "\nCOMBOCHKFILE01=.bashrc\n";
+  const fs::path inShared = data / "cfg";
+  const fs::path inHome = home.path() / ".config";
+  const std::string byGroup = " can be written by other users (the members of group nogroup)";
+
+  struct Case {
+    const char* what;
+    fs::path config;               // XDG_CONFIG_HOME
+    std::function<bool()> plant;   // done as the colleague, before her run
+    std::function<bool()> herOwn;  // done as her, in her run
+    std::string refusal;           // why her file is not used; empty: it is
+  };
+  auto hersAt = [&](const fs::path& file, mode_t mode, gid_t group) {
+    return [=] {
+      fs::create_directories(file.parent_path());
+      std::ofstream(file) << hers;
+      return ::chown(file.c_str(), static_cast<uid_t>(-1), group) == 0 &&
+             ::chmod(file.c_str(), mode) == 0;
+    };
+  };
+  const fs::path mine = inHome / "qev" / "CSVCR.INI";
+  const Case cases[] = {
+      {"her own file, hers alone", inHome, [] { return true; },
+       hersAt(mine, 0600, static_cast<gid_t>(-1)), ""},
+      {"XDG_CONFIG_HOME inside the shared folder", inShared,
+       [&] { return hersAt(inShared / "qev" / "CSVCR.INI", 0644, kOfficeGroup)(); },
+       [] { return true; }, data.string() + byGroup},
+      {"her file a link to the shared CSVCR.INI", inHome,
+       [&] { return IniFile(shared).put("CRCSV", "COMBOCHKFILE01", ".bashrc"); },
+       [&] {
+         fs::create_directories(mine.parent_path());
+         return ::symlink(shared.c_str(), mine.c_str()) == 0;
+       },
+       data.string() + byGroup},
+      {"her file writable by the group", inHome, [] { return true; },
+       hersAt(mine, 0660, kOfficeGroup), mine.string() + byGroup},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(inHome);
+    fs::remove_all(inShared);
+    fs::remove(shared);
+    ASSERT_TRUE(qev_testing::asColleague(c.plant));
+    const std::string said = qev_testing::asUser(
+        kOwnerUser,
+        [&] {
+          ::setenv("XDG_CONFIG_HOME", c.config.c_str(), 1);
+          if (!c.herOwn()) return std::string("not set up");
+          WriteFolderSetting where(shared, "CRCSV");
+          const WriteLocation at = offered(where);
+          IniChanges toShared, toOwn;
+          where.keep("COMBOCHKFOLDER01", "COMBOCHKFILE01", {home.string(), "MINE.CSV"}, toShared,
+                     toOwn);
+          const bool saved = userSettingsIni("CSVCR.INI").put(toOwn);
+          return where.notice() + "|" + at.folder + "/" + at.name + "|" + (saved ? "saved" : "");
+        },
+        022);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(said, "|" + home.string() + "/.bashrc|saved");
+    } else {
+      EXPECT_EQ(said.substr(0, said.find('|')), "Your settings file " +
+                                                    (c.config / "qev" / "CSVCR.INI").string() +
+                                                    " is not used: " + c.refusal + ".");
+      EXPECT_NE(said.find("|" + data.string() + "/"), std::string::npos) << said;
+      EXPECT_EQ(said.substr(said.rfind('|')), "|") << "her choice is not saved there";
+      EXPECT_EQ(read(shared).find("MINE.CSV"), std::string::npos);
+    }
+    EXPECT_EQ(read(bashrc), "her shell\n");
   }
 }
 

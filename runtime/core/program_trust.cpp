@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/checked_path.h"
@@ -51,14 +52,15 @@ std::string entryProblem(const fs::path& p, const struct stat& st, bool last) {
 }
 
 // Checks every entry of the absolute path `p` from the root down, links as they are met (not
-// followed: what they lead to is checked through the real path).
-std::string pathProblem(const fs::path& p) {
+// followed: what they lead to is checked through the real path); `isFile`: its last entry is a
+// file, not a folder.
+std::string pathProblem(const fs::path& p, bool isFile = true) {
   fs::path at = p.root_path();
   const fs::path relative = p.relative_path();
   const std::vector<fs::path> parts(relative.begin(), relative.end());
   for (size_t i = 0; i <= parts.size(); ++i) {
     if (i > 0) at /= parts[i - 1];
-    const bool last = i == parts.size();
+    const bool last = isFile && i == parts.size();
     struct stat st {};
     if (::lstat(at.c_str(), &st) != 0) return at.string() + ": " + std::strerror(errno);
     std::string problem = entryProblem(at, st, last);
@@ -70,18 +72,56 @@ std::string pathProblem(const fs::path& p) {
   return {};
 }
 
+// The rule for the file or folder `p`; the path it really is at in `real`.
+std::string trustProblem(const fs::path& p, bool isFile, fs::path* real = nullptr) {
+  std::error_code ec;
+  const fs::path given = fs::absolute(p, ec).lexically_normal();
+  if (ec) return p.string() + ": " + ec.message();
+  if (std::string problem = pathProblem(given, isFile); !problem.empty()) return problem;
+  char resolved[PATH_MAX];
+  if (::realpath(given.c_str(), resolved) == nullptr)
+    return given.string() + ": " + std::strerror(errno);
+  if (real) *real = resolved;
+  if (given == resolved) return {};
+  return pathProblem(resolved, isFile);
+}
+
 }  // namespace
 
 std::string untrustedFileProblem(const fs::path& file) {
-  std::error_code ec;
-  const fs::path given = fs::absolute(file, ec).lexically_normal();
-  if (ec) return file.string() + ": " + ec.message();
-  if (std::string problem = pathProblem(given); !problem.empty()) return problem;
-  char real[PATH_MAX];
-  if (::realpath(given.c_str(), real) == nullptr)
-    return given.string() + ": " + std::strerror(errno);
-  if (given == real) return {};
-  return pathProblem(real);
+  return trustProblem(file, true);
+}
+
+std::string untrustedFolderProblem(const fs::path& folder) {
+  return trustProblem(folder, false);
+}
+
+TrustedRead readTrustedFile(const fs::path& file, size_t limit) {
+  TrustedRead read;
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return read;
+  fs::path real;
+  if (!(read.problem = trustProblem(file, true, &real)).empty()) return read;
+  struct stat checked {};
+  if (::stat(real.c_str(), &checked) != 0) {
+    read.problem = real.string() + ": " + std::strerror(errno);
+    return read;
+  }
+  // The real path has no link on its way; the file read must be the one checked.
+  CheckedPath at = CheckedPath::resolve(real, CheckedPath::Last::KeepLink);
+  struct stat opened {};
+  std::optional<std::string> bytes = at.readAll(limit, false, &opened);
+  if (!bytes) {
+    read.problem = at.readFailure(file.string());
+    return read;
+  }
+  if (opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)
+    read.problem = file.string() + " was replaced while it was read";
+  else if (std::string problem = entryProblem(real, opened, true); !problem.empty())
+    read.problem = problem;
+  else
+    read.bytes = std::move(bytes);
+  return read;
 }
 
 TrustedProgram findTrustedProgram(const std::string& name) {

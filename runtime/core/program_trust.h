@@ -11,7 +11,9 @@
 //
 // Thread-safety: pure functions over the file system; safe from any thread.
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "runtime/core/core_export.h"
@@ -22,6 +24,20 @@ namespace rt {
 // members of group office)", "... (any user)"); empty when it is trusted. A missing file is named
 // as missing.
 RT_CORE_API std::string untrustedFileProblem(const std::filesystem::path& file);
+// The same for a folder a trusted file is to be made in.
+RT_CORE_API std::string untrustedFolderProblem(const std::filesystem::path& folder);
+
+// A file read only under that rule, the rule held at the read itself: the path is checked, then
+// the file is read through one descriptor (under the link rule, rt::CheckedPath), which must be
+// the file checked, of this user or root, a plain file nobody else may write.
+struct TrustedRead {
+  std::optional<std::string> bytes;  // none when missing or refused
+  std::string problem;               // why it is refused, naming the entry; empty when read or
+                                     // missing
+};
+// Reads the whole of `file`, at most `limit` bytes, as above; a file that is not there (nor any
+// entry at its name) has neither bytes nor a problem.
+RT_CORE_API TrustedRead readTrustedFile(const std::filesystem::path& file, size_t limit);
 
 // A program to start: `name` is a path, or a name looked up in the folders of PATH.
 struct TrustedProgram {

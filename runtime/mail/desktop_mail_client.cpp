@@ -134,7 +134,7 @@ DesktopMailSettings DesktopMailSettings::load() {
   s.desktopSession = envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
   s.outbox = rt::Paths::dataFolder() / "OUTBOX";
   if (!(s.refusal = mailSettingsProblem()).empty()) return s;
-  rt::IniFile ini(mailSettingsFile());
+  const rt::IniFile ini = mailSettings();
   s.address = rt::clip(ini.get("MAIL", "ADDRESS"));
   s.composeCommand = splitCommandLine(ini.get("MAIL", "COMPOSE"));
   const std::string submit = rt::clip(ini.get("MAIL", "SENDMAIL"));

@@ -132,6 +132,22 @@ TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
                                       ca.string() + " can be written by other users (any user)");
 }
 
+// The record of the server she last gave her password to is hers only when nobody else could have
+// written it; one set aside is named with why.
+TEST_F(MailSettingsTrustTest, ARecordOfTheLastServerOthersCouldWriteIsSetAsideByName) {
+  const fs::path record = config.file("QEVSMTP.INI");
+  std::ofstream(record) << "[PASSWORD]\nSERVER=smtp.acme.example\nPORT=587\nUSER=ann\n";
+  ::chmod(record.c_str(), 0600);
+  EXPECT_EQ(lastPasswordTarget(), (PasswordTarget{"smtp.acme.example", 587, "ann"}));
+  EXPECT_EQ(passwordTargetProblem(), "");
+
+  ::chmod(record.c_str(), 0666);
+  EXPECT_FALSE(lastPasswordTarget().has_value());
+  EXPECT_EQ(passwordTargetProblem(), "The record of the server you last gave your password to, " +
+                                         record.string() + ", is set aside: " + record.string() +
+                                         " can be written by other users (any user).");
+}
+
 // The README's recipe that moves the settings into the user's own folder gives settings the trust
 // rule takes, also under umask 002 (Debian's users with a group of their own), where a folder on
 // the way was made group-writable before.

@@ -16,11 +16,13 @@ std::filesystem::path mailSettingsFile() {
   return userSettingsFile("QEVMAIL.INI");
 }
 
+IniFile mailSettings() {
+  return IniFile(mailSettingsFile(), IniFile::Trust::UsersOwn);
+}
+
 std::string mailSettingsProblem() {
   const std::filesystem::path file = mailSettingsFile();
-  struct stat st {};
-  if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) return {};
-  const std::string problem = untrustedFileProblem(file);
+  const std::string problem = userSettingsProblem(file);
   return problem.empty() ? problem
                          : "The mail settings " + file.string() + " are not used: " + problem;
 }
@@ -40,15 +42,21 @@ std::string describe(const PasswordTarget& target) {
 }
 
 std::optional<PasswordTarget> lastPasswordTarget() {
-  const std::filesystem::path file = passwordTargetFile();
-  if (!untrustedFileProblem(file).empty()) return std::nullopt;  // missing or not hers alone
-  const IniFile ini(file);
+  const IniFile ini(passwordTargetFile(), IniFile::Trust::UsersOwn);  // refused: none kept
   PasswordTarget target;
   target.host = ini.get(kPasswordSection, "SERVER", "");
   target.port = static_cast<int>(ini.getInt(kPasswordSection, "PORT", 0, 0, 65535));
   target.user = ini.get(kPasswordSection, "USER", "");
   if (target.host.empty()) return std::nullopt;
   return target;
+}
+
+std::string passwordTargetProblem() {
+  const std::filesystem::path file = passwordTargetFile();
+  const std::string problem = userSettingsProblem(file);
+  return problem.empty() ? problem
+                         : "The record of the server you last gave your password to, " +
+                               file.string() + ", is set aside: " + problem + ".";
 }
 
 bool rememberPasswordTarget(const PasswordTarget& target) {
@@ -66,7 +74,7 @@ bool rememberPasswordTarget(const PasswordTarget& target) {
 CaFileSetting smtpCaFile() {
   CaFileSetting s;
   if ((s.problem = mailSettingsProblem()).empty()) {
-    s.file = rt::clip(rt::IniFile(mailSettingsFile()).get("SMTP", "CAFILE", ""));
+    s.file = rt::clip(mailSettings().get("SMTP", "CAFILE", ""));
     if (!s.file.empty())
       if (const std::string problem = untrustedFileProblem(s.file); !problem.empty())
         s.problem = "The certificate file " + s.file + " is not used: " + problem;

@@ -4,7 +4,7 @@
 // as her (section MAIL: ADDRESS, COMPOSE, SENDMAIL) and where her typed password may go (section
 // SMTP, key CAFILE: the certificates her SMTP client trusts instead of the system's). The file, and
 // the certificate file it names, are used only when nobody else can change them
-// (rt::untrustedFileProblem).
+// (rt::userSettingsIni, rt::untrustedFileProblem).
 //
 // Thread-safety: reads the file system only; safe from any thread.
 
@@ -12,12 +12,15 @@
 #include <optional>
 #include <string>
 
+#include "runtime/core/ini_file.h"
 #include "runtime/mail/mail_export.h"
 
 namespace rt::mail {
 
-// The user's QEVMAIL.INI.
+// The user's QEVMAIL.INI, and the file as it may be read (rt::userSettingsIni's rule: a file
+// somebody else could change reads as missing).
 RT_MAIL_API std::filesystem::path mailSettingsFile();
+RT_MAIL_API rt::IniFile mailSettings();
 
 // Why the user's QEVMAIL.INI may not be used ("The mail settings ... are not used: ... can be
 // written by other users"); empty when it may, or when there is none.
@@ -34,8 +37,12 @@ struct PasswordTarget {
 RT_MAIL_API std::string describe(const PasswordTarget& target);
 // The server this user last gave her SMTP password to, kept in her own settings
 // ("QEVSMTP.INI" beside QEVMAIL.INI, section "PASSWORD", keys SERVER, PORT and USER); none when
-// nothing is kept, or the file could be changed by someone else (rt::untrustedFileProblem).
+// nothing is kept, or the file could be changed by someone else (the rule of the user's settings,
+// rt::userSettingsIni).
 RT_MAIL_API std::optional<PasswordTarget> lastPasswordTarget();
+// Why that record is set aside ("The record of the server you last gave your password to, <file>,
+// is set aside: <entry> can be written by other users (...)."); empty when it is used or missing.
+RT_MAIL_API std::string passwordTargetProblem();
 // Keeps `target` as the server last given the password (the folder made, private, when missing);
 // false when it could not be written.
 RT_MAIL_API bool rememberPasswordTarget(const PasswordTarget& target);
