@@ -3,7 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <array>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
@@ -29,13 +30,15 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 // Whether the folder is one that holds the program's own files.
 bool holdsOwnFiles(const struct stat& folder) {
-  const std::array<fs::path, 7> folders = {Paths::dataFolder(),
-                                           Paths::programFolder(),
-                                           Paths::settingsFolder(),
-                                           Paths::currentFolder(),
-                                           Paths::underData("REPORTS\\RPTINI"),
-                                           Paths::underData("SETTINGS"),
-                                           userSettingsFolder()};
+  std::vector<fs::path> folders = {Paths::dataFolder(),
+                                   Paths::programFolder(),
+                                   Paths::settingsFolder(),
+                                   Paths::currentFolder(),
+                                   Paths::underData("REPORTS\\RPTINI"),
+                                   Paths::underData("SETTINGS")};
+  // The user's settings folder under every name it goes by (the default one too, which a run
+  // with XDG_CONFIG_HOME pointing elsewhere does not read, but a later one does).
+  for (fs::path& f : userSettingsFolders()) folders.push_back(std::move(f));
   for (const fs::path& f : folders) {
     struct stat st {};
     if (::stat(f.c_str(), &st) == 0 && sameFile(st, folder)) return true;

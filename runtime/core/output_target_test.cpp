@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,6 +13,7 @@
 #include "runtime/core/file_commit.h"
 #include "runtime/core/paths.h"
 #include "testing/temp_folder.h"
+#include "testing/user_settings_folder.h"
 
 namespace rt {
 namespace {
@@ -81,6 +83,30 @@ TEST_F(OutputTargetTest, TheDataFileAndTheProgramsFilesAreNeverReplaced) {
   // A settings file is still written by what writes settings.
   EXPECT_EQ(
       writeFileWhole(data / "PROGRAM" / "CSVCR.INI", "[CRCSV]\r\nX=1\r\n", WholeFileOptions()), 0);
+}
+
+// Her settings are no output under any name of their folder: the one XDG_CONFIG_HOME gives now and
+// the default ~/.config/qev, which a later run without it reads.
+TEST_F(OutputTargetTest, HerSettingsFolderIsProtectedUnderEveryName) {
+  const qev_testing::UserSettingsFolder current;
+  qev_testing::TempFolder home("qevhome");
+  const char* savedHome = std::getenv("HOME");
+  const std::string before = savedHome ? savedHome : "";
+  ::setenv("HOME", home.path().c_str(), 1);
+  const fs::path byDefault = home.path() / ".config" / "qev";
+  fs::create_directories(byDefault);
+  for (const fs::path& settings : {current.file("QEVMAIL.INI"), byDefault / "QEVMAIL.INI"}) {
+    SCOPED_TRACE(settings);
+    std::ofstream(settings) << "[MAIL]\n";
+    std::string why;
+    EXPECT_EQ(writeOutput(settings, why), EPERM);
+    EXPECT_NE(why.find("is one of the program's own files"), std::string::npos) << why;
+    EXPECT_EQ(read(settings), "[MAIL]\n");
+  }
+  if (savedHome)
+    ::setenv("HOME", before.c_str(), 1);
+  else
+    ::unsetenv("HOME");
 }
 
 }  // namespace
