@@ -60,20 +60,23 @@ std::optional<std::vector<FolderAbove>> foldersAbove(const CheckedPath& file) {
 }
 
 // Why the file read (status `opened`) may not go into what the run writes in the data folder
-// (status `data`); empty when it may: it lies in the data folder, or the folder's group could read
-// it anyway.
-std::string outsideProblem(const CheckedPath& file, const struct stat& opened,
-                           const struct stat& data) {
+// (status `data`); empty when it may: the folder's group could read it anyway, wherever it lies.
+std::string groupProblem(const CheckedPath& file, const struct stat& opened,
+                         const struct stat& data) {
   const std::string name = shown(file.path());
-  const std::optional<std::vector<FolderAbove>> above = foldersAbove(file);
-  if (!above) return name + " cannot be checked";
-  for (const FolderAbove& folder : *above)
-    if (sameEntry(folder.st, data)) return {};
+  // A second name (a hard link into the folder) says nothing of who may read the file by its
+  // first one.
+  if (opened.st_nlink != 1) return name + " has more than one name (a hard link)";
   if (!groupMay(opened, data.st_gid, S_IROTH, S_IRGRP))
     return name + " cannot be read by the data folder's group";
-  for (const FolderAbove& folder : *above)
+  const std::optional<std::vector<FolderAbove>> above = foldersAbove(file);
+  if (!above) return name + " cannot be checked";
+  for (const FolderAbove& folder : *above) {
+    // From the data folder up, whoever cannot enter a folder cannot reach the run's output either.
+    if (sameEntry(folder.st, data)) break;
     if (!groupMay(folder.st, data.st_gid, S_IXOTH, S_IXGRP))
       return name + " is in " + shown(folder.path) + ", which the data folder's group cannot enter";
+  }
   return {};
 }
 
@@ -104,7 +107,7 @@ DataFolderInput readForDataFolder(const fs::path& path, const fs::path& dataFold
   if (::stat(dataFolder.c_str(), &data) != 0)
     in.refusal = shown(dataFolder) + " cannot be checked";
   else
-    in.refusal = outsideProblem(file, opened, data);
+    in.refusal = groupProblem(file, opened, data);
   in.reason = in.refusal;
   if (in.refusal.empty()) in.bytes = std::move(bytes);
   return in;

@@ -4,11 +4,14 @@
 // the user running the program; so such a file is read once, its bytes kept for all the run does
 // with it, under the link rule (rt::CheckedPath: no link of another user followed, a plain file
 // only, never waiting on a pipe, up to a size), with a ".." of the name resolved on the name before
-// the walk (never walked on disk). A file outside the data folder is taken only when the folder's
-// group could read it anyway: the file read is readable by all, or has the folder's group and is
-// group-readable, and so are the folders it really is in (looked at from its open folder up, not
-// by name). Otherwise a file of the user's own (a picture in her home) would end up in a PDF the
-// whole group reads.
+// the walk (never walked on disk). Wherever it lies (inside the data folder too), the file is taken
+// only when the folder's group could read it anyway: the file read has one name (a hard link put
+// into the folder says nothing of who may read it by its other name), is readable by all, or has
+// the folder's group and is group-readable, and the folders it really is in can be entered the
+// same way (looked at from its open folder up, not by name, up to the data folder when it lies in
+// it: whoever cannot enter the data folder or a folder above it cannot read the output either).
+// Otherwise a file of the user's own (a picture in her home, or in a private folder of hers inside
+// the data folder) would end up in a PDF the whole group reads.
 //
 // Thread-safety: pure functions over the file system; safe from any thread.
 

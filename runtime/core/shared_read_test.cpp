@@ -1,5 +1,6 @@
 // Files named by a shared data folder's settings go into what the run writes there only when the
-// folder's group could read them anyway; a colleague's link never leads the read out.
+// folder's group could read them anyway, inside the folder too; a colleague's link never leads
+// the read out.
 #include "runtime/core/shared_read.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +67,27 @@ TEST_F(DataFolderInputTest, OnlyWhatTheFoldersGroupCouldReadIsTaken) {
        },
        (home_ / "private" / "logo.png").string() + " is in " + (home_ / "private").string() +
            ", which the data folder's group cannot enter"},
-      {"this user's own file inside the data folder",
-       [&] { return file(data / "PROGRAM" / "logo.png", 0600); }, ""},
+      {"a picture of the folder's group inside the data folder",
+       [&] { return file(data / "PROGRAM" / "logo.png", 0640, kOfficeGroup); }, ""},
+      {"this user's private file inside the data folder",
+       [&] { return file(data / "PROGRAM" / "private.png", 0600); },
+       (data / "PROGRAM" / "private.png").string() + " cannot be read by the data folder's group"},
+      {"in a private folder of hers inside the data folder",
+       [&] {
+         fs::create_directories(data / "mine");
+         ::chmod((data / "mine").c_str(), 0700);
+         return file(data / "mine" / "logo.png", 0644);
+       },
+       (data / "mine" / "logo.png").string() + " is in " + (data / "mine").string() +
+           ", which the data folder's group cannot enter"},
+      {"a second name in the data folder of a private file",
+       [&] {
+         fs::create_directories(data / "PROGRAM");
+         fs::create_hard_link(file(home_ / "linked.png", 0644), data / "PROGRAM" / "linked.png");
+         ::chmod((home_ / "linked.png").c_str(), 0600);
+         return data / "PROGRAM" / "linked.png";
+       },
+       (data / "PROGRAM" / "linked.png").string() + " has more than one name (a hard link)"},
       {"this user's link in the folder to a private file",
        [&] {
          fs::create_directories(data / "PROGRAM");
