@@ -1,10 +1,12 @@
 #include "quindle/bankfiles/bank_run_record.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <string>
 
 #include "runtime/core/checked_path.h"
 #include "runtime/core/owned_files.h"
@@ -57,7 +59,8 @@ std::optional<RunRecord> readRunRecord(const rt::OwnedEntry& entry, const std::s
   }
   if (fd) text = record.readOpened(fd, kMaxRecordBytes);
   if (!text) {
-    if (record.error() != ENOENT) problem = record.reason();
+    // A file this user may not even open (another user's, private to them) is named as well.
+    if (record.error() != ENOENT) problem = record.readFailure(entry.path.string());
     return std::nullopt;
   }
   size_t at = 0;
@@ -78,6 +81,17 @@ std::optional<RunRecord> readRunRecord(const rt::OwnedEntry& entry, const std::s
   }
   found.appended = text->substr(at);
   return found;
+}
+
+std::string recordOwner(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return {};
+  struct passwd account {};
+  struct passwd* found = nullptr;
+  char text[1024];
+  if (::getpwuid_r(st.st_uid, &account, text, sizeof text, &found) == 0 && found)
+    return found->pw_name;
+  return "user " + std::to_string(st.st_uid);
 }
 
 }  // namespace quindle

@@ -44,4 +44,8 @@ struct RunRecord {
 std::optional<RunRecord> readRunRecord(const rt::OwnedEntry& entry, const std::string& fileName,
                                        std::string& problem);
 
+// Who owns the entry at `path` (a link as the link it is), for the message that asks to have a
+// refused record removed: the account's name, "user <uid>" without one; empty when it is gone.
+std::string recordOwner(const std::filesystem::path& path);
+
 }  // namespace quindle

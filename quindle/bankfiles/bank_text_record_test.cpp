@@ -380,6 +380,32 @@ TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWrit
   }
 }
 
+// A colleague's file at a record name that she may not even open stops her run as every other
+// entry there does: by the entry, why and whose it is.
+TEST_F(BankFileOutputTest, AnEntryAtARecordNameIsNamedWithItsOwner) {
+  if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+  qev_testing::shareWithOffice(dir);
+  const auto target = dir / "BANK053124.TXT";
+  const auto record = dir / (endedRunsRecordPrefix() + target.filename().string());
+  ASSERT_TRUE(qev_testing::asColleague([&] {
+    std::ofstream(record) << "10\ntwo\r\n";
+    return ::chmod(record.c_str(), 0600) == 0;
+  }));
+  const std::string error = qev_testing::asUser(qev_testing::kOwnerUser, [&] {
+    std::ofstream(target, std::ios::binary) << "one\r\n";
+    BankFileOutput out(target, BankFileOutput::Mode::Append);
+    out.addLine("two");
+    out.recordUntilDone();
+    return out.commit() ? std::string("appended") : out.error();
+  });
+  EXPECT_EQ(error.substr(0, error.find(". ")),
+            record.string() + " cannot be read: Permission denied");
+  EXPECT_NE(error.find("have the file removed (by its owner, nobody, or an administrator)"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(read(target), "one\r\n");
+}
+
 TEST(BankFileName, PlainNamesOnlyAndNeverTheSystemsOwnFiles) {
   for (const char* ok : {"BANK", "BANKFILE.CSV", "checks 2024.txt"})
     EXPECT_TRUE(isAcceptableBankFileName(ok)) << ok;

@@ -1,5 +1,8 @@
 #include "travune/window/register_settings.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "common/settings_save.h"
 #include "globaldata/globals.h"
 #include "runtime/core/ini_file.h"
@@ -27,20 +30,39 @@ std::filesystem::path registerSettingsPath() {
   return rt::Paths::underData("REPORTS\\RPTINI\\PARPTS.INI");
 }
 
-std::filesystem::path registerCsvSettingsPath() {
+namespace {
+
+// The CSV settings file, and what was not used in finding it.
+struct CsvSettingsFile {
+  std::filesystem::path path;
+  std::string notice;
+};
+
+CsvSettingsFile csvSettingsFile() {
   // The program folder is named in the current folder's DATADRV.INI; without it, or when it names
   // a folder outside the data folder (whose settings may not decide where a run writes), the
   // program folder this machine was given.
-  const rt::IniFile drives(rt::Paths::resolve(".\\DATADRV.INI"));
-  std::string program = drives.get("QEVR8DRIVE", "PROGDRV", "");
+  const std::filesystem::path drivesFile = rt::Paths::resolve(".\\DATADRV.INI");
+  std::string program = rt::IniFile(drivesFile).get("QEVR8DRIVE", "PROGDRV", "");
   program = rt::clip(program.substr(0, std::min<size_t>(program.size(), 8)));
-  if (program.empty() || !rt::insideDataFolder(program))
-    return rt::Paths::underProgram("CSVPA.INI");
-  return rt::Paths::resolve(program + "\\CSVPA.INI");
+  const std::filesystem::path given = rt::Paths::underProgram("CSVPA.INI");
+  if (program.empty()) return {given, {}};
+  if (!rt::insideDataFolder(program))
+    return {given, "The setting PROGDRV of " + drivesFile.string() + " names " + program +
+                       ", a folder outside the data folder: the CSV settings of " + given.string() +
+                       " are used instead."};
+  return {rt::Paths::resolve(program + "\\CSVPA.INI"), {}};
+}
+
+}  // namespace
+
+std::filesystem::path registerCsvSettingsPath() {
+  return csvSettingsFile().path;
 }
 
 rt::WriteFolderSetting registerCsvWhere() {
-  return rt::WriteFolderSetting(registerCsvSettingsPath(), kCsvSection);
+  CsvSettingsFile file = csvSettingsFile();
+  return rt::WriteFolderSetting(std::move(file.path), kCsvSection, std::move(file.notice));
 }
 
 void readRegisterSettings(RegisterChoices& m, rt::WriteFolderSetting& csvWhere) {

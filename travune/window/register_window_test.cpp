@@ -195,6 +195,22 @@ TEST_F(RegisterWindowTest, ACsvSettingNeverSendsTheRunOutsideOrOverTheData) {
   glo::GLO_DATADRV.clear();
 }
 
+// A DATADRV.INI that names a program folder outside the data folder is not used for the CSV
+// settings, and the window says once which setting it did not use.
+TEST_F(RegisterWindowTest, AProgramFolderOutsideTheDataFolderIsNotUsedAndSaid) {
+  const std::filesystem::path drives = rt::Paths::resolve(".\\DATADRV.INI");
+  ASSERT_TRUE(rt::IniFile(drives).put("QEVR8DRIVE", "PROGDRV", "/tmp"));
+  EXPECT_EQ(registerCsvSettingsPath(), rt::Paths::underProgram("CSVPA.INI"));
+  EXPECT_EQ(qev_testing::playScript(
+                "answer \"The setting PROGDRV of " + drives.string() +
+                    " names /tmp, a folder outside the data folder: the CSV settings of " +
+                    rt::Paths::underProgram("CSVPA.INI").string() +
+                    " are used instead.\" \"OK\"\nwindow \"Check Register Report\"\nclose\n",
+                [&] { CriteriaForCheckRegisterReportPAY(); }),
+            "");
+  std::filesystem::remove(drives);
+}
+
 TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettings) {
   glo::GLO_SECUSERPASSWORD.set("CLERK");
   auto& users = glo::QEVUSERS;
