@@ -44,15 +44,6 @@ void refuse(const std::string& text, const std::string& title) {
   rt::message(text, title, rt::Icon::Information, rt::Button::Ok);
 }
 
-bool refusedOutputName(rt::ui::Window& w, const std::string& folder, const std::string& name,
-                       int focus) {
-  const std::string problem = rt::outputNameProblem(folder, name);
-  if (problem.empty()) return false;
-  refuse(problem + ". Please Re-enter.", "Invalid Entry");
-  w.select(focus);
-  return true;
-}
-
 std::filesystem::path quindleReportSettings() {
   return rt::Paths::underData("REPORTS\\RPTINI\\QUINDLE.INI");
 }

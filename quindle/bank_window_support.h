@@ -36,11 +36,6 @@ void enableEntry(rt::ui::Window& w, int feq, bool on);
 // A validation message: information icon, OK button.
 void refuse(const std::string& text, const std::string& title);
 
-// Refuses a CSV folder or file name a run may not write (rt::outputNameProblem) with a message
-// ("Invalid Entry") and the focus on `focus`; false when the names may be used.
-bool refusedOutputName(rt::ui::Window& w, const std::string& folder, const std::string& name,
-                       int focus);
-
 // "REPORTS\RPTINI\QUINDLE.INI" under the data folder.
 std::filesystem::path quindleReportSettings();
 // "CSVCR.INI" in the program folder.

@@ -69,12 +69,13 @@ bool BankFileOutput::commit() {
       const std::optional<RunRecord> text = readRunRecord(e, name, problem);
       if (!text && problem.empty()) continue;  // settled by another run meanwhile
       if (!problem.empty()) {
+        const std::string owner = recordOwner(e.path);
         error_ = problem +
                  ". A bank file run that stopped before it was done leaves a file of that name: "
                  "check that " +
-                 name +
-                 " holds that run's checks once, have the file removed "
-                 "(by its owner or an administrator), and write the bank file again.";
+                 name + " holds that run's checks once, have the file removed (by its owner" +
+                 (owner.empty() ? std::string() : ", " + owner) +
+                 ", or an administrator), and write the bank file again.";
         return false;
       }
       if (!writtenBefore_ && appendInPlace(*text, target_) == appended) {
@@ -128,8 +129,17 @@ void BankFileOutput::done() {
   record_.clear();
 }
 
+std::string bankFileNameProblem(const std::string& name) {
+  if (std::string problem = rt::fileNameProblem(name); !problem.empty()) return problem;
+  if (rt::namesOwnFile(rt::clip(name)))
+    return "The file name \"" + rt::clip(name) +
+           "\" is kept for the program's own files (the data file, a lock, record, temporary or "
+           "settings file)";
+  return {};
+}
+
 bool isAcceptableBankFileName(const std::string& name) {
-  return rt::fileNameProblem(name).empty() && !rt::namesOwnFile(rt::clip(name));
+  return bankFileNameProblem(name).empty();
 }
 
 }  // namespace quindle

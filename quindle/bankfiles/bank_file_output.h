@@ -62,7 +62,9 @@ class BankFileOutput {
 
 // A bank file name typed by the user is a plain name in the data folder (rt::fileNameProblem: no
 // folder separator, control character or "..") and may not name a file of the system's own
-// (rt::namesOwnFile: the database and its journals, settings, lock and temporary files).
+// (rt::namesOwnFile: the database and its journals, settings, lock and temporary files). Why not,
+// as the entry tells it; empty when it may be used.
+std::string bankFileNameProblem(const std::string& name);
 bool isAcceptableBankFileName(const std::string& name);
 
 }  // namespace quindle

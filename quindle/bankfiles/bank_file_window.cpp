@@ -6,6 +6,7 @@
 #include "common/mail_file.h"
 #include "common/report/output_plan.h"
 #include "common/settings_save.h"
+#include "common/window/name_refusal.h"
 #include "common/window/progress_window.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -257,15 +258,7 @@ bool BankFileWindow::fileNameGiven() {
   // The file goes into the data folder: a folder in the name, or the name of one of the
   // system's own files, would write somewhere else or replace data the system needs; a control
   // character (a NUL ends the name early) would write another name than the one shown.
-  if (!isAcceptableBankFileName(fileName_)) {
-    bankui::refuse(
-        "The file name may not contain a folder or a control character, or name a file of the "
-        "system. Please Re-enter.",
-        "Invalid Entry");
-    win().select(kFileName);
-    return false;
-  }
-  return true;
+  return !cmn::refusedName(win(), bankFileNameProblem(fileName_), kFileName);
 }
 
 IssuedCheckCriteria BankFileWindow::sharedCriteria() {

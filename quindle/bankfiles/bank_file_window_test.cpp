@@ -254,7 +254,7 @@ TEST_F(BankFileWindows, EachCheckRefusesInItsOrderAndWritesNothing) {
       {criteria("Criteria For Bank ASCII File").substr(37) + "type ?LOC:FILENAME \"\"\n",
        "Please enter filename."},
       {criteria("Criteria For Bank ASCII File").substr(37) + "type ?LOC:FILENAME \"../x\"\n",
-       "may not contain a folder"},
+       "holds a folder separator. Please Re-enter."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -289,13 +289,16 @@ TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
   };
   const ino_t before = dataInode();
   std::filesystem::create_directories(data / "REPORTS" / "RPTINI");
-  for (const std::string& name : {"BA\0NK"s, "qevdata.sqlite"s, "../x"s}) {
-    SCOPED_TRACE(name.size());
+  const std::pair<std::string, std::string> refused[] = {
+      {"BA\0NK"s, "holds a control character"},
+      {"qevdata.sqlite"s, "is kept for the program's own files"},
+      {"../x"s, "holds a folder separator"}};
+  for (const auto& [name, why] : refused) {
+    SCOPED_TRACE(why);
     ASSERT_TRUE(rt::IniFile(bankui::quindleReportSettings()).put("CKBNK", "FNAMEASCII", name));
     ASSERT_EQ(ini("CKBNK", "FNAMEASCII"), name);
-    EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") +
-                       "press \"&OK\"\nanswer \"may not contain a folder or a control character\" "
-                       "\"OK\"\npress \"&Cancel\"\n",
+    EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") + "press \"&OK\"\nanswer \"" + why +
+                       ". Please Re-enter.\" \"OK\"\npress \"&Cancel\"\n",
                    CriteriaForBankASCIIFile),
               "");
   }

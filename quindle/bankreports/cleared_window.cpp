@@ -4,6 +4,7 @@
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/settings_save.h"
+#include "common/window/name_refusal.h"
 #include "common/window/window_controls.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
@@ -198,7 +199,8 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     if (rt::clip(m_.RPTYEAR).empty()) return missing("Reporting Year is Required.", kYear);
     if (rt::clip(m_.BANKACCOUNT).empty())
       return missing("Enter Bank Account for Report.", kAccount);
-    if (m_.CSVFILE == 1 && bankui::refusedOutputName(win(), m_.CSVFOLDER, m_.FILEFORCSV, kCsvName))
+    if (m_.CSVFILE == 1 &&
+        cmn::refusedName(win(), rt::outputNameProblem(m_.CSVFOLDER, m_.FILEFORCSV), kCsvName))
       return;
     m_.PREVIEWFLAG = button == kPreview ? 1 : 0;
     m_.PDFFLAG = button == kPdf ? "Y" : "N";

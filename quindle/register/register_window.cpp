@@ -7,6 +7,7 @@
 #include "common/report/output_plan.h"
 #include "common/settings_save.h"
 #include "common/window/date_picker.h"
+#include "common/window/name_refusal.h"
 #include "common/window/window_procedure.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -259,7 +260,7 @@ class RegisterWindow : public cmn::WindowProcedure {
     if (blank(m_.BANK)) return refused("Bank Account Must be Entered", kBank);
     if (m_.DATETO < m_.DATEFROM) return refused("Invalid Date Range", kDateFrom);
     return m_.CSVFILE == 1 &&
-           bankui::refusedOutputName(win(), m_.CSVFOLDER, m_.FILEFORCSV, kCsvName);
+           cmn::refusedName(win(), rt::outputNameProblem(m_.CSVFOLDER, m_.FILEFORCSV), kCsvName);
   }
 
   void takeRun(int button) {

@@ -7,12 +7,14 @@
 
 #include "common/report/output_plan.h"
 #include "common/window/date_picker.h"
+#include "common/window/name_refusal.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "globaldata/select_lists/select_payroll.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/outside_name.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
 #include "runtime/report/printer_service.h"
@@ -465,15 +467,9 @@ void RegisterCriteriaWindow::takeRun(int button) {
     win().select(invalid->focus);
     return;
   }
-  if (m_.CsvFile == 1) {
-    if (const std::string problem = rt::outputNameProblem(m_.CsvFolder, m_.FileForCsv);
-        !problem.empty()) {
-      rt::message(problem + ". Please Re-enter.", "Invalid Entry", rt::Icon::Exclamation,
-                  rt::Button::Ok);
-      win().select(kCsvFileName);
-      return;
-    }
-  }
+  if (m_.CsvFile == 1 &&
+      cmn::refusedName(win(), rt::outputNameProblem(m_.CsvFolder, m_.FileForCsv), kCsvFileName))
+    return;
   const RegisterReportChoice report = registerReportFor(m_);
   // Preview and PDF hold their file from here on: the 999-name rule's message ends the run first.
   std::optional<cmn::OutputPlan> plan =
