@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/text_measure.h"
 #include "runtime/report/cairo_fonts.h"
 #include "runtime/report/image_cache.h"
@@ -55,9 +56,12 @@ ReportLayout benchLayout(const std::string& logo) {
   for (int i = 0; i < 5; ++i)
     form.controls.push_back(box({0 + i * 1500, 2300, 1500, 300}, i == 0 ? 0xC0C0C0 : kNoColor));
   for (int i = 0; i < 5; ++i) form.controls.push_back(rule({1500 * i + 750, 2600, 0, 6400}));
+  // The picture read as a report reads it: once, under the link rule.
+  const std::string picture =
+      rt::report::keepImage(rt::readCheckedFile(logo, 64 * 1024 * 1024).value_or(""));
   Band header =
       pageHeaderBand("header", {490, 500, 7500, 2400},
-                     {image("", {156, 104, 1000, 500}).withImage(rt::report::keepImageFile(logo)),
+                     {image("", {156, 104, 1000, 500}).withImage(picture),
                       field("co", {1240, 104, 3000, 200}).showing("Acme Supply Company"),
                       field("a1", {1240, 300, 3000, 200}).showing("1200 Harbor Boulevard"),
                       field("a2", {1240, 500, 3000, 200}).showing("Springfield, IL 62704"),

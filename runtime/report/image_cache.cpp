@@ -11,8 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/core/checked_path.h"
-
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_JPEG
@@ -35,8 +33,6 @@ constexpr int kPixelsPerInch = 96;
 constexpr int kMaxSide = 20000;
 constexpr int64_t kMaxPixels = 50'000'000;
 
-// A logo needs nothing near this; a larger file is not read.
-constexpr size_t kMaxPictureBytes = 64 * 1024 * 1024;
 constexpr char kImageIdPrefix[] = "image:";
 
 // The pictures kept in this process, found by their id (the index after the prefix) or by their
@@ -148,11 +144,6 @@ std::string keepImage(std::string bytes) {
   kept.byId.push_back(std::make_shared<const std::string>(std::move(bytes)));
   kept.byHash.emplace(hash, kept.byId.size() - 1);
   return idOf(kept.byId.size() - 1);
-}
-
-std::string keepImageFile(const std::string& path, std::string* reason) {
-  std::optional<std::string> bytes = rt::readCheckedFile(path, kMaxPictureBytes, false, reason);
-  return bytes ? keepImage(std::move(*bytes)) : std::string();
 }
 
 std::shared_ptr<const std::string> keptImage(const std::string& image) {

@@ -24,10 +24,6 @@ struct ImageSize {
 // Keeps a picture's bytes for the rest of the process and returns the content id that names it in
 // controls and page files ("image:1"); the same bytes kept again get the same id. Thread-safe.
 RT_REPORT_API std::string keepImage(std::string bytes);
-// Reads the picture file `path` once under the link rule (rt::CheckedPath: a link of another user,
-// anything but a plain file, so a FIFO is never waited on, and a file over 64 MB are refused) and
-// keeps its bytes; the content id, or "" with the reason (naming the file) in `reason` when given.
-RT_REPORT_API std::string keepImageFile(const std::string& path, std::string* reason = nullptr);
 // The bytes kept under `image`; nullptr for an id not kept in this process. Thread-safe.
 RT_REPORT_API std::shared_ptr<const std::string> keptImage(const std::string& image);
 

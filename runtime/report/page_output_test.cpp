@@ -14,7 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/report/band_layout.h"
 #include "runtime/report/cairo_fonts.h"
@@ -34,6 +38,13 @@ namespace rt::report {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The picture at `path` kept as a report keeps it: read once under the link rule (a pipe never
+// waited on, a file over 64 MB refused); "" when it cannot be read.
+std::string keptFile(const std::string& path) {
+  std::optional<std::string> bytes = readCheckedFile(path, 64 * 1024 * 1024);
+  return bytes ? keepImage(std::move(*bytes)) : std::string();
+}
 
 std::string run(const std::string& command) {
   std::string out;
@@ -96,7 +107,7 @@ ReportLayout statementLayout(const std::string& logo) {
 
   Band header{.name = "header", .kind = BandKind::PageHeader, .at = {490, 500, 7500, 3583}};
   Control image = ctl(ControlKind::Image, "logo", {156, 104, 1000, 800});
-  image.image = keepImageFile(logo);
+  image.image = keptFile(logo);
   image.fit = ImageFit::KeepAspect;
   Control title = ctl(ControlKind::String, "title", {5000, 100, 2400, 300}, "STATEMENT");
   title.font = Font{"Arial", 16, true};
@@ -266,7 +277,7 @@ TEST_F(PageOutput, PicturesOfEachFormatLoadAndBadOnesDrawNothing) {
   };
   ImageCache cache;
   for (const Case& c : cases) {
-    const std::string kept = keepImageFile(c.path);
+    const std::string kept = keptFile(c.path);
     ImageSize size = imageNaturalSize(kept);
     EXPECT_EQ(size.width, c.loads ? 625 : 0) << c.path;  // 60 px at 96 per inch
     EXPECT_EQ(size.height, c.loads ? 312 : 0) << c.path;
@@ -298,7 +309,7 @@ TEST_F(PageOutput, KeepAspectFitsThePictureIntoItsBox) {
     stbi_write_png(path.c_str(), c.px, c.py, 3, pixels.data(), c.px * 3);
     Band b{.name = "b", .at = {0, 0, 8000, 1000}};
     Control image = ctl(ControlKind::Image, "logo", {156, 104, 1000, 800});
-    image.image = keepImageFile(path);
+    image.image = keptFile(path);
     image.fit = ImageFit::KeepAspect;
     b.controls = {image};
     Page page;
@@ -504,14 +515,14 @@ TEST_F(PageOutput, OnlyRegularFilesOfASaneSizeAreReadAsPictures) {
             0);  // opened for reading, it would wait for a writer for ever
 
   for (const fs::path& p : {big, huge, fifo, dir.path()}) {
-    const std::string kept = keepImageFile(p.string());
+    const std::string kept = keptFile(p.string());
     const ImageSize size = imageNaturalSize(kept);
     EXPECT_EQ(size.width, 0) << p;
     EXPECT_EQ(size.height, 0) << p;
     ImageCache cache;
     EXPECT_EQ(cache.surface(kept), nullptr) << p;
   }
-  EXPECT_GT(imageNaturalSize(keepImageFile(writeImage("bmp"))).width, 0);  // a real one loads
+  EXPECT_GT(imageNaturalSize(keptFile(writeImage("bmp"))).width, 0);  // a real one loads
 }
 
 }  // namespace

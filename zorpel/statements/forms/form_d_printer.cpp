@@ -3,7 +3,6 @@
 #include <mutex>
 #include <set>
 
-#include "runtime/core/ini_file.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/shared_read.h"
@@ -40,10 +39,6 @@ std::filesystem::path formDLogoPath(std::string_view imageName) {
   // A bare name is a file of the current folder, not of the settings folder.
   if (name.find_first_of("\\/:") == std::string::npos) return rt::Paths::resolve(".\\" + name);
   return rt::Paths::resolve(name);
-}
-
-std::string formDImageName() {
-  return rt::IniFile(rt::Paths::resolve(".\\FORMD.INI")).get("FORMD", "IMAGENAME");
 }
 
 FormDPrinter::FormDPrinter(const StatementModule& choices)

@@ -19,9 +19,6 @@ namespace zorpel {
 // file and why.
 std::filesystem::path formDLogoPath(std::string_view imageName);
 
-// The image name kept in "FORMD.INI" of the current folder (section "FORMD", key "IMAGENAME").
-std::string formDImageName();
-
 // Thread-safety: used by one run on one thread.
 class FormDPrinter : public StatementFormPrinter {
  public:

@@ -8,6 +8,7 @@
 #include "runtime/core/ini_file.h"
 #include "testing/colleague_files.h"
 #include "testing/temp_folder.h"
+#include "zorpel/statements/criteria/criteria_settings.h"
 #include "zorpel/statements/forms/form_d_layout.h"
 #include "zorpel/statements/forms/form_d_printer.h"
 #include "zorpel/statements/forms/statement_reports.h"
@@ -272,7 +273,7 @@ TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndIsLeftOutWithAReasonOt
     if (c.pixelsW < 0) std::ofstream(root / c.file).flush();
     ASSERT_TRUE(rt::IniFile(root / "FORMD.INI").put("FORMD", "IMAGENAME", c.file));
     StatementModule m = choices();
-    m.ImageName = formDImageName();
+    m.ImageName = readImageName();
     ASSERT_EQ(m.ImageName, c.file);
     m.PreviewFlag = 1;  // previewed, then written by "Create PDF on Exit"
     previewAnswer.createPdf = true;
@@ -329,7 +330,7 @@ TEST_F(FormDTest, APrivatePictureOrAColleaguesLinkIsLeftOutWithAMessage) {
     const std::string name = c.plant();
     ASSERT_TRUE(rt::IniFile(root / "FORMD.INI").put("FORMD", "IMAGENAME", name));
     StatementModule m = choices();
-    m.ImageName = formDImageName();
+    m.ImageName = readImageName();
     m.PDFFlag = 'Y';
     pngName = "form_d_private_logo.png";
     run(m);
@@ -374,7 +375,7 @@ TEST_F(FormDTest, AFolderSwappedBetweenLayoutAndDrawNeverBringsHerPictureIntoThe
     }));
   };
   StatementModule m = choices();
-  m.ImageName = formDImageName();
+  m.ImageName = readImageName();
   m.PreviewFlag = 1;
   previewAnswer.createPdf = true;
   run(m);
