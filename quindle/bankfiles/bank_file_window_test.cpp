@@ -298,7 +298,7 @@ TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
     ASSERT_TRUE(rt::IniFile(bankui::quindleReportSettings()).put("CKBNK", "FNAMEASCII", name));
     ASSERT_EQ(ini("CKBNK", "FNAMEASCII"), name);
     EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") + "press \"&OK\"\nanswer \"" + why +
-                       ". Please Re-enter.\" \"OK\"\npress \"&Cancel\"\n",
+                       "\" \"OK\"\npress \"&Cancel\"\n",
                    CriteriaForBankASCIIFile),
               "");
   }
