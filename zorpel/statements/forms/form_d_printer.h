@@ -14,9 +14,9 @@ namespace zorpel {
 // The logo file named by MOD:ImageName: a name without a folder is looked for in the current
 // folder. Empty when the name is blank. The statement takes the logo only as the data folder's
 // settings may name a file (rt::readForDataFolder), reading it once and drawing its size and every
-// page from those bytes: a link of another user, a picture outside the folder that its group could
-// not read, and a file that cannot be read or is no picture are left out with a message naming the
-// file and why.
+// page from those bytes: a link of another user, a picture the folder's group could not read
+// (wherever it lies, or with a second name), and a file that cannot be read or is no picture are
+// left out with a message naming the file and why.
 std::filesystem::path formDLogoPath(std::string_view imageName);
 
 // Thread-safety: used by one run on one thread.
