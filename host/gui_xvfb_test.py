@@ -811,6 +811,175 @@ def case_refused_cell_told_once_on_a_tab_click(s):
         raise Failure("Select States stayed open (a second message?); shown: %s" % s.titles())
 
 
+def close_box(s, window):
+    """The window's close box, as a window manager passes it on: WM_DELETE_WINDOW sent to it."""
+    import ctypes
+    import ctypes.util
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                    ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                    ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(XEvent)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(s.env["DISPLAY"].encode())
+    if not display:
+        raise Failure("cannot open the display to send the close box")
+    event = XEvent()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = int(window)
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+    time.sleep(0.3)
+
+
+def told_once(s, window, how):
+    """One box tells why the value was refused; none follows it."""
+    try:
+        refused_and_told(s, window)
+    except Failure:
+        raise Failure("%s: the value was not refused; shown: %s" % (how, s.titles()))
+    if s.windows("^Invalid Entry$"):
+        raise Failure("%s: the refusal was told a second time" % how)
+
+
+def case_close_box_saves_the_typed_image(s):
+    """A/R Print Statements: "LOGO1.PNG" typed in Image and the window closed by its close box
+    is saved as the form D logo, as the window saves it at every closing."""
+    s.run_from_main("A/R Print Statements")
+    window = s.wait_window("^A/R Print Statements$")
+    click_du(s, window, 320, 65, 466)  # Image (270,60 100x10 of 466 units)
+    s.key("ctrl+a")
+    s.type("LOGO1.PNG")
+    close_box(s, window)
+    s.wait_gone("^A/R Print Statements$")
+    with open(os.path.join(s.data, "PROGRAM", "FORMD.INI"), errors="replace") as f:
+        text = f.read()
+    if "IMAGENAME=LOGO1.PNG" not in text.replace(" ", ""):
+        raise Failure("FORMD.INI after the close box: %r" % text)
+
+
+def case_close_box_refuses_a_bad_balance_once(s):
+    """Account Reconciliation: "3-45" typed as the Statement Ending Balance and the close box:
+    one refusal, and the window stays with the keyboard in the balance, so the cleared balance
+    typed over it commits."""
+    work = open_work_window(s)
+    click_du(s, work, 600, 91, 641)  # the ending balance (530,86 100x10 of 641 units)
+    s.xdo("type", "--delay", "40", "--", "3-45")
+    close_box(s, work)
+    told_once(s, work, "the close box")
+    s.key("ctrl+a")
+    s.type("85123.45")
+    committed(s, "the close box refused")
+
+
+def case_list_row_click_refuses_once(s):
+    """Account Reconciliation: "3-45" typed as the Statement Ending Balance and a click on a row
+    of the payments list, on its tick column too: one refusal each; the cleared balance typed
+    over it then commits."""
+    work = open_work_window(s)
+    for x in (200, 16):  # a row's description, then its tick column (the list at 10,52 390x130)
+        click_du(s, work, 600, 91, 641)
+        s.key("ctrl+a")
+        s.xdo("type", "--delay", "40", "--", "3-45")
+        click_du(s, work, x, 72, 641)
+        told_once(s, work, "a click on a row at %d" % x)
+    s.key("ctrl+a")
+    s.type("85123.45")
+    committed(s, "a row clicked")
+
+
+def case_click_beside_takes_or_refuses(s):
+    """Account Reconciliation: "3-45" typed as the Statement Ending Balance and a click on the
+    window beside the controls is refused once; the cleared balance typed over it and a click
+    beside is judged on its own text (no box) and commits."""
+    work = open_work_window(s)
+    click_du(s, work, 600, 91, 641)
+    s.xdo("type", "--delay", "40", "--", "3-45")
+    click_du(s, work, 500, 285, 641)  # nothing is drawn there
+    told_once(s, work, "a click beside the controls")
+    s.key("ctrl+a")
+    s.type("85123.45")
+    click_du(s, work, 500, 285, 641)
+    committed(s, "a click beside the controls")
+
+
+def case_cancelled_lookup_stops_the_transfer(s):
+    """Transfer A/R Closed Invoices to History: Customer Code C000001 through ZZZ and Alt+T open
+    "Select a Customer" for ZZZ; Escape there gives the transfer up (nothing moves) and leaves
+    the keyboard in the through code."""
+    before = s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0]
+    s.run_from_main("Transfer A/R Closed")
+    window = s.wait_window("^Transfer A/R Closed Invoices to History$")
+    click_du(s, window, 115, 93, 388)  # Customer Code (90,88 50x10 of 388 units)
+    s.key("ctrl+a")
+    s.type("C000001")
+    click_du(s, window, 219, 93, 388)  # through (194,88 50x10)
+    s.key("ctrl+a")
+    s.type("ZZZ")
+    s.key("alt+t")
+    s.wait_window("^Select a Customer$")
+    s.key("Escape")
+    s.wait_gone("^Select a Customer$")
+    s.wait_window("^Transfer A/R Closed Invoices to History$")
+    if s.windows("^Select a Customer$"):
+        raise Failure("the customer list opened a second time")
+    s.key("Escape")  # Cancel
+    s.wait_gone("^Transfer A/R Closed Invoices to History$")
+    after = s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0]
+    if after != before:
+        raise Failure("open items %d -> %d: the transfer ran after the lookup was cancelled"
+                      % (before, after))
+
+
+def case_unknown_state_and_ok_one_list(s):
+    """Update Location Information: a state not on file and Alt+O open "Select States" once;
+    Escape there keeps the form open with the keyboard in State, where a state on file typed over
+    it is saved by Alt+O."""
+    s.run_from_main("Enter/Modify Locations")
+    s.wait_window("^Enter/Modify Locations$")
+    s.key("alt+i")
+    form = s.wait_window("^Update Location Information$")
+    s.type("ZZ8")
+    s.key("Tab")
+    s.type("Second Depot")
+    s.key("Tab", "Tab", "Tab")  # Address 1, Address 2, City
+    s.type("Salem")
+    s.key("Tab")
+    s.type("QQ")
+    s.key("alt+o")
+    s.wait_window("^Select States$")
+    s.key("Escape")
+    s.wait_gone("^Select States$")
+    s.wait_window("^Update Location Information$", timeout=30)
+    if s.windows("^Select States$"):
+        raise Failure("Select States opened a second time")
+    s.xdo("windowfocus", "--sync", form)
+    s.key("ctrl+a")
+    s.type("OR")
+    s.key("alt+o")
+    s.wait_gone("^Update Location Information$")
+    rows = s.query("SELECT TRIM(CITY), STATE FROM IN03LOCATION WHERE LOCATION = 'ZZ8'")
+    if rows != [("Salem", "OR")]:
+        raise Failure("the new location reads %r" % rows)
+
+
 CASES = [
     ("process_window_not_offered", case_process_window_not_offered),
     ("transfer_criteria_window_opens", case_transfer_criteria_window_opens),
@@ -833,6 +1002,12 @@ CASES = [
     ("untouched_adjustment_row_not_written", case_untouched_adjustment_row_not_written),
     ("keyboard_after_confirm_delete", case_keyboard_after_confirm_delete),
     ("refused_cell_told_once_on_a_tab_click", case_refused_cell_told_once_on_a_tab_click),
+    ("close_box_saves_the_typed_image", case_close_box_saves_the_typed_image),
+    ("close_box_refuses_a_bad_balance_once", case_close_box_refuses_a_bad_balance_once),
+    ("list_row_click_refuses_once", case_list_row_click_refuses_once),
+    ("click_beside_takes_or_refuses", case_click_beside_takes_or_refuses),
+    ("cancelled_lookup_stops_the_transfer", case_cancelled_lookup_stops_the_transfer),
+    ("unknown_state_and_ok_one_list", case_unknown_state_and_ok_one_list),
 ]
 
 

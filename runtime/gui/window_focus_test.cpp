@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "runtime/core/date_time.h"
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/qt_input_source.h"
 #include "runtime/gui/window_view.h"
@@ -179,6 +180,74 @@ TEST(WindowFocus, AClickAwayFromRefusedTextTellsItOnceAndLeavesTheFocusThere) {
     EXPECT_EQ(boxes->requests().size(), 1u);
     EXPECT_EQ(focusAfterClick, kName);
     EXPECT_EQ(shown, nameWidget);
+  }
+}
+
+// Text typed and left by a click beside the controls (the window's background, a prompt) or by
+// the close box is taken or refused with one box about the text on screen; a corrected text left
+// the same way is judged on its own text, and the close box takes it before the window closes.
+TEST(WindowFocus, AClickBesideOrTheCloseBoxTakesOrRefusesTheTextOnScreen) {
+  testApp();
+  enum { kPrompt = kOk + 1 };
+  rt::ui::WindowDef def = addressForm();
+  def.controls[kName - 1].picture = "@d2";
+  rt::ui::addControl(def, kPrompt, ControlType::Prompt, "", "Name:", 4, 90, 40, 10);
+  const struct {
+    const char* way;
+    std::function<void(WindowView&)> leave;
+  } ways[] = {
+      {"the background",
+       [](WindowView& v) {
+         QTest::mouseClick(v.client(), Qt::LeftButton, {}, QPoint(2, v.client()->height() - 2));
+       }},
+      {"a prompt",
+       [](WindowView& v) {
+         QTest::mouseClick(v.widgetOf(kPrompt), Qt::LeftButton, {}, QPoint(2, 2));
+       }},
+      {"the close box", [](WindowView& v) { v.close(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+    rt::setMessageBoxService(boxes);
+    rt::Value date(0);
+    size_t boxesAfterRefusal = 0;
+    auto typeDate = [](const char* text) {
+      return [text](WindowView&) {
+        QTest::keyClick(keyboardTarget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keyboardTarget(), text);
+      };
+    };
+    std::vector<std::function<void(WindowView&)>> steps = {
+        [](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          QTest::mouseClick(v.widgetOf(kName), Qt::LeftButton, {}, QPoint(4, 4));
+        },
+        typeDate("07/4"),
+        way.leave,
+        [&](WindowView& v) {
+          boxesAfterRefusal = boxes->requests().size();
+          typeDate("6/10/24")(v);
+        },
+        way.leave,
+    };
+    if (std::string(way.way) != "the close box") steps.push_back([](WindowView& v) { v.close(); });
+    size_t played = 0;
+    rt::ui::setThreadInput(playing(steps, played));
+    EXPECT_NO_THROW({
+      Window w(def, {{"LOC:Name", rt::ui::bindValue(date)}});
+      w.select(kLookup);
+      while (w.accept()) {
+      }
+    });
+    rt::ui::setThreadInput(nullptr);
+    rt::setMessageBoxService(nullptr);
+    EXPECT_EQ(played, steps.size());
+    EXPECT_EQ(boxesAfterRefusal, 1u);
+    ASSERT_EQ(boxes->requests().size(), 1u);
+    EXPECT_NE(boxes->requests()[0].text.find("\"07/4\""), std::string::npos)
+        << boxes->requests()[0].text;
+    EXPECT_EQ(date.toInt(), rt::makeDate(6, 10, 2024));
   }
 }
 

@@ -297,8 +297,26 @@ void WindowView::push(Action a) {
     if (threaded_) deferred_.push_back({nullptr, nullptr, std::move(a)});
     return;
   }
-  actions_.push_back(std::move(a));
+  // What one input event of the user makes (the text handed over as the entry loses the
+  // keyboard, the list's focus, its row) is one gesture: once the window refused the leaving of
+  // a control in it, the rest is given up, so the user is told once and one lookup opens.
+  if (!gesture_) {
+    gesture_ = std::make_shared<Gesture>();
+    QMetaObject::invokeMethod(
+        this, [this] { endGesture(); }, Qt::QueuedConnection);
+  }
+  actions_.push_back([g = gesture_, a = std::move(a)](Window& w) {
+    if (g->refusedBefore < 0)
+      g->refusedBefore = w.leavingsRefused();
+    else if (w.leavingsRefused() != g->refusedBefore)
+      return;
+    a(w);
+  });
   emit actionQueued();
+}
+
+void WindowView::endGesture() {
+  gesture_.reset();
 }
 
 WindowView::Action WindowView::takeAction() {
@@ -313,10 +331,11 @@ void WindowView::setInteractive(bool on) {
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {
-  // The window procedure decides whether the window closes: the close box only asks, after a
-  // row in edit got what was typed into it.
+  // The window procedure decides whether the window closes: the close box only asks, after the
+  // text typed into an entry or a row in edit was handed over, to be taken or refused before the
+  // window's closing work runs.
   event->ignore();
-  for (auto& [list, editor] : cellEditors_) editor->handOver();
+  handOverTyped();
   push([](Window& w) { w.userClose(); });
 }
 

@@ -87,7 +87,10 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   void windowChanged(const rt::ui::Window& w, int feq) override;
   void build();
   void wire(rt::ui::Control& c, QWidget* widget);
+  // Queues an action of the gesture the user is making (the input event being handled).
   void push(Action a);
+  // The input event is handled: the next action starts another gesture.
+  void endGesture();
   int feqOf(QObject* o) const;
   // Whether the control is the window's cancel button (prop::Cancels).
   bool cancels(int feq) const;
@@ -118,6 +121,8 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   // A click on a list's rows that is more than choosing a row: the right button (the list's
   // right click) or the left on a tagged list's tick box. True when it was taken.
   bool clickListRow(int feq, const QMouseEvent& me, bool doubleClick);
+  // Whether a left click on the control is a click beside the controls (it takes no click).
+  bool clicksAside(int feq) const;
   // A left click on a region: where it landed, then the region's Accepted event.
   void clickRegion(int feq, QWidget* region, QPoint at);
 
@@ -132,6 +137,10 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   std::map<int, std::array<int, 4>> placedDu_;  // x, y, w, h each widget was last put at
   std::set<int> typed_;  // controls with text typed since the model last saw them
   std::deque<Action> actions_;
+  struct Gesture {
+    int refusedBefore = -1;  // Window::leavingsRefused() as its first action ran
+  };
+  std::shared_ptr<Gesture> gesture_;
   struct Deferred {
     QPointer<QObject> target;  // an input event for this object,
     std::unique_ptr<QEvent> event;

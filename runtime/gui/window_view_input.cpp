@@ -91,15 +91,18 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (threaded_) deferred_.push_back({watched, std::unique_ptr<QEvent>(event->clone()), nullptr});
     return true;
   }
-  if (watched == client_ && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    // A click on the window beside its controls (or on one that takes no click) leaves the
-    // control with the focus as the focus moving away would, a list's row in edit among them.
-    for (auto& [list, editor] : cellEditors_) editor->handOver();
-    push([](Window& w) { w.userClickAside(); });
-    return false;
-  }
   const int feq = feqOf(watched);
+  if (event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      (watched == client_ || clicksAside(feq))) {
+    // A click on the window beside its controls, or on one that takes no click (a prompt, a
+    // frame, a picture), leaves the control with the focus as the focus moving away would: what
+    // was typed into it (or into a list's row in edit) is taken or refused, and it keeps the
+    // focus. The click goes no further, so it is one gesture.
+    handOverTyped();
+    push([](Window& w) { w.userClickAside(); });
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonRelease && focusAfterRelease_) {
     focusAfterRelease_ = false;
     QMetaObject::invokeMethod(
@@ -312,6 +315,26 @@ int WindowView::neighbourTab(int sheet, int step) const {
   return 0;
 }
 
+bool WindowView::clicksAside(int feq) const {
+  const rt::ui::Control* c = window_.control(feq);
+  if (!c) return false;
+  switch (c->type()) {
+    case ControlType::String:
+    case ControlType::Prompt:
+    case ControlType::Image:
+    case ControlType::Line:
+    case ControlType::Box:
+    case ControlType::Group:
+    case ControlType::Option:
+    case ControlType::Panel:
+    case ControlType::Progress:
+    case ControlType::Sheet:  // its page beside the controls on it, not a tab (the tab bar's)
+      return true;
+    default:
+      return false;
+  }
+}
+
 void WindowView::replayDeferredInput() {
   std::deque<Deferred> kept = std::move(deferred_);
   deferred_.clear();
@@ -324,6 +347,7 @@ void WindowView::replayDeferredInput() {
       push(std::move(d.action));
     else if (d.target)
       QCoreApplication::sendEvent(d.target, d.event.get());
+    endGesture();  // each input kept was a gesture of its own
   }
 }
 

@@ -178,6 +178,12 @@ class RT_UI_API Window {
   // refused and told already is given up); the close is asked for when it may be.
   void userClose();
 
+  // How many gestures leaving a control were given up because what it held was refused: its
+  // text, or its value by the window procedure (a lookup cancelled). A front end that turns one
+  // gesture of the user into several actions performs none of them after the count moved, so a
+  // gesture is refused once.
+  int leavingsRefused() const { return leavingsRefused_; }
+
   void addObserver(WindowObserver* o);
   void removeObserver(WindowObserver* o);
 
@@ -196,12 +202,18 @@ class RT_UI_API Window {
   // something first (Control::leaves, or text typed into it to be taken or refused): the leaving
   // is queued, the gesture kept to go on once the control let the focus go (given up when it
   // keeps it); true then. False: go on now. Every gesture leaving a control passes here: another
-  // control chosen, a sheet's tab, a button, a click beside every control, the close box.
+  // control chosen, a sheet's tab, a button, the default button's Enter, a click beside every
+  // control, the close box. Text taken is judged by the window procedure too: the gesture waits
+  // until the control's Accepted event was handled, and is given up when the procedure selected
+  // a control meanwhile (a lookup cancelled or a check failed selects the entry again).
   // `givesUpRefused` (the close box): text refused and told already is given up, not read again.
   bool leaveFirst(int to, std::function<void()> gesture, bool givesUpRefused = false);
   // Whether the control holds the text last refused in it (told once already), unchanged.
   bool holdsToldRefusal(const Control& c) const;
   void takeLeave(int feq);
+  // The gesture waiting on the procedure's judgement goes on or is given up, once the Accepted
+  // events of its control (a lookup's choice queues another) were handed out and handled.
+  bool takeJudgement();
   void queue(Event e);
   Control* ownerOfOption(int radioFeq);
 
@@ -216,6 +228,14 @@ class RT_UI_API Window {
   int refusedFeq_ = 0;       // the control that text was refused in,
   std::string refusedText_;  // and the text
   std::function<void()> afterLeave_;  // the gesture waiting for the focused control to be left
+  struct Judged {                     // a gesture waiting for the procedure to judge a value:
+    int feq = 0;                      // the control left,
+    std::function<void()> gesture;    // what goes on when the value stands,
+    bool handed = false;              // its Accepted event handed out,
+    bool refused = false;             // and a control selected since
+  };
+  std::optional<Judged> judged_;
+  int leavingsRefused_ = 0;
   std::vector<int> windowAlerts_;
   std::deque<int> pressedKeys_;
   mutable std::mutex queueMutex_;

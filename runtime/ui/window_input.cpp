@@ -63,6 +63,7 @@ bool Window::accept() {
     }
     cycled_ = false;
     current_ = {};
+    takeJudgement();
     bool queued = false;
     {
       std::lock_guard lock(queueMutex_);
@@ -80,6 +81,8 @@ bool Window::accept() {
         continue;
       }
       if (current_.number == event::Rejected) tellRefusal(std::exchange(refusal_, {}));
+      if (judged_ && current_.number == event::Accepted && current_.field == judged_->feq)
+        judged_->handed = true;
       return true;
     }
     if (!pressedKeys_.empty()) {
@@ -101,6 +104,9 @@ bool Window::accept() {
 
 void Window::select(int feq) {
   if (!control(feq)) return;
+  // The procedure, judging a value left, puts the focus where it wants it: the gesture that left
+  // the value does not go on.
+  if (judged_ && judged_->handed) judged_->refused = true;
   int to = canFocus(feq) ? feq : nextTabStop(feq);
   if (to == 0) return;
   if (leaveFirst(to, [this, feq] { select(feq); })) return;
@@ -125,9 +131,37 @@ bool Window::leaveFirst(int to, std::function<void()> gesture, bool givesUpRefus
 void Window::takeLeave(int feq) {
   std::function<void()> gesture = std::exchange(afterLeave_, {});
   Control* c = control(feq);
-  if (c && focus_ == feq && (!c->leave() || !commitField(feq)))
-    return;  // kept: the gesture is given up
+  if (c && focus_ == feq) {
+    const bool typed = c->dirty();
+    if (!c->leave()) {  // kept: the gesture is given up
+      ++leavingsRefused_;
+      return;
+    }
+    if (!commitField(feq)) return;  // refused and told: the gesture is given up
+    if (typed) {
+      // Taken: the procedure judges it in its Accepted event (a lookup opens for a value not on
+      // file), and the gesture goes on only when it let the value stand.
+      judged_ = Judged{feq, std::move(gesture)};
+      return;
+    }
+  }
   if (gesture) gesture();
+}
+
+bool Window::takeJudgement() {
+  if (!judged_ || !judged_->handed) return false;
+  {
+    std::lock_guard lock(queueMutex_);
+    for (const Event& e : queue_)
+      if (e.number == event::Accepted && e.field == judged_->feq) return false;
+  }
+  Judged j = std::move(*judged_);
+  judged_.reset();
+  if (j.refused)
+    ++leavingsRefused_;
+  else if (j.gesture)
+    j.gesture();
+  return true;
 }
 
 void Window::moveFocus(int to) {
@@ -146,6 +180,7 @@ bool Window::commitField(int feq) {
     // Refused: the text stays as typed and the control is selected again; the user is told why
     // when the Rejected event is taken.
     refusal_ = why;
+    ++leavingsRefused_;
     refusedFeq_ = feq;
     refusedText_ = c->contents();
     queue({event::Rejected, feq, 0});
@@ -209,6 +244,11 @@ void Window::handleKey(int key) {
         if (b->type() == ControlType::Button && b->def().flags.defaultButton && canFocus(b->feq()))
           def = b->feq();
       if (def) {
+        // The default button's Enter leaves the entry as a click on that button does.
+        if (c && c->dirty() && leaveFirst(def, [this, def, key] {
+              queue({event::Accepted, def, key});
+            }))
+          return;
         if (commitField(f)) queue({event::Accepted, def, key});
         return;
       }

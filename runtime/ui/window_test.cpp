@@ -14,8 +14,10 @@ namespace {
 
 using namespace rt::ui::testing;
 
-// Drains the window's queue into a list of (event, field) pairs without asking for input.
-std::vector<std::pair<int, int>> drain(Window& w) {
+// Drains the window's queue into a list of (event, field) pairs without asking for input; the
+// procedure, when given, handles each event as it is handed out.
+std::vector<std::pair<int, int>> drain(Window& w,
+                                       const std::function<void(Window&)>& procedure = {}) {
   struct NoInput : InputSource {
     bool pending(Window&) override { return false; }
     void nextAction(Window& w) override { w.close(); }
@@ -23,10 +25,20 @@ std::vector<std::pair<int, int>> drain(Window& w) {
   auto saved = currentInput();
   setThreadInput(std::make_shared<NoInput>());
   std::vector<std::pair<int, int>> out;
-  while (w.accept()) out.emplace_back(w.event(), w.field());
+  while (w.accept()) {
+    out.emplace_back(w.event(), w.field());
+    if (procedure) procedure(w);
+  }
   setThreadInput(nullptr);
   return out;
 }
+
+// A way of leaving the entry with the focus, and the event of what that gesture does.
+struct LeavingWay {
+  const char* way;
+  std::function<void(Window&)> leave;
+  std::pair<int, int> gestureEvent;
+};
 
 TEST(WindowFocus, TabOrderSkipsWhatCannotTakeTheFocusAndWraps) {
   CriteriaLocals loc;
@@ -76,11 +88,7 @@ TEST(WindowFocus, TabAndShiftTabMoveFocusAndAcceptTypedText) {
 // does, or refused with one box: then the gesture is given up and the text stays on screen, a
 // display of the whole window included.
 TEST(WindowFocus, TypedTextIsTakenOrRefusedHoweverTheEntryIsLeft) {
-  const struct {
-    const char* way;
-    std::function<void(Window&)> leave;
-    std::pair<int, int> gestureEvent;
-  } ways[] = {
+  const LeavingWay ways[] = {
       {"a tab", [](Window& w) { w.userChoose(kSheet, 2); }, {event::NewSelection, kSheet}},
       {"a button", [](Window& w) { w.userPress(kPrint); }, {event::Accepted, kPrint}},
       {"the close box", [](Window& w) { w.userClose(); }, {event::CloseWindow, 0}},
@@ -117,6 +125,62 @@ TEST(WindowFocus, TypedTextIsTakenOrRefusedHoweverTheEntryIsLeft) {
       }
     }
   rt::setMessageBoxService(nullptr);
+}
+
+// A value taken as the entry is left is judged by the window procedure too (its Accepted event:
+// a lookup for a value not on file). The gesture that left the entry waits for that judgement:
+// when the procedure selects a control meanwhile (the lookup cancelled, the entry selected again)
+// the gesture is given up, as a refused text gives it up; else it goes on, after the Accepted
+// event of a value the lookup chose too.
+TEST(WindowFocus, AGestureLeavingAValueGoesOnOnlyWhenTheProcedureLetsTheValueStand) {
+  const LeavingWay ways[] = {
+      {"a tab", [](Window& w) { w.userChoose(kSheet, 2); }, {event::NewSelection, kSheet}},
+      {"a button", [](Window& w) { w.userPress(kCancel); }, {event::Accepted, kCancel}},
+      {"Enter on the default button",
+       [](Window& w) { w.userKey(key::Enter); },
+       {event::Accepted, kPrint}},
+      {"another control", [](Window& w) { w.userType(kZip, "x"); }, {event::Selected, kZip}},
+      {"the close box", [](Window& w) { w.userClose(); }, {event::CloseWindow, 0}},
+  };
+  enum class Judgement { Stands, Cancelled, ChosenThenCancelled, Chosen };
+  for (const auto& way : ways)
+    for (Judgement judgement : {Judgement::Stands, Judgement::Cancelled,
+                                Judgement::ChosenThenCancelled, Judgement::Chosen}) {
+      SCOPED_TRACE(std::string(way.way) + ", judgement " + std::to_string(int(judgement)));
+      CriteriaLocals loc;
+      Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
+      w.select(kAmount);
+      w.control(kAmount)->setContents("250");
+      w.control(kAmount)->setDirty(true);
+      const int refusedBefore = w.leavingsRefused();
+      way.leave(w);
+      int amountAccepted = 0;
+      const auto events = drain(w, [&](Window& procedureWindow) {
+        if (procedureWindow.event() != event::Accepted || procedureWindow.field() != kAmount)
+          return;
+        // The procedure's step of the amount: a lookup that lets the value stand, is cancelled
+        // (the entry selected again), or chooses a value, whose own step then refuses it.
+        ++amountAccepted;
+        if (judgement == Judgement::Cancelled ||
+            (judgement == Judgement::ChosenThenCancelled && amountAccepted == 2))
+          procedureWindow.select(kAmount);
+        if ((judgement == Judgement::Chosen || judgement == Judgement::ChosenThenCancelled) &&
+            amountAccepted == 1)
+          procedureWindow.acceptChosen(kAmount, rt::Value(rt::Decimal::parse("300.00").value()));
+      });
+      const bool goesOn = judgement == Judgement::Stands || judgement == Judgement::Chosen;
+      const auto gesture = std::find(events.begin(), events.end(), way.gestureEvent);
+      EXPECT_EQ(gesture != events.end(), goesOn);
+      EXPECT_EQ(w.leavingsRefused(), refusedBefore + (goesOn ? 0 : 1));
+      if (goesOn) {
+        // Every Accepted event of the amount came before what the gesture does.
+        EXPECT_EQ(std::count(gesture, events.end(), std::make_pair(event::Accepted, int(kAmount))),
+                  0);
+      } else {
+        EXPECT_EQ(w.focus(), kAmount);
+        EXPECT_EQ(w.choice(kSheet), 1);
+      }
+    }
 }
 
 TEST(WindowAlerts, ALaterAlertInTheSameSlotReplacesTheEarlierOne) {
