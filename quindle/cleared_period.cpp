@@ -1,6 +1,7 @@
 #include "quindle/cleared_period.h"
 
 #include "globaldata/checkrec_records.h"
+#include "quindle/adjustment_change.h"
 #include "quindle/history_net.h"
 #include "runtime/core/strings.h"
 
@@ -46,10 +47,7 @@ void gatherAdjustments(const std::string& account, const std::string& period, Cl
   h.Access.Set("BYACCOUNT");
   while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account)) {
     if (h.ADJUSTMENTFLAG.clipped() != "Y" || !ofPeriod(period)) continue;
-    const rt::Decimal increase = h.INCREASE, decrease = h.DECREASE;
-    rt::Decimal amount;
-    if (!increase.isZero()) amount = increase;
-    if (!decrease.isZero()) amount = -decrease;
+    const rt::Decimal amount = adjustmentChange(h.INCREASE, h.DECREASE);
     out.adjustments.push_back(
         {h.OTHERDATE, h.POSTMONTH, h.ADJDESCRIPTION.str(), h.OFFSETACCT.str(), amount});
     out.totalAdjustments += amount;

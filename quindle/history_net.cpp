@@ -1,11 +1,12 @@
 #include "quindle/history_net.h"
 
 #include "globaldata/checkrec_records.h"
+#include "quindle/adjustment_change.h"
 
 namespace quindle {
 
 rt::Decimal historyNet(const HistoryAmounts& row) {
-  if (row.adjustment) return !row.increase.isZero() ? row.increase : -row.decrease;
+  if (row.adjustment) return adjustmentChange(row.increase, row.decrease);
   if (!row.otherAmount.isZero()) return row.otherAmount;
   return -row.checkAmount;
 }

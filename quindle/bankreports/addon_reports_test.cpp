@@ -36,6 +36,7 @@ TEST_F(AddOnReports, BeginningBalanceCountsEveryEarlierPeriodOfTheAccountOnly) {
   const Case cases[] = {
       {{true, money("25"), money("0"), money("0"), money("0")}, "25"},
       {{true, money("0"), money("10"), money("0"), money("0")}, "-10"},
+      {{true, money("10"), money("4"), money("0"), money("0")}, "6"},  // both, as entered
       {{false, money("0"), money("0"), money("40"), money("0")}, "40"},
       {{false, money("0"), money("0"), money("0"), money("30")}, "-30"},
       {{false, money("0"), money("0"), money("0"), money("0")}, "0"},

@@ -7,6 +7,7 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
+#include "quindle/adjustment_change.h"
 #include "quindle/bank_report_run.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/report_controls.h"
@@ -120,10 +121,7 @@ ReconHistory readReconHistory(const std::string& account, rt::Date reconDate) {
     const bool cleared = row.CLEAR == 1;
     if (row.ADJUSTMENTFLAG.clipped() ==
         "Y") {  // adjustments are listed whatever their cleared flag
-      const rt::Decimal increase = row.INCREASE, decrease = row.DECREASE;
-      rt::Decimal amount;
-      if (!increase.isZero()) amount = increase;
-      if (!decrease.isZero()) amount = -decrease;
+      const rt::Decimal amount = adjustmentChange(row.INCREASE, row.DECREASE);
       h.adjustments.push_back({row.OTHERDATE, 0, row.POSTMONTH, row.ADJDESCRIPTION.str(),
                                row.OFFSETACCT.str(), amount});
       h.totalAdjustments += amount;

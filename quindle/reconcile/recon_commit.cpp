@@ -275,20 +275,12 @@ class Commit {
       at("CHECKRECADJ record " + std::to_string(result_.adjustments + 1));
       insertAdjustmentHistory(a);
       ++result_.adjustments;
-      // A row with neither an increase nor a decrease moves nothing in the ledger.
-      if (!useGl_ || (a.debit.isZero() && a.credit.isZero())) continue;
-      rt::Decimal offsetAmount, bankAmount;
-      if (!a.debit.isZero()) {
-        offsetAmount = -a.debit;
-        bankAmount = a.debit;
-      }
-      if (!a.credit.isZero()) {
-        offsetAmount = a.credit;
-        bankAmount = -a.credit;
-      }
-      postLine(sysId, a.offset, a, offsetAmount);
-      postLine(sysId, m_.AccountToRec, a, bankAmount);
+      // The bank account takes the change the balance check counted, the offset account the
+      // other side; a row that changes nothing moves nothing in the ledger.
       const rt::Decimal bankChange = adjustmentChange(a);
+      if (!useGl_ || bankChange.isZero()) continue;
+      postLine(sysId, a.offset, a, -bankChange);
+      postLine(sysId, m_.AccountToRec, a, bankChange);
       changeBalance(m_.AccountToRec, a.postMonth, bankChange);
       changeBalance(a.offset, a.postMonth, -bankChange);
     }

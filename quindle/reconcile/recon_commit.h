@@ -9,7 +9,8 @@
 // adjustments is part of it: a committed reconciliation leaves no work behind that could be
 // committed a second time. Inside it, before anything is written, the commit reads the account's
 // work rows and adjustments and adds up what it is about to mark: the beginning balance, the
-// deposits, the checks and the adjustments it posts must come to the ending balance, or nothing is
+// deposits, the checks and the changes of the adjustments it posts (quindle/adjustment_change.h,
+// as its ledger lines and month balances take them) must come to the ending balance, or nothing is
 // written. A tagged row that is not one of the account's work rows any more stops it the same way:
 // it commits exactly the rows its window loaded and tagged. A failed write (reported by its file
 // manager) rolls every write back and leaves the work files as they were, so the user can try

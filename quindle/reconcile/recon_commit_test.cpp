@@ -4,8 +4,11 @@
 
 #include <map>
 
+#include "quindle/bankreports/last_recon_report.h"
+#include "quindle/cleared_period.h"
 #include "quindle/quindle_test_support.h"
 #include "quindle/reconcile/recon_loader.h"
+#include "quindle/reconcile/recon_rules.h"
 #include "testing/killed_at_write.h"
 
 namespace quindle {
@@ -283,7 +286,7 @@ TEST_F(ReconCommitTest, ClearedDatesGoToTheChecksAndTheirHistory) {
 // The report prints every row the commit reconciled, with its amount in the totals, and ends at
 // the balance the commit checked: a dated check with an amount but neither a number nor a payee,
 // and an adjustment with both an increase and a decrease, which the ledger and its balances take
-// as the decrease.
+// as their difference.
 TEST_F(ReconCommitTest, TheReportPrintsWhatTheCommitReconciledAndEndsAtItsBalance) {
   struct Case {
     const char* what;
@@ -298,11 +301,11 @@ TEST_F(ReconCommitTest, TheReportPrintsWhatTheCommitReconciledAndEndsAtItsBalanc
       {"cleared dates", CheckMarking::ClearedDate, "1090.00", 109000, {0, 900}, "-160.00", "0.00"},
       {"tagged, both amounts adjusted",
        CheckMarking::Tagged,
-       "1071.00",
-       107100,
+       "1081.00",
+       108100,
        {900, 900},
        "-175.00",
-       "-4.00"},
+       "6.00"},
   };
   for (const Case& c : cases) {
     if (&c != cases) {  // a fresh data folder for each case
@@ -335,8 +338,94 @@ TEST_F(ReconCommitTest, TheReportPrintsWhatTheCommitReconciledAndEndsAtItsBalanc
     EXPECT_EQ(report.endingBalance, money(c.ending));
     EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = " + std::to_string(c.endingCents)), 1);
   }
-  EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '1010-00' AND AMOUNT = -400"), 1);
-  EXPECT_EQ(count("GL01", "ACCOUNT = '1010-00' AND AMOUNT = -400"), 1);
+  EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '1010-00' AND AMOUNT = 600"), 1);
+  EXPECT_EQ(count("GL01", "ACCOUNT = '1010-00' AND AMOUNT = 600"), 1);
+}
+
+// An adjustment moves the cash account by one rule wherever it is counted: the work window's
+// totals and difference, the commit's balance check, its ledger lines and month balances, the
+// reconciliation report, and the history's readers (the previous-reconciliation report, the
+// cleared-transactions report and the history net its beginning balances and purge add up). A row
+// with both an increase and a decrease, as an older folder or another program may have saved it,
+// moves it by their difference: the window shows Difference 0.00 exactly where OK commits.
+TEST_F(ReconCommitTest, OneAdjustmentRuleFromTheWindowToTheHistory) {
+  struct Case {
+    const char* increase;
+    const char* decrease;
+    const char* change;
+  };
+  const Case cases[] = {
+      {"10.00", "0", "10.00"}, {"0", "4.00", "-4.00"}, {"10.00", "4.00", "6.00"},
+      {"4.00", "4.00", "0"},   {"0", "0", "0"},
+  };
+  for (const Case& c : cases) {
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    SCOPED_TRACE(std::string(c.increase) + " / " + c.decrease);
+    const rt::Decimal change = money(c.change);
+    loadAccount();  // checks 3 and 4 (175.00) and deposit 2 (250.00) tagged from 1000.00
+    addAdjustment(c.increase, c.decrease);
+
+    // The work window: its totals, and the ending balance at which it shows Difference 0.00.
+    const AdjustmentSums sums = accountAdjustments(kBank);
+    BalanceInputs in;
+    in.beginningBalance = money("1000.00");
+    in.clearedCheckBal = money("175.00");
+    in.clearedTransBal = money("250.00");
+    in.increaseAdj = sums.increase;
+    in.decreaseAdj = sums.decrease;
+    in.endingBal = money("1075.00") + change;
+    const ReconBalances window = computeBalances(in);
+    EXPECT_EQ(window.totalAdjust, change);
+    EXPECT_TRUE(window.difference.isZero());
+
+    // The commit refuses every other ending balance and commits at that one.
+    CommitRequest req = request("1075.00");
+    req.module.IncreaseAdj = sums.increase;
+    req.module.DecreaseAdj = sums.decrease;
+    for (const char* off : {"0.01", "-0.01"}) {
+      req.module.EndingBal = in.endingBal + money(off);
+      EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Unbalanced) << off;
+    }
+    req.module.EndingBal = in.endingBal;
+    const CommitResult r = commitReconciliation(req);
+    ASSERT_EQ(r.outcome, CommitOutcome::Committed);
+
+    // The ledger: the bank line and month balance take the change, the offset the other side.
+    const std::string cents = std::to_string(change.rounded(2).units()),
+                      minus = std::to_string(-change.rounded(2).units());
+    EXPECT_EQ(count("GL01", "SOURCE = 'CD'"), change.isZero() ? 0 : 2);
+    EXPECT_EQ(count("GL01", "SOURCE = 'CD' AND ACCOUNT = '1010-00' AND AMOUNT = " + cents),
+              change.isZero() ? 0 : 1);
+    EXPECT_EQ(count("GL01", "SOURCE = 'CD' AND ACCOUNT = '6500-00' AND AMOUNT = " + minus),
+              change.isZero() ? 0 : 1);
+    EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '1010-00' AND POSTMONTH = 3 AND AMOUNT = " + cents),
+              change.isZero() ? 0 : 1);
+    EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '6500-00' AND POSTMONTH = 3 AND AMOUNT = " + minus),
+              change.isZero() ? 0 : 1);
+
+    // The reconciliation report prints the change and ends at the committed balance.
+    const ReconReportBody report = r.report.body();
+    ASSERT_EQ(report.adjustments.size(), 1u);
+    EXPECT_EQ(report.adjustments[0].amount, change);
+    EXPECT_EQ(report.totalAdjust, change);
+    EXPECT_EQ(report.endingBalance, in.endingBal);
+
+    // The history keeps both amounts as entered; each of its readers counts the change.
+    EXPECT_EQ(readReconHistory(kBank, kPeriodEnd).totalAdjustments, change);
+    for (glo::FileObject* f :
+         {(glo::FileObject*)&glo::ZKQUINDLEBANK, (glo::FileObject*)&glo::ZKCHECKRECINTRANSIT})
+      ASSERT_EQ(f->Access.Open(), 0);
+    const ClearedPeriod period = gatherClearedPeriod(kBank, "202403");
+    EXPECT_EQ(period.totalAdjustments, change);
+    EXPECT_EQ(period.endingCleared(), in.endingBal - money("1000.00"));
+    EXPECT_EQ(clearedBeginningBalance(kBank, "202404"), in.endingBal - money("1000.00"));
+    for (glo::FileObject* f :
+         {(glo::FileObject*)&glo::ZKQUINDLEBANK, (glo::FileObject*)&glo::ZKCHECKRECINTRANSIT})
+      f->Access.Close();
+  }
 }
 
 // A write that fails at any step of the commit leaves every file exactly as it was.

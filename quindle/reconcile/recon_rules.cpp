@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "quindle/adjustment_change.h"
+
 namespace quindle {
 
 namespace {
@@ -97,10 +99,10 @@ std::string payrollTypeText(std::string_view directDeposit, std::string_view man
 
 ReconBalances computeBalances(const BalanceInputs& in) {
   ReconBalances b;
-  b.clearedAmt = in.clearedTransBal - in.clearedCheckBal - in.decreaseAdj + in.increaseAdj;
+  b.totalAdjust = adjustmentChange(in.increaseAdj, in.decreaseAdj);
+  b.clearedAmt = in.clearedTransBal - in.clearedCheckBal + b.totalAdjust;
   b.clearedBal = in.beginningBalance + b.clearedAmt;
   b.difference = b.clearedBal - in.endingBal;
-  b.totalAdjust = in.increaseAdj - in.decreaseAdj;
   b.itemsInTransit = in.loadedNetTotal + in.clearedCheckBal - in.clearedTransBal;
   b.adjBalance = in.endingBal + b.itemsInTransit;
   return b;

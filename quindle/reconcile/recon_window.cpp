@@ -8,6 +8,7 @@
 #include "globaldata/gl_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
+#include "quindle/adjustment_change.h"
 #include "quindle/bank_procedures.h"
 #include "quindle/payroll_restriction.h"
 #include "quindle/quindle_frame.h"
@@ -379,7 +380,7 @@ void ReconciliationWindow::takeAdjustmentTotals(const std::string& account, bool
   if (sums.rows == 0 && !always) return;
   m_.IncreaseAdj = sums.increase;
   m_.DecreaseAdj = sums.decrease;
-  m_.TotalAdjust = m_.IncreaseAdj - m_.DecreaseAdj;
+  m_.TotalAdjust = adjustmentChange(m_.IncreaseAdj, m_.DecreaseAdj);
 }
 
 // The adjustments belong to the account loaded: the account's steps run first when they have not

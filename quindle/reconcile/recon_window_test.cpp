@@ -554,6 +554,33 @@ TEST_F(ReconWindowTest, PayrollAccountRefusedForABarredUser) {
   EXPECT_EQ(count("CHECKREC1"), 3);  // kept for a user who may reconcile it
 }
 
+// An adjustment saved with both an increase and a decrease (by an older folder or another
+// program) counts as their difference in the window and at OK alike: OK refuses where the window
+// shows a difference and commits where it shows 0.00, posting the difference.
+TEST_F(ReconWindowTest, AnAdjustmentWithBothAmountsCountsAlikeInTheWindowAndAtOk) {
+  begun();
+  addAdjustment("10.00", "4.00");
+  EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                 "answer \"Already Started\" \"OK\"\n"
+                 "window \"" +
+                     title() +
+                     "\"\n"
+                     "expect ?MOD:TotalAdjust \"6.00\"\n"
+                     "type ?MOD:EndingBal \"996.00\"\n"
+                     "expect ?MOD:Difference \"10.00\"\n"
+                     "press \"&OK\"\n"
+                     "answer \"Do Not Match\" \"OK\"\n"
+                     "type ?MOD:EndingBal \"1006.00\"\n"
+                     "expect ?MOD:Difference \"0.00\"\n"
+                     "press \"&OK\"\n"
+                     "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+            "");
+  EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y' AND INCREASE = 1000 AND DECREASE = 400"), 1);
+  EXPECT_EQ(count("GL01", "SOURCE = 'CD' AND ACCOUNT = '1010-00' AND AMOUNT = 600"), 1);
+  EXPECT_EQ(count("GL13", "ACCOUNTNUMBER = '1010-00' AND AMOUNT = 600"), 1);
+  EXPECT_EQ(count("CHECKRECBANK", "BEGINNINGBALANCE = 100600"), 1);
+}
+
 TEST_F(ReconWindowTest, AdjustmentsCheckedOnCloseAndCommittedWithTheReportToPdf) {
   begun();
   addAdjustment("10.00", "-5.00");

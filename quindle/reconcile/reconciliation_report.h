@@ -39,7 +39,7 @@ struct ReconReportBody {
     rt::Date date = 0;
     unsigned postMonth = 0;
     std::string description, offset;
-    rt::Decimal amount;  // the increase, or minus the decrease (which wins when both are set)
+    rt::Decimal amount;  // the increase less the decrease (adjustmentChange)
   };
   std::string title;  // "Beginning Balance For Account <account>:"
   rt::Decimal beginningBalance;
