@@ -16,6 +16,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
+#include "runtime/core/unique_fd.h"
 #include "runtime/report/leftovers.h"
 
 namespace cmn {
@@ -56,23 +57,22 @@ std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderA
     const std::filesystem::path name =
         rt::Paths::underData(prefix + threeDigits(n) + code + ".PDF");
     const std::string file = name.filename().string();
-    int fd = -1;
+    rt::UniqueFd fd;
     int error = where.error();
     if (where.ok()) {
       struct stat st {};
       if (::fstatat(where.folder(), file.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
       // The owner is recorded before the name is taken, so a run killed in between leaves nothing
       // the next run could not recognise.
-      fd = rt::report::markReservation(name, where.folder())
-               ? ::openat(where.folder(), file.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
-               : -1;
+      if (rt::report::markReservation(name, where.folder()))
+        fd.reset(::openat(where.folder(), file.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
       error = errno;
     }
-    if (fd >= 0) {
+    if (fd) {
       // The report written into it later keeps these bits: group-writable in a shared folder.
-      (void)rt::shareNewFile(fd, where.folder(), 0644);
-      ::close(fd);
+      (void)rt::shareNewFile(fd.get(), where.folder(), 0644);
+      fd.close();
       rt::reportFileStep(rt::FileStep::Reserved, name);
       return name;
     }

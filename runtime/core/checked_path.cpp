@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -293,14 +294,16 @@ std::vector<std::string> CheckedPath::names() const {
 std::vector<std::string> namesInFolder(int folderFd) {
   std::vector<std::string> found;
   UniqueFd fd(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  DIR* listing = fd ? ::fdopendir(fd.get()) : nullptr;
+  struct CloseDir {
+    void operator()(DIR* listing) const { ::closedir(listing); }
+  };
+  const std::unique_ptr<DIR, CloseDir> listing(fd ? ::fdopendir(fd.get()) : nullptr);
   if (!listing) return found;
   (void)fd.release();  // the listing owns it now
-  while (const dirent* e = ::readdir(listing)) {
+  while (const dirent* e = ::readdir(listing.get())) {
     const std::string_view name = e->d_name;
     if (name != "." && name != "..") found.emplace_back(name);
   }
-  ::closedir(listing);
   return found;
 }
 

@@ -12,6 +12,7 @@
 
 #include "runtime/core/checked_path.h"
 #include "runtime/core/shared_folder.h"
+#include "runtime/core/unique_fd.h"
 #include "runtime/data/database.h"
 
 namespace rt {
@@ -53,11 +54,11 @@ std::string writeProblem(const std::string& file) {
 // where its folder is group-writable the folder's group and group write (rt::sharedFileModeAt). A
 // link, a file with a second name or of another user stays as it is. 0 or the errno.
 int shareOwnFile(const std::string& file, mode_t add) {
-  const int fd = ::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return errno;
+  const UniqueFd fd(::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd) return errno;
   int error = 0;
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  if (::fstat(fd.get(), &st) != 0) {
     error = errno;
   } else if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) {
     error = EPERM;
@@ -66,15 +67,14 @@ int shareOwnFile(const std::string& file, mode_t add) {
     const std::optional<gid_t> group =
         folder.ok() ? sharedFolderGroupAt(folder.folder()) : std::nullopt;
     if (group && st.st_gid != *group)
-      (void)!::fchownat(fd, "", static_cast<uid_t>(-1), *group, AT_EMPTY_PATH);
+      (void)!::fchownat(fd.get(), "", static_cast<uid_t>(-1), *group, AT_EMPTY_PATH);
     const mode_t mode = folder.ok() ? sharedFileModeAt(folder.folder(), (st.st_mode & 07777) | add)
                                     : (st.st_mode & 07777) | add;
     // A path-only handle has no fchmod; its name under /proc/self/fd leads to the same file.
     if (mode != (st.st_mode & 07777) &&
-        ::chmod(("/proc/self/fd/" + std::to_string(fd)).c_str(), mode) != 0)
+        ::chmod(("/proc/self/fd/" + std::to_string(fd.get())).c_str(), mode) != 0)
       error = errno;
   }
-  ::close(fd);
   return error;
 }
 

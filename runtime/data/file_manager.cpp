@@ -133,7 +133,7 @@ int64_t FileManager::Position() const {
   return file_.buffer().position;
 }
 
-void FileManager::noteWrite() const {
+void FileManager::noteWrite() {
   if (ThreadConnection* c = ThreadConnection::existing()) ++c->writeCount;
 }
 
@@ -311,14 +311,19 @@ DataResult FileManager::Previous() {
 
 int64_t FileManager::writeStep(const std::string& sql, const std::function<void(Statement&)>& bind,
                                Written written) const {
-  Database::ensureTable(file_);
+  return writeStep(file_, sql, bind, written);
+}
+
+int64_t FileManager::writeStep(DataFile& file, const std::string& sql,
+                               const std::function<void(Statement&)>& bind, Written written) {
+  Database::ensureTable(file);
   Database::endOpenReads();
   Statement& st = Database::cached(sql);
   StatementReset guard(st);
   bind(st);
   st.step();
   if (written == Written::NewRows)
-    file_.buffer().position = sqlite3_last_insert_rowid(Database::connection());
+    file.buffer().position = sqlite3_last_insert_rowid(Database::connection());
   noteWrite();
   return sqlite3_changes64(Database::connection());
 }

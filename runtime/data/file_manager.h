@@ -115,13 +115,18 @@ class RT_DATA_API FileManager {
   // statement changed. Throws SqlError.
   int64_t writeStep(const std::string& sql, const std::function<void(Statement&)>& bind,
                     Written written = Written::ExistingRows) const;
+  // The same step for the rows of `file` where its manager is not at hand (the rows of a
+  // relation's child file that its parent's relation manager deletes or relinks).
+  static int64_t writeStep(DataFile& file, const std::string& sql,
+                           const std::function<void(Statement&)>& bind,
+                           Written written = Written::ExistingRows);
   struct ThreadState;
   ThreadState& state() const;
 
  private:
   DataResult doFetch(std::string_view key, int parts);
   DataResult step(bool forward);
-  void noteWrite() const;
+  static void noteWrite();
   // Reports a failure of a quiet operation through the error class too; returns it.
   DataResult loud(DataResult r) const;
 

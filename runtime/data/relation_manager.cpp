@@ -89,28 +89,27 @@ struct Link {
     std::string sets;
     for (size_t i = 0; i < childColumns.size(); ++i)
       sets += (i ? ", " : "") + Database::quote(child->columns()[childColumns[i]].name) + " = ?";
-    Statement st(Database::connection(),
-                 "UPDATE " + Database::quote(child->name()) + " SET " + sets + " WHERE " + where);
-    int n = static_cast<int>(childColumns.size());
-    for (int i = 0; i < n; ++i) {
-      const Column& c = child->columns()[childColumns[i]];
-      if (to)
-        bindValue(st, i + 1, (*to)[parentColumns[i]], c);
-      else if (c.isText())
-        st.bind(i + 1, std::string_view());
-      else
-        st.bind(i + 1, int64_t{0});
-    }
-    bindParent(st, parent, from, n + 1);
-    st.run();
+    const int n = static_cast<int>(childColumns.size());
+    FileManager::writeStep(
+        *child, "UPDATE " + Database::quote(child->name()) + " SET " + sets + " WHERE " + where,
+        [&](Statement& st) {
+          for (int i = 0; i < n; ++i) {
+            const Column& c = child->columns()[childColumns[i]];
+            if (to)
+              bindValue(st, i + 1, (*to)[parentColumns[i]], c);
+            else if (c.isText())
+              st.bind(i + 1, std::string_view());
+            else
+              st.bind(i + 1, int64_t{0});
+          }
+          bindParent(st, parent, from, n + 1);
+        });
   }
 };
 
-void deleteRow(const DataFile& file, int64_t pos) {
-  Statement& st = Database::cached(RowIo::of(file).deleteSql());
-  StatementReset guard(st);
-  st.bind(1, pos);
-  st.step();
+void deleteRow(DataFile& file, int64_t pos) {
+  FileManager::writeStep(file, RowIo::of(file).deleteSql(),
+                         [&](Statement& st) { st.bind(1, pos); });
 }
 
 // Applies the delete rules of every relation below `parent` for the row about to go.

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/core/unique_fd.h"
+
 namespace rt {
 namespace {
 
@@ -44,13 +46,13 @@ std::string problemOf(int fd, const char* name, const std::string& dataFile) {
 }
 
 int checkedOpen(const char* name, int flags, int mode) {
-  const int fd = systemOpen(name, flags, mode);
-  if (fd < 0 || !name) return fd;
+  UniqueFd fd(systemOpen(name, flags, mode));  // handed to SQLite unless it is refused
+  if (!fd || !name) return fd.release();
   const std::string_view dataFile = dataFileOf(name);
-  if (dataFile.empty()) return fd;
-  std::string problem = problemOf(fd, name, std::string(dataFile));
-  if (problem.empty()) return fd;
-  ::close(fd);
+  if (dataFile.empty()) return fd.release();
+  std::string problem = problemOf(fd.get(), name, std::string(dataFile));
+  if (problem.empty()) return fd.release();
+  fd.close();
   refusal = std::move(problem);
   errno = EPERM;
   return -1;

@@ -12,24 +12,22 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/core/unique_fd.h"
+
 extern char** environ;
 
 namespace rt::mail {
 
 namespace {
 
-struct Pipe {
-  int fd[2] = {-1, -1};
-  bool open() { return pipe2(fd, O_CLOEXEC) == 0; }
-  void close(int i) {
-    if (fd[i] >= 0) ::close(fd[i]);
-    fd[i] = -1;
-  }
-  ~Pipe() {
-    close(0);
-    close(1);
-  }
-};
+// A pipe's two ends, each with its owner.
+bool openPipe(UniqueFd& readEnd, UniqueFd& writeEnd) {
+  int fd[2];
+  if (pipe2(fd, O_CLOEXEC) != 0) return false;
+  readEnd.reset(fd[0]);
+  writeEnd.reset(fd[1]);
+  return true;
+}
 
 }  // namespace
 
@@ -39,15 +37,15 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
     result.startError = "no program is named";
     return result;
   }
-  Pipe in, err;
-  if (!in.open() || !err.open()) {
+  UniqueFd inRead, inWrite, errRead, errWrite;
+  if (!openPipe(inRead, inWrite) || !openPipe(errRead, errWrite)) {
     result.startError = std::strerror(errno);
     return result;
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in.fd[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, err.fd[1], 2);
+  posix_spawn_file_actions_adddup2(&actions, inRead.get(), 0);
+  posix_spawn_file_actions_adddup2(&actions, errWrite.get(), 2);
 
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -55,8 +53,8 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
   pid_t pid = 0;
   const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  in.close(0);
-  err.close(1);
+  inRead.reset();
+  errWrite.reset();
   if (rc != 0) {
     result.startError = std::strerror(rc);
     return result;
@@ -65,37 +63,38 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
 
   // Feed standard input and drain standard error together, so neither side blocks the other.
   size_t written = 0;
-  if (input.empty()) in.close(1);
-  fcntl(in.fd[1], F_SETFL, O_NONBLOCK);
+  if (input.empty()) inWrite.reset();
+  fcntl(inWrite.get(), F_SETFL, O_NONBLOCK);
   // A program that stops reading must not end this process by SIGPIPE.
   sigset_t pipeSignal, oldMask;
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipeSignal, &oldMask);
-  while (in.fd[1] >= 0 || err.fd[0] >= 0) {
+  while (inWrite || errRead) {
     pollfd fds[2];
     int n = 0;
-    if (in.fd[1] >= 0) fds[n++] = {in.fd[1], POLLOUT, 0};
-    if (err.fd[0] >= 0) fds[n++] = {err.fd[0], POLLIN, 0};
+    if (inWrite) fds[n++] = {inWrite.get(), POLLOUT, 0};
+    if (errRead) fds[n++] = {errRead.get(), POLLIN, 0};
     if (poll(fds, n, -1) < 0) {
       if (errno == EINTR) continue;
       break;
     }
     for (int i = 0; i < n; ++i) {
       if (!fds[i].revents) continue;
-      if (fds[i].fd == in.fd[1]) {
-        const ssize_t w = write(in.fd[1], input.data() + written, input.size() - written);
+      if (fds[i].fd == inWrite.get()) {
+        const ssize_t w = write(inWrite.get(), input.data() + written, input.size() - written);
         if (w > 0) written += static_cast<size_t>(w);
-        if ((w < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) in.close(1);
+        if ((w < 0 && errno != EAGAIN && errno != EINTR) || written == input.size())
+          inWrite.reset();
       } else {
         char buffer[4096];
-        const ssize_t r = read(err.fd[0], buffer, sizeof buffer);
+        const ssize_t r = read(errRead.get(), buffer, sizeof buffer);
         if (r > 0) {
           if (result.errorOutput.size() < 4096)
             result.errorOutput.append(
                 buffer, std::min<size_t>(static_cast<size_t>(r), 4096 - result.errorOutput.size()));
         } else if (r == 0 || (errno != EAGAIN && errno != EINTR)) {
-          err.close(0);
+          errRead.reset();
         }
       }
     }

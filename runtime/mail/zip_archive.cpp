@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <system_error>
 
@@ -29,12 +30,25 @@ void progressCallback(zip_t*, double fraction, void* state) {
   (*static_cast<const std::function<void(double)>*>(state))(fraction);
 }
 
+// Owners of the archive being made (discarded unless it was closed), of an entry's source until
+// the archive takes it, and of a file read until its source takes it.
+struct DiscardZip {
+  void operator()(zip_t* zip) const { zip_discard(zip); }
+};
+struct FreeSource {
+  void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+struct CloseFile {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+
 }  // namespace
 
 std::string zipFiles(const std::vector<fs::path>& files, const fs::path& archive,
                      const std::function<void(double)>& progress) {
   int error = 0;
-  zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  std::unique_ptr<zip_t, DiscardZip> zip(
+      zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
   if (!zip) {
     zip_error_t e;
     zip_error_init_with_code(&e, error);
@@ -48,32 +62,30 @@ std::string zipFiles(const std::vector<fs::path>& files, const fs::path& archive
     // user's link.
     CheckedPath checked = CheckedPath::resolve(f, CheckedPath::Last::FollowLink);
     UniqueFd fd = checked.openForReading(false);
-    FILE* file = fd ? ::fdopen(fd.get(), "rb") : nullptr;
+    std::unique_ptr<FILE, CloseFile> file(fd ? ::fdopen(fd.get(), "rb") : nullptr);
     if (file) fd.release();  // the FILE closes it now
-    if (!file) {
-      zip_discard(zip);
+    if (!file)
       return "cannot read " + f.string() +
              (checked.refusal().empty() ? std::string() : ": " + checked.refusal());
-    }
-    zip_source_t* source = zip_source_filep(zip, file, 0, -1);  // closes the file when done
-    if (!source) std::fclose(file);
-    if (!source || zip_file_add(zip, entryName(f, taken).c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-      if (source) zip_source_free(source);
-      std::string text = zip_strerror(zip);
-      zip_discard(zip);
-      return text;
-    }
+    std::unique_ptr<zip_source_t, FreeSource> source(
+        zip_source_filep(zip.get(), file.get(), 0, -1));
+    if (source) file.release();  // the source closes the file when done
+    if (!source ||
+        zip_file_add(zip.get(), entryName(f, taken).c_str(), source.get(), ZIP_FL_ENC_UTF_8) < 0)
+      return zip_strerror(zip.get());
+    source.release();  // the archive frees it now
   }
   if (progress)
-    zip_register_progress_callback_with_state(zip, 0.01, progressCallback, nullptr,
+    zip_register_progress_callback_with_state(zip.get(), 0.01, progressCallback, nullptr,
                                               const_cast<std::function<void(double)>*>(&progress));
-  if (zip_close(zip) < 0) {
-    std::string text = zip_strerror(zip);
-    zip_discard(zip);
+  if (zip_close(zip.get()) < 0) {
+    std::string text = zip_strerror(zip.get());
+    zip.reset();
     std::error_code ec;
     fs::remove(archive, ec);
     return text;
   }
+  zip.release();  // zip_close freed it
   return {};
 }
 

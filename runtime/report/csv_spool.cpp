@@ -19,25 +19,22 @@ bool readLine(std::FILE* file, std::string& line) {
 
 }  // namespace
 
-CsvSpool::~CsvSpool() {
-  if (file_) std::fclose(file_);
-}
+CsvSpool::~CsvSpool() = default;
 
 void CsvSpool::add(std::string_view line) {
   if (!file_) {
-    file_ = std::tmpfile();
+    file_.reset(std::tmpfile());
     if (!file_) throw std::runtime_error("no temporary file for the CSV lines");
   }
   const uint64_t size = line.size();
-  if (std::fwrite(&size, sizeof size, 1, file_) != 1 ||
-      std::fwrite(line.data(), 1, line.size(), file_) != line.size())
+  if (std::fwrite(&size, sizeof size, 1, file_.get()) != 1 ||
+      std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size())
     throw std::runtime_error("the CSV lines could not be kept in a temporary file");
   ++lines_;
 }
 
 void CsvSpool::clear() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+  file_.reset();
   lines_ = 0;
 }
 
@@ -46,17 +43,17 @@ bool CsvSpool::deliver(std::string_view windowsPath) {
   if (!csv.create(windowsPath)) return false;
   bool ok = true;
   if (file_) {
-    if (std::fflush(file_) != 0) return false;  // the file is not put in place
-    std::rewind(file_);
+    if (std::fflush(file_.get()) != 0) return false;  // the file is not put in place
+    std::rewind(file_.get());
     std::string line;
     for (int64_t i = 0; i < lines_; ++i) {
-      if (!readLine(file_, line)) {
-        std::fseek(file_, 0, SEEK_END);
+      if (!readLine(file_.get(), line)) {
+        std::fseek(file_.get(), 0, SEEK_END);
         return false;  // the spool lost a line: the file is not put in place
       }
       ok = csv.writeLine(line) && ok;
     }
-    std::fseek(file_, 0, SEEK_END);
+    std::fseek(file_.get(), 0, SEEK_END);
   }
   return csv.close() && ok;
 }

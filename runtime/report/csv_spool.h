@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include "runtime/report/report_export.h"
@@ -31,7 +32,10 @@ class RT_REPORT_API CsvSpool {
   bool deliver(std::string_view windowsPath);
 
  private:
-  std::FILE* file_ = nullptr;
+  struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, CloseFile> file_;
   int64_t lines_ = 0;
 };
 

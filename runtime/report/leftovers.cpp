@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "runtime/core/checked_path.h"
+#include "runtime/core/unique_fd.h"
 
 namespace rt::report {
 namespace {
@@ -49,10 +50,9 @@ bool isEmptyFile(const std::optional<struct stat>& st) {
 
 bool markReservation(const std::filesystem::path& reserved, int folder) {
   const std::string mark = ownedTempPrefix(kReservedPrefix) + reserved.filename().string();
-  const int fd =
-      ::openat(folder, mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  ::close(fd);
+  const UniqueFd made(
+      ::openat(folder, mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!made) return false;
   std::lock_guard lock(marksMutex());
   marks()[reserved.string()] = {::getpid(), reserved.parent_path() / mark};
   return true;

@@ -25,14 +25,13 @@ RunFolder::RunFolder() {
   std::string pattern = (temp / (ownedTempPrefix(kPrefix) + "XXXXXX")).string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create the report's page folder");
   path_ = pattern;
-  lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lock_ >= 0) ::flock(lock_, LOCK_SH);  // a shared lock: a clean-up asks for an exclusive one
+  lock_.reset(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (lock_) ::flock(lock_.get(), LOCK_SH);  // a shared lock: a clean-up asks for an exclusive one
 }
 
 RunFolder::~RunFolder() {
   std::error_code ignored;  // a destructor must not throw; the next run removes a leftover
   std::filesystem::remove_all(path_, ignored);
-  if (lock_ >= 0) ::close(lock_);
 }
 
 }  // namespace rt::report

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "runtime/core/unique_fd.h"
 #include "runtime/report/report_export.h"
 
 namespace rt::report {
@@ -24,7 +25,7 @@ class RT_REPORT_API RunFolder {
 
  private:
   std::filesystem::path path_;
-  int lock_ = -1;  // the folder, opened and flocked while it exists
+  UniqueFd lock_;  // the folder, opened and flocked while it exists (closed after its removal)
 };
 
 }  // namespace rt::report
