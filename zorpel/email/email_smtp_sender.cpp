@@ -138,9 +138,6 @@ std::string passwordTargetNotice(const std::string& smtpCode) {
   if (row.server.empty() || !server.authenticate) return {};
   const rt::mail::PasswordTarget target = passwordTargetOf(server);
   const std::string goes = "The password goes to " + rt::mail::describe(target);
-  // A record somebody else could have written is not taken for hers: the window says so.
-  if (const std::string setAside = rt::mail::passwordTargetProblem(); !setAside.empty())
-    return goes + ". " + setAside;
   const std::optional<rt::mail::PasswordTarget> last = rt::mail::lastPasswordTarget();
   if (!last) return goes + ": not a server you gave it to before.";
   if (*last != target)
