@@ -894,12 +894,13 @@ def case_list_row_click_refuses_once(s):
     of the payments list, on its tick column too: one refusal each; the cleared balance typed
     over it then commits."""
     work = open_work_window(s)
-    for x in (200, 16):  # a row's description, then its tick column (the list at 10,52 390x130)
+    # Another row each time (the list at 10,52 390x130): a row's description, then a tick box.
+    for x, y in ((200, 90), (16, 100)):
         click_du(s, work, 600, 91, 641)
         s.key("ctrl+a")
         s.xdo("type", "--delay", "40", "--", "3-45")
-        click_du(s, work, x, 72, 641)
-        told_once(s, work, "a click on a row at %d" % x)
+        click_du(s, work, x, y, 641)
+        told_once(s, work, "a click on a row at %d,%d" % (x, y))
     s.key("ctrl+a")
     s.type("85123.45")
     committed(s, "a row clicked")

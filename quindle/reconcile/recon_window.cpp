@@ -210,12 +210,11 @@ Level ReconciliationWindow::TakeSelected() {
 
 Level ReconciliationWindow::TakeAccepted() {
   Level level = WindowProcedure::TakeAccepted();
-  // A button pressed on an account typed but not yet accepted: the account's steps run first, and
-  // when they refused the account (and said why) the button does nothing more.
-  const bool accountJustRefused = std::exchange(accountRefused_, false);
+  // A button pressed on an account typed but not yet accepted waits for the account's steps: when
+  // they refuse the account (selecting it again) the button is given up before it reaches here.
   switch (win().accepted()) {
     case kAccount:
-      accountRefused_ = !takeAccount();
+      takeAccount();
       break;
     case kAccountLookup:
       takeLookup();
@@ -224,10 +223,10 @@ Level ReconciliationWindow::TakeAccepted() {
       recomputeBalances();
       break;
     case kAdjustments:
-      if (!accountJustRefused) takeAdjustments();
+      takeAdjustments();
       break;
     case kOk:
-      if (!accountJustRefused) takeOk();
+      takeOk();
       break;
     case kCancel:
       win().post(rt::ui::event::CloseWindow);

@@ -106,8 +106,7 @@ class ReconciliationWindow : public cmn::WindowProcedure {
   // The loaded account's rows as read when it was loaded or resumed: what the tag sums add up.
   std::vector<WorkItem> items_;
   bool done_ = false;
-  bool resumeRefused_ = false;   // the saved reconciliation may not be resumed (payroll)
-  bool accountRefused_ = false;  // the account's steps refused the account last accepted
+  bool resumeRefused_ = false;  // the saved reconciliation may not be resumed (payroll)
   std::unique_ptr<cmn::DataClaim> claim_;
   std::string claimedAccount_;
   std::string checkStyle_ = "0", depositStyle_ = "0";
