@@ -56,7 +56,7 @@ TEST_F(ReconReportTest, SectionsTotalsAndEndingBalance) {
   row(false, 0, "0", 903, "999.00");
   addAdjustment("10.00", "0");
   addAdjustment("0", "4.00");
-  addAdjustment("10.00", "4.00");  // both set: the decrease wins
+  addAdjustment("10.00", "4.00");  // both set: their difference
 
   const ReconReportBody b =
       collectReconciliationReport(kBank, money("1000.00"), money("20.00"), money("8.00"));
@@ -70,10 +70,10 @@ TEST_F(ReconReportTest, SectionsTotalsAndEndingBalance) {
   EXPECT_EQ(b.checks[0].amount, money("-100.00"));
   EXPECT_EQ(b.totalChecks, money("-125.00"));
   ASSERT_EQ(b.adjustments.size(), 3u);
-  EXPECT_EQ(b.adjustments[2].amount, money("-4.00"));
+  EXPECT_EQ(b.adjustments[2].amount, money("6.00"));
   EXPECT_TRUE(b.adjustmentHeading);
-  EXPECT_EQ(b.totalAdjust, money("2.00"));
-  EXPECT_EQ(b.endingBalance, money("1177.00"));
+  EXPECT_EQ(b.totalAdjust, money("12.00"));  // the adjustment totals' 20.00 less 8.00
+  EXPECT_EQ(b.endingBalance, money("1187.00"));
 }
 
 TEST_F(ReconReportTest, AdjustmentHeadingOnlyWithTotalsButRowsAlways) {
