@@ -45,8 +45,6 @@ bool refusedOutputName(rt::ui::Window& w, const std::string& folder, const std::
 std::filesystem::path quindleReportSettings();
 // "CSVCR.INI" in the program folder.
 std::filesystem::path csvSettings();
-// A key of the CSV settings: the key followed by the current company code when one is set.
-std::string companyKey(const std::string& key);
 
 // Is `account` a bank account of CHECKRECBANK? Leaves its row in the record buffer.
 bool bankAccountExists(const std::string& account);

@@ -1,5 +1,6 @@
 #include "travune/window/register_settings.h"
 
+#include "common/company_key.h"
 #include "common/settings_save.h"
 #include "globaldata/globals.h"
 #include "runtime/core/ini_file.h"
@@ -10,6 +11,8 @@ namespace travune {
 
 namespace {
 
+using cmn::companyKey;
+
 constexpr const char* kSection = "DURMASK";
 constexpr const char* kCsvSection = "PACSV";
 
@@ -18,10 +21,6 @@ char flag(const std::string& s) {
 }
 
 }  // namespace
-
-std::string companyKey(const char* key) {
-  return key + glo::GLO_CURRENTCODE.clipped();
-}
 
 std::filesystem::path registerSettingsPath() {
   return rt::Paths::underData("REPORTS\\RPTINI\\PARPTS.INI");
