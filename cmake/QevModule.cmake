@@ -15,7 +15,8 @@
 # with the shared test support (qev_testing, testing/). New
 # files are picked up at the next build without editing this list.
 # HIDDEN builds the library with hidden visibility: only what its export macro marks
-# (runtime/<layer>/<layer>_export.h) is in its dynamic symbol table.
+# (runtime/<layer>/<layer>_export.h, globaldata/global_export.h, common/common_export.h) is in its
+# dynamic symbol table.
 function(qev_module target)
   cmake_parse_arguments(M "SHARED;STATIC;MODULE;HIDDEN" "OUTPUT_NAME;TESTS" "DEPS;TEST_DEPS;SUBDIRS" ${ARGN})
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})

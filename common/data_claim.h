@@ -14,13 +14,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/common_export.h"
+
 namespace rt {
 class FileLock;
 }
 
 namespace cmn {
 
-class DataClaim {
+class CMN_API DataClaim {
  public:
   explicit DataClaim(std::string_view subject);
   ~DataClaim();
@@ -48,10 +50,10 @@ class DataClaim {
 // The refusal of a job whose claim cannot be checked, as a message box (exclamation icon, OK,
 // titled "Claim Refused"): "<what> was refused: it cannot be checked whether another user has it,
 // as <problem>. Nothing was changed."; `problem` is rt::FileLock::problem().
-void refuseUncheckedClaim(std::string_view what, std::string_view problem);
+CMN_API void refuseUncheckedClaim(std::string_view what, std::string_view problem);
 
 // The lock file of a subject: letters upper-cased, digits, '-' and '_' kept, a blank becomes '-',
 // every other byte '_' and its two hex digits, ".LCK" after it, in the data folder.
-std::filesystem::path dataClaimFile(std::string_view subject);
+CMN_API std::filesystem::path dataClaimFile(std::string_view subject);
 
 }  // namespace cmn

@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/common_export.h"
 #include "common/window/control_highlight.h"
 #include "runtime/core/error_manager.h"
 #include "runtime/ui/fuzzy.h"
@@ -65,7 +66,7 @@ struct LibraryFrameConfig {
   std::function<void()> afterLoad;
 };
 
-class LibraryFrame {
+class CMN_API LibraryFrame {
  public:
   // Load: builds the own objects and runs InitLibraryObjects.
   explicit LibraryFrame(LibraryFrameConfig config);
@@ -121,6 +122,6 @@ class LibraryFrame {
 
 // The standard file-error messages an error manager shows for the data layer's codes (33, 35,
 // 37, 40, 48, 90 ...): registered on each library's own error manager at load.
-const rt::ErrorBlock& fileErrorMessages();
+CMN_API const rt::ErrorBlock& fileErrorMessages();
 
 }  // namespace cmn

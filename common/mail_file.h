@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/common_export.h"
+
 namespace cmn {
 
 // Where a written file is sent.
@@ -20,6 +22,6 @@ struct MailTarget {
 
 // True when the mail program took the message; false when it did not (the launcher has told the
 // user why).
-bool MailFile(const MailTarget& target, const std::filesystem::path& file);
+CMN_API bool MailFile(const MailTarget& target, const std::filesystem::path& file);
 
 }  // namespace cmn

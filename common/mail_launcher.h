@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "common/common_export.h"
+
 namespace cmn {
 
 struct MailLaunchArguments {
@@ -55,15 +57,16 @@ struct MailLaunchResult {
   int errorNumber = 0;
 };
 
-MailLaunchResult LaunchMail(const MailLaunchArguments& arguments, const MailLauncherStyle& style);
+CMN_API MailLaunchResult LaunchMail(const MailLaunchArguments& arguments,
+                                    const MailLauncherStyle& style);
 
 // The compose launcher: 1 when the message was handed to the mail program, else 0 (after telling
 // the user why).
-int LaunchMailMessage(const MailLaunchArguments& arguments);
+CMN_API int LaunchMailMessage(const MailLaunchArguments& arguments);
 
 // The entries of a list argument: one per line (CR LF, LF or CR), trailing blanks dropped; the
 // list ends at its first empty entry.
-std::vector<std::string> mailListEntries(const std::string& list);
+CMN_API std::vector<std::string> mailListEntries(const std::string& list);
 
 }  // namespace cmn
 

@@ -18,11 +18,12 @@
 // Thread-safety: entries are added while the library loads (static construction); read after.
 #include <vector>
 
+#include "common/common_export.h"
 #include "common/library_exports.h"
 
 namespace cmn {
 
-class ProcedureTable {
+class CMN_API ProcedureTable {
  public:
   void add(const QevProcedureInfo& info);
   // Null-terminated array for QEV_<LIBRARY>_PROCEDURES; valid while the library is loaded.

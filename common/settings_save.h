@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "common/common_export.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/outside_name.h"
 
@@ -16,13 +17,13 @@ namespace cmn {
 
 // True when every entry was written. `trust`: the user's own settings file is written only where
 // her settings are read (rt::IniFile::Trust::UsersOwn).
-bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes,
-                  rt::IniFile::Trust trust = rt::IniFile::Trust::LinkRule);
+CMN_API bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes,
+                          rt::IniFile::Trust trust = rt::IniFile::Trust::LinkRule);
 
 // Saves the folder and file name a run wrote, where `where` says they belong: in its file of the
 // data folder when the folder lies inside the data folder, else in the user's own settings
 // (rt::WriteFolderSetting::keep). True when every entry was written.
-bool SaveWriteLocation(const rt::WriteFolderSetting& where, const std::string& folderKey,
-                       const std::string& nameKey, const rt::WriteLocation& chosen);
+CMN_API bool SaveWriteLocation(const rt::WriteFolderSetting& where, const std::string& folderKey,
+                               const std::string& nameKey, const rt::WriteLocation& chosen);
 
 }  // namespace cmn

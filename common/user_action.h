@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "common/common_export.h"
+
 namespace cmn {
 
 // Appends the row. The insert is not checked: a lost log row never stops the work it records.
-void writeUserAction(const std::string& module, const std::string& action,
-                     const std::string& detail);
+CMN_API void writeUserAction(const std::string& module, const std::string& action,
+                             const std::string& detail);
 
 }  // namespace cmn

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/common_export.h"
+
 namespace cmn {
 
 // Shows standard file and record message number (1 to 38) in a modal message box on the calling
@@ -11,8 +13,8 @@ namespace cmn {
 // message 2 after No, through rt::halt with a failure exit code. A number outside 1 to 38 shows
 // nothing and returns 0.
 // Thread-safety: keeps no state; safe on any thread.
-int ShowWarningMessage(int number, std::string_view first, std::string_view second);
-int ShowWarningMessage(int number, std::string_view first);
-void ShowWarningMessage(int number);
+CMN_API int ShowWarningMessage(int number, std::string_view first, std::string_view second);
+CMN_API int ShowWarningMessage(int number, std::string_view first);
+CMN_API void ShowWarningMessage(int number);
 
 }  // namespace cmn

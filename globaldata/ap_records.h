@@ -15,7 +15,7 @@ class AP01COMPANYFile : public FileObject {
   rt::StringField CheckRecFlag{*this, "CheckRecFlag"};
   rt::StringField CashAccount{*this, "CashAccount"};
 };
-extern AP01COMPANYFile AP01COMPANY;
+extern GLO_API AP01COMPANYFile AP01COMPANY;
 
 class AP01CODIRECTPAYFile : public FileObject {
  public:
@@ -25,7 +25,7 @@ class AP01CODIRECTPAYFile : public FileObject {
   rt::StringField BankAccount{*this, "BankAccount"};
   rt::StringField RoutingNo{*this, "RoutingNo"};
 };
-extern AP01CODIRECTPAYFile AP01CODIRECTPAY;
+extern GLO_API AP01CODIRECTPAYFile AP01CODIRECTPAY;
 
 class AP02VENDORFile : public FileObject {
  public:
@@ -39,7 +39,7 @@ class AP02VENDORFile : public FileObject {
   rt::StringField State{*this, "State"};
   rt::StringField Zip{*this, "Zip"};
 };
-extern AP02VENDORFile AP02VENDOR;
+extern GLO_API AP02VENDORFile AP02VENDOR;
 
 class AP06CHECKHISTORYFile : public FileObject {
  public:
@@ -55,7 +55,7 @@ class AP06CHECKHISTORYFile : public FileObject {
   rt::DateField ClearedDate{*this, "ClearedDate"};
   rt::DateField VoidDate{*this, "VoidDate"};
 };
-extern AP06CHECKHISTORYFile AP06CHECKHISTORY;
+extern GLO_API AP06CHECKHISTORYFile AP06CHECKHISTORY;
 
 class AP06NONAPCHECKHEADERFile : public FileObject {
  public:
@@ -69,6 +69,6 @@ class AP06NONAPCHECKHEADERFile : public FileObject {
   rt::StringField State{*this, "State"};
   rt::StringField Zip{*this, "Zip"};
 };
-extern AP06NONAPCHECKHEADERFile AP06NONAPCHECKHEADER;
+extern GLO_API AP06NONAPCHECKHEADERFile AP06NONAPCHECKHEADER;
 
 }  // namespace glo

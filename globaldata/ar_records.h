@@ -31,7 +31,7 @@ class AR01COMPANYFile : public FileObject {
   rt::StringField PDFSetting{*this, "PDFSetting"};
   rt::StringField StatementMessage{*this, "StatementMessage"};
 };
-extern AR01COMPANYFile AR01COMPANY;
+extern GLO_API AR01COMPANYFile AR01COMPANY;
 
 class AR02CUSTOMERFile : public FileObject {
  public:
@@ -61,7 +61,7 @@ class AR02CUSTOMERFile : public FileObject {
   rt::UShortField RemitCount{*this, "RemitCount"};
   rt::DateField LastPaymentDate{*this, "LastPaymentDate"};
 };
-extern AR02CUSTOMERFile AR02CUSTOMER;
+extern GLO_API AR02CUSTOMERFile AR02CUSTOMER;
 
 class AR07OPENITEMFile : public FileObject {
  public:
@@ -85,7 +85,7 @@ class AR07OPENITEMFile : public FileObject {
   rt::DateField DueDate{*this, "DueDate"};
   rt::StringField ApplyToInvoice{*this, "ApplyToInvoice"};
 };
-extern AR07OPENITEMFile AR07OPENITEM;
+extern GLO_API AR07OPENITEMFile AR07OPENITEM;
 
 class AR07OPENITEMACCOUNTFile : public FileObject {
  public:
@@ -96,7 +96,7 @@ class AR07OPENITEMACCOUNTFile : public FileObject {
   rt::StringField AccountNo{*this, "AccountNo"};
   rt::DecimalField Amount{*this, "Amount"};
 };
-extern AR07OPENITEMACCOUNTFile AR07OPENITEMACCOUNT;
+extern GLO_API AR07OPENITEMACCOUNTFile AR07OPENITEMACCOUNT;
 
 class AR08CLOSEDINVOICEHISTFile : public FileObject {
  public:
@@ -121,7 +121,7 @@ class AR08CLOSEDINVOICEHISTFile : public FileObject {
   rt::LongField SalesRepAID{*this, "SalesRepAID"};
   rt::StringField ApplyToInvoice{*this, "ApplyToInvoice"};
 };
-extern AR08CLOSEDINVOICEHISTFile AR08CLOSEDINVOICEHIST;
+extern GLO_API AR08CLOSEDINVOICEHISTFile AR08CLOSEDINVOICEHIST;
 
 class AR15CUSTOMERTYPEFile : public FileObject {
  public:
@@ -129,7 +129,7 @@ class AR15CUSTOMERTYPEFile : public FileObject {
   rt::StringField CustomerType{*this, "CustomerType"};
   rt::StringField Description{*this, "Description"};
 };
-extern AR15CUSTOMERTYPEFile AR15CUSTOMERTYPE;
+extern GLO_API AR15CUSTOMERTYPEFile AR15CUSTOMERTYPE;
 
 class AR19COLLECTLETTERFile : public FileObject {
  public:
@@ -137,7 +137,7 @@ class AR19COLLECTLETTERFile : public FileObject {
   rt::LongField CollectionAID{*this, "CollectionAID"};
   rt::StringField Text{*this, "Text"};
 };
-extern AR19COLLECTLETTERFile AR19COLLECTLETTER;
+extern GLO_API AR19COLLECTLETTERFile AR19COLLECTLETTER;
 
 class AR45STATEEMAILHSTFile : public FileObject {
  public:
@@ -152,7 +152,7 @@ class AR45STATEEMAILHSTFile : public FileObject {
   rt::DateField LASTSTDATE{*this, "LASTSTDATE"};
   rt::StringField NOTES{*this, "NOTES"};
 };
-extern AR45STATEEMAILHSTFile AR45STATEEMAILHST;
+extern GLO_API AR45STATEEMAILHSTFile AR45STATEEMAILHST;
 
 class WTDFile : public FileObject {
  public:
@@ -160,6 +160,6 @@ class WTDFile : public FileObject {
   rt::StringField App{*this, "App"};
   rt::DateField LastTransferDate{*this, "LastTransferDate"};
 };
-extern WTDFile WTD;
+extern GLO_API WTDFile WTD;
 
 }  // namespace glo

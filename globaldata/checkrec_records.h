@@ -22,7 +22,7 @@ class CHECKRECBANKFile : public FileObject {
   rt::StringField BANKNAME{*this, "BANKNAME"};
   rt::StringField RESERVED{*this, "RESERVED"};
 };
-extern CHECKRECBANKFile CHECKRECBANK;
+extern GLO_API CHECKRECBANKFile CHECKRECBANK;
 
 class CHECKREC1File : public FileObject {
  public:
@@ -46,7 +46,7 @@ class CHECKREC1File : public FileObject {
   rt::StringField BATCHID{*this, "BATCHID"};
   rt::StringField PYFILE{*this, "PYFILE"};
 };
-extern CHECKREC1File CHECKREC1;
+extern GLO_API CHECKREC1File CHECKREC1;
 
 class CHECKREC2File : public FileObject {
  public:
@@ -76,7 +76,7 @@ class CHECKREC2File : public FileObject {
   rt::DateField RECONDATE{*this, "RECONDATE"};
   rt::StringField PYFILE{*this, "PYFILE"};
 };
-extern CHECKREC2File CHECKREC2;
+extern GLO_API CHECKREC2File CHECKREC2;
 
 class CHECKRECADJFile : public FileObject {
  public:
@@ -91,7 +91,7 @@ class CHECKRECADJFile : public FileObject {
   rt::UShortField POSTMONTH{*this, "POSTMONTH"};
   rt::ULongField CHECKNO{*this, "CHECKNO"};
 };
-extern CHECKRECADJFile CHECKRECADJ;
+extern GLO_API CHECKRECADJFile CHECKRECADJ;
 
 class CHECKRECBEGBALFile : public FileObject {
  public:
@@ -100,7 +100,7 @@ class CHECKRECBEGBALFile : public FileObject {
   rt::DateField RECONDATE{*this, "RECONDATE"};
   rt::DecimalField BALANCE{*this, "BALANCE"};
 };
-extern CHECKRECBEGBALFile CHECKRECBEGBAL;
+extern GLO_API CHECKRECBEGBALFile CHECKRECBEGBAL;
 
 class ZKCHECKRECHISTFile : public FileObject {
  public:
@@ -125,7 +125,7 @@ class ZKCHECKRECHISTFile : public FileObject {
   rt::StringField ADJDESCRIPTION{*this, "ADJDESCRIPTION"};
   rt::StringField CLEAREDPERIOD{*this, "CLEAREDPERIOD"};
 };
-extern ZKCHECKRECHISTFile ZKCHECKRECHIST;
+extern GLO_API ZKCHECKRECHISTFile ZKCHECKRECHIST;
 
 class ZKQUINDLEPERIODSFile : public FileObject {
  public:
@@ -133,7 +133,7 @@ class ZKQUINDLEPERIODSFile : public FileObject {
   rt::StringField Period{*this, "Period"};
   rt::StringField PeriodDescription{*this, "PeriodDescription"};
 };
-extern ZKQUINDLEPERIODSFile ZKQUINDLEPERIODS;
+extern GLO_API ZKQUINDLEPERIODSFile ZKQUINDLEPERIODS;
 
 class ZKQUINDLEBANKFile : public FileObject {
  public:
@@ -142,7 +142,7 @@ class ZKQUINDLEBANKFile : public FileObject {
   rt::StringField DESCRIPTION{*this, "DESCRIPTION"};
   rt::DecimalField BEGINNINGBALANCE{*this, "BEGINNINGBALANCE"};
 };
-extern ZKQUINDLEBANKFile ZKQUINDLEBANK;
+extern GLO_API ZKQUINDLEBANKFile ZKQUINDLEBANK;
 
 class ZKCHECKRECINTRANSITFile : public FileObject {
  public:
@@ -157,14 +157,14 @@ class ZKCHECKRECINTRANSITFile : public FileObject {
   rt::StringField RESERVED{*this, "RESERVED"};
   rt::StringField PAYEE{*this, "PAYEE"};
 };
-extern ZKCHECKRECINTRANSITFile ZKCHECKRECINTRANSIT;
+extern GLO_API ZKCHECKRECINTRANSITFile ZKCHECKRECINTRANSIT;
 
 class CHECKRECASCIIFile : public FileObject {
  public:
   CHECKRECASCIIFile() : FileObject("CHECKRECASCII") {}
   rt::StringField LINE{*this, "LINE"};
 };
-extern CHECKRECASCIIFile CHECKRECASCII;
+extern GLO_API CHECKRECASCIIFile CHECKRECASCII;
 
 class CHECKRECCSVFile : public FileObject {
  public:
@@ -177,6 +177,6 @@ class CHECKRECCSVFile : public FileObject {
   rt::StringField TRANSTYPE{*this, "TRANSTYPE"};
   rt::StringField PAYEE{*this, "PAYEE"};
 };
-extern CHECKRECCSVFile CHECKRECCSV;
+extern GLO_API CHECKRECCSVFile CHECKRECCSV;
 
 }  // namespace glo

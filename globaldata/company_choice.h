@@ -6,9 +6,11 @@
 
 #include <string_view>
 
+#include "globaldata/global_export.h"
+
 namespace glo {
 
 // A code without a MULCO row (or a blank code) leaves GLO:CONAME blank.
-void chooseCompany(std::string_view companyCode);
+GLO_API void chooseCompany(std::string_view companyCode);
 
 }  // namespace glo

@@ -6,23 +6,24 @@
 #include <string_view>
 #include <vector>
 
+#include "globaldata/global_export.h"
 #include "runtime/data/schema.h"
 
 namespace glo {
 
 // Every file of the suite, in a fixed order: the files the libraries open first, then the
 // names-only files that sit on the libraries' INIT lists.
-const std::vector<rt::FileSchema>& allFileSchemas();
+GLO_API const std::vector<rt::FileSchema>& allFileSchemas();
 
 // Parent/child links between the files of allFileSchemas().
-const std::vector<rt::RelationDef>& allRelations();
+GLO_API const std::vector<rt::RelationDef>& allRelations();
 
 // The schema of one file, or nullptr; the name compares without regard to case.
-const rt::FileSchema* findFileSchema(std::string_view name);
+GLO_API const rt::FileSchema* findFileSchema(std::string_view name);
 
 namespace dict {
 // One function per application area; each returns that area's schemas.
-std::vector<rt::FileSchema> arFiles();
+GLO_API std::vector<rt::FileSchema> arFiles();
 std::vector<rt::FileSchema> apFiles();
 std::vector<rt::FileSchema> paFiles();
 std::vector<rt::FileSchema> glFiles();

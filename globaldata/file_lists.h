@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "globaldata/global_export.h"
+
 namespace glo {
 
 // The file list of "MOSKARD", "ZORPEL", "QUINDLE" or "TRAVUNE" (case as written); an empty list
 // for any other name.
-const std::vector<std::string_view>& libraryFileList(std::string_view library);
+GLO_API const std::vector<std::string_view>& libraryFileList(std::string_view library);
 
 }  // namespace glo

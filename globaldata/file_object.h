@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "globaldata/global_export.h"
 #include "runtime/data/data_file.h"
 #include "runtime/data/fields.h"
 #include "runtime/data/file_manager.h"
@@ -14,7 +15,7 @@
 
 namespace glo {
 
-class FileObject : public rt::DataFile {
+class GLO_API FileObject : public rt::DataFile {
  public:
   // Takes the file's schema from the dictionary (std::invalid_argument for an unknown name)
   // and registers the file with the data layer's dictionary.
@@ -26,11 +27,11 @@ class FileObject : public rt::DataFile {
 
 // The object of a declared file by name (case-insensitive), typed or names-only; nullptr when
 // the dictionary has no such file.
-FileObject* fileObject(std::string_view fileName);
+GLO_API FileObject* fileObject(std::string_view fileName);
 
 // Registers every declared file and relation with rt::Dictionary::global(): the typed objects
 // register themselves while the library loads; this adds an object for every other declared
 // file and the relations. GLOBAL_INIT and fileObject() call it; the first call does the work.
-void registerDictionary();
+GLO_API void registerDictionary();
 
 }  // namespace glo

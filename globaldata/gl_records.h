@@ -22,7 +22,7 @@ class GL01File : public FileObject {
   rt::StringField RECONCILED{*this, "RECONCILED"};
   rt::UShortField ENTRYNO{*this, "ENTRYNO"};
 };
-extern GL01File GL01;
+extern GLO_API GL01File GL01;
 
 class GL23File : public FileObject {
  public:
@@ -39,7 +39,7 @@ class GL23File : public FileObject {
   rt::StringField RECONCILED{*this, "RECONCILED"};
   rt::UShortField ENTRYNO{*this, "ENTRYNO"};
 };
-extern GL23File GL23;
+extern GLO_API GL23File GL23;
 
 class GL02File : public FileObject {
  public:
@@ -49,7 +49,7 @@ class GL02File : public FileObject {
   rt::StringField TYPECODE{*this, "TYPECODE"};
   rt::StringField NORMALBALANCE{*this, "NORMALBALANCE"};
 };
-extern GL02File GL02;
+extern GLO_API GL02File GL02;
 
 class GL13File : public FileObject {
  public:
@@ -58,6 +58,6 @@ class GL13File : public FileObject {
   rt::UShortField POSTMONTH{*this, "POSTMONTH"};
   rt::DecimalField AMOUNT{*this, "AMOUNT"};
 };
-extern GL13File GL13;
+extern GLO_API GL13File GL13;
 
 }  // namespace glo

@@ -12,13 +12,15 @@
 #include <string>
 #include <string_view>
 
+#include "globaldata/global_export.h"
+
 namespace glo {
 
 // A process-wide text global. With a width it behaves like a STRING(width): values are cut to
 // the width and read back blank padded to it (widths count characters, text is UTF-8); with width 0
 // it keeps the whole value (paths). Thread-safety: every member is safe from any thread (one mutex
 // per global).
-class GlobalText {
+class GLO_API GlobalText {
  public:
   explicit GlobalText(int width = 0) : width_(width) {}
   GlobalText(const GlobalText&) = delete;
@@ -44,39 +46,39 @@ class GlobalText {
 };
 
 // GLO:DATADRV: the data folder, the prefix of every REPORTS path. Never cut.
-extern GlobalText GLO_DATADRV;
+extern GLO_API GlobalText GLO_DATADRV;
 // GLO:CURRENTCODE: the current company code, 4 characters.
-extern GlobalText GLO_CURRENTCODE;
+extern GLO_API GlobalText GLO_CURRENTCODE;
 // GLO:CONAME: the current company's name.
-extern GlobalText GLO_CONAME;
+extern GLO_API GlobalText GLO_CONAME;
 // GLO:SECUSERPASSWORD: identifies the signed-in user. It holds the user's code (the key of
 // QEVUSERS), never a password; blank means nobody is signed in.
-extern GlobalText GLO_SECUSERPASSWORD;
+extern GLO_API GlobalText GLO_SECUSERPASSWORD;
 // GLO:LIMITCRPAYACCT: "Y" when the user may not reconcile accounts that include payroll.
-extern GlobalText GLO_LIMITCRPAYACCT;
+extern GLO_API GlobalText GLO_LIMITCRPAYACCT;
 // GLO:USESMTP: "Y" sends statement e-mail by SMTP, anything else through the mail client.
-extern GlobalText GLO_USESMTP;
+extern GLO_API GlobalText GLO_USESMTP;
 // GLO:SMTPCODE: the name of the SMTPSETTINGS row to send with.
-extern GlobalText GLO_SMTPCODE;
+extern GLO_API GlobalText GLO_SMTPCODE;
 // GLO:USERPASSWORD: the mail account password typed for one sending run. Kept in memory only:
 // no file, log or message ever receives it; the run clears it when it ends.
-extern GlobalText GLO_USERPASSWORD;
+extern GLO_API GlobalText GLO_USERPASSWORD;
 // GLO:QUINDLEASCII and GLO:CRCSVFILE: full paths of the bank's issued-check text file and CSV
 // file. Kept whole: a cut path would name a different file.
-extern GlobalText GLO_QUINDLEASCII;
-extern GlobalText GLO_CRCSVFILE;
+extern GLO_API GlobalText GLO_QUINDLEASCII;
+extern GLO_API GlobalText GLO_CRCSVFILE;
 
 // The signed-in user's code (GLO:SECUSERPASSWORD clipped), blank when nobody is signed in.
-std::string signedInUserCode();
+GLO_API std::string signedInUserCode();
 
 // GLOBALREQUEST / GLOBALRESPONSE: a list's request to a form (insert, change, delete, select)
 // and the form's response. VCRREQUEST: a form's request to scroll to another record.
 // One instance per thread.
-extern thread_local int GLOBALREQUEST;
-extern thread_local int GLOBALRESPONSE;
-extern thread_local int VCRREQUEST;
+extern GLO_API thread_local int GLOBALREQUEST;
+extern GLO_API thread_local int GLOBALRESPONSE;
+extern GLO_API thread_local int VCRREQUEST;
 
 // Clears every global (process-wide and this thread's): the state of a freshly loaded library.
-void resetGlobals();
+GLO_API void resetGlobals();
 
 }  // namespace glo

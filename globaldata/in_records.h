@@ -24,7 +24,7 @@ class IN03LOCATIONFile : public FileObject {
   rt::StringField PHONE{*this, "PHONE"};
   rt::StringField RESERVED{*this, "RESERVED"};
 };
-extern IN03LOCATIONFile IN03LOCATION;
+extern GLO_API IN03LOCATIONFile IN03LOCATION;
 
 class IN05CLASSFile : public FileObject {
  public:
@@ -32,6 +32,6 @@ class IN05CLASSFile : public FileObject {
   rt::StringField ITEMCLASS{*this, "ITEMCLASS"};
   rt::StringField DESCRIPTION{*this, "DESCRIPTION"};
 };
-extern IN05CLASSFile IN05CLASS;
+extern GLO_API IN05CLASSFile IN05CLASS;
 
 }  // namespace glo

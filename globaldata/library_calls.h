@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "globaldata/global_export.h"
+
 namespace rt {
 class ErrorClass;
 namespace ui {
@@ -18,7 +20,7 @@ class IniClass;
 namespace glo {
 
 // Records calls in order; process-wide.
-class LibraryCallLog {
+class GLO_API LibraryCallLog {
  public:
   static LibraryCallLog& instance();
   void record(std::string call);
@@ -30,21 +32,21 @@ class LibraryCallLog {
 // accepted for the callers' sake and not kept: each library hands its own error manager to the
 // files on its own list, and one library's manager must not outlive that library in files
 // that other libraries use. Safe to call from every library's INIT.
-void GLOBAL_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+GLO_API void GLOBAL_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
 // Records the call; the files stay declared while the process lives.
-void GLOBAL_KILL();
+GLO_API void GLOBAL_KILL();
 
-void BELMORT_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
-void BELMORT_KILL();
-void CASPIRE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
-void CASPIRE_KILL();
-void DRULLEN_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
-void DRULLEN_KILL();
-void FENWARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
-void FENWARD_KILL();
-void GORSITH_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
-void GORSITH_KILL();
-void HALVERN_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
-void HALVERN_KILL();
+GLO_API void BELMORT_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+GLO_API void BELMORT_KILL();
+GLO_API void CASPIRE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+GLO_API void CASPIRE_KILL();
+GLO_API void DRULLEN_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+GLO_API void DRULLEN_KILL();
+GLO_API void FENWARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+GLO_API void FENWARD_KILL();
+GLO_API void GORSITH_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+GLO_API void GORSITH_KILL();
+GLO_API void HALVERN_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+GLO_API void HALVERN_KILL();
 
 }  // namespace glo

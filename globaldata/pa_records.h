@@ -14,7 +14,7 @@ class PA01COMPANYFile : public FileObject {
   rt::StringField COMPANYNAME{*this, "COMPANYNAME"};
   rt::StringField CheckRecFlag{*this, "CheckRecFlag"};
 };
-extern PA01COMPANYFile PA01COMPANY;
+extern GLO_API PA01COMPANYFile PA01COMPANY;
 
 class PA01CODIRECTDEPOSITFile : public FileObject {
  public:
@@ -24,7 +24,7 @@ class PA01CODIRECTDEPOSITFile : public FileObject {
   rt::StringField BankAccount{*this, "BankAccount"};
   rt::StringField RoutingNo{*this, "RoutingNo"};
 };
-extern PA01CODIRECTDEPOSITFile PA01CODIRECTDEPOSIT;
+extern GLO_API PA01CODIRECTDEPOSITFile PA01CODIRECTDEPOSIT;
 
 class PA01COMPANYBANKFile : public FileObject {
  public:
@@ -33,7 +33,7 @@ class PA01COMPANYBANKFile : public FileObject {
   rt::StringField CashAccount{*this, "CashAccount"};
   rt::StringField BankName{*this, "BankName"};
 };
-extern PA01COMPANYBANKFile PA01COMPANYBANK;
+extern GLO_API PA01COMPANYBANKFile PA01COMPANYBANK;
 
 class PA02EMPLOYEEFile : public FileObject {
  public:
@@ -46,7 +46,7 @@ class PA02EMPLOYEEFile : public FileObject {
   rt::StringField MainDeptID{*this, "MainDeptID"};
   rt::StringField StateCode{*this, "StateCode"};
 };
-extern PA02EMPLOYEEFile PA02EMPLOYEE;
+extern GLO_API PA02EMPLOYEEFile PA02EMPLOYEE;
 
 class PA02EMPEARNINGFile : public FileObject {
  public:
@@ -56,7 +56,7 @@ class PA02EMPEARNINGFile : public FileObject {
   rt::StringField TaxCode{*this, "TaxCode"};
   rt::DecimalField Rate{*this, "Rate"};
 };
-extern PA02EMPEARNINGFile PA02EMPEARNING;
+extern GLO_API PA02EMPEARNINGFile PA02EMPEARNING;
 
 class PA05CHECKHISTFile : public FileObject {
  public:
@@ -88,7 +88,7 @@ class PA05CHECKHISTFile : public FileObject {
   rt::DecimalField LWTAmount{*this, "LWTAmount"};
   rt::DecimalField EICAmount{*this, "EICAmount"};
 };
-extern PA05CHECKHISTFile PA05CHECKHIST;
+extern GLO_API PA05CHECKHISTFile PA05CHECKHIST;
 
 class PA05CHECKHISTDEPTFile : public FileObject {
  public:
@@ -97,7 +97,7 @@ class PA05CHECKHISTDEPTFile : public FileObject {
   rt::StringField DeptID{*this, "DeptID"};
   rt::DecimalField Percent{*this, "Percent"};
 };
-extern PA05CHECKHISTDEPTFile PA05CHECKHISTDEPT;
+extern GLO_API PA05CHECKHISTDEPTFile PA05CHECKHISTDEPT;
 
 class PA05CHECKHISTDEDUCTFile : public FileObject {
  public:
@@ -107,7 +107,7 @@ class PA05CHECKHISTDEDUCTFile : public FileObject {
   rt::StringField DeductTitle{*this, "DeductTitle"};
   rt::DecimalField Amount{*this, "Amount"};
 };
-extern PA05CHECKHISTDEDUCTFile PA05CHECKHISTDEDUCT;
+extern GLO_API PA05CHECKHISTDEDUCTFile PA05CHECKHISTDEDUCT;
 
 class PA05CHECKHISTEARNINGFile : public FileObject {
  public:
@@ -119,7 +119,7 @@ class PA05CHECKHISTEARNINGFile : public FileObject {
   rt::DecimalField Rate{*this, "Rate"};
   rt::DecimalField Amount{*this, "Amount"};
 };
-extern PA05CHECKHISTEARNINGFile PA05CHECKHISTEARNING;
+extern GLO_API PA05CHECKHISTEARNINGFile PA05CHECKHISTEARNING;
 
 class PA06PAYROLLHDRFile : public FileObject {
  public:
@@ -127,7 +127,7 @@ class PA06PAYROLLHDRFile : public FileObject {
   rt::StringField PayrollID{*this, "PayrollID"};
   rt::StringField Description{*this, "Description"};
 };
-extern PA06PAYROLLHDRFile PA06PAYROLLHDR;
+extern GLO_API PA06PAYROLLHDRFile PA06PAYROLLHDR;
 
 class PA06PAYROLLEARNINGFile : public FileObject {
  public:
@@ -137,7 +137,7 @@ class PA06PAYROLLEARNINGFile : public FileObject {
   rt::StringField DefaultTaxCode{*this, "DefaultTaxCode"};
   rt::StringField SSExemptFlag{*this, "SSExemptFlag"};
 };
-extern PA06PAYROLLEARNINGFile PA06PAYROLLEARNING;
+extern GLO_API PA06PAYROLLEARNINGFile PA06PAYROLLEARNING;
 
 class PA06PAYROLLDEDUCTFile : public FileObject {
  public:
@@ -146,7 +146,7 @@ class PA06PAYROLLDEDUCTFile : public FileObject {
   rt::StringField DeductTitle{*this, "DeductTitle"};
   rt::StringField SSWageReductionFlag{*this, "SSWageReductionFlag"};
 };
-extern PA06PAYROLLDEDUCTFile PA06PAYROLLDEDUCT;
+extern GLO_API PA06PAYROLLDEDUCTFile PA06PAYROLLDEDUCT;
 
 class PA06EARNINGLISTFile : public FileObject {
  public:
@@ -154,7 +154,7 @@ class PA06EARNINGLISTFile : public FileObject {
   rt::StringField EarnTitle{*this, "EarnTitle"};
   rt::StringField EarnType{*this, "EarnType"};
 };
-extern PA06EARNINGLISTFile PA06EARNINGLIST;
+extern GLO_API PA06EARNINGLISTFile PA06EARNINGLIST;
 
 class PA07DEPTLISTFile : public FileObject {
  public:
@@ -162,7 +162,7 @@ class PA07DEPTLISTFile : public FileObject {
   rt::StringField DeptID{*this, "DeptID"};
   rt::StringField Description{*this, "Description"};
 };
-extern PA07DEPTLISTFile PA07DEPTLIST;
+extern GLO_API PA07DEPTLISTFile PA07DEPTLIST;
 
 class PA19STATELISTFile : public FileObject {
  public:
@@ -170,6 +170,6 @@ class PA19STATELISTFile : public FileObject {
   rt::StringField StateCode{*this, "StateCode"};
   rt::StringField Description{*this, "Description"};
 };
-extern PA19STATELISTFile PA19STATELIST;
+extern GLO_API PA19STATELISTFile PA19STATELIST;
 
 }  // namespace glo

@@ -80,7 +80,7 @@ std::map<std::string, std::string> expectedSources() {
         << "File() : FileObject(\"" << s->name << "\") {}\n";
       for (const auto& f : s->fields)
         h << "  " << handleOf(f.type) << " " << f.name << "{*this, \"" << f.name << "\"};\n";
-      h << "};\nextern " << s->name << "File " << s->name << ";\n";
+      h << "};\nextern GLO_API " << s->name << "File " << s->name << ";\n";
       c << s->name << "File " << s->name << ";\n";
     }
     h << "\n}  // namespace glo\n";

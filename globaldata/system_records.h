@@ -14,7 +14,7 @@ class MULCOFile : public FileObject {
   rt::StringField DESCRIP{*this, "DESCRIP"};
   rt::StringField DATAFOLDER{*this, "DATAFOLDER"};
 };
-extern MULCOFile MULCO;
+extern GLO_API MULCOFile MULCO;
 
 class STATESFile : public FileObject {
  public:
@@ -22,7 +22,7 @@ class STATESFile : public FileObject {
   rt::StringField STATECODE{*this, "STATECODE"};
   rt::StringField STATENAME{*this, "STATENAME"};
 };
-extern STATESFile STATES;
+extern GLO_API STATESFile STATES;
 
 class QEVUSERSFile : public FileObject {
  public:
@@ -33,7 +33,7 @@ class QEVUSERSFile : public FileObject {
   rt::StringField ACTIVEFLAG{*this, "ACTIVEFLAG"};
   rt::StringField LIMITCRPAYACCT{*this, "LIMITCRPAYACCT"};
 };
-extern QEVUSERSFile QEVUSERS;
+extern GLO_API QEVUSERSFile QEVUSERS;
 
 class QEVUSERACTIONSFile : public FileObject {
  public:
@@ -48,7 +48,7 @@ class QEVUSERACTIONSFile : public FileObject {
   rt::TimeField ACTIONTIME{*this, "ACTIONTIME"};
   rt::DateField ACTIONDATE{*this, "ACTIONDATE"};
 };
-extern QEVUSERACTIONSFile QEVUSERACTIONS;
+extern GLO_API QEVUSERACTIONSFile QEVUSERACTIONS;
 
 class SMTPSETTINGSFile : public FileObject {
  public:
@@ -61,6 +61,6 @@ class SMTPSETTINGSFile : public FileObject {
   rt::StringField FROMADDRESS{*this, "FROMADDRESS"};
   rt::StringField PASSWORDREQUIRED{*this, "PASSWORDREQUIRED"};
 };
-extern SMTPSETTINGSFile SMTPSETTINGS;
+extern GLO_API SMTPSETTINGSFile SMTPSETTINGS;
 
 }  // namespace glo

@@ -6,11 +6,13 @@
 
 #include <string_view>
 
+#include "globaldata/global_export.h"
+
 namespace glo {
 
 // A user whose flag is not "Y" is not restricted. A blank code signs the user out. A code that
 // has no QEVUSERS row, or a QEVUSERS file that cannot be read, throws std::runtime_error ("no user
 // X in QEVUSERS", or the read error) and leaves nobody signed in.
-void signInUser(std::string_view userCode);
+GLO_API void signInUser(std::string_view userCode);
 
 }  // namespace glo

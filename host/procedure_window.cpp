@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -19,6 +18,7 @@
 #include "globaldata/globals.h"
 #include "host/company_name.h"
 #include "host/procedure_reach.h"
+#include "runtime/core/message_box.h"
 
 namespace host {
 
@@ -194,10 +194,8 @@ void ProcedureWindow::runChosen() {
     window_.statusBar()->showMessage(QStringLiteral("%1 finished.").arg(shown));
   } catch (const std::exception& e) {
     window_.statusBar()->showMessage(QStringLiteral("%1 failed.").arg(shown));
-    QMessageBox::critical(
-        &window_, QStringLiteral("QEV"),
-        QStringLiteral("%1 (%2) ended with an error:\n%3")
-            .arg(shown, QString::fromUtf8(p->name), QString::fromStdString(e.what())));
+    rt::message(shown.toStdString() + " (" + p->name + ") ended with an error:|" + e.what(), "QEV",
+                rt::Icon::Hand);
   }
   guard_.running = false;
   window_.setEnabled(true);

@@ -52,11 +52,6 @@ std::filesystem::path csvSettings() {
   return rt::Paths::underProgram("CSVCR.INI");
 }
 
-std::string companyKey(const std::string& key) {
-  const std::string company = glo::GLO_CURRENTCODE.value();
-  return rt::clip(company).empty() ? key : key + company;
-}
-
 bool bankAccountExists(const std::string& account) {
   auto& bank = glo::CHECKRECBANK;
   bank.clear();

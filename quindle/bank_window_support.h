@@ -40,8 +40,6 @@ void refuse(const std::string& text, const std::string& title);
 std::filesystem::path quindleReportSettings();
 // "CSVCR.INI" in the program folder.
 std::filesystem::path csvSettings();
-// A key of the CSV settings: the key followed by the current company code when one is set.
-std::string companyKey(const std::string& key);
 
 // Is `account` a bank account of CHECKRECBANK? Leaves its row in the record buffer.
 bool bankAccountExists(const std::string& account);

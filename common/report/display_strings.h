@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/common_export.h"
+
 namespace cmn {
 
 // The texts of the report progress window, its cancel questions and the nothing-to-show notices.
@@ -29,15 +31,15 @@ struct ReportDisplayKey {
 };
 inline constexpr int kReportDisplayKeyCount = 28;
 // The 28 keys in the order they are read.
-extern const ReportDisplayKey kReportDisplayKeys[kReportDisplayKeyCount];
+extern CMN_API const ReportDisplayKey kReportDisplayKeys[kReportDisplayKeyCount];
 
 // Fills texts from section "DISPLAY STRINGS 2.0" of iniFile (clipped; "WIN.INI" when blank; cut to
 // 62 characters; a bare name is found through rt::Paths::resolve), each key with its default when
 // the file, section or key is missing, and each cut to its size. userText, previewTitle and
 // previewText are the defaults of ProgWinUsrText, AskPrvwDialogTitle and AskPrvwDialogText. Never
 // writes the file.
-void LoadReportDisplayStrings(ReportDisplayStrings& texts, std::string_view iniFile,
-                              std::string_view userText, std::string_view previewTitle,
-                              std::string_view previewText);
+CMN_API void LoadReportDisplayStrings(ReportDisplayStrings& texts, std::string_view iniFile,
+                                      std::string_view userText, std::string_view previewTitle,
+                                      std::string_view previewText);
 
 }  // namespace cmn

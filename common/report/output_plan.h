@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/common_export.h"
 #include "common/mail_file.h"
 #include "common/report/report_output.h"
 #include "common/report/report_run.h"
@@ -26,7 +27,7 @@
 
 namespace cmn {
 
-struct OutputPlan {
+struct CMN_API OutputPlan {
   OutputChoice choice = OutputChoice::Print;
   // The PDF file: written by a PDF run, offered by a preview as "Create PDF on Exit".
   std::optional<ReservedPdf> pdf;
@@ -60,10 +61,10 @@ struct OutputPlan {
 // into it), then the CSV copy when the plan names one, then the mail of the PDF written when the
 // plan names a mail target (mail_output.h). showPdfDone: whether a PDF run says where it wrote the
 // file ("PDF Done"; never for a PDF the plan mails: the mail hand-off says where it goes).
-std::vector<std::unique_ptr<ReportOutput>> MakeReportOutputs(OutputPlan& plan,
-                                                             PreviewSettings preview = {},
-                                                             PrintSettings print = {},
-                                                             bool showPdfDone = true);
+CMN_API std::vector<std::unique_ptr<ReportOutput>> MakeReportOutputs(OutputPlan& plan,
+                                                                     PreviewSettings preview = {},
+                                                                     PrintSettings print = {},
+                                                                     bool showPdfDone = true);
 
 // What a report run did, for the window to act on.
 struct ReportResult {
@@ -80,6 +81,6 @@ struct ReportResult {
 
 // The result of a run from its outcome: the PDF written, then the CSV copy when it was written
 // (csvWindowsPath: the plan's csvPath, mapped to the file it names), and whether it was mailed.
-ReportResult ResultOf(ReportRunOutcome outcome, std::string_view csvWindowsPath = {});
+CMN_API ReportResult ResultOf(ReportRunOutcome outcome, std::string_view csvWindowsPath = {});
 
 }  // namespace cmn

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/common_export.h"
 #include "runtime/core/date_time.h"
 
 namespace cmn {
@@ -24,8 +25,8 @@ namespace cmn {
 // for another reason (permissions, disk): a message naming the file and the cause, and no name.
 // A company code holding a path separator throws std::invalid_argument.
 // Thread-safety: safe from any thread.
-std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderAndStem,
-                                                        std::string_view companyCode,
-                                                        rt::Date runDate);
+CMN_API std::optional<std::filesystem::path> ReservePdfFileName(std::string_view folderAndStem,
+                                                                std::string_view companyCode,
+                                                                rt::Date runDate);
 
 }  // namespace cmn

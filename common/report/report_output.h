@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/common_export.h"
 #include "common/report/reserved_pdf.h"
 #include "runtime/core/date_time.h"
 #include "runtime/report/page_list.h"
@@ -34,7 +35,7 @@ struct ReportRunOutcome;
 
 // The report as reading left it, handed to the outputs.
 // Thread-safety: on the run's thread, for the length of the hand-over.
-class FinishedReport {
+class CMN_API FinishedReport {
  public:
   FinishedReport(rt::report::Report* report, const ReportLoopResult& loop,
                  const ReportDisplayStrings& texts, const std::string& jobName,
@@ -156,7 +157,7 @@ class PreviewOutput : public ReportOutput {
 };
 
 // The CSV lines of a completed run, written to `windowsPath` (none written after a cancel).
-class CsvCopy : public ReportOutput {
+class CMN_API CsvCopy : public ReportOutput {
  public:
   explicit CsvCopy(std::string windowsPath) : path_(std::move(windowsPath)) {}
   void deliver(FinishedReport& report, ReportRunOutcome& outcome) override;
@@ -175,7 +176,7 @@ enum class FlagOrder { PdfFirst, PreviewFirst };
 
 // The one mapping from a window's button or a report's run flags to its output: the flag that is
 // on (by `order` when both are), else the printer.
-OutputChoice OutputChoiceOf(bool pdf, bool preview, FlagOrder order = FlagOrder::PdfFirst);
+CMN_API OutputChoice OutputChoiceOf(bool pdf, bool preview, FlagOrder order = FlagOrder::PdfFirst);
 
 struct OutputSetup {
   PreviewSettings preview;
@@ -185,6 +186,6 @@ struct OutputSetup {
 };
 
 // The output for the choice.
-std::unique_ptr<ReportOutput> MakeReportOutput(OutputChoice choice, OutputSetup setup);
+CMN_API std::unique_ptr<ReportOutput> MakeReportOutput(OutputChoice choice, OutputSetup setup);
 
 }  // namespace cmn

@@ -6,16 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "common/common_export.h"
 #include "common/window/progress_window.h"
 
 namespace cmn {
 
 // Whole percent of `done` against `total`, held between 0 and 100; 0 when the total is not
 // known (an empty primary file), so no division by zero can happen.
-int ReportProgressPercent(int64_t done, int64_t total);
+CMN_API int ReportProgressPercent(int64_t done, int64_t total);
 
 // Thread-safety: a window of the thread that opens it; used on that thread only.
-class ReportProgressWindow {
+class CMN_API ReportProgressWindow {
  public:
   // Field numbers of the controls.
   static constexpr int kThermometer = ProgressWindow::kBar;

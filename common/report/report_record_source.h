@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "common/common_export.h"
+
 namespace rt {
 class FileManager;
 class View;
@@ -48,7 +50,7 @@ enum class RecordTest {
 // A view read in its order with its filter. The view and the primary file's manager are the
 // report procedure's; this source only sets them up, reads them and closes the view.
 // Thread-safety: used by one run on the run's thread.
-class ViewRecordSource : public ReportRecordSource {
+class CMN_API ViewRecordSource : public ReportRecordSource {
  public:
   struct Setup {
     std::string filter;  // "" for none

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/common_export.h"
 #include "common/report/display_strings.h"
 #include "common/report/report_output.h"
 #include "common/report/report_record_source.h"
@@ -94,7 +95,7 @@ struct ReportRunOutcome {
 };
 
 // Thread-safety: one run on the calling thread; the run's windows and records are that thread's.
-class ReportRun {
+class CMN_API ReportRun {
  public:
   explicit ReportRun(ReportRunConfig config);
   ~ReportRun();

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/common_export.h"
 #include "runtime/core/checked_path.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/file_commit.h"
@@ -33,7 +34,7 @@
 
 namespace cmn {
 
-class ReservedPdf {
+class CMN_API ReservedPdf {
  public:
   // The next free name by the 999-name rule, created empty. None, after the rule's message
   // ("Max Reached" or "PDF File Error"), when no name can be reserved.

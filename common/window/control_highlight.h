@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "common/common_export.h"
+
 namespace rt::ui {
 class Window;
 }
@@ -29,7 +31,7 @@ struct TouchKeyboardState {
 // No touch screen here (the system metric for the number of touches reads 0).
 bool TouchScreenPresent();
 
-class ControlHighlightClass {
+class CMN_API ControlHighlightClass {
  public:
   // Runs the program; returns 0 when started, the system's error code otherwise (-4: not found).
   using Launcher = std::function<int(const std::string& program)>;

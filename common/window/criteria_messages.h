@@ -8,11 +8,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/common_export.h"
 #include "runtime/core/error_manager.h"
 
 namespace cmn {
 
-rt::ErrorBlock criteriaMessages(const std::string& title, int firstId,
-                                std::initializer_list<const char*> own);
+CMN_API rt::ErrorBlock criteriaMessages(const std::string& title, int firstId,
+                                        std::initializer_list<const char*> own);
 
 }  // namespace cmn

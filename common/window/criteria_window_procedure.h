@@ -4,12 +4,13 @@
 // away when Init stopped early) and whose Cancel button cancels the window.
 // Thread-safety: one object per window, used only on the thread that opened it.
 
+#include "common/common_export.h"
 #include "common/window/window_procedure.h"
 #include "runtime/core/error_manager.h"
 
 namespace cmn {
 
-class CriteriaWindowProcedure : public WindowProcedure {
+class CMN_API CriteriaWindowProcedure : public WindowProcedure {
  public:
   ~CriteriaWindowProcedure() override;
   rt::ui::Level Kill() override;

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/common_export.h"
 #include "runtime/core/date_time.h"
 
 namespace cmn {
@@ -44,7 +45,7 @@ inline constexpr std::string_view kMouseY = "MouseY";
 
 // State of one picker call.
 // Thread-safety: a value owned by one call on one thread.
-class DatePicker {
+class CMN_API DatePicker {
  public:
   static constexpr int kCells = 42;
 
@@ -109,8 +110,8 @@ rt::Date RunDatePicker(rt::Date start, std::string_view cancelText = "&Cancel");
 namespace WQ {
 
 // The picker under each library's name; TRAVUNE's cancel button reads "C&ancel".
-rt::Date CalendarZorpel(rt::Date start = 0);
-rt::Date CalendarQuindle(rt::Date start = 0);
-rt::Date CalendarVorlind(rt::Date start = 0);
+CMN_API rt::Date CalendarZorpel(rt::Date start = 0);
+CMN_API rt::Date CalendarQuindle(rt::Date start = 0);
+CMN_API rt::Date CalendarVorlind(rt::Date start = 0);
 
 }  // namespace WQ

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/common_export.h"
 #include "common/window/window_procedure.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/update_form.h"
@@ -51,7 +52,7 @@ struct FormSettings {
   bool actionAsTitle = false;
 };
 
-class FormProcedure : public WindowProcedure, public rt::ui::FormVcrTarget {
+class CMN_API FormProcedure : public WindowProcedure, public rt::ui::FormVcrTarget {
  public:
   FormProcedure(LibraryFrame& frame, ProcedureSettings settings, FormSettings form);
   ~FormProcedure() override;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/common_export.h"
 #include "runtime/ui/list_format.h"
 
 namespace rt::ui {
@@ -26,9 +27,9 @@ namespace cmn {
 // Gives a list control the column properties of its format (exists, resizable, width, header,
 // picture, queue field, group and group width, indents, icon, colours, cell styles), as the
 // window runtime exposes them by property number. Window procedures call it when the list opens.
-void applyListFormat(rt::ui::Window& window, int list, const rt::ui::ListFormat& format);
+CMN_API void applyListFormat(rt::ui::Window& window, int list, const rt::ui::ListFormat& format);
 
-class ListColumnSizerClass {
+class CMN_API ListColumnSizerClass {
  public:
   void Init(rt::ui::Window& window);
   void AddListBox(rt::ui::Window& window, int list, rt::ui::ListQueue& queue);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/common_export.h"
 #include "common/window/list_column_sizer.h"
 #include "common/window/window_procedure.h"
 #include "runtime/ui/browse.h"
@@ -59,7 +60,7 @@ struct ListSettings {
   int eipDeleteAction = 1;
 };
 
-class ListProcedure : public WindowProcedure {
+class CMN_API ListProcedure : public WindowProcedure {
  public:
   // primary: the listed file (read through a view in the orders' keys).
   ListProcedure(LibraryFrame& frame, ProcedureSettings settings, ListSettings list,

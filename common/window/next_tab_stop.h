@@ -12,13 +12,15 @@
 
 #include <vector>
 
+#include "common/common_export.h"
+
 namespace rt::ui {
 class Window;
 }
 
 namespace cmn {
 
-class NextTabStopClass {
+class CMN_API NextTabStopClass {
  public:
   struct Pair {
     int ct = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/common_export.h"
 #include "runtime/ui/binding.h"
 #include "runtime/ui/window.h"
 #include "runtime/ui/window_def.h"
@@ -15,7 +16,7 @@
 namespace cmn {
 
 // Thread-safety: a window of the thread that opens it; used on that thread only.
-class ProgressWindow {
+class CMN_API ProgressWindow {
  public:
   static constexpr int kBar = 1;  // field number of the bar
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/common_export.h"
 #include "runtime/data/data_file.h"
 #include "runtime/ui/binding.h"
 #include "runtime/ui/control_def_builder.h"
@@ -44,7 +45,7 @@ inline rt::ui::ControlDef control(const Ctl& c) {
 
 // Adds controls to a window structure, each with its picture, on the sheet tab `tab` unless
 // another parent is named (0: the window itself).
-class TabControls {
+class CMN_API TabControls {
  public:
   TabControls(rt::ui::WindowDef& d, int tab) : d_(d), tab_(tab) {}
   rt::ui::ControlDef& operator()(int feq, rt::ui::ControlType type, std::string use,

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/common_export.h"
 #include "common/library_frame.h"
 #include "common/window/control_highlight.h"
 #include "common/window/next_tab_stop.h"
@@ -53,7 +54,7 @@ struct ProcedureSettings {
   std::vector<glo::FileObject*> files;  // opened through their relation managers
 };
 
-class WindowProcedure : public rt::ui::WindowManager {
+class CMN_API WindowProcedure : public rt::ui::WindowManager {
  public:
   WindowProcedure(LibraryFrame& frame, ProcedureSettings settings);
   ~WindowProcedure() override;

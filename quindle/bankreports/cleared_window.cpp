@@ -1,6 +1,7 @@
 // CriteriaForClearedTransactionsReport: the reporting period, year and bank account of the
 // cleared-transactions report, and its CSV file; Print, Preview and PDF check them, run the
 // report once, save the CSV settings and close the window.
+#include "common/company_key.h"
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/settings_save.h"
@@ -170,8 +171,8 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     m_.CSVFILE = 0;
     csvWhere_ = rt::WriteFolderSetting(bankui::csvSettings(), kCsvSection);
     const rt::WriteLocation csv =
-        csvWhere_.offered({bankui::companyKey("CLEARTRANFOLDER"), bankui::companyKey("LOCATION")},
-                          glo::GLO_DATADRV.clipped(), bankui::companyKey("CLEARTRANFILE"),
+        csvWhere_.offered({cmn::companyKey("CLEARTRANFOLDER"), cmn::companyKey("LOCATION")},
+                          glo::GLO_DATADRV.clipped(), cmn::companyKey("CLEARTRANFILE"),
                           "CRCT" + glo::GLO_CURRENTCODE.clipped() + ".CSV");
     m_.CSVFOLDER = csv.folder;
     m_.FILEFORCSV = csv.name;
@@ -209,8 +210,8 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     if (!plan) return;
     if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
     runClearedTransactionsReport(m_.choices(), std::move(*plan));
-    cmn::SaveWriteLocation(csvWhere_, bankui::companyKey("CLEARTRANFOLDER"),
-                           bankui::companyKey("CLEARTRANFILE"), {m_.CSVFOLDER, m_.FILEFORCSV});
+    cmn::SaveWriteLocation(csvWhere_, cmn::companyKey("CLEARTRANFOLDER"),
+                           cmn::companyKey("CLEARTRANFILE"), {m_.CSVFOLDER, m_.FILEFORCSV});
     closeCompleted();
   }
 

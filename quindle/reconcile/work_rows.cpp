@@ -258,10 +258,11 @@ bool adoptSpelledOtherwise(const std::string& account) {
   std::vector<int64_t> rows;
   setAt(account, true);
   walkAccountRows(w, account, [&] { rows.push_back(w.Access.Position()); });
+  const rt::FieldUpdate adoptRow(w.Access, {"ACCOUNT"});
   for (int64_t position : rows) {
     if (w.Access.FetchPosition(position) != 0) return false;
     w.ACCOUNT = rt::clip(account);
-    if (w.Access.UpdateFields({"ACCOUNT"}) != 0) return false;
+    if (adoptRow.Apply() != 0) return false;
   }
   // Adjustments: the few of the account that its list's filter does not find.
   auto& adj = glo::CHECKRECADJ;
@@ -283,10 +284,11 @@ bool adoptSpelledOtherwise(const std::string& account) {
     if (!std::binary_search(listed.begin(), listed.end(), adj.SYSID.get()))
       adjustments.push_back(adj.Access.Position());
   });
+  const rt::FieldUpdate adoptAdjustment(adj.Access, {"ACCOUNT"});
   for (int64_t position : adjustments) {
     if (adj.Access.FetchPosition(position) != 0) return false;
     adj.ACCOUNT = rt::clip(account);
-    if (adj.Access.UpdateFields({"ACCOUNT"}) != 0) return false;
+    if (adoptAdjustment.Apply() != 0) return false;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/company_key.h"
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/report/output_plan.h"
@@ -169,8 +170,8 @@ class RegisterWindow : public cmn::WindowProcedure {
     m_.EMAILADDRESS = ini.get(kSection, "EMAIL", "");
     csvWhere_ = rt::WriteFolderSetting(bankui::csvSettings(), kCsvSection);
     const rt::WriteLocation csv =
-        csvWhere_.offered({bankui::companyKey("COMBOCHKFOLDER"), bankui::companyKey("LOCATION")},
-                          glo::GLO_DATADRV.clipped(), bankui::companyKey("COMBOCHKFILE"),
+        csvWhere_.offered({cmn::companyKey("COMBOCHKFOLDER"), cmn::companyKey("LOCATION")},
+                          glo::GLO_DATADRV.clipped(), cmn::companyKey("COMBOCHKFILE"),
                           "CRCC" + glo::GLO_CURRENTCODE.clipped() + ".CSV");
     m_.CSVFOLDER = csv.folder;
     m_.FILEFORCSV = csv.name;
@@ -182,8 +183,8 @@ class RegisterWindow : public cmn::WindowProcedure {
                           .set(kSection, "ORDER", rt::clip(m_.REPORTORDER))
                           .set(kSection, "BANK", rt::clip(m_.BANK))
                           .set(kSection, "EMAIL", rt::clip(m_.EMAILADDRESS)));
-    cmn::SaveWriteLocation(csvWhere_, bankui::companyKey("COMBOCHKFOLDER"),
-                           bankui::companyKey("COMBOCHKFILE"), {m_.CSVFOLDER, m_.FILEFORCSV});
+    cmn::SaveWriteLocation(csvWhere_, cmn::companyKey("COMBOCHKFOLDER"),
+                           cmn::companyKey("COMBOCHKFILE"), {m_.CSVFOLDER, m_.FILEFORCSV});
   }
 
   void orderChanged() {

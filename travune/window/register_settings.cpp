@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/company_key.h"
 #include "common/settings_save.h"
 #include "globaldata/globals.h"
 #include "runtime/core/ini_file.h"
@@ -13,6 +14,8 @@ namespace travune {
 
 namespace {
 
+using cmn::companyKey;
+
 constexpr const char* kSection = "DURMASK";
 constexpr const char* kCsvSection = "PACSV";
 
@@ -21,10 +24,6 @@ char flag(const std::string& s) {
 }
 
 }  // namespace
-
-std::string companyKey(const char* key) {
-  return key + glo::GLO_CURRENTCODE.clipped();
-}
 
 std::filesystem::path registerSettingsPath() {
   return rt::Paths::underData("REPORTS\\RPTINI\\PARPTS.INI");

@@ -27,7 +27,4 @@ void readRegisterSettings(RegisterChoices& m, rt::WriteFolderSetting& csvWhere);
 // could not be written.
 bool saveRegisterSettings(const RegisterChoices& m, const rt::WriteFolderSetting& csvWhere);
 
-// The key with the company code appended ("TYPE" + "01").
-std::string companyKey(const char* key);
-
 }  // namespace travune
