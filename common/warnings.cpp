@@ -16,15 +16,27 @@ using namespace rt::Button;
 
 // Exit code of the application-ending messages: a failure, never 0.
 constexpr int kHaltCode = 1;
-constexpr int kErrorTextSize = 150;
+constexpr size_t kErrorTextSize = 150;
 
+// The runtime's message and its code, in at most kErrorTextSize characters. The runtime keeps its
+// messages short enough to fit whole; one that does not is cut before its code, never the code.
 std::string errorText(const rt::ErrorStatusClass& status) {
-  std::string text;
-  if (status.ErrorCode() == rt::ErrorStatusClass::FileSystemError)
-    text = rt::clip(status.FileError()) + " (" + rt::clip(status.FileErrorCode()) + ")";
-  else
-    text = rt::clip(status.Error()) + " (" + std::to_string(status.ErrorCode()) + ")";
-  return rt::clip(rt::sub(text, 1, kErrorTextSize));
+  std::string message, code;
+  if (status.ErrorCode() == rt::ErrorStatusClass::FileSystemError) {
+    message = rt::clip(status.FileError());
+    code = " (" + rt::clip(status.FileErrorCode()) + ")";
+  } else {
+    message = rt::clip(status.Error());
+    code = " (" + std::to_string(status.ErrorCode()) + ")";
+  }
+  if (code.size() > kErrorTextSize) code.resize(kErrorTextSize);
+  size_t room = kErrorTextSize - code.size();
+  if (message.size() > room) {
+    // Cut before the character the room ends in, not inside it.
+    while (room > 0 && (static_cast<unsigned char>(message[room]) & 0xC0) == 0x80) --room;
+    message = rt::clip(message.substr(0, room));
+  }
+  return message + code;
 }
 
 struct Warning {

@@ -225,7 +225,7 @@ TEST_F(WarningsTest, BranchesOnTextsAndErrorCodes) {
   }
 }
 
-TEST_F(WarningsTest, DriverErrorsShowTheDriverMessageAndLongErrorsAreCut) {
+TEST_F(WarningsTest, DriverErrorsShowTheDriverMessageAndLongErrorsAreCutBeforeTheirCode) {
   rt::ErrorStatusClass::current().SetError(90, "File System Error", "SQLITE_BUSY  ",
                                            "database is locked  ");
   cmn::ShowWarningMessage(36);
@@ -235,8 +235,15 @@ TEST_F(WarningsTest, DriverErrorsShowTheDriverMessageAndLongErrorsAreCut) {
 
   rt::ErrorStatusClass::current().SetError(5, std::string(200, 'x'));
   cmn::ShowWarningMessage(7, "");
-  EXPECT_EQ(last().text,
-            "Unable to read keyed record.  Error: " + std::string(150, 'x') + ".  Insert Aborted");
+  EXPECT_EQ(last().text, "Unable to read keyed record.  Error: " + std::string(146, 'x') +
+                             " (5).  Insert Aborted");
+
+  // A character is cut whole: "é" is two bytes, and the room ends between them.
+  rt::ErrorStatusClass::current().SetError(90, "File System Error", "11",
+                                           std::string(144, 'x') + "\xC3\xA9tail");
+  cmn::ShowWarningMessage(7, "");
+  EXPECT_EQ(last().text, "Unable to read keyed record.  Error: " + std::string(144, 'x') +
+                             " (11).  Insert Aborted");
 }
 
 TEST_F(WarningsTest, AnswersDecideTheOutcome) {

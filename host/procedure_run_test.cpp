@@ -106,7 +106,9 @@ TEST(ProcedureRun, WhatWorksForItsCallerIsRefusedWithTheWayItIsReached) {
       {"QUINDLE", "PrintCombinedCheckRegisterReport", "Check Register Report"},
       {"ZORPEL", "PrintStatementA", "A/R Print Statements"},
       {"ZORPEL", "PrintStatementD", "A/R Print Statements"},
-      {"ZORPEL", "PrintStatementCMask", "A/R Print Statements"},
+      {"ZORPEL", "PrintStatementCMask",
+       "Print Mask in Make Adjustments to Form Printing, which Align in A/R Print Statements "
+       "opens"},
       {"ZORPEL", "PrintPreliminaryStatement", "A/R Print Preliminary Statements"},
       {"ZORPEL", "PrintCollectionLetter", "Print A/R Collection Letter"},
       {"TRAVUNE", "PrintCheckRegisterSummaryReport", "Check Register Report"},

@@ -40,7 +40,7 @@ class StatementFaultsTest : public ::testing::Test {
     HostOptions seed;
     seed.command = "seed";
     seed.arguments = {folder_.string()};
-    seed.customers = 30;
+    seed.customers = customers_;
     std::ostringstream out;
     ASSERT_EQ(runCommand(seed, out), 0) << out.str();
     seededDate_ = lastStatementDate();
@@ -112,6 +112,7 @@ class StatementFaultsTest : public ::testing::Test {
   }
   fs::path folder_;
   long seededDate_ = 0;
+  int customers_ = 30;
 };
 
 TEST_F(StatementFaultsTest, BytesThatAreNotUtf8InTheDataOrTypedPrintEveryStatement) {
@@ -214,6 +215,48 @@ TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStat
     EXPECT_EQ(failure, "") << stored;
     EXPECT_EQ(lastStatementDate(), seededDate_) << stored;
   }
+}
+
+// A data file damaged in the middle of the customer table (a disk that failed, a copy cut off):
+// the run stops at the customer it cannot read with the whole message, SQLite's code included,
+// and without the data folder's path or any word of the program's inside.
+TEST_F(StatementFaultsTest, ADamagedDataFileIsToldWholeWithItsCode) {
+  customers_ = 400;
+  TearDown();
+  SetUp();
+  rt::Database::closeThreadConnection();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_ / "qevdata.sqlite").c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT (SELECT rootpage FROM sqlite_schema WHERE name = 'AR02CUSTOMER'), "
+                     "(SELECT page_size FROM pragma_page_size)",
+                     -1, &st, nullptr);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  const long root = static_cast<long>(sqlite3_column_int64(st, 0));
+  const long pageSize = static_cast<long>(sqlite3_column_int64(st, 1));
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  // The table's root is an interior page; its right-most child, the last of the table's leaves,
+  // is overwritten.
+  std::fstream file(folder_ / "qevdata.sqlite", std::ios::binary | std::ios::in | std::ios::out);
+  std::string page(static_cast<size_t>(pageSize), '\0');
+  file.seekg((root - 1) * pageSize);
+  file.read(page.data(), pageSize);
+  ASSERT_EQ(page[0], '\x05') << "the customer table fits one page";
+  const auto byte = [&](int at) { return static_cast<long>(static_cast<unsigned char>(page[at])); };
+  const long last = byte(8) << 24 | byte(9) << 16 | byte(10) << 8 | byte(11);
+  file.seekp((last - 1) * pageSize);
+  file.write(std::string(static_cast<size_t>(pageSize), '\xA5').data(), pageSize);
+  file.close();
+
+  const std::string told =
+      "Error: (the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed); restore it from a backup (11)) attempting to access a record from the "
+      "AR02Customer file.  Returning to previous window.";
+  EXPECT_EQ(run("", "answer \"" + told + "\" \"OK\"\nanswer \"Nothing to Print\" \"OK\"\n"), "");
+  EXPECT_TRUE(pdf().empty());
+  EXPECT_EQ(lastStatementDate(), seededDate_);
 }
 
 }  // namespace

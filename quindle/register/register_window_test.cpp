@@ -67,15 +67,18 @@ TEST_F(RegisterWindow, RefusesBadRangesAndAMissingBank) {
       "");
 }
 
-// A check number its variable cannot hold (an unsigned 32-bit number) is refused and told: never
-// kept as the largest number, and a negative one never as 0 (every check).
+// A check number its variable (an unsigned 32-bit number) cannot hold or its nine-digit entry
+// cannot show is refused and told: never kept as the largest number or shown as "#########", and
+// a negative one never as 0 (every check) and told as negative.
 TEST_F(RegisterWindow, ACheckNumberBeyondItsTypeIsRefused) {
   std::string script =
       "window \"Check Register Report\"\nchoose ?MOD:REPORTORDER \"Check Number\"\n";
   for (const char* use : {"MOD:CHECKFROM", "MOD:CHECKTO"})
-    for (const char* typed : {"4294967296", "-1"})
+    for (const std::string typed : {"4294967296", "1000000000", "-1"})
       script += "type ?" + std::string(use) + " \"" + typed + "\"\nanswer \"\\\"" + typed +
-                "\\\" is too large for this entry.\" \"OK\"\ntype ?" + use + " \"100\"\n";
+                (typed[0] == '-' ? "\\\" is negative; this entry takes no negative numbers.\""
+                                 : "\\\" is too large for this entry.\"") +
+                " \"OK\"\ntype ?" + use + " \"100\"\n";
   EXPECT_EQ(play(script + "press \"&Cancel\"\n", CriteriaForCombinedCheckRegister), "");
 }
 

@@ -37,8 +37,8 @@ std::string failureText(int rc, const std::string& message) {
   // A file that is not a database, or one cut short (a copy that stopped), fails at the first page
   // read that is not there: the fault is the data file's, not the table's being read.
   if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
-    text = "the data file " + Database::path() + " is damaged or is not a data file (" + message +
-           "); restore it from a backup";
+    text = std::string("the data file ") + Database::kFileName +
+           " is damaged or is not a data file (" + message + "); restore it from a backup";
   return text + " (SQLite code " + std::to_string(rc) + ")";
 }
 
@@ -49,17 +49,19 @@ void setUpConnection(std::unique_ptr<ThreadConnection> c, const std::string& fil
 SqlError openFailure(const SqlError& e, const std::string& file) {
   if (const std::string why = takeSecondNameRefusal(); !why.empty())
     return SqlError(SQLITE_CANTOPEN,
-                    "open " + file + ": " + why + "; nothing was changed (SQLite code 14)");
+                    openRefusalText(file, why + "; nothing was changed", SQLITE_CANTOPEN));
   const std::string text = e.what();
-  if (text.rfind("open ", 0) == 0) return e;
-  return SqlError(e.code(), "open " + file + ": " + text, e.extendedCode());
+  // A text that names the data file already stands as it is.
+  if (text.rfind("cannot open ", 0) == 0 || text.rfind("the data file ", 0) == 0) return e;
+  return SqlError(e.code(), "cannot open " + nameInFolder(file) + ": " + text, e.extendedCode());
 }
 
-void check(sqlite3* db, int rc, std::string_view what) {
+// Throws the failure `rc` of a call on `db`, told by SQLite's message alone: which call failed
+// (prepare, bind, step) means nothing to the user who reads it.
+void check(sqlite3* db, int rc) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-  throw SqlError(
-      rc, std::string(what) + ": " + failureText(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)),
-      db ? sqlite3_extended_errcode(db) : rc);
+  throw SqlError(rc, failureText(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)),
+                 db ? sqlite3_extended_errcode(db) : rc);
 }
 
 // Whether the table holds only values of its columns' types: STRICT, and no column (as another
@@ -85,10 +87,8 @@ const char* sqlType(const Column& c) {
 // ---- Statement ----
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-  check(db,
-        sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                           &stmt_, nullptr),
-        "prepare");
+  check(db, sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                               SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr));
 }
 Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_) {
   o.stmt_ = nullptr;
@@ -135,22 +135,22 @@ void Statement::unmarkLive() {
   if (ThreadConnection* c = ThreadConnection::existing()) c->liveReads.erase(this);
 }
 void Statement::bind(int i, int64_t v) {
-  check(db_, sqlite3_bind_int64(stmt_, i, v), "bind");
+  check(db_, sqlite3_bind_int64(stmt_, i, v));
 }
 void Statement::bind(int i, double v) {
-  check(db_, sqlite3_bind_double(stmt_, i, v), "bind");
+  check(db_, sqlite3_bind_double(stmt_, i, v));
 }
 void Statement::bind(int i, std::string_view t) {
   // An empty view may have no data pointer, which SQLite would take for NULL.
   const char* p = t.data() ? t.data() : "";
-  check(db_, sqlite3_bind_text(stmt_, i, p, static_cast<int>(t.size()), SQLITE_TRANSIENT), "bind");
+  check(db_, sqlite3_bind_text(stmt_, i, p, static_cast<int>(t.size()), SQLITE_TRANSIENT));
 }
 
 bool Statement::step() {
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  check(db_, rc, "step");
+  check(db_, rc);
   return false;
 }
 
@@ -195,8 +195,9 @@ ThreadConnection& ThreadConnection::current() {
     // then told not to follow a link at the name it is given.
     const rt::CheckedPath where = rt::CheckedPath::resolve(file, rt::CheckedPath::Last::FollowLink);
     if (!where.refusal().empty())
-      throw SqlError(SQLITE_CANTOPEN, "open " + file + ": " + where.refusal() +
-                                          "; nothing was changed (SQLite code 14)");
+      throw SqlError(
+          SQLITE_CANTOPEN,
+          openRefusalText(file, where.refusal() + "; nothing was changed", SQLITE_CANTOPEN));
     if (where.ok()) file = where.path().string();
     struct stat before {};
     const bool created = ::stat(file.c_str(), &before) != 0 && errno == ENOENT;

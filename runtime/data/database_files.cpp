@@ -26,7 +26,7 @@ std::string folderOf(const std::string& file) {
 }
 
 [[noreturn]] void refuse(int code, const std::string& path, const std::string& why) {
-  throw SqlError(code, "open " + path + ": " + why + " (SQLite code " + std::to_string(code) + ")");
+  throw SqlError(code, openRefusalText(path, why, code));
 }
 
 // The data file SQLite opened: `path` with its symbolic links followed, beside which it keeps
@@ -80,6 +80,16 @@ int shareOwnFile(const std::string& file, mode_t add) {
 
 }  // namespace
 
+std::string nameInFolder(const std::string& path) {
+  const std::filesystem::path p(path);
+  return p.has_filename() ? p.filename().string() : path;
+}
+
+std::string openRefusalText(const std::string& path, const std::string& why, int code) {
+  return "cannot open " + nameInFolder(path) + ": " + why + " (SQLite code " +
+         std::to_string(code) + ")";
+}
+
 std::string openFailureText(sqlite3* db, int rc, const std::string& path) {
   std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   const int systemError = db ? sqlite3_system_errno(db) : 0;
@@ -88,27 +98,25 @@ std::string openFailureText(sqlite3* db, int rc, const std::string& path) {
     // SQLite's own error is that of its last try, to open the file read-only: it is missing.
     std::string problem = folderWriteProblem(folderOf(path));
     if (problem.empty()) problem = systemError ? std::strerror(systemError) : why;
-    why = "the data file cannot be created in the data folder " + folderOf(path) + " (" + problem +
-          ")";
+    why = "it cannot be created in the data folder " + folderOf(path) + " (" + problem + ")";
   } else if (rc == SQLITE_CANTOPEN && systemError)
-    why = "the data file cannot be opened (" + std::string(std::strerror(systemError)) + ")";
-  return "open " + path + ": " + why + " (SQLite code " + std::to_string(rc) + ")";
+    why = std::strerror(systemError);
+  return openRefusalText(path, why, rc);
 }
 
 void checkDataFiles(sqlite3* db, const std::string& path, bool created) {
   const std::string file = openedFile(db, path);
   if (sqlite3_db_readonly(db, "main") == 1)
     refuse(SQLITE_READONLY, path,
-           "the data file cannot be written by this user (" + writeProblem(file) +
-               "); nothing was changed");
+           "it cannot be written by this user (" + writeProblem(file) + "); nothing was changed");
   if (created) (void)shareOwnFile(file, 0);
   // An empty data file that was there before is what a copy that failed leaves: made into a new
   // database, it would hide that the data is gone.
   struct stat data {};
   if (!created && ::stat(file.c_str(), &data) == 0 && S_ISREG(data.st_mode) && data.st_size == 0)
     refuse(SQLITE_CANTOPEN, path,
-           "the data file is empty (0 bytes, as a copy that failed leaves it); restore it from a "
-           "backup, or remove it and start anew with qev seed; nothing was changed");
+           "it is empty (0 bytes); restore it from a backup, or remove it and start anew with "
+           "qev seed; nothing was changed");
   bool missing = false;
   for (const char* suffix : kJournalSuffixes) {
     const std::string name = file + suffix;
@@ -119,13 +127,14 @@ void checkDataFiles(sqlite3* db, const std::string& path, bool created) {
     }
     // A second name of another file is refused where SQLite opens it (second_name_check.h).
     if (!S_ISREG(st.st_mode))
-      refuse(SQLITE_CANTOPEN, path, "the file " + name + " beside it is not a plain file");
+      refuse(SQLITE_CANTOPEN, path,
+             "the file " + nameInFolder(name) + " beside it is not a plain file");
     if (::faccessat(AT_FDCWD, name.c_str(), R_OK | W_OK, AT_EACCESS) == 0) continue;
     const int error = errno;
     const bool mine = st.st_uid == ::geteuid();
     if (mine && shareOwnFile(name, S_IRUSR | S_IWUSR) == 0) continue;
     refuse(SQLITE_READONLY, path,
-           "the file " + name + " beside it belongs to " +
+           "the file " + nameInFolder(name) + " beside it belongs to " +
                (mine ? std::string("this user") : "another user (" + userName(st.st_uid) + ")") +
                " and cannot be written by this user (" + std::strerror(error) +
                "); nothing was changed");

@@ -24,6 +24,14 @@
 
 namespace rt {
 
+// The text of a refused or failed open of the data file at `path`: "cannot open", the file's own
+// name (its folder is the data folder the run was given), why, and SQLite's code. The data file
+// and the files beside it are told by their names, so that the text is shown whole, with its
+// code, in a message of a set length.
+std::string openRefusalText(const std::string& path, const std::string& why, int code);
+// A file's own name, without its folder.
+std::string nameInFolder(const std::string& path);
+
 // Why a connection to `path` could not be opened (result `rc`), naming the file or folder.
 std::string openFailureText(sqlite3* db, int rc, const std::string& path);
 

@@ -6,6 +6,7 @@
 #include "runtime/core/strings.h"
 #include "runtime/data/data_file.h"
 #include "runtime/data/database.h"
+#include "runtime/data/database_files.h"
 
 namespace rt {
 namespace {
@@ -48,8 +49,7 @@ char affinity(const std::string& declared) {
 }
 
 [[noreturn]] void refuse(const std::string& path, const std::string& why) {
-  throw SqlError(SQLITE_NOTADB, "open " + path + ": " + why + " (SQLite code " +
-                                    std::to_string(SQLITE_NOTADB) + ")");
+  throw SqlError(SQLITE_NOTADB, openRefusalText(path, why, SQLITE_NOTADB));
 }
 
 }  // namespace
@@ -77,8 +77,7 @@ void checkDatabaseIdentity(sqlite3* db, const std::string& path) {
   if (sqlite3_exec(db, mark.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
     const std::string why = err ? err : "cannot mark the file";
     sqlite3_free(err);
-    throw SqlError(sqlite3_errcode(db), "open " + path + ": " + why + " (SQLite code " +
-                                            std::to_string(sqlite3_errcode(db)) + ")");
+    throw SqlError(sqlite3_errcode(db), openRefusalText(path, why, sqlite3_errcode(db)));
   }
 }
 

@@ -117,7 +117,8 @@ TEST_F(DatabaseIdentityTest, NewAndEmptyFilesAreMarkedAndAMissingTableIsMade) {
 }
 
 // A data file that is empty (a copy that failed), is no SQLite file or was cut short is named as
-// the data file, never taken for a new one or blamed on a table, and is left as it was.
+// the data file (by its name), never taken for a new one or blamed on a table, and is left as it
+// was.
 TEST_F(DatabaseIdentityTest, AnEmptyForeignOrCutDataFileIsNamedAndLeftAsItWas) {
   ASSERT_EQ(NoteAccess.TryOpen(), 0);
   for (int i = 0; i < 400; ++i) {
@@ -135,8 +136,8 @@ TEST_F(DatabaseIdentityTest, AnEmptyForeignOrCutDataFileIsNamedAndLeftAsItWas) {
     const char* says;
   } cases[] = {
       {"0 bytes", "",
-       "the data file is empty (0 bytes, as a copy that failed leaves it); restore "
-       "it from a backup, or remove it and start anew with qev seed"},
+       "cannot open qevdata.sqlite: it is empty (0 bytes); restore it from a backup, or remove "
+       "it and start anew with qev seed; nothing was changed (SQLite code 14)"},
       {"not SQLite", std::string(8192, 'q'), "is damaged or is not a data file"},
       {"cut short", whole.substr(0, 2 * 4096), "is damaged or is not a data file"},
   };
@@ -155,7 +156,9 @@ TEST_F(DatabaseIdentityTest, AnEmptyForeignOrCutDataFileIsNamedAndLeftAsItWas) {
       NoteAccess.Close();
     }
     EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
-    EXPECT_NE(error.find(file()), std::string::npos) << c.name << ": " << error;
+    // Named by the file's name: the folder's path would leave no room for the rest in a message.
+    EXPECT_NE(error.find(Database::kFileName), std::string::npos) << c.name << ": " << error;
+    EXPECT_EQ(error.find(Database::folder()), std::string::npos) << c.name << ": " << error;
     EXPECT_EQ(error.find("TSTNOTE"), std::string::npos) << c.name << ": " << error;
     Database::closeThreadConnection();
     EXPECT_EQ(bytes(file()), c.content) << c.name;

@@ -113,9 +113,9 @@ TEST_F(SharedDataFolderTest, ARefusedRunLeavesNothingThatLocksTheNextOneOut) {
     const std::filesystem::path dir = data.parent_path();
     ASSERT_EQ(::chmod(data.c_str(), c.dataMode), 0);
     EXPECT_EQ(writeAs(c.runs, dir),
-              "open " + data.string() +
-                  ": the data file cannot be written by this user (Permission denied); nothing "
-                  "was changed (SQLite code 8)");
+              "cannot open " + data.filename().string() +
+                  ": it cannot be written by this user (Permission denied); nothing was changed "
+                  "(SQLite code 8)");
     EXPECT_FALSE(exists(data.string() + "-wal"));
     EXPECT_FALSE(exists(data.string() + "-shm"));
     ASSERT_EQ(::chmod(data.c_str(), 0644), 0);
@@ -145,7 +145,7 @@ TEST_F(SharedDataFolderTest, AColleaguesLinkAtTheDataFileIsRefused) {
                                 }),
             "ok");
   EXPECT_EQ(writeAs(kOwnerUser, dir),
-            "open " + planted.string() + ": " + planted.string() +
+            std::string("cannot open ") + Database::kFileName + ": " + planted.string() +
                 " is a symbolic link made by another user; nothing was changed (SQLite code 14)");
   EXPECT_EQ(std::filesystem::file_size(own), before);
   EXPECT_FALSE(exists(own.string() + "-wal"));
@@ -230,7 +230,8 @@ TEST_F(SharedDataFolderTest, ASecondNameOfAnotherFileBesideTheDataIsRefused) {
       std::ifstream in(data, std::ios::binary);
       const std::string before{std::istreambuf_iterator<char>(in), {}};
       const std::string refused =
-          "open " + data.string() + ": the file " + journal +
+          "cannot open " + data.filename().string() + ": the file " +
+          std::filesystem::path(journal).filename().string() +
           " beside it has more than one name (a hard link); nothing was changed (SQLite code 14)";
       if (atOpen) {
         EXPECT_EQ(writeWithALinkMadeAtOpen(kOwnerUser, data, journal), refused);
@@ -283,12 +284,14 @@ TEST_F(SharedDataFolderTest, AFolderThatCannotBeWrittenIsNamed) {
   std::filesystem::create_directory(dir);
   const std::string data = (dir / Database::kFileName).string();
   EXPECT_EQ(writeAs(qev_testing::kColleagueUser, dir),
-            "open " + data + ": the data file cannot be created in the data folder " +
-                dir.string() + " (Permission denied) (SQLite code 14)");
+            std::string("cannot open ") + Database::kFileName +
+                ": it cannot be created in the data folder " + dir.string() +
+                " (Permission denied) (SQLite code 14)");
   ASSERT_EQ(writeAs(0, dir), "ok");
   ASSERT_EQ(::chmod(data.c_str(), 0666), 0);
   EXPECT_EQ(writeAs(qev_testing::kColleagueUser, dir),
-            "open " + data + ": the data folder " + dir.string() +
+            std::string("cannot open ") + Database::kFileName + ": the data folder " +
+                dir.string() +
                 " cannot be written by this user (Permission denied) (SQLite code 14)");
 }
 

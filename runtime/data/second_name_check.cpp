@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "runtime/core/unique_fd.h"
+#include "runtime/data/database_files.h"
 
 namespace rt {
 namespace {
@@ -31,17 +32,17 @@ std::string_view dataFileOf(std::string_view name) {
 }
 
 // Why the file open as `fd` at `name` is no file of its own beside `dataFile`; empty when it is.
+// The file is told by its own name: it lies beside the data file.
 std::string problemOf(int fd, const char* name, const std::string& dataFile) {
   struct stat opened {};
   if (::fstat(fd, &opened) != 0) return {};
-  if (!S_ISREG(opened.st_mode))
-    return std::string("the file ") + name + " beside it is not a plain file";
-  if (opened.st_nlink != 1)
-    return std::string("the file ") + name + " beside it has more than one name (a hard link)";
+  const std::string file = "the file " + nameInFolder(name);
+  if (!S_ISREG(opened.st_mode)) return file + " beside it is not a plain file";
+  if (opened.st_nlink != 1) return file + " beside it has more than one name (a hard link)";
   struct stat data {};
   if (::stat(dataFile.c_str(), &data) == 0 && data.st_dev == opened.st_dev &&
       data.st_ino == opened.st_ino)
-    return std::string("the file ") + name + " beside it is the data file itself";
+    return file + " beside it is the data file itself";
   return {};
 }
 

@@ -6,13 +6,17 @@
 #include "runtime/core/error_manager.h"
 #include "runtime/data/data_errors.h"
 #include "runtime/data/database_connection.h"
+#include "runtime/data/row_io.h"
 
 namespace rt {
 namespace {
 
+// The failure as every data error is kept: SQLite's message, and its code once, beside it.
 int failed(const SqlError& e) {
-  ErrorStatusClass::current().SetError(data_error::kDriver, "File System Error",
-                                       std::to_string(e.code()), e.what());
+  std::string text = e.what();
+  if (text.find("(SQLite code ") == std::string::npos)
+    text += " (SQLite code " + std::to_string(e.code()) + ")";
+  setErrorStatus(data_error::kDriver, text);
   return data_error::kDriver;
 }
 

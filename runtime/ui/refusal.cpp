@@ -58,6 +58,10 @@ std::string beyondVariableRefusal(std::string_view typed) {
   return quoted(typed) + " is too large for this entry.";
 }
 
+std::string negativeRefusal(std::string_view typed) {
+  return quoted(typed) + " is negative; this entry takes no negative numbers.";
+}
+
 std::string outOfRangeRefusal(std::string_view typed, int low, int high) {
   return quoted(typed) + " is not between " + std::to_string(low) + " and " + std::to_string(high) +
          ".";

@@ -24,6 +24,8 @@ RT_UI_API std::string longerThanRefusal(std::string_view typed, int chars);
 RT_UI_API std::string tooManyPlacesRefusal(std::string_view typed, int places);
 // A value read but beyond what its variable holds (an amount with too many digits).
 RT_UI_API std::string beyondVariableRefusal(std::string_view typed);
+// A negative number where the variable holds none (a check number).
+RT_UI_API std::string negativeRefusal(std::string_view typed);
 // A whole number outside the range of its spin box.
 RT_UI_API std::string outOfRangeRefusal(std::string_view typed, int low, int high);
 

@@ -46,14 +46,29 @@ bool numberTooLong(const rt::Picture& picture, std::string_view typed) {
   return points <= 1 && digits > std::numeric_limits<long long>::digits10;
 }
 
+// Whether the picture shows the number, rather than filling its width with '#'.
+bool pictureShows(const rt::Picture& picture, const rt::Value& v) {
+  const std::string shown = picture.format(v);
+  return shown.empty() || shown.find_first_not_of('#') != std::string::npos;
+}
+
+// Why the variable refuses a number it cannot hold: a negative one whose size it could hold is
+// refused for its sign, any other for its size.
+std::string notHeldRefusal(std::string_view typed, const rt::Value& v, const Binding& variable) {
+  if (v.isNumeric() && v.toDecimal().sign() < 0 && variable.holds(rt::Value(-v.toDecimal())))
+    return negativeRefusal(typed);
+  return beyondVariableRefusal(typed);
+}
+
 }  // namespace
 
 std::optional<rt::Value> readTypedValue(std::string_view typed, std::string_view picture,
                                         const Binding& variable, std::optional<TypedRange> range,
                                         std::string& why) {
   std::optional<rt::Value> v = rt::Value(std::string(typed));
+  const rt::Picture pic = picture.empty() ? rt::Picture() : rt::Picture::parse(picture);
+  const bool number = !picture.empty() && pic.kind() == rt::Picture::Kind::Number;
   if (!picture.empty()) {
-    const rt::Picture pic = rt::Picture::parse(picture);
     const bool text = pic.kind() == rt::Picture::Kind::String;
     if (text && pic.width() > 0 && static_cast<int>(clipped(typed).size()) > pic.width()) {
       why = unreadableRefusal(pic, typed);
@@ -65,12 +80,11 @@ std::optional<rt::Value> readTypedValue(std::string_view typed, std::string_view
       v.reset();  // more digits than a decimal holds: told below
     }
     if (!v) {
-      why = pic.kind() == rt::Picture::Kind::Number && numberTooLong(pic, typed)
-                ? beyondVariableRefusal(typed)
-                : unreadableRefusal(pic, typed);
+      why = number && numberTooLong(pic, typed) ? beyondVariableRefusal(typed)
+                                                : unreadableRefusal(pic, typed);
       return std::nullopt;
     }
-    if (pic.kind() == rt::Picture::Kind::Number && typedPlaces(pic, typed) > pic.number().places) {
+    if (number && typedPlaces(pic, typed) > pic.number().places) {
       why = tooManyPlacesRefusal(typed, pic.number().places);
       return std::nullopt;
     }
@@ -80,6 +94,12 @@ std::optional<rt::Value> readTypedValue(std::string_view typed, std::string_view
     return std::nullopt;
   }
   if (!variable.holds(*v)) {
+    why = notHeldRefusal(typed, *v, variable);
+    return std::nullopt;
+  }
+  // A number its picture would show as "#####" is as much too large as one its variable cannot
+  // hold: a check number of nine digits takes no tenth.
+  if (number && !pictureShows(pic, *v)) {
     why = beyondVariableRefusal(typed);
     return std::nullopt;
   }

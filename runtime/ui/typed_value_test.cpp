@@ -25,7 +25,8 @@ TEST(TypedValue, AnEntryAndAListCellReadTypedTextAlike) {
                                    "TR",
                                    {{"CODE", rt::FieldType::String, 5},
                                     {"AMOUNT", rt::FieldType::Decimal, 13, 2},
-                                    {"MONTH", rt::FieldType::UShort}},
+                                    {"MONTH", rt::FieldType::UShort},
+                                    {"CHECKNO", rt::FieldType::ULong}},
                                    {}},
                     false);
   struct Case {
@@ -52,6 +53,23 @@ TEST(TypedValue, AnEntryAndAListCellReadTypedTextAlike) {
       {"@n-14.2", "TR:AMOUNT", "12345678901234567890x", nullptr,
        "\"12345678901234567890x\" is not a number."},
       {"@n6", "TR:MONTH", "18", "18", ""},
+      // A number is held to its picture as to its variable: nine digits take no tenth, even
+      // where the variable would hold it; a negative is refused for its sign where the variable
+      // holds its size.
+      {"@n09", "TR:CHECKNO", "999999999", "999999999", ""},
+      {"@n09", "TR:CHECKNO", "1234567890", nullptr, "\"1234567890\" is too large for this entry."},
+      {"@n_9", "TR:CHECKNO", "4294967295", nullptr, "\"4294967295\" is too large for this entry."},
+      {"@n_10", "TR:CHECKNO", "4294967295", "4294967295", ""},
+      {"@n_10", "TR:CHECKNO", "4294967296", nullptr, "\"4294967296\" is too large for this entry."},
+      {"@n09", "TR:CHECKNO", "-5", nullptr,
+       "\"-5\" is negative; this entry takes no negative numbers."},
+      {"@n_10", "TR:CHECKNO", "-4294967296", nullptr,
+       "\"-4294967296\" is too large for this entry."},
+      {"@n6", "TR:MONTH", "-5", nullptr,
+       "\"-5\" is negative; this entry takes no negative numbers."},
+      {"@n-10.2", "TR:AMOUNT", "-1234.56", "-1,234.56", ""},
+      {"@n-10.2", "TR:AMOUNT", "12345678.90", nullptr,
+       "\"12345678.90\" is too large for this entry."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.picture) + " " + c.field + " \"" + c.typed + "\"");

@@ -297,15 +297,19 @@ TEST_F(RegisterWindowTest, EveryReportTypePrintsAndPreviews) {
   }
 }
 
-// A check number beyond what its variable holds (an unsigned 32-bit number) is refused and told,
-// never taken as another number (4295017297 as 50001) or as none (4294967296 as 0), and no lookup
-// opens for it; the number typed next is taken.
+// A check number beyond what its variable holds (an unsigned 32-bit number) or its nine-digit
+// entry shows is refused and told, never taken as another number (4295017297 as 50001), as none
+// (4294967296 as 0) or shown as "#########", and no lookup opens for it; a negative one is told
+// as negative. The number typed next is taken.
 TEST_F(RegisterWindowTest, ACheckNumberBeyondItsTypeIsRefusedNotWrapped) {
   auto refused = [](const char* use, const std::string& typed) {
-    return "type ?" + std::string(use) + " \"" + typed + "\"\nanswer \"\\\"" + typed +
-           "\\\" is too large for this entry.\" \"OK\"\n";
+    const std::string why = typed[0] == '-' ? " is negative; this entry takes no negative numbers."
+                                            : " is too large for this entry.";
+    return "type ?" + std::string(use) + " \"" + typed + "\"\nanswer \"\\\"" + typed + "\\\"" +
+           why + "\" \"OK\"\n";
   };
-  for (const std::string typed : {"4295017297", "4294967296", "99999999999"}) {
+  for (const std::string typed :
+       {"4295017297", "4294967296", "99999999999", "4294967295", "1000000000", "-5"}) {
     SCOPED_TRACE(typed);
     EXPECT_EQ(run("choose ?MOD:ReportOrder \"Check Number\"\n" + refused("MOD:CheckFrom", typed) +
                   "type ?MOD:CheckFrom \"50002\"\nexpect ?MOD:CheckTo \"50002\"\n" +

@@ -62,4 +62,5 @@ void PrintStatementCMask() {
 
 QEV_EXPORT_PROCEDURE(zorpel::zorpelProcedures, PRINTSTATEMENTCMASK, "PrintStatementCMask",
                      zorpel::PrintStatementCMask, "Statements", QEV_REPORT, "Form C alignment mask",
-                     "Print Mask in A/R Print Statements");
+                     "Print Mask in Make Adjustments to Form Printing, which Align in A/R Print "
+                     "Statements opens");
