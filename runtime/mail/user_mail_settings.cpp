@@ -51,6 +51,13 @@ std::optional<PasswordTarget> lastPasswordTarget() {
   return target;
 }
 
+std::string passwordTargetRecordProblem() {
+  const std::filesystem::path file = passwordTargetFile();
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) return {};
+  return untrustedFileProblem(file);
+}
+
 bool rememberPasswordTarget(const PasswordTarget& target) {
   const std::filesystem::path folder = userSettingsFolder();
   std::error_code ec;

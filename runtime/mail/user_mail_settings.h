@@ -36,6 +36,9 @@ RT_MAIL_API std::string describe(const PasswordTarget& target);
 // ("QEVSMTP.INI" beside QEVMAIL.INI, section "PASSWORD", keys SERVER, PORT and USER); none when
 // nothing is kept, or the file could be changed by someone else (rt::untrustedFileProblem).
 RT_MAIL_API std::optional<PasswordTarget> lastPasswordTarget();
+// Why that record may not be used (rt::untrustedFileProblem names the entry and why); empty when it
+// may, or when there is none.
+RT_MAIL_API std::string passwordTargetRecordProblem();
 // Keeps `target` as the server last given the password (the folder made, private, when missing);
 // false when it could not be written.
 RT_MAIL_API bool rememberPasswordTarget(const PasswordTarget& target);
