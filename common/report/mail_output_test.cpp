@@ -65,6 +65,8 @@ TEST_F(MailOutputTest, TheWrittenPdfIsMailedAndTheResultSaysWhetherTheMailProgra
     ASSERT_EQ(calls.size(), c.calls);
     if (!calls.empty()) {
       EXPECT_EQ(calls[0].message.to, std::vector<std::string>{"payroll@example.com"});
+      EXPECT_EQ(calls[0].kind, rt::mail::RecordingMailClient::Call::Kind::Compose)
+          << "the address is hers to review in her mail program before anything is sent";
       ASSERT_EQ(calls[0].message.attachments.size(), 1u);
       EXPECT_EQ(calls[0].message.attachments[0].fileName, result.pdfFile()->filename().string());
     }

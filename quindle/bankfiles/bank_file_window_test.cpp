@@ -196,6 +196,8 @@ TEST_F(BankFileWindows, TextFileLeavesVoidsOutWhenAskedAndMailsTheFile) {
   ASSERT_EQ(calls.size(), 1u);
   const auto& message = calls[0].message;
   EXPECT_EQ(message.to, std::vector<std::string>{"bank@example.com"});
+  EXPECT_EQ(calls[0].kind, rt::mail::RecordingMailClient::Call::Kind::Compose)
+      << "the address is hers to review in her mail program before anything is sent";
   EXPECT_EQ(message.subject, "Bank File");
   EXPECT_EQ(message.attachments.at(0).fileName, "BANK033124.TXT");
   EXPECT_EQ(ini("CKBNK", "VOIDS"), "N");

@@ -66,6 +66,9 @@ namespace smtp_error {
 inline constexpr int kBadAddress = 3;  // libcurl's "URL malformed": an address no server could take
 // libcurl's "SSL CA cert problem": the certificates to trust are not the user's own
 inline constexpr int kRefusedSettings = 77;
+// Ours, between libcurl's codes and the reply codes: the server settings are no longer those the
+// user was shown and the run fixed, so nothing more is sent with them.
+inline constexpr int kSettingsChanged = 150;
 }  // namespace smtp_error
 
 // True when `address` is one plain mailbox: not empty, no blanks, controls, commas, semicolons

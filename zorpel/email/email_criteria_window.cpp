@@ -120,7 +120,8 @@ void EmailCriteriaWindow::InitAfterPosition() {
 }
 
 void EmailCriteriaWindow::showPasswordTarget() {
-  passwordTarget_ = passwordTargetNotice(glo::GLO_SMTPCODE.clipped());
+  namedSmtp_ = readSmtpSettingsRow(glo::GLO_SMTPCODE.clipped());
+  passwordTarget_ = passwordTargetNotice(namedSmtp_);
   win().display(kPasswordTarget);
 }
 
@@ -238,11 +239,10 @@ bool EmailCriteriaWindow::mailSettingsReady() {
     win().select(kSmtpCode);
     return false;
   }
-  auto& f = glo::SMTPSETTINGS;
-  f.clear();
-  f.SMTPNAME = glo::GLO_SMTPCODE.clipped();
-  const bool found = f.Access.TryFetch("PKSMTPNAME") == 0;
-  if (found && f.PASSWORDREQUIRED.clipped() == "Y" && glo::GLO_USERPASSWORD.blank()) {
+  // The row as the window named it: the one the run will send to. A name not yet taken in its
+  // entry is named now, before the confirmation window.
+  if (namedSmtp_.name != glo::GLO_SMTPCODE.clipped()) showPasswordTarget();
+  if (namedSmtp_.passwordRequired == "Y" && glo::GLO_USERPASSWORD.blank()) {
     rt::message("SMTP Settings Require a Password. Please Enter a Password.", "Missing Data",
                 rt::Icon::Exclamation);
     win().select(kPassword);
@@ -263,8 +263,9 @@ void EmailCriteriaWindow::takeSend() {
   }
   if (!validate()) return;
   publish();
-  const EmailRunTotals totals =
-      sendStatements(m_, rt::clip(body_), glo::GLO_USESMTP.clipped() == "Y");
+  std::optional<SmtpSettingsRow> smtp;
+  if (glo::GLO_USESMTP.clipped() == "Y") smtp = namedSmtp_;
+  const EmailRunTotals totals = sendStatements(m_, rt::clip(body_), smtp);
   cmn::SaveSettings(criteriaIniPath(),
                     criteriaChanges(kEmailSection, m_).set(kEmailSection, "BODY", rt::clip(body_)));
   if (totals.cancelled)

@@ -7,11 +7,13 @@
 // Time." and returns. The typed mail password (GLO:USERPASSWORD) is cleared when it closes. Under
 // the password entry the window names the server, port and user the password goes to for the
 // chosen SMTP settings, and says so when that is not the server this user last gave it to
-// (passwordTargetNotice).
+// (passwordTargetNotice). An SMTP run sends to the settings as the window read them for that
+// notice, and to nothing else (sendStatements).
 // Thread-safety: runs on the caller's thread.
 
 #include <string>
 
+#include "zorpel/email/smtp_settings_row.h"
 #include "zorpel/statements/criteria/statement_choices_window.h"
 
 namespace zorpel {
@@ -49,6 +51,7 @@ class EmailCriteriaWindow : public StatementChoicesWindow {
 
   std::string body_;
   std::string passwordTarget_;  // LOC:PASSWORDTARGET: where the typed password goes
+  SmtpSettingsRow namedSmtp_;   // the settings row that notice was made from
 };
 
 }  // namespace zorpel

@@ -134,7 +134,7 @@ rt::ui::WindowDef build() {
       .flags.password = true;
   b.add(kPasswordTarget, ControlType::String, "?LOC:PASSWORDTARGET", "", 16, 266, 340, 10,
         kOptionalGroup)
-      .picture = "@s200";
+      .picture = "@s400";
 
   b.hidden(kSkipPrompt, ControlType::Prompt, "", "Skip Statements With:", 16, 300, 70);
   b.hidden(kZero, ControlType::Check, "?MOD:ZeroBalanceFlag", " Zero Balances?", 90, 300, 60);

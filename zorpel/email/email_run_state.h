@@ -9,9 +9,11 @@
 //
 // Thread-safety: EmailRunState is a value type; emailRun() is safe to use from any thread.
 
+#include <optional>
 #include <string>
 
 #include "common/module_variables.h"
+#include "zorpel/email/smtp_settings_row.h"
 
 namespace zorpel {
 
@@ -23,6 +25,9 @@ struct EmailRunState {
   std::string SmtpResult;   // STRING(20): blank = sent, else the SMTP sender's outcome
   std::string MapiResult;   // STRING(20): blank = sent, else the system-mail sender's outcome
   char Confirmation = 'N';  // 'Y' once the confirmation window was confirmed
+  // While an SMTP run sends: the settings the window named to the user when she started it, the
+  // only place its statements and her password go. None outside such a run.
+  std::optional<SmtpSettingsRow> NamedSmtp;
 
   void setSmtpResult(const std::string& text);  // cut to 20 characters
   void setMapiResult(const std::string& text);  // cut to 20 characters

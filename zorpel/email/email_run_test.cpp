@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "runtime/core/file_commit.h"
 #include "runtime/mail/desktop_mail_client.h"
@@ -280,7 +281,8 @@ TEST_F(EmailRunTest, ThePasswordNoticeNamesTheServerAndSaysWhenItIsNotTheLastOne
   addSmtpRow("NOLOGIN", "mail.acme.example", 25);
   const std::string same = "The password goes to mailer at mail.acme.example, port 587";
   const std::string moved = "The password goes to mailer at mail.evil.example, port 587";
-  EXPECT_EQ(passwordTargetNotice("SAME"), same + ": not a server you gave it to before.");
+  EXPECT_EQ(passwordTargetNotice(readSmtpSettingsRow("SAME")),
+            same + ": not a server you gave it to before.");
   ASSERT_TRUE(rt::mail::rememberPasswordTarget({"mail.acme.example", 587, "mailer"}));
   struct Case {
     const char* row;
@@ -292,9 +294,123 @@ TEST_F(EmailRunTest, ThePasswordNoticeNamesTheServerAndSaysWhenItIsNotTheLastOne
       {"NOLOGIN", ""},
       {"MISSING", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(passwordTargetNotice(c.row), c.notice) << c.row;
+  for (const Case& c : cases)
+    EXPECT_EQ(passwordTargetNotice(readSmtpSettingsRow(c.row)), c.notice) << c.row;
+  // Set aside, her record says nothing either way: the notice names it and why.
   ::chmod(config.file("QEVSMTP.INI").c_str(), 0666);
-  EXPECT_EQ(passwordTargetNotice("SAME"), same + ": not a server you gave it to before.");
+  EXPECT_EQ(passwordTargetNotice(readSmtpSettingsRow("SAME")),
+            same + ". The record of the server you last gave your password to, " +
+                config.file("QEVSMTP.INI").string() + ", is set aside: " +
+                config.file("QEVSMTP.INI").string() + " can be written by other users (any user).");
+}
+
+// Someone else's change to a settings row, made from a process of its own (a connection and
+// record buffers of its own) at the moment the run renames the file named `at`.
+struct RowChange {
+  std::string at;  // a file name; empty: done
+  const char* row = "";
+  int port = 0;
+};
+RowChange rowChange;
+
+void setSmtpPort(const char* row, int port) {
+  auto& f = glo::SMTPSETTINGS;
+  f.Access.Open();
+  f.clear();
+  f.SMTPNAME = row;
+  ASSERT_EQ(f.Access.TryFetch("PKSMTPNAME"), 0);
+  f.PORT = port;
+  ASSERT_EQ(f.Access.TryUpdate(), 0);
+  f.Access.Close();
+}
+
+void changeRowOnRename(rt::FileStep step, const std::filesystem::path& path) {
+  if (step != rt::FileStep::Renamed || path.filename() != rowChange.at) return;
+  rowChange.at.clear();
+  std::thread([] {
+    setSmtpPort(rowChange.row, rowChange.port);
+    rt::Database::closeThreadConnection();
+  }).join();
+}
+
+// Her server and his, both with certificates her trust store accepts (as the system's store
+// accepts any host with a public certificate); the window names hers.
+class ChangedSmtpRowTest : public EmailRunTest {
+ protected:
+  void SetUp() override {
+    EmailRunTest::SetUp();
+    std::ofstream(config.file("trusted.pem"))
+        << SmtpTestServer::read(hers.certificate()) << SmtpTestServer::read(his.certificate());
+    ASSERT_TRUE(rt::IniFile(config.file("QEVMAIL.INI"))
+                    .put("SMTP", "CAFILE", config.file("trusted.pem").string()));
+    addSmtpRow("SECURE", "localhost", hers.port(), "Y", "Y", "mailer");
+  }
+  // Runs the e-mail window on the SECURE row, which is pointed at his server when the run renames
+  // the file `at`; `between` answers what the run asks before the send that finds the change.
+  void runChangedAt(const std::string& at, const std::string& between) {
+    rowChange = {at, "SECURE", his.port()};
+    rt::setFileStepObserver(changeRowOnRename);
+    const std::string script =
+        smtpSteps("SECURE") + "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n" +
+        "press \"P&DF and Email\"\n" + kConfirm + between +
+        "answer \"The SMTP settings SECURE changed during the run: nothing more is sent. error# "
+        "= 150\" \"OK\"\n"
+        "answer \"Emailing Stopped\" \"OK\"\n" +
+        kWindow + "close\n";
+    const std::string error = run(CriteriaForEmailStatement, script);
+    rt::setFileStepObserver(nullptr);
+    ASSERT_EQ(error, "");
+    ASSERT_TRUE(rowChange.at.empty()) << "the row was changed";
+    EXPECT_TRUE(his.messages().empty());
+    EXPECT_EQ(his.authAttempts(), "") << "his server never saw her password";
+  }
+  std::vector<std::string> notes() {
+    std::vector<std::string> out;
+    for (const testing::HistoryRow& r : history()) out.push_back(r.cust + "|" + r.note);
+    return out;
+  }
+  SmtpTestServer hers{SmtpTestServerOptions{"starttls", "mailer:Typed Secret 1", {}}};
+  SmtpTestServer his{SmtpTestServerOptions{"starttls", "mailer:Typed Secret 1", {}}};
+};
+
+TEST_F(ChangedSmtpRowTest, ARowChangedAfterTheWindowNamedItGetsNothingOfTheRun) {
+  // Changed once the window named it, before the first send: nothing goes anywhere.
+  runChangedAt(statementPdf("C100").filename().string(), "");
+  EXPECT_TRUE(hers.messages().empty());
+  EXPECT_EQ(notes(), std::vector<std::string>{"C100|Error 150"});
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C100")));
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C400")));
+  EXPECT_FALSE(rt::mail::lastPasswordTarget().has_value()) << "no server was given it";
+}
+
+TEST_F(ChangedSmtpRowTest, ARowChangedDuringTheRunStopsItBeforeTheNextSend) {
+  // Changed after the first customer was sent, when her record of the server is written.
+  runChangedAt("QEVSMTP.INI", "answer \"Email address not found for C200\" \"OK\"\n");
+  EXPECT_EQ(hers.messages().size(), 1u);
+  EXPECT_EQ(notes(), (std::vector<std::string>{"C100|SENT W/SMTP", "C400|Error 150"}));
+  EXPECT_FALSE(std::filesystem::exists(statementPdf("C100")));
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C400")));
+  EXPECT_TRUE(std::filesystem::exists(statementPdf("C500")));
+  EXPECT_EQ(rt::mail::lastPasswordTarget(),
+            (rt::mail::PasswordTarget{"localhost", hers.port(), "mailer"}))
+      << "her record names the server she was shown and sent to";
+}
+
+// The exported sender sends only within a run that fixed its settings.
+TEST_F(ChangedSmtpRowTest, TheSenderOutsideARunSendsNothing) {
+  glo::GLO_SMTPCODE.set("SECURE");
+  glo::GLO_USERPASSWORD.set("Typed Secret 1");
+  emailRun().update([&](EmailRunState& v) {
+    v.Recipient = "ap@baker.example";
+    v.Body = "Statement";
+  });
+  ASSERT_EQ(run(SendSMTPEmailZorpel,
+                "answer \"No e-mail run named the SMTP settings SECURE: nothing is sent. error# = "
+                "150\" \"OK\"\n"),
+            "");
+  EXPECT_EQ(emailRun().snapshot().SmtpResult, "Error 150");
+  EXPECT_TRUE(hers.messages().empty());
+  EXPECT_EQ(hers.authAttempts(), "");
 }
 
 TEST_F(EmailRunTest, SystemMailSendsThroughTheMailServiceAndRecordsItsFailures) {

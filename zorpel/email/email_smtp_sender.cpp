@@ -27,24 +27,6 @@ constexpr int kImplicitTlsPort = 465;
 constexpr int kAttachmentUnreadable =
     26;  // libcurl's "read error": the file to send was not readable
 
-SmtpSettingsRow readRow(const std::string& name) {
-  auto& f = glo::SMTPSETTINGS;
-  f.Access.Open();
-  f.clear();
-  f.SMTPNAME = name;
-  SmtpSettingsRow row;
-  if (f.Access.TryFetch("PKSMTPNAME") == 0) {
-    row.server = f.SERVER.clipped();
-    row.port = static_cast<int>(f.PORT);
-    row.sslFlag = f.SSLFLAG.clipped();
-    row.userName = f.USERNAME.clipped();
-    row.fromAddress = f.FROMADDRESS.clipped();
-    row.passwordRequired = f.PASSWORDREQUIRED.clipped();
-  }
-  f.Access.Close();
-  return row;
-}
-
 // Writes the placeholder entries of the missing items; true when nothing is missing.
 bool complete(const SmtpSettingsRow& row, const std::string& password, const std::string& to) {
   const bool needsLogin = row.passwordRequired == "Y";
@@ -73,6 +55,13 @@ rt::mail::PasswordTarget passwordTargetOf(const rt::mail::SmtpServer& server) {
   return {server.host, server.port, server.userName};
 }
 
+// A send refused as not going where the user was shown: the message says `why`.
+StatementSendResult notNamedToUser(const std::string& why) {
+  constexpr int kChanged = rt::mail::smtp_error::kSettingsChanged;
+  rt::message(why + ". error# = " + std::to_string(kChanged));
+  return StatementSendResult::failure("Error ", kChanged, true);
+}
+
 }  // namespace
 
 rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string& password) {
@@ -91,9 +80,14 @@ rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string
   return s;
 }
 
-StatementSendResult sendStatementBySmtp(const std::string& recipient, const std::string& body,
-                                        const std::string& attachment) {
-  const SmtpSettingsRow row = readRow(glo::GLO_SMTPCODE.clipped());
+StatementSendResult sendStatementBySmtp(const SmtpSettingsRow& named, const std::string& recipient,
+                                        const std::string& body, const std::string& attachment) {
+  // The run sends only where the window named: a row that reads otherwise now was changed by
+  // someone since, and gets nothing of this run.
+  if (readSmtpSettingsRow(named.name) != named)
+    return notNamedToUser("The SMTP settings " + named.name +
+                          " changed during the run: nothing more is sent");
+  const SmtpSettingsRow& row = named;
   const std::string password = glo::GLO_USERPASSWORD.clipped();
   const std::string to = rt::clip(recipient);
   if (!complete(row, password, to)) {
@@ -132,14 +126,18 @@ StatementSendResult sendStatementBySmtp(const std::string& recipient, const std:
   return StatementSendResult::failure("Error ", result.errorNumber);
 }
 
-std::string passwordTargetNotice(const std::string& smtpCode) {
-  const SmtpSettingsRow row = readRow(rt::clip(smtpCode));
+std::string passwordTargetNotice(const SmtpSettingsRow& row) {
   const rt::mail::SmtpServer server = smtpServerFor(row, "");
   if (row.server.empty() || !server.authenticate) return {};
   const rt::mail::PasswordTarget target = passwordTargetOf(server);
   const std::string goes = "The password goes to " + rt::mail::describe(target);
   const std::optional<rt::mail::PasswordTarget> last = rt::mail::lastPasswordTarget();
-  if (!last) return goes + ": not a server you gave it to before.";
+  if (!last) {
+    // A record set aside says nothing of where she gave it: the notice names it and why.
+    if (const std::string why = rt::mail::passwordTargetProblem(); !why.empty())
+      return goes + ". " + why;
+    return goes + ": not a server you gave it to before.";
+  }
   if (*last != target)
     return goes + ": not the server you last gave it to (" + rt::mail::describe(*last) + ").";
   return goes + ".";
@@ -147,7 +145,11 @@ std::string passwordTargetNotice(const std::string& smtpCode) {
 
 void SendSMTPEmailZorpel() {
   const EmailRunState run = emailRun().snapshot();
-  const StatementSendResult outcome = sendStatementBySmtp(run.Recipient, run.Body, run.Attachment);
+  // Outside a run no settings were named to the user: nothing is sent.
+  const StatementSendResult outcome =
+      run.NamedSmtp ? sendStatementBySmtp(*run.NamedSmtp, run.Recipient, run.Body, run.Attachment)
+                    : notNamedToUser("No e-mail run named the SMTP settings " +
+                                     glo::GLO_SMTPCODE.clipped() + ": nothing is sent");
   if (!outcome.sent) emailRun().update([&](EmailRunState& v) { v.setSmtpResult(outcome.text); });
 }
 

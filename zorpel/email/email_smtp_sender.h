@@ -1,9 +1,16 @@
 #pragma once
 // SendSMTPEmailZorpel: sends the statement the e-mail run prepared (recipient, body and PDF in
-// the run's variables) by SMTP, with the settings row GLO:SMTPCODE names and the password typed
-// in the window (GLO:USERPASSWORD). The outcome goes only to the run's SMTP result text: blank
-// when the server took the message, "Error " and the error number when it did not, "Incomplete
-// email set" when the settings lack something.
+// the run's variables) by SMTP, to the settings the run fixed when the user started it (the row
+// GLO:SMTPCODE named, as the window named it to her) with the password typed in the window
+// (GLO:USERPASSWORD). The outcome goes only to the run's SMTP result text: blank when the server
+// took the message, "Error " and the error number when it did not, "Incomplete email set" when
+// the settings lack something.
+//
+// Every send goes to exactly the server, port, SSL flag, user and sender the run fixed. The row is
+// read again before each send: when it no longer reads as fixed (changed or removed since the
+// window named it) nothing is sent, the send is refused with
+// rt::mail::smtp_error::kSettingsChanged and the run stops. Outside a run no settings are fixed and
+// nothing is sent.
 //
 // The settings are complete with a server, a from address and a recipient; a user name and a
 // password are needed only when the row says its server requires a password, and only then is
@@ -17,23 +24,26 @@
 
 #include "runtime/mail/smtp_client.h"
 #include "zorpel/email/email_run_state.h"
+#include "zorpel/email/smtp_settings_row.h"
 
 namespace zorpel {
 
 void SendSMTPEmailZorpel();
 
-// The same send for the given recipient, body and PDF: answers the outcome (its text the SMTP
-// result text) instead of setting it; settings refused as not the user's own are a refused send.
-// SendSMTPEmailZorpel runs it on the run's variables. A send that logged in with the password
-// keeps its server as the one this user last gave her password to (rt::mail::lastPasswordTarget).
-StatementSendResult sendStatementBySmtp(const std::string& recipient, const std::string& body,
-                                        const std::string& attachment);
+// The same send to the settings `named` (the row the run fixed) for the given recipient, body and
+// PDF: answers the outcome (its text the SMTP result text) instead of setting it; settings refused
+// as not the user's own, or no longer reading as `named`, are a refused send. SendSMTPEmailZorpel
+// runs it on the run's variables. A send that logged in with the password keeps the server named
+// as the one this user last gave her password to (rt::mail::lastPasswordTarget).
+StatementSendResult sendStatementBySmtp(const SmtpSettingsRow& named, const std::string& recipient,
+                                        const std::string& body, const std::string& attachment);
 
-// What the window says under the password entry for the settings row `smtpCode`: where the typed
-// password goes ("The password goes to mailer at smtp.acme.example, port 587."), and, when that
-// is not the server this user last gave her password to, that it is not; blank when the row asks
-// for no password.
-std::string passwordTargetNotice(const std::string& smtpCode);
+// What the window says under the password entry for the settings `row`: where the typed password
+// goes ("The password goes to mailer at smtp.acme.example, port 587."), and, when that is not the
+// server this user last gave her password to, that it is not; when her record of that server is
+// set aside, that it is and why, since it is then not known where she gave it. Blank when the row
+// asks for no password.
+std::string passwordTargetNotice(const SmtpSettingsRow& row);
 
 // How a settings row reaches the server: the row's port (80 when it gives none); with its SSL
 // flag "Y" TLS from the first byte on port 465, else a STARTTLS upgrade the server must offer;
@@ -42,10 +52,6 @@ std::string passwordTargetNotice(const std::string& smtpCode);
 // file to trust instead of the system's comes from the user's own "QEVMAIL.INI" (never the data
 // folder's: rt::mail::smtpCaFile), section
 // "SMTP", key "CAFILE" (empty: the system's store).
-struct SmtpSettingsRow {
-  std::string server, sslFlag, userName, fromAddress, passwordRequired;
-  int port = 0;
-};
 rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string& password);
 
 }  // namespace zorpel

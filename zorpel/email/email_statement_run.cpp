@@ -121,10 +121,24 @@ void removeFile(const std::filesystem::path& p) {
 
 // Sends one statement by the sender chosen.
 StatementSendResult send(const std::string& to, const std::string& body,
-                         const std::filesystem::path& pdf, bool useSmtp) {
-  return useSmtp ? sendStatementBySmtp(to, body, pdf.string())
-                 : sendStatementThroughMailClient(to, "Statement", body, pdf.string());
+                         const std::filesystem::path& pdf,
+                         const std::optional<SmtpSettingsRow>& smtp) {
+  return smtp ? sendStatementBySmtp(*smtp, to, body, pdf.string())
+              : sendStatementThroughMailClient(to, "Statement", body, pdf.string());
 }
+
+// The SMTP settings named for a run, in the run's variables while it sends.
+class NamedSmtpForRun {
+ public:
+  explicit NamedSmtpForRun(const std::optional<SmtpSettingsRow>& smtp) {
+    emailRun().update([&](EmailRunState& v) { v.NamedSmtp = smtp; });
+  }
+  ~NamedSmtpForRun() {
+    emailRun().update([](EmailRunState& v) { v.NamedSmtp.reset(); });
+  }
+  NamedSmtpForRun(const NamedSmtpForRun&) = delete;
+  NamedSmtpForRun& operator=(const NamedSmtpForRun&) = delete;
+};
 
 }  // namespace
 
@@ -194,7 +208,8 @@ void previewStatements(StatementModule m) {
     printStatement(m, cust, statementPdfPath(cust, m.StatementDate), cmn::OutputChoice::Preview);
 }
 
-EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool useSmtp) {
+EmailRunTotals sendStatements(StatementModule m, const std::string& body,
+                              const std::optional<SmtpSettingsRow>& smtp) {
   m.PDFFlag = 'Y';
   m.PreviewFlag = 0;
   (void)rt::makeFolders(rt::Paths::underData("REPORTS\\AR\\STATE"));
@@ -243,11 +258,11 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
       ++totals.failed;
       return;
     }
-    const StatementSendResult sent = send(address, body, e.PDFFileName, useSmtp);
+    const StatementSendResult sent = send(address, body, e.PDFFileName, smtp);
     std::string note = clipped(sent.text);
     if (sent.sent) {
       removeFile(e.PDFFileName);
-      note = useSmtp ? "SENT W/SMTP" : "SENT W/MAPI";
+      note = smtp ? "SENT W/SMTP" : "SENT W/MAPI";
       ++totals.sent;
     } else {
       ++totals.failed;
@@ -255,6 +270,7 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool u
     }
     writeHistory(m, e.CustCode, address, note);
   };
+  const NamedSmtpForRun named(smtp);
   totals.cancelled = !sendBehindWindow(customers, sendOne);
   return totals;
 }

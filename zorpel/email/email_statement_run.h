@@ -15,7 +15,8 @@
 //                      result does not name as written (the run never reads its PDFs back) is
 //                      not sent and its file is kept, as are the statements of a cancelled run
 //                      that were not sent. Each sender answers a small result (sent, refused,
-//                      error number, text); a refused send stops the run there.
+//                      error number, text); a refused send stops the run there, as does a
+//                      settings row that no longer reads as the window named it.
 //
 // The choices come in a StatementModule (the e-mail module's copy of the statement choices); the
 // run prints each customer's statement through runStatementDForEmail.
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "zorpel/email/smtp_settings_row.h"
 #include "zorpel/statements/criteria/criteria_validation.h"
 #include "zorpel/statements/engine/statement_module.h"
 
@@ -59,8 +61,10 @@ struct EmailRunTotals {
   bool refused = false;    // a send was refused (mail program or settings not the user's own):
                            // the run stopped there
 };
-// `useSmtp`: SMTP with GLO:SMTPCODE and GLO:USERPASSWORD, else the system mail client. `body`:
-// the message text.
-EmailRunTotals sendStatements(StatementModule m, const std::string& body, bool useSmtp);
+// `smtp`: by SMTP, to exactly these settings (the row the window named to the user, kept in the
+// run's variables while it sends) with GLO:USERPASSWORD; none: through the system mail client.
+// `body`: the message text.
+EmailRunTotals sendStatements(StatementModule m, const std::string& body,
+                              const std::optional<SmtpSettingsRow>& smtp);
 
 }  // namespace zorpel

@@ -1,0 +1,27 @@
+#include "zorpel/email/smtp_settings_row.h"
+
+#include "globaldata/system_records.h"
+#include "runtime/core/strings.h"
+
+namespace zorpel {
+
+SmtpSettingsRow readSmtpSettingsRow(const std::string& name) {
+  SmtpSettingsRow row;
+  row.name = rt::clip(name);
+  auto& f = glo::SMTPSETTINGS;
+  f.Access.Open();
+  f.clear();
+  f.SMTPNAME = row.name;
+  if (f.Access.TryFetch("PKSMTPNAME") == 0) {
+    row.server = f.SERVER.clipped();
+    row.port = static_cast<int>(f.PORT);
+    row.sslFlag = f.SSLFLAG.clipped();
+    row.userName = f.USERNAME.clipped();
+    row.fromAddress = f.FROMADDRESS.clipped();
+    row.passwordRequired = f.PASSWORDREQUIRED.clipped();
+  }
+  f.Access.Close();
+  return row;
+}
+
+}  // namespace zorpel
