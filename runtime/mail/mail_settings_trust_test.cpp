@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "runtime/core/paths.h"
@@ -146,6 +147,11 @@ TEST_F(MailSettingsTrustTest, ARecordOfTheLastServerOthersCouldWriteIsSetAsideBy
   EXPECT_EQ(passwordTargetProblem(), "The record of the server you last gave your password to, " +
                                          record.string() + ", is set aside: " + record.string() +
                                          " can be written by other users (any user).");
+  // Nor is it written: what others could have put there is left for her to see and remove.
+  EXPECT_FALSE(rememberPasswordTarget({"smtp.other.example", 25, "ann"}));
+  std::ifstream in(record);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "[PASSWORD]\nSERVER=smtp.acme.example\nPORT=587\nUSER=ann\n");
 }
 
 // The README's recipe that moves the settings into the user's own folder gives settings the trust

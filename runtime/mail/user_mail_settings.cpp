@@ -64,7 +64,8 @@ bool rememberPasswordTarget(const PasswordTarget& target) {
   std::error_code ec;
   std::filesystem::create_directories(folder.parent_path(), ec);
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  return IniFile(passwordTargetFile())
+  // Written under the rule it is read by: a record someone else could change is not rewritten.
+  return IniFile(passwordTargetFile(), IniFile::Trust::UsersOwn)
       .put(IniChanges()
                .set(kPasswordSection, "SERVER", target.host)
                .set(kPasswordSection, "PORT", std::to_string(target.port))
