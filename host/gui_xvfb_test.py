@@ -852,9 +852,15 @@ def close_box(s, window):
 def told_once(s, window, how):
     """One box tells why the value was refused; none follows it."""
     try:
-        refused_and_told(s, window)
+        s.wait_window("^Invalid Entry$", timeout=30)
     except Failure:
         raise Failure("%s: the value was not refused; shown: %s" % (how, s.titles()))
+    s.key("Return")
+    try:
+        s.wait_gone("^Invalid Entry$", timeout=30)
+    except Failure:
+        raise Failure("%s: the refusal was told a second time" % how)
+    s.xdo("windowfocus", "--sync", window)
     if s.windows("^Invalid Entry$"):
         raise Failure("%s: the refusal was told a second time" % how)
 
