@@ -337,7 +337,7 @@ TEST_F(BankFileWindows, CsvFileIsReplacedWithTheRoutingNumbersAndNoVoids) {
 TEST_F(BankFileWindows, CsvFileCheckNumbersThatAreNoNumbersAreRefused) {
   const std::string script = criteria("Criteria For Bank CSV File") +
                              "type ?MOD:CHKNOFROM \"5O0\"\nanswer \"is not a number\" \"OK\"\n"
-                             "type ?MOD:CHKNOFROM \"-500\"\nanswer \"too large\" \"OK\"\n"
+                             "type ?MOD:CHKNOFROM \"-500\"\nanswer \"is negative\" \"OK\"\n"
                              "type ?MOD:CHKNOFROM \"900\"\ntype ?MOD:CHKNOTO \"900\"\n"
                              "press \"&OK\"\n"
                              "answer \"     1 Checks Selected and Written to the File.\" \"OK\"\n";
