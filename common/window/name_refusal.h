@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/common_export.h"
+
 namespace rt::ui {
 class Window;
 }
@@ -14,6 +16,6 @@ namespace cmn {
 
 // Shows `problem` as above and selects `focus` in `w`; false, showing nothing, when `problem` is
 // empty (the name may be used).
-bool refusedName(rt::ui::Window& w, const std::string& problem, int focus);
+CMN_API bool refusedName(rt::ui::Window& w, const std::string& problem, int focus);
 
 }  // namespace cmn
