@@ -79,7 +79,10 @@ bool Window::accept() {
         takeLeave(left);
         continue;
       }
-      if (current_.number == event::Rejected) tellRefusal(std::exchange(refusal_, {}));
+      if (current_.number == event::Rejected) {
+        std::string why = std::exchange(refusal_, {});
+        if (!property(current_.field, prop::OwnRefusal).isTrue()) tellRefusal(why);
+      }
       return true;
     }
     if (!pressedKeys_.empty()) {
