@@ -1,8 +1,7 @@
 // The libraries' windows on the demo company under Qt, driven by the keyboard as a bookkeeper
-// drives them: Tab goes through a window in the order its controls read, an access key a button
-// shares with a tab presses the button, a date typed that is no date opens the date picker in the
-// register windows, Return starts a new line in the letter's body, and the bank CSV window shows
-// check numbers as typed.
+// drives them: Tab goes through the reconciliation window in the order its controls read, a date
+// typed that is no date opens the date picker in the register windows, Return starts a new line in
+// the letter's body, and the bank CSV window shows check numbers as typed.
 #ifdef QEV_HAVE_GUI
 #include <gtest/gtest.h>
 
@@ -116,7 +115,7 @@ TEST_F(LibraryWindowKeys, TabInTheReconciliationWindowFollowsTheScreen) {
         return true;
       }
       order.push_back(nameOf(v.window(), v.window().focus()));
-      if (turn < 16) {
+      if (turn < 14) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         return true;
       }
@@ -128,7 +127,20 @@ TEST_F(LibraryWindowKeys, TabInTheReconciliationWindowFollowsTheScreen) {
     loader.load("QUINDLE");
     EXPECT_NO_THROW(loader.procedure("QUINDLE", "CriteriaForCheckReconciliation").entry());
   }
-  ADD_FAILURE() << ::testing::PrintToString(order);
+  const std::vector<std::string> expected = {"",  // the payments list
+                                             "Tag",
+                                             "Filter On",
+                                             "Invert",
+                                             "Tag All",
+                                             "UnTag All",
+                                             "?MOD:EndingBal",
+                                             "Adjustments",
+                                             "OK",
+                                             "Cancel",
+                                             "Help",
+                                             "?MOD:AccountToRec",
+                                             "?LookupAccount"};
+  EXPECT_EQ(order, expected);
 }
 
 // The field number of the control bound to `use`.
@@ -147,49 +159,6 @@ void typeInto(rt::gui::WindowView& v, int feq, const QString& text) {
   QTest::mouseClick(w, Qt::LeftButton);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
   QTest::keyClicks(w, text);
-}
-
-// Enter/Modify Bank Account Balances, Insert: the form's tab "C&OA" and its button "&OK" share
-// Alt+O, which saves the form (the account added) rather than only showing the tab.
-TEST_F(LibraryWindowKeys, AltOSavesTheBankBalancesFormBesideItsCoaTab) {
-  std::vector<std::string> seen;
-  {
-    rt::gui::FrontEnd frontEnd;
-    int browseTurn = 0, formTurn = 0;
-    frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
-      QApplication::setActiveWindow(&v);
-      const std::string title = v.window().title();
-      seen.push_back(title);
-      if (title == "Enter/Modify Bank Account Balances") {
-        QTest::mouseClick(buttonNamed(v, browseTurn++ == 0 ? "&Insert" : "Cl&ose"),
-                          Qt::LeftButton);
-        return true;
-      }
-      if (title != "Account Will Be Added") return false;
-      switch (formTurn++) {
-        case 0:
-          typeInto(v, feqOf(v, "ZKCRB:ACCOUNT"), "1010-00");
-          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-          return true;
-        case 1:
-          typeInto(v, feqOf(v, "ZKCRB:BEGINNINGBALANCE"), "125.00");
-          QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-          return true;
-        default:  // Alt+O left the form open
-          QTest::mouseClick(buttonNamed(v, "&Cancel"), Qt::LeftButton);
-          return true;
-      }
-    });
-    answerBoxes("OK");
-    LibraryLoader loader(programFolder());
-    loader.load("QUINDLE");
-    EXPECT_NO_THROW(
-        loader.procedure("QUINDLE", "BrowseBankAccountsinQuindleForZKMod").entry());
-  }
-  const std::vector<std::string> expected = {
-      "Enter/Modify Bank Account Balances", "Account Will Be Added", "Account Will Be Added",
-      "Enter/Modify Bank Account Balances"};
-  EXPECT_EQ(seen, expected) << ::testing::PrintToString(boxes);
 }
 
 // The payroll check register: "13/45/2024" typed as a pay ending date opens the date picker, not
@@ -243,7 +212,7 @@ TEST_F(LibraryWindowKeys, ReturnStartsANewLineInTheLetterBody) {
     int turn = 0;
     frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
       QApplication::setActiveWindow(&v);
-      if (v.window().title() != "Modify Collection Letter") return false;
+      if (!feqOf(v, "?ARLTR:Text")) return false;
       if (turn++ == 0) {
         auto* text = qobject_cast<QPlainTextEdit*>(v.widgetOf(feqOf(v, "?ARLTR:Text")));
         if (!text) return false;

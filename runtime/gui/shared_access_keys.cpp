@@ -27,7 +27,7 @@ bool SharedAccessKeys::eventFilter(QObject* watched, QEvent* event) {
     only = b;
   }
   if (!only) return false;
-  only->animateClick();
+  only->click();
   return true;
 }
 

@@ -295,8 +295,8 @@ TEST_F(RegisterLayoutFitTest, TheAmountLinesColumnsStandApart) {
         for (const Drawn& before : drawn)
           if (std::abs(before.baseline - caption.baseline) <= 60 && before.text.back() != ':' &&
               before.right <= caption.left && before.right + 2 * kOneBlank > caption.left)
-            ADD_FAILURE() << "\"" << before.text << " " << caption.text << "\": "
-                          << caption.left - before.right << " apart";
+            ADD_FAILURE() << "\"" << before.text << " " << caption.text
+                          << "\": " << caption.left - before.right << " apart";
       }
     }
   }
