@@ -1,7 +1,8 @@
 // The libraries' windows on the demo company under Qt, driven by the keyboard as a bookkeeper
 // drives them: Tab goes through the reconciliation window in the order its controls read, a date
 // typed that is no date opens the date picker in the register windows, Return starts a new line in
-// the letter's body, and the bank CSV window shows check numbers as typed.
+// the letter's body, the bank CSV window shows check numbers as typed, and Alt+O saves the bank
+// balances form though a tab shares the key with its OK button.
 #ifdef QEV_HAVE_GUI
 #include <gtest/gtest.h>
 
@@ -260,6 +261,44 @@ TEST_F(LibraryWindowKeys, TheBankCsvWindowShowsCheckNumbersAsTyped) {
     EXPECT_NO_THROW(loader.procedure("QUINDLE", "CriteriaForBankCSVFile").entry());
   }
   EXPECT_EQ(shown.trimmed(), "20300");
+}
+
+// The bank balances form has a tab "C&OA" beside its button "&OK": Alt+O presses OK, so that the
+// form is saved by the keyboard, and does not stop at the tab.
+TEST_F(LibraryWindowKeys, AltOSavesTheBankBalancesFormThoughItsTabSharesTheKey) {
+  std::vector<std::string> seen;
+  bool listed = false;
+  {
+    rt::gui::FrontEnd frontEnd;
+    int listTurn = 0, formTurn = 0;
+    frontEnd.input().setIdleHook([&](rt::gui::WindowView& v) {
+      QApplication::setActiveWindow(&v);
+      const std::string title = v.window().title();
+      seen.push_back(title);
+      if (title == "Enter/Modify Bank Account Balances") {
+        if (listTurn > 0)
+          for (auto* list : v.findChildren<QTableView*>()) {
+            const QModelIndex first = list->model()->index(0, 0);
+            listed = listed || !list->model()
+                                    ->match(first, Qt::DisplayRole, "1200-00", 1, Qt::MatchContains)
+                                    .isEmpty();
+          }
+        QTest::mouseClick(buttonNamed(v, listTurn++ == 0 ? "&Insert" : "Cl&ose"), Qt::LeftButton);
+        return true;
+      }
+      if (title != "Account Will Be Added" || formTurn++ > 0) return false;
+      typeInto(v, feqOf(v, "ZKCRB:ACCOUNT"), "1200-00");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+      return true;
+    });
+    answerBoxes("OK");
+    LibraryLoader loader(programFolder());
+    loader.load("QUINDLE");
+    EXPECT_NO_THROW(loader.procedure("QUINDLE", "BrowseBankAccountsinQuindleForZKMod").entry());
+  }
+  EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+  EXPECT_EQ(seen.size(), 3U) << ::testing::PrintToString(seen);
+  EXPECT_TRUE(listed) << "the form is saved: its account is in the list";
 }
 
 }  // namespace
