@@ -109,10 +109,10 @@ rt::ui::WindowDef bankCsvFileWindowDef() {
   b.dates(56, "Check Dates:");
   b.add(kCheckPrompt, ControlType::Prompt, "", "Check Numbers:", 12, 72, 60, 10);
   // A check number typed as text is read as a number: what is not one is refused, not taken as
-  // blank (every check).
-  b.add(kCheckFrom, ControlType::Entry, "?MOD:CHKNOFROM", "", 75, 72, 50, 10, "@n9b");
+  // blank (every check). It shows as a check number reads, without thousands separators.
+  b.add(kCheckFrom, ControlType::Entry, "?MOD:CHKNOFROM", "", 75, 72, 50, 10, "@n_9b");
   b.add(kCheckThrough, ControlType::Prompt, "", "Through", 145, 72, 32, 10);
-  b.add(kCheckTo, ControlType::Entry, "?MOD:CHKNOTO", "", 180, 72, 50, 10, "@n9b");
+  b.add(kCheckTo, ControlType::Entry, "?MOD:CHKNOTO", "", 180, 72, 50, 10, "@n_9b");
   b.add(kCheckNote, ControlType::String, "", "(Leave check number range blank for all.)", 75, 84,
         200, 9);
   b.dropList(kTransTypePrompt, "Write as this Transaction Type:", kTransType, "?MOD:TRANSTYPE",

@@ -9,6 +9,7 @@
 #include "common/settings_save.h"
 #include "common/window/date_picker.h"
 #include "common/window/name_refusal.h"
+#include "common/window/refused_date.h"
 #include "common/window/window_procedure.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
@@ -60,6 +61,12 @@ class RegisterWindow : public cmn::WindowProcedure {
  public:
   RegisterWindow()
       : cmn::WindowProcedure(quindleFrame(), registerSettings()), def_(registerWindowDef()) {}
+
+  Level TakeFieldEvent() override {
+    // A date typed that is no date opens the date picker on the entry's date.
+    if (cmn::takeRefusedDate(win(), WQ::CalendarQuindle)) return Level::Notify;
+    return WindowProcedure::TakeFieldEvent();
+  }
 
   Level TakeAccepted() override {
     Level level = WindowProcedure::TakeAccepted();
@@ -149,6 +156,7 @@ class RegisterWindow : public cmn::WindowProcedure {
     readSettings();
     rt::ui::Window& w = win();
     enableEntry(w, kEmailAddress, false);
+    cmn::pickDateOnRefusal(w, {kDateFrom, kDateTo});
     csvBoxChanged();
     // Only the ranges of the chosen order bound the selection: the others open closed, as
     // choosing the order closes them.

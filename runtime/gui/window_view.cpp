@@ -23,6 +23,7 @@
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/list_cell_editor.h"
 #include "runtime/gui/list_view.h"
+#include "runtime/gui/shared_access_keys.h"
 #include "runtime/gui/window_view_focus.h"
 #include "runtime/ui/keys.h"
 
@@ -99,6 +100,8 @@ void WindowView::build() {
       }
     }
   }
+  // An access key two shown controls share presses the button among them.
+  (new SharedAccessKeys(client_))->watchControls();
   QSize size(def.w > 0 ? units_.x(def.w) : bounds.right() + units_.x(4),
              def.h > 0 ? units_.y(def.h) : bounds.bottom() + units_.y(4));
   // Controls keep their places; a resizable window only grows around them.

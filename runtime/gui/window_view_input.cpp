@@ -169,6 +169,11 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     if (target) focusOn(w, target);
     w.userKey(k);
   };
+  // Return in a text of several lines starts a new line where the cursor is, whoever else
+  // listens for the key (the tab-stop navigator would have it break the line at the end).
+  if (type == ControlType::Text && (code == key::Enter || code == key::ShiftEnter) &&
+      !window_.property(target, prop::SingleLine).isTrue())
+    return false;
   if (target && window_.isAlerted(target, code)) {
     takeTyped(target, false);
     push([keyAction, code](Window& w) { keyAction(w, code); });

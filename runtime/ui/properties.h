@@ -62,6 +62,9 @@ inline constexpr std::string_view NoTheme = "NoTheme";
 // answers with the cancelled response): pressed, it gives up text that the control with the
 // focus refused instead of being kept from it, and a front end hands it no text still typed.
 inline constexpr std::string_view Cancels = "Cancels";
+// Entry (chosen): the window's procedure answers a refusal of the text typed in it itself (a
+// date entry opens the date picker): its Rejected event comes without the refusal's box.
+inline constexpr std::string_view OwnRefusal = "OwnRefusal";
 // Window: 31308 (chosen) the window is set up and may be shown (the front end shows it).
 inline constexpr std::string_view Ready = "Ready";
 // Edit-in-place controls: 31752 (chosen) select all text when the control gets the focus;

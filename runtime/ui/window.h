@@ -12,7 +12,8 @@
 // Values: display() copies variables into the controls through their pictures; update() copies
 // typed text back (a text the picture cannot read, a value its variable cannot hold, or a number
 // outside a spin box's range, is refused: the control keeps it, is selected again, and a Rejected
-// event is queued; when accept() hands out that event the user is told why, refusal.h).
+// event is queued; when accept() hands out that event the user is told why, refusal.h, unless
+// the control's procedure answers it itself, prop::OwnRefusal).
 //
 // Thread-safety: a Window belongs to the thread that opened it. Only post() may be called from
 // another thread (it is guarded); everything else must run on the owning thread.

@@ -80,7 +80,10 @@ bool Window::accept() {
         takeLeave(left);
         continue;
       }
-      if (current_.number == event::Rejected) tellRefusal(std::exchange(refusal_, {}));
+      if (current_.number == event::Rejected) {
+        std::string why = std::exchange(refusal_, {});
+        if (!property(current_.field, prop::OwnRefusal).isTrue()) tellRefusal(why);
+      }
       if (judged_ && current_.number == event::Accepted && current_.field == judged_->feq)
         judged_->handed = true;
       return true;

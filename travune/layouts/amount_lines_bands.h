@@ -11,9 +11,12 @@ namespace travune::bands {
 
 // The x of the captions and of the values of the five columns. The amounts of the last three are
 // right-aligned in cells of kAmountW, so that an amount as wide as its picture takes (a total of
-// millions, negative) still stands clear of its caption and of the next column.
-inline constexpr int kCaptionX[] = {73, 1850, 3300, 4750, 6240};
-inline constexpr int kValueX[] = {900, 2690, 3950, 5440, 7150};
+// millions, negative) still stands clear of its caption and of the next column. The third and
+// fourth columns' captions stand three blanks after the cell before them ends (the check
+// number's, the third column's amounts), so that a value and the next caption read as two
+// columns, not as one phrase.
+inline constexpr int kCaptionX[] = {73, 1850, 3350, 4750, 6240};
+inline constexpr int kValueX[] = {900, 2690, 3900, 5440, 7150};
 inline constexpr int kAmountW = 750;
 
 // Where a layout puts its totals' amounts, and the one amount it chooses itself (the first

@@ -250,6 +250,58 @@ TEST_F(RegisterLayoutFitTest, TaxCaptionsOfWideCodesPrintWhole) {
   }
 }
 
+// In the two layouts with amounts in three lines, the third and fourth columns' captions stand
+// clear of the value before them (the check number, an amount right-aligned in its cell): two
+// blanks at least, or the value and the caption read as one phrase ("000050001 Deductions:",
+// "2,942.99 State Tax OR:").
+TEST_F(RegisterLayoutFitTest, TheAmountLinesColumnsStandApart) {
+  addEmployee(1, "E00012345", "Lee", "Ann", "");
+  addCheck({.id = 1,
+            .no = 50001,
+            .emp = "E00012345",
+            .directDeposit = "Y",
+            .gross = "2942.99",
+            .fwt = "312.40",
+            .lwt = "12.34",
+            .local = "PD",
+            .state = "OR"});
+  const auto measurer = rt::textMeasurer();
+  for (const auto& layout : testing::kEveryRegisterLayout) {
+    const std::string name = layout.name;
+    if (name != "detailed earnings" && name != "detailed deductions") continue;
+    SCOPED_TRACE(name);
+    pagePrinter->pages.clear();
+    registerModule().assign(choices());
+    layout.run();
+    ASSERT_FALSE(pagePrinter->pages.empty());
+    for (const Page& page : pagePrinter->pages) {
+      struct Drawn {
+        std::string text;
+        double left, right;
+        int baseline;
+      };
+      std::vector<Drawn> drawn;
+      for (const auto& item : page.items)
+        if (const auto* t = std::get_if<rt::report::TextItem>(&item)) {
+          const std::string text = rt::clip(t->text);
+          const size_t first = text.find_first_not_of(' ');
+          if (first == std::string::npos) continue;
+          const rt::Font& font = page.fonts[t->font];
+          drawn.push_back({text.substr(first), t->x + measurer->width(text.substr(0, first), font),
+                           t->x + measurer->width(text, font), t->baseline});
+        }
+      for (const Drawn& caption : drawn) {
+        if (caption.text.back() != ':' || caption.left > 260 + 5000) continue;
+        for (const Drawn& before : drawn)
+          if (std::abs(before.baseline - caption.baseline) <= 60 && before.text.back() != ':' &&
+              before.right <= caption.left && before.right + 2 * kOneBlank > caption.left)
+            ADD_FAILURE() << "\"" << before.text << " " << caption.text
+                          << "\": " << caption.left - before.right << " apart";
+      }
+    }
+  }
+}
+
 // A text field's length as its picture declares it ("@s25": 25); 0 for any other control.
 int declaredLength(const rt::report::Control& c) {
   if (c.kind != rt::report::ControlKind::String || c.name.empty() || c.picture.empty()) return 0;

@@ -8,6 +8,7 @@
 #include "common/report/output_plan.h"
 #include "common/window/date_picker.h"
 #include "common/window/name_refusal.h"
+#include "common/window/refused_date.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "globaldata/select_lists/select_payroll.h"
@@ -172,6 +173,7 @@ void RegisterCriteriaWindow::InitAfterPosition() {
   applyOrder();
   applyCsv();
   applyEmail();
+  cmn::pickDateOnRefusal(win(), {kPayEndFrom, kPayEndTo, kIssueFrom, kIssueTo});
   win().display();
   win().select(kType);
   csvWhere_.tell();
@@ -409,6 +411,12 @@ void RegisterCriteriaWindow::CallProcedure(int number) {
     default:
       break;
   }
+}
+
+Level RegisterCriteriaWindow::TakeFieldEvent() {
+  // A date typed that is no date opens the date picker on the entry's date.
+  if (cmn::takeRefusedDate(win(), WQ::CalendarVorlind)) return Level::Notify;
+  return WindowProcedure::TakeFieldEvent();
 }
 
 Level RegisterCriteriaWindow::TakeAccepted() {

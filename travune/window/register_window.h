@@ -37,6 +37,7 @@ class RegisterCriteriaWindow : public cmn::WindowProcedure {
  public:
   RegisterCriteriaWindow();
 
+  rt::ui::Level TakeFieldEvent() override;
   rt::ui::Level TakeAccepted() override;
   rt::ui::Level Kill() override;
 
