@@ -19,6 +19,7 @@
 
 #include "host/commands.h"
 #include "host/library_loader.h"
+#include "host/seeded_window_test.h"
 #include "host/session.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
@@ -46,28 +47,9 @@ std::string nameOf(rt::ui::Window& w, int feq) {
   return name;
 }
 
-class LibraryWindowKeys : public ::testing::Test {
+class LibraryWindowKeys : public SeededWindowTest {
  protected:
-  void SetUp() override {
-    rt::gui::testing::testApp();
-    folder = fs::temp_directory_path() / ("qev-window-keys-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    HostOptions seed;
-    seed.command = "seed";
-    seed.arguments = {folder.string()};
-    seed.today = parseIsoDate("2024-06-28");
-    std::ostringstream out;
-    ASSERT_EQ(runCommand(seed, out), 0) << out.str();
-    HostOptions o;
-    o.dataFolder = folder.string();
-    o.today = parseIsoDate("2024-06-28");
-    applySession(o);
-  }
-  void TearDown() override {
-    rt::Database::closeThreadConnection();
-    rt::Paths::reset();
-    fs::remove_all(folder);
-  }
+  LibraryWindowKeys() : SeededWindowTest("qev-window-keys-") {}
   // Message boxes are answered by the button named, and their texts kept in `boxes`.
   void answerBoxes(const QString& button) {
     QObject::connect(&boxTimer, &QTimer::timeout, [this, button] {
@@ -82,7 +64,6 @@ class LibraryWindowKeys : public ::testing::Test {
     });
     boxTimer.start(10);
   }
-  fs::path folder;
   QTimer boxTimer;
   std::vector<std::string> boxes;
 };

@@ -15,6 +15,7 @@
 
 #include "host/commands.h"
 #include "host/library_loader.h"
+#include "host/seeded_window_test.h"
 #include "host/session.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
@@ -43,29 +44,9 @@ QString shownText(rt::gui::WindowView& v, int feq) {
   return {};
 }
 
-class ReadmeWindows : public ::testing::Test {
+class ReadmeWindows : public SeededWindowTest {
  protected:
-  void SetUp() override {
-    rt::gui::testing::testApp();
-    folder = fs::temp_directory_path() / ("qev-readme-windows-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    HostOptions seed;
-    seed.command = "seed";
-    seed.arguments = {folder.string()};
-    seed.today = parseIsoDate("2024-06-28");
-    std::ostringstream out;
-    ASSERT_EQ(runCommand(seed, out), 0) << out.str();
-    HostOptions o;
-    o.dataFolder = folder.string();
-    o.today = parseIsoDate("2024-06-28");
-    applySession(o);
-  }
-  void TearDown() override {
-    rt::Database::closeThreadConnection();
-    rt::Paths::reset();
-    fs::remove_all(folder);
-  }
-  fs::path folder;
+  ReadmeWindows() : SeededWindowTest("qev-readme-windows-") {}
 };
 
 TEST_F(ReadmeWindows, TheReconciliationWorkWindowWithItsPaymentsTagged) {
