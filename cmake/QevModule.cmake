@@ -4,7 +4,7 @@
 #       qev_library(<name> [SUBDIRS sub ...] DEPS qev_core ... qev_common)
 #     gives <name>_code, a static library of every *.cpp with hidden visibility that tests and
 #     benchmarks link, and lib<name>.so, a thin module over it that exports only the C entry
-#     points marked visibility("default") (common/library_exports.h, common/procedure_table.h),
+#     points marked QEV_ENTRY_API (common/library_exports.h),
 #     so its own symbols bind inside it and a second copy loaded beside it keeps its own frame.
 
 # qev_module(<target> [SHARED|STATIC|MODULE] [HIDDEN] [OUTPUT_NAME name] [TESTS name] [DEPS ...]
@@ -15,8 +15,9 @@
 # with the shared test support (qev_testing, testing/). New
 # files are picked up at the next build without editing this list.
 # HIDDEN builds the library with hidden visibility: only what its export macro marks
-# (runtime/<layer>/<layer>_export.h, globaldata/global_export.h, common/common_export.h) is in its
-# dynamic symbol table.
+# (runtime/<layer>/<layer>_export.h, globaldata/global_export.h,
+# globaldata/select_lists/select_lists_export.h, globaldata/demo/demo_export.h,
+# common/common_export.h) is in its dynamic symbol table.
 function(qev_module target)
   cmake_parse_arguments(M "SHARED;STATIC;MODULE;HIDDEN" "OUTPUT_NAME;TESTS" "DEPS;TEST_DEPS;SUBDIRS" ${ARGN})
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})

@@ -2,12 +2,20 @@
 // How the four libraries show themselves to the host.
 //
 // Every library exports with C linkage, under one naming scheme:
-//   QEV_<LIBRARY>_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini)   INIT (null keeps the
-//   library's own) QEV_<LIBRARY>_KILL()                                                KILL
-//   QEV_<LIBRARY>_INITHNDINI(void* kitSettings)                         kit settings hand-over (not
-//   MOSKARD) QEV_<LIBRARY>_PROCEDURES()                                          the table below
-//   QEV_<PROCEDURE NAME IN UPPER CASE>()                                each exported procedure
+// clang-format off
+//   QEV_<LIBRARY>_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini)  INIT (null: library's own)
+//   QEV_<LIBRARY>_KILL()                                               KILL
+//   QEV_<LIBRARY>_INITHNDINI(void* kitSettings)                        kit settings (not MOSKARD)
+//   QEV_<LIBRARY>_PROCEDURES()                                         the table below
+//   QEV_<PROCEDURE NAME IN UPPER CASE>()                               each exported procedure
+// clang-format on
 // The table lets the host list and run procedures by name without knowing the libraries.
+//
+// QEV_ENTRY_API marks each of these entry points (and the procedures with parameters, whose entry
+// points are written by hand). A library's code is built with hidden visibility and its module
+// keeps only the QEV_ names in its dynamic table (cmake/QevModule.cmake), so an entry point
+// without the mark is not exported at all.
+#define QEV_ENTRY_API __attribute__((visibility("default")))
 
 extern "C" {
 

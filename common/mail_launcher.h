@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/common_export.h"
+#include "common/library_exports.h"
 
 namespace cmn {
 
@@ -72,7 +73,7 @@ CMN_API std::vector<std::string> mailListEntries(const std::string& list);
 
 // The C entry both libraries export under their own names: null stands for an omitted argument.
 #define QEV_EXPORT_MAIL_LAUNCHER(UPPER)                                                        \
-  extern "C" __attribute__((visibility("default"))) unsigned char QEV_##UPPER(                 \
+  extern "C" QEV_ENTRY_API unsigned char QEV_##UPPER(                                          \
       const char* to, const char* subject, const char* body, const char* cc, const char* bcc,  \
       const char* attachments, unsigned char zip) {                                            \
     auto arg = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; }; \

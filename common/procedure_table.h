@@ -63,7 +63,7 @@ constexpr const char* procedureOpenedFrom(const char* description,
 }  // namespace cmn
 
 #define QEV_EXPORT_PROCEDURE(tableFn, UPPER, name, function, area, kind, ...)               \
-  extern "C" __attribute__((visibility("default"))) void QEV_##UPPER() {                    \
+  extern "C" QEV_ENTRY_API void QEV_##UPPER() {                                             \
     function();                                                                             \
   }                                                                                         \
   static const ::cmn::ProcedureRegistration qevExport_##UPPER(                              \

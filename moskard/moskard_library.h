@@ -27,13 +27,12 @@ cmn::LibraryFrame& frame();
 }  // namespace moskard
 
 extern "C" {
-__attribute__((visibility("default"))) void QEV_MOSKARD_INIT(rt::ErrorClass* errors,
-                                                             rt::ui::IniClass* ini);
-__attribute__((visibility("default"))) void QEV_MOSKARD_KILL();
-__attribute__((visibility("default"))) const QevProcedureInfo* QEV_MOSKARD_PROCEDURES();
-__attribute__((visibility("default"))) void QEV_BROWSEIN03LOCATIONFILE();
-__attribute__((visibility("default"))) void QEV_UPDATEIN03LOCATIONFILE();
-__attribute__((visibility("default"))) void QEV_SELECTSTATESININ();
-__attribute__((visibility("default"))) void QEV_BROWSEIN05CLASSFILE();
-__attribute__((visibility("default"))) void QEV_SELECTGL02ININ();
+QEV_ENTRY_API void QEV_MOSKARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
+QEV_ENTRY_API void QEV_MOSKARD_KILL();
+QEV_ENTRY_API const QevProcedureInfo* QEV_MOSKARD_PROCEDURES();
+QEV_ENTRY_API void QEV_BROWSEIN03LOCATIONFILE();
+QEV_ENTRY_API void QEV_UPDATEIN03LOCATIONFILE();
+QEV_ENTRY_API void QEV_SELECTSTATESININ();
+QEV_ENTRY_API void QEV_BROWSEIN05CLASSFILE();
+QEV_ENTRY_API void QEV_SELECTGL02ININ();
 }

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "globaldata/checkrec_records.h"
+#include "globaldata/globals.h"
+#include "globaldata/system_records.h"
 #include "quindle/quindle_frame.h"
 
 namespace quindle {
@@ -13,6 +15,13 @@ std::string bankAccountDescription(const std::string& account) {
   return glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0
              ? glo::CHECKRECBANK.DESCRIPTION.clipped()
              : "";
+}
+
+std::string headingCompanyName(HeadingCompany from) {
+  if (from == HeadingCompany::ChosenName) return glo::GLO_CONAME.clipped();
+  glo::MULCO.clear();
+  glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
+  return glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? glo::MULCO.DESCRIP.clipped() : "";
 }
 
 BankAccountRecords::BankAccountRecords()

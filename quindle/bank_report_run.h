@@ -1,5 +1,6 @@
 #pragma once
-// What the bank reports share around their run: the account's description for the page header,
+// What the bank reports share around their run: the account's description and the company name
+// for the page header,
 // the bank accounts whose records pace the single-account reports, and the end of every run (the
 // library's error manager, the plan's outputs, the run itself and its result).
 // Thread-safety: on the calling thread, with its record buffers.
@@ -16,6 +17,14 @@ namespace quindle {
 
 // The description on the account's bank master row (CHECKRECBANK, open), blank without a row.
 std::string bankAccountDescription(const std::string& account);
+
+// Where a report heading takes the company's name from: the company list's row of the current
+// company code GLO:CURRENTCODE (MULCO, open), read now, or the name chosen with the company
+// (GLO:CONAME), which reads no file.
+enum class HeadingCompany { CompanyList, ChosenName };
+// The company name for a report heading, trailing blanks dropped; blank when the company list has
+// no row of the current code.
+std::string headingCompanyName(HeadingCompany from);
 
 // The bank accounts in account order (CHECKRECBANK, open), as the records a run reads: a report
 // of one account prints its body on the first and lets the others pace the progress.

@@ -1,5 +1,6 @@
 #include "quindle/quindle_frame.h"
 
+#include "common/library_exports.h"
 #include "globaldata/file_lists.h"
 #include "globaldata/library_calls.h"
 
@@ -39,20 +40,19 @@ namespace {
 
 extern "C" {
 
-__attribute__((visibility("default"))) void QEV_QUINDLE_INIT(rt::ErrorClass* errors,
-                                                             rt::ui::IniClass* ini) {
+QEV_ENTRY_API void QEV_QUINDLE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
   quindle::quindleFrame().Init(errors, ini);
 }
 
-__attribute__((visibility("default"))) void QEV_QUINDLE_KILL() {
+QEV_ENTRY_API void QEV_QUINDLE_KILL() {
   quindle::quindleFrame().Kill();
 }
 
-__attribute__((visibility("default"))) void QEV_QUINDLE_INITHNDINI(void* kitSettings) {
+QEV_ENTRY_API void QEV_QUINDLE_INITHNDINI(void* kitSettings) {
   quindle::quindleFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));
 }
 
-__attribute__((visibility("default"))) const QevProcedureInfo* QEV_QUINDLE_PROCEDURES() {
+QEV_ENTRY_API const QevProcedureInfo* QEV_QUINDLE_PROCEDURES() {
   return quindle::quindleProcedures().entries();
 }
 

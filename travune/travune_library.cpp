@@ -1,5 +1,6 @@
 #include "travune/travune_library.h"
 
+#include "common/library_exports.h"
 #include "common/window/date_picker.h"
 #include "globaldata/file_lists.h"
 #include "globaldata/library_calls.h"
@@ -36,25 +37,24 @@ namespace {
 
 extern "C" {
 
-__attribute__((visibility("default"))) void QEV_TRAVUNE_INIT(rt::ErrorClass* errors,
-                                                             rt::ui::IniClass* ini) {
+QEV_ENTRY_API void QEV_TRAVUNE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
   travune::frame().Init(errors, ini);
 }
 
-__attribute__((visibility("default"))) void QEV_TRAVUNE_KILL() {
+QEV_ENTRY_API void QEV_TRAVUNE_KILL() {
   travune::frame().Kill();
 }
 
-__attribute__((visibility("default"))) void QEV_TRAVUNE_INITHNDINI(void* kitSettings) {
+QEV_ENTRY_API void QEV_TRAVUNE_INITHNDINI(void* kitSettings) {
   travune::frame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));
 }
 
-__attribute__((visibility("default"))) const QevProcedureInfo* QEV_TRAVUNE_PROCEDURES() {
+QEV_ENTRY_API const QevProcedureInfo* QEV_TRAVUNE_PROCEDURES() {
   return travune::travuneProcedures().entries();
 }
 
 // WQ::CalendarVorlind: the date picker under this library's name.
-__attribute__((visibility("default"))) int32_t QEV_CALENDARVORLIND(int32_t start) {
+QEV_ENTRY_API int32_t QEV_CALENDARVORLIND(int32_t start) {
   return WQ::CalendarVorlind(start);
 }
 

@@ -1,5 +1,6 @@
 #include "zorpel/zorpel_frame.h"
 
+#include "common/library_exports.h"
 #include "globaldata/file_lists.h"
 #include "globaldata/library_calls.h"
 
@@ -39,20 +40,19 @@ namespace {
 
 extern "C" {
 
-__attribute__((visibility("default"))) void QEV_ZORPEL_INIT(rt::ErrorClass* errors,
-                                                            rt::ui::IniClass* ini) {
+QEV_ENTRY_API void QEV_ZORPEL_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
   zorpel::zorpelFrame().Init(errors, ini);
 }
 
-__attribute__((visibility("default"))) void QEV_ZORPEL_KILL() {
+QEV_ENTRY_API void QEV_ZORPEL_KILL() {
   zorpel::zorpelFrame().Kill();
 }
 
-__attribute__((visibility("default"))) void QEV_ZORPEL_INITHNDINI(void* kitSettings) {
+QEV_ENTRY_API void QEV_ZORPEL_INITHNDINI(void* kitSettings) {
   zorpel::zorpelFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));
 }
 
-__attribute__((visibility("default"))) const QevProcedureInfo* QEV_ZORPEL_PROCEDURES() {
+QEV_ENTRY_API const QevProcedureInfo* QEV_ZORPEL_PROCEDURES() {
   return zorpel::zorpelProcedures().entries();
 }
 

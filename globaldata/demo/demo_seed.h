@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "globaldata/demo/demo_export.h"
 #include "runtime/core/date_time.h"
 
 namespace glo {
@@ -31,6 +32,7 @@ using DemoCounts = std::map<std::string, int64_t>;
 // Creates `folder` (when missing) and writes the demo company into its data file. Refuses
 // (std::runtime_error) a folder that already holds a data file, so existing data is never
 // mixed or overwritten; a failed write throws std::runtime_error naming the file.
-DemoCounts seedDemoData(const std::filesystem::path& folder, const DemoSize& size = {});
+GLO_DEMO_API DemoCounts seedDemoData(const std::filesystem::path& folder,
+                                     const DemoSize& size = {});
 
 }  // namespace glo

@@ -5,11 +5,13 @@
 // leaves the row in the file's record buffer (see select_list.h).
 // Thread-safety: each runs on the calling thread with that thread's record buffers.
 
+#include "globaldata/select_lists/select_lists_export.h"
+
 namespace glo {
 
-void BROWSEAR02CUSTOMERS();
-void BROWSEAR02CUSTOMERSNAME();
-void BROWSEAR02CUSTOMERSORTNAME();
-void BROWSEAR15CUSTOMERTYPE();
+GLO_SELECT_API void BROWSEAR02CUSTOMERS();
+GLO_SELECT_API void BROWSEAR02CUSTOMERSNAME();
+GLO_SELECT_API void BROWSEAR02CUSTOMERSORTNAME();
+GLO_SELECT_API void BROWSEAR15CUSTOMERTYPE();
 
 }  // namespace glo

@@ -5,13 +5,15 @@
 // the row in the file's record buffer (see select_list.h).
 // Thread-safety: each runs on the calling thread with that thread's record buffers.
 
+#include "globaldata/select_lists/select_lists_export.h"
+
 namespace glo {
 
-void BROWSEPA06PAYROLLLIST();
-void BROWSEPA07DEPTINQUIRY();
-void BROWSEPA01COMPANYBANKACCOUNT();
-void BROWSEPA02EMPLOYEEINQUIRYEMPID();
-void BROWSEPA02EMPLOYEEINQUIRY();
-void SELECTPA19STATELIST();
+GLO_SELECT_API void BROWSEPA06PAYROLLLIST();
+GLO_SELECT_API void BROWSEPA07DEPTINQUIRY();
+GLO_SELECT_API void BROWSEPA01COMPANYBANKACCOUNT();
+GLO_SELECT_API void BROWSEPA02EMPLOYEEINQUIRYEMPID();
+GLO_SELECT_API void BROWSEPA02EMPLOYEEINQUIRY();
+GLO_SELECT_API void SELECTPA19STATELIST();
 
 }  // namespace glo

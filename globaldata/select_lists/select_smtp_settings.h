@@ -5,8 +5,10 @@
 // (see select_list.h).
 // Thread-safety: runs on the calling thread with that thread's record buffers.
 
+#include "globaldata/select_lists/select_lists_export.h"
+
 namespace glo {
 
-void BROWSESMTP01SETTINGS();
+GLO_SELECT_API void BROWSESMTP01SETTINGS();
 
 }  // namespace glo

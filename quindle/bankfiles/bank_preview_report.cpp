@@ -5,7 +5,6 @@
 #include "common/related_files_open.h"
 #include "common/report/report_record_source.h"
 #include "globaldata/checkrec_records.h"
-#include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "quindle/bank_report_run.h"
 #include "quindle/quindle_frame.h"
@@ -112,10 +111,7 @@ cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn:
   const bool found = glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0;
   const std::string description = found ? rt::clip(glo::CHECKRECBANK.DESCRIPTION.str()) : "";
   const std::string bankAccount = found ? rt::clip(glo::CHECKRECBANK.BANKACCOUNT.str()) : "";
-  glo::MULCO.clear();
-  glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
-  const std::string company =
-      glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? rt::clip(glo::MULCO.DESCRIP.str()) : "";
+  const std::string company = headingCompanyName(HeadingCompany::CompanyList);
 
   BankAccountRecords records;
   int64_t listed = 0;

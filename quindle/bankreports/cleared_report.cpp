@@ -7,7 +7,6 @@
 #include "common/report/report_record_source.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
-#include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "quindle/bank_report_run.h"
 #include "quindle/quindle_frame.h"
@@ -235,7 +234,7 @@ cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices,
   const ClearedControls controls(config.layout);
   config.source = &records;
   config.openReport = [&](cmn::ReportRun& run) {
-    setText(run.report(), controls.company, glo::GLO_CONAME.clipped());
+    setText(run.report(), controls.company, headingCompanyName(HeadingCompany::ChosenName));
     setText(run.report(), controls.periodYear,
             "Period/Year: " + rt::clip(choices.periodCode) + "/" + rt::clip(choices.year));
     setText(run.report(), controls.description, description);

@@ -5,7 +5,6 @@
 #include "common/related_files_open.h"
 #include "common/report/report_record_source.h"
 #include "globaldata/checkrec_records.h"
-#include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "quindle/adjustment_change.h"
 #include "quindle/bank_report_run.h"
@@ -157,7 +156,8 @@ cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices,
   const LastReconControls controls(config.layout);
   config.source = records.source();
   config.openReport = [&](cmn::ReportRun& run) {
-    setText(run.report(), controls.company, rt::clip(rt::fit(glo::GLO_CONAME.value(), 30)));
+    setText(run.report(), controls.company,
+            rt::clip(rt::fit(headingCompanyName(HeadingCompany::ChosenName), 30)));
     setText(run.report(), controls.reportTitle,
             "Bank Reconciliation Report For Period Ending " + shown("@d2", choices.periodEnd));
     setText(run.report(), controls.description, description);

@@ -160,10 +160,7 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
                               &glo::AP06CHECKHISTORY,
                               &glo::AP06NONAPCHECKHEADER,
                               &glo::PA02EMPLOYEE};
-  glo::MULCO.clear();
-  glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
-  const std::string company =
-      glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? glo::MULCO.DESCRIP.clipped() : "";
+  const std::string company = headingCompanyName(HeadingCompany::CompanyList);
 
   BankAccountRecords records;
   bool produced = false;

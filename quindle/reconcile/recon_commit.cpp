@@ -192,8 +192,10 @@ class Commit {
     return ids;
   }
 
-  void insertAdjustmentHistory(const WorkAdjustment& a) {
-    auto& h = glo::CHECKREC2;
+  // An adjustment's row in a history file (CHECKREC2 or ZKCHECKRECHIST, whose adjustment fields
+  // are the same): the record buffer cleared and the adjustment's fields set, the rest blank.
+  template <typename HistoryFile>
+  static void adjustmentRow(HistoryFile& h, const WorkAdjustment& a) {
     h.clear();
     h.ACCOUNT = a.account;
     h.OTHERDATE = a.date;
@@ -204,22 +206,19 @@ class Commit {
     h.POSTMONTH = a.postMonth;
     h.ADJCHECKNO = a.checkNo;
     h.ADJDESCRIPTION = a.description;
+  }
+
+  // The adjustment's history rows: the reconciliation's (by its date) and the period's.
+  void insertAdjustmentHistory(const WorkAdjustment& a) {
+    auto& h = glo::CHECKREC2;
+    adjustmentRow(h, a);
     h.RECONDATE = m_.PeriodEnd;
-    must(glo::CHECKREC2.Access.Insert());
+    must(h.Access.Insert());
 
     auto& z = glo::ZKCHECKRECHIST;
-    z.clear();
-    z.ACCOUNT = a.account;
-    z.OTHERDATE = a.date;
-    z.ADJUSTMENTFLAG = "Y";
-    z.OFFSETACCT = a.offset;
-    z.INCREASE = a.debit;
-    z.DECREASE = a.credit;
-    z.POSTMONTH = a.postMonth;
-    z.ADJCHECKNO = a.checkNo;
-    z.ADJDESCRIPTION = a.description;
+    adjustmentRow(z, a);
     z.CLEAREDPERIOD = clearedPeriod_;
-    must(glo::ZKCHECKRECHIST.Access.Insert());
+    must(z.Access.Insert());
   }
 
   // The id after the highest system id of the ledger; 1 for an empty ledger.

@@ -163,6 +163,25 @@ TEST_F(ReconCommitTest, AdjustmentsPostOnePostingWithRisingEntryNumbers) {
   EXPECT_EQ(count("ZKCHECKRECHIST", "ADJUSTMENTFLAG = 'Y' AND CLEAREDPERIOD = '202403'"), 3);
   EXPECT_EQ(
       count("CHECKREC2", "ADJUSTMENTFLAG = 'Y' AND INCREASE = 5000 AND OFFSETACCT = '6500-00'"), 1);
+  EXPECT_EQ(count("CHECKREC2", "ADJUSTMENTFLAG = 'Y' AND ADJDESCRIPTION = 'Service charge' AND " +
+                                   ("OTHERDATE = " + std::to_string(kPeriodEnd))),
+            3);
+  // The period's history holds each adjustment as the reconciliation's does, field for field.
+  const auto adjustmentRows = [](const char* table) {
+    std::vector<std::string> rows;
+    rt::Statement st(rt::Database::connection(),
+                     std::string("SELECT ACCOUNT, CHKDATE, CHKNUM, OTHERDATE, OTHERAMOUNT, "
+                                 "OFFSETACCT, INCREASE, DECREASE, POSTMONTH, ADJCHECKNO, "
+                                 "ADJDESCRIPTION FROM ") +
+                         table + " WHERE ADJUSTMENTFLAG = 'Y' ORDER BY qev_pos");
+    while (st.step()) {
+      std::string row;
+      for (int i = 0; i < sqlite3_column_count(st.get()); ++i) row.append(st.columnText(i)) += "|";
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  EXPECT_EQ(adjustmentRows("ZKCHECKRECHIST"), adjustmentRows("CHECKREC2"));
   // One system id after the ledger's highest (2), entry numbers 1 to 4.
   EXPECT_EQ(count("GL01") - ledgerBefore, 4);
   EXPECT_EQ(count("GL01", "SYSID = 3 AND SOURCE = 'CD' AND RECONCILED = 'C' AND BATCH LIKE 'AP%'"),

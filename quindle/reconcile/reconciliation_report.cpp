@@ -6,6 +6,7 @@
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
+#include "quindle/bank_report_run.h"
 #include "quindle/payroll_restriction.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/reconcile/recon_claim.h"
@@ -157,11 +158,8 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
   config.outputs =
       cmn::MakeReportOutputs(plan, cmn::PreviewSettings{.textSaveName = "~CheckRec.TXT"});
   config.openReport = [&](cmn::ReportRun& run) {
-    glo::MULCO.clear();
-    glo::MULCO.COCODE = glo::GLO_CURRENTCODE.clipped();
-    glo::MULCO.Access.TryFetch("KEYCOCODE");
     rt::report::Report& r = run.report();
-    set(r, controls.company, rt::Value(glo::MULCO.DESCRIP.str()), "@s30");
+    set(r, controls.company, rt::Value(headingCompanyName(HeadingCompany::CompanyList)), "@s30");
     set(r, controls.heading,
         rt::Value("Bank Reconciliation Report For Period Ending " +
                   rt::clip(rt::format(rt::Value(static_cast<long>(choices.periodEnd)), "@d1"))),

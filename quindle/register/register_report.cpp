@@ -4,7 +4,6 @@
 #include "common/procedure_table.h"
 #include "common/report/report_record_source.h"
 #include "globaldata/ap_records.h"
-#include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "quindle/bank_report_run.h"
 #include "quindle/quindle_frame.h"
@@ -36,13 +35,6 @@ class RegisterFilesOpen {
   RegisterFilesOpen(const RegisterFilesOpen&) = delete;
   RegisterFilesOpen& operator=(const RegisterFilesOpen&) = delete;
 };
-
-std::string companyName() {
-  glo::MULCO.clear();
-  glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
-  if (glo::MULCO.Access.TryFetch("KEYCOCODE") != 0) return "";
-  return glo::MULCO.DESCRIP.str();
-}
 
 void setText(cmn::ReportRun& run, rt::report::ControlHandle control, const std::string& text) {
   run.report().control(control).text = text;
@@ -109,7 +101,7 @@ cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choice
   cmn::ViewRecordSource records(companies, glo::AP01COMPANY.Access, "AP01Company", {});
 
   const RegisterHeadings headings = registerHeadings(choices.criteria);
-  const std::string company = companyName();
+  const std::string company = headingCompanyName(HeadingCompany::CompanyList);
   int64_t lines = 0;
 
   cmn::ReportRunConfig config;
@@ -118,7 +110,7 @@ cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choice
   const RegisterControls controls(config.layout);
   config.source = &records;
   config.openReport = [&](cmn::ReportRun& run) {
-    setText(run, controls.company, rt::clip(company));
+    setText(run, controls.company, company);
     setText(run, controls.title1, headings.title1);
     setText(run, controls.title2, headings.title2);
     setText(run, controls.title3, headings.title3);

@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "runtime/core/unique_fd.h"
 
@@ -29,18 +31,25 @@ bool openPipe(UniqueFd& readEnd, UniqueFd& writeEnd) {
   return true;
 }
 
-}  // namespace
+// A started program: its process and this side's ends of its standard input and error.
+struct StartedProgram {
+  pid_t pid = 0;
+  UniqueFd input, errors;
+};
 
-ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view input) {
-  ProgramResult result;
+// Starts argv[0] with a pipe on its standard input and one on its standard error; null with
+// result.startError set when it cannot be started.
+std::optional<StartedProgram> startProgram(const std::vector<std::string>& argv,
+                                           ProgramResult& result) {
   if (argv.empty() || argv[0].empty()) {
     result.startError = "no program is named";
-    return result;
+    return std::nullopt;
   }
-  UniqueFd inRead, inWrite, errRead, errWrite;
-  if (!openPipe(inRead, inWrite) || !openPipe(errRead, errWrite)) {
+  StartedProgram program;
+  UniqueFd inRead, errWrite;
+  if (!openPipe(inRead, program.input) || !openPipe(program.errors, errWrite)) {
     result.startError = std::strerror(errno);
-    return result;
+    return std::nullopt;
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -50,18 +59,21 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  const int rc = posix_spawnp(&program.pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  inRead.reset();
-  errWrite.reset();
   if (rc != 0) {
     result.startError = std::strerror(rc);
-    return result;
+    return std::nullopt;
   }
   result.started = true;
+  return program;
+}
 
-  // Feed standard input and drain standard error together, so neither side blocks the other.
+// Feeds `input` to the program's standard input and drains its standard error (the first 4 KB
+// kept in errorOutput) together, so neither side blocks the other; returns when both are closed.
+void exchange(StartedProgram& program, std::string_view input, std::string& errorOutput) {
+  UniqueFd& inWrite = program.input;
+  UniqueFd& errRead = program.errors;
   size_t written = 0;
   if (input.empty()) inWrite.reset();
   fcntl(inWrite.get(), F_SETFL, O_NONBLOCK);
@@ -90,9 +102,9 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
         char buffer[4096];
         const ssize_t r = read(errRead.get(), buffer, sizeof buffer);
         if (r > 0) {
-          if (result.errorOutput.size() < 4096)
-            result.errorOutput.append(
-                buffer, std::min<size_t>(static_cast<size_t>(r), 4096 - result.errorOutput.size()));
+          if (errorOutput.size() < 4096)
+            errorOutput.append(buffer,
+                               std::min<size_t>(static_cast<size_t>(r), 4096 - errorOutput.size()));
         } else if (r == 0 || (errno != EAGAIN && errno != EINTR)) {
           errRead.reset();
         }
@@ -104,14 +116,26 @@ ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view 
   while (sigtimedwait(&pipeSignal, nullptr, &zero) > 0) {
   }
   pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+}
 
+// Waits for the program to end: its exit status, 128 + the signal that ended it, or -1.
+int waitForExit(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFEXITED(status))
-    result.exitStatus = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status))
-    result.exitStatus = 128 + WTERMSIG(status);
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace
+
+ProgramResult runProgram(const std::vector<std::string>& argv, std::string_view input) {
+  ProgramResult result;
+  std::optional<StartedProgram> program = startProgram(argv, result);
+  if (!program) return result;
+  exchange(*program, input, result.errorOutput);
+  result.exitStatus = waitForExit(program->pid);
   // posix_spawnp reports a missing program through the child's exit status 127.
   if (result.exitStatus == 127 && result.errorOutput.empty()) {
     result.started = false;

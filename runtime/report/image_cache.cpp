@@ -5,11 +5,15 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "runtime/report/cairo_owners.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -88,36 +92,33 @@ cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) 
   return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_surface_t* loadPng(const std::string& bytes) {
+CairoSurface loadPng(const std::string& bytes) {
   PngReader reader{bytes};
-  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(s) <= 0 ||
-      cairo_image_surface_get_height(s) <= 0) {
-    cairo_surface_destroy(s);
+  CairoSurface s(cairo_image_surface_create_from_png_stream(readPng, &reader));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS ||
+      cairo_image_surface_get_width(s.get()) <= 0 || cairo_image_surface_get_height(s.get()) <= 0)
     return nullptr;
-  }
   return s;
 }
 
+// The pixels stb_image decoded, freed by their owner.
+struct StbFree {
+  void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+};
+using StbPixels = std::unique_ptr<unsigned char, StbFree>;
+
 // Decodes with stb_image into cairo's premultiplied native-endian ARGB32.
-cairo_surface_t* loadWithStb(const std::string& bytes) {
+CairoSurface loadWithStb(const std::string& bytes) {
   int w = 0, h = 0, channels = 0;
-  unsigned char* px =
-      stbi_load_from_memory(bytesOf(bytes), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  if (!px) return nullptr;
-  if (w <= 0 || h <= 0) {
-    stbi_image_free(px);
-    return nullptr;
-  }
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    stbi_image_free(px);
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  cairo_surface_flush(s);
-  unsigned char* dst = cairo_image_surface_get_data(s);
-  int stride = cairo_image_surface_get_stride(s);
+  const StbPixels pixels(
+      stbi_load_from_memory(bytesOf(bytes), static_cast<int>(bytes.size()), &w, &h, &channels, 4));
+  if (!pixels || w <= 0 || h <= 0) return nullptr;
+  CairoSurface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_surface_flush(s.get());
+  const unsigned char* px = pixels.get();
+  unsigned char* dst = cairo_image_surface_get_data(s.get());
+  int stride = cairo_image_surface_get_stride(s.get());
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * stride);
     const unsigned char* src = px + static_cast<size_t>(y) * w * 4;
@@ -127,8 +128,7 @@ cairo_surface_t* loadWithStb(const std::string& bytes) {
       row[x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
-  cairo_surface_mark_dirty(s);
-  stbi_image_free(px);
+  cairo_surface_mark_dirty(s.get());
   return s;
 }
 
@@ -167,22 +167,15 @@ ImageSize imageNaturalSize(const std::string& image) {
   return {w * 1000 / kPixelsPerInch, h * 1000 / kPixelsPerInch};
 }
 
-ImageCache::~ImageCache() {
-  for (auto& [image, s] : surfaces_) {
-    if (s) cairo_surface_destroy(s);
-  }
-}
-
 cairo_surface_t* ImageCache::surface(const std::string& image) {
   auto it = surfaces_.find(image);
-  if (it != surfaces_.end()) return it->second;
-  cairo_surface_t* s = nullptr;
+  if (it != surfaces_.end()) return it->second.get();
+  CairoSurface s;
   int w = 0, h = 0;
   if (const std::shared_ptr<const std::string> bytes = keptImage(image);
       bytes && pictureSize(*bytes, w, h))
     s = hasPngSignature(*bytes) ? loadPng(*bytes) : loadWithStb(*bytes);
-  surfaces_.emplace(image, s);
-  return s;
+  return surfaces_.emplace(image, std::move(s)).first->second.get();
 }
 
 }  // namespace rt::report

@@ -10,9 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/report/cairo_owners.h"
 #include "runtime/report/report_export.h"
-
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace rt::report {
 
@@ -38,14 +37,13 @@ class RT_REPORT_API ImageCache {
   ImageCache() = default;
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
-  ~ImageCache();
 
   // The decoded kept picture `image`, or nullptr when it is not kept, has no pixels or is refused
   // as imageNaturalSize refuses it. The cache keeps ownership.
   cairo_surface_t* surface(const std::string& image);
 
  private:
-  std::map<std::string, cairo_surface_t*> surfaces_;
+  std::map<std::string, CairoSurface> surfaces_;  // null: not kept or unreadable
 };
 
 }  // namespace rt::report

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "runtime/core/file_commit.h"
+#include "runtime/report/cairo_owners.h"
 #include "runtime/report/leftovers.h"
 
 namespace rt::report {
@@ -28,16 +29,16 @@ int toPoints(int thousandths) {
 void renderPng(const Page& page, double dpi, const std::string& pngPath) {
   int w = std::max(1, static_cast<int>(std::ceil(page.width * dpi / 1000.0)));
   int h = std::max(1, static_cast<int>(std::ceil(page.height * dpi / 1000.0)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_scale(cr, dpi / 1000.0, dpi / 1000.0);
-  PagePainter painter;
-  painter.paint(cr, page);
-  cairo_destroy(cr);
-  cairo_status_t status = cairo_surface_write_to_png(surface, pngPath.c_str());
-  cairo_surface_destroy(surface);
+  const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+  {  // the drawing ends before the picture is written
+    const CairoContext cr(cairo_create(surface.get()));
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    cairo_scale(cr.get(), dpi / 1000.0, dpi / 1000.0);
+    PagePainter painter;
+    painter.paint(cr.get(), page);
+  }
+  const cairo_status_t status = cairo_surface_write_to_png(surface.get(), pngPath.c_str());
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + pngPath);
 }
 
@@ -73,13 +74,9 @@ PdfWriter::~PdfWriter() {
 void PdfWriter::abandon() {
   file_.reset();
   out_ = nullptr;  // nothing cairo still flushes reaches the file
-  if (cr_) cairo_destroy(cr_);
-  if (surface_) {
-    cairo_surface_finish(surface_);
-    cairo_surface_destroy(surface_);
-  }
-  cr_ = nullptr;
-  surface_ = nullptr;
+  cr_.reset();
+  if (surface_) cairo_surface_finish(surface_.get());
+  surface_.reset();
 }
 
 // cairo's output callback: writes into the writer's file and remembers why a write failed.
@@ -113,16 +110,16 @@ void PdfWriter::fail(const std::string& why) {
 // quietly ignores everything after it, so every page is checked before the next one is drawn.
 void PdfWriter::checkDrawing(const char* what) {
   if (writeErrno_ != 0) fail(std::strerror(writeErrno_));
-  cairo_status_t status = cr_ ? cairo_status(cr_) : CAIRO_STATUS_SUCCESS;
-  if (status == CAIRO_STATUS_SUCCESS && surface_) status = cairo_surface_status(surface_);
+  cairo_status_t status = cr_ ? cairo_status(cr_.get()) : CAIRO_STATUS_SUCCESS;
+  if (status == CAIRO_STATUS_SUCCESS && surface_) status = cairo_surface_status(surface_.get());
   if (status != CAIRO_STATUS_SUCCESS)
     fail(std::string(what) + ": " + cairo_status_to_string(status));
 }
 
 void PdfWriter::open(int widthPt, int heightPt) {
-  surface_ = cairo_pdf_surface_create_for_stream(PdfStream::write, this, std::max(1, widthPt),
-                                                 std::max(1, heightPt));
-  cr_ = cairo_create(surface_);
+  surface_.reset(cairo_pdf_surface_create_for_stream(PdfStream::write, this, std::max(1, widthPt),
+                                                     std::max(1, heightPt)));
+  cr_.reset(cairo_create(surface_.get()));
   checkDrawing("the document cannot be started");
 }
 
@@ -133,13 +130,14 @@ void PdfWriter::addPage(const Page& page) {
     height_ = page.height;
     open(toPoints(width_), toPoints(height_));
   }
-  cairo_save(cr_);
+  cairo_t* cr = cr_.get();
+  cairo_save(cr);
   // User unit: one thousandth of an inch on the first page's paper.
   double ptW = toPoints(width_), ptH = toPoints(height_);
-  cairo_scale(cr_, ptW / std::max(1, page.width), ptH / std::max(1, page.height));
-  painter_.paint(cr_, page);
-  cairo_restore(cr_);
-  cairo_show_page(cr_);
+  cairo_scale(cr, ptW / std::max(1, page.width), ptH / std::max(1, page.height));
+  painter_.paint(cr, page);
+  cairo_restore(cr);
+  cairo_show_page(cr);
   checkDrawing(("page " + std::to_string(pages_ + 1) + " cannot be drawn").c_str());
   ++pages_;
 }
@@ -147,12 +145,10 @@ void PdfWriter::addPage(const Page& page) {
 void PdfWriter::finish() {
   if (finished_) return;
   if (!surface_) open(612, 792);  // an empty document still gets its one blank page size
-  cairo_destroy(cr_);
-  cr_ = nullptr;
-  cairo_surface_finish(surface_);
+  cr_.reset();
+  cairo_surface_finish(surface_.get());
   checkDrawing("the document cannot be completed");
-  cairo_surface_destroy(surface_);
-  surface_ = nullptr;
+  surface_.reset();
   if (!file_) {  // the caller's stream
     if (std::fflush(out_) != 0) fail(std::strerror(errno));
     finished_ = true;

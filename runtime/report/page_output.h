@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/file_commit.h"
+#include "runtime/report/cairo_owners.h"
 #include "runtime/report/page.h"
 #include "runtime/report/page_list.h"
 #include "runtime/report/page_painter.h"
 #include "runtime/report/report_export.h"
-
-typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo cairo_t;
-
-#include "runtime/core/file_commit.h"
 
 namespace rt::report {
 
@@ -82,9 +79,9 @@ class RT_REPORT_API PdfWriter {
   std::string path_;                       // final name; empty when writing to a caller's stream
   std::unique_ptr<WholeFileWriter> file_;  // the document written whole under path_
   FILE* out_ = nullptr;                    // or the caller's stream
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* cr_ = nullptr;
-  int width_ = 0, height_ = 0;  // thousandths of the first page
+  CairoSurface surface_;                   // the document's surface, drawn through cr_
+  CairoContext cr_;                        // declared after the surface, so it goes first
+  int width_ = 0, height_ = 0;             // thousandths of the first page
   int pages_ = 0;
   bool finished_ = false;
   int writeErrno_ = 0;  // the first failed write's errno

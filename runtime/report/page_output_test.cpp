@@ -22,6 +22,7 @@
 #include "runtime/core/file_commit.h"
 #include "runtime/report/band_layout.h"
 #include "runtime/report/cairo_fonts.h"
+#include "runtime/report/cairo_owners.h"
 #include "runtime/report/image_cache.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/report/report.h"
@@ -220,10 +221,9 @@ TEST_F(PageOutput, StatementReportGivesSelectableTextAtTheFirstPageSize) {
 
   fs::path png = dir.path() / "page1.png";
   renderPng(readPageFile(r.pageQueue()[0]), 96, png.string());
-  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-  EXPECT_EQ(cairo_image_surface_get_width(s), 816);
-  EXPECT_EQ(cairo_image_surface_get_height(s), 1056);
-  cairo_surface_destroy(s);
+  const CairoSurface s(cairo_image_surface_create_from_png(png.c_str()));
+  EXPECT_EQ(cairo_image_surface_get_width(s.get()), 816);
+  EXPECT_EQ(cairo_image_surface_get_height(s.get()), 1056);
   // QEV_KEEP_REPORT_OUTPUT=<folder> keeps the PDF and the PNG for a look by eye.
   if (const char* keep = std::getenv("QEV_KEEP_REPORT_OUTPUT")) {
     fs::copy_file(png, fs::path(keep) / "statement.png", fs::copy_options::overwrite_existing);
@@ -289,11 +289,10 @@ TEST_F(PageOutput, PicturesOfEachFormatLoadAndBadOnesDrawNothing) {
     page.items.emplace_back(ImageItem{{0, 0, 1000, 500}, kept});
     fs::path png = dir.path() / "img.png";
     renderPng(page, 100, png.string());
-    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
-    uint32_t topLeft = px[cairo_image_surface_get_stride(s) / 4 * 10 + 10] & 0xFFFFFF;
+    const CairoSurface s(cairo_image_surface_create_from_png(png.c_str()));
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s.get()));
+    uint32_t topLeft = px[cairo_image_surface_get_stride(s.get()) / 4 * 10 + 10] & 0xFFFFFF;
     EXPECT_EQ(topLeft == 0xFFFFFF, !c.loads) << c.path << std::hex << " " << topLeft;
-    cairo_surface_destroy(s);
   }
 }
 

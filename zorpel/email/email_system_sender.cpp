@@ -1,5 +1,6 @@
 #include "zorpel/email/email_system_sender.h"
 
+#include "common/library_exports.h"
 #include "common/mail_launcher.h"
 #include "common/procedure_table.h"
 #include "runtime/mail/desktop_mail_client.h"
@@ -52,7 +53,7 @@ StatementSendResult sendStatementThroughMailClient(const std::string& to,
 }  // namespace zorpel
 
 // The C entry: null stands for an omitted argument.
-extern "C" __attribute__((visibility("default"))) unsigned char
+extern "C" QEV_ENTRY_API unsigned char
 QEV_JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILZORPELMENT(const char* to, const char* subject,
                                                                const char* body, const char* cc,
                                                                const char* bcc,

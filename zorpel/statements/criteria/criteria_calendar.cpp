@@ -1,9 +1,10 @@
 // The date picker as ZORPEL exports it: a C entry taking and returning a date (0: none chosen).
+#include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/window/date_picker.h"
 #include "zorpel/zorpel_frame.h"
 
-extern "C" __attribute__((visibility("default"))) int32_t QEV_CALENDARZORPEL(int32_t start) {
+extern "C" QEV_ENTRY_API int32_t QEV_CALENDARZORPEL(int32_t start) {
   return WQ::CalendarZorpel(start);
 }
 
