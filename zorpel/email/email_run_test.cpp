@@ -269,6 +269,7 @@ TEST_F(EmailRunTest, TheCertificatesTrustedAreTheFileCheckedNotWhereALinkAndUpSt
   ASSERT_TRUE(rt::IniFile(config.file("QEVMAIL.INI"))
                   .put("SMTP", "CAFILE", (own.path() / "off" / ".." / "office-ca.pem").string()));
   const std::filesystem::path planted = shared.path() / "office-ca.pem";
+  const std::string hisCertificate = SmtpTestServer::read(his.certificate());
   struct Case {
     const char* what;
     std::function<bool()> plant;  // done by the colleague
@@ -277,11 +278,8 @@ TEST_F(EmailRunTest, TheCertificatesTrustedAreTheFileCheckedNotWhereALinkAndUpSt
   };
   const Case cases[] = {
       {"his certificate where the name leads, her run pointed at his server",
-       [&] {
-         std::ofstream(planted) << SmtpTestServer::read(his.certificate());
-         return true;
-       },
-       "HIS", "answer \"Error reported on sending the email. error# = 60\" \"OK\"\n"},
+       [&] { return static_cast<bool>(std::ofstream(planted) << hisCertificate); }, "HIS",
+       "answer \"Error reported on sending the email. error# = 60\" \"OK\"\n"},
       {"a FIFO where the name leads", [&] { return ::mkfifo(planted.c_str(), 0666) == 0; }, "HERS",
        ""},
   };
