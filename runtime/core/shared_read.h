@@ -10,6 +10,9 @@
 // the folder's group and is group-readable, and the folders it really is in can be entered the
 // same way (looked at from its open folder up, not by name, up to the data folder when it lies in
 // it: whoever cannot enter the data folder or a folder above it cannot read the output either).
+// Who may read or enter is judged as the system judges it (rt::groupAccess): by the mode bits, or
+// by the entries of an access list (ACL) where the file or a folder has one, since its mode's
+// group bits are then only the list's mask.
 // Otherwise a file of the user's own (a picture in her home, or in a private folder of hers inside
 // the data folder) would end up in a PDF the whole group reads.
 //

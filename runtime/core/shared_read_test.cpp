@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -33,6 +34,11 @@ class DataFolderInputTest : public ::testing::Test {
     std::ofstream(p) << "picture";
     (void)!::chown(p.c_str(), static_cast<uid_t>(-1), group);
     ::chmod(p.c_str(), mode);
+    return p;
+  }
+  // Gives `p` the access list entries `spec` (setfacl's form, "u:65533:r--,g::---").
+  static fs::path withAcl(const fs::path& p, const std::string& spec) {
+    EXPECT_EQ(std::system(("setfacl -m '" + spec + "' '" + p.string() + "'").c_str()), 0) << spec;
     return p;
   }
 
@@ -95,6 +101,40 @@ TEST_F(DataFolderInputTest, OnlyWhatTheFoldersGroupCouldReadIsTaken) {
          return data / "PROGRAM" / "mine.png";
        },
        (home_ / "mine.png").string() + " cannot be read by the data folder's group"},
+      // An access list: the mode's group bits are its mask, not what the group may do.
+      {"a picture shared with one other user only",
+       [&] {
+         return withAcl(file(home_ / "one.png", 0640, kOfficeGroup),
+                        "u:" + std::to_string(qev_testing::kOwnerUser) + ":r--,g::---,o::---");
+       },
+       (home_ / "one.png").string() +
+           " cannot be read by the data folder's group under its access list (ACL)"},
+      {"a folder with the group taken out",
+       [&] {
+         fs::create_directories(home_ / "nogroup");
+         (void)!::chown((home_ / "nogroup").c_str(), static_cast<uid_t>(-1), kOfficeGroup);
+         ::chmod((home_ / "nogroup").c_str(), 0750);
+         withAcl(home_ / "nogroup", "u:" + std::to_string(qev_testing::kOwnerUser) + ":r-x,g::---");
+         return file(home_ / "nogroup" / "logo.png", 0644);
+       },
+       (home_ / "nogroup" / "logo.png").string() + " is in " + (home_ / "nogroup").string() +
+           ", which the data folder's group cannot enter under its access list (ACL)"},
+      {"a picture readable by all that names a member with no right",
+       [&] {
+         return withAcl(file(home_ / "named.png", 0644),
+                        "u:" + std::to_string(qev_testing::kColleagueUser) + ":---");
+       },
+       (home_ / "named.png").string() +
+           " cannot be read by the data folder's group under its access list (ACL)"},
+      {"a picture whose access list lets the group read it",
+       [&] {
+         return withAcl(file(data / "PROGRAM" / "listed.png", 0640, kOfficeGroup),
+                        "u:" + std::to_string(qev_testing::kOwnerUser) + ":rw-");
+       },
+       ""},
+      {"a picture of the folder's group that only others may read",
+       [&] { return file(data / "PROGRAM" / "others.png", 0604, kOfficeGroup); },
+       (data / "PROGRAM" / "others.png").string() + " cannot be read by the data folder's group"},
       {"a colleague's link in the folder to a private file",
        [&] {
          qev_testing::shareWithOffice(data / "PROGRAM");
@@ -106,8 +146,12 @@ TEST_F(DataFolderInputTest, OnlyWhatTheFoldersGroupCouldReadIsTaken) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DataFolderInput in = readForDataFolder(c.named(), data, 1024);
+    const fs::path named = c.named();
+    const DataFolderInput in = readForDataFolder(named, data, 1024);
     EXPECT_EQ(in.refusal, c.refusal);
+    // Taken exactly when a member of the group can read it himself.
+    EXPECT_EQ(qev_testing::asColleague([&] { return std::ifstream(named).good(); }),
+              c.refusal.empty());
     EXPECT_EQ(in.bytes.has_value(), c.refusal.empty());
     if (in.bytes) {
       EXPECT_EQ(*in.bytes, "picture");

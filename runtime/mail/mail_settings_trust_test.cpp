@@ -120,17 +120,53 @@ TEST_F(MailSettingsTrustTest, OnlyTheUsersOwnTrustedSettingsAndProgramsAreUsed) 
   }
 }
 
+// The certificates are the bytes of the file checked, read once; a file of hers that holds no
+// certificate is said as such, apart from the settings refused as not hers.
 TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
   const fs::path ca = own.path() / "ca.pem";
-  std::ofstream(ca) << "certificate";
-  ::chmod(ca.c_str(), 0644);
+  const std::string pem = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string problem;  // empty: used
+    int errorNumber;
+  };
+  const Case cases[] = {
+      {"hers", [&] { std::ofstream(ca) << pem; }, "", 0},
+      {"others may write it",
+       [&] {
+         std::ofstream(ca) << pem;
+         ::chmod(ca.c_str(), 0666);
+       },
+       ca.string() + " can be written by other users (any user)", smtp_error::kRefusedSettings},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(ca.c_str(), 0600), 0); },
+       ca.string() + " is not a plain file", smtp_error::kRefusedSettings},
+      {"not there", [] {}, ca.string() + ": No such file or directory",
+       smtp_error::kRefusedSettings},
+      {"text that is no certificate", [&] { std::ofstream(ca) << "certificate"; },
+       "holds no certificate", smtp_error::kNotCertificates},
+  };
   userSettings("[SMTP]\nCAFILE=" + ca.string() + "\n");
-  EXPECT_EQ(smtpCaFile().file, ca.string());
-  EXPECT_EQ(smtpCaFile().problem, "");
-
-  ::chmod(ca.c_str(), 0666);
-  EXPECT_EQ(smtpCaFile().problem, "The certificate file " + ca.string() + " is not used: " +
-                                      ca.string() + " can be written by other users (any user)");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(ca);
+    c.make();
+    const CaFileSetting setting = smtpCaFile();
+    EXPECT_EQ(setting.file, ca.string());
+    EXPECT_EQ(setting.errorNumber, c.errorNumber);
+    if (c.problem.empty()) {
+      EXPECT_EQ(setting.problem, "");
+      EXPECT_EQ(setting.certificates, pem);
+    } else if (c.errorNumber == smtp_error::kRefusedSettings) {
+      EXPECT_EQ(setting.problem,
+                "The certificate file " + ca.string() + " is not used: " + c.problem);
+      EXPECT_EQ(setting.certificates, "");
+    } else {
+      EXPECT_EQ(setting.problem, "The certificate file " + ca.string() + " " + c.problem +
+                                     " (PEM text, \"-----BEGIN CERTIFICATE-----\")");
+      EXPECT_EQ(setting.certificates, "");
+    }
+  }
 }
 
 // The record of the server she last gave her password to is hers only when nobody else could have

@@ -37,6 +37,21 @@ struct SlistDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+// What the server answered, as far as the send needs to know beyond libcurl's result.
+struct ServerReplies {
+  bool loginAccepted = false;  // a 235 reply: AUTH succeeded
+};
+
+// libcurl's debug callback, given every line the server sends (and every line sent, which is
+// never looked at: it holds the password). Only reply lines are read.
+int watchReplies(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+  if (type != CURLINFO_HEADER_IN) return 0;
+  const std::string_view line(data, size);
+  if (line.size() >= 4 && line.substr(0, 3) == "235" && (line[3] == ' ' || line[3] == '-'))
+    static_cast<ServerReplies*>(user)->loginAccepted = true;
+  return 0;
+}
+
 // "<address>": the form MAIL FROM and RCPT TO take.
 std::string bracketed(std::string_view address) {
   return "<" + std::string(address) + ">";
@@ -93,7 +108,11 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
                      static_cast<long>(mustUpgrade ? CURLUSESSL_ALL : CURLUSESSL_TRY));
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!server.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, server.caFile.c_str());
+  if (!server.caCertificates.empty()) {
+    curl_blob certificates{const_cast<char*>(server.caCertificates.data()),
+                           server.caCertificates.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &certificates);
+  }
   if (server.authenticate) {
     curl_easy_setopt(c, CURLOPT_USERNAME, server.userName.c_str());
     curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
@@ -126,13 +145,28 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
   char detail[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
 
+  // libcurl does not say whether the login was accepted; its replies do, so they are watched.
+  ServerReplies replies;
+  if (server.authenticate) {
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, watchReplies);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &replies);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+  }
+
   const CURLcode rc = curl_easy_perform(c);
-  if (rc == CURLE_OK) return {};
+  SmtpResult result;
+  result.loggedIn = replies.loginAccepted;
+  if (rc == CURLE_OK) return result;
   long reply = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);
-  std::string text = detail[0] ? detail : curl_easy_strerror(rc);
-  if (reply >= 400) return {static_cast<int>(reply), text};
-  return {static_cast<int>(rc), text};
+  result.errorText = detail[0] ? detail : curl_easy_strerror(rc);
+  result.errorNumber = reply >= 400 ? static_cast<int>(reply) : static_cast<int>(rc);
+  if (rc == CURLE_SSL_CACERT_BADFILE && !server.caCertificates.empty()) {
+    result.errorNumber = smtp_error::kNotCertificates;
+    result.errorText = "The certificate file " + server.caFile +
+                       " holds no certificate that can be read (" + result.errorText + ")";
+  }
+  return result;
 }
 
 }  // namespace rt::mail

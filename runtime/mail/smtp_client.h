@@ -7,7 +7,9 @@
 //   StartTls  the session must be upgraded by STARTTLS before anything else is sent
 //   Tls       TLS from the first byte (SMTPS, usually port 465)
 // The server's certificate and name are always checked, against the system's trust store or the
-// certificate file the server settings name; there is no way to switch the check off.
+// certificates the server settings carry (read once by the caller from the file the user named,
+// handed to libcurl as bytes, never as a name libcurl would open again); there is no way to switch
+// the check off.
 //
 // Authentication (AUTH) happens only when the server settings ask for it, with their user name
 // and password, and only over TLS: with Plain security a send that authenticates must be upgraded
@@ -15,6 +17,9 @@
 // trusted) never sees the password; the send fails with libcurl's error 64 (TLS required but
 // not offered) or 60 (certificate). The password is handed to libcurl alone: it is never logged,
 // shown or kept beyond the call.
+//
+// Certificates that cannot be read as such (libcurl's error 77 with the server settings' own
+// certificates) come back as smtp_error::kNotCertificates, the text naming their file.
 //
 // Each failure comes back as an error number and a text (SmtpResult): the server's reply code
 // when it refused something (550 for a refused recipient, 535 for a refused login), otherwise
@@ -41,7 +46,10 @@ struct SmtpServer {
   bool authenticate = false;  // AUTH with the user name and password below
   std::string userName;
   std::string password;
-  // A PEM file of certificates to trust instead of the system's; "": the system's.
+  // PEM certificates to trust instead of the system's (the bytes of the file the user named, as
+  // rt::mail::smtpCaFile read them); "": the system's.
+  std::string caCertificates;
+  // The file they were read from, named when they turn out to hold no certificate.
   std::string caFile;
   long connectTimeoutSeconds = 20;  // the connection and the server's greeting and handshake
   // A send in which no byte moves (no reply awaited comes, no part of the message goes out) for
@@ -58,6 +66,9 @@ struct SmtpEnvelope {
 struct SmtpResult {
   int errorNumber = 0;  // 0: the server took the message
   std::string errorText;
+  // The server accepted the login (it answered AUTH with 235): the password reached it, whatever
+  // became of the message after.
+  bool loggedIn = false;
   bool sent() const { return errorNumber == 0; }
 };
 
@@ -69,6 +80,8 @@ inline constexpr int kRefusedSettings = 77;
 // Ours, between libcurl's codes and the reply codes: the server settings are no longer those the
 // user was shown and the run fixed, so nothing more is sent with them.
 inline constexpr int kSettingsChanged = 150;
+// Ours: the certificate file the user named holds no certificate the TLS library can read.
+inline constexpr int kNotCertificates = 151;
 }  // namespace smtp_error
 
 // True when `address` is one plain mailbox: not empty, no blanks, controls, commas, semicolons

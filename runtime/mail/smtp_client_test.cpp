@@ -48,7 +48,8 @@ SmtpServer serverAt(const SmtpTestServer& s, SmtpSecurity security = SmtpSecurit
   server.connectTimeoutSeconds = kBeyondTheTest;
   server.stallTimeoutSeconds = kBeyondTheTest;
   server.timeoutSeconds = kBeyondTheTest;
-  if (security != SmtpSecurity::Plain) server.caFile = s.certificate().string();
+  if (security != SmtpSecurity::Plain)
+    server.caCertificates = SmtpTestServer::read(s.certificate());
   return server;
 }
 
@@ -70,12 +71,13 @@ TEST(SmtpClientTest, EverySecurityDeliversTheMessageWithAuthWhenAsked) {
     SCOPED_TRACE(c.name);
     SmtpTestServer s({c.tls, c.auth ? "mailer:s3cret pass" : "", {}});
     SmtpServer server = serverAt(s, c.security);
-    if (!c.tls.empty()) server.caFile = s.certificate().string();
+    if (!c.tls.empty()) server.caCertificates = SmtpTestServer::read(s.certificate());
     server.authenticate = c.auth;
     server.userName = "mailer";
     server.password = "s3cret pass";
     const SmtpResult r = sendSmtp(server, kEnvelope, kMessage);
     ASSERT_TRUE(r.sent()) << r.errorNumber << " " << r.errorText;
+    EXPECT_EQ(r.loggedIn, c.auth);
     const auto received = s.messages();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(SmtpTestServer::envelope(received[0]),
@@ -96,7 +98,8 @@ TEST(SmtpClientTest, FailuresComeBackAsNumbersAndNothingIsDelivered) {
     bool auth;
     std::string password;
     int error;
-    std::string logins;  // the logins the server saw
+    std::string logins;     // the logins the server saw
+    bool loggedIn = false;  // the server accepted the login
   } cases[] = {
       {"refused recipient",
        {"", "", {"buyer@baker.example"}},
@@ -105,6 +108,14 @@ TEST(SmtpClientTest, FailuresComeBackAsNumbersAndNothingIsDelivered) {
        "",
        550,
        ""},
+      {"refused recipient after an accepted login",
+       {"starttls", "mailer:right", {"buyer@baker.example"}},
+       SmtpSecurity::StartTls,
+       true,
+       "right",
+       550,
+       "mailer\n",
+       true},
       {"server needs AUTH, none given",
        {"starttls", "mailer:right", {}},
        SmtpSecurity::StartTls,
@@ -150,6 +161,7 @@ TEST(SmtpClientTest, FailuresComeBackAsNumbersAndNothingIsDelivered) {
     }
     EXPECT_TRUE(s.messages().empty());
     EXPECT_EQ(s.authAttempts(), c.logins);
+    EXPECT_EQ(r.loggedIn, c.loggedIn);
   }
 }
 
@@ -157,8 +169,19 @@ TEST(SmtpClientTest, UntrustedCertificateAndDownServerFail) {
   {
     SmtpTestServer s({"starttls", "", {}});
     SmtpServer server = serverAt(s, SmtpSecurity::StartTls);
-    server.caFile.clear();  // the system's store does not know the test's certificate
+    server.caCertificates.clear();  // the system's store does not know the test's certificate
     EXPECT_EQ(sendSmtp(server, kEnvelope, kMessage).errorNumber, CURLE_PEER_FAILED_VERIFICATION);
+    // Certificates TLS cannot read are said as such, naming the file they came from.
+    server.caFile = "/home/ann/office-ca.pem";
+    server.caCertificates =
+        "-----BEGIN CERTIFICATE-----\nnot base64 at all\n-----END CERTIFICATE-----\n";
+    const SmtpResult unreadable = sendSmtp(server, kEnvelope, kMessage);
+    EXPECT_EQ(unreadable.errorNumber, smtp_error::kNotCertificates) << unreadable.errorText;
+    EXPECT_EQ(unreadable.errorText.rfind("The certificate file /home/ann/office-ca.pem holds no "
+                                         "certificate that can be read (",
+                                         0),
+              0u)
+        << unreadable.errorText;
     EXPECT_TRUE(s.messages().empty());
   }
   const qev_testing::RefusedPort refused;

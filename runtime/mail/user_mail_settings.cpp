@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "runtime/core/ini_file.h"
 #include "runtime/core/program_trust.h"
@@ -30,6 +33,16 @@ std::string mailSettingsProblem() {
 namespace {
 
 constexpr const char* kPasswordSection = "PASSWORD";
+// Far above any bundle of certificates (the system's whole store is some 200 KB).
+constexpr size_t kMaxCertificateBytes = 4 * 1024 * 1024;
+
+// Whether `text` holds a PEM certificate, in one of the forms OpenSSL reads as one.
+bool holdsPemCertificate(std::string_view text) {
+  for (const char* begin : {"-----BEGIN CERTIFICATE-----", "-----BEGIN TRUSTED CERTIFICATE-----",
+                            "-----BEGIN X509 CERTIFICATE-----"})
+    if (text.find(begin) != std::string_view::npos) return true;
+  return false;
+}
 
 std::filesystem::path passwordTargetFile() {
   return userSettingsFile("QEVSMTP.INI");
@@ -59,27 +72,48 @@ std::string passwordTargetProblem() {
                                file.string() + ", is set aside: " + problem + ".";
 }
 
-bool rememberPasswordTarget(const PasswordTarget& target) {
+bool rememberPasswordTarget(const PasswordTarget& target, std::string* why) {
+  auto failed = [&](const std::string& reason) {
+    if (why)
+      *why = "The server you gave your password to cannot be recorded in " +
+             passwordTargetFile().string() + ": " + reason;
+    return false;
+  };
   const std::filesystem::path folder = userSettingsFolder();
   std::error_code ec;
   std::filesystem::create_directories(folder.parent_path(), ec);
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+    return failed(folder.string() + ": " + std::strerror(errno));
   // Written under the rule it is read by: a record someone else could change is not rewritten.
-  return IniFile(passwordTargetFile(), IniFile::Trust::UsersOwn)
-      .put(IniChanges()
-               .set(kPasswordSection, "SERVER", target.host)
-               .set(kPasswordSection, "PORT", std::to_string(target.port))
-               .set(kPasswordSection, "USER", target.user));
+  IniFile record(passwordTargetFile(), IniFile::Trust::UsersOwn);
+  if (record.put(IniChanges()
+                     .set(kPasswordSection, "SERVER", target.host)
+                     .set(kPasswordSection, "PORT", std::to_string(target.port))
+                     .set(kPasswordSection, "USER", target.user)))
+    return true;
+  return failed(record.putError());
 }
 
 CaFileSetting smtpCaFile() {
   CaFileSetting s;
-  if ((s.problem = mailSettingsProblem()).empty()) {
-    s.file = rt::clip(mailSettings().get("SMTP", "CAFILE", ""));
-    if (!s.file.empty())
-      if (const std::string problem = untrustedFileProblem(s.file); !problem.empty())
-        s.problem = "The certificate file " + s.file + " is not used: " + problem;
+  s.problem = mailSettingsProblem();
+  if (s.problem.empty()) s.file = rt::clip(mailSettings().get("SMTP", "CAFILE", ""));
+  if (!s.file.empty()) {
+    TrustedRead read = readTrustedFile(s.file, kMaxCertificateBytes);
+    if (!read.bytes) {
+      // Not there at all: named as the rule names a missing entry.
+      std::string why = read.problem.empty() ? untrustedFileProblem(s.file) : read.problem;
+      if (why.empty()) why = s.file + " cannot be read";
+      s.problem = "The certificate file " + s.file + " is not used: " + why;
+    } else if (!holdsPemCertificate(*read.bytes)) {
+      s.problem = "The certificate file " + s.file +
+                  " holds no certificate (PEM text, \"-----BEGIN CERTIFICATE-----\")";
+      s.errorNumber = smtp_error::kNotCertificates;
+    } else {
+      s.certificates = std::move(*read.bytes);
+    }
   }
+  if (!s.problem.empty() && s.errorNumber == 0) s.errorNumber = smtp_error::kRefusedSettings;
   return s;
 }
 

@@ -4,7 +4,7 @@
 // as her (section MAIL: ADDRESS, COMPOSE, SENDMAIL) and where her typed password may go (section
 // SMTP, key CAFILE: the certificates her SMTP client trusts instead of the system's). The file, and
 // the certificate file it names, are used only when nobody else can change them
-// (rt::userSettingsIni, rt::untrustedFileProblem).
+// (rt::userSettingsIni, rt::readTrustedFile).
 //
 // Thread-safety: reads the file system only; safe from any thread.
 
@@ -14,6 +14,7 @@
 
 #include "runtime/core/ini_file.h"
 #include "runtime/mail/mail_export.h"
+#include "runtime/mail/smtp_client.h"
 
 namespace rt::mail {
 
@@ -44,13 +45,21 @@ RT_MAIL_API std::optional<PasswordTarget> lastPasswordTarget();
 // is set aside: <entry> can be written by other users (...)."); empty when it is used or missing.
 RT_MAIL_API std::string passwordTargetProblem();
 // Keeps `target` as the server last given the password (the folder made, private, when missing);
-// false when it could not be written.
-RT_MAIL_API bool rememberPasswordTarget(const PasswordTarget& target);
+// false when it could not be written, with `why` (when given) saying so ("The server you gave your
+// password to cannot be recorded in <file>: <reason>").
+RT_MAIL_API bool rememberPasswordTarget(const PasswordTarget& target, std::string* why = nullptr);
 
-// The certificate file the SMTP client trusts instead of the system's store.
+// The certificates the SMTP client trusts instead of the system's store: the file her settings
+// name, read once through the descriptor the trust rule checked (rt::readTrustedFile), so what is
+// trusted is the file checked, whatever links or ".." its name holds; the bytes go to the client
+// (SmtpServer::caCertificates), which never opens the file by its name.
 struct CaFileSetting {
-  std::string file;     // empty: the system's store
-  std::string problem;  // why the setting may not be used; the send is then refused
+  std::string file;          // as her settings name it; empty: the system's store
+  std::string certificates;  // its bytes, PEM text holding at least one certificate
+  std::string problem;       // why the setting may not be used; the send is then refused
+  // With a problem: smtp_error::kRefusedSettings (not her own, or not there), or
+  // smtp_error::kNotCertificates (hers, but no certificate in it).
+  int errorNumber = 0;
 };
 RT_MAIL_API CaFileSetting smtpCaFile();
 

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "runtime/core/checked_path.h"
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
@@ -16,6 +19,11 @@ namespace {
 // Temporary files: ".qev-csv-<owner>-XXXXXX.part" beside the target.
 constexpr const char* kTempPrefix = ".qev-csv-";
 
+// "<file> cannot be created: <the errno's text>".
+std::string cannotCreate(const std::filesystem::path& file, int error) {
+  return file.string() + " cannot be created: " + std::strerror(error);
+}
+
 }  // namespace
 
 CsvFile::CsvFile() = default;
@@ -25,24 +33,25 @@ CsvFile::~CsvFile() {
 }
 
 bool CsvFile::open(const std::string& named) {
-  refusal_.clear();
+  failure_.clear();
   const CheckedPath where = CheckedPath::resolve(named, CheckedPath::Last::FollowLink);
   const std::optional<struct stat> st = where.entry();
   if (st && !S_ISREG(st->st_mode) && !S_ISDIR(st->st_mode)) {
     // A device or pipe is written in place, there being no file to replace; only one of this user
     // or the system's, never one another user put where the file belongs.
     if (!trustedOwner(st->st_uid)) {
-      refusal_ = where.path().string() + " is not a plain file";
+      failure_ = where.path().string() + " is not a plain file";
       return false;
     }
     device_ = UniqueFd(::openat(where.folder(), where.name().c_str(),
                                 O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
+    if (!device_) failure_ = cannotCreate(where.path(), errno);
     return static_cast<bool>(device_);
   }
   auto whole =
       std::make_unique<WholeFileWriter>(named, WholeFileOptions(kTempPrefix, ".part").asOutput());
-  if (whole->open() != 0) {
-    refusal_ = whole->refusal();
+  if (const int error = whole->open(); error != 0) {
+    failure_ = whole->refusal().empty() ? cannotCreate(named, error) : whole->refusal();
     return false;
   }
   whole_ = std::move(whole);
@@ -60,8 +69,9 @@ bool CsvFile::create(std::string_view windowsPath) {
   std::string path = Paths::resolve(windowsPath).string();
   while (true) {
     if (open(path)) return true;
-    // A file the link rule refuses says why between the two lines.
-    const std::string why = refusal_.empty() ? std::string() : "||" + refusal_;
+    // Between the two lines: why, naming the file where it was to be made (a folder given
+    // without its place is looked for in the current folder), or the entry the link rule refused.
+    const std::string why = failure_.empty() ? std::string() : "||" + failure_;
     int answer = message("Unable to create: " + shownPath_ + why + "||Do you want to retry?",
                          "File Creation Error!", Icon::Exclamation, Button::Yes | Button::No);
     if (answer != Button::Yes) return false;

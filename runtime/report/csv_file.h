@@ -34,8 +34,10 @@ class RT_REPORT_API CsvFile {
   CsvFile& operator=(const CsvFile&) = delete;
 
   // Creates or replaces the file named by a Windows-style path (mapped through rt::Paths). While
-  // that fails it asks "Unable to create: <path>||Do you want to retry?" (title "File Creation
-  // Error!", Yes/No); false when the user answers No.
+  // that fails it asks "Unable to create: <path>||<why>||Do you want to retry?" (title "File
+  // Creation Error!", Yes/No), <why> naming the file where it was to be made ("/d/PROGRAM/REPORTS/
+  // X.CSV cannot be created: No such file or directory") or the entry the link rule refused; false
+  // when the user answers No.
   bool create(std::string_view windowsPath);
   // Writes the line followed by CR LF in one write. When fewer bytes are written than the line
   // holds it shows "Unable to write to file: <path> !" (title "Output Error!") and returns false;
@@ -50,7 +52,7 @@ class RT_REPORT_API CsvFile {
   void abandon();
 
   std::string shownPath_;
-  std::string refusal_;  // why the link rule refused the file, for the retry question
+  std::string failure_;  // why the file could not be created, naming it, for the retry question
   std::unique_ptr<WholeFileWriter> whole_;  // the file being written whole
   rt::UniqueFd device_;                     // or a device or pipe written in place
 };

@@ -10,6 +10,7 @@
 
 #include "runtime/core/file_commit.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
 #include "runtime/report/csv_spool.h"
 #include "runtime/report/run_folder.h"
 #include "testing/csv_lines.h"
@@ -74,12 +75,23 @@ TEST_F(CsvFileTest, CreateFailureAsksToRetryUntilNo) {
   auto requests = boxes->requests();
   ASSERT_EQ(requests.size(), 3u);
   for (const MessageRequest& r : requests) {
-    EXPECT_EQ(r.text, "Unable to create: " + path + "||Do you want to retry?");
+    EXPECT_EQ(r.text, "Unable to create: " + path + "||" + path +
+                          " cannot be created: No such file or directory||Do you want to retry?");
     EXPECT_EQ(r.title, "File Creation Error!");
     EXPECT_EQ(r.icon, Icon::Exclamation);
     EXPECT_EQ(r.buttons, Button::Yes | Button::No);
   }
   EXPECT_FALSE(fs::exists(path));
+
+  // A folder named without its place: the question says where it was looked for.
+  Paths::setCurrentFolder(dir.path() / "PROGRAM");
+  boxes->answer(Button::No);
+  EXPECT_FALSE(qev_testing::writeCsvFile("REPORTS\\CR01.CSV", {"x"}));
+  Paths::reset();
+  EXPECT_EQ(boxes->requests().back().text,
+            "Unable to create: REPORTS\\CR01.CSV||" +
+                (dir.path() / "PROGRAM" / "REPORTS" / "CR01.CSV").string() +
+                " cannot be created: No such file or directory||Do you want to retry?");
 
   // The folder appears between two answers: the retry then succeeds.
   CsvFile csv;

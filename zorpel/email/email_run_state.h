@@ -28,6 +28,8 @@ struct EmailRunState {
   // While an SMTP run sends: the settings the window named to the user when she started it, the
   // only place its statements and her password go. None outside such a run.
   std::optional<SmtpSettingsRow> NamedSmtp;
+  // The run has recorded (or tried to record) that server as the one she gave her password to.
+  bool PasswordTargetKept = false;
 
   void setSmtpResult(const std::string& text);  // cut to 20 characters
   void setMapiResult(const std::string& text);  // cut to 20 characters
@@ -39,8 +41,8 @@ std::string senderResultText(const std::string& text);
 // What one send of a statement came to, as each sender answers it.
 struct StatementSendResult {
   bool sent = false;
-  // The mail program or the mail settings are not the user's own: every later send would be
-  // refused the same way.
+  // The mail program or the mail settings are not the user's own, or her certificate file holds
+  // no certificate: every later send would be refused the same way.
   bool refused = false;
   int errorNumber = 0;  // 0 when sent
   std::string text;     // the result text the run records (blank when sent)

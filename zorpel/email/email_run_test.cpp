@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "runtime/core/file_commit.h"
 #include "runtime/mail/desktop_mail_client.h"
 #include "runtime/mail/user_mail_settings.h"
+#include "testing/colleague_files.h"
 #include "testing/refused_port.h"
 #include "testing/smtp_test_server.h"
 #include "testing/user_settings_folder.h"
@@ -247,6 +249,101 @@ TEST_F(EmailRunTest, AuthOverStartTlsUsesTheTypedPasswordAndForgetsItAfterwards)
     if (e.is_regular_file()) {
       EXPECT_EQ(SmtpTestServer::read(e.path()).find("Typed Secret"), std::string::npos) << e.path();
     }
+}
+
+// Her CAFILE names her own certificates through a link of hers into the shared folder and a "..":
+// what is trusted is the file the trust rule checked (the name with its ".." taken out), never what
+// the name leads to on disk, where any member of the group can put a certificate or a FIFO.
+TEST_F(EmailRunTest, TheCertificatesTrustedAreTheFileCheckedNotWhereALinkAndUpStepLead) {
+  if (!qev_testing::canActAsOtherUsers()) GTEST_SKIP() << "acting as another OS user needs root";
+  SmtpTestServer hers({"starttls", "mailer:Typed Secret 1", {}});
+  SmtpTestServer his({"starttls", "mailer:Typed Secret 1", {}});
+  addSmtpRow("HERS", "localhost", hers.port(), "Y", "Y", "mailer");
+  addSmtpRow("HIS", "localhost", his.port(), "Y", "Y", "mailer");
+  qev_testing::TempFolder own("qevown"), shared("qevshared");
+  qev_testing::shareWithOffice(shared.path());
+  std::filesystem::create_directory(shared.path() / "off");
+  qev_testing::shareWithOffice(shared.path() / "off");
+  std::filesystem::create_directory_symlink(shared.path() / "off", own.path() / "off");
+  std::ofstream(own.path() / "office-ca.pem") << SmtpTestServer::read(hers.certificate());
+  ASSERT_TRUE(rt::IniFile(config.file("QEVMAIL.INI"))
+                  .put("SMTP", "CAFILE", (own.path() / "off" / ".." / "office-ca.pem").string()));
+  const std::filesystem::path planted = shared.path() / "office-ca.pem";
+  const std::string hisCertificate = SmtpTestServer::read(his.certificate());
+  struct Case {
+    const char* what;
+    std::function<bool()> plant;  // done by the colleague
+    const char* row;
+    std::string answer;  // what the send says; empty: sent
+  };
+  const Case cases[] = {
+      {"his certificate where the name leads, her run pointed at his server",
+       [&] { return static_cast<bool>(std::ofstream(planted) << hisCertificate); }, "HIS",
+       "answer \"Error reported on sending the email. error# = 60\" \"OK\"\n"},
+      {"a FIFO where the name leads", [&] { return ::mkfifo(planted.c_str(), 0666) == 0; }, "HERS",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(planted);
+    ASSERT_TRUE(qev_testing::asColleague(c.plant));
+    const std::string script = smtpSteps(c.row) + "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n" +
+                               "type ?MOD:StartCustCode \"C100\"\npress \"P&DF and Email\"\n" +
+                               kConfirm + c.answer + "answer \"Emailing Complete\" \"OK\"\n" +
+                               kWindow + "close\n";
+    ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+    EXPECT_EQ(his.authAttempts(), "") << "his server never saw her password";
+    EXPECT_EQ(history().back().note, c.answer.empty() ? "SENT W/SMTP" : "Error 60");
+  }
+  EXPECT_EQ(hers.messages().size(), 1u);
+}
+
+// The server that accepted her login has her password even when it refuses the message: it is
+// recorded as the one she gave it to, so the next window does not call it new.
+TEST_F(EmailRunTest, AnAcceptedLoginIsRecordedWhenTheMessageIsThenRefused) {
+  SmtpTestServer server({"starttls", "mailer:Typed Secret 1", {"ap@baker.example"}});
+  addSmtpRow("SECURE", "localhost", server.port(), "Y", "Y", "mailer");
+  ASSERT_TRUE(
+      rt::IniFile(config.file("QEVMAIL.INI")).put("SMTP", "CAFILE", server.certificate().string()));
+  const std::string script = smtpSteps("SECURE") +
+                             "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n"
+                             "type ?MOD:StartCustCode \"C100\"\n"
+                             "press \"P&DF and Email\"\n" +
+                             kConfirm +
+                             "answer \"Error reported on sending the email. error# = 550\" \"OK\"\n"
+                             "answer \"Emailing Complete\" \"OK\"\n" +
+                             kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_TRUE(server.messages().empty());
+  EXPECT_EQ(server.authAttempts(), "mailer\n");
+  EXPECT_EQ(rt::mail::lastPasswordTarget(),
+            (rt::mail::PasswordTarget{"localhost", server.port(), "mailer"}));
+  EXPECT_EQ(
+      passwordTargetNotice(readSmtpSettingsRow("SECURE")),
+      "The password goes to mailer at localhost, port " + std::to_string(server.port()) + ".");
+}
+
+// A record that cannot be written is said once in a run, not once per statement sent.
+TEST_F(EmailRunTest, ARecordOfThePasswordsServerThatCannotBeWrittenIsSaidOnce) {
+  SmtpTestServer server({"starttls", "mailer:Typed Secret 1", {}});
+  addSmtpRow("SECURE", "localhost", server.port(), "Y", "Y", "mailer");
+  ASSERT_TRUE(
+      rt::IniFile(config.file("QEVMAIL.INI")).put("SMTP", "CAFILE", server.certificate().string()));
+  const std::filesystem::path record = config.file("QEVSMTP.INI");
+  std::ofstream(record) << "[PASSWORD]\nSERVER=elsewhere.example\n";
+  ::chmod(record.c_str(), 0666);
+  const std::string script =
+      smtpSteps("SECURE") + "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n" +
+      "press \"P&DF and Email\"\n" + kConfirm +
+      "answer \"The server you gave your password to cannot be recorded in " + record.string() +
+      ": " + record.string() + " can be written by other users (any user).\" \"OK\"\n" +
+      "answer \"Email address not found for C200\" \"OK\"\n"
+      "answer \"Email address of C500 refused: the address holds a comma (one address only). "
+      "error# = 3\" \"OK\"\n"
+      "answer \"Emailing Complete\" \"OK\"\n" +
+      kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_EQ(server.messages().size(), 2u) << "C100 and C400";
 }
 
 // The data file's settings row names the server; a password typed for it goes only over TLS. A

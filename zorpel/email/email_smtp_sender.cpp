@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "globaldata/globals.h"
@@ -62,6 +63,22 @@ StatementSendResult notNamedToUser(const std::string& why) {
   return StatementSendResult::failure("Error ", kChanged, true);
 }
 
+// Records `server` as the one she gave her password to, once in a run (the run sends to the one
+// server it named); a record that cannot be written is said, once.
+void keepPasswordTarget(const rt::mail::SmtpServer& server) {
+  bool first = false;
+  emailRun().update([&](EmailRunState& v) { first = !std::exchange(v.PasswordTargetKept, true); });
+  std::string why;
+  if (first && !rt::mail::rememberPasswordTarget(passwordTargetOf(server), &why))
+    rt::message(why + ".");
+}
+
+// Settings of the user's that no send can use (`why`): said, and the run stops.
+StatementSendResult unusableSettings(const std::string& why, int number) {
+  rt::message(why + ". error# = " + std::to_string(number));
+  return StatementSendResult::failure("Error ", number, true);
+}
+
 }  // namespace
 
 rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string& password) {
@@ -76,7 +93,6 @@ rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string
     s.userName = row.userName;
     s.password = password;
   }
-  s.caFile = rt::mail::smtpCaFile().file;
   return s;
 }
 
@@ -97,11 +113,7 @@ StatementSendResult sendStatementBySmtp(const SmtpSettingsRow& named, const std:
 
   // The certificates trusted decide where the typed password may go: only the user's own.
   const rt::mail::CaFileSetting ca = rt::mail::smtpCaFile();
-  if (!ca.problem.empty()) {
-    rt::message(ca.problem +
-                ". error# = " + std::to_string(rt::mail::smtp_error::kRefusedSettings));
-    return StatementSendResult::failure("Error ", rt::mail::smtp_error::kRefusedSettings, true);
-  }
+  if (!ca.problem.empty()) return unusableSettings(ca.problem, ca.errorNumber);
   rt::mail::MailMessage message;
   message.from = row.fromAddress;
   message.to = {to};
@@ -110,6 +122,7 @@ StatementSendResult sendStatementBySmtp(const SmtpSettingsRow& named, const std:
   rt::mail::SmtpResult result;
   rt::mail::SmtpServer server = smtpServerFor(row, password);
   server.caFile = ca.file;
+  server.caCertificates = ca.certificates;
   try {
     const std::string file = rt::clip(attachment);
     if (!file.empty()) message.attachments.push_back(rt::mail::Attachment::fromFile(file));
@@ -117,10 +130,12 @@ StatementSendResult sendStatementBySmtp(const SmtpSettingsRow& named, const std:
   } catch (const std::runtime_error& e) {
     result = {kAttachmentUnreadable, e.what()};
   }
-  if (result.sent()) {
-    if (server.authenticate) (void)rt::mail::rememberPasswordTarget(passwordTargetOf(server));
-    return StatementSendResult::success();
-  }
+  // The server that accepted her login has her password, whatever became of the message.
+  if (result.loggedIn) keepPasswordTarget(server);
+  if (result.sent()) return StatementSendResult::success();
+  // Certificates the TLS library cannot read fail every send alike: said with the file's name.
+  if (result.errorNumber == rt::mail::smtp_error::kNotCertificates)
+    return unusableSettings(result.errorText, result.errorNumber);
   rt::message("Error reported on sending the email. error# = " +
               std::to_string(result.errorNumber));
   return StatementSendResult::failure("Error ", result.errorNumber);

@@ -33,8 +33,9 @@ void SendSMTPEmailZorpel();
 // The same send to the settings `named` (the row the run fixed) for the given recipient, body and
 // PDF: answers the outcome (its text the SMTP result text) instead of setting it; settings refused
 // as not the user's own, or no longer reading as `named`, are a refused send. SendSMTPEmailZorpel
-// runs it on the run's variables. A send that logged in with the password keeps the server named
-// as the one this user last gave her password to (rt::mail::lastPasswordTarget).
+// runs it on the run's variables. A send whose login the server accepted (even when it then refused
+// the message) keeps the server named as the one this user last gave her password to
+// (rt::mail::lastPasswordTarget), once in a run; a record that cannot be written is said once.
 StatementSendResult sendStatementBySmtp(const SmtpSettingsRow& named, const std::string& recipient,
                                         const std::string& body, const std::string& attachment);
 
@@ -48,10 +49,9 @@ std::string passwordTargetNotice(const SmtpSettingsRow& row);
 // How a settings row reaches the server: the row's port (80 when it gives none); with its SSL
 // flag "Y" TLS from the first byte on port 465, else a STARTTLS upgrade the server must offer;
 // without the flag no TLS is asked for (STARTTLS is still used when offered), unless the row logs
-// in: a password goes only over TLS (rt::mail::sendSmtp requires STARTTLS then). The certificate
-// file to trust instead of the system's comes from the user's own "QEVMAIL.INI" (never the data
-// folder's: rt::mail::smtpCaFile), section
-// "SMTP", key "CAFILE" (empty: the system's store).
+// in: a password goes only over TLS (rt::mail::sendSmtp requires STARTTLS then). No certificates
+// are set: the send reads them, once, from the file the user's own "QEVMAIL.INI" names (never the
+// data folder's: rt::mail::smtpCaFile), section "SMTP", key "CAFILE" (empty: the system's store).
 rt::mail::SmtpServer smtpServerFor(const SmtpSettingsRow& row, const std::string& password);
 
 }  // namespace zorpel

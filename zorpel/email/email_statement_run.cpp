@@ -131,7 +131,10 @@ StatementSendResult send(const std::string& to, const std::string& body,
 class NamedSmtpForRun {
  public:
   explicit NamedSmtpForRun(const std::optional<SmtpSettingsRow>& smtp) {
-    emailRun().update([&](EmailRunState& v) { v.NamedSmtp = smtp; });
+    emailRun().update([&](EmailRunState& v) {
+      v.NamedSmtp = smtp;
+      v.PasswordTargetKept = false;
+    });
   }
   ~NamedSmtpForRun() {
     emailRun().update([](EmailRunState& v) { v.NamedSmtp.reset(); });
