@@ -112,6 +112,9 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
     curl_blob certificates{const_cast<char*>(server.caCertificates.data()),
                            server.caCertificates.size(), CURL_BLOB_COPY};
     curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &certificates);
+    // Her certificates replace the system's store: the folder libcurl was built to search is
+    // switched off too, so only the authorities she chose can vouch for the server.
+    curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
   }
   if (server.authenticate) {
     curl_easy_setopt(c, CURLOPT_USERNAME, server.userName.c_str());
