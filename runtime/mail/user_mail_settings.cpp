@@ -1,9 +1,6 @@
 #include "runtime/mail/user_mail_settings.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <system_error>
+#include <utility>
 
 #include "runtime/core/ini_file.h"
 #include "runtime/core/program_trust.h"
@@ -16,15 +13,15 @@ std::filesystem::path mailSettingsFile() {
   return userSettingsFile("QEVMAIL.INI");
 }
 
-IniFile mailSettings() {
-  return IniFile(mailSettingsFile(), IniFile::Trust::UsersOwn);
+IniContents mailSettings() {
+  return userSettingsIni("QEVMAIL.INI").read();
 }
 
-std::string mailSettingsProblem() {
-  const std::filesystem::path file = mailSettingsFile();
-  const std::string problem = userSettingsProblem(file);
-  return problem.empty() ? problem
-                         : "The mail settings " + file.string() + " are not used: " + problem;
+std::string mailSettingsProblem(const IniContents& settings) {
+  const std::string& problem = settings.problem();
+  return problem.empty()
+             ? problem
+             : "The mail settings " + mailSettingsFile().string() + " are not used: " + problem;
 }
 
 namespace {
@@ -41,30 +38,25 @@ std::string describe(const PasswordTarget& target) {
   return target.user + " at " + target.host + ", port " + std::to_string(target.port);
 }
 
-std::optional<PasswordTarget> lastPasswordTarget() {
-  const IniFile ini(passwordTargetFile(), IniFile::Trust::UsersOwn);  // refused: none kept
+PasswordTargetRecord lastPasswordTarget() {
+  const IniContents ini = IniFile(passwordTargetFile(), IniFile::Trust::UsersOwn).read();
+  PasswordTargetRecord record;
+  if (!ini.problem().empty()) {  // refused: none kept
+    record.problem = "The record of the server you last gave your password to, " +
+                     passwordTargetFile().string() + ", is set aside: " + ini.problem() + ".";
+    return record;
+  }
   PasswordTarget target;
   target.host = ini.get(kPasswordSection, "SERVER", "");
   target.port = static_cast<int>(ini.getInt(kPasswordSection, "PORT", 0, 0, 65535));
   target.user = ini.get(kPasswordSection, "USER", "");
-  if (target.host.empty()) return std::nullopt;
-  return target;
-}
-
-std::string passwordTargetProblem() {
-  const std::filesystem::path file = passwordTargetFile();
-  const std::string problem = userSettingsProblem(file);
-  return problem.empty() ? problem
-                         : "The record of the server you last gave your password to, " +
-                               file.string() + ", is set aside: " + problem + ".";
+  if (!target.host.empty()) record.target = std::move(target);
+  return record;
 }
 
 bool rememberPasswordTarget(const PasswordTarget& target) {
-  const std::filesystem::path folder = userSettingsFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder.parent_path(), ec);
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  // Written under the rule it is read by: a record someone else could change is not rewritten.
+  // Written under the rule it is read by: a record someone else could change is not rewritten,
+  // and what is made of it and its folder is made for her alone.
   return IniFile(passwordTargetFile(), IniFile::Trust::UsersOwn)
       .put(IniChanges()
                .set(kPasswordSection, "SERVER", target.host)
@@ -74,8 +66,9 @@ bool rememberPasswordTarget(const PasswordTarget& target) {
 
 CaFileSetting smtpCaFile() {
   CaFileSetting s;
-  if ((s.problem = mailSettingsProblem()).empty()) {
-    s.file = rt::clip(mailSettings().get("SMTP", "CAFILE", ""));
+  const IniContents settings = mailSettings();
+  if ((s.problem = mailSettingsProblem(settings)).empty()) {
+    s.file = rt::clip(settings.get("SMTP", "CAFILE", ""));
     if (!s.file.empty())
       if (const std::string problem = untrustedFileProblem(s.file); !problem.empty())
         s.problem = "The certificate file " + s.file + " is not used: " + problem;

@@ -153,9 +153,9 @@ TEST_F(RegisterWindowTest, TheCsvFileIsWrittenIntoAFolderOutsideTheDataFolder) {
             "");
   EXPECT_TRUE(std::filesystem::exists(exports / "VELK01.CSV"));
   EXPECT_FALSE(std::filesystem::exists(exports.string() + "\\VELK01.CSV"));
-  EXPECT_EQ(rt::IniFile(mine.file("CSVPA.INI")).get("PACSV", "CHKREGFOLDER01", ""),
+  EXPECT_EQ(rt::IniFile(mine.file("CSVPA.INI")).read().get("PACSV", "CHKREGFOLDER01", ""),
             exports.string());
-  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).get("PACSV", "CHKREGFOLDER01", "<none>"),
+  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).read().get("PACSV", "CHKREGFOLDER01", "<none>"),
             "<none>");
   EXPECT_EQ(run("expect ?MOD:CsvFolder \"" + exports.string() + "\"\n"), "");
   std::filesystem::remove_all(exports);
@@ -251,10 +251,11 @@ TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettin
   EXPECT_EQ(a.DETAIL.clipped(), "EMAIL TO payroll@example.com");
   a.Access.Close();
 
-  const rt::IniFile ini(registerSettingsPath());
+  const rt::IniContents ini = rt::IniFile(registerSettingsPath()).read();
   EXPECT_EQ(ini.get("DURMASK", "TYPE01", ""), "No earnings or deductions");
   EXPECT_EQ(ini.get("DURMASK", "CHKOUT01", ""), "Y");
-  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).get("PACSV", "CHKREGFILE01", ""), "VELK01.CSV");
+  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).read().get("PACSV", "CHKREGFILE01", ""),
+            "VELK01.CSV");
 }
 
 TEST_F(RegisterWindowTest, AnEmptyPdfRunSendsNothing) {
