@@ -14,7 +14,7 @@ std::filesystem::path mailSettingsFile() {
 }
 
 IniContents mailSettings() {
-  return userSettingsIni("QEVMAIL.INI").read();
+  return IniFile(mailSettingsFile(), IniFile::Trust::UsersOwn).read();
 }
 
 std::string mailSettingsProblem(const IniContents& settings) {
