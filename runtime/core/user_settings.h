@@ -6,11 +6,11 @@
 // One rule holds for every file of that folder (QEVMAIL.INI, QEVSMTP.INI, CSVCR.INI, CSVPA.INI and
 // any later one): it is read only when it and every folder and link above it belong to the user or
 // root and nobody else can change them (rt::readTrustedFile, program_trust.h), since what it says
-// is taken as hers. A file refused is read as missing, with why beside it (rt::IniContents::
-// problem), so the window offers its in-folder default and says once which file was not used and
-// why. What the program makes there, the folder, the folders above it that are missing and every
-// file, is made for her alone (0700 and 0600) whatever her umask, by the one writer of these files
-// (rt::IniFile::put under Trust::UsersOwn).
+// is taken as hers. A file refused is read as missing, with why beside it in the same read
+// (rt::IniContents::problem), so the window offers its in-folder default and says once which file
+// was not used and why. What the program makes there, the folder, the folders above it that are
+// missing and every file, is made for her alone (0700 and 0600) whatever her umask, by the one
+// writer of these files (rt::IniFile::put under Trust::UsersOwn).
 //
 // Thread-safety: as rt::IniFile.
 
