@@ -1,6 +1,5 @@
 #include "common/settings_save.h"
 
-#include <cstring>
 #include <string>
 
 #include "runtime/core/checked_path.h"
@@ -10,16 +9,14 @@ namespace cmn {
 
 bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes,
                   rt::IniFile::Trust trust) {
+  // The user's own settings folder is made by their writer, for her alone (rt::IniFile::put).
+  const bool makesFolder = file.has_parent_path() && trust == rt::IniFile::Trust::LinkRule;
   const rt::CheckedPath folder =
-      file.has_parent_path() ? rt::CheckedPath::makeFolders(file.parent_path()) : rt::CheckedPath();
+      makesFolder ? rt::CheckedPath::makeFolders(file.parent_path()) : rt::CheckedPath();
   rt::IniFile ini(file, trust);
   if (ini.put(changes)) return true;
   std::string why = ini.putError().empty() ? "an entry could not be written" : ini.putError();
-  // A link refused on the folder's way is named as the link it is.
-  if (file.has_parent_path() && !folder.ok())
-    why = folder.refusal().find(" is a symbolic link") != std::string::npos
-              ? folder.refusal()
-              : "its folder cannot be created (" + std::string(std::strerror(folder.error())) + ")";
+  if (makesFolder && !folder.ok()) why = folder.folderFailure();
   rt::message("The settings cannot be saved in " + file.string() + ": " + why, "Settings Error",
               rt::Icon::Exclamation, rt::Button::Ok);
   return false;

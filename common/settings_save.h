@@ -16,7 +16,8 @@
 namespace cmn {
 
 // True when every entry was written. `trust`: the user's own settings file is written only where
-// her settings are read (rt::IniFile::Trust::UsersOwn).
+// her settings are read, and what is made of it and its folder is made for her alone
+// (rt::IniFile::Trust::UsersOwn).
 CMN_API bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes,
                           rt::IniFile::Trust trust = rt::IniFile::Trust::LinkRule);
 

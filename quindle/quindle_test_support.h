@@ -454,7 +454,9 @@ class CheckFileWindows : public CheckFiles {
     return s.str();
   }
   std::string ini(const char* section, const char* key) {
-    return rt::IniFile(data / "REPORTS" / "RPTINI" / "QUINDLE.INI").get(section, key, "<missing>");
+    return rt::IniFile(data / "REPORTS" / "RPTINI" / "QUINDLE.INI")
+        .read()
+        .get(section, key, "<missing>");
   }
 
   std::filesystem::path data;

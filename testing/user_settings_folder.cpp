@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "runtime/core/user_settings.h"
+#include "runtime/core/user_settings_folder.h"
 
 namespace qev_testing {
 

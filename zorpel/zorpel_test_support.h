@@ -472,7 +472,7 @@ class CriteriaFixture : public ::testing::Test {
   }
 
   std::string ini(std::string_view section, std::string_view key) {
-    return rt::IniFile(criteriaIniPath()).get(section, key, "<missing>");
+    return rt::IniFile(criteriaIniPath()).read().get(section, key, "<missing>");
   }
   void putIni(std::string_view section, std::string_view key, std::string_view value) {
     std::filesystem::create_directories(criteriaIniPath().parent_path());
@@ -593,7 +593,7 @@ class EmailRunFixture : public StatementReportFixture {
     return root / "data" / "REPORTS" / "AR" / "STATE" / (cust + "030124.PDF");
   }
   std::string iniValue(const char* key) {
-    return rt::IniFile(criteriaIniPath()).get("AREMSTATE", key, "<missing>");
+    return rt::IniFile(criteriaIniPath()).read().get("AREMSTATE", key, "<missing>");
   }
 
   // Runs `procedure` under `script`; returns the script's failure ("" when it played through).

@@ -55,7 +55,8 @@ void LoadReportDisplayStrings(ReportDisplayStrings& texts, std::string_view iniF
                               std::string_view previewText) {
   std::string name = rt::clip(iniFile);
   if (name.empty()) name = "WIN.INI";
-  const rt::IniFile ini(rt::Paths::resolve(rt::sub(name, 1, kIniNameSize)));
+  const rt::IniContents ini =
+      rt::IniFile(rt::Paths::resolve(rt::sub(name, 1, kIniNameSize))).read();
   for (const ReportDisplayKey& key : kReportDisplayKeys) {
     std::string_view dflt = key.dflt                               ? std::string_view(key.dflt)
                             : key.member == &S::ProgWinUsrText     ? userText

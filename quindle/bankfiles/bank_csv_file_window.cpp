@@ -50,7 +50,7 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
   using BankFileWindowOn::BankFileWindowOn;
 
  protected:
-  void readOwnSettings(const rt::IniFile& ini) override {
+  void readOwnSettings(const rt::IniContents& ini) override {
     total_ = ini.get(kSection, "TOTAL", "Y");
     m_.BANKRECTOUSE = ini.get(kSection, "RECTOUSE", "Accts Payable");
     m_.TRANSTYPE = "320";

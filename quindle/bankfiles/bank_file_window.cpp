@@ -90,7 +90,7 @@ void BankFileWindow::InitResponses() {
 }
 
 void BankFileWindow::InitAfterPosition() {
-  rt::IniFile ini(bankui::quindleReportSettings());
+  const rt::IniContents ini = rt::IniFile(bankui::quindleReportSettings()).read();
   fileName_ = ini.get(kSection, fileNameKey_, "");
   if (rt::clip(fileName_).empty()) fileName_ = "BANK";
   exclude_ = ini.get(kSection, "EXCL", "Y");

@@ -20,7 +20,7 @@
 
 namespace rt {
 class IniChanges;
-class IniFile;
+class IniContents;
 }  // namespace rt
 
 namespace cmn {
@@ -56,7 +56,7 @@ class BankFileWindow : public cmn::WindowProcedure {
   virtual BankFileVariables& variables() = 0;
   virtual rt::ui::Bindings ownBindings() = 0;
   virtual void publish() = 0;
-  virtual void readOwnSettings(const rt::IniFile& ini) = 0;
+  virtual void readOwnSettings(const rt::IniContents& ini) = 0;
   virtual void saveOwnSettings(rt::IniChanges& settings) = 0;
   virtual std::string totalSetting() const = 0;  // kept as TOTAL
   // Mails the file written, when the e-mail box is checked.

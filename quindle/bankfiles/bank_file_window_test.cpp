@@ -140,7 +140,7 @@ TEST_F(BankFileWindows, TextFileSavesItsSettingsInOneWrite) {
   const auto settings = data / "REPORTS" / "RPTINI" / "QUINDLE.INI";
   EXPECT_EQ(std::count(renamed.begin(), renamed.end(), settings), 1);
   for (const char* key : {"FNAMEASCII", "EXCL", "WHAT", "TOTAL", "EMAIL", "VOIDS"})
-    EXPECT_TRUE(rt::IniFile(settings).get("CKBNK", key, "\x01") != "\x01") << key;
+    EXPECT_TRUE(rt::IniFile(settings).read().get("CKBNK", key, "\x01") != "\x01") << key;
 }
 
 // Settings that cannot be saved after a run (QUINDLE.INI read-only, or made by a colleague whose

@@ -44,7 +44,7 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
     };
   }
 
-  void readOwnSettings(const rt::IniFile& ini) override {
+  void readOwnSettings(const rt::IniContents& ini) override {
     m_.WRITETOTAL = ini.get(kSection, "TOTAL", "Y");
     m_.INCLUDEVOIDS = ini.get(kSection, "VOIDS", "Y");
     if (rt::clip(m_.INCLUDEVOIDS).empty()) m_.INCLUDEVOIDS = "Y";

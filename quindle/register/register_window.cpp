@@ -172,7 +172,7 @@ class RegisterWindow : public cmn::WindowProcedure {
 
  private:
   void readSettings() {
-    rt::IniFile ini(bankui::quindleReportSettings());
+    const rt::IniContents ini = rt::IniFile(bankui::quindleReportSettings()).read();
     m_.REPORTORDER = ini.get(kSection, "ORDER", "Payee Code");
     m_.BANK = ini.get(kSection, "BANK", "");
     m_.EMAILADDRESS = ini.get(kSection, "EMAIL", "");

@@ -153,7 +153,7 @@ TEST_F(RegisterWindow, PdfRunWritesTheRegisterItsCsvCopyAndMailsThePdf) {
   EXPECT_EQ(calls[0].message.subject, "Check Register Report");
   EXPECT_EQ(calls[0].message.attachments.at(0).fileName, pdf.filename().string());
   EXPECT_EQ(ini("CKCCR", "ORDER"), "Check Number");
-  EXPECT_EQ(rt::IniFile(data / "PROGRAM" / "CSVCR.INI").get("CRCSV", "COMBOCHKFILE01", ""),
+  EXPECT_EQ(rt::IniFile(data / "PROGRAM" / "CSVCR.INI").read().get("CRCSV", "COMBOCHKFILE01", ""),
             "REG.CSV");
 }
 

@@ -93,13 +93,26 @@ Step goUp(Walk& walk) {
   return next();
 }
 
-// A missing folder of the way, made; then looked at again, as another user may have put a link
-// under its name meanwhile.
-Step makeFolder(Walk& walk, const std::string& part) {
-  if (::mkdirat(walk.dir.get(), part.c_str(), 0777) != 0 && errno != EEXIST)
+// Gives the folder just made as `name` in the folder open as `parentFd` exactly 0700, which a
+// umask may have narrowed. The folder is opened without following a link put in its place
+// meanwhile, and changed only when it is this user's.
+void keepMadeFolderPrivate(int parentFd, const char* name) {
+  const UniqueFd fd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st {};
+  if (fd && ::fstat(fd.get(), &st) == 0 && st.st_uid == ::geteuid())
+    (void)!::fchmod(fd.get(), S_IRWXU);
+}
+
+// A missing folder of the way, made (for this user alone, or shared as its parent is); then
+// looked at again, as another user may have put a link under its name meanwhile.
+Step makeFolder(Walk& walk, const std::string& part, bool forUserAlone) {
+  if (::mkdirat(walk.dir.get(), part.c_str(), forUserAlone ? S_IRWXU : 0777) == 0) {
+    if (forUserAlone) keepMadeFolderPrivate(walk.dir.get(), part.c_str());
+  } else if (errno != EEXIST) {
     return failed(errno,
                   (walk.dirPath / part).string() + " cannot be made: " + std::strerror(errno));
-  shareMadeFolder(walk.dir.get(), part.c_str());
+  }
+  if (!forUserAlone) shareMadeFolder(walk.dir.get(), part.c_str());
   walk.todo.push_front(part);
   return next();
 }
@@ -172,8 +185,9 @@ CheckedPath CheckedPath::resolve(const fs::path& path, Last last) {
         name = part;
         step = reached();
       } else {
-        step =
-            error == ENOENT && last == Last::MakeFolders ? makeFolder(walk, part) : failed(error);
+        const bool makes = last == Last::MakeFolders || last == Last::MakePrivateFolders;
+        step = error == ENOENT && makes ? makeFolder(walk, part, last == Last::MakePrivateFolders)
+                                        : failed(error);
       }
     } else if (::fstat(entry.get(), &st) != 0) {
       step = failed(errno);
@@ -208,6 +222,11 @@ std::string CheckedPath::reason() const {
 
 std::string CheckedPath::readFailure(const std::string& named) const {
   return !problem_.empty() ? problem_ : named + " cannot be read: " + reason();
+}
+
+std::string CheckedPath::folderFailure() const {
+  if (problem_.find(" is a symbolic link") != std::string::npos) return problem_;
+  return "its folder cannot be created (" + std::string(std::strerror(error_)) + ")";
 }
 
 fs::path CheckedPath::path() const {

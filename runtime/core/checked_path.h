@@ -44,16 +44,21 @@ class RT_CORE_API CheckedPath {
  public:
   // What the last name of the path is.
   enum class Last {
-    FollowLink,   // a file: a link there the rule allows is followed to the end of its chain
-    KeepLink,     // a name in its folder, taken as it is (a link there is not followed)
-    MakeFolders,  // a folder, made with the folders above it where missing
-    Folder,       // an existing folder
+    FollowLink,          // a file: a link there the rule allows is followed to the end of its chain
+    KeepLink,            // a name in its folder, taken as it is (a link there is not followed)
+    MakeFolders,         // a folder, made with the folders above it where missing
+    MakePrivateFolders,  // the same, each folder made 0700 for this user alone, whatever the umask
+    Folder,              // an existing folder
   };
   static CheckedPath resolve(const std::filesystem::path& path, Last last);
   // Makes the folder and the folders above it where missing (Last::MakeFolders); the result tells
   // why when it could not.
   static CheckedPath makeFolders(const std::filesystem::path& folder) {
     return resolve(folder, Last::MakeFolders);
+  }
+  // The same for a folder of this user's own (Last::MakePrivateFolders).
+  static CheckedPath makePrivateFolders(const std::filesystem::path& folder) {
+    return resolve(folder, Last::MakePrivateFolders);
   }
 
   CheckedPath() = default;
@@ -70,9 +75,12 @@ class RT_CORE_API CheckedPath {
   // Why the file could not be read, naming it: the refusal, else "<named> cannot be read: <the
   // errno's text>" (`named`: the file as the message shows it).
   std::string readFailure(const std::string& named) const;
+  // Why the folder of a file could not be made or reached (makeFolders): the link the rule refused,
+  // named as such; else "its folder cannot be created (<the errno's text>)".
+  std::string folderFailure() const;
 
-  // The open folder (O_PATH) that holds the entry, or the folder itself for MakeFolders and
-  // Folder; -1 unless ok().
+  // The open folder (O_PATH) that holds the entry, or the folder itself for the folder kinds;
+  // -1 unless ok().
   int folder() const { return folder_.get(); }
   const std::filesystem::path& folderPath() const { return folderPath_; }
   // The entry's name in folder(); empty for a folder.

@@ -50,15 +50,15 @@ constexpr size_t kMaxIniBytes = 16 * 1024 * 1024;
 // The file's bytes under the rule of `trust`; nothing when it cannot be read, and then why in
 // `failure` unless it is missing.
 std::optional<std::string> readBytes(const fs::path& p, IniFile::Trust trust,
-                                     std::string* failure) {
+                                     std::string& failure) {
   if (trust == IniFile::Trust::UsersOwn) {
     TrustedRead read = readTrustedFile(p, kMaxIniBytes);
-    if (failure) *failure = read.problem;
+    failure = std::move(read.problem);
     return std::move(read.bytes);
   }
   CheckedPath file = CheckedPath::resolve(p, CheckedPath::Last::FollowLink);
   std::optional<std::string> bytes = file.readAll(kMaxIniBytes, false);
-  if (!bytes && failure && file.error() != ENOENT) *failure = file.reason();
+  if (!bytes && file.error() != ENOENT) failure = file.reason();
   return bytes;
 }
 
@@ -66,7 +66,7 @@ std::optional<std::string> readBytes(const fs::path& p, IniFile::Trust trust,
 // be read (under the link rule, rt::CheckedPath, or for the user's own settings the trust rule),
 // and then why in `failure` unless it is missing.
 std::optional<std::vector<std::string>> readLines(const fs::path& p, IniFile::Trust trust,
-                                                  std::string* failure = nullptr) {
+                                                  std::string& failure) {
   const std::optional<std::string> bytes = readBytes(p, trust, failure);
   if (!bytes) return std::nullopt;
   const std::string& all = *bytes;
@@ -185,25 +185,17 @@ void setEntry(std::vector<std::string>& lines, std::string_view eol, std::string
 
 }  // namespace
 
-IniFile::IniFile(fs::path file, Trust trust) : path_(std::move(file)), trust_(trust) {}
-
-bool IniFile::exists() const {
-  const std::optional<struct stat> st =
-      CheckedPath::resolve(path_, CheckedPath::Last::FollowLink).entry();
-  return st && S_ISREG(st->st_mode);
+std::optional<std::string> IniContents::value(std::string_view section,
+                                              std::string_view key) const {
+  if (!lines_) return std::nullopt;
+  const Location loc = locate(*lines_, section, key);
+  if (!loc.key) return std::nullopt;
+  return cleanValue(keyValue((*lines_)[*loc.key])->second);
 }
 
-std::string IniFile::get(std::string_view section, std::string_view key,
-                         std::string_view dflt) const {
-  std::optional<std::vector<std::string>> lines;
-  {
-    std::lock_guard lock(mutexFor(path_));
-    lines = readLines(path_, trust_);
-  }
-  if (!lines) return std::string(dflt);
-  Location loc = locate(*lines, section, key);
-  if (!loc.key) return std::string(dflt);
-  return cleanValue(keyValue((*lines)[*loc.key])->second);
+std::string IniContents::get(std::string_view section, std::string_view key,
+                             std::string_view dflt) const {
+  return value(section, key).value_or(std::string(dflt));
 }
 
 namespace {
@@ -222,23 +214,33 @@ long leadingInt(const std::string& v) {
   return negative ? -result : result;
 }
 
-const std::string kMissingValue("\x01missing\x01");
-
 }  // namespace
 
-long IniFile::getInt(std::string_view section, std::string_view key, long dflt) const {
-  std::string v = get(section, key, kMissingValue);
-  return v == kMissingValue ? dflt : leadingInt(v);
+long IniContents::getInt(std::string_view section, std::string_view key, long dflt) const {
+  const std::optional<std::string> text = value(section, key);
+  return text ? leadingInt(*text) : dflt;
 }
 
-long IniFile::getInt(std::string_view section, std::string_view key, long dflt, long min,
-                     long max) const {
-  std::string text = get(section, key, kMissingValue);
-  if (text == kMissingValue) return dflt;
-  const long v = leadingInt(text);
+long IniContents::getInt(std::string_view section, std::string_view key, long dflt, long min,
+                         long max) const {
+  const std::optional<std::string> text = value(section, key);
+  if (!text) return dflt;
+  const long v = leadingInt(*text);
   // Values beyond a long come back as LONG_MAX or LONG_MIN: outside any narrower field.
   if (v < min || v > max || v == LONG_MAX || v == LONG_MIN) return dflt;
   return v;
+}
+
+IniFile::IniFile(fs::path file, Trust trust) : path_(std::move(file)), trust_(trust) {}
+
+IniContents IniFile::read() const {
+  std::string problem;
+  std::optional<std::vector<std::string>> lines;
+  {
+    std::lock_guard lock(mutexFor(path_));
+    lines = readLines(path_, trust_, problem);
+  }
+  return IniContents(std::move(lines), std::move(problem));
 }
 
 bool IniFile::put(std::string_view section, std::string_view key, std::string_view value) {
@@ -251,20 +253,25 @@ bool IniFile::put(const IniChanges& changes) {
     if (!storable(e.section, e.key, e.value)) return false;
 
   std::lock_guard lock(mutexFor(path_));
-  if (!path_.parent_path().empty() &&
-      !CheckedPath::resolve(path_.parent_path(), CheckedPath::Last::Folder).ok()) {
-    putError_ = std::strerror(ENOENT);
-    return false;
-  }
-  // The user's own file is made only in a folder nobody else can change.
-  if (trust_ == Trust::UsersOwn && !path_.parent_path().empty())
-    if (std::string problem = untrustedFolderProblem(path_.parent_path()); !problem.empty()) {
+  const fs::path folder = path_.parent_path();
+  if (trust_ == Trust::UsersOwn && !folder.empty()) {
+    // Her own settings: what is missing of the folder's way is made for her alone, whatever her
+    // umask, and the file is made only in a folder nobody else can change.
+    if (const CheckedPath made = CheckedPath::makePrivateFolders(folder); !made.ok()) {
+      putError_ = made.folderFailure();
+      return false;
+    }
+    if (std::string problem = untrustedFolderProblem(folder); !problem.empty()) {
       putError_ = problem;
       return false;
     }
+  } else if (!folder.empty() && !CheckedPath::resolve(folder, CheckedPath::Last::Folder).ok()) {
+    putError_ = std::strerror(ENOENT);
+    return false;
+  }
   std::string unreadable;
   std::vector<std::string> lines =
-      readLines(path_, trust_, &unreadable).value_or(std::vector<std::string>{});
+      readLines(path_, trust_, unreadable).value_or(std::vector<std::string>{});
   if (!unreadable.empty()) {  // written anew, it would lose every other entry
     putError_ = unreadable;
     return false;
@@ -282,7 +289,9 @@ bool IniFile::put(const IniChanges& changes) {
   std::string content;
   for (const auto& l : lines) content += l;
   putError_.clear();
-  return writeFileWhole(path_, content, WholeFileOptions(kTempPrefix), &putError_) == 0;
+  WholeFileOptions options(kTempPrefix);
+  if (trust_ == Trust::UsersOwn) options.withNewMode(S_IRUSR | S_IWUSR);  // hers alone
+  return writeFileWhole(path_, content, options, &putError_) == 0;
 }
 
 IniChanges& IniChanges::set(std::string_view section, std::string_view key,

@@ -1,6 +1,7 @@
 #include "runtime/core/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -40,7 +41,7 @@ TEST_F(IniFileTest, ReadsLikeWindows) {
       "; comment\r\n[Other]\r\nCODE=X\r\n[ zorpel ]\r\n  code =  C  \r\nQuoted=\" a b "
       "\"\r\nEmpty=\r\n"
       "PER1=30days\r\nNEG=-45\r\nBAD=abc\r\n[ZORPEL]\r\nCODE=second section ignored\r\n");
-  rt::IniFile ini(dir / "a.ini");
+  const rt::IniContents ini = rt::IniFile(dir / "a.ini").read();
   struct Case {
     const char *section, *key, *expected;
   } cases[] = {
@@ -53,9 +54,24 @@ TEST_F(IniFileTest, ReadsLikeWindows) {
   EXPECT_EQ(ini.getInt("ZORPEL", "NEG", 7), -45);
   EXPECT_EQ(ini.getInt("ZORPEL", "BAD", 7), 0);
   EXPECT_EQ(ini.getInt("ZORPEL", "NONE", 7), 7);
-  EXPECT_EQ(rt::IniFile(dir / "missing.ini").get("S", "K", "d"), "d");
   write("\xEF\xBB\xBF[S]\r\nK=v\r\n");
-  EXPECT_EQ(ini.get("S", "K"), "v");
+  EXPECT_EQ(rt::IniFile(dir / "a.ini").read().get("S", "K"), "v");
+  // A read is what the file said then: the file changed since changes nothing of it.
+  EXPECT_EQ(ini.get("ZORPEL", "CODE", "dflt"), "C");
+}
+
+// What a read could not read says why beside its values, which read as missing; a missing file
+// is no problem.
+TEST_F(IniFileTest, AReadThatFailsSaysWhyAndEveryKeyReadsAsMissing) {
+  ASSERT_EQ(::mkfifo((dir / "a.ini").c_str(), 0600), 0);
+  const rt::IniContents fifo = rt::IniFile(dir / "a.ini").read();
+  EXPECT_FALSE(fifo.found());
+  EXPECT_EQ(fifo.problem(), (dir / "a.ini").string() + " is not a plain file");
+  EXPECT_EQ(fifo.get("S", "K", "d"), "d");
+  const rt::IniContents missing = rt::IniFile(dir / "missing.ini").read();
+  EXPECT_FALSE(missing.found());
+  EXPECT_EQ(missing.problem(), "");
+  EXPECT_EQ(missing.getInt("S", "K", 7), 7);
 }
 
 TEST_F(IniFileTest, ANumberOutsideItsFieldsRangeIsReadAsMissing) {
@@ -63,7 +79,7 @@ TEST_F(IniFileTest, ANumberOutsideItsFieldsRangeIsReadAsMissing) {
       "[S]\r\nWRAPS=4294967326\r\nHUGE=99999999999999999999\r\nLOW=-2147483649\r\nTOP="
       "2147483647\r\n"
       "OK=45\r\nNEG=-3\r\nTEXT=abc\r\n");
-  rt::IniFile ini(dir / "a.ini");
+  const rt::IniContents ini = rt::IniFile(dir / "a.ini").read();
   const long lo = -2147483648L, hi = 2147483647L;
   struct Case {
     const char* key;
@@ -93,7 +109,7 @@ TEST_F(IniFileTest, PutChangesOnlyItsLineAndKeepsLineEnds) {
     rt::IniFile ini(dir / "a.ini");
     EXPECT_TRUE(ini.put(c.section, c.key, c.value));
     EXPECT_EQ(read(), c.after) << c.before;
-    EXPECT_EQ(ini.get(c.section, c.key), c.value);
+    EXPECT_EQ(ini.read().get(c.section, c.key), c.value);
   }
 }
 
@@ -149,7 +165,7 @@ TEST_F(IniFileTest, ConcurrentPutsLoseNoEntry) {
                 "v");
     });
   for (auto& th : threads) th.join();
-  rt::IniFile ini(dir / "a.ini");
+  const rt::IniContents ini = rt::IniFile(dir / "a.ini").read();
   for (int t = 0; t < 8; ++t)
     for (int i = 0; i < 20; ++i)
       ASSERT_EQ(

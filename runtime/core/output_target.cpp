@@ -8,7 +8,7 @@
 
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
-#include "runtime/core/user_settings.h"
+#include "runtime/core/user_settings_folder.h"
 
 namespace rt {
 

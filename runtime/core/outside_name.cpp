@@ -5,7 +5,7 @@
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/strings.h"
-#include "runtime/core/user_settings.h"
+#include "runtime/core/user_settings_folder.h"
 #include "runtime/core/utf8_text.h"
 
 namespace rt {
@@ -103,19 +103,20 @@ WriteLocation WriteFolderSetting::offered(const std::vector<std::string>& folder
   auto say = [&](const std::string& sentence) {
     notice_ += (notice_.empty() ? "" : "|") + sentence;
   };
-  auto set = [&](const IniFile& file, const std::string& key) {
+  auto set = [&](const IniContents& file, const std::string& key) {
     return clip(file.get(section_, key, ""));
   };
-  auto named = [&](const IniFile& file) {
+  auto named = [&](const IniContents& file) {
     std::string name = set(file, nameKey);
     return name.empty() ? defaultName : name;
   };
-  const IniFile own(ownFile(), IniFile::Trust::UsersOwn);
-  if (const std::string problem = userSettingsProblem(ownFile()); !problem.empty())
-    say("Your settings file " + ownFile().string() + " is not used: " + problem + ".");
+  // Each file read once: her own file's values and what is said of it come from the same read.
+  const IniContents own = IniFile(ownFile(), IniFile::Trust::UsersOwn).read();
+  if (!own.problem().empty())
+    say("Your settings file " + ownFile().string() + " is not used: " + own.problem() + ".");
   for (const std::string& key : folderKeys)
     if (std::string folder = set(own, key); !folder.empty()) return {folder, named(own)};
-  const IniFile shared(shared_);
+  const IniContents shared = IniFile(shared_).read();
   for (const std::string& key : folderKeys) {
     std::string folder = set(shared, key);
     if (folder.empty()) continue;
@@ -141,7 +142,7 @@ void WriteFolderSetting::keep(const std::string& folderKey, const std::string& n
   const std::string name = clip(chosen.name);
   if (insideDataFolder(folder)) {
     shared.set(section_, folderKey, folder).set(section_, nameKey, name);
-    const IniFile mine(ownFile(), IniFile::Trust::UsersOwn);
+    const IniContents mine = IniFile(ownFile(), IniFile::Trust::UsersOwn).read();
     for (const std::string& key : {folderKey, nameKey})
       if (!clip(mine.get(section_, key, "")).empty()) own.set(section_, key, "");
   } else {

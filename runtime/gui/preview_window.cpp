@@ -94,7 +94,7 @@ PreviewWindow::PreviewWindow(rt::report::PreviewRequest request, QWidget* parent
 
   // The zoom last used is kept in the previewer's settings file.
   if (!request_.settingsPath.empty()) {
-    const long saved = rt::IniFile(request_.settingsPath).getInt("Preview", "Zoom", zoom_);
+    const long saved = rt::IniFile(request_.settingsPath).read().getInt("Preview", "Zoom", zoom_);
     if (zoomBox_->findData(static_cast<int>(saved)) >= 0) zoom_ = static_cast<int>(saved);
     zoomBox_->setCurrentIndex(zoomBox_->findData(zoom_));
     connect(this, &QDialog::finished, this, [this] {

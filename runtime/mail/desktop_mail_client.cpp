@@ -133,8 +133,8 @@ DesktopMailSettings DesktopMailSettings::load() {
   DesktopMailSettings s;
   s.desktopSession = envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
   s.outbox = rt::Paths::dataFolder() / "OUTBOX";
-  if (!(s.refusal = mailSettingsProblem()).empty()) return s;
-  const rt::IniFile ini = mailSettings();
+  const rt::IniContents ini = mailSettings();
+  if (!(s.refusal = mailSettingsProblem(ini)).empty()) return s;
   s.address = rt::clip(ini.get("MAIL", "ADDRESS"));
   s.composeCommand = splitCommandLine(ini.get("MAIL", "COMPOSE"));
   const std::string submit = rt::clip(ini.get("MAIL", "SENDMAIL"));

@@ -175,14 +175,16 @@ TEST_F(MailSettingsTrustTest, ARecordOfTheLastServerOthersCouldWriteIsSetAsideBy
   const fs::path record = config.file("QEVSMTP.INI");
   std::ofstream(record) << "[PASSWORD]\nSERVER=smtp.acme.example\nPORT=587\nUSER=ann\n";
   ::chmod(record.c_str(), 0600);
-  EXPECT_EQ(lastPasswordTarget(), (PasswordTarget{"smtp.acme.example", 587, "ann"}));
-  EXPECT_EQ(passwordTargetProblem(), "");
+  const PasswordTargetRecord used = lastPasswordTarget();
+  EXPECT_EQ(used.target, (PasswordTarget{"smtp.acme.example", 587, "ann"}));
+  EXPECT_EQ(used.problem, "");
 
   ::chmod(record.c_str(), 0666);
-  EXPECT_FALSE(lastPasswordTarget().has_value());
-  EXPECT_EQ(passwordTargetProblem(), "The record of the server you last gave your password to, " +
-                                         record.string() + ", is set aside: " + record.string() +
-                                         " can be written by other users (any user).");
+  const PasswordTargetRecord setAside = lastPasswordTarget();
+  EXPECT_FALSE(setAside.target.has_value());
+  EXPECT_EQ(setAside.problem, "The record of the server you last gave your password to, " +
+                                  record.string() + ", is set aside: " + record.string() +
+                                  " can be written by other users (any user).");
   // Nor is it written: what others could have put there is left for her to see and remove.
   EXPECT_FALSE(rememberPasswordTarget({"smtp.other.example", 25, "ann"}));
   std::ifstream in(record);

@@ -1,11 +1,6 @@
 #include "runtime/mail/user_mail_settings.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "runtime/core/ini_file.h"
@@ -19,15 +14,15 @@ std::filesystem::path mailSettingsFile() {
   return userSettingsFile("QEVMAIL.INI");
 }
 
-IniFile mailSettings() {
-  return IniFile(mailSettingsFile(), IniFile::Trust::UsersOwn);
+IniContents mailSettings() {
+  return IniFile(mailSettingsFile(), IniFile::Trust::UsersOwn).read();
 }
 
-std::string mailSettingsProblem() {
-  const std::filesystem::path file = mailSettingsFile();
-  const std::string problem = userSettingsProblem(file);
-  return problem.empty() ? problem
-                         : "The mail settings " + file.string() + " are not used: " + problem;
+std::string mailSettingsProblem(const IniContents& settings) {
+  const std::string& problem = settings.problem();
+  return problem.empty()
+             ? problem
+             : "The mail settings " + mailSettingsFile().string() + " are not used: " + problem;
 }
 
 namespace {
@@ -54,50 +49,42 @@ std::string describe(const PasswordTarget& target) {
   return target.user + " at " + target.host + ", port " + std::to_string(target.port);
 }
 
-std::optional<PasswordTarget> lastPasswordTarget() {
-  const IniFile ini(passwordTargetFile(), IniFile::Trust::UsersOwn);  // refused: none kept
+PasswordTargetRecord lastPasswordTarget() {
+  const IniContents ini = IniFile(passwordTargetFile(), IniFile::Trust::UsersOwn).read();
+  PasswordTargetRecord record;
+  if (!ini.problem().empty()) {  // refused: none kept
+    record.problem = "The record of the server you last gave your password to, " +
+                     passwordTargetFile().string() + ", is set aside: " + ini.problem() + ".";
+    return record;
+  }
   PasswordTarget target;
   target.host = ini.get(kPasswordSection, "SERVER", "");
   target.port = static_cast<int>(ini.getInt(kPasswordSection, "PORT", 0, 0, 65535));
   target.user = ini.get(kPasswordSection, "USER", "");
-  if (target.host.empty()) return std::nullopt;
-  return target;
-}
-
-std::string passwordTargetProblem() {
-  const std::filesystem::path file = passwordTargetFile();
-  const std::string problem = userSettingsProblem(file);
-  return problem.empty() ? problem
-                         : "The record of the server you last gave your password to, " +
-                               file.string() + ", is set aside: " + problem + ".";
+  if (!target.host.empty()) record.target = std::move(target);
+  return record;
 }
 
 bool rememberPasswordTarget(const PasswordTarget& target, std::string* why) {
-  auto failed = [&](const std::string& reason) {
-    if (why)
-      *why = "The server you gave your password to cannot be recorded in " +
-             passwordTargetFile().string() + ": " + reason;
-    return false;
-  };
-  const std::filesystem::path folder = userSettingsFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder.parent_path(), ec);
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-    return failed(folder.string() + ": " + std::strerror(errno));
-  // Written under the rule it is read by: a record someone else could change is not rewritten.
+  // Written under the rule it is read by: a record someone else could change is not rewritten,
+  // and what is made of it and its folder is made for her alone.
   IniFile record(passwordTargetFile(), IniFile::Trust::UsersOwn);
   if (record.put(IniChanges()
                      .set(kPasswordSection, "SERVER", target.host)
                      .set(kPasswordSection, "PORT", std::to_string(target.port))
                      .set(kPasswordSection, "USER", target.user)))
     return true;
-  return failed(record.putError());
+  if (why)
+    *why = "The server you gave your password to cannot be recorded in " +
+           passwordTargetFile().string() + ": " + record.putError();
+  return false;
 }
 
 CaFileSetting smtpCaFile() {
   CaFileSetting s;
-  s.problem = mailSettingsProblem();
-  if (s.problem.empty()) s.file = rt::clip(mailSettings().get("SMTP", "CAFILE", ""));
+  const IniContents settings = mailSettings();
+  if ((s.problem = mailSettingsProblem(settings)).empty())
+    s.file = rt::clip(settings.get("SMTP", "CAFILE", ""));
   if (!s.file.empty()) {
     TrustedRead read = readTrustedFile(s.file, kMaxCertificateBytes);
     if (!read.bytes) {

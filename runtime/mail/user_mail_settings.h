@@ -18,14 +18,14 @@
 
 namespace rt::mail {
 
-// The user's QEVMAIL.INI, and the file as it may be read (rt::userSettingsIni's rule: a file
-// somebody else could change reads as missing).
+// The user's QEVMAIL.INI, and one read of it (rt::userSettingsIni's rule: a file somebody else
+// could change reads as missing, with why beside it).
 RT_MAIL_API std::filesystem::path mailSettingsFile();
-RT_MAIL_API rt::IniFile mailSettings();
+RT_MAIL_API rt::IniContents mailSettings();
 
-// Why the user's QEVMAIL.INI may not be used ("The mail settings ... are not used: ... can be
-// written by other users"); empty when it may, or when there is none.
-RT_MAIL_API std::string mailSettingsProblem();
+// Why that read of the user's QEVMAIL.INI may not be used ("The mail settings ... are not used:
+// ... can be written by other users"); empty when it may, or when there is none.
+RT_MAIL_API std::string mailSettingsProblem(const rt::IniContents& settings);
 
 // Where a typed SMTP password goes: the server, its port and the user name it logs in with.
 struct PasswordTarget {
@@ -37,13 +37,18 @@ struct PasswordTarget {
 // "mailer at smtp.acme.example, port 587": for the prompt that asks for the password.
 RT_MAIL_API std::string describe(const PasswordTarget& target);
 // The server this user last gave her SMTP password to, kept in her own settings
-// ("QEVSMTP.INI" beside QEVMAIL.INI, section "PASSWORD", keys SERVER, PORT and USER); none when
-// nothing is kept, or the file could be changed by someone else (the rule of the user's settings,
-// rt::userSettingsIni).
-RT_MAIL_API std::optional<PasswordTarget> lastPasswordTarget();
-// Why that record is set aside ("The record of the server you last gave your password to, <file>,
-// is set aside: <entry> can be written by other users (...)."); empty when it is used or missing.
-RT_MAIL_API std::string passwordTargetProblem();
+// ("QEVSMTP.INI" beside QEVMAIL.INI, section "PASSWORD", keys SERVER, PORT and USER), as one read
+// of the record found it.
+struct PasswordTargetRecord {
+  // None when nothing is kept, or the file could be changed by someone else (the rule of the
+  // user's settings, rt::userSettingsIni).
+  std::optional<PasswordTarget> target;
+  // Why the record is set aside ("The record of the server you last gave your password to,
+  // <file>, is set aside: <entry> can be written by other users (...)."); empty when it is used or
+  // missing.
+  std::string problem;
+};
+RT_MAIL_API PasswordTargetRecord lastPasswordTarget();
 // Keeps `target` as the server last given the password (the folder made, private, when missing);
 // false when it could not be written, with `why` (when given) saying so ("The server you gave your
 // password to cannot be recorded in <file>: <reason>").

@@ -135,7 +135,7 @@ PrintResult printWithCups(const PrintJob& job, const std::string& printer) {
 }
 
 std::string DefaultPrinterService::configuredPrinter() {
-  return IniFile(Paths::resolve("QEVPRINT.INI")).get("PRINTER", "NAME");
+  return IniFile(Paths::resolve("QEVPRINT.INI")).read().get("PRINTER", "NAME");
 }
 
 std::filesystem::path DefaultPrinterService::spoolFolder() {

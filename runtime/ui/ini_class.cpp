@@ -29,10 +29,11 @@ std::optional<WindowPlacement> IniClass::FetchPlacement(std::string_view procedu
   WindowPlacement p;
   // A value outside an int is as good as missing: it would wrap into another position.
   const long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-  long x = ini_->getInt(procedure, "XPos", kMissing, lo, hi);
-  long y = ini_->getInt(procedure, "YPos", kMissing, lo, hi);
-  long w = ini_->getInt(procedure, "Width", kMissing, lo, hi);
-  long h = ini_->getInt(procedure, "Height", kMissing, lo, hi);
+  const rt::IniContents ini = ini_->read();
+  long x = ini.getInt(procedure, "XPos", kMissing, lo, hi);
+  long y = ini.getInt(procedure, "YPos", kMissing, lo, hi);
+  long w = ini.getInt(procedure, "Width", kMissing, lo, hi);
+  long h = ini.getInt(procedure, "Height", kMissing, lo, hi);
   // A half-written or hand-edited entry is ignored rather than shrinking the window to nothing.
   if (x == kMissing || y == kMissing || w == kMissing || h == kMissing || w <= 0 || h <= 0)
     return std::nullopt;
@@ -75,7 +76,7 @@ void IniClass::Update(std::string_view procedure, const Window& window) {
 std::string IniClass::Fetch(std::string_view section, std::string_view key,
                             std::string_view dflt) const {
   if (!ini_) return std::string(dflt);
-  return ini_->get(section, key, dflt);
+  return ini_->read().get(section, key, dflt);
 }
 
 bool IniClass::Update(std::string_view section, std::string_view key, std::string_view value) {

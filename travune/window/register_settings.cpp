@@ -42,7 +42,7 @@ CsvSettingsFile csvSettingsFile() {
   // a folder outside the data folder (whose settings may not decide where a run writes), the
   // program folder this machine was given.
   const std::filesystem::path drivesFile = rt::Paths::resolve(".\\DATADRV.INI");
-  std::string program = rt::IniFile(drivesFile).get("QEVR8DRIVE", "PROGDRV", "");
+  std::string program = rt::IniFile(drivesFile).read().get("QEVR8DRIVE", "PROGDRV", "");
   program = rt::clip(program.substr(0, std::min<size_t>(program.size(), 8)));
   const std::filesystem::path given = rt::Paths::underProgram("CSVPA.INI");
   if (program.empty()) return {given, {}};
@@ -65,7 +65,7 @@ rt::WriteFolderSetting registerCsvWhere() {
 }
 
 void readRegisterSettings(RegisterChoices& m, rt::WriteFolderSetting& csvWhere) {
-  const rt::IniFile ini(registerSettingsPath());
+  const rt::IniContents ini = rt::IniFile(registerSettingsPath()).read();
   m.ReportType = ini.get(kSection, companyKey("TYPE"), "Detailed earnings & detailed deductions");
   m.ReportOrder = ini.get(kSection, companyKey("ORDER"), "Payroll ID");
   m.NoSubtotals = flag(ini.get(kSection, companyKey("SUBTOT"), "N"));

@@ -2,7 +2,7 @@
 // The check register window's settings: the report choices kept per company in section DURMASK
 // of "REPORTS\RPTINI\PARPTS.INI" under the data folder, and the CSV folder and file name kept
 // per company in section PACSV of "CSVPA.INI" in the program folder. Every key carries the
-// company code when one is set (TYPE01). Each call reads or rewrites the files themselves.
+// company code when one is set (TYPE01). Each call reads each file once, or rewrites it.
 
 #include <filesystem>
 #include <string>

@@ -3,11 +3,17 @@
 #include "travune/window/register_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <map>
+#include <vector>
 
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
+#include "runtime/core/user_settings.h"
 #include "runtime/mail/mail_client.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
@@ -20,6 +26,38 @@
 
 namespace travune {
 namespace {
+
+// Counts the opens of the files in some folders (inotify): how often a window reads its settings.
+// Closes are watched too, only so that two opens one after the other are not merged into one.
+class OpenCount {
+ public:
+  explicit OpenCount(const std::vector<std::filesystem::path>& folders)
+      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    for (const auto& folder : folders)
+      folders_[::inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CLOSE)] = folder;
+  }
+  ~OpenCount() { ::close(fd_); }
+  OpenCount(const OpenCount&) = delete;
+  OpenCount& operator=(const OpenCount&) = delete;
+
+  // How often each file was opened so far (the opens are queued as they happen).
+  std::map<std::filesystem::path, int> opens() {
+    alignas(struct inotify_event) char events[4096];
+    ssize_t n;
+    while ((n = ::read(fd_, events, sizeof events)) > 0)
+      for (char* at = events; at < events + n;) {
+        const auto* event = reinterpret_cast<const struct inotify_event*>(at);
+        if (event->len > 0 && (event->mask & IN_OPEN)) ++opens_[folders_[event->wd] / event->name];
+        at += sizeof(struct inotify_event) + event->len;
+      }
+    return opens_;
+  }
+
+ private:
+  int fd_;
+  std::map<int, std::filesystem::path> folders_;
+  std::map<std::filesystem::path, int> opens_;
+};
 
 class RegisterWindowTest : public testing::RegisterReportFixture {
  protected:
@@ -137,6 +175,25 @@ TEST_F(RegisterWindowTest, AnEmployeeTypedInIssueDateOrderLimitsTheRunToThatEmpl
   EXPECT_EQ(printer->jobs.size(), 2u);
 }
 
+// Opening and closing the window reads each of its settings files once: the folder's PARPTS.INI,
+// and the CSV settings of the folder's CSVPA.INI and of her own.
+TEST_F(RegisterWindowTest, OpeningTheWindowReadsEachSettingsFileOnce) {
+  const qev_testing::UserSettingsFolder mine;
+  std::filesystem::create_directories(registerSettingsPath().parent_path());
+  ASSERT_TRUE(
+      rt::IniFile(registerSettingsPath()).put("DURMASK", "TYPE01", "No earnings or deductions"));
+  ASSERT_TRUE(rt::IniFile(registerCsvSettingsPath()).put("PACSV", "CHKREGFILE01", "PAY.CSV"));
+  ASSERT_TRUE(rt::userSettingsIni("CSVPA.INI").put("PACSV", "CHKREGFILE02", "OTHER.CSV"));
+  OpenCount count({registerSettingsPath().parent_path(), registerCsvSettingsPath().parent_path(),
+                   mine.folder()});
+  EXPECT_EQ(run("expect ?MOD:ReportType \"No earnings or deductions\"\n"
+                "expect ?MOD:FileForCsv \"PAY.CSV\"\n"),
+            "");
+  EXPECT_EQ(count.opens(), (std::map<std::filesystem::path, int>{{registerSettingsPath(), 1},
+                                                                 {registerCsvSettingsPath(), 1},
+                                                                 {mine.file("CSVPA.INI"), 1}}));
+}
+
 // A CSV folder outside the data folder, as the folder dialog gives it, holds the CSV file; the
 // file does not land beside the folder under a name with a backslash in it. The folder is the
 // user's own choice: kept in her own settings, not in the data folder's, and offered to her again.
@@ -153,9 +210,9 @@ TEST_F(RegisterWindowTest, TheCsvFileIsWrittenIntoAFolderOutsideTheDataFolder) {
             "");
   EXPECT_TRUE(std::filesystem::exists(exports / "VELK01.CSV"));
   EXPECT_FALSE(std::filesystem::exists(exports.string() + "\\VELK01.CSV"));
-  EXPECT_EQ(rt::IniFile(mine.file("CSVPA.INI")).get("PACSV", "CHKREGFOLDER01", ""),
+  EXPECT_EQ(rt::IniFile(mine.file("CSVPA.INI")).read().get("PACSV", "CHKREGFOLDER01", ""),
             exports.string());
-  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).get("PACSV", "CHKREGFOLDER01", "<none>"),
+  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).read().get("PACSV", "CHKREGFOLDER01", "<none>"),
             "<none>");
   EXPECT_EQ(run("expect ?MOD:CsvFolder \"" + exports.string() + "\"\n"), "");
   std::filesystem::remove_all(exports);
@@ -251,10 +308,11 @@ TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettin
   EXPECT_EQ(a.DETAIL.clipped(), "EMAIL TO payroll@example.com");
   a.Access.Close();
 
-  const rt::IniFile ini(registerSettingsPath());
+  const rt::IniContents ini = rt::IniFile(registerSettingsPath()).read();
   EXPECT_EQ(ini.get("DURMASK", "TYPE01", ""), "No earnings or deductions");
   EXPECT_EQ(ini.get("DURMASK", "CHKOUT01", ""), "Y");
-  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).get("PACSV", "CHKREGFILE01", ""), "VELK01.CSV");
+  EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).read().get("PACSV", "CHKREGFILE01", ""),
+            "VELK01.CSV");
 }
 
 TEST_F(RegisterWindowTest, AnEmptyPdfRunSendsNothing) {

@@ -100,8 +100,9 @@ void EmailCriteriaWindow::InitAfterPosition() {
   m_.ZeroBalanceFlag = 'N';
   m_.MinBalanceFlag = 'N';
   m_.MinBalanceAmount = rt::Decimal();
-  readCriteria(kEmailSection, m_);
-  body_ = rt::IniFile(criteriaIniPath()).get(kEmailSection, "BODY", "").substr(0, kBodyWidth);
+  const rt::IniContents criteria = readCriteriaFile();
+  readCriteria(criteria, kEmailSection, m_);
+  body_ = criteria.get(kEmailSection, "BODY", "").substr(0, kBodyWidth);
   if (blank(body_)) body_ = kDefaultBody;
   orderDescription_ = "Customer Code";
   detailDescription_.clear();

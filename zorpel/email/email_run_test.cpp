@@ -221,7 +221,7 @@ TEST_F(EmailRunTest, IncompleteSettingsAndADownServerKeepEveryPdf) {
     EXPECT_EQ(userActions().back(), "01|JDOE|AR|EMAIL STATEMENTS|CUSTS C100 THRU C100");
   }
   // The placeholder goes to the library's own settings file.
-  const rt::IniFile own(rt::Paths::resolve(".\\zorpel.INI"));
+  const rt::IniContents own = rt::IniFile(rt::Paths::resolve(".\\zorpel.INI")).read();
   EXPECT_EQ(own.get("MailSettings", "SmtpServer", ""), "smtp.example.com");
   EXPECT_EQ(own.get("MailSettings", "SmtpUserPass", "<none>"), "<none>")
       << "no password is needed by the row";
@@ -241,7 +241,7 @@ TEST_F(EmailRunTest, AuthOverStartTlsUsesTheTypedPasswordAndForgetsItAfterwards)
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
   ASSERT_EQ(server.messages().size(), 1u);
   EXPECT_EQ(history().at(0).note, "SENT W/SMTP");
-  EXPECT_EQ(rt::mail::lastPasswordTarget(),
+  EXPECT_EQ(rt::mail::lastPasswordTarget().target,
             (rt::mail::PasswordTarget{"localhost", server.port(), "mailer"}))
       << "kept as the server she last gave her password to";
   EXPECT_TRUE(glo::GLO_USERPASSWORD.blank());
@@ -316,7 +316,7 @@ TEST_F(EmailRunTest, AnAcceptedLoginIsRecordedWhenTheMessageIsThenRefused) {
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
   EXPECT_TRUE(server.messages().empty());
   EXPECT_EQ(server.authAttempts(), "mailer\n");
-  EXPECT_EQ(rt::mail::lastPasswordTarget(),
+  EXPECT_EQ(rt::mail::lastPasswordTarget().target,
             (rt::mail::PasswordTarget{"localhost", server.port(), "mailer"}));
   EXPECT_EQ(
       passwordTargetNotice(readSmtpSettingsRow("SECURE")),
@@ -367,7 +367,7 @@ TEST_F(EmailRunTest, APasswordIsNeverSentToAServerWithoutTls) {
   ASSERT_EQ(history().size(), 1u);
   EXPECT_EQ(history().at(0).note, "Error 64");
   EXPECT_TRUE(std::filesystem::exists(statementPdf("C100")));
-  EXPECT_FALSE(rt::mail::lastPasswordTarget().has_value());
+  EXPECT_FALSE(rt::mail::lastPasswordTarget().target.has_value());
 }
 
 // Before she types, the window says where the password goes, and when that is not where she last
@@ -477,7 +477,7 @@ TEST_F(ChangedSmtpRowTest, ARowChangedAfterTheWindowNamedItGetsNothingOfTheRun) 
   EXPECT_EQ(notes(), std::vector<std::string>{"C100|Error 150"});
   EXPECT_TRUE(std::filesystem::exists(statementPdf("C100")));
   EXPECT_TRUE(std::filesystem::exists(statementPdf("C400")));
-  EXPECT_FALSE(rt::mail::lastPasswordTarget().has_value()) << "no server was given it";
+  EXPECT_FALSE(rt::mail::lastPasswordTarget().target.has_value()) << "no server was given it";
 }
 
 TEST_F(ChangedSmtpRowTest, ARowChangedDuringTheRunStopsItBeforeTheNextSend) {
@@ -488,7 +488,7 @@ TEST_F(ChangedSmtpRowTest, ARowChangedDuringTheRunStopsItBeforeTheNextSend) {
   EXPECT_FALSE(std::filesystem::exists(statementPdf("C100")));
   EXPECT_TRUE(std::filesystem::exists(statementPdf("C400")));
   EXPECT_TRUE(std::filesystem::exists(statementPdf("C500")));
-  EXPECT_EQ(rt::mail::lastPasswordTarget(),
+  EXPECT_EQ(rt::mail::lastPasswordTarget().target,
             (rt::mail::PasswordTarget{"localhost", hers.port(), "mailer"}))
       << "her record names the server she was shown and sent to";
 }

@@ -146,11 +146,11 @@ std::string passwordTargetNotice(const SmtpSettingsRow& row) {
   if (row.server.empty() || !server.authenticate) return {};
   const rt::mail::PasswordTarget target = passwordTargetOf(server);
   const std::string goes = "The password goes to " + rt::mail::describe(target);
-  const std::optional<rt::mail::PasswordTarget> last = rt::mail::lastPasswordTarget();
+  const rt::mail::PasswordTargetRecord record = rt::mail::lastPasswordTarget();
+  const std::optional<rt::mail::PasswordTarget>& last = record.target;
   if (!last) {
     // A record set aside says nothing of where she gave it: the notice names it and why.
-    if (const std::string why = rt::mail::passwordTargetProblem(); !why.empty())
-      return goes + ". " + why;
+    if (!record.problem.empty()) return goes + ". " + record.problem;
     return goes + ": not a server you gave it to before.";
   }
   if (*last != target)

@@ -139,7 +139,7 @@ void CollectionLetterWindow::InitAfterPosition() {
 }
 
 void CollectionLetterWindow::readSettings() {
-  rt::IniFile ini(criteriaIni());
+  const rt::IniContents ini = rt::IniFile(criteriaIni()).read();
   m_.OverdueCode = static_cast<int>(ini.getInt(kSection, "CODE", periods_[0]));
   const std::string order = ini.get(kSection, "ORDER", "C");
   m_.StatementOrderCode = order.empty() ? 'C' : order.front();

@@ -22,6 +22,7 @@ class LetterWindowTest : public testing::LetterFixture {
   }
   std::string ini(const char* key) {
     return rt::IniFile(root / "data" / "REPORTS" / "RPTINI" / "ARRPTS.INI")
+        .read()
         .get("ARLTR", key, "<missing>");
   }
 };

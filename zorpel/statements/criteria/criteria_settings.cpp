@@ -31,8 +31,11 @@ std::filesystem::path formDIniPath() {
 // An aging period outside an int is read as missing rather than wrapped into another number.
 constexpr long kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
 
-void readCriteria(std::string_view section, StatementModule& m) {
-  rt::IniFile ini(criteriaIniPath());
+rt::IniContents readCriteriaFile() {
+  return rt::IniFile(criteriaIniPath()).read();
+}
+
+void readCriteria(const rt::IniContents& ini, std::string_view section, StatementModule& m) {
   m.ReportOrderCode = firstChar(ini.get(section, "CODE", "C"), ' ');
   m.DetailOrderCode = firstChar(ini.get(section, "DETAIL", "I"), ' ');
   m.ApqType = ini.get(section, "TYPE", "All").substr(0, kTypeWidth);
@@ -65,7 +68,7 @@ bool saveCriteria(std::string_view section, const StatementModule& m) {
 }
 
 std::string readImageName() {
-  return rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME", "");
+  return rt::IniFile(formDIniPath()).read().get("FORMD", "IMAGENAME", "");
 }
 
 bool saveImageName(const std::string& name) {
@@ -73,7 +76,7 @@ bool saveImageName(const std::string& name) {
 }
 
 void readOffsets(short& left, short& up) {
-  rt::IniFile ini(criteriaIniPath());
+  const rt::IniContents ini = readCriteriaFile();
   auto offset = [&ini](std::string_view key) {
     return static_cast<short>(
         std::clamp<long long>(ini.getInt(kStatementSection, key, 0), -kOffsetLimit, kOffsetLimit));

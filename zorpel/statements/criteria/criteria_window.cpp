@@ -129,7 +129,7 @@ void StatementCriteriaWindow::InitAfterPosition() {
                      &StatementModule::StartZipCode, &StatementModule::EndZipCode})
       (m_.*var).clear();
   }
-  readCriteria(statement() ? kStatementSection : kPreliminarySection, m_);
+  readCriteria(readCriteriaFile(), statement() ? kStatementSection : kPreliminarySection, m_);
   for (const auto& o : statementOrders())
     if (o.code == m_.ReportOrderCode) orderDescription_ = o.description;
   for (const auto& o : detailOrders())

@@ -176,7 +176,8 @@ TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
   for (const auto& [key, value] : saved) EXPECT_EQ(ini("ZORPEL", key), value) << key;
   EXPECT_EQ(ini("ARPRE", "CODE"), "<missing>");
   EXPECT_EQ(companyLastDate(), today);
-  EXPECT_EQ(rt::IniFile(formDIniPath()).get("FORMD", "IMAGENAME"), logo) << "written back whole";
+  EXPECT_EQ(rt::IniFile(formDIniPath()).read().get("FORMD", "IMAGENAME"), logo)
+      << "written back whole";
   EXPECT_EQ(runs[0].seen.ImageName, logo);
 }
 
