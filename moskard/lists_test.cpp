@@ -137,7 +137,7 @@ key #9 w
 key #9 y
 key #9 o
 key #9 Tab
-answer "\"WYO\" is longer than 2 characters." "OK"
+answer "\"WYO\" (3 characters) is longer than 2 characters." "OK"
 key #9 Backspace
 key #9 Tab
 key #9 W

@@ -117,7 +117,7 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
   bool commonChecks(bool withFileName) {
     if (!payrollAllowed(recordsToWriteFrom(m_.WHATTOWRITE))) return false;
     if (!datesAndAccountGiven()) return false;
-    if (withFileName && !fileNameGiven()) return false;
+    if (withFileName && !fileNameGiven("")) return false;
     if (rt::clip(m_.BANKRECTOUSE).empty()) {
       bankui::refuse("Choose which Account to use for Routing/Transit", "Missing Data");
       win().select(kRouting);

@@ -13,6 +13,7 @@
 #include "runtime/core/output_target.h"
 #include "runtime/core/outside_name.h"
 #include "runtime/core/owned_files.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {
@@ -129,17 +130,18 @@ void BankFileOutput::done() {
   record_.clear();
 }
 
-std::string bankFileNameProblem(const std::string& name) {
+std::string bankFileNameProblem(const std::string& name, std::string_view ending) {
   if (std::string problem = rt::fileNameProblem(name); !problem.empty()) return problem;
-  if (rt::namesOwnFile(rt::clip(name)))
-    return "The file name \"" + rt::clip(name) +
-           "\" is kept for the program's own files (the data file, a lock, record, temporary or "
+  const std::string written = rt::clip(name) + std::string(ending);
+  if (rt::namesOwnFile(written))
+    return "The file name " + rt::quotedValue(written) +
+           " is kept for the program's own files (the data file, a lock, record, temporary or "
            "settings file)";
   return {};
 }
 
-bool isAcceptableBankFileName(const std::string& name) {
-  return bankFileNameProblem(name).empty();
+bool isAcceptableBankFileName(const std::string& name, std::string_view ending) {
+  return bankFileNameProblem(name, ending).empty();
 }
 
 }  // namespace quindle

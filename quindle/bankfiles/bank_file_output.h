@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quindle {
@@ -61,10 +62,11 @@ class BankFileOutput {
 };
 
 // A bank file name typed by the user is a plain name in the data folder (rt::fileNameProblem: no
-// folder separator, control character or "..") and may not name a file of the system's own
-// (rt::namesOwnFile: the database and its journals, settings, lock and temporary files). Why not,
-// as the entry tells it; empty when it may be used.
-std::string bankFileNameProblem(const std::string& name);
-bool isAcceptableBankFileName(const std::string& name);
+// folder separator, control character or "..") and the file written, the name followed by
+// `ending` (the text file's "MMDDYY.TXT", nothing for the CSV file), may not be a file of the
+// system's own (rt::namesOwnFile: the database and its journals, settings, lock and temporary
+// files). Why not, as the entry tells it; empty when it may be used.
+std::string bankFileNameProblem(const std::string& name, std::string_view ending = {});
+bool isAcceptableBankFileName(const std::string& name, std::string_view ending = {});
 
 }  // namespace quindle

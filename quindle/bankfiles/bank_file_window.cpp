@@ -249,7 +249,7 @@ bool BankFileWindow::datesAndAccountGiven() {
   return true;
 }
 
-bool BankFileWindow::fileNameGiven() {
+bool BankFileWindow::fileNameGiven(std::string_view ending) {
   if (rt::clip(fileName_).empty()) {
     bankui::refuse("Please enter filename.", "Warning");
     win().select(kFileName);
@@ -258,7 +258,7 @@ bool BankFileWindow::fileNameGiven() {
   // The file goes into the data folder: a folder in the name, or the name of one of the
   // system's own files, would write somewhere else or replace data the system needs; a control
   // character (a NUL ends the name early) would write another name than the one shown.
-  return !cmn::refusedName(win(), bankFileNameProblem(fileName_), kFileName);
+  return !cmn::refusedName(win(), bankFileNameProblem(fileName_, ending), kFileName);
 }
 
 IssuedCheckCriteria BankFileWindow::sharedCriteria() {

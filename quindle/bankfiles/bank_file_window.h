@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/window/window_procedure.h"
@@ -65,7 +66,9 @@ class BankFileWindow : public cmn::WindowProcedure {
   // The shared checks, each showing its message and selecting its field: false when one failed.
   bool payrollAllowed(RecordsToWrite what);  // the account may be reconciled by this user
   bool datesAndAccountGiven();               // dates present and in order, account entered
-  bool fileNameGiven();                      // entered, and a plain name of a file of the bank's
+  // Entered, and a plain name of a file of the bank's; `ending` is what the window adds to the name
+  // to make the name of the file it writes.
+  bool fileNameGiven(std::string_view ending);
   // The criteria both files select checks by: the account, the dates, what to write and whether
   // direct pay is left out.
   IssuedCheckCriteria sharedCriteria();

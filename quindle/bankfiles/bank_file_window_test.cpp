@@ -280,8 +280,9 @@ TEST_F(BankFileWindows, EachCheckRefusesInItsOrderAndWritesNothing) {
 }
 
 // A file name the folder's settings give is refused, nothing written, when it holds a NUL (which
-// would end it early), a folder or names the data file; and a name that leads to the data file
-// (this user's link) is refused where the file would be made, the data kept.
+// would end it early), a folder or names the data file, and a name of 10 MB is quoted short with
+// its length; and a name that leads to the data file (this user's link) is refused where the file
+// would be made, the data kept.
 TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
   using namespace std::string_literals;
   auto dataInode = [&] {
@@ -291,20 +292,31 @@ TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
   };
   const ino_t before = dataInode();
   std::filesystem::create_directories(data / "REPORTS" / "RPTINI");
-  const std::pair<std::string, std::string> refused[] = {
-      {"BA\0NK"s, "holds a control character"},
-      {"qevdata.sqlite"s, "is kept for the program's own files"},
-      {"../x"s, "holds a folder separator"}};
-  for (const auto& [name, why] : refused) {
-    SCOPED_TRACE(why);
-    ASSERT_TRUE(rt::IniFile(bankui::quindleReportSettings()).put("CKBNK", "FNAMEASCII", name));
-    ASSERT_EQ(ini("CKBNK", "FNAMEASCII"), name);
-    EXPECT_EQ(play(criteria("Criteria For Bank ASCII File") + "press \"&OK\"\nanswer \"" + why +
-                       "\" \"OK\"\npress \"&Cancel\"\n",
-                   CriteriaForBankASCIIFile),
+  struct Refused {
+    bool csv;
+    std::string name;
+    std::string why;
+  };
+  const Refused refused[] = {
+      {false, "BA\0NK"s, "holds a control character"},
+      {true, "qevdata.sqlite"s, "is kept for the program's own files"},
+      {false, "../x"s, "holds a folder separator"},
+      {false, std::string(10 << 20, 'A'),
+       "The file name \\\"" + std::string(60, 'A') +
+           "\u2026\\\" (10485760 characters) is longer than a file name may be (255 bytes). "
+           "Please Re-enter."}};
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.why.substr(0, 40));
+    const char* key = r.csv ? "FNAMECSV" : "FNAMEASCII";
+    ASSERT_TRUE(rt::IniFile(bankui::quindleReportSettings()).put("CKBNK", key, r.name));
+    ASSERT_EQ(ini("CKBNK", key), r.name);
+    EXPECT_EQ(play(criteria(r.csv ? "Criteria For Bank CSV File" : "Criteria For Bank ASCII File") +
+                       "press \"&OK\"\nanswer \"" + r.why + "\" \"OK\"\npress \"&Cancel\"\n",
+                   r.csv ? CriteriaForBankCSVFile : CriteriaForBankASCIIFile),
               "");
   }
   ASSERT_EQ(::symlink((data / "qevdata.sqlite").c_str(), (data / "BANK").c_str()), 0);
+  ASSERT_TRUE(rt::IniFile(bankui::quindleReportSettings()).put("CKBNK", "FNAMECSV", "BANK"));
   EXPECT_EQ(play(criteria("Criteria For Bank CSV File") + "press \"&OK\"\nanswer \"" +
                      (data / "qevdata.sqlite").string() +
                      " is one of the program's own files\" \"OK\"\npress \"&Cancel\"\n",
@@ -314,6 +326,26 @@ TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
   EXPECT_EQ(read(data / "qevdata.sqlite").substr(0, 15), "SQLite format 3");
   for (const char* gone : {"BA", "BA033124.TXT", "x"})
     EXPECT_FALSE(std::filesystem::exists(data / gone));
+}
+
+// A name that only starts as the data file's does is the user's: the text file written is the
+// name, the date and ".TXT", none of the program's files, and the CSV file is written as named.
+TEST_F(BankFileWindows, ANameStartingAsTheDataFilesIsWritten) {
+  std::filesystem::create_directories(data / "REPORTS" / "RPTINI");
+  ASSERT_TRUE(rt::IniFile(bankui::quindleReportSettings()).put("CKBNK", "FNAMEASCII", "qevdata"));
+  ASSERT_EQ(play(criteria("Criteria For Bank ASCII File") +
+                     "press \"&OK\"\nanswer \"4 Checks Selected\" \"OK\"\n",
+                 CriteriaForBankASCIIFile),
+            "");
+  EXPECT_EQ(read(data / "qevdata033124.TXT").size(), 5u * 147);
+  ASSERT_TRUE(
+      rt::IniFile(bankui::quindleReportSettings()).put("CKBNK", "FNAMECSV", "qevdata_march.csv"));
+  ASSERT_EQ(play(criteria("Criteria For Bank CSV File") +
+                     "press \"&OK\"\nanswer \"Checks Selected\" \"OK\"\n",
+                 CriteriaForBankCSVFile),
+            "");
+  EXPECT_FALSE(read(data / "qevdata_march.csv").empty());
+  EXPECT_EQ(read(data / "qevdata.sqlite").substr(0, 15), "SQLite format 3");
 }
 
 TEST_F(BankFileWindows, CsvFileIsReplacedWithTheRoutingNumbersAndNoVoids) {

@@ -56,10 +56,7 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
 
   void takeOk() override {
     if (!accountChecks(true)) return;
-    const std::string mmddyy = fmt::format("{:02}{:02}{:02}", rt::monthOf(m_.DATETO),
-                                           rt::dayOf(m_.DATETO), rt::yearOf(m_.DATETO) % 100);
-    const std::filesystem::path path =
-        rt::Paths::dataFolder() / (rt::clip(fileName_) + mmddyy + ".TXT");
+    const std::filesystem::path path = rt::Paths::dataFolder() / (rt::clip(fileName_) + ending());
     glo::GLO_QUINDLEASCII = path.string();
     const std::string bankAccount = glo::CHECKRECBANK.BANKACCOUNT.str();
     m_.queue = selectBehindProgress(sharedCriteria());
@@ -94,11 +91,17 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
   }
 
  private:
+  // What follows the typed name in the name of the file written: the end date as MMDDYY, ".TXT".
+  std::string ending() const {
+    return fmt::format("{:02}{:02}{:02}.TXT", rt::monthOf(m_.DATETO), rt::dayOf(m_.DATETO),
+                       rt::yearOf(m_.DATETO) % 100);
+  }
+
   // The checks of OK (with the file name) or of Preview (without it), in their order.
   bool accountChecks(bool withFileName) {
     if (!payrollAllowed(recordsToWriteFrom(m_.WHATTOWRITE))) return false;
     if (!datesAndAccountGiven()) return false;
-    if (withFileName && !fileNameGiven()) return false;
+    if (withFileName && !fileNameGiven(ending())) return false;
     if (!bankui::bankAccountExists(m_.BANKACCOUNT)) {
       bankui::refuse("G/L Bank Account Number not found in Check Rec Bank file.", "Invalid Entry");
       return false;

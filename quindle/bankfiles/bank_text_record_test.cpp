@@ -407,12 +407,19 @@ TEST_F(BankFileOutputTest, AnEntryAtARecordNameIsNamedWithItsOwner) {
 }
 
 TEST(BankFileName, PlainNamesOnlyAndNeverTheSystemsOwnFiles) {
-  for (const char* ok : {"BANK", "BANKFILE.CSV", "checks 2024.txt"})
+  for (const char* ok : {"BANK", "BANKFILE.CSV", "checks 2024.txt", "qevdata", "QEVDATA2024.CSV",
+                         "qevdata.sqlite.csv", "qevdata.sqlite-wal.txt"})
     EXPECT_TRUE(isAcceptableBankFileName(ok)) << ok;
   for (const char* bad :
        {"", "   ", "../BANK", "a/b", "a\\b", "..", "qevdata.sqlite", "QEVDATA.SQLITE-wal",
-        "zorpel.INI", "run.lock", "C:BANK", ".qev-reserved-1-BANK"})
+        "qevdata.sqlite-mj05C3A1F2B", "zorpel.INI", "run.lock", "C:BANK", ".qev-reserved-1-BANK"})
     EXPECT_FALSE(isAcceptableBankFileName(bad)) << bad;
+  // The text file written is the name, the date and ".TXT": no name makes one of the program's
+  // files of it, and what no file name may hold is refused all the same.
+  for (const char* ok : {"qevdata.sqlite", "QEVDATA.SQLITE-wal", "zorpel.INI", "run"})
+    EXPECT_TRUE(isAcceptableBankFileName(ok, "033124.TXT")) << ok;
+  for (const char* bad : {"../BANK", ".qev-reserved-1-BANK", ""})
+    EXPECT_FALSE(isAcceptableBankFileName(bad, "033124.TXT")) << bad;
 }
 
 }  // namespace

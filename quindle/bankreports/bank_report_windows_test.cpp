@@ -74,8 +74,8 @@ TEST_F(AddOnWindows, ClearedTransactionsCsvNeverGoesOutsideOrOverTheData) {
                .set("CRCSV", "CLEARTRANFOLDER01", home.string())
                .set("CRCSV", "CLEARTRANFILE01", ".bashrc"));
   EXPECT_EQ(play("answer \"The setting CLEARTRANFOLDER01 of " +
-                     (data / "PROGRAM" / "CSVCR.INI").string() + " names " + home.string() +
-                     "\" \"OK\"\nwindow \"Cleared Transactions Report\"\n" + run + done,
+                     (data / "PROGRAM" / "CSVCR.INI").string() + " names \\\"" + home.string() +
+                     "\\\"\" \"OK\"\nwindow \"Cleared Transactions Report\"\n" + run + done,
                  CriteriaForClearedTransactionsReport),
             "");
   EXPECT_TRUE(std::filesystem::is_empty(home.path()));

@@ -1,6 +1,6 @@
-// GetReconciliationDate: before a new reconciliation, asks for the period ending date, whether
-// last year's unreconciled ledger detail is included, and the optional statement period and year;
-// the answers go into the recon module's variables.
+// GetReconciliationDate: as the reconciliation window starts, before its account is chosen, asks
+// for the period ending date, whether last year's unreconciled ledger detail is included, and the
+// optional statement period and year; the answers go into the recon module's variables.
 #include "common/procedure_table.h"
 #include "common/window/date_picker.h"
 #include "common/window/window_procedure.h"
@@ -217,5 +217,5 @@ void GetReconciliationDate() {
 QEV_EXPORT_PROCEDURE(quindle::quindleProcedures, GETRECONCILIATIONDATE, "GetReconciliationDate",
                      quindle::GetReconciliationDate, quindle::kBankArea, QEV_WINDOW,
                      "Check Reconciliation",
-                     "Account Reconciliation or Account Reconciliation Using Cleared Dates, when a "
-                     "new reconciliation of the account chosen there starts");
+                     "Account Reconciliation or Account Reconciliation Using Cleared Dates, as "
+                     "that window starts, before any account is chosen there");

@@ -178,7 +178,7 @@ TEST_F(RegisterWindow, ACsvSettingNeverSendsTheRunOutsideOrOverTheData) {
   };
   const std::string run = "type ?MOD:BANK \"1010\"\ncheck ?MOD:CSVFILE on\n";
   const Case cases[] = {
-      {home.string(), ".bashrc", "", "names " + home.string() + ", a folder outside"},
+      {home.string(), ".bashrc", "", "names \\\"" + home.string() + "\\\", a folder outside"},
       {data.string(), "qevdata.sqlite", "", "is one of the program's own files"},
       {data.string(), "CRCC01.CSV", "qevdata.sqlite", "is one of the program's own files"},
   };

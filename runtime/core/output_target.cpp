@@ -56,13 +56,23 @@ bool isDataFile(const struct stat& entry) {
   return false;
 }
 
+// Whether the lower-case `name` is the data file's or one SQLite keeps beside it: its journal,
+// write-ahead log and shared memory, and a super-journal ("-mj" and hex digits). A name that only
+// starts as the data file's ("qevdata_2024.csv", "qevdata.sqlite-wal.txt") is none of them.
+bool isDataFileName(std::string_view name) {
+  const std::string data = lower(kDataFileName);
+  if (!startsWith(name, data)) return false;
+  const std::string_view rest = name.substr(data.size());
+  if (rest.empty() || rest == "-wal" || rest == "-shm" || rest == "-journal") return true;
+  return rest.size() > 3 && startsWith(rest, "-mj") &&
+         rest.find_first_not_of("0123456789abcdef", 3) == std::string_view::npos;
+}
+
 }  // namespace
 
 bool namesOwnFile(std::string_view name) {
   const std::string lowered = lower(name);
-  if (startsWith(lowered, lower(kDataFileName.substr(0, kDataFileName.find('.')))) ||
-      startsWith(lowered, ".qev-"))
-    return true;
+  if (startsWith(lowered, ".qev-") || isDataFileName(lowered)) return true;
   for (const char* end : {".ini", ".lck", ".lock", ".writing", ".part"})
     if (endsWith(lowered, end)) return true;
   return false;

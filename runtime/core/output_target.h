@@ -22,7 +22,8 @@ namespace rt {
 inline constexpr std::string_view kDataFileName = "qevdata.sqlite";
 
 // Whether `name`, in a folder that holds the program's files (the data folder or a settings
-// folder), names one of them: the data file or a file beside it named after it, a lock file
+// folder), names one of them: the data file or SQLite's file beside it ("qevdata.sqlite-wal"; a
+// name that only starts "qevdata" is none of them), a lock file
 // (".LCK", ".lock"), a settings file (".INI"), a temporary file of a writer (".writing", ".part")
 // or one of the program's marks and records (".qev-..."). Letter case does not matter.
 RT_CORE_API bool namesOwnFile(std::string_view name);

@@ -1,9 +1,11 @@
 #include "runtime/core/outside_name.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/core/user_settings_folder.h"
 #include "runtime/core/utf8_text.h"
@@ -14,12 +16,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The name as a message may show it: control characters as "?".
-std::string shown(std::string_view name) {
-  std::string out(name);
-  for (char& c : out)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  return out;
+// The bytes of the longest part of a folder name between separators.
+size_t longestPart(std::string_view folder) {
+  size_t longest = 0;
+  for (size_t start = 0; start <= folder.size();) {
+    const size_t end = std::min(folder.find_first_of("/\\", start), folder.size());
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  return longest;
 }
 
 bool hasControl(std::string_view text) {
@@ -31,13 +36,14 @@ bool hasControl(std::string_view text) {
 // What a settings file would not keep as typed: blanks in front, enclosing quotes, or bytes that
 // are no text.
 std::string notKept(std::string_view what, std::string_view text) {
-  const std::string quoted = what.empty() ? std::string() : std::string(what) + " ";
-  if (!isValidUtf8(text)) return quoted + "\"" + shown(text) + "\" is not valid text";
+  const std::string quoted =
+      (what.empty() ? std::string() : std::string(what) + " ") + quotedValue(text);
+  if (!isValidUtf8(text)) return quoted + " is not valid text";
   if (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-    return quoted + "\"" + shown(text) + "\" starts with a blank";
+    return quoted + " starts with a blank";
   if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
       text.back() == text.front())
-    return quoted + "\"" + shown(text) + "\" is enclosed in quotes";
+    return quoted + " is enclosed in quotes";
   return {};
 }
 
@@ -45,11 +51,13 @@ std::string notKept(std::string_view what, std::string_view text) {
 
 std::string fileNameProblem(std::string_view typed) {
   const std::string name = clip(typed);
-  const std::string said = "The file name \"" + shown(name) + "\"";
+  const std::string said = "The file name " + quotedValue(name);
   if (name.empty() || name == "." || name == "..") return said + " names no file";
   if (hasControl(name)) return said + " holds a control character";
   if (name.find_first_of("/\\:") != std::string::npos) return said + " holds a folder separator";
-  if (name.size() > NAME_MAX) return said + " is longer than a file name may be";
+  if (name.size() > NAME_MAX)
+    return "The file name " + quotedWithLength(name) + " is longer than a file name may be (" +
+           std::to_string(NAME_MAX) + " bytes)";
   if (lower(name).rfind(".qev-", 0) == 0) return said + " is kept for the program's own files";
   if (std::string kept = notKept("The file name", name); !kept.empty()) return kept;
   return {};
@@ -58,7 +66,9 @@ std::string fileNameProblem(std::string_view typed) {
 std::string folderNameProblem(std::string_view typed) {
   const std::string folder = clip(typed);
   if (hasControl(folder))
-    return "The folder name \"" + shown(folder) + "\" holds a control character";
+    return "The folder name " + quotedValue(folder) + " holds a control character";
+  if (folder.size() > PATH_MAX || longestPart(folder) > NAME_MAX)
+    return "The folder name " + quotedWithLength(folder) + " is longer than a folder name may be";
   return notKept("The folder name", folder);
 }
 
@@ -121,7 +131,7 @@ WriteLocation WriteFolderSetting::offered(const std::vector<std::string>& folder
     std::string folder = set(shared, key);
     if (folder.empty()) continue;
     if (insideDataFolder(folder)) return {folder, named(shared)};
-    say("The setting " + clip(key) + " of " + shared_.string() + " names " + shown(folder) +
+    say("The setting " + clip(key) + " of " + shared_.string() + " names " + quotedValue(folder) +
         ", a folder outside the data folder, which only you may choose: " + inFolderDefault +
         " is offered instead.");
     break;

@@ -9,8 +9,9 @@
 //
 // A name is refused, with the reason, when it holds a control character (a NUL would end the
 // name early: "BA<NUL>NK" would write "BA"), a folder separator where a bare file name belongs,
-// anything a settings file would not keep as typed (blanks around it, enclosing quotes), or starts
-// ".qev-" as the program's own temporary files, records and marks do.
+// anything a settings file would not keep as typed (blanks around it, enclosing quotes), is longer
+// than the system takes, or starts ".qev-" as the program's own temporary files, records and marks
+// do. The reason quotes the name short (rt::quotedValue).
 //
 // Thread-safety: one object per window; the functions are safe from any thread.
 
@@ -63,7 +64,7 @@ class RT_CORE_API WriteFolderSetting {
                         const std::string& inFolderDefault, const std::string& nameKey,
                         const std::string& defaultName);
   // What was not used, one sentence a line: "Your settings file <file> is not used: ...", "The
-  // setting <key> of <file> names <folder>, a folder outside the data folder ..."; or empty.
+  // setting <key> of <file> names "<folder>", a folder outside the data folder ..."; or empty.
   const std::string& notice() const { return notice_; }
   // Shows notice() once, if there is one.
   void tell();

@@ -66,6 +66,26 @@ TEST(OutputName, ControlCharactersFoldersAndWhatASettingsFileWouldNotKeepAreRefu
             std::string::npos);
 }
 
+// A refused name is quoted short whatever its size (a shared settings file may hold megabytes
+// under one key), with its length in characters where the length is the reason, and a blank in
+// front shows inside the quotes.
+TEST(OutputName, ARefusedNameIsQuotedShort) {
+  const std::string huge(10 << 20, 'A');
+  const std::string shown = std::string(60, 'A') + "\u2026\"";
+  EXPECT_EQ(fileNameProblem(huge), "The file name \"" + shown +
+                                       " (10485760 characters) is longer than a file name may be "
+                                       "(255 bytes)");
+  EXPECT_EQ(fileNameProblem(std::string(200, 'x') + std::string(30, '\0')),
+            "The file name \"" + std::string(60, 'x') + "\u2026\" holds a control character");
+  EXPECT_EQ(folderNameProblem(huge), "The folder name \"" + shown +
+                                         " (10485760 characters) is longer than a folder name may "
+                                         "be");
+  EXPECT_EQ(folderNameProblem("REPORTS/" + std::string(300, 'A')).substr(0, 16),
+            "The folder name ");
+  EXPECT_EQ(folderNameProblem("REPORTS/" + std::string(255, 'A')), "");
+  EXPECT_EQ(fileNameProblem(" BANK"), "The file name \" BANK\" starts with a blank");
+}
+
 class WriteFolderSettingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -144,7 +164,10 @@ TEST_F(WriteFolderSettingTest, AColleaguesSettingNeverSendsHerRunOutsideOrOverTh
     std::string notice;  // what the window says of the setting; empty: nothing
   };
   const Case cases[] = {
-      {"her home", home.string(), ".bashrc", "names " + home.string() + ", a folder outside"},
+      {"her home", home.string(), ".bashrc", "names \"" + home.string() + "\", a folder outside"},
+      // A value of 10 MB is quoted short.
+      {"a long folder", "/" + std::string(10 << 20, 'A'), ".bashrc",
+       "names \"/" + std::string(59, 'A') + "\u2026\", a folder outside"},
       {"her home by a dot dot", (data / ".." / home.path().filename()).string(), ".bashrc",
        "outside the data folder"},
       {"the data file", data.string(), "qevdata.sqlite", ""},

@@ -18,8 +18,8 @@
 #include <QTableView>
 #include <cctype>
 #include <exception>
+#include <filesystem>
 
-#include "runtime/core/paths.h"
 #include "runtime/core/picture.h"
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/list_view.h"
@@ -83,22 +83,15 @@ QString text(const rt::ui::Window& w, const rt::ui::Control& c) {
   return QString::fromStdString(w.property(c.feq(), prop::Text).toString());
 }
 
-QString imagePath(const std::string& name) {
-  if (name.empty()) return {};
-  std::filesystem::path p(name);
-  if (std::filesystem::exists(p)) return QString::fromStdString(p.string());
-  auto mapped = rt::Paths::programFolder() / p.filename();
-  if (std::filesystem::exists(mapped)) return QString::fromStdString(mapped.string());
-  return {};
-}
-
 // A drawn stand-in face in one ink; the calendar's header bar in `header`.
 QPixmap drawnFace(const std::string& stem, const QColor& ink, const QColor& header);
 
-// The suite's own icon files are not installed here, and a button that shows only its icon
-// would be a blank face. It gets a stand-in: arrows for the calendar's month and year steps, a
-// small drawn calendar for date buttons, a magnifier for lookups, and "..." for any other. The
-// drawn faces of a disabled button take the disabled text colour, as a disabled caption does.
+// The suite's own icon files are not installed here, and no icon file is read from the working
+// folder or the data folder: any member of the folder's group could put one there (a FIFO that
+// freezes the window, a crafted image for the decoders). A button that shows only its icon gets
+// a stand-in instead: arrows for the calendar's month and year steps, a small drawn calendar for
+// date buttons, a magnifier for lookups, and "..." for any other. The drawn faces of a disabled
+// button take the disabled text colour, as a disabled caption does.
 QIcon standInIcon(const std::string& name, QWidget& button) {
   std::string stem = std::filesystem::path(name).stem().string();
   for (auto& ch : stem) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -214,9 +207,7 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       return l;
     }
     case ControlType::Image: {
-      auto* l = new QLabel(parent);
-      QString path = imagePath(d.icon);
-      if (!path.isEmpty()) l->setPixmap(QPixmap(path));
+      auto* l = new QLabel(parent);  // no image file is read (see standInIcon)
       l->setScaledContents(d.w > 0 && d.h > 0);
       return l;
     }
@@ -273,10 +264,7 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       auto* b = new QPushButton(parent);
       b->setDefault(d.flags.defaultButton);
       b->setAutoDefault(false);
-      if (QString path = imagePath(d.icon); !path.isEmpty())
-        b->setIcon(QIcon(path));
-      else if (!d.icon.empty() && d.text.empty())
-        b->setIcon(standInIcon(d.icon, *b));
+      if (!d.icon.empty() && d.text.empty()) b->setIcon(standInIcon(d.icon, *b));
       return b;
     }
     case ControlType::Check:

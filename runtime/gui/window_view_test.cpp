@@ -3,7 +3,10 @@
 // reaches the window procedure exactly as the same actions played by a script.
 #include "runtime/gui/window_view.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,8 +20,13 @@
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
+#include <atomic>
+#include <filesystem>
 #include <functional>
+#include <thread>
+#include <vector>
 
+#include "runtime/core/paths.h"
 #include "runtime/gui/control_widgets.h"
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"
@@ -30,6 +38,7 @@
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/temp_folder.h"
 
 namespace rt::gui {
 namespace {
@@ -198,6 +207,55 @@ TEST(WindowView, IconOnlyButtonsWithoutTheirIconFileGetAStandIn) {
     auto* b = static_cast<QPushButton*>(view.widgetOf(i + 1));
     EXPECT_EQ(!b->icon().isNull(), cases[i].standIn) << cases[i].icon << " " << cases[i].text;
   }
+}
+
+// No icon file is read from the working folder or the program folder, where any member of the
+// data folder's group could put one: a FIFO under each name a window asks for is never opened (a
+// reader would wait in open() for a writer, and the writer below comes to every FIFO until the
+// window is built), and the icon-only buttons still get their drawn faces.
+TEST(WindowView, NoIconFileIsReadFromTheWorkingOrProgramFolder) {
+  namespace fs = std::filesystem;
+  testApp();
+  const qev_testing::TempFolder work("qev-icons-work"), program("qev-icons-program");
+  const fs::path before = fs::current_path();
+  fs::current_path(work.path());
+  rt::Paths::setProgramFolder(program.path());
+  std::vector<fs::path> fifos;
+  for (const fs::path& folder : {work.path(), program.path()})
+    for (const char* name : {"LOOKUP.ICO", "YEARMINUS.ICO", "LOGO.BMP"}) {
+      fifos.push_back(folder / name);
+      ASSERT_EQ(::mkfifo(fifos.back().c_str(), 0600), 0) << fifos.back();
+    }
+  std::atomic<bool> built{false}, opened{false};
+  std::thread writer([&] {
+    while (!built) {
+      for (const fs::path& fifo : fifos)
+        if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+          opened = true;
+          ::close(fd);
+        }
+      std::this_thread::yield();
+    }
+  });
+  rt::ui::WindowDef def;
+  def.title = "Icons";
+  rt::ui::addControl(def, 1, rt::ui::ControlType::Button, "", "", 4, 4, 14, 12).icon = "LOOKUP.ICO";
+  rt::ui::addControl(def, 2, rt::ui::ControlType::Button, "", "", 20, 4, 14, 12).icon =
+      "YEARMINUS.ICO";
+  rt::ui::addControl(def, 3, rt::ui::ControlType::Image, "", "", 36, 4, 14, 12).icon = "LOGO.BMP";
+  {
+    Window w(def);
+    WindowView view(w);
+    view.show();
+    view.refresh();
+    for (int button : {1, 2})
+      EXPECT_FALSE(static_cast<QPushButton*>(view.widgetOf(button))->icon().isNull()) << button;
+  }
+  built = true;
+  writer.join();
+  fs::current_path(before);
+  rt::Paths::reset();
+  EXPECT_FALSE(opened) << "an icon file was opened";
 }
 
 // A disabled lookup or date button looks disabled: its whole face (the calendar's header bar too)

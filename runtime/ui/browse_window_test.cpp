@@ -114,11 +114,13 @@ TEST_F(ListKeysInAWindow, ARowInEditIsWrittenWhenTheListIsLeft) {
     ASSERT_EQ(StateAccess.TryFetch("PKSTATECODE"), 0);
     ASSERT_EQ(StateAccess.Delete(), 0);
   }
-  EXPECT_EQ(play("window \"Select States\"\npress \"&Insert\"\nkey #9 Z\nkey #9 Z\nkey #9 Z\n"
-                 "press \"Cl&ose\"\nanswer \"\\\"ZZZ\\\" is longer than 2 characters.\" \"OK\"\n"
-                 "close\nanswer \"\\\"ZZZ\\\" is longer than 2 characters.\" \"OK\"\n"
-                 "key #9 Esc\nclose\n"),
-            "");
+  EXPECT_EQ(
+      play("window \"Select States\"\npress \"&Insert\"\nkey #9 Z\nkey #9 Z\nkey #9 Z\n"
+           "press \"Cl&ose\"\nanswer \"\\\"ZZZ\\\" (3 characters) is longer than 2 characters.\" "
+           "\"OK\"\n"
+           "close\nanswer \"\\\"ZZZ\\\" (3 characters) is longer than 2 characters.\" \"OK\"\n"
+           "key #9 Esc\nclose\n"),
+      "");
   EXPECT_EQ(stateName("ZZ"), "");
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "runtime/core/picture.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/ui/typed_value.h"
 
 namespace rt::ui {
@@ -102,7 +103,7 @@ std::optional<rt::Value> EditComboClass::Accept(const std::string& typed) const 
           return rt::Value(c);
   std::string offered;
   for (const std::string& c : choices_) offered += (offered.empty() ? "" : ", ") + clipped(c);
-  return Refuse("\"" + clipped(typed) + "\" is not one of the choices: " + offered + ".");
+  return Refuse(rt::quotedValue(clipped(typed)) + " is not one of the choices: " + offered + ".");
 }
 
 }  // namespace rt::ui

@@ -2,16 +2,19 @@
 
 #include "runtime/core/date_time.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/quoted_value.h"
+#include "runtime/core/strings.h"
 
 namespace rt::ui {
 
 namespace {
 
+// A number, date or time as typed, without the blanks its picture pads it with.
 std::string quoted(std::string_view typed) {
   const auto first = typed.find_first_not_of(' ');
   if (first == std::string_view::npos) return "\"\"";
   const auto last = typed.find_last_not_of(' ');
-  return "\"" + std::string(typed.substr(first, last - first + 1)) + "\"";
+  return rt::quotedValue(typed.substr(first, last - first + 1));
 }
 
 // A date or time as the picture shows it, for the user to type alike.
@@ -47,7 +50,9 @@ std::string unreadableRefusal(const rt::Picture& picture, std::string_view typed
 }
 
 std::string longerThanRefusal(std::string_view typed, int chars) {
-  return quoted(typed) + " is longer than " + std::to_string(chars) + " characters.";
+  // Blanks in front are part of the text and count: they stay inside the quotes.
+  return rt::quotedWithLength(rt::clip(typed)) + " is longer than " + std::to_string(chars) +
+         " characters.";
 }
 
 std::string tooManyPlacesRefusal(std::string_view typed, int places) {

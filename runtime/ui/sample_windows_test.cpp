@@ -162,7 +162,7 @@ key #9 T
 key #9 N
 key #9 X
 key #9 Tab
-answer "\"TNX\" is longer than 2 characters." "OK"
+answer "\"TNX\" (3 characters) is longer than 2 characters." "OK"
 key #9 Backspace
 key #9 Tab
 key #9 T

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "runtime/core/picture.h"
+#include "runtime/core/strings.h"
 #include "runtime/ui/refusal.h"
 
 namespace rt::ui {
@@ -70,7 +71,7 @@ std::optional<rt::Value> readTypedValue(std::string_view typed, std::string_view
   const bool number = !picture.empty() && pic.kind() == rt::Picture::Kind::Number;
   if (!picture.empty()) {
     const bool text = pic.kind() == rt::Picture::Kind::String;
-    if (text && pic.width() > 0 && static_cast<int>(clipped(typed).size()) > pic.width()) {
+    if (text && pic.width() > 0 && static_cast<int>(rt::charLength(clipped(typed))) > pic.width()) {
       why = unreadableRefusal(pic, typed);
       return std::nullopt;
     }
@@ -89,7 +90,8 @@ std::optional<rt::Value> readTypedValue(std::string_view typed, std::string_view
       return std::nullopt;
     }
   }
-  if (variable.chars > 0 && static_cast<int>(clipped(v->toString()).size()) > variable.chars) {
+  if (variable.chars > 0 &&
+      static_cast<int>(rt::charLength(clipped(v->toString()))) > variable.chars) {
     why = longerThanRefusal(typed, variable.chars);
     return std::nullopt;
   }

@@ -24,6 +24,7 @@ TEST(TypedValue, AnEntryAndAListCellReadTypedTextAlike) {
   rt::DataFile file(rt::FileSchema{"TYPEDROWS",
                                    "TR",
                                    {{"CODE", rt::FieldType::String, 5},
+                                    {"NAME", rt::FieldType::String, 8},
                                     {"AMOUNT", rt::FieldType::Decimal, 13, 2},
                                     {"MONTH", rt::FieldType::UShort},
                                     {"CHECKNO", rt::FieldType::ULong}},
@@ -36,9 +37,18 @@ TEST(TypedValue, AnEntryAndAListCellReadTypedTextAlike) {
     const char* stored;  // as the picture shows it; null: refused with `why`
     const char* why;
   } cases[] = {
-      {"@s5", "TR:CODE", "ABCDEFGH", nullptr, "\"ABCDEFGH\" is longer than 5 characters."},
-      {"@s10", "TR:CODE", "ABCDEFG", nullptr, "\"ABCDEFG\" is longer than 5 characters."},
+      {"@s5", "TR:CODE", "ABCDEFGH", nullptr,
+       "\"ABCDEFGH\" (8 characters) is longer than 5 characters."},
+      {"@s10", "TR:CODE", "ABCDEFG", nullptr,
+       "\"ABCDEFG\" (7 characters) is longer than 5 characters."},
+      {"@s10", "TR:CODE", " ABCDE", nullptr,
+       "\" ABCDE\" (6 characters) is longer than 5 characters."},
       {"@s5", "TR:CODE", "ABC", "ABC", ""},
+      // Characters, not bytes: "é" is two bytes.
+      {"@s8", "TR:NAME", "LAT\xC3\xA9.CSV", "LAT\xC3\xA9.CSV", ""},
+      {"@s12", "TR:NAME", "LAT\xC3\xA9.CSV", "LAT\xC3\xA9.CSV", ""},
+      {"@s8", "TR:NAME", "LAT\xC3\xA9S.CSV", nullptr,
+       "\"LAT\xC3\xA9S.CSV\" (9 characters) is longer than 8 characters."},
       {"@n-14.2", "TR:AMOUNT", "1.239", nullptr,
        "\"1.239\" has more than the 2 decimal places kept."},
       {"@n-14.2", "TR:AMOUNT", "1.230", "1.23", ""},
@@ -96,6 +106,15 @@ TEST(TypedValue, AnEntryAndAListCellReadTypedTextAlike) {
       EXPECT_EQ(trimmed(rt::format(*read, c.picture)), c.stored);
     }
   }
+}
+
+// However much is typed, the refusal quotes a readable part of it and says how long it was.
+TEST(TypedValue, ALongTextIsRefusedQuotedShortWithItsLength) {
+  std::string why;
+  const std::string typed(100000, 'W');
+  EXPECT_FALSE(readTypedValue(typed, "@s8", Binding{}, std::nullopt, why));
+  EXPECT_EQ(why, "\"" + std::string(60, 'W') +
+                     "\u2026\" (100000 characters) is longer than 8 characters.");
 }
 
 }  // namespace

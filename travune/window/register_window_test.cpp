@@ -233,13 +233,14 @@ TEST_F(RegisterWindowTest, ACsvSettingNeverSendsTheRunOutsideOrOverTheData) {
       .put(rt::IniChanges()
                .set("PACSV", "CHKREGFOLDER01", home.string())
                .set("PACSV", "CHKREGFILE01", ".bashrc"));
-  EXPECT_EQ(qev_testing::playScript(
-                "answer \"The setting CHKREGFOLDER01 of " + registerCsvSettingsPath().string() +
-                    " names " + home.string() + "\" \"OK\"\nwindow \"Check Register Report\"\n" +
-                    "expect ?MOD:CsvFolder \"" + glo::GLO_DATADRV.clipped() + "\"\n" + print +
-                    press + "close\n",
-                [&] { CriteriaForCheckRegisterReportPAY(); }),
-            "");
+  EXPECT_EQ(
+      qev_testing::playScript(
+          "answer \"The setting CHKREGFOLDER01 of " + registerCsvSettingsPath().string() +
+              " names \\\"" + home.string() + "\\\"\" \"OK\"\nwindow \"Check Register Report\"\n" +
+              "expect ?MOD:CsvFolder \"" + glo::GLO_DATADRV.clipped() + "\"\n" + print + press +
+              "close\n",
+          [&] { CriteriaForCheckRegisterReportPAY(); }),
+      "");
   EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 
   const std::string before = testing::fileBytes(data / "qevdata.sqlite").substr(0, 15);

@@ -470,6 +470,40 @@ TEST_F(CriteriaWindowTest, EachLookupFetchesByItsKeyAndOpensItsList) {
   }
 }
 
+// A row picked with a start lookup button fills an empty end, in both windows, except with the
+// first customer name "..." button: the name picked there is accepted in its entry without
+// filling the end.
+TEST_F(CriteriaWindowTest, StartButtonsFillAnEmptyEndAllButTheCustomerNames) {
+  addCompany('D');
+  struct Case {
+    const char* order;
+    const char* range;
+    const char* list;
+    const char* picked;
+    bool fillsEnd;
+  } cases[] = {
+      {"Customer Code", "CustCode", "Select a Customer", "C200", true},
+      {"Customer Code", "CustType", "Select a Customer Type", "WHL", true},
+      {"Customer Name", "CustName", "Select a Customer by Name", "Delta Farms", false},
+      {"Sort Name", "SortName", "Select a Customer by Sort Name", "DELTA", true},
+  };
+  const std::pair<void (*)(), std::string> windows[] = {
+      {CriteriaForStatement, kStatementWindow},
+      {CriteriaForPreliminaryStatement, kPreliminaryWindow}};
+  for (const auto& [procedure, window] : windows)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(window + c.range);
+      statementModule().assign(StatementModule{});
+      EXPECT_EQ(
+          run(procedure, window + "choose ?SOQ:ORDERDESCRIPTION \"" + c.order +
+                             "\"\npress ?LookupStart" + c.range + "\nwindow \"" + c.list +
+                             "\"\nrow #1 2\npress \"&Select\"\n" + window + "expect ?MOD:Start" +
+                             c.range + " \"" + c.picked + "\"\nexpect ?MOD:End" + c.range + " \"" +
+                             (c.fillsEnd ? c.picked : "") + "\"\nclose\n"),
+          "");
+    }
+}
+
 TEST_F(CriteriaWindowTest, DateEntriesAndCalendarButtons) {
   addCompany('D');
   const std::string script =

@@ -1,5 +1,7 @@
 #include "zorpel/statements/criteria/statement_choices_window.h"
 
+#include <utility>
+
 #include "common/window/date_picker.h"
 #include "common/window/window_controls.h"
 #include "globaldata/ar_records.h"
@@ -126,6 +128,7 @@ void StatementChoicesWindow::setMinBalanceControls() {
 
 Level StatementChoicesWindow::takeRangeEntry(const RangeLookup& l, int control) {
   std::string& value = m_.*(control == l.start ? l.startVar : l.endVar);
+  const bool picked = std::exchange(pickedWithoutEnd_, 0) == control;
   const bool required = win().property(control, rt::ui::prop::Required).isTrue();
   if (!blank(value) || required) {
     l.file->set(l.field, rt::Value(value));
@@ -138,7 +141,7 @@ Level StatementChoicesWindow::takeRangeEntry(const RangeLookup& l, int control) 
       value = rt::clip(l.file->get(l.field).toString());
     }
   }
-  if (control == l.start && blank(m_.*(l.endVar))) m_.*(l.endVar) = value;
+  if (control == l.start && !picked && blank(m_.*(l.endVar))) m_.*(l.endVar) = value;
   win().display();
   return Level::Benign;
 }
@@ -153,7 +156,9 @@ void StatementChoicesWindow::takeRangeButton(const RangeLookup& l, int control) 
   if (chosen) value = rt::clip(l.file->get(l.field).toString());
   if (start && l.startButtonFillsEnd && blank(m_.*(l.endVar))) m_.*(l.endVar) = value;
   win().display();
-  // A chosen code is accepted in its entry as if typed: the entry's steps run on it next.
+  // A chosen code is accepted in its entry as if typed: the entry's steps run on it next, but a
+  // start button that does not fill the end does not fill it through them either.
+  if (chosen && start && !l.startButtonFillsEnd) pickedWithoutEnd_ = l.start;
   if (chosen) win().acceptChosen(start ? l.start : l.end, rt::Value(value));
   win().select(start ? l.start : l.end);
 }

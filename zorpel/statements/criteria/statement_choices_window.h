@@ -69,9 +69,11 @@ class StatementChoicesWindow : public cmn::CriteriaWindowProcedure {
   // Enables the minimum amount (window colour) only while the minimum-balance box is on.
   void setMinBalanceControls();
   // A range entry: a value that is not in its file (or a required blank) opens the select list;
-  // leaving the list cancelled keeps the focus there. The start fills an empty end.
+  // leaving the list cancelled keeps the focus there. The start fills an empty end, unless the
+  // value was picked with a start button that does not (startButtonFillsEnd).
   rt::ui::Level takeRangeEntry(const RangeLookup& l, int control);
-  // A range lookup button: the select list starting at the entry's value.
+  // A range lookup button: the select list starting at the entry's value; the value picked is
+  // then accepted in its entry.
   void takeRangeButton(const RangeLookup& l, int control);
   // A date entry left empty opens the calendar; a cancelled calendar keeps the focus there.
   rt::ui::Level takeDateEntry(int control);
@@ -87,6 +89,9 @@ class StatementChoicesWindow : public cmn::CriteriaWindowProcedure {
 
  private:
   ChoicesControls controls_;
+  // The start entry whose accept, next, is of a value picked with its lookup button that does not
+  // fill the end; 0 when none.
+  int pickedWithoutEnd_ = 0;
 };
 
 }  // namespace zorpel

@@ -1,0 +1,30 @@
+#pragma once
+// How a message quotes a value a user typed or a file holds (a name in a shared settings file, the
+// text of an entry): in double quotes, short enough to read, and as it is. A settings file any
+// member of the folder's group may write can hold megabytes under one key, and a message box with
+// all of it takes minutes to show; so the quote holds at most kQuotedChars characters and then
+// "…". Blanks stay as they are, so a leading blank shows inside the quotes; a control character
+// and a byte that belongs to no UTF-8 character show as "?". Lengths count characters, not bytes.
+// Thread-safety: pure functions, safe from any thread.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "runtime/core/core_export.h"
+
+namespace rt {
+
+// The most characters of a value a message quotes.
+inline constexpr size_t kQuotedChars = 60;
+
+// `value` in double quotes as above: "ABC", or its first kQuotedChars characters and "…".
+RT_CORE_API std::string quotedValue(std::string_view value);
+// The same followed by the value's length, for a message whose reason is the length:
+// "ABC…" (100000 characters).
+RT_CORE_API std::string quotedWithLength(std::string_view value);
+// The characters of `value` as quotedValue counts them: a byte that belongs to no UTF-8
+// character counts as one.
+RT_CORE_API size_t quotedLength(std::string_view value);
+
+}  // namespace rt
