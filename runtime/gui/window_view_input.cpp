@@ -239,9 +239,9 @@ bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) 
     showRow();
     handOverTyped();
     push([feq, row](Window& w) {
-      w.userAct(feq, [&w, feq, row] {
-        if (row && w.control(feq)->choice() != row) w.userChoose(feq, row);
-        w.userKey(key::MouseRight);
+      w.userAct(feq, [win = &w, feq, row] {
+        if (row && win->control(feq)->choice() != row) win->userChoose(feq, row);
+        win->userKey(key::MouseRight);
       });
     });
     return true;
@@ -253,11 +253,11 @@ bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) 
     handOverTyped();
     const int column = at.isValid() ? at.column() + 1 : 0;
     push([feq, row, column](Window& w) {
-      w.userAct(feq, [&w, feq, row, column] {
+      w.userAct(feq, [win = &w, feq, row, column] {
         if (row)
-          w.userClickCell(feq, row, column);
+          win->userClickCell(feq, row, column);
         else
-          w.userClickAside();
+          win->userClickAside();
       });
     });
     return true;
@@ -272,12 +272,12 @@ bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) 
   // One gesture: the control with the focus is left first (a value typed there taken and judged),
   // then the row is ticked; a refusal gives the tick up.
   push([feq, row, tagsOnChoice](Window& w) {
-    w.userAct(feq, [&w, feq, row, tagsOnChoice] {
-      if (w.control(feq)->choice() != row) {
-        w.userChoose(feq, row);
+    w.userAct(feq, [win = &w, feq, row, tagsOnChoice] {
+      if (win->control(feq)->choice() != row) {
+        win->userChoose(feq, row);
         if (tagsOnChoice) return;
       }
-      w.userKey(key::Space);
+      win->userKey(key::Space);
     });
   });
   return true;

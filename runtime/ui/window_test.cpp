@@ -210,7 +210,7 @@ TEST(WindowFocus, ARefusedValueIsJudgedAgainOnEveryLeavingUntilItStands) {
       {"another control", [](Window& w) { w.userType(kZip, "x"); }, {event::Selected, kZip}},
       {"a click beside", [](Window& w) { w.userClickAside(); }, {0, 0}},
       {"a front end's gesture on a control",
-       [](Window& w) { w.userAct(kZip, [&w] { w.post(event::Accepted, kZip); }); },
+       [](Window& w) { w.userAct(kZip, [win = &w] { win->post(event::Accepted, kZip); }); },
        {event::Accepted, kZip}},
   };
   for (const auto& way : ways)
