@@ -987,6 +987,107 @@ def case_unknown_state_and_ok_one_list(s):
         raise Failure("the new location reads %r" % rows)
 
 
+def case_second_alt_t_after_a_cancelled_lookup_moves_nothing(s):
+    """Transfer A/R Closed Invoices to History: through "C000001ZZ" (no such customer) and Alt+T
+    open "Select a Customer"; Escape there, and Alt+T again opens it again: the code refused stays
+    refused, and nothing is transferred."""
+    before = s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0]
+    s.run_from_main("Transfer A/R Closed")
+    window = s.wait_window("^Transfer A/R Closed Invoices to History$")
+    click_du(s, window, 115, 93, 388)  # Customer Code
+    s.key("ctrl+a")
+    s.type("C000001")
+    click_du(s, window, 219, 93, 388)  # through
+    s.key("ctrl+a")
+    s.type("C000001ZZ")
+    for turn in ("first", "second"):
+        s.key("alt+t")
+        try:
+            s.wait_window("^Select a Customer$", timeout=30)
+        except Failure:
+            raise Failure("the %s Alt+T opened no list; shown: %s" % (turn, s.titles()))
+        s.key("Escape")
+        s.wait_gone("^Select a Customer$")
+        s.wait_window("^Transfer A/R Closed Invoices to History$")
+    s.key("Escape")  # Cancel
+    s.wait_gone("^Transfer A/R Closed Invoices to History$")
+    after = s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0]
+    if after != before:
+        raise Failure("open items %d -> %d: the transfer ran on the refused code" % (before, after))
+
+
+def case_second_return_refuses_an_unknown_account_again(s):
+    """Items in Transit Report: 9999-99 and Return open "Select Bank Account"; Escape there, and
+    Return again opens it again: the account refused stays refused."""
+    s.run_from_main("Items in Transit Report")
+    s.wait_window("^Items in Transit Report$")
+    s.type("9999-99")
+    for turn in ("first", "second"):
+        s.key("Return")
+        try:
+            s.wait_window("^Select Bank Account$", timeout=30)
+        except Failure:
+            raise Failure("the %s Return opened no list; shown: %s" % (turn, s.titles()))
+        s.key("Escape")
+        s.wait_gone("^Select Bank Account$")
+        s.wait_window("^Items in Transit Report$")
+    s.key("Escape")
+    s.wait_gone("^Items in Transit Report$")
+    if spooled(s) or s.windows("^Preview Report$"):
+        raise Failure("the report ran on the refused account")
+
+
+def case_tick_box_click_after_a_typed_balance_ticks_the_row(s):
+    """Account Reconciliation: "257" typed as the Statement Ending Balance and a click on a row's
+    tick box take the balance and tick the row, one gesture: the tag is saved with the work."""
+    work = open_work_window(s)
+    click_du(s, work, 600, 91, 641)  # the ending balance
+    s.type("257")
+    click_du(s, work, 16, 100, 641)  # a tick box of the payments list (at 10,52)
+    s.key("Escape")
+    s.wait_window("^Save\\?$")
+    s.key("Tab", "space")  # OK (Cancel is the default): the reconciliation is saved
+    s.wait_gone("^Account Reconciliation For Period Ending")
+    ticked = s.query("SELECT COUNT(*) FROM CHECKREC1 WHERE CLEAR = 1")[0][0]
+    if ticked != 1:
+        raise Failure("%d rows ticked after the click on a tick box" % ticked)
+
+
+def case_tab_from_the_classes_list_follows_the_buttons_on_screen(s):
+    """Enter/Modify Classes: Tab from the list goes through the buttons as they stand, Help,
+    Insert, Change, Delete, Close: Return after the fifth Tab closes the window."""
+    s.run_from_main("Enter/Modify Classes")
+    s.wait_window("^Enter/Modify Classes$")
+    s.key("Tab", "Tab", "Tab", "Tab", "Tab")
+    s.key("Return")
+    try:
+        s.wait_gone("^Enter/Modify Classes$", timeout=30)
+    except Failure:
+        raise Failure("the fifth Tab from the list did not reach Close")
+
+
+def case_tab_through_the_empty_transfer_date_opens_the_picker(s):
+    """Transfer A/R Closed Invoices to History: " Transfer Only If Date Is Older Than" ticked and
+    Tab through its empty date open the date picker; cancelled, the keyboard stays in the date, and
+    Tab opens it again."""
+    s.run_from_main("Transfer A/R Closed")
+    window = s.wait_window("^Transfer A/R Closed Invoices to History$")
+    click_du(s, window, 20, 131, 388)  # the check box (14,126)
+    s.key("Tab")  # into the date
+    for turn in ("first", "second"):
+        s.key("Tab")
+        try:
+            s.wait_window("^Calendar$", timeout=30)
+        except Failure:
+            raise Failure("the %s Tab through the empty date opened no picker; shown: %s"
+                          % (turn, s.titles()))
+        s.key("Escape")
+        s.wait_gone("^Calendar$")
+        s.wait_window("^Transfer A/R Closed Invoices to History$")
+    s.key("Escape")
+    s.wait_gone("^Transfer A/R Closed Invoices to History$")
+
+
 CASES = [
     ("process_window_not_offered", case_process_window_not_offered),
     ("transfer_criteria_window_opens", case_transfer_criteria_window_opens),
@@ -1015,6 +1116,16 @@ CASES = [
     ("click_beside_takes_or_refuses", case_click_beside_takes_or_refuses),
     ("cancelled_lookup_stops_the_transfer", case_cancelled_lookup_stops_the_transfer),
     ("unknown_state_and_ok_one_list", case_unknown_state_and_ok_one_list),
+    ("second_alt_t_after_a_cancelled_lookup_moves_nothing",
+     case_second_alt_t_after_a_cancelled_lookup_moves_nothing),
+    ("second_return_refuses_an_unknown_account_again",
+     case_second_return_refuses_an_unknown_account_again),
+    ("tick_box_click_after_a_typed_balance_ticks_the_row",
+     case_tick_box_click_after_a_typed_balance_ticks_the_row),
+    ("tab_from_the_classes_list_follows_the_buttons_on_screen",
+     case_tab_from_the_classes_list_follows_the_buttons_on_screen),
+    ("tab_through_the_empty_transfer_date_opens_the_picker",
+     case_tab_through_the_empty_transfer_date_opens_the_picker),
 ]
 
 

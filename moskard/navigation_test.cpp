@@ -72,7 +72,7 @@ TEST_F(MoskardWindows, ListKeepsUpAndDownAndLeavesWithRight) {
         w.userKey(key::Right);
       },
       [](rt::ui::Window& w) {
-        EXPECT_EQ(w.focus(), 7);  // on to the Insert button
+        EXPECT_EQ(w.focus(), 12);  // on to the first button on screen, Help
         w.userPress(11);
       },
   };

@@ -1,5 +1,7 @@
 #include "common/window/window_procedure.h"
 
+#include <algorithm>
+
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"
 #include "runtime/ui/events.h"
@@ -139,6 +141,14 @@ Level WindowProcedure::TakeNewSelection() {
   if (win().field() == kSheet)
     styleState1_ = rt::ui::thisMakeover().Style(settings_.kind, styleState1_, 1);
   return level;
+}
+
+Level WindowProcedure::TakeSelected() {
+  const int f = win().field();
+  const auto& dates = settings_.pickedDates;
+  if (std::find(dates.begin(), dates.end(), f) != dates.end() && win().value(f).toInt() == 0)
+    win().judgeOnLeave(f);
+  return WindowManager::TakeSelected();
 }
 
 Level WindowProcedure::TakeAccepted() {

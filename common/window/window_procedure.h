@@ -52,6 +52,9 @@ struct ProcedureSettings {
   int helpButton = 0;                // 0: the window has none
   std::string helpFile = "qev.chm";
   std::vector<glo::FileObject*> files;  // opened through their relation managers
+  // Date entries whose empty date is asked for by the date picker in their Accepted event: such
+  // an entry, selected empty, is judged as it is left though nothing was typed (Tab included).
+  std::vector<int> pickedDates;
 };
 
 class CMN_API WindowProcedure : public rt::ui::WindowManager {
@@ -64,6 +67,7 @@ class CMN_API WindowProcedure : public rt::ui::WindowManager {
   rt::ui::Level TakeEvent() override;
   rt::ui::Level TakeWindowEvent() override;
   rt::ui::Level TakeNewSelection() override;
+  rt::ui::Level TakeSelected() override;
   rt::ui::Level TakeAccepted() override;
   rt::ui::Level Kill() override;
   int Run(int number, int request) override;

@@ -114,6 +114,22 @@ TEST_F(AdjustmentsWindowTest, AnUntouchedNewRowIsRefusedForItsDateAndNeverWritte
   EXPECT_EQ(count("CHECKRECADJ", "1 = 1"), 1);
 }
 
+// A row the window could not close on is refused as its edit completes, with the message Close
+// would give, and stays in edit; it is never written.
+TEST_F(AdjustmentsWindowTest, ARowWithoutAPostMonthIsRefusedAsItCompletes) {
+  std::string script = "window \"Other Transactions To Be Added\"\nrow #3 1\npress \"&Insert\"\n";
+  for (char c : shown(kPeriodEnd) + "\tFee\t\t5.00")
+    script += "key #3 " + (c == '\t' ? std::string("Tab") : std::string(1, c)) + "\n";
+  EXPECT_EQ(testing::playScript(script + "key #3 Enter\n"
+                                         "answer \"You Must Enter A Post Month.\" \"OK\"\n"
+                                         "key #3 Enter\n"
+                                         "answer \"You Must Enter A Post Month.\" \"OK\"\n"
+                                         "key #3 Esc\npress \"Cl&ose\"\n",
+                                UpdateChkAdjFile),
+            "");
+  EXPECT_EQ(count("CHECKRECADJ", "1 = 1"), 1);
+}
+
 // The offset account's lookup (Alt+Down, as its "..." button) opens the general-ledger account
 // list; the account chosen there replaces the row's and is written with it.
 TEST_F(AdjustmentsWindowTest, TheOffsetAccountsLookupChoosesFromTheLedgerAccounts) {

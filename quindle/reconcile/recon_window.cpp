@@ -94,7 +94,9 @@ rt::ui::Bindings ReconciliationWindow::bindings() {
   };
 }
 
+// The period and its year; nothing when no period was given (a reconciliation by date only).
 std::string ReconciliationWindow::periodText() const {
+  if (rt::clip(m_.StatementPeriod).empty()) return "";
   return rt::clip(m_.StatementPeriod) + "/" + rt::clip(m_.StatementYear);
 }
 

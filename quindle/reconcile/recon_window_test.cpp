@@ -259,6 +259,7 @@ TEST_F(ReconWindowTest, AccountRefusalsAndOneWindowAtATime) {
                  "window \"" +
                      title() +
                      "\"\n"
+                     "expect ?LOC:PeriodText \"03/2024\"\n"
                      "type ?MOD:AccountToRec \"9999-00\"\n"
                      "answer \"Not in Manage Bank Accounts\" \"OK\"\n"
                      "expect ?MOD:AccountToRec \"\"\n"
@@ -315,8 +316,10 @@ TEST_F(ReconWindowTest, ALookedUpAccountIsCheckedAsATypedOne) {
 // act, so the reconciliation commits the account chosen, with its items loaded.
 TEST_F(ReconWindowTest, OkAfterALookupActsOnTheAcceptedAccount) {
   twoAccounts();
+  // Begun by its date alone, the reconciliation names no period.
   EXPECT_EQ(play(CriteriaForCheckReconciliation,
-                 newReconciliation() + "type ?MOD:EndingBal \"1000.00\"\npress #" +
+                 newReconciliation() +
+                     "expect ?LOC:PeriodText \"\"\ntype ?MOD:EndingBal \"1000.00\"\npress #" +
                      std::to_string(recon::kAccountLookup) +
                      "\nwindow \"Select Bank Account\"\nrow #6 1\npress \"&Select\"\nwindow \"" +
                      title() +

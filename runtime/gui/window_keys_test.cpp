@@ -203,8 +203,9 @@ TEST(TabSheets, AccessKeysAndCtrlTabOrPageKeysChooseTheTabAsTheScriptsTabStep) {
   EXPECT_EQ(shown, (std::vector<std::string>{"2+", "1+", "2+", "1+", "2+", "1+", "2+"}));
 }
 
-// A tagged list: a tick box column and names; tagging keys as a tagging object takes them.
-enum { kTagged = 1, kDone };
+// A tagged list: a tick box column and names; tagging keys as a tagging object takes them. An
+// entry beside it whose value the procedure refuses when it is "bad".
+enum { kTagged = 1, kDone, kEntry };
 
 rt::ui::WindowDef taggedList() {
   rt::ui::WindowDef d;
@@ -214,6 +215,7 @@ rt::ui::WindowDef taggedList() {
   rt::ui::addControl(d, kTagged, ControlType::List, "?LIST", "", 4, 4, 190, 70).format =
       "14L~M~@s1@80L(2)~Name~@s20@";
   rt::ui::addControl(d, kDone, ControlType::Button, "", "Done", 150, 80, 42, 14);
+  rt::ui::addControl(d, kEntry, ControlType::Entry, "", "", 4, 80, 60, 10).picture = "@s10";
   return d;
 }
 
@@ -255,6 +257,9 @@ std::vector<std::string> runTaggedList(bool tagOnChoice) {
       log.push_back("menu " + std::to_string(row) + " " + menu.Ask());
     } else if (w.accepted() == kDone) {
       w.close();
+    } else if (w.accepted() == kEntry) {
+      log.push_back("entry " + w.contents(kEntry));
+      if (w.contents(kEntry) == "bad") w.select(kEntry);
     }
   }
   return log;
@@ -329,6 +334,43 @@ TEST(ListTagging, ClicksOnTickBoxesTagAndTheRightButtonOpensTheListsMenuAsTheScr
   drive(windowsStyle, [&] { clicked = runTaggedList(true); });
   EXPECT_EQ(clicked, (std::vector<std::string>{"row 3", "tag 3 on"}));
   rt::ui::setPopupMenuChooser(nullptr);
+}
+
+// A click on a tick box while the entry holds a typed value is one gesture: the value is taken
+// and judged, then the row is ticked; a value the procedure refuses gives the tick up, and is
+// judged again by the next click.
+TEST(ListTagging, AClickOnATickBoxTakesTheTypedValueThenTicksTheRow) {
+  testApp();
+  auto cell = [](WindowView& v, int row) {
+    auto* t = static_cast<QTableView*>(v.widgetOf(kTagged));
+    return std::make_pair(t->viewport(), t->visualRect(t->model()->index(row - 1, 0)).center());
+  };
+  auto typeThenTick = [&](const char* text, int row) {
+    return std::vector<std::function<void(WindowView&)>>{
+        [](WindowView& v) {
+          QApplication::setActiveWindow(&v);
+          QTest::mouseClick(v.widgetOf(kEntry), Qt::LeftButton, {}, QPoint(4, 4));
+        },
+        [text, row, &cell](WindowView& v) {
+          auto* e = static_cast<QLineEdit*>(v.widgetOf(kEntry));
+          e->selectAll();
+          QTest::keyClicks(e, text);
+          auto [viewport, at] = cell(v, row);
+          QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        }};
+  };
+  Steps steps = typeThenTick("bad", 2);
+  steps.push_back([&cell](WindowView& v) {  // no typing: the refused value is judged again
+    auto [viewport, at] = cell(v, 2);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+  });
+  for (auto& step : typeThenTick("257", 3)) steps.push_back(step);
+  steps.push_back([](WindowView& v) { QTest::mouseClick(v.widgetOf(kDone), Qt::LeftButton); });
+  std::vector<std::string> clicked;
+  drive(steps, [&] { clicked = runTaggedList(false); });
+  std::erase(clicked, "row 1");  // the list's first row, made current as the window opens
+  EXPECT_EQ(clicked,
+            (std::vector<std::string>{"entry bad", "entry bad", "entry 257", "row 3", "tag 3 on"}));
 }
 
 // Clicks into the entry so that the caret lands before character `at` (once the entry has the
@@ -437,8 +479,10 @@ TEST(PicturedEntries, WhatIsTypedReplacesTheValueWhicheverWayTheEntryGetsTheFocu
         });
         break;
       case kTab:
-      case kBackTab:  // from the entry after it
-        firstFocus = c.way == kTab ? c.feq - 1 : c.feq + 1;
+      case kBackTab: {  // from the control before (after) it on screen
+        const std::vector<int> read = {kAmount, kLookup, kCount, kDay, kTime, kCode, kOkButton};
+        const auto at = std::find(read.begin(), read.end(), c.feq);
+        firstFocus = c.way == kTab ? *(at - 1) : *(at + 1);
         steps.push_back([&](WindowView& v) {
           QApplication::setActiveWindow(&v);
           if (c.way == kTab)
@@ -447,6 +491,7 @@ TEST(PicturedEntries, WhatIsTypedReplacesTheValueWhicheverWayTheEntryGetsTheFocu
             QTest::keyClick(v.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         });
         break;
+      }
       case kAccessKey:
         steps.push_back([&](WindowView& v) {
           QApplication::setActiveWindow(&v);

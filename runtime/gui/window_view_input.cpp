@@ -239,10 +239,10 @@ bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) 
     showRow();
     handOverTyped();
     push([feq, row](Window& w) {
-      focusOn(w, feq);
-      if (w.focus() != feq) return;
-      if (row && w.control(feq)->choice() != row) w.userChoose(feq, row);
-      w.userKey(key::MouseRight);
+      w.userAct(feq, [win = &w, feq, row] {
+        if (row && win->control(feq)->choice() != row) win->userChoose(feq, row);
+        win->userKey(key::MouseRight);
+      });
     });
     return true;
   }
@@ -253,12 +253,12 @@ bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) 
     handOverTyped();
     const int column = at.isValid() ? at.column() + 1 : 0;
     push([feq, row, column](Window& w) {
-      focusOn(w, feq);
-      if (w.focus() != feq) return;
-      if (row)
-        w.userClickCell(feq, row, column);
-      else
-        w.userClickAside();
+      w.userAct(feq, [win = &w, feq, row, column] {
+        if (row)
+          win->userClickCell(feq, row, column);
+        else
+          win->userClickAside();
+      });
     });
     return true;
   }
@@ -269,14 +269,16 @@ bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) 
   const bool tagsOnChoice = window_.property(feq, rt::ui::kTagOnChoiceProperty).isTrue();
   showRow();
   handOverTyped();
+  // One gesture: the control with the focus is left first (a value typed there taken and judged),
+  // then the row is ticked; a refusal gives the tick up.
   push([feq, row, tagsOnChoice](Window& w) {
-    focusOn(w, feq);
-    if (w.focus() != feq) return;
-    if (w.control(feq)->choice() != row) {
-      w.userChoose(feq, row);
-      if (tagsOnChoice) return;
-    }
-    w.userKey(key::Space);
+    w.userAct(feq, [win = &w, feq, row, tagsOnChoice] {
+      if (win->control(feq)->choice() != row) {
+        win->userChoose(feq, row);
+        if (tagsOnChoice) return;
+      }
+      win->userKey(key::Space);
+    });
   });
   return true;
 }

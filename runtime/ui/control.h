@@ -49,6 +49,13 @@ class RT_UI_API Control {
   // Set while the user has typed text not yet accepted into the variable.
   bool dirty() const { return dirty_; }
   void setDirty(bool d) { dirty_ = d; }
+  // Set while the value the control holds is not judged and accepted by the window procedure:
+  // the procedure refused it (a lookup cancelled, a check failed: the control selected again) or
+  // asked for it to be judged though nothing was typed. It is judged again (its Accepted event)
+  // however the control is left, until the procedure lets a value stand; the window's cancel
+  // button and its close box give it up.
+  bool unjudged() const { return unjudged_; }
+  void setUnjudged(bool u) { unjudged_ = u; }
 
   // A check box's values when on and off ("1" and "0" unless the structure names others).
   std::string onValue() const;
@@ -103,6 +110,7 @@ class RT_UI_API Control {
   Binding binding_;
   std::string contents_;
   bool dirty_ = false;
+  bool unjudged_ = false;
   int choice_ = 0;
   std::vector<std::string> items_;
   std::shared_ptr<ListSource> listSource_;

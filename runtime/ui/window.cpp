@@ -7,6 +7,7 @@
 #include "runtime/core/picture.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/refusal.h"
+#include "runtime/ui/tab_order.h"
 #include "runtime/ui/typed_value.h"
 #include "runtime/ui/window_registry.h"
 
@@ -236,8 +237,12 @@ void Window::change(int feq, const rt::Value& v) {
 }
 
 void Window::acceptChosen(int feq, const rt::Value& v) {
-  if (!control(feq)) return;
+  Control* c = control(feq);
+  if (!c) return;
   change(feq, v);
+  // A value picked from the list stands unless its own steps refuse it.
+  c->setUnjudged(false);
+  if (!judged_) judged_ = Judged{feq, {}};
   queue({event::Accepted, feq, 0});
 }
 
@@ -442,28 +447,43 @@ bool isTabStop(const Window& w, const Control& c) {
 }
 }  // namespace
 
+std::vector<int> Window::tabOrder() const {
+  std::vector<PlacedControl> placed;
+  placed.reserve(controls_.size());
+  for (const auto& c : controls_) {
+    const int f = c->feq();
+    placed.push_back({f, c->def().parent, static_cast<int>(property(f, prop::Xpos).toInt()),
+                      static_cast<int>(property(f, prop::Ypos).toInt()),
+                      static_cast<int>(property(f, prop::Width).toInt()),
+                      static_cast<int>(property(f, prop::Height).toInt())});
+  }
+  return readingOrder(placed);
+}
+
 int Window::nextTabStop(int from) const {
-  if (controls_.empty()) return 0;
-  size_t n = controls_.size();
+  const std::vector<int> order = tabOrder();
+  const size_t n = order.size();
+  if (n == 0) return 0;
   size_t start = n - 1;  // from 0: begin with the first control
   for (size_t i = 0; i < n; ++i)
-    if (controls_[i]->feq() == from) start = i;
+    if (order[i] == from) start = i;
   for (size_t k = 1; k <= n; ++k) {
-    const Control& c = *controls_[(start + k) % n];
-    if (isTabStop(*this, c)) return c.feq();
+    const Control* c = control(order[(start + k) % n]);
+    if (c && isTabStop(*this, *c)) return c->feq();
   }
   return 0;
 }
 
 int Window::previousTabStop(int from) const {
-  if (controls_.empty()) return 0;
-  size_t n = controls_.size();
+  const std::vector<int> order = tabOrder();
+  const size_t n = order.size();
+  if (n == 0) return 0;
   size_t start = 0;
   for (size_t i = 0; i < n; ++i)
-    if (controls_[i]->feq() == from) start = i;
+    if (order[i] == from) start = i;
   for (size_t k = 1; k <= n; ++k) {
-    const Control& c = *controls_[(start + n - k) % n];
-    if (isTabStop(*this, c)) return c.feq();
+    const Control* c = control(order[(start + n - k) % n]);
+    if (c && isTabStop(*this, *c)) return c->feq();
   }
   return 0;
 }

@@ -90,6 +90,10 @@ class RT_UI_API Window {
   // is queued ahead of any later user action, so its own steps (checks, loads) run on it before
   // anything else of the window can act on it.
   void acceptChosen(int feq, const rt::Value& v);
+  // The control's value is judged as the control is left (its Accepted event) though nothing was
+  // typed into it, as a refused value is: an empty date entry that opens the date picker when
+  // tabbed through. It stays so until the procedure lets a value stand.
+  void judgeOnLeave(int feq);
   // The control's variable, or its contents when unbound.
   rt::Value value(int feq) const;
   // CONTENTS(): the text the control shows.
@@ -126,8 +130,10 @@ class RT_UI_API Window {
   // SELECT: the focus moves to the control (or the next one that can take it); Selected queued.
   void select(int feq);
   bool canFocus(int feq) const;
-  // Next/previous control in control order that can take the focus and is not SKIP; wraps;
-  // 0 when none.
+  // The window's controls in the order Tab visits them: as read on screen (tab_order.h).
+  std::vector<int> tabOrder() const;
+  // Next/previous control in tab order that can take the focus and is not SKIP; wraps; 0 when
+  // none.
   int nextTabStop(int from) const;
   int previousTabStop(int from) const;
 
@@ -175,8 +181,14 @@ class RT_UI_API Window {
   // A click that lands beside every control that takes it (the window's background, a list below
   // its rows): the focused control is left as when the focus moves away, and keeps the focus.
   void userClickAside();
+  // A gesture on a control that the front end makes of several steps (a click on a list's tick
+  // box: its row chosen, then ticked): the control with the focus is left first, as every other
+  // gesture leaves it (typed text taken or refused, a value judged by the procedure), then the
+  // focus goes to `feq` and `act` runs; given up when the leaving was.
+  void userAct(int feq, std::function<void()> act);
   // The close box: the focused control is left first (text typed into it taken or refused; text
-  // refused and told already is given up); the close is asked for when it may be.
+  // refused and told already, and a value the procedure refused, are given up); the close is
+  // asked for when it may be.
   void userClose();
 
   // How many gestures leaving a control were given up because what it held was refused: its
@@ -195,7 +207,9 @@ class RT_UI_API Window {
   };
   void notify(int feq) const;
   void handleKey(int key);
-  bool commitField(int feq);  // deformat typed text; false (refused) keeps it
+  // Typed text deformatted into the variable (false: refused, kept), or a value not judged and
+  // accepted handed to the procedure again; either way its Accepted event queued and judged.
+  bool commitField(int feq);
   // The value the control's typed text gives its variable, or nullopt with `why` it is refused.
   std::optional<rt::Value> typedValue(const Control& c, std::string& why) const;
   void moveFocus(int to);
@@ -229,11 +243,12 @@ class RT_UI_API Window {
   int refusedFeq_ = 0;       // the control that text was refused in,
   std::string refusedText_;  // and the text
   std::function<void()> afterLeave_;  // the gesture waiting for the focused control to be left
-  struct Judged {                     // a gesture waiting for the procedure to judge a value:
+  struct Judged {                     // a value the procedure judges in its Accepted event:
     int feq = 0;                      // the control left,
-    std::function<void()> gesture;    // what goes on when the value stands,
+    std::function<void()> gesture;    // what goes on when the value stands (none: a Tab),
     bool handed = false;              // its Accepted event handed out,
-    bool refused = false;             // and a control selected since
+    bool refused = false;             // a control selected since,
+    bool kept = false;                // that control among them: the value is refused
   };
   std::optional<Judged> judged_;
   int leavingsRefused_ = 0;

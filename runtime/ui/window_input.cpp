@@ -109,7 +109,10 @@ void Window::select(int feq) {
   if (!control(feq)) return;
   // The procedure, judging a value left, puts the focus where it wants it: the gesture that left
   // the value does not go on.
-  if (judged_ && judged_->handed) judged_->refused = true;
+  if (judged_ && judged_->handed) {
+    judged_->refused = true;
+    if (feq == judged_->feq) judged_->kept = true;
+  }
   int to = canFocus(feq) ? feq : nextTabStop(feq);
   if (to == 0) return;
   if (leaveFirst(to, [this, feq] { select(feq); })) return;
@@ -118,10 +121,12 @@ void Window::select(int feq) {
 
 bool Window::leaveFirst(int to, std::function<void()> gesture, bool givesUpRefused) {
   Control* c = control(focus_);
-  // An entry with text typed into it completes (taken or refused) however the user leaves it; a
-  // control with a leaving of its own (a list's row in edit) does that. Closing gives up text
-  // already refused and told, as the cancel button does.
-  const bool typed = c && c->dirty() && !(givesUpRefused && holdsToldRefusal(*c));
+  // An entry with text typed into it completes (taken or refused) however the user leaves it, and
+  // a value the procedure refused is judged again; a control with a leaving of its own (a list's
+  // row in edit) does that. Closing gives up text already refused and told, and a refused value,
+  // as the cancel button does.
+  const bool typed = c && ((c->dirty() && !(givesUpRefused && holdsToldRefusal(*c))) ||
+                           (!c->dirty() && c->unjudged() && !givesUpRefused));
   if (!c || (!c->leaves() && !typed) || to == focus_) return false;
   // The control is left first, when the loop takes the event queued here (what leaving does may
   // tell the user something, which an action of the input source must not wait for); the
@@ -135,16 +140,16 @@ void Window::takeLeave(int feq) {
   std::function<void()> gesture = std::exchange(afterLeave_, {});
   Control* c = control(feq);
   if (c && focus_ == feq) {
-    const bool typed = c->dirty();
     if (!c->leave()) {  // kept: the gesture is given up
       ++leavingsRefused_;
       return;
     }
+    const bool judging = c->dirty() || c->unjudged();
     if (!commitField(feq)) return;  // refused and told: the gesture is given up
-    if (typed) {
+    if (judging && judged_) {
       // Taken: the procedure judges it in its Accepted event (a lookup opens for a value not on
       // file), and the gesture goes on only when it let the value stand.
-      judged_ = Judged{feq, std::move(gesture)};
+      judged_->gesture = std::move(gesture);
       return;
     }
   }
@@ -160,6 +165,9 @@ bool Window::takeJudgement() {
   }
   Judged j = std::move(*judged_);
   judged_.reset();
+  // The value is judged and accepted, or refused (the procedure kept the control): then it is
+  // judged again however the control is left next.
+  if (Control* c = control(j.feq)) c->setUnjudged(j.kept);
   if (j.refused)
     ++leavingsRefused_;
   else if (j.gesture)
@@ -176,7 +184,15 @@ void Window::moveFocus(int to) {
 
 bool Window::commitField(int feq) {
   Control* c = control(feq);
-  if (!c || !c->dirty()) return true;
+  if (!c) return true;
+  if (!c->dirty()) {
+    if (!c->unjudged()) return true;
+    // Nothing typed, but the value is not accepted yet: the procedure judges it again.
+    c->setUnjudged(false);
+    judged_ = Judged{feq, {}};
+    queue({event::Accepted, feq, 0});
+    return true;
+  }
   std::string why;
   std::optional<rt::Value> v = typedValue(*c, why);
   if (!v) {
@@ -200,6 +216,8 @@ bool Window::commitField(int feq) {
   } else {
     c->setDirty(false);
   }
+  c->setUnjudged(false);
+  judged_ = Judged{feq, {}};
   queue({event::Accepted, feq, 0});
   return true;
 }
@@ -248,7 +266,7 @@ void Window::handleKey(int key) {
           def = b->feq();
       if (def) {
         // The default button's Enter leaves the entry as a click on that button does.
-        if (c && c->dirty() && leaveFirst(def, [this, def, key] {
+        if (c && (c->dirty() || c->unjudged()) && leaveFirst(def, [this, def, key] {
               queue({event::Accepted, def, key});
             }))
           return;
@@ -420,6 +438,9 @@ void Window::userPress(int feq) {
     typed->setDirty(false);
     display(focus_);
   }
+  if (Control* held = control(focus_);
+      held && held->unjudged() && focus_ != feq && property(feq, prop::Cancels).isTrue())
+    held->setUnjudged(false);  // nor is a refused value judged again
   if (leaveFirst(feq, [this, feq] { userPress(feq); })) return;
   if (focus_ != feq) {
     moveFocus(feq);
@@ -457,6 +478,20 @@ void Window::userClickCell(int feq, int row, int column) {
 
 void Window::userClickAside() {
   leaveFirst(-1, {});
+}
+
+void Window::userAct(int feq, std::function<void()> act) {
+  if (!canFocus(feq)) return;
+  if (leaveFirst(feq, [this, feq, act] { userAct(feq, act); })) return;
+  if (focus_ != feq) {
+    moveFocus(feq);
+    if (focus_ != feq) return;
+  }
+  if (act) act();
+}
+
+void Window::judgeOnLeave(int feq) {
+  if (Control* c = control(feq)) c->setUnjudged(true);
 }
 
 bool Window::holdsToldRefusal(const Control& c) const {

@@ -29,14 +29,17 @@ bool isField(Window& w, int feq) {
 }
 
 // The window's first field: FIRSTFIELD when it is one; when it names a lookup button or a text
-// that takes no focus, the first field after it in tab order, so that typing at once is not lost.
+// that takes no focus, the first field after it in the window's structure (the order FIRSTFIELD
+// is named in, whatever the screen's reading order), so that typing at once is not lost.
 int firstFieldOf(Window& w, int firstField) {
   if (isField(w, firstField)) return firstField;
-  int feq = w.nextTabStop(firstField);
-  for (int seen = 0; feq != 0 && seen < static_cast<int>(w.controls().size()); ++seen) {
-    if (isField(w, feq)) return feq;
-    feq = w.nextTabStop(feq);
-  }
+  const std::vector<Control*> controls = w.controls();
+  const std::size_t n = controls.size();
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (controls[i]->feq() == firstField) at = i;
+  for (std::size_t k = 1; k <= n; ++k)
+    if (const int feq = controls[(at + k) % n]->feq(); isField(w, feq)) return feq;
   return firstField;
 }
 

@@ -33,6 +33,19 @@ std::vector<std::pair<int, int>> drain(Window& w,
   return out;
 }
 
+// Like drain, but the window stays open: the events are handed out until none is left.
+std::vector<std::pair<int, int>> settle(Window& w,
+                                        const std::function<void(Window&)>& procedure = {}) {
+  w.setTimer(1);  // a timer fires once nothing else is queued
+  std::vector<std::pair<int, int>> out;
+  while (w.accept() && w.event() != event::Timer) {
+    out.emplace_back(w.event(), w.field());
+    if (procedure) procedure(w);
+  }
+  w.setTimer(0);
+  return out;
+}
+
 // A way of leaving the entry with the focus, and the event of what that gesture does.
 struct LeavingWay {
   const char* way;
@@ -181,6 +194,87 @@ TEST(WindowFocus, AGestureLeavingAValueGoesOnOnlyWhenTheProcedureLetsTheValueSta
         EXPECT_EQ(w.choice(kSheet), 1);
       }
     }
+}
+
+// A value the procedure refused (the entry selected again as it was judged) is judged again
+// however the entry is left next, with nothing typed, each time, until the procedure lets it
+// stand: then the gesture goes on and the value is not judged again. The same holds for a value
+// the procedure asked to have judged though nothing was typed (an empty date entry).
+TEST(WindowFocus, ARefusedValueIsJudgedAgainOnEveryLeavingUntilItStands) {
+  const LeavingWay ways[] = {
+      {"Tab", [](Window& w) { w.userKey(key::Tab); }, {event::Selected, kForm}},
+      {"a button", [](Window& w) { w.userPress(kPrint); }, {event::Accepted, kPrint}},
+      {"Enter on the default button",
+       [](Window& w) { w.userKey(key::Enter); },
+       {event::Accepted, kPrint}},
+      {"another control", [](Window& w) { w.userType(kZip, "x"); }, {event::Selected, kZip}},
+      {"a click beside", [](Window& w) { w.userClickAside(); }, {0, 0}},
+      {"a front end's gesture on a control",
+       [](Window& w) { w.userAct(kZip, [win = &w] { win->post(event::Accepted, kZip); }); },
+       {event::Accepted, kZip}},
+  };
+  for (const auto& way : ways)
+    for (bool typed : {true, false}) {
+      SCOPED_TRACE(std::string(way.way) + (typed ? " after typing" : " with nothing typed"));
+      CriteriaLocals loc;
+      Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
+      w.select(kAmount);
+      if (typed) {
+        w.control(kAmount)->setContents("250");
+        w.control(kAmount)->setDirty(true);
+      } else {
+        w.judgeOnLeave(kAmount);
+      }
+      settle(w);
+      // Twice refused, then let stand, then left once more.
+      for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        const bool refuse = turn < 2;
+        const int refusedBefore = w.leavingsRefused();
+        int judged = 0;
+        if (w.focus() != kAmount) w.select(kAmount);
+        settle(w);
+        way.leave(w);
+        const auto events = settle(w, [&](Window& pw) {
+          if (pw.event() != event::Accepted || pw.field() != kAmount) return;
+          ++judged;
+          if (refuse) pw.select(kAmount);
+        });
+        EXPECT_EQ(judged, turn < 3 ? 1 : 0);
+        if (refuse) {
+          EXPECT_EQ(w.focus(), kAmount);
+          EXPECT_EQ(w.leavingsRefused(), refusedBefore + 1);
+          if (way.gestureEvent.first != event::Selected) {
+            EXPECT_EQ(std::find(events.begin(), events.end(), way.gestureEvent), events.end());
+          }
+        } else if (way.gestureEvent.first != 0) {
+          EXPECT_NE(std::find(events.begin(), events.end(), way.gestureEvent), events.end());
+        }
+      }
+    }
+}
+
+// The button that cancels the window and the close box give a refused value up rather than
+// judging it again, as they give up text refused and told.
+TEST(WindowFocus, CancellingOrClosingDoesNotJudgeARefusedValueAgain) {
+  const LeavingWay ways[] = {
+      {"the cancel button", [](Window& w) { w.userPress(kCancel); }, {event::Accepted, kCancel}},
+      {"the close box", [](Window& w) { w.userClose(); }, {event::CloseWindow, 0}},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    CriteriaLocals loc;
+    Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
+    w.setProperty(kCancel, prop::Cancels, 1);
+    w.select(kAmount);
+    w.judgeOnLeave(kAmount);
+    way.leave(w);
+    const auto events = drain(w);
+    EXPECT_EQ(
+        std::find(events.begin(), events.end(), std::make_pair(event::Accepted, int(kAmount))),
+        events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), way.gestureEvent), events.end());
+  }
 }
 
 TEST(WindowAlerts, ALaterAlertInTheSameSlotReplacesTheEarlierOne) {

@@ -77,6 +77,7 @@ cmn::ProcedureSettings letterSettings() {
   s.name = "CriteriaForCollectionLetter";
   s.kind = cmn::kCriteriaKind;
   s.firstField = kLetterDate;
+  s.pickedDates = {kLetterDate};
   s.helpButton = kHelp;
   s.files = {&glo::AR01COMPANY, &glo::AR02CUSTOMER, &glo::AR19COLLECTLETTER, &glo::AR07OPENITEM};
   return s;

@@ -33,6 +33,7 @@ cmn::ProcedureSettings criteriaSettings() {
   s.kind = cmn::kCriteriaKind;
   s.firstField = kType;
   s.helpButton = kHelp;
+  s.pickedDates = {kDate};
   s.files = {&glo::AR02CUSTOMER, &glo::QEVUSERS, &glo::QEVUSERACTIONS, &glo::AR07OPENITEM,
              &glo::AR08CLOSEDINVOICEHIST};
   return s;

@@ -186,6 +186,27 @@ TEST_F(TransferWindowTest, NothingToTransferSaysSoAndCloses) {
   EXPECT_EQ(actions().size(), 1u);
 }
 
+// A through code not on file whose list was cancelled is refused again however the window is
+// left next, nothing typed: Transfer opens the list each time and transfers nothing, until a
+// customer on file is typed. The cut-off date, ticked and empty, opens the date picker when it is
+// tabbed through; cancelled, the focus stays in the date, and Tab opens the picker again.
+TEST_F(TransferWindowTest, ARefusedValueIsRefusedAgainUntilItIsReplaced) {
+  const std::string cancelled = "window \"Select a Customer\"\nclose\n" + kCriteria;
+  const std::string pickerCancelled = "window \"Calendar\"\npress \"&Cancel\"\n" + kCriteria;
+  EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory,
+                kCriteria + "type ?MOD:StartCustCode \"C100\"\ntype ?MOD:EndCustCode \"C100ZZ\"\n" +
+                    cancelled + "press \"&Transfer\"\n" + cancelled + "key ?MOD:EndCustCode Tab\n" +
+                    cancelled + "press \"&Transfer\"\n" + cancelled +
+                    "type ?MOD:EndCustCode \"C100\"\n"
+                    "check ?MOD:TransferDateFlag on\nkey ?MOD:TransferDateFlag Tab\n"
+                    "key ?MOD:TransferDate Tab\n" +
+                    pickerCancelled + "key ?MOD:TransferDate Tab\n" + pickerCancelled +
+                    "press \"&Cancel\"\n"),
+            "");
+  EXPECT_EQ(openItems(), 4u);
+  EXPECT_TRUE(actions().empty());
+}
+
 TEST_F(TransferWindowTest, StatusReportEdges) {
   // An empty list prints nothing and says nothing.
   EXPECT_FALSE(

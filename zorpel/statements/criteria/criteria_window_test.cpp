@@ -38,12 +38,6 @@ TEST_F(CriteriaWindowTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
     std::string steps;
     std::string message;
   };
-  const std::string clearStatementDate =
-      "type ?MOD:StatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R Print "
-      "Statements\"\n";
-  const std::string clearLastDate =
-      "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R "
-      "Print Statements\"\n";
   const Case cases[] = {
       {"code end without start", CriteriaKind::Statement, "type ?MOD:EndCustCode \"C200\"\n",
        "Please Enter Complete Range for Customer Code."},
@@ -61,13 +55,6 @@ TEST_F(CriteriaWindowTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
        "type ?MOD:EndBillingCycle \"02\"\n", "Please Enter Complete Range for Billing Cycle."},
       {"customer type end without start", CriteriaKind::Statement,
        "type ?MOD:EndCustType \"WHL\"\n", "Please Enter Complete Range for Customer Type."},
-      {"a range fails before the dates", CriteriaKind::Statement,
-       clearStatementDate + "type ?MOD:EndBillingCycle \"02\"\n",
-       "Please Enter Complete Range for Billing Cycle."},
-      {"statement date cleared", CriteriaKind::Statement, clearStatementDate,
-       "Statement Date is Required. Please Enter."},
-      {"both dates cleared name the last date first", CriteriaKind::Statement,
-       clearStatementDate + clearLastDate, "Last Statement Date is Required. Please Enter."},
       {"statement date equal to the last", CriteriaKind::Statement,
        "type ?MOD:StatementDate \"05/31/2024\"\n",
        "Current Statement Date Is Not Later Than Last Statement Date. Please Correct."},
@@ -415,6 +402,22 @@ TEST_F(CriteriaWindowTest, AStatementLockThatCannotBeCheckedRefusesTheWindow) {
   EXPECT_EQ(std::filesystem::file_size(data), sizeBefore);
 }
 
+// A date cleared whose picker was cancelled is asked for again however the window is left next:
+// Print opens the picker again and runs nothing, and so does Tab, until a date is picked.
+TEST_F(CriteriaWindowTest, AClearedDateIsAskedForAgainUntilADateIsPicked) {
+  addCompany('D');
+  for (const char* date : {"?MOD:StatementDate", "?MOD:LastStatementDate"}) {
+    SCOPED_TRACE(date);
+    const std::string cancelled = "window \"Calendar\"\npress \"&Cancel\"\n" + kStatementWindow;
+    EXPECT_EQ(run(CriteriaForStatement,
+                  kStatementWindow + "type " + date + " \"\"\n" + cancelled + "press \"&Print\"\n" +
+                      cancelled + "type ?MOD:EndBillingCycle \"02\"\n" + cancelled + "key " + date +
+                      " Tab\nwindow \"Calendar\"\npress \"&OK\"\n" + kStatementWindow + "close\n"),
+              "");
+    EXPECT_TRUE(runs.empty());
+  }
+}
+
 TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
   addCompany('D');
   const std::string script =
@@ -425,6 +428,11 @@ TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
       "type ?MOD:StartCustType \"ZZZ\"\nwindow \"Select a Customer Type\"\npress \"Cl&ose\"\n"
       "window \"A/R Print Statements\"\nexpect ?MOD:StartCustType \"ZZZ\"\n"
       "expect ?MOD:EndCustType \"\"\n"
+      // The start refused is judged again as it is left for the end's lookup button: its list
+      // opens again, and closed, the button is given up.
+      "press ?LookupEndCustType\nwindow \"Select a Customer Type\"\npress \"Cl&ose\"\n"
+      "window \"A/R Print Statements\"\nexpect ?MOD:StartCustType \"ZZZ\"\n"
+      "type ?MOD:StartCustType \"\"\n"
       "press ?LookupEndCustType\nwindow \"Select a Customer Type\"\nrow #1 1\npress \"&Select\"\n"
       "window \"A/R Print Statements\"\nexpect ?MOD:EndCustType \"RET\"\nclose\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");

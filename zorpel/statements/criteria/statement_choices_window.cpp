@@ -28,6 +28,12 @@ rt::ui::Binding bindAgingPeriod(int& days) {
   return b;
 }
 
+// The statement dates' empty entries open the date picker as they are left.
+cmn::ProcedureSettings withPickedDates(cmn::ProcedureSettings s, const ChoicesControls& controls) {
+  s.pickedDates = {controls.statementDate, controls.lastDate};
+  return s;
+}
+
 }  // namespace
 
 const rt::ErrorBlock& criteriaErrorBlock() {
@@ -58,8 +64,8 @@ const RangeLookup* findRangeLookup(std::span<const RangeLookup> lookups, int con
 StatementChoicesWindow::StatementChoicesWindow(cmn::ProcedureSettings settings, int cancelButton,
                                                const StatementModule& choices,
                                                const ChoicesControls& controls)
-    : cmn::CriteriaWindowProcedure(zorpelFrame(), std::move(settings), criteriaErrorBlock(),
-                                   cancelButton),
+    : cmn::CriteriaWindowProcedure(zorpelFrame(), withPickedDates(std::move(settings), controls),
+                                   criteriaErrorBlock(), cancelButton),
       m_(choices),
       controls_(controls) {}
 
