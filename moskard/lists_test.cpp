@@ -81,7 +81,7 @@ press "Cl&ose"
             "");
   glo::STATES.clear();
   glo::STATES.set("STATECODE", "TN");
-  ASSERT_EQ(glo::STATES.Access.TryFetch("PKSTATECODE"), 0);
+  ASSERT_TRUE(glo::STATES.Access.TryFetch("PKSTATECODE").found());
   EXPECT_EQ(field(glo::STATES, "STATENAME"), "Tenn");
   EXPECT_EQ(glo::STATES.Access.Records(), 4);
 }
@@ -149,7 +149,7 @@ press "Cl&ose"
             "");
   glo::STATES.clear();
   glo::STATES.set("STATECODE", "WY");
-  ASSERT_EQ(glo::STATES.Access.TryFetch("PKSTATECODE"), 0);
+  ASSERT_TRUE(glo::STATES.Access.TryFetch("PKSTATECODE").found());
   EXPECT_EQ(field(glo::STATES, "STATENAME"), "Wy");
   EXPECT_EQ(glo::STATES.Access.Records(), 4);
 }

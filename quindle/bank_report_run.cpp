@@ -10,7 +10,7 @@ namespace quindle {
 std::string bankAccountDescription(const std::string& account) {
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = account;
-  return glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0
+  return glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found()
              ? glo::CHECKRECBANK.DESCRIPTION.clipped()
              : "";
 }

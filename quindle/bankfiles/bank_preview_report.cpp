@@ -109,13 +109,13 @@ cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn:
   cmn::RelatedFilesOpen files{&glo::CHECKRECBANK, &glo::MULCO};
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = account;
-  const bool found = glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0;
+  const bool found = glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found();
   const std::string description = found ? rt::clip(glo::CHECKRECBANK.DESCRIPTION.str()) : "";
   const std::string bankAccount = found ? rt::clip(glo::CHECKRECBANK.BANKACCOUNT.str()) : "";
   glo::MULCO.clear();
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
   const std::string company =
-      glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? rt::clip(glo::MULCO.DESCRIP.str()) : "";
+      glo::MULCO.Access.TryFetch("KEYCOCODE").found() ? rt::clip(glo::MULCO.DESCRIP.str()) : "";
 
   BankAccountRecords records;
   int64_t listed = 0;

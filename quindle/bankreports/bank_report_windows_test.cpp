@@ -22,7 +22,7 @@ TEST_F(AddOnWindows, EndOfPeriodItemsInTransitAreSavedWhilePreviewing) {
   addPayables(300, day(2), "50.00", "V00001", "C", "");
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = "1010";
-  ASSERT_EQ(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   glo::CHECKRECBANK.USEAP = "1";
   ASSERT_EQ(glo::CHECKRECBANK.Access.TryUpdate(), 0);
   EXPECT_EQ(play("window \"Items in Transit Report\"\n"
@@ -37,7 +37,7 @@ TEST_F(AddOnWindows, EndOfPeriodItemsInTransitAreSavedWhilePreviewing) {
   glo::ZKCHECKRECINTRANSIT.ACCOUNT = "1010";
   glo::ZKCHECKRECINTRANSIT.PERIOD = "202403";
   glo::ZKCHECKRECINTRANSIT.Access.Set("AKACCOUNTPERIODTYPEDATE");
-  ASSERT_EQ(glo::ZKCHECKRECINTRANSIT.Access.TryNext(), 0);
+  ASSERT_TRUE(glo::ZKCHECKRECINTRANSIT.Access.TryNext().found());
   EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.CHECKNO, 300);
   EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.PAYEE.clipped(), "V00001 - Acme Office Supply");
 }
@@ -120,7 +120,7 @@ TEST_F(AddOnWindows, AddOnBankBalanceIsAddedThroughTheFormWithItsDescription) {
             "");
   glo::ZKQUINDLEBANK.clear();
   glo::ZKQUINDLEBANK.ACCOUNT = "1020";
-  ASSERT_EQ(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   EXPECT_EQ(glo::ZKQUINDLEBANK.DESCRIPTION.clipped(),
             "Operating Cash");  // from its bank master row
   EXPECT_EQ(rt::Decimal(glo::ZKQUINDLEBANK.BEGINNINGBALANCE), money("321.09"));

@@ -163,7 +163,7 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
   glo::MULCO.clear();
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
   const std::string company =
-      glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? glo::MULCO.DESCRIP.clipped() : "";
+      glo::MULCO.Access.TryFetch("KEYCOCODE").found() ? glo::MULCO.DESCRIP.clipped() : "";
 
   BankAccountRecords records;
   bool produced = false;

@@ -37,7 +37,7 @@ TEST_F(AddOnWindows, PurgesAskForPeriodAndYearAndCountWhatTheyDeleted) {
       "");
   glo::ZKQUINDLEBANK.clear();
   glo::ZKQUINDLEBANK.ACCOUNT = "1010";
-  ASSERT_EQ(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   EXPECT_EQ(rt::Decimal(glo::ZKQUINDLEBANK.BEGINNINGBALANCE), money("1500.00"));
   EXPECT_EQ(
       play("window \"Purge Saved Items In Transit\"\ntype ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD "
@@ -123,7 +123,7 @@ TEST_F(AddOnWindows, AJobAnotherProgramRunsOnTheAccountIsRefused) {
   addPayables(300, day(2), "50.00", "V00001", "C", "");  // what an end-of-period run would save
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = "1010";
-  ASSERT_EQ(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   glo::CHECKRECBANK.USEAP = "1";
   ASSERT_EQ(glo::CHECKRECBANK.Access.TryUpdate(), 0);
   for (const Case& c : cases) {

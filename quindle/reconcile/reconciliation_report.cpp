@@ -135,7 +135,7 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
   glo::MULCO.Access.UseFile();
   bank.clear();
   bank.ACCOUNT = choices.account;
-  bank.Access.TryFetch("BYACCOUNTNUMBER");
+  bank.Access.TryFetch("BYACCOUNTNUMBER").found();  // none: a blank bank account
   const std::string description = bank.DESCRIPTION.str();
   const ReconReportBody body =
       choices.committed ? *choices.committed
@@ -159,7 +159,7 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
   config.openReport = [&](cmn::ReportRun& run) {
     glo::MULCO.clear();
     glo::MULCO.COCODE = glo::GLO_CURRENTCODE.clipped();
-    glo::MULCO.Access.TryFetch("KEYCOCODE");
+    glo::MULCO.Access.TryFetch("KEYCOCODE").found();  // none: no company name
     rt::report::Report& r = run.report();
     set(r, controls.company, rt::Value(glo::MULCO.DESCRIP.str()), "@s30");
     set(r, controls.heading,

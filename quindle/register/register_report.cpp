@@ -40,7 +40,7 @@ class RegisterFilesOpen {
 std::string companyName() {
   glo::MULCO.clear();
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
-  if (glo::MULCO.Access.TryFetch("KEYCOCODE") != 0) return "";
+  if (!glo::MULCO.Access.TryFetch("KEYCOCODE").found()) return "";
   return glo::MULCO.DESCRIP.str();
 }
 

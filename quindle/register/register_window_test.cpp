@@ -235,7 +235,7 @@ TEST_F(RegisterWindow, TheResultSaysWhetherTheMailProgramTookThePdf) {
 TEST_F(RegisterWindow, PayrollRestrictedUsersCannotRunAPayrollAccount) {
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = "1010";
-  ASSERT_EQ(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   glo::CHECKRECBANK.USEPAY = "1";
   ASSERT_EQ(glo::CHECKRECBANK.Access.TryUpdate(), 0);
   glo::GLO_LIMITCRPAYACCT = "Y";

@@ -245,7 +245,7 @@ TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettin
   auto& a = glo::QEVUSERACTIONS;
   a.Access.Open();
   a.Access.SetFileOrder();
-  ASSERT_EQ(a.Access.TryNext(), 0);
+  ASSERT_TRUE(a.Access.TryNext().found());
   EXPECT_EQ(a.MODULE.clipped(), "PA");
   EXPECT_EQ(a.ACTION.clipped(), "PRINT CHK REGISTER");
   EXPECT_EQ(a.DETAIL.clipped(), "EMAIL TO payroll@example.com");

@@ -89,7 +89,7 @@ class TransferWindowTest : public qev_testing::ReportTestFixture {
     Lines out;
     auto& a = glo::QEVUSERACTIONS;
     a.Access.SetFileOrder();
-    while (a.Access.TryNext() == 0)
+    while (a.Access.TryNext().found())
       out.push_back(a.USERCODE.clipped() + "|" + a.MODULE.clipped() + "|" + a.ACTION.clipped() +
                     "|" + a.DETAIL.clipped());
     return out;
