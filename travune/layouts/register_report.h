@@ -32,8 +32,9 @@ std::string registerPdfFolderAndStem(std::string_view pdfStem);
 
 // Runs the report on the choices into the plan's outputs. The CSV file is written only for a
 // completed run. A record that cannot be read stops the run after its warning: no totals, PDF, CSV
-// file or e-mail (readFailed says it happened). "PDF Done" follows a PDF written unless the choices say it goes by e-mail
-// (EmailPdf 'Y'); it is e-mailed when the plan names a mail target. Sets GLOBALRESPONSE.
+// file or e-mail (readFailed says it happened). "PDF Done" follows a PDF written unless the choices
+// say it goes by e-mail (EmailPdf 'Y'); it is e-mailed when the plan names a mail target. Sets
+// GLOBALRESPONSE.
 RegisterResult runRegisterReport(const RegisterReportDefinition& report,
                                  const RegisterChoices& choices, cmn::OutputPlan plan);
 
