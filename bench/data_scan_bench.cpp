@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     view.Set();
     long n = 0;
     rt::Decimal total;
-    while (view.Next() == 0) {
+    while (view.Next().found()) {
       ++n;
       total += BENCHOPENITEM.Amount;
     }
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   for (const auto& [c, i] : picks) {
     BENCHOPENITEM.CustCode = codes[c];
     BENCHOPENITEM.Invoice = 100000 + i;
-    if (Access.TryFetch("KeyCustInvoice", 2) == 0) ++found;
+    if (Access.TryFetch("KeyCustInvoice", 2).found()) ++found;
   }
   double s = seconds(t);
   std::printf("keyed fetch: %d of %d found, %.2f microseconds per fetch\n", found, fetches,
@@ -147,13 +147,13 @@ int main(int argc, char** argv) {
     rt::View view(BENCHOPENITEM);
     view.setOrder("+BOI:CustCode,+BOI:Invoice,+BOI:TransDate");
     view.SetFirst();
-    view.Next();
+    view.Next().found();
     auto t2 = std::chrono::steady_clock::now();
     int found2 = 0;
     for (const auto& [c, i] : picks) {
       BENCHOPENITEM.CustCode = codes[c];
       BENCHOPENITEM.Invoice = 100000 + i;
-      if (Access.TryFetch("KeyCustInvoice", 2) == 0) ++found2;
+      if (Access.TryFetch("KeyCustInvoice", 2).found()) ++found2;
     }
     double s2 = seconds(t2);
     std::printf("keyed fetch during a view read: %d found, %.2f microseconds per fetch\n", found2,

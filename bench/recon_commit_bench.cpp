@@ -82,7 +82,7 @@ Requests tag() {
   auto& w = glo::CHECKREC1;
   w.Access.UseFile();
   w.Access.SetFirst("BYTAGGINGKEY");
-  while (w.Access.TryNext() == 0) {
+  while (w.Access.TryNext().found()) {
     const uint32_t id = w.TAGGINGFIELD;
     for (quindle::CommitRequest* req : {&r.tagged, &r.all}) {
       if (req == &r.tagged && id % 10 == 0) continue;

@@ -14,7 +14,7 @@ void writeUserAction(const std::string& module, const std::string& action,
   users.clear();
   users.USERCODE = signedIn;
   const std::string userCode =
-      users.Access.TryFetch("PKUSERCODE") == 0 ? users.USERCODE.clipped() : "";
+      users.Access.TryFetch("PKUSERCODE").found() ? users.USERCODE.clipped() : "";
   auto& a = glo::QEVUSERACTIONS;
   a.clear();
   a.COMPANYCODE = glo::GLO_CURRENTCODE.clipped();

@@ -12,7 +12,7 @@ void chooseCompany(std::string_view companyCode) {
   if (rt::clip(companyCode).empty()) return;
   MULCO.clear();
   MULCO.COCODE = GLO_CURRENTCODE.value();
-  if (MULCO.Access.TryFetch("KEYCOCODE") == 0) GLO_CONAME = MULCO.DESCRIP.clipped();
+  if (MULCO.Access.TryFetch("KEYCOCODE").found()) GLO_CONAME = MULCO.DESCRIP.clipped();
 }
 
 }  // namespace glo

@@ -82,7 +82,7 @@ TEST_F(FileObjectsOnDisk, CustomerWithOpenItemsCannotBeDeleted) {
 
   cus.clear();
   cus.CustCode = "C1";
-  EXPECT_EQ(cus.Access.TryFetch("UKCustCode"), 0) << "the refused delete left the customer";
+  EXPECT_TRUE(cus.Access.TryFetch("UKCustCode").found()) << "the refused delete left the customer";
   cus.Relate.Close();
 }
 

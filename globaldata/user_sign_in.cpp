@@ -17,9 +17,9 @@ void signInUser(std::string_view userCode) {
   if (code.empty()) return;
   QEVUSERS.clear();
   QEVUSERS.USERCODE = code;
-  const rt::DataResult rc = QEVUSERS.Access.TryFetch("PKUSERCODE");
-  if (rc == rt::data_error::kNotFound) throw std::runtime_error("no user " + code + " in QEVUSERS");
-  if (rc != 0) throw std::runtime_error("QEVUSERS cannot be read: " + QEVUSERS.Access.Error());
+  const rt::ReadResult read = QEVUSERS.Access.TryFetch("PKUSERCODE");
+  if (read.failed()) throw std::runtime_error("QEVUSERS cannot be read: " + read.text());
+  if (!read.found()) throw std::runtime_error("no user " + code + " in QEVUSERS");
   GLO_SECUSERPASSWORD = code;
   if (rt::upper(QEVUSERS.LIMITCRPAYACCT.clipped()) == "Y") GLO_LIMITCRPAYACCT = "Y";
 }

@@ -7,6 +7,7 @@
 
 #include "host/commands.h"
 #include "host/host_options.h"
+#include "runtime/data/read_result.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
   }
   try {
     return host::runCommand(options, std::cout);
+  } catch (const rt::ReadFailed& e) {  // a read of the data file failed: the command stops there
+    std::cerr << "qev: " << e.text() << "\n";
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "qev: " << e.what() << "\n";
     return 1;

@@ -19,6 +19,7 @@
 #include "host/company_name.h"
 #include "host/procedure_reach.h"
 #include "runtime/core/message_box.h"
+#include "runtime/data/read_result.h"
 
 namespace host {
 
@@ -189,13 +190,20 @@ void ProcedureWindow::runChosen() {
   window_.setEnabled(false);
   guard_.running = true;
   window_.statusBar()->showMessage(QStringLiteral("Running %1...").arg(shown));
+  // A failure ends the procedure; `why` is told unless its file manager told it already.
+  const auto failed = [&](const std::string& why) {
+    window_.statusBar()->showMessage(QStringLiteral("%1 failed.").arg(shown));
+    if (!why.empty())
+      rt::message(shown.toStdString() + " (" + p->name + ") ended with an error:|" + why, "QEV",
+                  rt::Icon::Hand);
+  };
   try {
     p->entry();
     window_.statusBar()->showMessage(QStringLiteral("%1 finished.").arg(shown));
+  } catch (const rt::ReadFailed& e) {
+    failed(e.reported() ? std::string() : e.text());
   } catch (const std::exception& e) {
-    window_.statusBar()->showMessage(QStringLiteral("%1 failed.").arg(shown));
-    rt::message(shown.toStdString() + " (" + p->name + ") ended with an error:|" + e.what(), "QEV",
-                rt::Icon::Hand);
+    failed(e.what());
   }
   guard_.running = false;
   window_.setEnabled(true);

@@ -15,6 +15,7 @@
 #include "runtime/core/date_time.h"
 #include "runtime/core/paths.h"
 #include "runtime/data/database.h"
+#include "testing/damaged_table.h"
 
 namespace host {
 namespace {
@@ -207,11 +208,9 @@ TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStat
         "UPDATE AR07OPENITEM SET Amount = " +
         std::string(stored) +
         " WHERE qev_pos = (SELECT qev_pos FROM AR07OPENITEM ORDER BY TransDate, qev_pos LIMIT 1)");
-    const std::string failure = run(
-        "",
-        "answer \"" + std::string(says) +
-            " (20)) attempting to access a record from the AR07OpenItem file\" \"OK\"\n"
-            "answer \"Nothing to Print\" \"OK\"\n");  // the first customer's item: nothing printed
+    const std::string failure =
+        run("", "answer \"" + std::string(says) +
+                    " (20)) attempting to access a record from the AR07OpenItem file\" \"OK\"\n");
     EXPECT_EQ(failure, "") << stored;
     EXPECT_EQ(lastStatementDate(), seededDate_) << stored;
   }
@@ -219,42 +218,18 @@ TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStat
 
 // A data file damaged in the middle of the customer table (a disk that failed, a copy cut off):
 // the run stops at the customer it cannot read with the whole message, SQLite's code included,
-// and without the data folder's path or any word of the program's inside.
+// and without the data folder's path or any word of the program's inside; nothing is printed.
 TEST_F(StatementFaultsTest, ADamagedDataFileIsToldWholeWithItsCode) {
   customers_ = 400;
   TearDown();
   SetUp();
-  rt::Database::closeThreadConnection();
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((folder_ / "qevdata.sqlite").c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db,
-                     "SELECT (SELECT rootpage FROM sqlite_schema WHERE name = 'AR02CUSTOMER'), "
-                     "(SELECT page_size FROM pragma_page_size)",
-                     -1, &st, nullptr);
-  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-  const long root = static_cast<long>(sqlite3_column_int64(st, 0));
-  const long pageSize = static_cast<long>(sqlite3_column_int64(st, 1));
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  // The table's root is an interior page; its right-most child, the last of the table's leaves,
-  // is overwritten.
-  std::fstream file(folder_ / "qevdata.sqlite", std::ios::binary | std::ios::in | std::ios::out);
-  std::string page(static_cast<size_t>(pageSize), '\0');
-  file.seekg((root - 1) * pageSize);
-  file.read(page.data(), pageSize);
-  ASSERT_EQ(page[0], '\x05') << "the customer table fits one page";
-  const auto byte = [&](int at) { return static_cast<long>(static_cast<unsigned char>(page[at])); };
-  const long last = byte(8) << 24 | byte(9) << 16 | byte(10) << 8 | byte(11);
-  file.seekp((last - 1) * pageSize);
-  file.write(std::string(static_cast<size_t>(pageSize), '\xA5').data(), pageSize);
-  file.close();
+  ASSERT_EQ(qev_testing::damageTable((folder_ / "qevdata.sqlite").string(), "AR02CUSTOMER"), "");
 
   const std::string told =
       "Error: (the data file qevdata.sqlite is damaged or is not a data file (database disk image "
       "is malformed); restore it from a backup (11)) attempting to access a record from the "
       "AR02Customer file.  Returning to previous window.";
-  EXPECT_EQ(run("", "answer \"" + told + "\" \"OK\"\nanswer \"Nothing to Print\" \"OK\"\n"), "");
+  EXPECT_EQ(run("", "answer \"" + told + "\" \"OK\"\n"), "");
   EXPECT_TRUE(pdf().empty());
   EXPECT_EQ(lastStatementDate(), seededDate_);
 }

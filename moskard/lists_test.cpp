@@ -1,6 +1,8 @@
 // The state, class and account lists driven by scripts: select lists answering 1 and 2, and
 // rows added, changed and deleted in place.
 #include "moskard/moskard_test_support.h"
+#include "runtime/data/database.h"
+#include "testing/damaged_table.h"
 
 namespace moskard::testing {
 namespace {
@@ -81,7 +83,7 @@ press "Cl&ose"
             "");
   glo::STATES.clear();
   glo::STATES.set("STATECODE", "TN");
-  ASSERT_EQ(glo::STATES.Access.TryFetch("PKSTATECODE"), 0);
+  ASSERT_TRUE(glo::STATES.Access.TryFetch("PKSTATECODE").found());
   EXPECT_EQ(field(glo::STATES, "STATENAME"), "Tenn");
   EXPECT_EQ(glo::STATES.Access.Records(), 4);
 }
@@ -149,9 +151,21 @@ press "Cl&ose"
             "");
   glo::STATES.clear();
   glo::STATES.set("STATECODE", "WY");
-  ASSERT_EQ(glo::STATES.Access.TryFetch("PKSTATECODE"), 0);
+  ASSERT_TRUE(glo::STATES.Access.TryFetch("PKSTATECODE").found());
   EXPECT_EQ(field(glo::STATES, "STATENAME"), "Wy");
   EXPECT_EQ(glo::STATES.Access.Records(), 4);
+}
+
+// A list over a damaged table says so, whole with its code, and is not shown, nor any row chosen.
+TEST_F(MoskardWindows, AListOverADamagedTableIsToldAndNotShown) {
+  ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), "STATES"), "");
+  glo::STATES.clear();
+  EXPECT_EQ(play("answer \"the data file qevdata.sqlite is damaged or is not a data file (database "
+                 "disk image is malformed)\" \"OK\"\n",
+                 QEV_SELECTSTATESININ, 4),
+            "");
+  EXPECT_NE(glo::GLOBALRESPONSE, 1);
+  EXPECT_EQ(field(glo::STATES, "STATECODE"), "");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(MoskardWindows, OkChecksLookupsAgainBeforeSaving) {
   // OK is pressed; cancelling the list keeps the form open and nothing is written.
   glo::IN03LOCATION.clear();
   glo::IN03LOCATION.set("LOCATION", "L03");
-  ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+  ASSERT_TRUE(glo::IN03LOCATION.Access.TryFetch("PKLOCATION").found());
   glo::IN03LOCATION.set("STATE", "ZZ");
   ASSERT_EQ(glo::IN03LOCATION.Access.TryUpdate(), 0);
   EXPECT_EQ(play(R"(window "Enter/Modify Locations"
@@ -114,7 +114,7 @@ press "Cl&ose"
 TEST_F(MoskardWindows, AStateChosenWhenOkChecksTheLookupsIsTheOneSaved) {
   glo::IN03LOCATION.clear();
   glo::IN03LOCATION.set("LOCATION", "L03");
-  ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+  ASSERT_TRUE(glo::IN03LOCATION.Access.TryFetch("PKLOCATION").found());
   glo::IN03LOCATION.set("STATE", "ZZ");
   ASSERT_EQ(glo::IN03LOCATION.Access.TryUpdate(), 0);
   EXPECT_EQ(play(R"(window "Update Location Information"
@@ -206,7 +206,7 @@ press "Cl&ose"
 TEST_F(MoskardWindows, ViewModeOnlyClosesAndOpensNoLookup) {
   glo::IN03LOCATION.clear();
   glo::IN03LOCATION.set("LOCATION", "L02");
-  ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+  ASSERT_TRUE(glo::IN03LOCATION.Access.TryFetch("PKLOCATION").found());
   EXPECT_EQ(play(R"(window "Update Location Information"
 press #4
 type ?INLO:NAME "Changed"
@@ -225,7 +225,7 @@ TEST_F(MoskardWindows, WithoutAFormRequestNothingOpensOnTheRecordAListLeft) {
     SCOPED_TRACE(request);
     glo::IN03LOCATION.clear();
     glo::IN03LOCATION.set("LOCATION", "L02");
-    ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+    ASSERT_TRUE(glo::IN03LOCATION.Access.TryFetch("PKLOCATION").found());
     EXPECT_EQ(play("", QEV_UPDATEIN03LOCATIONFILE, request), "");
     EXPECT_EQ(glo::GLOBALRESPONSE, 2);
   }
@@ -271,7 +271,7 @@ TEST_F(MoskardWindows, PriorIsDisabledOnlyOnInsertAndNextStaysEnabled) {
     SCOPED_TRACE(request);
     glo::IN03LOCATION.clear();
     glo::IN03LOCATION.set("LOCATION", "L02");
-    ASSERT_EQ(glo::IN03LOCATION.Access.TryFetch("PKLOCATION"), 0);
+    ASSERT_TRUE(glo::IN03LOCATION.Access.TryFetch("PKLOCATION").found());
     bool priorDisabled = false, nextDisabled = true;
     auto input = std::make_shared<Steps>(
         std::vector<std::function<void(rt::ui::Window&)>>{[&](rt::ui::Window& w) {

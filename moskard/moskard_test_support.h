@@ -120,13 +120,13 @@ class MoskardWindows : public qev_testing::DataFolderTest {
   std::string location(const std::string& id, const char* what = "NAME") {
     glo::IN03LOCATION.clear();
     glo::IN03LOCATION.set("LOCATION", id);
-    if (glo::IN03LOCATION.Access.TryFetch("PKLOCATION") != 0) return "";
+    if (!glo::IN03LOCATION.Access.TryFetch("PKLOCATION").found()) return "";
     return field(glo::IN03LOCATION, what);
   }
   std::string className(const std::string& code) {
     glo::IN05CLASS.clear();
     glo::IN05CLASS.set("ITEMCLASS", code);
-    if (glo::IN05CLASS.Access.TryFetch("PKCLASS") != 0) return "";
+    if (!glo::IN05CLASS.Access.TryFetch("PKCLASS").found()) return "";
     return field(glo::IN05CLASS, "DESCRIPTION");
   }
 };

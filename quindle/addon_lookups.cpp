@@ -12,11 +12,11 @@ bool addOnValueExists(const std::string& value, bool account) {
   if (account) {
     glo::ZKQUINDLEBANK.clear();
     glo::ZKQUINDLEBANK.ACCOUNT = value;
-    return glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0;
+    return glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER").found();
   }
   glo::ZKQUINDLEPERIODS.clear();
   glo::ZKQUINDLEPERIODS.Period = value;
-  return glo::ZKQUINDLEPERIODS.Access.TryFetch("PKPERIOD") == 0;
+  return glo::ZKQUINDLEPERIODS.Access.TryFetch("PKPERIOD").found();
 }
 
 bool chooseAddOnValue(std::string& value, bool account) {

@@ -12,7 +12,7 @@ namespace quindle {
 std::string bankAccountDescription(const std::string& account) {
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = account;
-  return glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0
+  return glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found()
              ? glo::CHECKRECBANK.DESCRIPTION.clipped()
              : "";
 }
@@ -21,7 +21,7 @@ std::string headingCompanyName(HeadingCompany from) {
   if (from == HeadingCompany::ChosenName) return glo::GLO_CONAME.clipped();
   glo::MULCO.clear();
   glo::MULCO.COCODE = glo::GLO_CURRENTCODE.value();
-  return glo::MULCO.Access.TryFetch("KEYCOCODE") == 0 ? glo::MULCO.DESCRIP.clipped() : "";
+  return glo::MULCO.Access.TryFetch("KEYCOCODE").found() ? glo::MULCO.DESCRIP.clipped() : "";
 }
 
 BankAccountRecords::BankAccountRecords()

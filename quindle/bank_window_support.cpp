@@ -56,7 +56,7 @@ bool bankAccountExists(const std::string& account) {
   auto& bank = glo::CHECKRECBANK;
   bank.clear();
   bank.ACCOUNT = account;
-  return bank.Access.TryFetch("BYACCOUNTNUMBER") == 0;
+  return bank.Access.TryFetch("BYACCOUNTNUMBER").found();
 }
 
 bool chooseBankAccount(std::string& account) {

@@ -19,7 +19,7 @@ void gatherDeposits(const std::string& account, const std::string& period, Clear
   h.ACCOUNT = account;
   h.OTHERDATE = 1;
   h.Access.Set("BYACCOUNTOTHERDATE");
-  while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account)) {
+  while (h.Access.TryNext().found() && rt::sameText(h.ACCOUNT.str(), account)) {
     if (h.OTHERDATE == 0 || h.ADJUSTMENTFLAG.clipped() == "Y" || !ofPeriod(period)) continue;
     out.deposits.push_back({h.OTHERDATE, h.OTHERREFERENCE.str(), h.OTHERAMOUNT});
     out.totalDeposits += out.deposits.back().amount;
@@ -31,7 +31,7 @@ void gatherChecks(const std::string& account, const std::string& period, Cleared
   h.clear();
   h.ACCOUNT = account;
   h.Access.Set("BYACCOUNTCHECKNODATE");
-  while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account)) {
+  while (h.Access.TryNext().found() && rt::sameText(h.ACCOUNT.str(), account)) {
     if (h.CHKNUM == 0 || !ofPeriod(period)) continue;
     const rt::Decimal amount = -rt::Decimal(h.CHKAMOUNT);
     out.checks.push_back(
@@ -45,7 +45,7 @@ void gatherAdjustments(const std::string& account, const std::string& period, Cl
   h.clear();
   h.ACCOUNT = account;
   h.Access.Set("BYACCOUNT");
-  while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account)) {
+  while (h.Access.TryNext().found() && rt::sameText(h.ACCOUNT.str(), account)) {
     if (h.ADJUSTMENTFLAG.clipped() != "Y" || !ofPeriod(period)) continue;
     const rt::Decimal amount = adjustmentChange(h.INCREASE, h.DECREASE);
     out.adjustments.push_back(
@@ -63,7 +63,7 @@ void gatherInTransit(const std::string& account, const std::string& period, Clea
     t.TYPE = type;
     t.DATE = 0;
     t.Access.Set("AKACCOUNTPERIODTYPEDATE");
-    while (t.Access.TryNext() == 0 && rt::sameText(t.ACCOUNT.str(), account) &&
+    while (t.Access.TryNext().found() && rt::sameText(t.ACCOUNT.str(), account) &&
            rt::sameText(t.PERIOD.str(), period) && t.TYPE.clipped() == type) {
       if (*type == 'D') {
         out.depositsInTransit.push_back({t.DATE, t.DESCRIPTION.str(), t.AMOUNT});
@@ -85,7 +85,7 @@ rt::Decimal clearedBeginningBalance(const std::string& account, const std::strin
   auto& bank = glo::ZKQUINDLEBANK;
   bank.clear();
   bank.ACCOUNT = account;
-  if (bank.Access.TryFetch("BYACCOUNTNUMBER") == 0) balance = bank.BEGINNINGBALANCE;
+  if (bank.Access.TryFetch("BYACCOUNTNUMBER").found()) balance = bank.BEGINNINGBALANCE;
   // Only this account's rows of earlier periods: through the account's own key, not every row.
   auto& h = glo::ZKCHECKRECHIST;
   h.clear();
@@ -93,7 +93,7 @@ rt::Decimal clearedBeginningBalance(const std::string& account, const std::strin
   h.CLEAREDPERIOD = "";
   h.Access.Set("BYACCOUNTCLEAREDPERIOD");
   const std::string before = rt::fit(period, 6);  // periods compare as six-character texts
-  while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account) &&
+  while (h.Access.TryNext().found() && rt::sameText(h.ACCOUNT.str(), account) &&
          rt::fit(h.CLEAREDPERIOD.str(), 6) < before)
     balance += currentHistoryNet();
   return balance;

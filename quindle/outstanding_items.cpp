@@ -36,7 +36,7 @@ void gatherDeposits(const std::string& account, rt::Date periodEnd, bool useAp,
   dtl.clear();
   dtl.ACCOUNT = account;
   dtl.Access.Set("BYACCTPOSTDATE");
-  while (dtl.Access.TryNext() == 0 && rt::sameText(dtl.ACCOUNT.str(), account)) {
+  while (dtl.Access.TryNext().found() && rt::sameText(dtl.ACCOUNT.str(), account)) {
     if (dtl.DATE > periodEnd) continue;
     const rt::Decimal amount = dtl.AMOUNT;
     if (!listedLedgerLine(amount, rt::clip(dtl.SOURCE.str()).substr(0, 3), useAp)) continue;
@@ -52,7 +52,7 @@ void gatherPayables(const std::string& account, rt::Date periodEnd, OutstandingI
   chk.BankAccount = account;
   chk.CheckNo = 999999999u;
   chk.Access.Set("AKBANKACCOUNTCHECKNO");
-  while (chk.Access.TryNext() == 0 && rt::sameText(chk.BankAccount.str(), account)) {
+  while (chk.Access.TryNext().found() && rt::sameText(chk.BankAccount.str(), account)) {
     if (chk.CheckDate > periodEnd || !chk.Status.clipped().empty()) continue;
     const std::string type = chk.CheckType.clipped();
     const int32_t aid = chk.CheckAID;
@@ -71,14 +71,14 @@ void gatherPayroll(const std::string& account, rt::Date periodEnd, OutstandingIt
   chk.CashAccount = account;
   chk.CheckNo = 0;
   chk.Access.Set("AKBANKACCTCHECKNUM");
-  while (chk.Access.TryNext() == 0 && rt::sameText(chk.CashAccount.str(), account)) {
+  while (chk.Access.TryNext().found() && rt::sameText(chk.CashAccount.str(), account)) {
     const std::string status = chk.CheckStatus.clipped();
     if (chk.CheckIssueDate > periodEnd || !(status.empty() || status == "O")) continue;
     TransitCheck c{chk.CheckNo, chk.CheckIssueDate, "", chk.NetAmount};
     auto& emp = glo::PA02EMPLOYEE;
     emp.clear();
     emp.EmpID = chk.EmpID.str();
-    c.payee = emp.Access.TryFetch("PKEMPLOYEEID") == 0
+    c.payee = emp.Access.TryFetch("PKEMPLOYEEID").found()
                   ? emp.LastName.clipped() + ", " + emp.FirstName.clipped()
                   : chk.EmpID.clipped();
     c.payee = rt::fit(c.payee, 42);
@@ -94,7 +94,7 @@ OutstandingItems gatherOutstandingItems(const std::string& account, rt::Date per
   auto& bank = glo::CHECKRECBANK;
   bank.clear();
   bank.ACCOUNT = account;
-  if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0) bank.clear();
+  if (!bank.Access.TryFetch("BYACCOUNTNUMBER").found()) bank.clear();
   out.description = bank.DESCRIPTION.str();
   out.carried = bank.BEGINNINGBALANCE;
   const bool useGl = bank.USEGL.clipped() == "1";
@@ -122,7 +122,7 @@ bool saveItemsInTransit(const std::string& account, const std::string& period,
     row.ACCOUNT = account;
     row.PERIOD = period;
     row.Access.Set("AKACCOUNTPERIODTYPEDATE");
-    while (row.Access.TryNext() == 0 && rt::sameText(row.ACCOUNT.str(), account) &&
+    while (row.Access.TryNext().found() && rt::sameText(row.ACCOUNT.str(), account) &&
            rt::sameText(row.PERIOD.str(), period))
       if (row.Access.Delete() != 0) return false;
     for (const TransitDeposit& d : items.deposits) {

@@ -14,7 +14,7 @@ std::optional<std::string> headerPayee(int32_t checkAid) {
   auto& header = glo::AP06NONAPCHECKHEADER;
   header.clear();
   header.CheckAID = checkAid;
-  if (header.Access.TryFetch("FKCHECKAID") != 0) return std::nullopt;
+  if (!header.Access.TryFetch("FKCHECKAID").found()) return std::nullopt;
   return header.PayeeName.str();
 }
 
@@ -23,7 +23,7 @@ std::optional<std::string> vendorName(std::string_view vendCode) {
   auto& vendor = glo::AP02VENDOR;
   vendor.clear();
   vendor.VendCode = vendCode;
-  if (vendor.Access.TryFetch("UKVENDCODE") != 0) return std::nullopt;
+  if (!vendor.Access.TryFetch("UKVENDCODE").found()) return std::nullopt;
   return vendor.VendName.str();
 }
 

@@ -12,7 +12,7 @@ bool mayUseAccount(const std::string& account) {
   if (glo::GLO_LIMITCRPAYACCT.clipped() != "Y") return true;
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = account;
-  if (glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") != 0) return true;
+  if (!glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found()) return true;
   return !flagIsOn(glo::CHECKRECBANK.get("USEPAY"));
 }
 

@@ -295,7 +295,7 @@ class BankWindows : public qev_testing::DataFolderTest {
   static std::string bankField(const std::string& account, const char* field) {
     glo::CHECKRECBANK.clear();
     glo::CHECKRECBANK.ACCOUNT = account;
-    if (glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") != 0) return "";
+    if (!glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found()) return "";
     return rt::clip(glo::CHECKRECBANK.get(field).toString());
   }
 

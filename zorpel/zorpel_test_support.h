@@ -231,7 +231,7 @@ class PaperFormTest : public qev_testing::DataFolderTest {
   rt::Date storedLastStatementDate() {
     auto& f = glo::AR01COMPANY;
     f.Access.SetFileOrder();
-    return f.Access.TryNext() == 0 ? rt::Date{f.LastStatementDate} : -1;
+    return f.Access.TryNext().found() ? rt::Date{f.LastStatementDate} : -1;
   }
 
   // Runs `proc` under the script; "" when the script played through, else the script's error.
@@ -361,7 +361,7 @@ class StatementReportFixture : public qev_testing::ReportTestFixture {
     auto& f = glo::AR01COMPANY;
     f.Access.Open();
     f.Access.SetFileOrder();
-    const rt::Date d = f.Access.TryNext() == 0 ? rt::Date{f.LastStatementDate} : -1;
+    const rt::Date d = f.Access.TryNext().found() ? rt::Date{f.LastStatementDate} : -1;
     f.Access.Close();
     return d;
   }
@@ -438,7 +438,7 @@ class CriteriaFixture : public ::testing::Test {
     auto& f = glo::AR01COMPANY;
     f.Access.Open();
     f.Access.SetFirst("PKCompAID");
-    rt::Date d = f.Access.TryNext() == 0 ? static_cast<rt::Date>(f.LastStatementDate) : -1;
+    rt::Date d = f.Access.TryNext().found() ? static_cast<rt::Date>(f.LastStatementDate) : -1;
     f.Access.Close();
     return d;
   }
@@ -537,7 +537,7 @@ class EmailRunFixture : public StatementReportFixture {
     f.Access.Open();
     f.clear();
     f.CustCode = cust;
-    ASSERT_EQ(f.Access.TryFetch("UKCustCode"), 0);
+    ASSERT_TRUE(f.Access.TryFetch("UKCustCode").found());
     f.EmailAddress = address;
     ASSERT_EQ(f.Access.TryUpdate(), 0);
     f.Access.Close();
@@ -572,7 +572,7 @@ class EmailRunFixture : public StatementReportFixture {
     auto& h = glo::AR45STATEEMAILHST;
     h.Access.Open();
     h.Access.SetFirst("AKCUSTDATE");
-    while (h.Access.TryNext() == 0)
+    while (h.Access.TryNext().found())
       out.push_back({h.CUSTCODE.clipped(), h.EMAILADDRTO.clipped(), h.USERCODE.clipped(),
                      h.NOTES.clipped(), h.STATEDATE, h.LASTSTDATE});
     h.Access.Close();
@@ -583,7 +583,7 @@ class EmailRunFixture : public StatementReportFixture {
     auto& a = glo::QEVUSERACTIONS;
     a.Access.Open();
     a.Access.SetFirst("PKACTIONAID");
-    while (a.Access.TryNext() == 0)
+    while (a.Access.TryNext().found())
       out.push_back(a.COMPANYCODE.clipped() + "|" + a.USERCODE.clipped() + "|" +
                     a.MODULE.clipped() + "|" + a.ACTION.clipped() + "|" + a.DETAIL.clipped());
     a.Access.Close();
@@ -674,8 +674,9 @@ class LetterFixture : public qev_testing::ReportTestFixture {
   std::string storedLetter() {
     auto& f = glo::AR19COLLECTLETTER;
     f.Access.SetFileOrder();
-    return f.Access.TryNext() == 0 ? std::to_string(f.CollectionAID.get()) + "|" + f.Text.clipped()
-                                   : "<none>";
+    return f.Access.TryNext().found()
+               ? std::to_string(f.CollectionAID.get()) + "|" + f.Text.clipped()
+               : "<none>";
   }
 
   // Runs `procedure` under `script`; returns the script's failure ("" when it played through).

@@ -33,9 +33,9 @@ bool ViewRecordSource::open() {
 RecordFetch ViewRecordSource::next() {
   if (!opened_) return RecordFetch::End;
   for (;;) {
-    const int rc = view_.Next();
-    if (rc == rt::data_error::kNoRecord) return RecordFetch::End;
-    if (rc != 0) return RecordFetch::Error;
+    const rt::ReadResult read = view_.Next();
+    if (read.failed()) return RecordFetch::Error;
+    if (!read.found()) return RecordFetch::End;
     const RecordTest t = setup_.test ? setup_.test() : RecordTest::Take;
     if (t == RecordTest::Take) return RecordFetch::Record;
     if (t == RecordTest::Stop) return RecordFetch::End;

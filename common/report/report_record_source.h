@@ -19,7 +19,7 @@ namespace cmn {
 enum class RecordFetch {
   Record,  // a record in range is in the record buffers
   End,     // the data or the report's range ended
-  Error,   // the read failed for another reason (the run reports it and ends as at the end)
+  Error,   // the read failed (the run reports it and stops, printing and saving nothing)
 };
 
 // Thread-safety: used by one run on the run's thread.

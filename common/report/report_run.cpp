@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "common/report/report_run_loop.h"
+#include "common/warnings.h"
 #include "globaldata/globals.h"
 #include "runtime/core/error_manager.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/data/read_result.h"
 
 namespace cmn {
 
@@ -106,13 +108,21 @@ ReportRunOutcome ReportRun::run() {
     return stop(out, surroundings, e.what());
   } catch (const std::domain_error& e) {
     return stop(out, surroundings, e.what());
+  } catch (const rt::ReadFailed& e) {  // a read of the per-record work failed
+    if (!e.reported()) ShowWarningMessage(35, config_.source->fileText());
+    out.readFailed = true;
+    return end(out, surroundings);
+  }
+  if (loop.readFailed) {  // the source's read failed and was told: nothing is printed or saved
+    out.readFailed = true;
+    out.recordsRead = loop.recordsRead;
+    return end(out, surroundings);
   }
   out.dataCompleted = loop.dataEnded;
   out.cancelled = loop.cancelled;
   out.partialPreview = loop.partialPreview;
   out.reportOpened = loop.reportOpened;
   out.recordsRead = loop.recordsRead;
-  out.readFailed = loop.readFailed;
 
   out.response = loop.response;
   {
@@ -138,6 +148,10 @@ ReportRunOutcome ReportRun::stop(ReportRunOutcome& out, RunSurroundings& surroun
   rt::message("The report was stopped at " + record + ": its amounts cannot be worked out (" +
                   what + "). Nothing was printed or saved.",
               "Report Stopped", rt::Icon::Hand, rt::Button::Ok);
+  return end(out, surroundings);
+}
+
+ReportRunOutcome ReportRun::end(ReportRunOutcome& out, RunSurroundings& surroundings) {
   surroundings.removeErrorBlock();
   surroundings.closeSource();
   csvLines_.clear();

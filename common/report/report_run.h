@@ -88,9 +88,12 @@ struct ReportRunOutcome {
   std::optional<std::filesystem::path> pdfFile;  // the PDF written, if any
   bool outputFailed = false;  // the print job or the PDF could not be written (and was reported)
   bool csvWritten = false;
-  bool mailed = false;      // the PDF written was handed to the mail program
-  bool readFailed = false;  // a read failed (warning 35 shown) and ended the data as its end does
-  bool stopped = false;     // arithmetic failed in the per-record work (and was reported)
+  bool mailed = false;  // the PDF written was handed to the mail program
+  // A read failed (and was told): the run stopped there, nothing printed, previewed or saved.
+  bool readFailed = false;
+  // The run stopped before its outputs: arithmetic failed in the per-record work or a read failed
+  // (and was told).
+  bool stopped = false;
   int64_t recordsRead = 0;
 };
 
@@ -120,6 +123,8 @@ class CMN_API ReportRun {
   friend class ReportRunLoop;
   ReportRunOutcome stop(ReportRunOutcome& out, RunSurroundings& surroundings,
                         const std::string& what);
+  // Ends a run that stopped before its outputs: nothing is delivered, response 2.
+  ReportRunOutcome end(ReportRunOutcome& out, RunSurroundings& surroundings);
   ReportRunConfig config_;
   ReportDisplayStrings ownTexts_;
   ReportDisplayStrings* texts_;

@@ -73,7 +73,10 @@ void ReportRunLoop::cycle() {
   for (int i = 0; i < recordsPerCycle_; ++i) {
     if (run_.config_.printRecord) run_.config_.printRecord(run_);
     if (!fetch()) {
-      endOfData();
+      if (result_.readFailed)  // a failed read is no end of the data: no totals are printed
+        closeWindow();
+      else
+        endOfData();
       return;
     }
   }

@@ -19,7 +19,7 @@ struct ReportLoopResult {
   bool cancelledByEsc = false;  // ... with the Esc key
   bool partialPreview = false;  // ... and asked to preview the pages made so far
   bool reportOpened = false;    // a record was in range and the report opened
-  bool readFailed = false;      // a read failed (warning 35 shown) and ended the data
+  bool readFailed = false;      // a read failed (warning 35 shown): the run stops, no end of data
   int64_t recordsRead = 0;
 };
 

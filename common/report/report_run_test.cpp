@@ -11,6 +11,7 @@
 #include "common/report/report_progress_window.h"
 #include "common/report/report_run_test_report.h"
 #include "globaldata/globals.h"
+#include "runtime/data/read_result.h"
 #include "runtime/ui/keys.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
@@ -397,44 +398,38 @@ TEST_F(ReportRunTest, APdfThatCannotBeWrittenIsReportedAndNeverCalledDone) {
   expectCleanedUp();
 }
 
-TEST_F(ReportRunTest, FailedReadsAreReportedAndEndTheDataLikeTheEnd) {
-  struct Case {
-    const char* name;
-    bool openFails;
-    int failAt;
-    const char* warningTitle;
-    int recordsPrinted;
-  } cases[] = {
-      {"view cannot be opened", true, 0, "View Open Error", 0},
-      {"fourth read fails", false, 4, "Record Retrieval Error", 3},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    VectorSource source(10, c.failAt);
-    source.openSucceeds = !c.openFails;
-    const ReportRunOutcome out = ReportRun(config(source, OutputChoice::Print)).run();
-    EXPECT_EQ(printed, c.recordsPrinted);
-    ASSERT_GE(boxes->requests().size(), 1u);
-    EXPECT_EQ(boxes->requests()[0].title, c.warningTitle);
-    EXPECT_EQ(out.dataCompleted, c.recordsPrinted > 0);
-    EXPECT_EQ(source.closes, 1);
-    expectCleanedUp();
-    TearDown();
-  }
+TEST_F(ReportRunTest, AViewThatCannotBeOpenedIsReported) {
+  VectorSource source(10);
+  source.openSucceeds = false;
+  const ReportRunOutcome out = ReportRun(config(source, OutputChoice::Print)).run();
+  EXPECT_EQ(printed, 0);
+  ASSERT_GE(boxes->requests().size(), 1u);
+  EXPECT_EQ(boxes->requests()[0].title, "View Open Error");
+  EXPECT_FALSE(out.dataCompleted);
+  EXPECT_EQ(source.closes, 1);
+  expectCleanedUp();
 }
 
-// A read that fails ends the data as its end does: the totals print and the outputs work as
-// usual, so a PDF run, and a preview's "Create PDF on Exit", write their file, the CSV copy is
-// written and "PDF Done" follows; the outcome says the read failed.
-TEST_F(ReportRunTest, AFailedReadEndsTheDataAndTheFilesAreWrittenAsUsual) {
+// A read that fails is no end of the data: it is told once (the source's read by the run's
+// warning, a read of the per-record work by its file manager when it failed), and the run stops
+// there without its totals or outputs: no PDF (an earlier file of the name is left as it was), no
+// CSV copy, no preview, no print job, no "PDF Done".
+TEST_F(ReportRunTest, AFailedReadStopsTheRunWithoutItsOutputs) {
   struct Case {
     const char* name;
     OutputChoice output;
     rt::report::PreviewAnswer answer;
+    bool byTheWork;  // the per-record work's read fails, not the source's
+    std::vector<std::string> told;
   } cases[] = {
-      {"PDF", OutputChoice::Pdf, {}},
-      {"preview, PDF on exit", OutputChoice::Preview, {.createPdf = true}},
+      {"PDF", OutputChoice::Pdf, {}, false, {"Record Retrieval Error"}},
+      {"preview, PDF on exit",
+       OutputChoice::Preview,
+       {.createPdf = true},
+       false,
+       {"Record Retrieval Error"}},
+      {"print", OutputChoice::Print, {}, false, {"Record Retrieval Error"}},
+      {"PDF, the work's read", OutputChoice::Pdf, {}, true, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -443,24 +438,32 @@ TEST_F(ReportRunTest, AFailedReadEndsTheDataAndTheFilesAreWrittenAsUsual) {
     const std::filesystem::path csv = root / "data" / "COPY.CSV";
     std::ofstream(pdf) << "earlier document";
     previewAnswer = c.answer;
-    VectorSource source(30, 14);
+    VectorSource source(30, c.byTheWork ? 0 : 14);
+    if (c.byTheWork)
+      afterRecord = [](int n) {
+        if (n == 13) throw rt::ReadFailed(rt::data_error::kDriver, "damaged", true);
+      };
     const ReportRunOutcome out =
         ReportRun(this->config(source, c.output,
                                {.offersPdf = true, .pdfFile = pdf, .csvPath = csv.string()}))
             .run();
 
+    EXPECT_EQ(printed, 13);
     EXPECT_TRUE(out.readFailed);
-    EXPECT_TRUE(out.dataCompleted);
-    ASSERT_TRUE(out.pdfFile.has_value());
-    EXPECT_EQ(*out.pdfFile, pdf);
-    EXPECT_TRUE(out.csvWritten);
-    EXPECT_TRUE(std::filesystem::exists(csv));
+    EXPECT_FALSE(out.dataCompleted);
+    EXPECT_EQ(out.response, 2);
+    EXPECT_FALSE(out.pdfFile.has_value());
+    EXPECT_FALSE(out.printed);
+    EXPECT_FALSE(out.csvWritten);
+    EXPECT_FALSE(std::filesystem::exists(csv));
     std::ifstream in(pdf);
-    const std::string head((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(head.rfind("%PDF", 0), 0u);
-    EXPECT_EQ(previews.size(), c.output == OutputChoice::Preview ? 1u : 0u);
-    const auto shown = messageTexts();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), kPdfDone), 1);
+    const std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, "earlier document");
+    EXPECT_TRUE(previews.empty());
+    std::vector<std::string> titles;
+    for (const auto& r : boxes->requests()) titles.push_back(r.title);
+    EXPECT_EQ(titles, c.told);
+    EXPECT_EQ(source.closes, 1);
     expectCleanedUp();
     TearDown();
   }

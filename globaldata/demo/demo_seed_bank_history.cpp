@@ -45,13 +45,13 @@ std::string payeeOf(const Cleared& c) {
   if (c.checkType == "N" || c.checkType == "D") {
     AP06NONAPCHECKHEADER.clear();
     AP06NONAPCHECKHEADER.CheckAID = c.checkAid;
-    return AP06NONAPCHECKHEADER.Access.TryFetch("FKCHECKAID") == 0
+    return AP06NONAPCHECKHEADER.Access.TryFetch("FKCHECKAID").found()
                ? AP06NONAPCHECKHEADER.PayeeName.str()
                : "";
   }
   AP02VENDOR.clear();
   AP02VENDOR.VendCode = c.payeeCode;
-  return AP02VENDOR.Access.TryFetch("UKVENDCODE") == 0 ? AP02VENDOR.VendName.str() : "";
+  return AP02VENDOR.Access.TryFetch("UKVENDCODE").found() ? AP02VENDOR.VendName.str() : "";
 }
 
 // The payee the end-of-period save writes for a payables check still in transit: the vendor's
@@ -79,7 +79,7 @@ void seedBankHistory(SeedRun& run) {
 
   run.start(AP06CHECKHISTORY);
   AP06CHECKHISTORY.Access.SetFirst("PKCHECKAID");
-  while (AP06CHECKHISTORY.Access.TryNext() == 0) {
+  while (AP06CHECKHISTORY.Access.TryNext().found()) {
     if (AP06CHECKHISTORY.CheckDate > lastRecon) continue;
     const std::string status = AP06CHECKHISTORY.Status.clipped();
     Cleared c{true,
@@ -103,7 +103,7 @@ void seedBankHistory(SeedRun& run) {
   for (Cleared& c : outstanding) c.payeeName = transitPayeeOf(c);
   run.start(GL01);
   GL01.Access.SetFirst("BYSYSID");
-  while (GL01.Access.TryNext() == 0)
+  while (GL01.Access.TryNext().found())
     if (GL01.RECONCILED.clipped() == "X" && GL01.SOURCE.clipped() == "CR" && GL01.DATE <= lastRecon)
       cleared.push_back({false, GL01.ACCOUNT.str(), GL01.DATE, GL01.CHECKNO, "", "",
                          GL01.DESCRIPTION.str(), GL01.AMOUNT, "", 0});
@@ -159,7 +159,7 @@ void seedBankHistory(SeedRun& run) {
     CHECKRECBEGBAL.clear();
     CHECKRECBEGBAL.BANKACCOUNT = account;
     CHECKRECBEGBAL.RECONDATE = lastRecon;
-    if (CHECKRECBEGBAL.Access.TryFetch("PKBANKACCTRECONDATE") != 0) continue;
+    if (!CHECKRECBEGBAL.Access.TryFetch("PKBANKACCTRECONDATE").found()) continue;
     rt::Decimal balance = CHECKRECBEGBAL.BALANCE;
     for (rt::Date end = monthEnd(lastRecon - rt::dayOf(lastRecon));;
          end = monthEnd(end - rt::dayOf(end))) {

@@ -19,7 +19,7 @@ void seedStatementEmailHistory(SeedRun& run) {
   std::vector<Sent> sent;
   AR02CUSTOMER.Access.Open();
   AR02CUSTOMER.Access.SetFirst("UKCustCode");
-  while (sent.size() < 12 && AR02CUSTOMER.Access.TryNext() == 0)
+  while (sent.size() < 12 && AR02CUSTOMER.Access.TryNext().found())
     if (!AR02CUSTOMER.EmailAddress.clipped().empty())
       sent.push_back({AR02CUSTOMER.CustCode.clipped(), AR02CUSTOMER.EmailAddress.clipped()});
   AR02CUSTOMER.Access.Close();

@@ -128,7 +128,7 @@ cmn::FormSettings formSettings() {
 std::string companyReconciliationFlag(glo::FileObject& company) {
   company.clear();
   company.Access.SetFirst("PKCompAID");
-  if (company.Access.TryNext() != 0) return {};
+  if (!company.Access.TryNext().found()) return {};
   return rt::clip(company.get("CheckRecFlag").toString());
 }
 
@@ -169,7 +169,7 @@ class BankAccountForm : public cmn::FormProcedure {
     if (glo::GL02.Access.Records() == 0 || !glo::CHECKRECBANK.DESCRIPTION.clipped().empty()) return;
     glo::GL02.clear();
     glo::GL02.ACCOUNTNUMBER = glo::CHECKRECBANK.ACCOUNT.str();
-    if (glo::GL02.Access.TryFetch("BYACCOUNTNUMBER") != 0) return;
+    if (!glo::GL02.Access.TryFetch("BYACCOUNTNUMBER").found()) return;
     glo::CHECKRECBANK.DESCRIPTION = glo::GL02.GLDESCRIPTION.str();
     win().display(kDescription);
   }

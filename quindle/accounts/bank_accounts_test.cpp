@@ -67,11 +67,11 @@ TEST_F(BankWindows, CompanyFlagsDecideTheWarnings) {
   };
   for (const Case& c : {Case{"", "N", true, true}, Case{"Y", "X", false, false}}) {
     glo::AP01COMPANY.Access.SetFirst("PKCompAID");
-    ASSERT_EQ(glo::AP01COMPANY.Access.TryNext(), 0);
+    ASSERT_TRUE(glo::AP01COMPANY.Access.TryNext().found());
     glo::AP01COMPANY.set("CheckRecFlag", c.apFlag);
     ASSERT_EQ(glo::AP01COMPANY.Access.TryUpdate(), 0);
     glo::PA01COMPANY.Access.SetFirst("PKCompAID");
-    ASSERT_EQ(glo::PA01COMPANY.Access.TryNext(), 0);
+    ASSERT_TRUE(glo::PA01COMPANY.Access.TryNext().found());
     glo::PA01COMPANY.set("CheckRecFlag", c.payFlag);
     ASSERT_EQ(glo::PA01COMPANY.Access.TryUpdate(), 0);
     std::string script =
@@ -83,7 +83,7 @@ TEST_F(BankWindows, CompanyFlagsDecideTheWarnings) {
     script += "press \"&OK\"\n";
     glo::CHECKRECBANK.clear();
     glo::CHECKRECBANK.ACCOUNT = "1010";
-    ASSERT_EQ(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+    ASSERT_TRUE(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
     EXPECT_EQ(play(script, UpdateBankAccountsinQuindle, 2), "") << c.apFlag << "/" << c.payFlag;
     EXPECT_EQ(bankField("1010", "USEAP"), "1");
   }
@@ -103,7 +103,7 @@ press "Cl&ose"
   // Operating: GL 1, AP 1, PAY blank; Payroll: GL 0, AP 0, PAY 1.
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = "1000";
-  ASSERT_EQ(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   EXPECT_EQ(play(R"(window "View Record"
 type ?CRB:DESCRIPTION "Changed"
 press "&OK"
@@ -140,7 +140,7 @@ TEST_F(BankWindows, ADeleteFromEitherAccountListKeepsTheFormsOwnTitle) {
               "");
     c.file->clear();
     c.file->set("ACCOUNT", "3000");
-    EXPECT_NE(c.file->Access.TryFetch("BYACCOUNTNUMBER"), 0) << "the row is deleted";
+    EXPECT_FALSE(c.file->Access.TryFetch("BYACCOUNTNUMBER").found()) << "the row is deleted";
   }
   glo::ZKQUINDLEBANK.Access.Close();
 }

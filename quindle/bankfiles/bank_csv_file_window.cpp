@@ -141,10 +141,10 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
     int32_t company = 0;
     if (payables) {
       glo::AP01COMPANY.Access.SetFirst("PKCompAID");
-      if (glo::AP01COMPANY.Access.TryNext() == 0) company = glo::AP01COMPANY.CompAID;
+      if (glo::AP01COMPANY.Access.TryNext().found()) company = glo::AP01COMPANY.CompAID;
     } else {
       glo::PA01COMPANY.Access.SetFirst("PKCompAID");
-      if (glo::PA01COMPANY.Access.TryNext() == 0) company = glo::PA01COMPANY.CompAID;
+      if (glo::PA01COMPANY.Access.TryNext().found()) company = glo::PA01COMPANY.CompAID;
     }
     bool found = false;
     auto read = [&](auto& file) {
@@ -153,7 +153,7 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
       file.CashGLAccount = m_.BANKACCOUNT;
       file.BankAccount = "";
       file.Access.Set("PKCOAIDCASHGLBANKACCOUNT");
-      if (file.Access.TryNext() == 0 && file.CompAID == company &&
+      if (file.Access.TryNext().found() && file.CompAID == company &&
           rt::sameText(file.CashGLAccount.str(), m_.BANKACCOUNT)) {
         found = true;
         m_.ROUTINGFORRPT = rt::clip(file.RoutingNo.str());

@@ -275,9 +275,12 @@ IssuedCheckCriteria BankFileWindow::sharedCriteria() {
 IssuedChecks BankFileWindow::selectBehindProgress(const IssuedCheckCriteria& criteria) {
   cmn::ProgressWindow progress(progressLayout());
   progress_ = &progress;
-  IssuedChecks checks = selectIssuedChecks(criteria, [this] { step(); });
-  progress_ = nullptr;
-  return checks;
+  // A read that fails ends the selection by ReadFailed: the window is left without the progress.
+  struct Shown {
+    cmn::ProgressWindow*& progress;
+    ~Shown() { progress = nullptr; }
+  } shown{progress_};
+  return selectIssuedChecks(criteria, [this] { step(); });
 }
 
 void BankFileWindow::step() {

@@ -11,6 +11,7 @@
 #include "runtime/core/file_commit.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/ui/window.h"
+#include "testing/damaged_table.h"
 #include "testing/killed_at_write.h"
 #include "testing/other_process_claim.h"
 
@@ -401,6 +402,45 @@ TEST_F(BankFileWindows, PreviewShowsTheChecksAndCanLeaveAPdf) {
     pdfs += e.path().filename().string().rfind("ASCIICHKFLE24040200101", 0) == 0 ? 1 : 0;
   EXPECT_EQ(pdfs, 1);
   EXPECT_FALSE(std::filesystem::exists(data / "BANK033124.TXT"));
+}
+
+// A table the window reads is damaged: the failed read is told once, whole with its code, and the
+// run stops: no count as for a run without checks, no bank file made (an earlier CSV file is left
+// as it was). The bank account's lookup says so too and keeps the account typed. The window stays
+// until closed.
+TEST_F(BankFileWindows, ADamagedTableIsToldAndNoFileIsWritten) {
+  const std::string ascii = "Criteria For Bank ASCII File", csv = "Criteria For Bank CSV File";
+  struct Case {
+    const char* table;
+    std::string title;
+    void (*procedure)();
+    std::string steps;  // up to the read
+    std::string after;  // once told
+  } cases[] = {
+      {"AP06CHECKHISTORY", ascii, CriteriaForBankASCIIFile,
+       criteria(ascii.c_str()) + "press \"&OK\"\n", ""},
+      {"PA05CHECKHIST", csv, CriteriaForBankCSVFile, criteria(csv.c_str()) + "press \"&OK\"\n", ""},
+      {"CHECKRECBANK", ascii, CriteriaForBankASCIIFile,
+       "window \"" + ascii + "\"\ntype ?MOD:BANKACCOUNT \"1010\"\n",
+       "expect ?MOD:BANKACCOUNT \"1010\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    TearDown();
+    SetUp();
+    std::ofstream(data / "BANK") << "old contents\r\n";
+    ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), c.table), "");
+    EXPECT_EQ(play(c.steps +
+                       "answer \"the data file qevdata.sqlite is damaged or is not a data file "
+                       "(database disk image is malformed); restore it from a backup (SQLite code "
+                       "11)\" \"OK\"\n"
+                       "window \"" +
+                       c.title + "\"\n" + c.after + "press \"&Cancel\"\n",
+                   c.procedure),
+              "");
+    EXPECT_FALSE(std::filesystem::exists(data / "BANK033124.TXT"));
+    EXPECT_EQ(read(data / "BANK"), "old contents\r\n");
+  }
 }
 
 }  // namespace

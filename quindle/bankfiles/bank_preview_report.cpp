@@ -108,7 +108,7 @@ cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn:
   cmn::RelatedFilesOpen files{&glo::CHECKRECBANK, &glo::MULCO};
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = account;
-  const bool found = glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0;
+  const bool found = glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found();
   const std::string description = found ? rt::clip(glo::CHECKRECBANK.DESCRIPTION.str()) : "";
   const std::string bankAccount = found ? rt::clip(glo::CHECKRECBANK.BANKACCOUNT.str()) : "";
   const std::string company = headingCompanyName(HeadingCompany::CompanyList);

@@ -38,7 +38,7 @@ void selectPayables(const IssuedCheckCriteria& c, IssuedChecks& out,
   chk.CheckDate = c.to;
   chk.CheckNo = 0;
   chk.Access.Set("AKCHECKDATECHECKNO");  // late dates first
-  while (chk.Access.TryNext() == 0) {
+  while (chk.Access.TryNext().found()) {
     if (chk.CheckDate < c.from) break;
     if (!rt::sameText(chk.BankAccount.str(), c.account)) continue;
     const std::string type = chk.CheckType.clipped();
@@ -72,7 +72,7 @@ void selectPayroll(const IssuedCheckCriteria& c, IssuedChecks& out,
   chk.CheckIssueDate = c.from;
   chk.EmpID = "";
   chk.Access.Set("AKISSUEDATEEMPID");
-  while (chk.Access.TryNext() == 0) {
+  while (chk.Access.TryNext().found()) {
     if (chk.CheckIssueDate > c.to) break;
     if (!rt::sameText(chk.CashAccount.str(), c.account)) continue;
     if (c.excludeDirectPay && chk.DirectDepositFlag.clipped() == "Y") continue;
@@ -87,7 +87,7 @@ void selectPayroll(const IssuedCheckCriteria& c, IssuedChecks& out,
     auto& emp = glo::PA02EMPLOYEE;
     emp.clear();
     emp.EmpID = chk.EmpID.str();
-    if (emp.Access.TryFetch("PKEMPLOYEEID") == 0) {
+    if (emp.Access.TryFetch("PKEMPLOYEEID").found()) {
       check.payeeFirst = payrollFirstPayee(emp.FirstName.str(), emp.MiddleName.str());
       check.payeeSecond = rt::fit(emp.LastName.str(), 30);
     }

@@ -225,7 +225,7 @@ class AddOnBankForm : public cmn::FormProcedure {
       const std::string account = glo::ZKQUINDLEBANK.ACCOUNT.str();
       glo::CHECKRECBANK.clear();
       glo::CHECKRECBANK.ACCOUNT = account;
-      if (glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER") == 0)
+      if (glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found())
         glo::ZKQUINDLEBANK.DESCRIPTION = glo::CHECKRECBANK.DESCRIPTION.str();
       win().display();
     }

@@ -104,7 +104,7 @@ TEST_F(AddOnReports, ItemsInTransitFollowTheLedgerAndCheckRulesAndReplaceTheMont
   auto& bank = glo::CHECKRECBANK;
   bank.clear();
   bank.ACCOUNT = "1010";
-  ASSERT_EQ(bank.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(bank.Access.TryFetch("BYACCOUNTNUMBER").found());
   bank.USEGL = "1";
   bank.USEAP = "1";
   bank.BEGINNINGBALANCE = money("5000.00");

@@ -114,12 +114,13 @@ class BankReportWindow : public cmn::WindowProcedure {
   }
 
   // Previews the report (run(choices, plan)) with a PDF name reserved under pdfStem for "Create
-  // PDF on Exit", then closes the window; stays open when no name could be had.
+  // PDF on Exit", then closes the window; stays open when no name could be had or a read failed.
   template <typename Run>
   void previewAndClose(const char* pdfStem, Run run) {
     std::optional<cmn::OutputPlan> plan = planFor(cmn::OutputChoice::Preview, pdfStem);
     if (!plan) return;
-    run(m_.choices(), std::move(*plan));
+    // A read that failed (and was told) refuses the run: the window stays, as after a refusal.
+    if (run(m_.choices(), std::move(*plan)).outcome.readFailed) return;
     closeCompleted();
   }
 

@@ -5,6 +5,8 @@
 #include "globaldata/gl_records.h"
 #include "quindle/quindle_test_support.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/database.h"
+#include "testing/damaged_table.h"
 #include "testing/temp_folder.h"
 
 namespace quindle {
@@ -22,7 +24,7 @@ TEST_F(AddOnWindows, EndOfPeriodItemsInTransitAreSavedWhilePreviewing) {
   addPayables(300, day(2), "50.00", "V00001", "C", "");
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = "1010";
-  ASSERT_EQ(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   glo::CHECKRECBANK.USEAP = "1";
   ASSERT_EQ(glo::CHECKRECBANK.Access.TryUpdate(), 0);
   EXPECT_EQ(play("window \"Items in Transit Report\"\n"
@@ -37,7 +39,7 @@ TEST_F(AddOnWindows, EndOfPeriodItemsInTransitAreSavedWhilePreviewing) {
   glo::ZKCHECKRECINTRANSIT.ACCOUNT = "1010";
   glo::ZKCHECKRECINTRANSIT.PERIOD = "202403";
   glo::ZKCHECKRECINTRANSIT.Access.Set("AKACCOUNTPERIODTYPEDATE");
-  ASSERT_EQ(glo::ZKCHECKRECINTRANSIT.Access.TryNext(), 0);
+  ASSERT_TRUE(glo::ZKCHECKRECINTRANSIT.Access.TryNext().found());
   EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.CHECKNO, 300);
   EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.PAYEE.clipped(), "V00001 - Acme Office Supply");
 }
@@ -120,10 +122,52 @@ TEST_F(AddOnWindows, AddOnBankBalanceIsAddedThroughTheFormWithItsDescription) {
             "");
   glo::ZKQUINDLEBANK.clear();
   glo::ZKQUINDLEBANK.ACCOUNT = "1020";
-  ASSERT_EQ(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   EXPECT_EQ(glo::ZKQUINDLEBANK.DESCRIPTION.clipped(),
             "Operating Cash");  // from its bank master row
   EXPECT_EQ(rt::Decimal(glo::ZKQUINDLEBANK.BEGINNINGBALANCE), money("321.09"));
+}
+
+// A table a bank report reads is damaged: the failed read is told, whole with its code, and the
+// report stops: nothing previewed, no PDF or CSV file, no items in transit saved for the period.
+// The window stays until cancelled.
+TEST_F(AddOnWindows, ADamagedTableIsToldAndTheReportWritesNothing) {
+  rt::IniFile(data / "PROGRAM" / "CSVCR.INI").put("CRCSV", "LOCATION01", data.string());
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed)\" \"OK\"\n";
+  struct Case {
+    const char* table;
+    void (*procedure)();
+    std::string script;
+  } cases[] = {
+      {"AP06CHECKHISTORY", CriteriaForOutstandingItemsReport,
+       "window \"Items in Transit Report\"\ntype ?MOD:ACCOUNTTOPRINT \"1010\"\n"
+       "type ?MOD:PERIODEND \"03/31/2024\"\nchoose ?MOD:ENDOFPERIOD \"Y\"\npress \"&OK\"\n" +
+           damaged + "window \"Items in Transit Report\"\npress \"&Cancel\"\n"},
+      {"ZKCHECKRECHIST", CriteriaForClearedTransactionsReport,
+       "window \"Cleared Transactions Report\"\ntype ?MOD:RPTPERIOD \"03\"\n"
+       "type ?MOD:RPTYEAR \"2024\"\ntype ?MOD:BANKACCOUNT \"1010\"\ncheck ?MOD:CSVFILE on\n"
+       "press \" P&DF\"\n" +
+           damaged + "window \"Cleared Transactions Report\"\npress \"&Cancel\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    addPayables(300, day(2), "50.00", "V00001", "C", "");
+    glo::CHECKRECBANK.clear();
+    glo::CHECKRECBANK.ACCOUNT = "1010";
+    ASSERT_TRUE(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
+    glo::CHECKRECBANK.USEAP = "1";
+    ASSERT_EQ(glo::CHECKRECBANK.Access.TryUpdate(), 0);
+    ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), c.table), "");
+    EXPECT_EQ(play(c.script, c.procedure), "");
+    EXPECT_FALSE(std::filesystem::exists(data / "CRCT01.CSV"));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(data))
+      EXPECT_NE(e.path().extension(), ".PDF") << e.path();
+    EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.Access.Records(), 0);
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

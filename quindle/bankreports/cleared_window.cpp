@@ -209,7 +209,8 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
         planFor(cmn::OutputChoiceOf(button == kPdf, button == kPreview), kClearedPdfStem);
     if (!plan) return;
     if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
-    runClearedTransactionsReport(m_.choices(), std::move(*plan));
+    // A read that failed (and was told) refuses the run: the window stays, as after a refusal.
+    if (runClearedTransactionsReport(m_.choices(), std::move(*plan)).outcome.readFailed) return;
     cmn::SaveWriteLocation(csvWhere_, cmn::companyKey("CLEARTRANFOLDER"),
                            cmn::companyKey("CLEARTRANFILE"), {m_.CSVFOLDER, m_.FILEFORCSV});
     closeCompleted();

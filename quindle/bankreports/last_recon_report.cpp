@@ -109,13 +109,13 @@ ReconHistory readReconHistory(const std::string& account, rt::Date reconDate) {
   beg.clear();
   beg.BANKACCOUNT = account;
   beg.RECONDATE = reconDate;
-  if (beg.Access.TryFetch("PKBANKACCTRECONDATE") == 0) h.beginning = beg.BALANCE;  // none: 0
+  if (beg.Access.TryFetch("PKBANKACCTRECONDATE").found()) h.beginning = beg.BALANCE;  // none: 0
   auto& row = glo::CHECKREC2;
   row.clear();
   row.ACCOUNT = account;
   row.RECONDATE = reconDate;
   row.Access.Set("BYACCOUNTRECONCILIATIONDATE");
-  while (row.Access.TryNext() == 0 && rt::sameText(row.ACCOUNT.str(), account) &&
+  while (row.Access.TryNext().found() && rt::sameText(row.ACCOUNT.str(), account) &&
          row.RECONDATE == reconDate) {
     const bool cleared = row.CLEAR == 1;
     if (row.ADJUSTMENTFLAG.clipped() ==

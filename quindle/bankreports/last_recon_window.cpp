@@ -59,7 +59,7 @@ class LastReconWindow : public BankReportWindow<LastReconModule> {
       case kAccount:
         if (!rt::clip(m_.ACCOUNTTOPRINT).empty()) {
           beg.BANKACCOUNT = m_.ACCOUNTTOPRINT;
-          if (beg.Access.TryFetch("PKBANKACCTRECONDATE") != 0 && !lookup(true)) {
+          if (!beg.Access.TryFetch("PKBANKACCTRECONDATE").found() && !lookup(true)) {
             win().select(kAccount);
             return Level::Notify;
           }
@@ -80,7 +80,7 @@ class LastReconWindow : public BankReportWindow<LastReconModule> {
         if (refusedBlankPeriodEnd(m_.PERIODENDTOPRINT, kDate, rt::Icon::Exclamation))
           return Level::Notify;
         beg.RECONDATE = m_.PERIODENDTOPRINT;
-        if (beg.Access.TryFetch("AKRECONDATEBANKACCT") != 0 && !lookup(false)) {
+        if (!beg.Access.TryFetch("AKRECONDATEBANKACCT").found() && !lookup(false)) {
           win().select(kDate);
           return Level::Notify;
         }

@@ -39,7 +39,7 @@ std::optional<uint32_t> purgeClearedTransactions(const std::string& account,
     h.clear();
     h.ACCOUNT = account;
     h.Access.Set("BYACCOUNTCLEAREDPERIOD");
-    while (h.Access.TryNext() == 0 && rt::sameText(h.ACCOUNT.str(), account) &&
+    while (h.Access.TryNext().found() && rt::sameText(h.ACCOUNT.str(), account) &&
            rt::fit(h.CLEAREDPERIOD.str(), 6) <= key) {
       const rt::Decimal rowNet = currentHistoryNet();
       if (h.Access.Delete() != 0) return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<uint32_t> purgeClearedTransactions(const std::string& account,
       bank.ACCOUNT = account;
       // The purged periods' net must land in the add-on balance, or later periods' beginning
       // balances would change: without the account's row nothing is purged.
-      if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0) {
+      if (!bank.Access.TryFetch("BYACCOUNTNUMBER").found()) {
         if (why)
           *why = "bank account " + rt::clip(account) +
                  " has no add-on beginning balance to take their net";
@@ -77,7 +77,7 @@ std::optional<uint32_t> purgeItemsInTransit(const std::string& account,
     t.clear();
     t.ACCOUNT = account;
     t.Access.Set("AKACCOUNTPERIODTYPEDATE");
-    while (t.Access.TryNext() == 0 && rt::sameText(t.ACCOUNT.str(), account) &&
+    while (t.Access.TryNext().found() && rt::sameText(t.ACCOUNT.str(), account) &&
            rt::fit(t.PERIOD.str(), 6) <= key) {
       if (t.Access.Delete() != 0) return std::nullopt;
       ++count;

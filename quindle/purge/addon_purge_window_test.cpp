@@ -8,6 +8,7 @@
 #include "quindle/purge/addon_purge.h"
 #include "quindle/quindle_test_support.h"
 #include "runtime/data/database.h"
+#include "testing/damaged_table.h"
 #include "testing/killed_at_write.h"
 #include "testing/other_process_claim.h"
 
@@ -37,7 +38,7 @@ TEST_F(AddOnWindows, PurgesAskForPeriodAndYearAndCountWhatTheyDeleted) {
       "");
   glo::ZKQUINDLEBANK.clear();
   glo::ZKQUINDLEBANK.ACCOUNT = "1010";
-  ASSERT_EQ(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::ZKQUINDLEBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   EXPECT_EQ(rt::Decimal(glo::ZKQUINDLEBANK.BEGINNINGBALANCE), money("1500.00"));
   EXPECT_EQ(
       play("window \"Purge Saved Items In Transit\"\ntype ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD "
@@ -123,7 +124,7 @@ TEST_F(AddOnWindows, AJobAnotherProgramRunsOnTheAccountIsRefused) {
   addPayables(300, day(2), "50.00", "V00001", "C", "");  // what an end-of-period run would save
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = "1010";
-  ASSERT_EQ(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   glo::CHECKRECBANK.USEAP = "1";
   ASSERT_EQ(glo::CHECKRECBANK.Access.TryUpdate(), 0);
   for (const Case& c : cases) {
@@ -133,6 +134,33 @@ TEST_F(AddOnWindows, AJobAnotherProgramRunsOnTheAccountIsRefused) {
     EXPECT_EQ(glo::ZKCHECKRECHIST.Access.Records(), 2);
     EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.Access.Records(), 0);
   }
+}
+
+// The add-on's bank balances cannot be read (their table damaged): the account's lookup says so,
+// whole with its code, and keeps the account typed; Purge, which looks the account up again, says
+// so again; no count is shown and no row is deleted.
+TEST_F(AddOnWindows, APurgeThatCannotReadTheBankBalancesDeletesNothing) {
+  const auto history = [] {
+    rt::Statement st(rt::Database::connection(), "SELECT COUNT(*) FROM ZKCHECKRECHIST");
+    return st.step() ? st.columnInt(0) : -1;
+  };
+  const int64_t before = history();
+  ASSERT_GT(before, 0);
+  ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), "ZKQUINDLEBANK"), "");
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed)\" \"OK\"\n";
+  EXPECT_EQ(play("window \"Purge Cleared Transactions\"\ntype ?LOC:ACCOUNT \"1010\"\n" + damaged +
+                     "expect ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD \"03\"\n"
+                     "type ?LOC:YEAR \"2024\"\npress \"&Purge\"\n" +
+                     damaged + "window \"Purge Cleared Transactions\"\nclose\n",
+                 CriteriaForClearedTransactionPurgeZK),
+            "");
+  EXPECT_EQ(history(), before);
+  // Past the lookups, the purge reads the balance after deleting the rows: the failed read undoes
+  // the deletes with the purge's transaction.
+  EXPECT_THROW(purgeClearedTransactions("1010", "202403"), rt::ReadFailed);
+  EXPECT_EQ(history(), before);
 }
 
 }  // namespace

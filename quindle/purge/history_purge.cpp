@@ -41,7 +41,7 @@ bool sameAccount(std::string_view rowAccount, const std::string& account) {
 template <typename More, typename Selected>
 bool deleteRows(glo::FileObject& file, More more, Selected selected,
                 const std::function<void()>& tick) {
-  while (file.Access.TryNext() == 0) {
+  while (file.Access.TryNext().found()) {
     if (!more()) break;
     if (tick) tick();
     if (selected() && file.Relate.Delete() != 0) return false;

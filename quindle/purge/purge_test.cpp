@@ -28,10 +28,11 @@ class Purge : public BankWindows {
       int h = 0, b = 0;
       glo::CHECKREC2.clear();
       glo::CHECKREC2.Access.SetFirst("BYACCOUNT");
-      while (glo::CHECKREC2.Access.TryNext() == 0) h += glo::CHECKREC2.ACCOUNT.clipped() == account;
+      while (glo::CHECKREC2.Access.TryNext().found())
+        h += glo::CHECKREC2.ACCOUNT.clipped() == account;
       glo::CHECKRECBEGBAL.clear();
       glo::CHECKRECBEGBAL.Access.SetFirst("PKBANKACCTRECONDATE");
-      while (glo::CHECKRECBEGBAL.Access.TryNext() == 0)
+      while (glo::CHECKRECBEGBAL.Access.TryNext().found())
         b += glo::CHECKRECBEGBAL.BANKACCOUNT.clipped() == account;
       out += std::string(out.empty() ? "" : " ") + account + ":H" + std::to_string(h) + " B" +
              std::to_string(b);

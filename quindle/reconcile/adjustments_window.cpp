@@ -169,7 +169,7 @@ class OffsetEditor : public rt::ui::EditColumnClass {
     auto& coa = glo::GL02;
     coa.clear();
     coa.ACCOUNTNUMBER = account;
-    if (coa.Access.TryFetch("BYACCOUNTNUMBER") != 0) {
+    if (!coa.Access.TryFetch("BYACCOUNTNUMBER").found()) {
       std::optional<std::string> chosen = chooseAccount();
       if (!chosen) return std::nullopt;
       account = *chosen;

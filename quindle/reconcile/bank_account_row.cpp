@@ -12,7 +12,8 @@ BankAccountRow readBankAccount(const std::string& account) {
   bank.Access.UseFile();
   bank.clear();
   bank.ACCOUNT = account;
-  if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0 || bank.ACCOUNT.clipped().empty()) return row;
+  if (!bank.Access.TryFetch("BYACCOUNTNUMBER").found() || bank.ACCOUNT.clipped().empty())
+    return row;
   row.found = true;
   row.account = bank.ACCOUNT.clipped();
   row.description = bank.DESCRIPTION.str();

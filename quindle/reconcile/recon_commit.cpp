@@ -69,7 +69,8 @@ class Commit {
     at("CHECKRECBANK account " + rt::clip(m_.AccountToRec));
     bank.clear();
     bank.ACCOUNT = m_.AccountToRec;
-    if (bank.Access.TryFetch("BYACCOUNTNUMBER") != 0) throw Refused{CommitOutcome::AccountMissing};
+    if (!bank.Access.TryFetch("BYACCOUNTNUMBER").found())
+      throw Refused{CommitOutcome::AccountMissing};
     result_.startingBalance = bank.BEGINNINGBALANCE;
     useGl_ = bank.USEGL.clipped() == "1";
   }
@@ -125,7 +126,7 @@ class Commit {
       chk.clear();
       chk.BankAccount = m_.AccountToRec;
       chk.CheckNo = row.checkNo;
-      if (chk.Access.TryFetch("AKBANKACCOUNTCHECKNO") == 0 && chk.CheckNo != 0) {
+      if (chk.Access.TryFetch("AKBANKACCOUNTCHECKNO").found() && chk.CheckNo != 0) {
         chk.Status = "C";
         if (withDate) chk.ClearedDate = row.clearedDate;
         must((withDate ? payablesClearedOn_ : payablesCleared_).Apply());
@@ -135,7 +136,7 @@ class Commit {
       chk.clear();
       chk.CashAccount = m_.AccountToRec;
       chk.CheckNo = row.checkNo;
-      if (chk.Access.TryFetch("AKBANKACCTCHECKNUM") == 0 && chk.CheckNo != 0) {
+      if (chk.Access.TryFetch("AKBANKACCTCHECKNUM").found() && chk.CheckNo != 0) {
         chk.CheckStatus = "C";
         if (withDate) chk.ClearedDate = row.clearedDate;
         must((withDate ? payrollClearedOn_ : payrollCleared_).Apply());
@@ -147,7 +148,7 @@ class Commit {
   // The detail at the work row's recorded position, when it is still the item that was loaded.
   template <class Detail>
   void reconcileDetail(Detail& detail, const rt::FieldUpdate& reconciled, const WorkRow& row) {
-    if (detail.Access.TryFetchPosition(row.sysId) != 0) return;
+    if (!detail.Access.TryFetchPosition(row.sysId).found()) return;
     if (!rt::sameTextNoCase(detail.ACCOUNT.clipped(), row.account) ||
         detail.DATE != row.otherDate || detail.AMOUNT.get() != row.otherAmount)
       return;
@@ -225,7 +226,7 @@ class Commit {
   static uint32_t nextSystemId() {
     auto& gl = glo::GL01;
     gl.Access.SetLast("BYSYSID");
-    if (gl.Access.TryPrevious() != 0) return 1;
+    if (!gl.Access.TryPrevious().found()) return 1;
     return gl.SYSID.get() + 1;
   }
 
@@ -255,7 +256,7 @@ class Commit {
     bal.clear();
     bal.ACCOUNTNUMBER = account;
     bal.POSTMONTH = postMonth;
-    if (bal.Access.TryFetch("BYACCOUNTNUMBERPOSTMONTH") == 0) {
+    if (bal.Access.TryFetch("BYACCOUNTNUMBERPOSTMONTH").found()) {
       bal.AMOUNT = bal.AMOUNT.get() + change;
       must(balanceChanged_.Apply());
       return;
@@ -293,7 +294,7 @@ class Commit {
     bb.clear();
     bb.BANKACCOUNT = m_.AccountToRec;
     bb.RECONDATE = m_.PeriodEnd;
-    if (bb.Access.TryFetch("AKRECONDATEBANKACCT") == 0) {
+    if (bb.Access.TryFetch("AKRECONDATEBANKACCT").found()) {
       if (!bb.BALANCE.get().isZero()) return;
       bb.BALANCE = result_.startingBalance;
       must(bb.Access.UpdateFields({"BALANCE"}));

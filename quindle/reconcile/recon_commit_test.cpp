@@ -100,7 +100,7 @@ TEST_F(ReconCommitTest, TaggedItemsAreMarkedAndWrittenToHistory) {
   // Row 5 was tagged when the tags were last saved and untagged since.
   auto& w = glo::CHECKREC1;
   w.TAGGINGFIELD = 5;
-  ASSERT_EQ(w.Access.TryFetch("BYTAGGINGKEY"), 0);
+  ASSERT_TRUE(w.Access.TryFetch("BYTAGGINGKEY").found());
   w.CLEAR = 1;
   ASSERT_EQ(w.Access.TryUpdate(), 0);
 
@@ -141,7 +141,7 @@ TEST_F(ReconCommitTest, TaggedItemsAreMarkedAndWrittenToHistory) {
             std::vector<std::string>{"1|1010-00|" + std::to_string(kPeriodEnd) + "|100000|"});
   auto& bank = glo::CHECKRECBANK;
   bank.ACCOUNT = kBank;
-  ASSERT_EQ(bank.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(bank.Access.TryFetch("BYACCOUNTNUMBER").found());
   EXPECT_EQ(bank.PREVBALANCE.get(), money("1000.00"));
   EXPECT_EQ(bank.BEGINNINGBALANCE.get(), money("1075.00"));
   EXPECT_EQ(bank.LASTRECONDATE.get(), kPeriodEnd);
@@ -264,7 +264,7 @@ TEST_F(ReconCommitTest, BeginningBalanceRowKeptOrFilled) {
 
 TEST_F(ReconCommitTest, LedgerDetailChangedSinceTheLoadIsNotMarked) {
   loadAccount();
-  ASSERT_EQ(glo::GL01.Access.TryFetchPosition(gl_), 0);
+  ASSERT_TRUE(glo::GL01.Access.TryFetchPosition(gl_).found());
   glo::GL01.AMOUNT = money("251.00");
   ASSERT_EQ(glo::GL01.Access.TryUpdate(), 0);
   CommitRequest req = request("1115.00");
@@ -280,7 +280,7 @@ TEST_F(ReconCommitTest, ClearedDatesGoToTheChecksAndTheirHistory) {
   auto& w = glo::CHECKREC1;
   for (uint32_t id : {3u, 4u}) {
     w.TAGGINGFIELD = id;
-    ASSERT_EQ(w.Access.TryFetch("BYTAGGINGKEY"), 0);
+    ASSERT_TRUE(w.Access.TryFetch("BYTAGGINGKEY").found());
     w.CLEAREDDATE = kPeriodEnd - id;
     ASSERT_EQ(w.Access.TryUpdate(), 0);
   }
@@ -461,7 +461,7 @@ TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
   addAdjustment("50.00", "0");
   auto& w = glo::CHECKREC1;  // a stale saved tag, so clearing the tags writes too
   w.TAGGINGFIELD = 5;
-  ASSERT_EQ(w.Access.TryFetch("BYTAGGINGKEY"), 0);
+  ASSERT_TRUE(w.Access.TryFetch("BYTAGGINGKEY").found());
   w.CLEAR = 1;
   ASSERT_EQ(w.Access.TryUpdate(), 0);
   CommitRequest req = request("1165.00");

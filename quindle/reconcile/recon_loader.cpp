@@ -77,7 +77,7 @@ long countLedger(Detail& file, const std::string& account, SourceFlags flags) {
   file.clear();
   file.ACCOUNT = account;
   file.Access.Set("BYACCOUNT");
-  while (file.Access.TryNext() == 0 && sameAccount(file.ACCOUNT, account)) {
+  while (file.Access.TryNext().found() && sameAccount(file.ACCOUNT, account)) {
     if (ledgerCounted(file.AMOUNT, file.SOURCE.str(), file.RECONCILED.str(), flags)) ++n;
   }
   return n;
@@ -91,7 +91,7 @@ void readLedger(Detail& file, bool previousYear, const LoadRequest& r, std::vect
   file.clear();
   file.ACCOUNT = r.account;
   file.Access.Set("BYACCTPOSTDATE");
-  while (file.Access.TryNext() == 0 && sameAccount(file.ACCOUNT, r.account)) {
+  while (file.Access.TryNext().found() && sameAccount(file.ACCOUNT, r.account)) {
     progress.item();
     if (!ledgerLoaded(file.AMOUNT, file.SOURCE.str(), file.RECONCILED.str(), file.DATE,
                       file.POSTMONTH, previousYear, r.periodEnd, flags))
@@ -116,7 +116,7 @@ long countPayables(const std::string& account) {
   chk.BankAccount = account;
   chk.CheckNo = 999999999;
   chk.Access.Set("AKBANKACCOUNTCHECKNO");
-  while (chk.Access.TryNext() == 0 && sameAccount(chk.BankAccount, account))
+  while (chk.Access.TryNext().found() && sameAccount(chk.BankAccount, account))
     if (payablesCounted(chk.Status.str())) ++n;
   return n;
 }
@@ -129,7 +129,7 @@ long countPayroll(const std::string& account) {
   chk.CashAccount = account;
   chk.CheckNo = 0;
   chk.Access.Set("AKBANKACCTCHECKNUM");
-  while (chk.Access.TryNext() == 0 && sameAccount(chk.CashAccount, account))
+  while (chk.Access.TryNext().found() && sameAccount(chk.CashAccount, account))
     if (payrollCounted(chk.CheckStatus.str())) ++n;
   return n;
 }
@@ -145,7 +145,7 @@ void readPayables(const LoadRequest& r, std::vector<CheckItem>& out, Progress& p
   chk.BankAccount = r.account;
   chk.CheckNo = 999999999;
   chk.Access.Set("AKBANKACCOUNTCHECKNO");
-  while (chk.Access.TryNext() == 0 && sameAccount(chk.BankAccount, r.account)) {
+  while (chk.Access.TryNext().found() && sameAccount(chk.BankAccount, r.account)) {
     progress.item();
     if (!payablesLoaded(chk.Status.str(), chk.CheckDate, r.periodEnd)) continue;
     CheckItem item;
@@ -173,7 +173,7 @@ void readPayroll(const LoadRequest& r, std::vector<CheckItem>& out, Progress& pr
   chk.CashAccount = r.account;
   chk.CheckNo = 0;
   chk.Access.Set("AKBANKACCTCHECKNUM");
-  while (chk.Access.TryNext() == 0 && sameAccount(chk.CashAccount, r.account)) {
+  while (chk.Access.TryNext().found() && sameAccount(chk.CashAccount, r.account)) {
     progress.item();
     if (!payrollLoaded(chk.CheckStatus.str(), chk.CheckIssueDate, r.periodEnd)) continue;
     CheckItem item;
@@ -184,7 +184,7 @@ void readPayroll(const LoadRequest& r, std::vector<CheckItem>& out, Progress& pr
     item.amount = chk.NetAmount;
     item.apOrPay = 'P';
     emp.EmpID = chk.EmpID.str();
-    if (emp.Access.TryFetch("PKEMPLOYEEID") == 0)
+    if (emp.Access.TryFetch("PKEMPLOYEEID").found())
       item.payeeName = rt::sub(emp.LastName.clipped() + ", " + emp.FirstName.clipped(), 1, 30);
     else
       item.payeeName = rt::clip(item.payeeCode);

@@ -34,7 +34,7 @@ class ReconLoaderTest : public testing::ReconFixture {
     std::vector<std::string> rows;
     auto& w = glo::CHECKREC1;
     w.Access.SetFirst("BYTAGGINGKEY");
-    while (w.Access.TryNext() == 0) {
+    while (w.Access.TryNext().found()) {
       const bool check = w.CHKNUM != 0 || !w.CHKPAYEENAME.clipped().empty();
       rows.push_back(
           std::to_string(w.TAGGINGFIELD.get()) + " " +
@@ -91,8 +91,8 @@ TEST_F(ReconLoaderTest, RebuildWritesLedgerItemsByDateThenChecksByNumber) {
   // The ledger row keeps where its detail is, for the commit.
   auto& w = glo::CHECKREC1;
   w.TAGGINGFIELD = 1;
-  ASSERT_EQ(w.Access.TryFetch("BYTAGGINGKEY"), 0);
-  ASSERT_EQ(glo::GL01.Access.TryFetchPosition(w.SYSID.get()), 0);
+  ASSERT_TRUE(w.Access.TryFetch("BYTAGGINGKEY").found());
+  ASSERT_TRUE(glo::GL01.Access.TryFetchPosition(w.SYSID.get()).found());
   EXPECT_EQ(glo::GL01.DESCRIPTION.clipped(), "early deposit");
   EXPECT_EQ(w.BATCHID.clipped(), "B1");
 

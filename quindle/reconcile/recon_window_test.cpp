@@ -26,6 +26,7 @@
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/damaged_table.h"
 #include "testing/other_process_claim.h"
 #include "testing/recording_message_boxes.h"
 
@@ -767,6 +768,33 @@ TEST_F(ReconWindowTest, ASavedRowSpelledWithATrailingBlankIsTheAccountsInBothWin
               "");
     EXPECT_EQ(count("CHECKREC1"), 0);
     EXPECT_EQ(count("CHECKREC2", "CHKNUM = 901"), c.committed);
+  }
+}
+
+// A table the account's steps read is damaged: the failed read is told once, whole with its code,
+// never as "not in Manage Bank Accounts" or as an account without checks; the typed account stays,
+// nothing is loaded, and OK commits nothing on it.
+TEST_F(ReconWindowTest, ADamagedTableIsToldAndNothingIsLoadedOrCommitted) {
+  const char* const tables[] = {"AP06CHECKHISTORY", "CHECKRECBANK"};
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed); restore it from a backup (SQLite code 11)\" \"OK\"\n";
+  for (const char* table : tables) {
+    SCOPED_TRACE(table);
+    TearDown();
+    SetUp();
+    twoAccounts();
+    ASSERT_EQ(qev_testing::damageTable(folder_ + "/qevdata.sqlite", table), "");
+    EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                   newReconciliation() + "type ?MOD:AccountToRec \"1010-00\"\n" + damaged +
+                       "expect ?MOD:AccountToRec \"1010-00\"\n"
+                       "type ?MOD:EndingBal \"1000.00\"\n"
+                       "press \"&OK\"\n" +  // the account's steps run again, and say so again
+                       damaged +
+                       "close\n"),
+              "");
+    EXPECT_EQ(count("CHECKREC1"), 0);
+    EXPECT_EQ(count("CHECKRECBEGBAL") + count("CHECKREC2"), 0);
   }
 }
 

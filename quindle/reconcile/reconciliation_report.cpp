@@ -136,7 +136,7 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
   glo::MULCO.Access.UseFile();
   bank.clear();
   bank.ACCOUNT = choices.account;
-  bank.Access.TryFetch("BYACCOUNTNUMBER");
+  bank.Access.TryFetch("BYACCOUNTNUMBER").found();  // none: a blank bank account
   const std::string description = bank.DESCRIPTION.str();
   const ReconReportBody body =
       choices.committed ? *choices.committed

@@ -82,7 +82,7 @@ void inRowOrder(std::vector<Row>& rows) {
 // account.
 template <class File, class Row>
 void walkAccountRows(File& file, const std::string& account, Row row) {
-  while (file.Access.TryNext() == 0 && ofAccount(file.ACCOUNT.str(), account)) row();
+  while (file.Access.TryNext().found() && ofAccount(file.ACCOUNT.str(), account)) row();
 }
 
 // Deletes every row of `file` whose ACCOUNT is `account`; false when that failed (reported). The
@@ -113,7 +113,7 @@ bool workRowsExist(const std::string& account) {
   if (rt::clip(account).empty()) return false;
   setAt(account, false);
   auto& w = glo::CHECKREC1;
-  return w.Access.TryNext() == 0 && ofAccount(w.ACCOUNT.str(), account);
+  return w.Access.TryNext().found() && ofAccount(w.ACCOUNT.str(), account);
 }
 
 std::vector<std::string> workAccounts() {
@@ -121,7 +121,7 @@ std::vector<std::string> workAccounts() {
   auto& w = glo::CHECKREC1;
   w.Access.UseFile();
   w.Access.SetFirst("BYACCOUNTTAGGING");
-  while (w.Access.TryNext() == 0) {
+  while (w.Access.TryNext().found()) {
     const std::string account = w.ACCOUNT.clipped();
     // A row of an account found already (spelled otherwise: with trailing blanks, or in another
     // letter case the key does not fold) is walked past, forward through the key.
@@ -240,7 +240,7 @@ bool adoptUnassignedAdjustments(const std::string& account) {
   adj.clear();
   adj.Access.Set("BYACCOUNT");
   std::vector<int64_t> unassigned;
-  while (adj.Access.TryNext() == 0 && adj.ACCOUNT.clipped().empty())
+  while (adj.Access.TryNext().found() && adj.ACCOUNT.clipped().empty())
     unassigned.push_back(adj.Access.Position());
   const rt::FieldUpdate adopt(adj.Access, {"ACCOUNT"});
   for (int64_t position : unassigned) {
@@ -273,7 +273,7 @@ bool adoptSpelledOtherwise(const std::string& account) {
       view.setOrderKey("BYSYSID") != 0 || view.Open() != 0)
     return false;
   view.SetFirst();
-  while (view.Next() == 0) listed.push_back(adj.SYSID);
+  while (adj.Access.reportRead(view.Next()).found()) listed.push_back(adj.SYSID);
   std::sort(listed.begin(), listed.end());
   std::vector<int64_t> adjustments;
   adj.Access.UseFile();

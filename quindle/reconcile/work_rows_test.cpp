@@ -88,7 +88,7 @@ TEST_F(WorkRowsTest, TheListsFiltersAndTheTotalsTakeTheSameRows) {
     EXPECT_EQ(view.Open(), 0);
     std::vector<uint32_t> ids;
     view.SetFirst();
-    while (view.Next() == 0) ids.push_back(w.TAGGINGFIELD);
+    while (view.Next().found()) ids.push_back(w.TAGGINGFIELD);
     return ids;
   };
   std::vector<uint32_t> checks, deposits, cleared;
@@ -165,7 +165,7 @@ TEST_F(WorkRowsTest, EverySpellingOfAnAccountIsFoundAndEveryWalkEnds) {
     EXPECT_EQ(view.Open(), 0);
     Ids ids;
     view.SetFirst();
-    while (view.Next() == 0) ids.push_back(glo::CHECKRECADJ.SYSID);
+    while (view.Next().found()) ids.push_back(glo::CHECKRECADJ.SYSID);
     return ids;
   };
   for (const Case& c : cases) {

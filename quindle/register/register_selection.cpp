@@ -55,7 +55,7 @@ void readPayables(const RegisterCriteria& c, RegisterEntries& out) {
   }
   chk.Access.Set(key);
   const bool vendRange = !rt::clip(c.vendCodeFrom).empty();
-  while (chk.Access.TryNext() == 0) {
+  while (chk.Access.TryNext().found()) {
     if (c.order == RegisterOrder::PayeeCode && vendRange &&
         rt::clip(chk.VendCode.str()) > rt::clip(c.vendCodeTo))
       break;
@@ -98,7 +98,7 @@ void readPayroll(const RegisterCriteria& c, RegisterEntries& out) {
   }
   chk.Access.Set(key);
   const bool vendRange = !rt::clip(c.vendCodeFrom).empty();
-  while (chk.Access.TryNext() == 0) {
+  while (chk.Access.TryNext().found()) {
     if (c.order == RegisterOrder::PayeeCode && vendRange &&
         rt::clip(chk.EmpID.str()) > rt::clip(c.vendCodeTo))
       break;
@@ -126,7 +126,7 @@ void readPayroll(const RegisterCriteria& c, RegisterEntries& out) {
     auto& emp = glo::PA02EMPLOYEE;
     emp.clear();
     emp.EmpID = e.payeeCode;
-    if (emp.Access.TryFetch("PKEMPLOYEEID") == 0)
+    if (emp.Access.TryFetch("PKEMPLOYEEID").found())
       e.name = rt::clip(emp.LastName.str()) + ", " + rt::clip(emp.FirstName.str()) + " " +
                emp.MiddleName.clipped();
     e.netAmount = chk.NetAmount;

@@ -9,6 +9,7 @@
 #include "quindle/register/register_report.h"
 #include "quindle/register/register_window_def.h"
 #include "runtime/core/ini_file.h"
+#include "testing/damaged_table.h"
 #include "testing/temp_folder.h"
 
 namespace quindle {
@@ -235,7 +236,7 @@ TEST_F(RegisterWindow, TheResultSaysWhetherTheMailProgramTookThePdf) {
 TEST_F(RegisterWindow, PayrollRestrictedUsersCannotRunAPayrollAccount) {
   glo::CHECKRECBANK.clear();
   glo::CHECKRECBANK.ACCOUNT = "1010";
-  ASSERT_EQ(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER"), 0);
+  ASSERT_TRUE(glo::CHECKRECBANK.Access.TryFetch("BYACCOUNTNUMBER").found());
   glo::CHECKRECBANK.USEPAY = "1";
   ASSERT_EQ(glo::CHECKRECBANK.Access.TryUpdate(), 0);
   glo::GLO_LIMITCRPAYACCT = "Y";
@@ -246,6 +247,40 @@ TEST_F(RegisterWindow, PayrollRestrictedUsersCannotRunAPayrollAccount) {
                  CriteriaForCombinedCheckRegister),
             "");
   EXPECT_FALSE(std::filesystem::exists(data / "REPORTS" / "CR"));
+}
+
+// A table the register reads is damaged: the failed read is told once, whole with its code. The
+// bank account's entry keeps what was typed and opens no select list; the run writes no PDF or CSV
+// copy and mails nothing. The window stays until closed.
+TEST_F(RegisterWindow, ADamagedTableIsToldAndNothingIsWrittenOrListed) {
+  std::filesystem::create_directories(data / "csv");
+  rt::IniFile(data / "PROGRAM" / "CSVCR.INI")
+      .put("CRCSV", "COMBOCHKFOLDER01", (data / "csv").string());
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed); restore it from a backup (SQLite code 11)\" \"OK\"\n";
+  const std::string run =
+      "check ?MOD:CSVFILE on\ntype ?MOD:FILEFORCSV \"REG.CSV\"\ncheck ?MOD:EMAILPDF on\n"
+      "type ?MOD:EMAILADDRESS \"boss@example.com\"\npress \"P&DF\"\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"CHECKRECBANK", "type ?MOD:BANK \"1010\"\n" + damaged + "expect ?MOD:BANK \"1010\"\n"},
+      {"AP06CHECKHISTORY", "type ?MOD:BANK \"1010\"\n" + run + damaged},
+      {"PA05CHECKHIST", "type ?MOD:BANK \"1010\"\n" + run + damaged},
+  };
+  for (const auto& [table, steps] : cases) {
+    SCOPED_TRACE(table);
+    ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), table), "");
+    EXPECT_EQ(play("window \"Check Register Report\"\n" + steps +
+                       "window \"Check Register Report\"\npress \"&Cancel\"\n",
+                   CriteriaForCombinedCheckRegister),
+              "");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(data))
+      EXPECT_NE(e.path().extension(), ".PDF") << e.path();
+    EXPECT_FALSE(std::filesystem::exists(data / "csv" / "REG.CSV"));
+    EXPECT_TRUE(mail->calls().empty());
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

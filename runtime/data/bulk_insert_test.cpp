@@ -54,7 +54,7 @@ class BulkInsertTest : public qev_testing::DataFolderTest {
   static std::vector<std::pair<int64_t, int>> records() {
     std::vector<std::pair<int64_t, int>> out;
     BulkAccess.SetFileOrder();
-    while (BulkAccess.TryNext() == 0) {
+    while (BulkAccess.TryNext().found()) {
       const int n = TSTBULK.Number;
       EXPECT_EQ(TSTBULK.Code.clipped(), "C" + std::to_string(n));
       EXPECT_EQ(TSTBULK.Amount.get(), Decimal::fromUnits(n * 100 + 5, 2));

@@ -151,7 +151,7 @@ TEST_F(DatabaseIdentityTest, AnEmptyForeignOrCutDataFileIsNamedAndLeftAsItWas) {
     } else {
       View view(TSTNOTE);
       int rc = view.Open();
-      while (rc == 0) rc = view.Next();
+      while (rc == 0) rc = view.Next().code();
       error = ErrorStatusClass::current().FileError();
       NoteAccess.Close();
     }
@@ -225,7 +225,7 @@ TEST_F(DatabaseIdentityTest, AReadThatFailsCarriesSqlitesErrorToTheThreadsStatus
   View view(TSTNOTE);
   ASSERT_EQ(view.Open(), 0);
   int rc = 0;
-  while ((rc = view.Next()) == 0) {
+  while ((rc = view.Next().code()) == 0) {
   }
   EXPECT_EQ(rc, data_error::kDriver);
   EXPECT_EQ(ErrorStatusClass::current().ErrorCode(), ErrorStatusClass::FileSystemError);

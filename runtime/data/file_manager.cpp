@@ -86,6 +86,19 @@ DataResult FileManager::loud(DataResult r) const {
   return r;
 }
 
+ReadResult FileManager::readResult(DataResult r) const {
+  if (r == data_error::kNone) return ReadResult::record();
+  if (r == data_error::kNoRecord || r == data_error::kNotFound) return ReadResult::none(r);
+  loud(r);
+  return ReadResult::failure(r, Error(), errors() != nullptr);
+}
+
+ReadResult FileManager::reportRead(const ReadResult& read) const {
+  if (!read.failed() || read.reported()) return read;
+  report(read.code(), read.text(), false);
+  return ReadResult::failure(read.code(), read.text(), errors() != nullptr);
+}
+
 int FileManager::ErrorCode() const {
   return state().error;
 }
@@ -172,15 +185,19 @@ DataResult FileManager::doFetch(std::string_view keyName, int parts) {
   return report(data_error::kNotFound, "", true);
 }
 
-DataResult FileManager::TryFetch(std::string_view key, int parts) {
-  return doFetch(key, parts);
+ReadResult FileManager::TryFetch(std::string_view key, int parts) {
+  return readResult(doFetch(key, parts));
 }
 
 DataResult FileManager::Fetch(std::string_view key, int parts) {
   return loud(doFetch(key, parts));
 }
 
-DataResult FileManager::TryFetchPosition(int64_t position) {
+ReadResult FileManager::TryFetchPosition(int64_t position) {
+  return readResult(fetchPosition(position));
+}
+
+DataResult FileManager::fetchPosition(int64_t position) {
   RowIo& io = RowIo::of(file_);
   try {
     Database::ensureTable(file_);
@@ -199,7 +216,7 @@ DataResult FileManager::TryFetchPosition(int64_t position) {
 }
 
 DataResult FileManager::FetchPosition(int64_t position) {
-  return loud(TryFetchPosition(position));
+  return loud(fetchPosition(position));
 }
 
 // ---- key scans ----
@@ -294,11 +311,11 @@ DataResult FileManager::step(bool forward) {
   }
 }
 
-DataResult FileManager::TryNext() {
-  return step(true);
+ReadResult FileManager::TryNext() {
+  return readResult(step(true));
 }
-DataResult FileManager::TryPrevious() {
-  return step(false);
+ReadResult FileManager::TryPrevious() {
+  return readResult(step(false));
 }
 DataResult FileManager::Next() {
   return loud(step(true));

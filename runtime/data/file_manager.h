@@ -13,6 +13,7 @@
 #include "runtime/data/data_export.h"
 #include "runtime/data/data_file.h"
 #include "runtime/data/database.h"
+#include "runtime/data/read_result.h"
 
 namespace rt {
 
@@ -23,7 +24,9 @@ using DataResult = int;
 
 // One per declared file, process-wide. Per-thread state (use count, key scan, current record,
 // last error) lives in the calling thread; the error class is set once and shared.
-// Fetch/Insert/Update/Delete/Next report failures through the error class; Try* stay quiet.
+// Fetch/Insert/Update/Delete/Next report failures through the error class; Try* stay quiet about
+// what is no failure (no such record, the end of the data, a refused write). A try-read that fails
+// is reported all the same, once, when it fails, and its ReadResult says it failed.
 class RT_DATA_API FileManager {
  public:
   explicit FileManager(DataFile& file);
@@ -44,10 +47,10 @@ class RT_DATA_API FileManager {
   int UseCount() const;
 
   // Fetches the first record whose leading `parts` key components (0 = all) equal the buffer's.
-  // A failed fetch clears the buffer (blank key fields) and sets 35.
-  DataResult TryFetch(std::string_view key, int parts = 0);
+  // A fetch that finds none clears the buffer (blank key fields) and sets 35.
+  ReadResult TryFetch(std::string_view key, int parts = 0);
   DataResult Fetch(std::string_view key, int parts = 0);
-  DataResult TryFetchPosition(int64_t position);
+  ReadResult TryFetchPosition(int64_t position);
   DataResult FetchPosition(int64_t position);
   int64_t Position() const;  // record position of the current record, 0 = none
 
@@ -58,9 +61,9 @@ class RT_DATA_API FileManager {
   void SetLast(std::string_view key);
   // SET on the file order (record position).
   void SetFileOrder();
-  DataResult TryNext();
+  ReadResult TryNext();
   DataResult Next();
-  DataResult TryPrevious();
+  ReadResult TryPrevious();
   DataResult Previous();
 
   // Insert: autoNumber keys get max+1 of their leading group when the number is 0.
@@ -100,6 +103,9 @@ class RT_DATA_API FileManager {
   // file the failure happened in when it is another one (a related file); empty: this one.
   DataResult report(int code, const std::string& text, bool quiet,
                     std::string_view file = {}) const;
+  // A view's read over this file, its failure (a view reports none itself) reported through this
+  // file's error class, once.
+  ReadResult reportRead(const ReadResult& read) const;
   // Reports a SQLite failure as 90 with its message, naming the file it happened in.
   DataResult driverFailed(const SqlError& e, bool quiet) const;
   // Reports a write SQLite refused, after which the thread's key scans re-seek: 40 (creates
@@ -125,10 +131,13 @@ class RT_DATA_API FileManager {
 
  private:
   DataResult doFetch(std::string_view key, int parts);
+  DataResult fetchPosition(int64_t position);
   DataResult step(bool forward);
   static void noteWrite();
   // Reports a failure of a quiet operation through the error class too; returns it.
   DataResult loud(DataResult r) const;
+  // The answer of a try-read: a failure is reported (once) and told apart from 33 and 35.
+  ReadResult readResult(DataResult r) const;
 
   DataFile& file_;
   std::atomic<ErrorClass*> errors_{nullptr};

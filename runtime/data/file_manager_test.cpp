@@ -61,7 +61,7 @@ class FileManagerTest : public qev_testing::DataFolderTest {
   std::vector<int> read(bool forward, int limit = 100) {
     std::vector<int> out;
     while (static_cast<int>(out.size()) < limit &&
-           (forward ? ItemAccess.TryNext() : ItemAccess.TryPrevious()) == 0)
+           (forward ? ItemAccess.TryNext() : ItemAccess.TryPrevious()).found())
       out.push_back(TSTITEM.Invoice);
     return out;
   }
@@ -89,7 +89,7 @@ TEST_F(FileManagerTest, KeysReadInTheirOrderAndDirection) {
     std::vector<int> backward(c.order.rbegin(), c.order.rend());
     EXPECT_EQ(read(false), backward) << c.key;
   }
-  EXPECT_EQ(ItemAccess.TryPrevious(), data_error::kNoRecord);
+  EXPECT_EQ(ItemAccess.TryPrevious().code(), data_error::kNoRecord);
 }
 
 TEST_F(FileManagerTest, SetPositionsAcrossADescendingComponent) {
@@ -110,27 +110,27 @@ TEST_F(FileManagerTest, FetchByFullOrPartialKeyAndFailedFetchClears) {
   add("C", 3, 20, "z");
   TSTITEM.clear();
   TSTITEM.Cust = "A";
-  EXPECT_EQ(ItemAccess.TryFetch("KeyCustDate", 1), 0);  // first of the group: latest date
+  EXPECT_TRUE(ItemAccess.TryFetch("KeyCustDate", 1).found());  // first of the group: latest date
   EXPECT_EQ(TSTITEM.Invoice, 2);
   TSTITEM.Cust = "A";
   TSTITEM.TransDate = 10;
-  EXPECT_EQ(ItemAccess.TryFetch("KeyCustDate"), 0);
+  EXPECT_TRUE(ItemAccess.TryFetch("KeyCustDate").found());
   EXPECT_EQ(TSTITEM.Invoice, 1);
   EXPECT_EQ(TSTITEM.Amount.get(), Decimal::fromUnits(105, 2));
   TSTITEM.Name = "Y";  // noCase key
-  EXPECT_EQ(ItemAccess.TryFetch("KeyName"), 0);
+  EXPECT_TRUE(ItemAccess.TryFetch("KeyName").found());
   EXPECT_EQ(TSTITEM.Invoice, 2);
   TSTITEM.Cust = "B";
-  EXPECT_EQ(ItemAccess.TryFetch("KeyCustDate", 1), data_error::kNotFound);
+  EXPECT_EQ(ItemAccess.TryFetch("KeyCustDate", 1).code(), data_error::kNotFound);
   EXPECT_EQ(ItemAccess.ErrorCode(), data_error::kNotFound);
   EXPECT_EQ(TSTITEM.Cust.clipped(), "");
   EXPECT_EQ(TSTITEM.Invoice, 0);
   int64_t pos = 0;
   TSTITEM.Invoice = 3;
-  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  ASSERT_TRUE(ItemAccess.TryFetch("KeyInvoice").found());
   pos = ItemAccess.Position();
   TSTITEM.clear();
-  EXPECT_EQ(ItemAccess.TryFetchPosition(pos), 0);
+  EXPECT_TRUE(ItemAccess.TryFetchPosition(pos).found());
   EXPECT_EQ(TSTITEM.Cust.clipped(), "C");
 }
 
@@ -138,7 +138,7 @@ TEST_F(FileManagerTest, DeleteDuringScanGoesOnWithTheNextRecord) {
   for (int i = 1; i <= 6; ++i) add("A", i, 0);
   ItemAccess.SetFirst("KeyInvoice");
   std::vector<int> seen;
-  while (ItemAccess.TryNext() == 0) {
+  while (ItemAccess.TryNext().found()) {
     seen.push_back(TSTITEM.Invoice);
     if (TSTITEM.Invoice % 2 == 0) {
       ASSERT_EQ(ItemAccess.TryDelete(), 0);
@@ -160,19 +160,19 @@ TEST_F(FileManagerTest, UpdateFieldsWritesOnlyTheNamedFields) {
   add("A", 1, 100, "first");
   add("A", 2, 200, "second");
   TSTITEM.Invoice = 1;
-  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  ASSERT_TRUE(ItemAccess.TryFetch("KeyInvoice").found());
   Database::exec("UPDATE TSTITEM SET Name = 'elsewhere' WHERE Invoice = 1");
   TSTITEM.Name = "buffer";
   TSTITEM.TransDate = 150;
   TSTITEM.Amount = Decimal::fromUnits(777, 2);
   ASSERT_EQ(ItemAccess.TryUpdateFields({"TransDate", "Amount"}), 0) << ItemAccess.Error();
   TSTITEM.Invoice = 1;
-  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  ASSERT_TRUE(ItemAccess.TryFetch("KeyInvoice").found());
   EXPECT_EQ(TSTITEM.TransDate.get(), 150);
   EXPECT_EQ(TSTITEM.Amount.get(), Decimal::fromUnits(777, 2));
   EXPECT_EQ(TSTITEM.Name.clipped(), "elsewhere");
   TSTITEM.Invoice = 2;  // a unique key broken by the named fields is a duplicate key
-  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  ASSERT_TRUE(ItemAccess.TryFetch("KeyInvoice").found());
   TSTITEM.Invoice = 1;
   EXPECT_EQ(ItemAccess.TryUpdateFields({"Invoice"}), data_error::kDuplicateKey);
   EXPECT_EQ(ItemAccess.TryUpdateFields({"NoSuchField"}), data_error::kBadExpression);
@@ -212,7 +212,7 @@ TEST_F(FileManagerTest, DuplicateKeyAndAutoNumberRestart) {
   EXPECT_EQ(ItemAccess.Records(), 2);
   TSTITEM.Invoice = 2;  // update into another's unique key
   TSTITEM.Cust = "A";
-  ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+  ASSERT_TRUE(ItemAccess.TryFetch("KeyInvoice").found());
   TSTITEM.Invoice = 1;
   EXPECT_EQ(ItemAccess.TryUpdate(), data_error::kDuplicateKey);
 
@@ -253,7 +253,7 @@ TEST_F(FileManagerTest, EachThreadHasItsOwnBuffer) {
   std::thread worker([&] {
     seenByWorker = TSTITEM.Cust.str();
     TSTITEM.Invoice = 1;
-    if (ItemAccess.TryFetch("KeyInvoice") == 0) workerInvoice = TSTITEM.Invoice;
+    if (ItemAccess.TryFetch("KeyInvoice").found()) workerInvoice = TSTITEM.Invoice;
     TSTITEM.Cust = "WORKER";
     Database::closeThreadConnection();
   });
@@ -288,14 +288,14 @@ TEST_F(FileManagerTest, ThreadsInsertingAtOnceGetDistinctAutoNumbers) {
   EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
   ItemAccess.SetFirst("KeySeq");
   int expected = 1;
-  while (ItemAccess.TryNext() == 0) EXPECT_EQ(TSTITEM.Seq, expected++);
+  while (ItemAccess.TryNext().found()) EXPECT_EQ(TSTITEM.Seq, expected++);
   EXPECT_EQ(expected, kThreads * kEach + 1);
 }
 
 TEST_F(FileManagerTest, WriteDuringAScanSeesOtherThreadsCommits) {
   for (int i = 1; i <= 3; ++i) add("A", i, 0);
   ItemAccess.SetFirst("KeyInvoice");
-  ASSERT_EQ(ItemAccess.TryNext(), 0);  // the scan now holds a read open
+  ASSERT_TRUE(ItemAccess.TryNext().found());  // the scan now holds a read open
   std::thread other([&] {
     add("B", 10, 0);
     Database::closeThreadConnection();
@@ -313,7 +313,7 @@ TEST_F(FileManagerTest, FetchReportsThroughTheErrorClassAndTryStaysQuiet) {
   ItemAccess.SetErrors(&errors);
   TSTITEM.clear();
   TSTITEM.Invoice = 99;
-  EXPECT_EQ(ItemAccess.TryFetch("KeyInvoice"), data_error::kNotFound);
+  EXPECT_EQ(ItemAccess.TryFetch("KeyInvoice").code(), data_error::kNotFound);
   EXPECT_EQ(boxes->requests().size(), 0u);
   EXPECT_EQ(ItemAccess.Fetch("KeyInvoice"), data_error::kNotFound);
   EXPECT_EQ(boxes->requests().size(), 1u);
@@ -355,7 +355,7 @@ TEST_F(FileManagerTest, OnlyABrokenUniqueKeyIsADuplicateKeyAndOtherRefusalsCarry
       EXPECT_EQ(ItemAccess.Insert(), c.result);
     } else {
       TSTITEM.Invoice = 2;
-      ASSERT_EQ(ItemAccess.TryFetch("KeyInvoice"), 0);
+      ASSERT_TRUE(ItemAccess.TryFetch("KeyInvoice").found());
       if (*c.name)
         TSTITEM.Name = c.name;
       else

@@ -82,7 +82,7 @@ TEST_F(FilterExpressionTest, SqlAndCppAgreeOnEveryRow) {
     FilterExpression fx = FilterExpression::parse(filter, scope);
     std::vector<std::string> expected;
     AccountAccess.SetFirst("KeyCode");
-    while (AccountAccess.TryNext() == 0)
+    while (AccountAccess.TryNext().found())
       if (fx.passes()) expected.push_back(TSTACCOUNT.get("Code").toString());
     View v(TSTACCOUNT);
     v.bind("MOD:Text", &text);
@@ -91,7 +91,7 @@ TEST_F(FilterExpressionTest, SqlAndCppAgreeOnEveryRow) {
     v.setOrderKey("KeyCode");
     ASSERT_EQ(v.setFilter(filter), 0) << filter << ": " << v.Error();
     std::vector<std::string> got;
-    while (v.Next() == 0) got.push_back(TSTACCOUNT.get("Code").toString());
+    while (v.Next().found()) got.push_back(TSTACCOUNT.get("Code").toString());
     EXPECT_EQ(got, expected) << filter << (fx.fullyPushed() ? " (in SQL)" : " (partly in C++)");
   }
 }

@@ -97,7 +97,7 @@ TEST_F(RowCopyTest, CopiesTheChosenRowsInIdOrderWithTheRestFromTheBuffer) {
   EXPECT_EQ(copied, 2);
   std::vector<std::string> rows;
   HistoryAccess.SetFileOrder();
-  while (HistoryAccess.TryNext() == 0)
+  while (HistoryAccess.TryNext().found())
     rows.push_back(TSTCOPYHIST.Name.clipped() + " " + TSTCOPYHIST.Amount.get().toString() + " " +
                    std::to_string(int{TSTCOPYHIST.Flag}) + " " + TSTCOPYHIST.Period.clipped());
   EXPECT_EQ(rows, (std::vector<std::string>{"Row 2 2.01 1 202403", "Row 4 4.01 1 202403"}));

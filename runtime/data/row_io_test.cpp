@@ -93,22 +93,22 @@ TEST_F(RowReadTest, AValueOfAnotherTypeIsAReadErrorNamingFileRecordAndField) {
     // A keyed fetch, a key scan and a view all refuse the record, with SQLite's mismatch code.
     TSTROW.clear();
     TSTROW.Code = "BAD";
-    EXPECT_EQ(RowAccess.TryFetch("KeyCode"), data_error::kDriver);
+    EXPECT_EQ(RowAccess.TryFetch("KeyCode").code(), data_error::kDriver);
     EXPECT_NE(RowAccess.Error().find(error), std::string::npos) << RowAccess.Error();
     EXPECT_EQ(ErrorStatusClass::current().FileError(), error);
     EXPECT_EQ(ErrorStatusClass::current().FileErrorCode(), "20");
     EXPECT_EQ(TSTROW.Code.clipped(), "");  // nothing half read is left in the buffer
 
     RowAccess.SetFirst("KeyCode");
-    EXPECT_EQ(RowAccess.TryNext(), data_error::kDriver);  // "BAD" sorts first
+    EXPECT_EQ(RowAccess.TryNext().code(), data_error::kDriver);  // "BAD" sorts first
     EXPECT_NE(RowAccess.Error().find(error), std::string::npos) << RowAccess.Error();
 
     View view(TSTROW);
     ASSERT_EQ(view.Open(), 0);
     view.SetFirst();
-    EXPECT_EQ(view.Next(), 0);  // record 1 is whole
+    EXPECT_TRUE(view.Next().found());  // record 1 is whole
     EXPECT_EQ(TSTROW.Amount.get(), Decimal::fromUnits(328592, 2));
-    EXPECT_EQ(view.Next(), data_error::kDriver);
+    EXPECT_EQ(view.Next().code(), data_error::kDriver);
     EXPECT_NE(view.Error().find(error), std::string::npos) << view.Error();
   }
 }
@@ -130,7 +130,7 @@ TEST_F(RowReadTest, NewTablesAreStrictSoNoProgramStoresAWrongType) {
   ASSERT_EQ(RowAccess.TryInsert(), 0) << RowAccess.Error();
   TSTROW.clear();
   TSTROW.Code = "OWN";
-  ASSERT_EQ(RowAccess.TryFetch("KeyCode"), 0) << RowAccess.Error();
+  ASSERT_TRUE(RowAccess.TryFetch("KeyCode").found()) << RowAccess.Error();
   EXPECT_EQ(TSTROW.Amount.get(), Decimal::fromUnits(328592, 2));
 }
 
@@ -145,7 +145,7 @@ TEST_F(RowReadTest, AStrictTableGivenANullableColumnByAnotherProgramIsCheckedToo
   ASSERT_EQ(RowAccess.TryOpen(), 0) << RowAccess.Error();
   TSTROW.clear();
   TSTROW.Code = "NEW";
-  EXPECT_EQ(RowAccess.TryFetch("KeyCode"), data_error::kDriver);
+  EXPECT_EQ(RowAccess.TryFetch("KeyCode").code(), data_error::kDriver);
   EXPECT_NE(RowAccess.Error().find("TSTROW record 1: Note holds no value (NULL)"),
             std::string::npos)
       << RowAccess.Error();

@@ -167,7 +167,7 @@ TEST_F(TransactionTest, RelationRulesOnDeleteAndUpdate) {
     add(TSTGRAND, GrandAccess, "G1", "C1");
 
     TSTPARENT.set("Code", "P1");
-    ASSERT_EQ(ParentAccess.TryFetch("KeyCode"), 0);
+    ASSERT_TRUE(ParentAccess.TryFetch("KeyCode").found());
     TSTPARENT.set("Code", "P9");
     int updated = ParentRelate.Update(true);
     EXPECT_EQ(updated == 0, c.childRule != RelationRule::Restrict) << ParentAccess.Error();
@@ -175,13 +175,13 @@ TEST_F(TransactionTest, RelationRulesOnDeleteAndUpdate) {
     TSTCHILD.set("Code", "C1");
     ChildAccess.SetFirst("KeyCode");
     std::string link = "?";
-    while (ChildAccess.TryNext() == 0)
+    while (ChildAccess.TryNext().found())
       if (TSTCHILD.get("Code").toString() == "C1    ") link = TSTCHILD.get("Parent").toString();
     while (!link.empty() && link.back() == ' ') link.pop_back();
     EXPECT_EQ(link, c.childParentAfterUpdate);
 
     TSTPARENT.set("Code", "P2");
-    ASSERT_EQ(ParentAccess.TryFetch("KeyCode"), 0);
+    ASSERT_TRUE(ParentAccess.TryFetch("KeyCode").found());
     EXPECT_EQ(ParentRelate.Delete(true) == 0, c.deleteOk);
     EXPECT_EQ(ParentAccess.ErrorCode(), c.deleteOk ? 0 : data_error::kRestricted);
     EXPECT_EQ(ParentAccess.Records(), c.deleteOk ? 1 : 2);
@@ -189,7 +189,7 @@ TEST_F(TransactionTest, RelationRulesOnDeleteAndUpdate) {
     if (c.childRule == RelationRule::Cascade) {  // the grandchild followed its parent's rename
       TSTGRAND.set("Parent", "C1");
       TSTGRAND.set("Code", "G1");
-      EXPECT_EQ(GrandAccess.TryFetch("KeyCode"), 0);
+      EXPECT_TRUE(GrandAccess.TryFetch("KeyCode").found());
     }
     Dictionary::global().clearRelations();
   }

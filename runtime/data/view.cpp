@@ -430,11 +430,17 @@ int64_t View::count(bool beforeLastRow) {
   }
 }
 
-int View::Next() {
-  return step(true);
+ReadResult View::result(int code) const {
+  if (code == data_error::kNone) return ReadResult::record();
+  if (code == data_error::kNoRecord) return ReadResult::none(code);
+  return ReadResult::failure(code, errorText_, false);
 }
-int View::Previous() {
-  return step(false);
+
+ReadResult View::Next() {
+  return result(step(true));
+}
+ReadResult View::Previous() {
+  return result(step(false));
 }
 
 int View::step(bool forward) {

@@ -56,8 +56,10 @@ class RT_DATA_API View {
   // the buffers (the first `parts` order fields; 0 = all, only these are compared).
   void Set(int parts = 0);
   void SetFirst();  // start of the order (Previous() then reads from the end)
-  int Next();       // 0, or 33 at the end of the data
-  int Previous();
+  // A record, none at the end of the data (33), or a failure. A view does not report its failures
+  // itself: the caller tells them (a report's run with its standard warning).
+  ReadResult Next();
+  ReadResult Previous();
   // The last failure; it is also the thread's error status (rt::ErrorStatusClass::current()),
   // a SQLite failure as the file-system error 90 with SQLite's message and code.
   int ErrorCode() const { return errorCode_; }
@@ -72,6 +74,7 @@ class RT_DATA_API View {
 
  private:
   int step(bool forward);
+  ReadResult result(int code) const;
   int64_t count(bool beforeLastRow);
   void rebindFilter();
   int fail(int code, std::string text);  // keeps the error and sets the thread's error status

@@ -96,7 +96,7 @@ TEST_F(ViewIndexTest, EqualityOnACaseInsensitiveKeyUsesItsIndexAndKeepsCase) {
     fullScanSteps();
     std::vector<std::string> got;
     v.SetFirst();
-    while (v.Next() == 0)
+    while (v.Next().found())
       got.push_back(TSTITEM.get("Cust").toString().substr(0, 4) + "/" +
                     TSTITEM.get("Invoice").toString().substr(0, 2));
     EXPECT_EQ(got, c.rows) << c.filter << " with " << c.code;

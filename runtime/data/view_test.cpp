@@ -68,7 +68,7 @@ class ViewTest : public qev_testing::DataFolderTest {
   // Reads the view to its end: "code/invoice" per row.
   static std::vector<std::string> rows(View& v, bool forward = true) {
     std::vector<std::string> out;
-    while ((forward ? v.Next() : v.Previous()) == 0)
+    while ((forward ? v.Next() : v.Previous()).found())
       out.push_back(clip(TSTCUST.get("Code").toString()) + "/" + TSTOPEN.get("Invoice").toString());
     return out;
   }
@@ -124,7 +124,7 @@ TEST_F(ViewTest, FiltersWithBoundValuesAndLiterals) {
     ASSERT_EQ(v.setFilter(c.filter), 0) << v.Error();
     ASSERT_EQ(v.Open(), 0);
     std::vector<std::string> got;
-    while (v.Next() == 0) got.push_back(clip(TSTCUST.get("Code").toString()));
+    while (v.Next().found()) got.push_back(clip(TSTCUST.get("Code").toString()));
     EXPECT_EQ(got, c.codes) << c.filter;
   }
 }
@@ -132,10 +132,10 @@ TEST_F(ViewTest, FiltersWithBoundValuesAndLiterals) {
 TEST_F(ViewTest, BadFilterLetsNothingThrough) {
   View v(TSTCUST);
   EXPECT_EQ(v.setFilter("TCU:Nothing = 1"), data_error::kBadExpression);
-  EXPECT_EQ(v.Next(), data_error::kBadExpression);
+  EXPECT_EQ(v.Next().code(), data_error::kBadExpression);
   EXPECT_EQ(v.setFilter("TCU:Due > "), data_error::kBadExpression);
   EXPECT_EQ(v.setFilter(""), 0);
-  EXPECT_EQ(v.Next(), 0);
+  EXPECT_TRUE(v.Next().found());
 }
 
 TEST_F(ViewTest, InnerAndOuterJoinsLoadEachFilesBuffer) {
@@ -175,12 +175,12 @@ TEST_F(ViewTest, SetStartsAtTheBufferValueAndReadsBothWays) {
   TSTCUST.set("Code", "QUOTE");
   TSTOPEN.set("Invoice", 0);
   v.Set();
-  ASSERT_EQ(v.Next(), 0);
-  ASSERT_EQ(v.Next(), 0);
+  ASSERT_TRUE(v.Next().found());
+  ASSERT_TRUE(v.Next().found());
   EXPECT_EQ(rows(v, false), (std::vector<std::string>{"QUOTE/3", "ZED/0"}));
   v.setOrder("UPPER(TCU:Name)");
   v.SetFirst();
-  ASSERT_EQ(v.Next(), 0);
+  ASSERT_TRUE(v.Next().found());
   EXPECT_EQ(clip(TSTCUST.get("Code").toString()), "ADAMS");
 }
 
@@ -192,7 +192,7 @@ TEST_F(ViewTest, BoundRecordAndWritesDuringTheRead) {
   TSTOPEN.set("Cust", "QUOTE");
   v.SetFirst();
   std::vector<std::string> seen;
-  while (v.Next() == 0) {
+  while (v.Next().found()) {
     seen.push_back(clip(TSTCUST.get("Code").toString()));
     TSTCUST.set("Due", Decimal(7));  // each row is written back while the view reads on
     ASSERT_EQ(CustAccess.TryUpdate(), 0);
@@ -201,7 +201,7 @@ TEST_F(ViewTest, BoundRecordAndWritesDuringTheRead) {
   View all(TSTCUST);
   all.setFilter("TCU:Due = 7");
   int n = 0;
-  while (all.Next() == 0) ++n;
+  while (all.Next().found()) ++n;
   EXPECT_EQ(n, 2);
 }
 

@@ -55,7 +55,7 @@ bool ViewBrowseSource::seekRow(const std::string& p) {
   } catch (const std::exception&) {
     return false;
   }
-  if (fm_.TryFetchPosition(n) != 0) return false;
+  if (!fm_.TryFetchPosition(n).found()) return false;
   view_.Set();  // at the row's key values; rows with equal keys are skipped by position
   return true;
 }
@@ -63,7 +63,9 @@ bool ViewBrowseSource::seekRow(const std::string& p) {
 std::vector<BrowseRow> ViewBrowseSource::read(const BrowseStart& start, bool forward, int count) {
   std::vector<BrowseRow> out;
   if (count <= 0) return out;
-  auto step = [&] { return forward ? view_.Next() : view_.Previous(); };
+  // A row that cannot be read is told once and ends the list's work (ReadFailed): never taken for
+  // the end of the rows.
+  auto step = [&] { return fm_.reportRead(forward ? view_.Next() : view_.Previous()).found(); };
   using Kind = BrowseStart::Kind;
   bool skipUntilRow = false;  // Row / After: pass rows with equal keys until the row itself
   bool includeRow = false;
@@ -77,7 +79,7 @@ std::vector<BrowseRow> ViewBrowseSource::read(const BrowseStart& start, bool for
       file_.set(leadingColumn_, start.value);
       rt::Value target = file_.get(leadingColumn_);  // as the field stores it
       view_.Set(1);
-      while (static_cast<int>(out.size()) < count && step() == 0) {
+      while (static_cast<int>(out.size()) < count && step()) {
         // Backward reads start at the value itself: rows equal to it are not "before" it.
         if (!forward && rt::compare(leading(), target) == 0) continue;
         out.push_back(current());
@@ -95,7 +97,7 @@ std::vector<BrowseRow> ViewBrowseSource::read(const BrowseStart& start, bool for
       includeRow = (start.kind == Kind::Row) == forward;
       break;
   }
-  while (static_cast<int>(out.size()) < count && step() == 0) {
+  while (static_cast<int>(out.size()) < count && step()) {
     if (skipUntilRow) {
       if (position() != row) continue;
       skipUntilRow = false;
@@ -108,7 +110,7 @@ std::vector<BrowseRow> ViewBrowseSource::read(const BrowseStart& start, bool for
 
 bool ViewBrowseSource::load(const std::string& p) {
   try {
-    return !p.empty() && fm_.TryFetchPosition(std::stoll(p)) == 0;
+    return !p.empty() && fm_.TryFetchPosition(std::stoll(p)).found();
   } catch (const std::exception&) {
     return false;
   }
@@ -144,7 +146,7 @@ std::optional<BrowsePlace> ViewBrowseSource::placeOf(const std::string& p) {
   std::optional<BrowsePlace> place;
   if (seekRow(p)) {
     // Rows with the same key values come before it in record order: pass them.
-    while (view_.Next() == 0)
+    while (fm_.reportRead(view_.Next()).found())
       if (position() == p) {
         const int64_t before = view_.CountBefore(), total = view_.Count();
         if (before >= 0 && total >= 0) place = BrowsePlace{before, total};

@@ -44,7 +44,7 @@ class ListKeysInAWindow : public qev_testing::DataFolderTest {
   std::string stateName(const std::string& code) {
     SMPSTATE.clear();
     SMPSTATE.set("StateCode", code);
-    if (StateAccess.TryFetch("PKSTATECODE") != 0) return "";
+    if (!StateAccess.TryFetch("PKSTATECODE").found()) return "";
     return rt::clip(SMPSTATE.get("StateName").toString());
   }
 
@@ -111,7 +111,7 @@ TEST_F(ListKeysInAWindow, ARowInEditIsWrittenWhenTheListIsLeft) {
     SCOPED_TRACE(leave);
     EXPECT_EQ(play(insert + leave), "");
     EXPECT_EQ(stateName("ZZ"), "Zed");
-    ASSERT_EQ(StateAccess.TryFetch("PKSTATECODE"), 0);
+    ASSERT_TRUE(StateAccess.TryFetch("PKSTATECODE").found());
     ASSERT_EQ(StateAccess.Delete(), 0);
   }
   EXPECT_EQ(

@@ -249,7 +249,7 @@ bool MultiTagClass::NextProc() {
       file_->file().set(idColumn_, rt::Value(static_cast<int64_t>(id)));
     else
       file_->file().set(idField_, rt::Value(static_cast<int64_t>(id)));  // refused by name
-    if (file_->TryFetch(key_) == 0) return true;
+    if (file_->TryFetch(key_).found()) return true;
   }
   return false;
 }

@@ -203,7 +203,7 @@ TEST_F(MultiTagTest, BulkActionsAndTheWalkOverTaggedRows) {
   // A row loaded into the record buffer is tagged from there.
   file.clear();
   file.set("ID", rt::Value(25));
-  ASSERT_EQ(fm.TryFetch("BYID"), 0);
+  ASSERT_TRUE(fm.TryFetch("BYID").found());
   tag.Tag(2, 1);
 
   std::vector<std::string> walked;

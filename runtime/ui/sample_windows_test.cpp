@@ -68,13 +68,13 @@ class SampleWindows : public qev_testing::DataFolderTest {
   std::string locationRecord(const std::string& id) {
     SMPLOC.clear();
     SMPLOC.set("Location", id);
-    if (LocationAccess.TryFetch("PKLOCATION") != 0) return "";
+    if (!LocationAccess.TryFetch("PKLOCATION").found()) return "";
     return rt::clip(SMPLOC.get("Name").toString()) + "|" + rt::clip(SMPLOC.get("State").toString());
   }
   std::string stateName(const std::string& code) {
     SMPSTATE.clear();
     SMPSTATE.set("StateCode", code);
-    if (StateAccess.TryFetch("PKSTATECODE") != 0) return "";
+    if (!StateAccess.TryFetch("PKSTATECODE").found()) return "";
     return rt::clip(SMPSTATE.get("StateName").toString());
   }
 

@@ -61,7 +61,7 @@ Level acceptLookup(WindowManager& form, const FormLookup& l) {
   lf.set(l.field, typed);
   std::string keyName = l.key;
   if (auto c = keyName.find(':'); c != std::string::npos) keyName = keyName.substr(c + 1);
-  if (l.file->TryFetch(keyName) == 0) {
+  if (l.file->TryFetch(keyName).found()) {
     form.Reset(false);
     return Level::Benign;
   }

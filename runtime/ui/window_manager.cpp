@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/core/message_box.h"
+#include "runtime/data/read_result.h"
 
 namespace rt::ui {
 
@@ -79,6 +80,14 @@ void arithmeticStopped(const char* what) {
       "Amount Too Large", rt::Icon::Hand, rt::Button::Ok);
 }
 
+// A read that failed ends the handling that asked for it, and the window goes on. Its file manager
+// has told the user already; a failure no one has told yet (a view's) is told here.
+void readStopped(const rt::ReadFailed& e) {
+  if (e.reported()) return;
+  rt::message("This step was stopped: the data could not be read (" + e.text() + ").",
+              "Record Retrieval Error", rt::Icon::Hand, rt::Button::Ok);
+}
+
 }  // namespace
 
 void WindowManager::Ask() {
@@ -91,6 +100,8 @@ void WindowManager::Ask() {
       arithmeticStopped(e.what());
     } catch (const std::domain_error& e) {
       arithmeticStopped(e.what());
+    } catch (const rt::ReadFailed& e) {
+      readStopped(e);
     }
     if (level == Level::Fatal) {
       window_->close();
@@ -100,7 +111,11 @@ void WindowManager::Ask() {
 }
 
 int WindowManager::Run() {
-  if (Init() == Level::Benign) Ask();
+  try {
+    if (Init() == Level::Benign) Ask();
+  } catch (const rt::ReadFailed& e) {  // the window could not read what it opens with
+    readStopped(e);
+  }
   Kill();
   return RESPONSE;
 }

@@ -71,7 +71,7 @@ CheckRecord checkFromBuffers() {
 std::string payrollCompanyName() {
   auto& company = glo::PA01COMPANY;
   company.Access.SetFileOrder();
-  if (company.Access.TryNext() != 0) return {};
+  if (!company.Access.TryNext().found()) return {};
   return company.COMPANYNAME.clipped();
 }
 
@@ -83,7 +83,7 @@ CheckLines CheckLineReader::read(const CheckRecord& check) {
     f.CheckHistAID = check.CheckHistAID;
     f.Access.Set("PKCHECKHISTAIDDEPTID");
     while (lines.departments.size() < static_cast<size_t>(kDepartmentRows) &&
-           f.Access.TryNext() == 0 && f.CheckHistAID == check.CheckHistAID)
+           f.Access.TryNext().found() && f.CheckHistAID == check.CheckHistAID)
       lines.departments.push_back({f.DeptID.str(), f.Percent});
   }
   if (wanted_.deductions) {
@@ -91,7 +91,7 @@ CheckLines CheckLineReader::read(const CheckRecord& check) {
     f.clear();
     f.CheckHistAID = check.CheckHistAID;
     f.Access.Set("PKCHECKNODEDUCTAID");
-    while (f.Access.TryNext() == 0 && f.CheckHistAID == check.CheckHistAID) {
+    while (f.Access.TryNext().found() && f.CheckHistAID == check.CheckHistAID) {
       PayLine l;
       l.id = f.DeductAID;
       l.title = f.DeductTitle.str();
@@ -106,7 +106,7 @@ CheckLines CheckLineReader::read(const CheckRecord& check) {
     f.clear();
     f.CheckHistAID = check.CheckHistAID;
     f.Access.Set("PKCHECKHISTAIDEARNAID");
-    while (f.Access.TryNext() == 0 && f.CheckHistAID == check.CheckHistAID) {
+    while (f.Access.TryNext().found() && f.CheckHistAID == check.CheckHistAID) {
       PayLine l;
       l.id = f.EarnAID;
       l.title = f.EarnTitle.str();
@@ -133,7 +133,7 @@ char CheckLineReader::rankOf(const std::string& title) {
   list.EarnTitle = key;
   // A title the list does not hold ranks last.
   const char rank =
-      list.Access.TryFetch("PKEARNTITLE") == 0 ? earningRank(firstChar(list.EarnType)) : '7';
+      list.Access.TryFetch("PKEARNTITLE").found() ? earningRank(firstChar(list.EarnType)) : '7';
   ranks_.emplace(key, rank);
   return rank;
 }
@@ -146,7 +146,7 @@ bool CheckLineReader::deductionReducesBase(int32_t deductId) {
   d.DeductAID = deductId;
   // A deduction without a definition leaves the base as it is.
   const bool reduces =
-      d.Access.TryFetch("PKDEDUCTAID") == 0 && firstChar(d.SSWageReductionFlag) == 'Y';
+      d.Access.TryFetch("PKDEDUCTAID").found() && firstChar(d.SSWageReductionFlag) == 'Y';
   reducing_.emplace(deductId, reduces);
   return reduces;
 }
@@ -159,7 +159,7 @@ bool CheckLineReader::earningExcluded(int32_t empAid, int32_t earnId) {
     d.EarnAID = earnId;
     // An earning without a definition counts in the base.
     std::pair<char, char> def{' ', ' '};
-    if (d.Access.TryFetch("PKEARNAID") == 0)
+    if (d.Access.TryFetch("PKEARNAID").found())
       def = {firstChar(d.DefaultTaxCode), firstChar(d.SSExemptFlag)};
     it = earningDefinitions_.emplace(earnId, def).first;
   }
@@ -169,7 +169,7 @@ bool CheckLineReader::earningExcluded(int32_t empAid, int32_t earnId) {
   emp.clear();
   emp.EmpAID = empAid;
   emp.EarnAID = earnId;
-  const char code = emp.Access.TryFetch("PKEMPAIDEARNAID") == 0 ? firstChar(emp.TaxCode) : ' ';
+  const char code = emp.Access.TryFetch("PKEMPAIDEARNAID").found() ? firstChar(emp.TaxCode) : ' ';
   if (code == 'Z') return true;
   return code == ' ' && defaultCode == 'Z';
 }

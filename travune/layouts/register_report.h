@@ -31,10 +31,10 @@ struct RegisterReportDefinition {
 std::string registerPdfFolderAndStem(std::string_view pdfStem);
 
 // Runs the report on the choices into the plan's outputs. The CSV file is written only for a
-// completed run. A record that cannot be read ends the data after its warning as the data's end
-// does: the totals print and the PDF, CSV file and e-mail follow as usual (readFailed says it
-// happened). "PDF Done" follows a PDF written unless the choices say it goes by e-mail
-// (EmailPdf 'Y'); it is e-mailed when the plan names a mail target. Sets GLOBALRESPONSE.
+// completed run. A record that cannot be read stops the run after its warning: no totals, PDF, CSV
+// file or e-mail (readFailed says it happened). "PDF Done" follows a PDF written unless the choices
+// say it goes by e-mail (EmailPdf 'Y'); it is e-mailed when the plan names a mail target. Sets
+// GLOBALRESPONSE.
 RegisterResult runRegisterReport(const RegisterReportDefinition& report,
                                  const RegisterChoices& choices, cmn::OutputPlan plan);
 

@@ -133,9 +133,9 @@ TEST_F(RegisterRunTest, APrintLeavesTheCallersReservedPdfName) {
 }
 
 // A check that cannot be read (its gross amount stored as text by another program, in a table
-// made before tables refused that) ends the data after warning 35 as the data's end does: the
-// checks before it print with their totals, and the PDF and CSV file are written and announced.
-TEST_F(RegisterRunTest, AReadFailurePrintsTheTotalsAndWritesThePdfAndCsv) {
+// made before tables refused that) is no end of the data: after warning 35 the run stops, without
+// totals, PDF, CSV file or "PDF Done", and the reserved PDF name is given up.
+TEST_F(RegisterRunTest, AReadFailureStopsTheRunWithoutItsFiles) {
   addCheck({.id = 3, .no = 50003, .payroll = "BW1"});
   rt::Database::closeThreadConnection();  // the next connection finds the table as it is now
   rt::Database::exec(
@@ -150,20 +150,14 @@ TEST_F(RegisterRunTest, AReadFailurePrintsTheTotalsAndWritesThePdfAndCsv) {
   const RegisterResult result = runOneLineRegister(choices(), std::move(*plan));
 
   EXPECT_TRUE(result.readFailed);
-  EXPECT_EQ(result.items, 2);  // the two checks of BW1, read before BW2's
+  EXPECT_FALSE(result.completed());
   const auto shown = messageTexts();
-  ASSERT_FALSE(shown.empty());
-  EXPECT_NE(shown[0].find("PA02Employee"), std::string::npos) << shown[0];
-  ASSERT_EQ(pdfFiles().size(), 1u);
-  EXPECT_EQ(result.filesWritten,
-            (std::vector<std::filesystem::path>{pdfFiles()[0], csvWindowsPath()}));
-  const std::string text = testing::pdfText(pdfFiles()[0]);
-  for (const char* printed : {"000050001", "000050003", "PAYROLL TOTALS:"})
-    EXPECT_NE(text.find(printed), std::string::npos) << printed;
-  EXPECT_EQ(text.find("000050002"), std::string::npos);
-  const std::string csv = testing::fileBytes(csvWindowsPath());
-  EXPECT_NE(csv.find("\"000050003\""), std::string::npos) << csv;
-  EXPECT_TRUE(pdfDoneShown());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("attempting to access a record from the PA02Employee"), std::string::npos)
+      << shown[0];
+  EXPECT_TRUE(pdfFiles().empty());
+  EXPECT_TRUE(result.filesWritten.empty());
+  EXPECT_FALSE(pdfDoneShown());
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ Level RegisterCriteriaWindow::takeLookupEntry(int control) {
   if (!blankValue(value, control)) {
     l->file->clear();
     l->file->set(l->field, value);
-    if (l->file->Access.TryFetch(l->key) != 0) {
+    if (!l->file->Access.TryFetch(l->key).found()) {
       l->file->set(l->field, value);  // the list starts at what was typed
       if (Run(l->run, rt::ui::request::SelectRecord) != rt::ui::response::RequestCompleted) {
         win().select(control);

@@ -14,10 +14,12 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/user_settings.h"
+#include "runtime/data/database.h"
 #include "runtime/mail/mail_client.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/damaged_table.h"
 #include "testing/recording_mail_client.h"
 #include "testing/script_play.h"
 #include "testing/user_settings_folder.h"
@@ -303,7 +305,7 @@ TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettin
   auto& a = glo::QEVUSERACTIONS;
   a.Access.Open();
   a.Access.SetFileOrder();
-  ASSERT_EQ(a.Access.TryNext(), 0);
+  ASSERT_TRUE(a.Access.TryNext().found());
   EXPECT_EQ(a.MODULE.clipped(), "PA");
   EXPECT_EQ(a.ACTION.clipped(), "PRINT CHK REGISTER");
   EXPECT_EQ(a.DETAIL.clipped(), "EMAIL TO payroll@example.com");
@@ -377,6 +379,33 @@ TEST_F(RegisterWindowTest, ACheckNumberBeyondItsTypeIsRefusedNotWrapped) {
     const RegisterChoices m = registerModule().snapshot();
     EXPECT_EQ(m.CheckFrom, 50002u);
     EXPECT_EQ(m.CheckTo, 50002u);
+  }
+}
+
+// A table the register reads is damaged: the failed read is told, whole with its code. A payroll
+// typed keeps its text and opens no select list; a PDF run stops and writes no PDF or CSV file and
+// mails nothing.
+TEST_F(RegisterWindowTest, ADamagedTableIsToldAndNothingIsWrittenOrListed) {
+  const std::string folder = (root / "data").string();
+  const std::pair<const char*, std::string> cases[] = {
+      {"PA06PAYROLLHDR",
+       "type ?MOD:PayFrom \"BW1\"\nanswer \"the data file qevdata.sqlite is damaged or is not a "
+       "data file (database disk image is malformed)\" \"OK\"\nexpect ?MOD:PayFrom \"BW1\"\n"},
+      {"PA05CHECKHIST", statusAndType() + "check ?MOD:CsvFile on\ntype ?MOD:CsvFolder \"" + folder +
+                            "\"\ncheck ?MOD:EmailPdf on\n"
+                            "type ?MOD:EmailAddress \"payroll@example.com\"\npress \" P&DF\"\n"
+                            "answer \"the data file qevdata.sqlite is damaged or is not a data "
+                            "file (database disk image is malformed)\" \"OK\"\n"},
+  };
+  for (const auto& [table, script] : cases) {
+    SCOPED_TRACE(table);
+    ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), table), "");
+    EXPECT_EQ(run(script), "");
+    EXPECT_TRUE(pdfFiles().empty());
+    EXPECT_FALSE(std::filesystem::exists(root / "data" / "VELK01.CSV"));
+    EXPECT_TRUE(mail->calls().empty());
+    TearDown();
+    SetUp();
   }
 }
 

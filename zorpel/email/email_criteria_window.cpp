@@ -154,7 +154,7 @@ Level EmailCriteriaWindow::chooseSmtpSettings() {
     return Level::Benign;
   auto& f = glo::SMTPSETTINGS;
   f.SMTPNAME = name;
-  if (f.Access.TryFetch("PKSMTPNAME") != 0) {
+  if (!f.Access.TryFetch("PKSMTPNAME").found()) {
     f.SMTPNAME = name;  // the list starts at what was typed
     if (Run(3, rt::ui::request::SelectRecord) != rt::ui::response::RequestCompleted) {
       win().select(kSmtpCode);

@@ -415,7 +415,7 @@ void setSmtpPort(const char* row, int port) {
   f.Access.Open();
   f.clear();
   f.SMTPNAME = row;
-  ASSERT_EQ(f.Access.TryFetch("PKSMTPNAME"), 0);
+  ASSERT_TRUE(f.Access.TryFetch("PKSMTPNAME").found());
   f.PORT = port;
   ASSERT_EQ(f.Access.TryUpdate(), 0);
   f.Access.Close();

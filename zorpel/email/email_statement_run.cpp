@@ -69,7 +69,7 @@ void writeUserAction(const std::string& detail) {
   users.clear();
   users.USERCODE = user;
   const std::string code =
-      users.Access.TryFetch("PKUSERCODE") == 0 ? users.USERCODE.clipped() : user;
+      users.Access.TryFetch("PKUSERCODE").found() ? users.USERCODE.clipped() : user;
   users.Access.Close();
 
   auto& log = glo::QEVUSERACTIONS;
@@ -109,7 +109,7 @@ std::string customerAddress(const std::string& cust) {
   c.clear();
   c.CustCode = cust;
   const std::string address =
-      c.Access.TryFetch("UKCustCode") == 0 ? c.EmailAddress.clipped() : std::string();
+      c.Access.TryFetch("UKCustCode").found() ? c.EmailAddress.clipped() : std::string();
   c.Access.Close();
   return address;
 }
@@ -169,7 +169,7 @@ std::vector<std::string> selectEmailCustomers(const StatementModule& m) {
     c.CustCode = start;
     c.Access.Set("UKCustCode");
   }
-  while (c.Access.TryNext() == 0) {
+  while (c.Access.TryNext().found()) {
     const std::string code = c.CustCode.clipped();
     if (!end.empty() && code > end) break;
     const std::string type = c.CustomerType.clipped();

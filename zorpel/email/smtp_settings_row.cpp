@@ -12,7 +12,7 @@ SmtpSettingsRow readSmtpSettingsRow(const std::string& name) {
   f.Access.Open();
   f.clear();
   f.SMTPNAME = row.name;
-  if (f.Access.TryFetch("PKSMTPNAME") == 0) {
+  if (f.Access.TryFetch("PKSMTPNAME").found()) {
     row.server = f.SERVER.clipped();
     row.port = static_cast<int>(f.PORT);
     row.sslFlag = f.SSLFLAG.clipped();

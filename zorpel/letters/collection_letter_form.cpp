@@ -148,7 +148,7 @@ void LinkAR19CollectLetter() {
   if (f.Relate.Open() != 0) return;
   f.Access.SetFileOrder();
   glo::GLOBALREQUEST =
-      f.Access.TryNext() == 0 ? rt::ui::request::ChangeRecord : rt::ui::request::InsertRecord;
+      f.Access.TryNext().found() ? rt::ui::request::ChangeRecord : rt::ui::request::InsertRecord;
   UpdateAR19CollectLetter();
   f.Relate.Close();
 }

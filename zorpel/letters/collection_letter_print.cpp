@@ -81,8 +81,8 @@ class LetterRun {
   void readCompany() {
     auto& co = glo::AR01COMPANY;
     co.Access.SetFirst("PKCompAID");
-    const int r = co.Access.TryNext();
-    if (r != 0) co.clear();
+    const bool found = co.Access.TryNext().found();
+    if (!found) co.clear();
     company_.name = co.CompanyName.clipped();
     company_.address1 = co.Address1.clipped();
     company_.address2 = co.Address2.clipped();
@@ -91,7 +91,7 @@ class LetterRun {
     company_.zip = co.Zip.clipped();
     company_.agingPeriods = {co.AgingPeriod1.get(), co.AgingPeriod2.get(), co.AgingPeriod3.get()};
     if (m_.PrintNameAddressFlag == 'Y') {
-      if (r != 0) throwMessage(letter_error::kNoCompany, "", "");
+      if (!found) throwMessage(letter_error::kNoCompany, "", "");
       companyBlock_ = letters::companyBlock(company_);
     }
   }

@@ -23,8 +23,8 @@ class LetterPrintTest : public testing::LetterFixture {
     addCustomer("C400", "", "600.00", "500.01", "0.00", "0.00");
     addLetter(kText);
     glo::AR19COLLECTLETTER.Access.SetFileOrder();
-    ASSERT_EQ(glo::AR19COLLECTLETTER.Access.TryNext(),
-              0);  // the window leaves the row in the buffer
+    ASSERT_TRUE(glo::AR19COLLECTLETTER.Access.TryNext()
+                    .found());  // the window leaves the row in the buffer
   }
   CollectModule choices() {
     CollectModule m;

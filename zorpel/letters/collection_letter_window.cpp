@@ -126,7 +126,7 @@ void CollectionLetterWindow::InitResponses() {
 void CollectionLetterWindow::InitAfterPosition() {
   auto& co = glo::AR01COMPANY;
   co.Access.SetFirst("PKCompAID");
-  if (co.Access.TryNext() == 0)
+  if (co.Access.TryNext().found())
     periods_ = {co.AgingPeriod1.get(), co.AgingPeriod2.get(), co.AgingPeriod3.get()};
   win().control(kClass)->setItems(
       {classText(periods_[0]), classText(periods_[1]), classText(periods_[2])});
@@ -211,7 +211,7 @@ Level CollectionLetterWindow::takeLookupEntry(int control) {
     auto& c = glo::AR02CUSTOMER;
     c.clear();
     c.set(l->field, rt::Value(value));
-    if (c.Access.TryFetch(l->key) != 0) {
+    if (!c.Access.TryFetch(l->key).found()) {
       c.set(l->field, rt::Value(value));  // the list starts at what was typed
       if (Run(l->run, rt::ui::request::SelectRecord) != rt::ui::response::RequestCompleted) {
         win().select(control);
@@ -297,14 +297,14 @@ void CollectionLetterWindow::takePrint(cmn::OutputPlan plan) {
   }
   auto& letter = glo::AR19COLLECTLETTER;
   letter.Access.SetFirst("PKCollectionAID");
-  if (letter.Access.TryNext() != 0) {
+  if (!letter.Access.TryNext().found()) {
     if (e) e->Throw(letter_error::kNoLetter);
     return;
   }
   auto& co = glo::AR01COMPANY;
   co.Access.SetFirst("PKCompAID");
-  if (int r = co.Access.TryNext()) {
-    if (e) e->ThrowField(letter_error::kNoCompany, std::to_string(r));
+  if (const rt::ReadResult r = co.Access.TryNext(); !r.found()) {
+    if (e) e->ThrowField(letter_error::kNoCompany, std::to_string(r.code()));
     return;
   }
   m_.SampleFlag = 'N';

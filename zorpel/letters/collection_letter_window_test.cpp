@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/core/ini_file.h"
+#include "runtime/data/database.h"
+#include "testing/damaged_table.h"
 #include "zorpel/letters/collection_letter_form.h"
 #include "zorpel/zorpel_test_support.h"
 
@@ -125,6 +127,31 @@ TEST_F(LetterWindowTest, LetterFormInsertsEditsAndPreviewsTheSample) {
   ASSERT_EQ(printer->pages.size(), 1u);
   EXPECT_TRUE(shows(printer->pages[0], "Sample 2,000.00 1,000.00 30"));
   EXPECT_TRUE(shows(printer->pages[0], "Dear Bob Sample:"));
+}
+
+// A table the letters read is damaged: the failed read is told, whole with its code, and the run
+// stops: no letter printed and no PDF, never "Nothing to Print." or a short run. The company,
+// read as the window opens, keeps the window from opening.
+TEST_F(LetterWindowTest, ADamagedTableIsToldAndNothingIsPrinted) {
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed)\" \"OK\"\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"AR02CUSTOMER", kWindow + "press \" P&DF\"\n" + damaged + "press \"&Cancel\"\n"},
+      {"AR19COLLECTLETTER", kWindow + "press \" P&DF\"\n" + damaged + "press \"&Cancel\"\n"},
+      {"AR01COMPANY", damaged},
+  };
+  for (const auto& [table, script] : cases) {
+    SCOPED_TRACE(table);
+    addLetter("Please pay %1%.");
+    ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), table), "");
+    EXPECT_EQ(run(CriteriaForCollectionLetter, script), "");
+    EXPECT_TRUE(printer->pages.empty());
+    EXPECT_FALSE(
+        std::filesystem::exists(root / "data" / "REPORTS" / "AR" / "COLLECTLTTR24030500101.PDF"));
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ bool ClosedInvoiceTransfer::firstItemFrom(const std::string& custCode, bool afte
   f.CustCode = custCode;
   if (afterIt) f.Invoice = std::string(8, '\xFF');  // above every invoice of the customer
   f.Access.Set(kItemKey);
-  if (f.Access.TryNext() != 0) return false;
+  if (!f.Access.TryNext().found()) return false;
   item.custCode = f.CustCode.clipped();
   return true;
 }
@@ -103,9 +103,9 @@ bool ClosedInvoiceTransfer::selected(const std::string& custCode, Customer& c) {
   auto& cus = glo::AR02CUSTOMER;
   cus.clear();
   cus.CustCode = custCode;
-  if (int r = cus.Access.TryFetch("UKCustCode")) {
+  if (const rt::ReadResult r = cus.Access.TryFetch("UKCustCode"); !r.found()) {
     events_.internalError(custCode, "Problem Retrieving Customer for Open Item. \r Error: " +
-                                        std::to_string(r) + ". Skipping Open Item.");
+                                        std::to_string(r.code()) + ". Skipping Open Item.");
     return false;
   }
   if (!blank(sel_.endBillingCycle)) {
@@ -324,9 +324,10 @@ void ClosedInvoiceTransfer::writeRemitStatistics(const std::string& code,
   auto& cus = glo::AR02CUSTOMER;
   cus.clear();
   cus.CustCode = code;
-  if (int r = cus.Access.TryFetch("UKCustCode")) {
-    events_.internalError(std::to_string(r), "Retrieve Customer " + rt::fit(code, 9) +
-                                                 " Remit Error. Cannot update remit statistics.");
+  if (const rt::ReadResult r = cus.Access.TryFetch("UKCustCode"); !r.found()) {
+    events_.internalError(
+        std::to_string(r.code()),
+        "Retrieve Customer " + rt::fit(code, 9) + " Remit Error. Cannot update remit statistics.");
     return;
   }
   cus.AvgDaysToRemit = remit.average;
@@ -340,7 +341,7 @@ void ClosedInvoiceTransfer::stampTransferDate() {
   auto& w = glo::WTD;
   w.clear();
   w.App = "AR";
-  const bool found = w.Access.TryFetch("PKApp") == 0;
+  const bool found = w.Access.TryFetch("PKApp").found();
   if (!found) {
     w.clear();
     w.App = "AR";

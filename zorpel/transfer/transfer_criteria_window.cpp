@@ -104,7 +104,7 @@ Level TransferCriteriaWindow::takeCodeEntry(int control) {
     auto& c = glo::AR02CUSTOMER;
     c.clear();
     c.CustCode = value;
-    if (c.Access.TryFetch("UKCustCode") != 0) {
+    if (!c.Access.TryFetch("UKCustCode").found()) {
       c.CustCode = value;  // the list starts at what was typed
       if (Run(1, rt::ui::request::SelectRecord) != rt::ui::response::RequestCompleted) {
         win().select(control);

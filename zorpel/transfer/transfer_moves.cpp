@@ -28,7 +28,7 @@ ItemRow fromBuffer() {
 std::vector<ItemRow> readWhileCustomer(const std::string& custCode, rt::Date lastDate = 0) {
   std::vector<ItemRow> out;
   auto& f = glo::AR07OPENITEM;
-  while (f.Access.TryNext() == 0) {
+  while (f.Access.TryNext().found()) {
     if (!rt::sameTextNoCase(f.CustCode.str(), custCode)) break;
     if (lastDate != 0 && f.TransDate > lastDate) break;
     out.push_back(fromBuffer());
@@ -72,9 +72,11 @@ std::optional<std::string> moveAccountRows(const ItemRow& item, int32_t historyI
   a.clear();
   a.OpenItemAID = item.id;
   a.Access.Set("FKOpenItemAIDAccountNoOpenItemAccountAID");
-  while (a.Access.TryNext() == 0 && a.OpenItemAID == item.id) rows.push_back(a.Access.Position());
+  while (a.Access.TryNext().found() && a.OpenItemAID == item.id)
+    rows.push_back(a.Access.Position());
   for (int64_t row : rows) {
-    int r = a.Access.TryFetchPosition(row);
+    const rt::ReadResult read = a.Access.TryFetchPosition(row);
+    int r = read.found() ? 0 : read.code();
     if (r == 0) {
       a.ClosedInvoiceAID = historyId;
       a.OpenItemAID = 0;
@@ -93,7 +95,7 @@ int64_t earlierSplitRow(const ItemRow& item) {
   h.clear();
   h.OpenItemAID = item.id;
   h.Access.Set("AKOpenItemAID");
-  while (h.Access.TryNext() == 0 && h.OpenItemAID == item.id) {
+  while (h.Access.TryNext().found() && h.OpenItemAID == item.id) {
     const std::string type = h.Type.str();
     if (rt::sameTextNoCase(h.CustCode.str(), item.custCode) && !type.empty() &&
         type.front() == item.type && h.TransDate == item.date)
@@ -119,7 +121,7 @@ std::vector<ItemRow> invoiceItems(const std::string& custCode, const std::string
   f.Invoice = invoice;
   f.Access.Set(kItemKey);
   std::vector<ItemRow> out;
-  while (f.Access.TryNext() == 0 && rt::sameTextNoCase(f.CustCode.str(), custCode) &&
+  while (f.Access.TryNext().found() && rt::sameTextNoCase(f.CustCode.str(), custCode) &&
          rt::sameTextNoCase(f.Invoice.str(), invoice)) {
     if (rt::sameText(f.Invoice.str(), invoice)) out.push_back(fromBuffer());
   }
@@ -138,8 +140,8 @@ MoveOutcome moveToHistory(const ItemRow& item, rt::Date today) {
   MoveOutcome out;
   auto& o = glo::AR07OPENITEM;
   auto& h = glo::AR08CLOSEDINVOICEHIST;
-  if (int r = o.Access.TryFetchPosition(item.position)) {
-    out.error = failure(item.invoice, " Read Open Error: ", r);
+  if (const rt::ReadResult r = o.Access.TryFetchPosition(item.position); !r.found()) {
+    out.error = failure(item.invoice, " Read Open Error: ", r.code());
     return out;
   }
   historyFromOpenItem(today);
@@ -162,8 +164,8 @@ MoveOutcome splitCredit(const ItemRow& item, const rt::Decimal& consumed, const 
   auto& h = glo::AR08CLOSEDINVOICEHIST;
   const bool remainder = rt::clip(item.invoice) == kPartial;
   const int64_t earlier = remainder ? earlierSplitRow(item) : 0;
-  if (int r = o.Access.TryFetchPosition(item.position)) {
-    out.error = failure(item.invoice, " Read Open Error: ", r);
+  if (const rt::ReadResult r = o.Access.TryFetchPosition(item.position); !r.found()) {
+    out.error = failure(item.invoice, " Read Open Error: ", r.code());
     return out;
   }
   if (earlier == 0) {
@@ -175,7 +177,8 @@ MoveOutcome splitCredit(const ItemRow& item, const rt::Decimal& consumed, const 
       return out;
     }
   } else {
-    int r = h.Access.TryFetchPosition(earlier);
+    const rt::ReadResult read = h.Access.TryFetchPosition(earlier);
+    int r = read.found() ? 0 : read.code();
     if (r == 0) {
       h.Amount = h.Amount.get() - consumed;
       r = h.Relate.Update(true);

@@ -27,7 +27,7 @@ class CompanyFileOpen {
 bool companyExists() {
   auto& f = glo::AR01COMPANY;
   f.Access.SetFileOrder();
-  return f.Access.TryNext() == 0;
+  return f.Access.TryNext().found();
 }
 
 }  // namespace

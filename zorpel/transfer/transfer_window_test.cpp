@@ -11,10 +11,12 @@
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/database.h"
 #include "runtime/report/printer_service.h"
 #include "runtime/ui/script.h"
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
+#include "testing/damaged_table.h"
 #include "testing/other_process_claim.h"
 #include "testing/report_test_fixture.h"
 #include "testing/script_play.h"
@@ -89,7 +91,7 @@ class TransferWindowTest : public qev_testing::ReportTestFixture {
     Lines out;
     auto& a = glo::QEVUSERACTIONS;
     a.Access.SetFileOrder();
-    while (a.Access.TryNext() == 0)
+    while (a.Access.TryNext().found())
       out.push_back(a.USERCODE.clipped() + "|" + a.MODULE.clipped() + "|" + a.ACTION.clipped() +
                     "|" + a.DETAIL.clipped());
     return out;
@@ -236,6 +238,31 @@ TEST(TransferStatusLayoutTest, EveryControlTheReportFillsIsInTheLayout) {
   EXPECT_EQ(layout.control(c.companyName).name, "ARCMP:COMPANYNAME");
   EXPECT_EQ(layout.control(c.custCode).name, "TQ:CUSTCODE");
   EXPECT_EQ(layout.control(c.message).name, "TQ:STATUSMESSAGE");
+}
+
+// A table the transfer reads is damaged: the failed read is told, whole with its code. The
+// customer's lookup keeps the code typed and opens no select list; the transfer stops without
+// "Transfer Complete", moves nothing and prints no status.
+TEST_F(TransferWindowTest, ADamagedTableIsToldAndNothingIsMoved) {
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed)\" \"OK\"\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"AR02CUSTOMER", "type ?MOD:StartCustCode \"C100\"\n" + damaged +
+                           "expect ?MOD:StartCustCode \"C100\"\n" + kCriteria +
+                           "press \"&Cancel\"\n"},
+      {"AR07OPENITEM", "press \"&Transfer\"\n" + damaged + kTransferWindow + "press \"Cl&ose\"\n"},
+  };
+  for (const auto& [table, steps] : cases) {
+    SCOPED_TRACE(table);
+    ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), table), "");
+    EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory, kCriteria + steps), "");
+    EXPECT_EQ(glo::AR08CLOSEDINVOICEHIST.Access.Records(), 0);
+    EXPECT_TRUE(transferModule().snapshot().statusLines.empty());
+    EXPECT_TRUE(printer->pages.empty());
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

@@ -100,11 +100,12 @@ rt::ui::Bindings StatementChoicesWindow::choiceBindings() {
 bool StatementChoicesWindow::readCompany() {
   auto& company = glo::AR01COMPANY;
   company.Access.SetFirst("PKCompAID");
-  const int result = company.Access.TryNext();
-  if (result != 0) {
+  const rt::ReadResult result = company.Access.TryNext();
+  if (!result.found()) {
     form_ = ' ';
     if (rt::ErrorClass* e = errors()) {
-      e->SetField(std::to_string(company.Access.ErrorCode() ? company.Access.ErrorCode() : result));
+      e->SetField(
+          std::to_string(company.Access.ErrorCode() ? company.Access.ErrorCode() : result.code()));
       e->ThrowMessage(criteria_error::kInternal, "Retrieval of Company");
     }
     return false;
@@ -138,7 +139,7 @@ Level StatementChoicesWindow::takeRangeEntry(const RangeLookup& l, int control) 
   const bool required = win().property(control, rt::ui::prop::Required).isTrue();
   if (!blank(value) || required) {
     l.file->set(l.field, rt::Value(value));
-    if (l.file->Access.TryFetch(l.key) != 0) {
+    if (!l.file->Access.TryFetch(l.key).found()) {
       l.file->set(l.field, rt::Value(value));  // the list starts at what was typed
       if (Run(l.run, rt::ui::request::SelectRecord) != rt::ui::response::RequestCompleted) {
         win().select(control);

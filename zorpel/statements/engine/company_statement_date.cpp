@@ -8,10 +8,10 @@ bool writeCompanyLastStatementDate(rt::Date date, int64_t position, CompanyWrite
   if (date < 4) return false;
   auto& company = glo::AR01COMPANY;
   if (position != 0) {
-    if (company.Access.TryFetchPosition(position) != 0) return false;
+    if (!company.Access.TryFetchPosition(position).found()) return false;
   } else {
     company.Access.SetFirst("PKCompAID");
-    if (company.Access.TryNext() != 0) return false;
+    if (!company.Access.TryNext().found()) return false;
   }
   company.LastStatementDate = date;
   return (failure == CompanyWriteFailure::Reported ? company.Access.Update()

@@ -38,10 +38,10 @@ ViewStatementSource::~ViewStatementSource() {
 bool ViewStatementSource::readCompany(StatementCompany& c, std::string& errorCode) {
   auto& f = glo::AR01COMPANY;
   f.Access.SetFileOrder();
-  const rt::DataResult rc = f.Access.TryNext();
-  if (rc != 0) {
+  const rt::ReadResult read = f.Access.TryNext();
+  if (!read.found()) {
     companyPosition_ = 0;
-    errorCode = std::to_string(rc);
+    errorCode = std::to_string(read.code());
     c = StatementCompany{};
     return false;
   }
@@ -87,12 +87,12 @@ bool ViewStatementSource::openCustomers(const CustomerSelection& s, std::string&
 }
 
 FetchStatus ViewStatementSource::nextCustomer(StatementCustomer& c, std::string& error) {
-  const int rc = customers_->Next();
-  if (rc == rt::data_error::kNoRecord) return FetchStatus::End;
-  if (rc != 0) {
+  const rt::ReadResult read = customers_->Next();
+  if (read.failed()) {
     error = customers_->Error();
     return FetchStatus::Error;
   }
+  if (!read.found()) return FetchStatus::End;
   const auto& f = glo::AR02CUSTOMER;
   c.CustCode = f.CustCode.clipped();
   c.CustName = f.CustName.clipped();
@@ -139,13 +139,13 @@ FetchStatus ViewStatementSource::itemsFor(const StatementCustomer& customer,
   itemCustomer_ = rt::Value(customer.CustCode);
   items_->SetFirst();
   for (;;) {
-    const int rc = items_->Next();
-    if (rc == rt::data_error::kNoRecord) return FetchStatus::End;
-    if (rc != 0) {
+    const rt::ReadResult read = items_->Next();
+    if (read.failed()) {
       error = items_->Error();
       items.clear();
       return FetchStatus::Error;
     }
+    if (!read.found()) return FetchStatus::End;
     OpenItem item;
     item.CustCode = f.CustCode.clipped();
     item.Invoice = f.Invoice.clipped();

@@ -67,7 +67,7 @@ class StatementViewSourceTest : public qev_testing::DataFolderTest {
   rt::Date storedLastStatementDate() {
     auto& f = glo::AR01COMPANY;
     f.Access.SetFileOrder();
-    return f.Access.TryNext() == 0 ? rt::Date{f.LastStatementDate} : -1;
+    return f.Access.TryNext().found() ? rt::Date{f.LastStatementDate} : -1;
   }
   StatementModule choices() {
     StatementModule m;

@@ -152,7 +152,7 @@ TEST_F(FormDTest, CompanyDateIsWrittenOnlyFromAReadRecordAndARealDate) {
       auto& f = glo::AR01COMPANY;
       f.Access.Open();
       f.Access.SetFileOrder();
-      ASSERT_EQ(f.Access.TryNext(), 0);
+      ASSERT_TRUE(f.Access.TryNext().found());
       ASSERT_EQ(f.Access.TryDelete(), 0);
       f.Access.Close();
     }

@@ -7,6 +7,7 @@
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/read_result.h"
 #include "runtime/report/report.h"
 #include "zorpel/statements/engine/statement_messages.h"
 #include "zorpel/statements/engine/statement_view_source.h"
@@ -125,9 +126,14 @@ class CustomerRecords : public cmn::ReportRecordSource {
     return !printer_.customerViewFailed();
   }
   cmn::RecordFetch next() override {
-    // A failed read was reported as warning 35 and ends the data.
-    return run_.nextCustomer() == FetchStatus::Record ? cmn::RecordFetch::Record
-                                                      : cmn::RecordFetch::End;
+    if (run_.nextCustomer() == FetchStatus::Record) return cmn::RecordFetch::Record;
+    if (printer_.recordReadFailed()) {
+      // Reported as warning 35 (now, if the notices were held): the run stops without its
+      // outputs, never as at the end of the customers.
+      printer_.showHeldNotices();
+      throw rt::ReadFailed(rt::data_error::kDriver, "", true);
+    }
+    return cmn::RecordFetch::End;
   }
   int64_t progressTotal() override { return source_.customerCountHint(); }
   std::string fileText() const override { return "AR02Customer"; }

@@ -46,6 +46,8 @@ class StatementReportPrinter : public StatementPrinter {
     return customerViewFailed_ || customerReadFailed_ || openItemViewFailed_;
   }
   long statementsPrinted() const { return statementsPrinted_; }
+  // A customer or its open items could not be read (warning 35).
+  bool recordReadFailed() const { return customerReadFailed_; }
 
  protected:
   rt::report::Report& report();
