@@ -101,6 +101,7 @@ TEST(SettingsSave, WhatIsMadeOfHerSettingsIsHersAloneWhateverHerUmask) {
   } cases[] = {
       {"umask 002, the CSV folder first", 002, nullptr, true},
       {"umask 022, the CSV folder first", 022, nullptr, true},
+      {"umask 002, the mail server first, no ~/.config", 002, nullptr, false},
       {"umask 002, the mail server first, XDG_CONFIG_HOME two folders deep", 002, "cfg/deep",
        false},
   };

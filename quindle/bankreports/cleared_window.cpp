@@ -164,7 +164,7 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
             {"LOC:PRINTERNAME", bindString(printerName_)}};
   }
   void InitResponses() override {
-    printerName_ = "Selected Printer: " + rt::report::DefaultPrinterService::configuredPrinter();
+    printerName_ = rt::report::DefaultPrinterService::selectedPrinterLabel();
     BankReportWindow::InitResponses();
   }
   void InitAfterPosition() override {

@@ -147,7 +147,7 @@ class RegisterWindow : public cmn::WindowProcedure {
   }
 
   void InitResponses() override {
-    printerName_ = "Selected Printer: " + rt::report::DefaultPrinterService::configuredPrinter();
+    printerName_ = rt::report::DefaultPrinterService::selectedPrinterLabel();
     AddItem(kCancel, rt::ui::response::RequestCancelled);
   }
 

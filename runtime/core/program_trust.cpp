@@ -99,7 +99,10 @@ std::string untrustedFolderProblem(const fs::path& folder) {
 TrustedRead readTrustedFile(const fs::path& file, size_t limit) {
   TrustedRead read;
   struct stat st {};
-  if (::lstat(file.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return read;
+  // Missing is decided on the name the rule checks and the read opens, its ".." taken out.
+  std::error_code ec;
+  const fs::path named = fs::absolute(file, ec).lexically_normal();
+  if (!ec && ::lstat(named.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return read;
   fs::path real;
   if (!(read.problem = trustProblem(file, true, &real)).empty()) return read;
   struct stat checked {};

@@ -37,8 +37,13 @@ class DataFolderInputTest : public ::testing::Test {
     return p;
   }
   // Gives `p` the access list entries `spec` (setfacl's form, "u:65533:r--,g::---").
-  static fs::path withAcl(const fs::path& p, const std::string& spec) {
-    EXPECT_EQ(std::system(("setfacl -m '" + spec + "' '" + p.string() + "'").c_str()), 0) << spec;
+  // With `entries` "-d -m", a folder's default list, which the files made in it then carry.
+  static fs::path withAcl(const fs::path& p, const std::string& spec, const char* entries = "-m") {
+    EXPECT_EQ(
+        std::system(
+            ("setfacl " + std::string(entries) + " '" + spec + "' '" + p.string() + "'").c_str()),
+        0)
+        << spec;
     return p;
   }
 
@@ -130,6 +135,24 @@ TEST_F(DataFolderInputTest, OnlyWhatTheFoldersGroupCouldReadIsTaken) {
        [&] {
          return withAcl(file(data / "PROGRAM" / "listed.png", 0640, kOfficeGroup),
                         "u:" + std::to_string(qev_testing::kOwnerUser) + ":rw-");
+       },
+       ""},
+      // A folder's default list is not its own, but every file made in it carries it.
+      {"a picture made where the default list names a member with no right",
+       [&] {
+         fs::create_directories(home_ / "defaulted");
+         withAcl(home_ / "defaulted", "u:" + std::to_string(qev_testing::kColleagueUser) + ":---",
+                 "-d -m");
+         return file(home_ / "defaulted" / "logo.png", 0644);
+       },
+       (home_ / "defaulted" / "logo.png").string() +
+           " cannot be read by the data folder's group under its access list (ACL)"},
+      {"a picture made where the default list names only this user",
+       [&] {
+         fs::create_directories(home_ / "mydefault");
+         withAcl(home_ / "mydefault", "u:" + std::to_string(qev_testing::kOwnerUser) + ":rwx",
+                 "-d -m");
+         return file(home_ / "mydefault" / "logo.png", 0644);
        },
        ""},
       {"a picture of the folder's group that only others may read",

@@ -19,6 +19,7 @@
 #include "runtime/core/owned_files.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/program_trust.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/mime_writer.h"
@@ -99,9 +100,10 @@ fs::path writeWhole(const fs::path& outbox, const std::string& bytes) {
 
 std::string failureText(const std::vector<std::string>& command, const ProgramResult& r) {
   if (!r.started)
-    return fmt::format("The mail program {} could not be started: {}", command[0], r.startError);
-  std::string text =
-      fmt::format("The mail program {} ended with status {}", command[0], r.exitStatus);
+    return fmt::format("The mail program {} could not be started: {}", quotedValue(command[0]),
+                       r.startError);
+  std::string text = fmt::format("The mail program {} ended with status {}",
+                                 quotedValue(command[0]), r.exitStatus);
   std::string detail = r.errorOutput;
   while (!detail.empty() && std::isspace(static_cast<unsigned char>(detail.back())))
     detail.pop_back();
@@ -195,7 +197,7 @@ MailOutcome DesktopMailClient::runCompose(const std::vector<std::string>& comman
     if (to[0] == '-') {
       MailOutcome o;
       o.errorNumber = mail_error::kProgramFailed;
-      o.errorText = "Not an e-mail address: " + to;
+      o.errorText = "Not an e-mail address: " + quotedValue(to);
       return o;
     }
     recipients.push_back(to);
@@ -259,7 +261,7 @@ MailOutcome DesktopMailClient::refusedProgram(const std::string& name,
     notFound.startError = program.problem;
     return programOutcome({name}, notFound);
   }
-  return refused("The mail program " + name + " is not started: " + program.problem);
+  return refused("The mail program " + quotedValue(name) + " is not started: " + program.problem);
 }
 
 }  // namespace rt::mail

@@ -13,6 +13,7 @@
 
 #include "runtime/core/paths.h"
 #include "runtime/core/program_trust.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/mail/desktop_mail_client.h"
 #include "runtime/mail/user_mail_settings.h"
 #include "testing/colleague_files.h"
@@ -83,13 +84,13 @@ TEST_F(MailSettingsTrustTest, OnlyTheUsersOwnTrustedSettingsAndProgramsAreUsed) 
        ""},
       {"the user's settings naming a program in the shared folder",
        [&] { userSettings("[MAIL]\nSENDMAIL=" + program(wrapper, 0775, true).string() + "\n"); },
-       "The mail program " + wrapper.string() + " is not started: " + data.string() +
+       "The mail program \"" + wrapper.string() + "\" is not started: " + data.string() +
            " can be written by other users (the members of group nogroup)"},
       {"the user's settings naming a program of hers others may write",
        [&] {
          userSettings("[MAIL]\nSENDMAIL=" + program(ownProgram, 0777, false).string() + "\n");
        },
-       "The mail program " + ownProgram.string() + " is not started: " + ownProgram.string() +
+       "The mail program \"" + ownProgram.string() + "\" is not started: " + ownProgram.string() +
            " can be written by other users (any user)"},
       {"the user's settings others may write",
        [&] {
@@ -125,14 +126,27 @@ TEST_F(MailSettingsTrustTest, OnlyTheUsersOwnTrustedSettingsAndProgramsAreUsed) 
 TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
   const fs::path ca = own.path() / "ca.pem";
   const std::string pem = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+  // Her link to a folder with no certificate file above it: the name's ".." is taken out on the
+  // name, so "off/../ca.pem" is her ca.pem, looked for and read there alone.
+  const fs::path elsewhere = own.path() / "elsewhere";
+  const std::string viaLink = (own.path() / "off" / ".." / "ca.pem").string();
+  const std::string tooLong = "/" + std::string(100000, 'c');
   struct Case {
     const char* what;
     std::function<void()> make;
     std::string problem;  // empty: used
     int errorNumber;
+    std::string named = "";  // the CAFILE setting; empty: ca
   };
   const Case cases[] = {
       {"hers", [&] { std::ofstream(ca) << pem; }, "", 0},
+      {"hers, named through her link and \"..\"",
+       [&] {
+         std::ofstream(ca) << pem;
+         fs::create_directories(elsewhere / "inner");
+         fs::create_symlink(elsewhere / "inner", own.path() / "off");
+       },
+       "", 0, viaLink},
       {"others may write it",
        [&] {
          std::ofstream(ca) << pem;
@@ -143,26 +157,32 @@ TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
        ca.string() + " is not a plain file", smtp_error::kRefusedSettings},
       {"not there", [] {}, ca.string() + ": No such file or directory",
        smtp_error::kRefusedSettings},
+      {"a name longer than a file name may be", [] {}, "it is longer than a file name may be",
+       smtp_error::kRefusedSettings, tooLong},
       {"text that is no certificate", [&] { std::ofstream(ca) << "certificate"; },
        "holds no certificate", smtp_error::kNotCertificates},
   };
-  userSettings("[SMTP]\nCAFILE=" + ca.string() + "\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    const std::string named = c.named.empty() ? ca.string() : c.named;
+    userSettings("[SMTP]\nCAFILE=" + named + "\n");
     fs::remove(ca);
+    fs::remove(own.path() / "off");
     c.make();
     const CaFileSetting setting = smtpCaFile();
-    EXPECT_EQ(setting.file, ca.string());
+    EXPECT_EQ(setting.file, named);
     EXPECT_EQ(setting.errorNumber, c.errorNumber);
+    // The name as her settings hold it, quoted short: with its length where that is the reason.
+    const std::string quoted =
+        named == tooLong ? rt::quotedWithLength(named) : rt::quotedValue(named);
     if (c.problem.empty()) {
       EXPECT_EQ(setting.problem, "");
       EXPECT_EQ(setting.certificates, pem);
     } else if (c.errorNumber == smtp_error::kRefusedSettings) {
-      EXPECT_EQ(setting.problem,
-                "The certificate file " + ca.string() + " is not used: " + c.problem);
+      EXPECT_EQ(setting.problem, "The certificate file " + quoted + " is not used: " + c.problem);
       EXPECT_EQ(setting.certificates, "");
     } else {
-      EXPECT_EQ(setting.problem, "The certificate file " + ca.string() + " " + c.problem +
+      EXPECT_EQ(setting.problem, "The certificate file " + quoted + " " + c.problem +
                                      " (PEM text, \"-----BEGIN CERTIFICATE-----\")");
       EXPECT_EQ(setting.certificates, "");
     }

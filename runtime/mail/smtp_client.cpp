@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "runtime/core/quoted_value.h"
+
 namespace rt::mail {
 
 namespace {
@@ -166,7 +168,7 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
   result.errorNumber = reply >= 400 ? static_cast<int>(reply) : static_cast<int>(rc);
   if (rc == CURLE_SSL_CACERT_BADFILE && !server.caCertificates.empty()) {
     result.errorNumber = smtp_error::kNotCertificates;
-    result.errorText = "The certificate file " + server.caFile +
+    result.errorText = "The certificate file " + quotedValue(server.caFile) +
                        " holds no certificate that can be read (" + result.errorText + ")";
   }
   return result;

@@ -177,10 +177,11 @@ TEST(SmtpClientTest, UntrustedCertificateAndDownServerFail) {
         "-----BEGIN CERTIFICATE-----\nnot base64 at all\n-----END CERTIFICATE-----\n";
     const SmtpResult unreadable = sendSmtp(server, kEnvelope, kMessage);
     EXPECT_EQ(unreadable.errorNumber, smtp_error::kNotCertificates) << unreadable.errorText;
-    EXPECT_EQ(unreadable.errorText.rfind("The certificate file /home/ann/office-ca.pem holds no "
-                                         "certificate that can be read (",
-                                         0),
-              0u)
+    EXPECT_EQ(
+        unreadable.errorText.rfind("The certificate file \"/home/ann/office-ca.pem\" holds no "
+                                   "certificate that can be read (",
+                                   0),
+        0u)
         << unreadable.errorText;
     EXPECT_TRUE(s.messages().empty());
   }

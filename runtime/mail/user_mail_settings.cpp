@@ -1,10 +1,12 @@
 #include "runtime/mail/user_mail_settings.h"
 
+#include <climits>
 #include <string_view>
 #include <utility>
 
 #include "runtime/core/ini_file.h"
 #include "runtime/core/program_trust.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/core/user_settings.h"
 
@@ -36,6 +38,17 @@ bool holdsPemCertificate(std::string_view text) {
   for (const char* begin : {"-----BEGIN CERTIFICATE-----", "-----BEGIN TRUSTED CERTIFICATE-----",
                             "-----BEGIN X509 CERTIFICATE-----"})
     if (text.find(begin) != std::string_view::npos) return true;
+  return false;
+}
+
+// Whether `name` is longer than the system takes a path, or a part of one.
+bool longerThanAPath(std::string_view name) {
+  if (name.size() > PATH_MAX) return true;
+  for (size_t from = 0; from <= name.size();) {
+    const size_t to = std::min(name.find('/', from), name.size());
+    if (to - from > NAME_MAX) return true;
+    from = to + 1;
+  }
   return false;
 }
 
@@ -85,15 +98,18 @@ CaFileSetting smtpCaFile() {
   const IniContents settings = mailSettings();
   if ((s.problem = mailSettingsProblem(settings)).empty())
     s.file = rt::clip(settings.get("SMTP", "CAFILE", ""));
-  if (!s.file.empty()) {
+  if (longerThanAPath(s.file)) {
+    s.problem = "The certificate file " + quotedWithLength(s.file) +
+                " is not used: it is longer than a file name may be";
+  } else if (!s.file.empty()) {
     TrustedRead read = readTrustedFile(s.file, kMaxCertificateBytes);
     if (!read.bytes) {
       // Not there at all: named as the rule names a missing entry.
       std::string why = read.problem.empty() ? untrustedFileProblem(s.file) : read.problem;
-      if (why.empty()) why = s.file + " cannot be read";
-      s.problem = "The certificate file " + s.file + " is not used: " + why;
+      if (why.empty()) why = "it cannot be read";
+      s.problem = "The certificate file " + quotedValue(s.file) + " is not used: " + why;
     } else if (!holdsPemCertificate(*read.bytes)) {
-      s.problem = "The certificate file " + s.file +
+      s.problem = "The certificate file " + quotedValue(s.file) +
                   " holds no certificate (PEM text, \"-----BEGIN CERTIFICATE-----\")";
       s.errorNumber = smtp_error::kNotCertificates;
     } else {

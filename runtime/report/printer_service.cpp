@@ -12,6 +12,7 @@
 #include "runtime/core/ini_file.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/service_registry.h"
 #include "runtime/core/shared_folder.h"
 #include "runtime/report/leftovers.h"
@@ -136,6 +137,11 @@ PrintResult printWithCups(const PrintJob& job, const std::string& printer) {
 
 std::string DefaultPrinterService::configuredPrinter() {
   return IniFile(Paths::resolve("QEVPRINT.INI")).read().get("PRINTER", "NAME");
+}
+
+std::string DefaultPrinterService::selectedPrinterLabel() {
+  const std::string printer = configuredPrinter();
+  return "Selected Printer: " + (printer.empty() ? printer : quotedValue(printer));
 }
 
 std::filesystem::path DefaultPrinterService::spoolFolder() {

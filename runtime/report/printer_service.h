@@ -50,6 +50,9 @@ class RT_REPORT_API DefaultPrinterService : public PrinterService {
   PrintResult print(const PrintJob& job) override;
 
   static std::string configuredPrinter();
+  // "Selected Printer: " and the configured printer's name, quoted short (rt::quotedValue): a
+  // settings file of the data folder holds it, and any member of its group may write it.
+  static std::string selectedPrinterLabel();
   static std::filesystem::path spoolFolder();
 };
 

@@ -100,6 +100,19 @@ TEST_F(Printing, ConfiguredPrinterThatRefusesTheJobIsAnErrorNotASuccess) {
   EXPECT_FALSE(fs::exists(dir.path() / "data" / "PRINTSPOOL"));
 }
 
+// The name comes from a settings file any member of the folder's group may write: the windows'
+// label quotes it short, and a job it refuses says so briefly.
+TEST_F(Printing, APrinterNameOfTenMegabytesIsShownShort) {
+  EXPECT_EQ(DefaultPrinterService::selectedPrinterLabel(), "Selected Printer: ");
+  const std::string name = "qev-" + std::string(10 * 1024 * 1024, 'P');
+  ASSERT_TRUE(IniFile(dir.path() / "QEVPRINT.INI").put("PRINTER", "NAME", name));
+  EXPECT_EQ(DefaultPrinterService::selectedPrinterLabel(),
+            "Selected Printer: \"qev-" + std::string(56, 'P') + "\u2026\"");
+  EXPECT_FALSE(DefaultPrinterService().print(job).ok);
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  EXPECT_LT(boxes->requests()[0].text.size(), 1000u);
+}
+
 TEST_F(Printing, AJobThatCannotBeWrittenLeavesNoSpooledFile) {
   fs::remove(job.pages[1]);  // a page file lost during the run
   PrintResult r = DefaultPrinterService().print(job);

@@ -8,6 +8,7 @@
 #include "globaldata/globals.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 
 namespace travune {
@@ -47,7 +48,8 @@ CsvSettingsFile csvSettingsFile() {
   const std::filesystem::path given = rt::Paths::underProgram("CSVPA.INI");
   if (program.empty()) return {given, {}};
   if (!rt::insideDataFolder(program))
-    return {given, "The setting PROGDRV of " + drivesFile.string() + " names " + program +
+    return {given, "The setting PROGDRV of " + drivesFile.string() + " names " +
+                       rt::quotedValue(program) +
                        ", a folder outside the data folder: the CSV settings of " + given.string() +
                        " are used instead."};
   return {rt::Paths::resolve(program + "\\CSVPA.INI"), {}};

@@ -153,7 +153,7 @@ rt::ui::Bindings RegisterCriteriaWindow::bindings() {
 }
 
 void RegisterCriteriaWindow::InitResponses() {
-  printerName_ = "Selected Printer: " + rt::report::DefaultPrinterService::configuredPrinter();
+  printerName_ = rt::report::DefaultPrinterService::selectedPrinterLabel();
   AddItem(kCancel, rt::ui::response::RequestCancelled);
 }
 

@@ -263,7 +263,7 @@ TEST_F(RegisterWindowTest, AProgramFolderOutsideTheDataFolderIsNotUsedAndSaid) {
   EXPECT_EQ(registerCsvSettingsPath(), rt::Paths::underProgram("CSVPA.INI"));
   EXPECT_EQ(qev_testing::playScript(
                 "answer \"The setting PROGDRV of " + drives.string() +
-                    " names /tmp, a folder outside the data folder: the CSV settings of " +
+                    " names \\\"/tmp\\\", a folder outside the data folder: the CSV settings of " +
                     rt::Paths::underProgram("CSVPA.INI").string() +
                     " are used instead.\" \"OK\"\nwindow \"Check Register Report\"\nclose\n",
                 [&] { CriteriaForCheckRegisterReportPAY(); }),

@@ -572,8 +572,8 @@ TEST_F(EmailRunTest, ARefusedMailProgramStopsTheRunWhichIsNeverComplete) {
   std::ofstream(config.file("QEVMAIL.INI")) << "[MAIL]\nSENDMAIL=" << program.string() << "\n";
   const std::string script =
       kWindow + "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n" +
-      "press \"P&DF and Email\"\n" + kConfirm + "answer \"Error (5) The mail program " +
-      program.string() + " is not started: " + program.string() +
+      "press \"P&DF and Email\"\n" + kConfirm + "answer \"Error (5) The mail program \\\"" +
+      program.string() + "\\\" is not started: " + program.string() +
       " can be written by other users (any user)\" \"OK\"\n" +
       "answer \"Emailing Stopped\" \"OK\"\n" + kWindow + "close\n";
   ASSERT_EQ(run(CriteriaForEmailStatement, script), "");

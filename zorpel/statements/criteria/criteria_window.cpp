@@ -84,7 +84,7 @@ rt::ui::Bindings StatementCriteriaWindow::bindings() {
 }
 
 void StatementCriteriaWindow::InitResponses() {
-  printerName_ = "Selected Printer: " + rt::report::DefaultPrinterService::configuredPrinter();
+  printerName_ = rt::report::DefaultPrinterService::selectedPrinterLabel();
   StatementChoicesWindow::InitResponses();
 }
 
