@@ -141,6 +141,11 @@ TEST_F(AddOnWindows, ADamagedTableIsToldAndTheReportWritesNothing) {
     void (*procedure)();
     std::string script;
   } cases[] = {
+      {"CHECKRECBANK", CriteriaForOutstandingItemsReport,
+       "window \"Items in Transit Report\"\ntype ?MOD:ACCOUNTTOPRINT \"1010\"\n" + damaged +
+           "expect ?MOD:ACCOUNTTOPRINT \"1010\"\n" +
+           qev_testing::leftAgainAndToldAgain("?MOD:ACCOUNTTOPRINT", "\"&OK\"", damaged) +
+           "press \"&Cancel\"\n"},
       {"AP06CHECKHISTORY", CriteriaForOutstandingItemsReport,
        "window \"Items in Transit Report\"\ntype ?MOD:ACCOUNTTOPRINT \"1010\"\n"
        "type ?MOD:PERIODEND \"03/31/2024\"\nchoose ?MOD:ENDOFPERIOD \"Y\"\npress \"&OK\"\n" +

@@ -102,6 +102,7 @@ void WindowManager::Ask() {
       arithmeticStopped(e.what());
     } catch (const rt::ReadFailed& e) {
       readStopped(e);
+      if (window_) window_->refuseStopped();  // a value it was judging is not taken as judged
     }
     if (level == Level::Fatal) {
       window_->close();
