@@ -421,8 +421,9 @@ TEST_F(BankFileWindows, ADamagedTableIsToldAndNoFileIsWritten) {
     std::string after;  // once told
   } cases[] = {
       {"AP06CHECKHISTORY", ascii, CriteriaForBankASCIIFile,
-       criteria(ascii.c_str()) + "press \"&OK\"\n", ""},
-      {"PA05CHECKHIST", csv, CriteriaForBankCSVFile, criteria(csv.c_str()) + "press \"&OK\"\n", ""},
+       criteria(ascii.c_str()) + "press \"&OK\"\n", "press \"&OK\"\n" + damaged},
+      {"PA05CHECKHIST", csv, CriteriaForBankCSVFile, criteria(csv.c_str()) + "press \"&OK\"\n",
+       "press \"&OK\"\n" + damaged},
       {"CHECKRECBANK", ascii, CriteriaForBankASCIIFile,
        "window \"" + ascii + "\"\ntype ?MOD:BANKACCOUNT \"1010\"\n",
        "expect ?MOD:BANKACCOUNT \"1010\"\n" +

@@ -396,9 +396,8 @@ TEST_F(RegisterWindowTest, ADamagedTableIsToldAndNothingIsWrittenOrListed) {
            qev_testing::leftAgainAndToldAgain("?MOD:PayFrom", "\" P&DF\"", damaged)},
       {"PA05CHECKHIST", statusAndType() + "check ?MOD:CsvFile on\ntype ?MOD:CsvFolder \"" + folder +
                             "\"\ncheck ?MOD:EmailPdf on\n"
-                            "type ?MOD:EmailAddress \"payroll@example.com\"\npress \" P&DF\"\n"
-                            "answer \"the data file qevdata.sqlite is damaged or is not a data "
-                            "file (database disk image is malformed)\" \"OK\"\n"},
+                            "type ?MOD:EmailAddress \"payroll@example.com\"\npress \" P&DF\"\n" +
+                            damaged + "press \" P&DF\"\n" + damaged},
   };
   for (const auto& [table, script] : cases) {
     SCOPED_TRACE(table);
