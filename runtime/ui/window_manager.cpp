@@ -92,7 +92,15 @@ void readStopped(const rt::ReadFailed& e) {
 
 void WindowManager::Ask() {
   if (!window_) return;
-  while (window_->accept()) {
+  for (;;) {
+    try {
+      if (!window_->accept()) break;
+    } catch (const rt::ReadFailed& e) {
+      // A read done while the window took a gesture (a list's row in edit written as it is left)
+      // ends that gesture, as it would end an event's handling.
+      readStopped(e);
+      continue;
+    }
     Level level = Level::Benign;
     try {
       level = TakeEvent();
