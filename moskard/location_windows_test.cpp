@@ -1,5 +1,7 @@
 // The location browse and form driven by scripts as a user would.
 #include "moskard/moskard_test_support.h"
+#include "runtime/data/database.h"
+#include "testing/damaged_table.h"
 
 namespace moskard::testing {
 namespace {
@@ -287,6 +289,24 @@ TEST_F(MoskardWindows, PriorIsDisabledOnlyOnInsertAndNextStaysEnabled) {
     EXPECT_EQ(priorDisabled, request == rt::ui::request::InsertRecord);
     EXPECT_FALSE(nextDisabled);
   }
+}
+
+// A state whose table cannot be read is told and keeps its text; however the entry is left next it
+// is judged and told again, and OK saves nothing on it.
+TEST_F(MoskardWindows, AStateThatCannotBeReadIsToldOnEveryLeaving) {
+  ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), "STATES"), "");
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed)\" \"OK\"\n";
+  EXPECT_EQ(play("window \"Enter/Modify Locations\"\npress \"&Insert\"\n"
+                 "window \"Update Location Information\"\ntype ?INLO:LOCATION \"L09\"\n"
+                 "type ?INLO:STATE \"NV\"\n" +
+                     damaged + "expect ?INLO:STATE \"NV\"\n" +
+                     qev_testing::leftAgainAndToldAgain("?INLO:STATE", "\"&OK\"", damaged) +
+                     "press \"&Cancel\"\nwindow \"Enter/Modify Locations\"\npress \"Cl&ose\"\n",
+                 QEV_BROWSEIN03LOCATIONFILE),
+            "");
+  EXPECT_EQ(location("L09", "LOCATION"), "");
 }
 
 }  // namespace

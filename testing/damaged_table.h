@@ -12,4 +12,16 @@ namespace qev_testing {
 // Returns an empty string, or why the table could not be damaged.
 std::string damageTable(const std::string& dataFile, const std::string& table);
 
+// Script steps that leave `entry`, after a read its lookup could not do was told, by every way
+// again, twice: Tab, Return and a click on `button`, each answered by `told` (the same failure
+// told again): the value is never passed as judged, nor does the button run on it.
+inline std::string leftAgainAndToldAgain(const std::string& entry, const std::string& button,
+                                         const std::string& told) {
+  std::string steps;
+  for (const std::string& way :
+       {"key " + entry + " Tab\n", "key " + entry + " Enter\n", "press " + button + "\n"})
+    steps += way + told + way + told;
+  return steps;
+}
+
 }  // namespace qev_testing

@@ -410,6 +410,9 @@ TEST_F(BankFileWindows, PreviewShowsTheChecksAndCanLeaveAPdf) {
 // until closed.
 TEST_F(BankFileWindows, ADamagedTableIsToldAndNoFileIsWritten) {
   const std::string ascii = "Criteria For Bank ASCII File", csv = "Criteria For Bank CSV File";
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed); restore it from a backup (SQLite code 11)\" \"OK\"\n";
   struct Case {
     const char* table;
     std::string title;
@@ -418,11 +421,13 @@ TEST_F(BankFileWindows, ADamagedTableIsToldAndNoFileIsWritten) {
     std::string after;  // once told
   } cases[] = {
       {"AP06CHECKHISTORY", ascii, CriteriaForBankASCIIFile,
-       criteria(ascii.c_str()) + "press \"&OK\"\n", ""},
-      {"PA05CHECKHIST", csv, CriteriaForBankCSVFile, criteria(csv.c_str()) + "press \"&OK\"\n", ""},
+       criteria(ascii.c_str()) + "press \"&OK\"\n", "press \"&OK\"\n" + damaged},
+      {"PA05CHECKHIST", csv, CriteriaForBankCSVFile, criteria(csv.c_str()) + "press \"&OK\"\n",
+       "press \"&OK\"\n" + damaged},
       {"CHECKRECBANK", ascii, CriteriaForBankASCIIFile,
        "window \"" + ascii + "\"\ntype ?MOD:BANKACCOUNT \"1010\"\n",
-       "expect ?MOD:BANKACCOUNT \"1010\"\n"},
+       "expect ?MOD:BANKACCOUNT \"1010\"\n" +
+           qev_testing::leftAgainAndToldAgain("?MOD:BANKACCOUNT", "\"&OK\"", damaged)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
@@ -430,14 +435,10 @@ TEST_F(BankFileWindows, ADamagedTableIsToldAndNoFileIsWritten) {
     SetUp();
     std::ofstream(data / "BANK") << "old contents\r\n";
     ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), c.table), "");
-    EXPECT_EQ(play(c.steps +
-                       "answer \"the data file qevdata.sqlite is damaged or is not a data file "
-                       "(database disk image is malformed); restore it from a backup (SQLite code "
-                       "11)\" \"OK\"\n"
-                       "window \"" +
-                       c.title + "\"\n" + c.after + "press \"&Cancel\"\n",
-                   c.procedure),
-              "");
+    EXPECT_EQ(
+        play(c.steps + damaged + "window \"" + c.title + "\"\n" + c.after + "press \"&Cancel\"\n",
+             c.procedure),
+        "");
     EXPECT_FALSE(std::filesystem::exists(data / "BANK033124.TXT"));
     EXPECT_EQ(read(data / "BANK"), "old contents\r\n");
   }

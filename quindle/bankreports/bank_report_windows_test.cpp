@@ -141,15 +141,22 @@ TEST_F(AddOnWindows, ADamagedTableIsToldAndTheReportWritesNothing) {
     void (*procedure)();
     std::string script;
   } cases[] = {
+      {"CHECKRECBANK", CriteriaForOutstandingItemsReport,
+       "window \"Items in Transit Report\"\ntype ?MOD:ACCOUNTTOPRINT \"1010\"\n" + damaged +
+           "expect ?MOD:ACCOUNTTOPRINT \"1010\"\n" +
+           qev_testing::leftAgainAndToldAgain("?MOD:ACCOUNTTOPRINT", "\"&OK\"", damaged) +
+           "press \"&Cancel\"\n"},
       {"AP06CHECKHISTORY", CriteriaForOutstandingItemsReport,
        "window \"Items in Transit Report\"\ntype ?MOD:ACCOUNTTOPRINT \"1010\"\n"
        "type ?MOD:PERIODEND \"03/31/2024\"\nchoose ?MOD:ENDOFPERIOD \"Y\"\npress \"&OK\"\n" +
-           damaged + "window \"Items in Transit Report\"\npress \"&Cancel\"\n"},
+           damaged + "window \"Items in Transit Report\"\npress \"&OK\"\n" + damaged +
+           "window \"Items in Transit Report\"\npress \"&Cancel\"\n"},
       {"ZKCHECKRECHIST", CriteriaForClearedTransactionsReport,
        "window \"Cleared Transactions Report\"\ntype ?MOD:RPTPERIOD \"03\"\n"
        "type ?MOD:RPTYEAR \"2024\"\ntype ?MOD:BANKACCOUNT \"1010\"\ncheck ?MOD:CSVFILE on\n"
        "press \" P&DF\"\n" +
-           damaged + "window \"Cleared Transactions Report\"\npress \"&Cancel\"\n"},
+           damaged + "window \"Cleared Transactions Report\"\npress \" P&DF\"\n" + damaged +
+           "window \"Cleared Transactions Report\"\npress \"&Cancel\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);

@@ -151,9 +151,9 @@ TEST_F(AddOnWindows, APurgeThatCannotReadTheBankBalancesDeletesNothing) {
       "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
       "is malformed)\" \"OK\"\n";
   EXPECT_EQ(play("window \"Purge Cleared Transactions\"\ntype ?LOC:ACCOUNT \"1010\"\n" + damaged +
-                     "expect ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD \"03\"\n"
-                     "type ?LOC:YEAR \"2024\"\npress \"&Purge\"\n" +
-                     damaged + "window \"Purge Cleared Transactions\"\nclose\n",
+                     "expect ?LOC:ACCOUNT \"1010\"\n" +
+                     qev_testing::leftAgainAndToldAgain("?LOC:ACCOUNT", "\"&Purge\"", damaged) +
+                     "close\n",
                  CriteriaForClearedTransactionPurgeZK),
             "");
   EXPECT_EQ(history(), before);

@@ -787,10 +787,8 @@ TEST_F(ReconWindowTest, ADamagedTableIsToldAndNothingIsLoadedOrCommitted) {
     ASSERT_EQ(qev_testing::damageTable(folder_ + "/qevdata.sqlite", table), "");
     EXPECT_EQ(play(CriteriaForCheckReconciliation,
                    newReconciliation() + "type ?MOD:AccountToRec \"1010-00\"\n" + damaged +
-                       "expect ?MOD:AccountToRec \"1010-00\"\n"
-                       "type ?MOD:EndingBal \"1000.00\"\n"
-                       "press \"&OK\"\n" +  // the account's steps run again, and say so again
-                       damaged +
+                       "expect ?MOD:AccountToRec \"1010-00\"\n" +
+                       qev_testing::leftAgainAndToldAgain("?MOD:AccountToRec", "\"&OK\"", damaged) +
                        "close\n"),
               "");
     EXPECT_EQ(count("CHECKREC1"), 0);

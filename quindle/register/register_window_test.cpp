@@ -263,9 +263,11 @@ TEST_F(RegisterWindow, ADamagedTableIsToldAndNothingIsWrittenOrListed) {
       "check ?MOD:CSVFILE on\ntype ?MOD:FILEFORCSV \"REG.CSV\"\ncheck ?MOD:EMAILPDF on\n"
       "type ?MOD:EMAILADDRESS \"boss@example.com\"\npress \"P&DF\"\n";
   const std::pair<const char*, std::string> cases[] = {
-      {"CHECKRECBANK", "type ?MOD:BANK \"1010\"\n" + damaged + "expect ?MOD:BANK \"1010\"\n"},
-      {"AP06CHECKHISTORY", "type ?MOD:BANK \"1010\"\n" + run + damaged},
-      {"PA05CHECKHIST", "type ?MOD:BANK \"1010\"\n" + run + damaged},
+      {"CHECKRECBANK", "type ?MOD:BANK \"1010\"\n" + damaged + "expect ?MOD:BANK \"1010\"\n" +
+                           qev_testing::leftAgainAndToldAgain("?MOD:BANK", "\"P&DF\"", damaged)},
+      {"AP06CHECKHISTORY",
+       "type ?MOD:BANK \"1010\"\n" + run + damaged + "press \"P&DF\"\n" + damaged},
+      {"PA05CHECKHIST", "type ?MOD:BANK \"1010\"\n" + run + damaged + "press \"P&DF\"\n" + damaged},
   };
   for (const auto& [table, steps] : cases) {
     SCOPED_TRACE(table);

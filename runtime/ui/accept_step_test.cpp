@@ -6,9 +6,11 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/core/decimal.h"
 #include "runtime/core/message_box.h"
+#include "runtime/data/read_result.h"
 #include "runtime/ui/action_input_test_support.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/window.h"
@@ -152,6 +154,27 @@ TEST_F(AcceptStep, ArithmeticAHandlerCannotDoEndsThatHandlingNotTheWindow) {
   ASSERT_EQ(boxes->requests().size(), 1u);
   EXPECT_EQ(boxes->requests()[0].title, "Amount Too Large");
   EXPECT_NE(boxes->requests()[0].text.find("decimal overflow in addition"), std::string::npos);
+}
+
+// A read that fails while the window takes a gesture, before any event is handed out (a list's row
+// in edit is written as it is left), ends that gesture, told; the window goes on.
+TEST_F(AcceptStep, AReadFailingAsAControlIsLeftEndsThatGestureNotTheWindow) {
+  LoggingManager m;
+  bool fails = true;
+  run(m, {[&](Window& w) {
+            w.select(kEntry);
+            w.control(kEntry)->setLeaving([&fails]() -> bool {
+              if (std::exchange(fails, false))
+                throw rt::ReadFailed(11, "database disk image is malformed", false);
+              return true;
+            });
+            w.userPress(kOk);
+          },
+          [](Window& w) { w.userType(kEntry, "AFTER"); }});
+  EXPECT_EQ(m.log, (std::vector<std::string>{"entry steps on AFTER"}));
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  EXPECT_EQ(boxes->requests()[0].title, "Record Retrieval Error");
+  EXPECT_NE(boxes->requests()[0].text.find("database disk image is malformed"), std::string::npos);
 }
 
 }  // namespace

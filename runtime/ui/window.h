@@ -129,6 +129,9 @@ class RT_UI_API Window {
   int focus() const { return focus_; }
   // SELECT: the focus moves to the control (or the next one that can take it); Selected queued.
   void select(int feq);
+  // The handling of the current event was stopped (a read failed): a value that event was judging
+  // is refused as a procedure refuses it, selected again and judged again however it is left next.
+  void refuseStopped();
   bool canFocus(int feq) const;
   // The window's controls in the order Tab visits them: as read on screen (tab_order.h).
   std::vector<int> tabOrder() const;

@@ -119,6 +119,12 @@ void Window::select(int feq) {
   moveFocus(to);
 }
 
+void Window::refuseStopped() {
+  if (judged_ && judged_->handed && current_.number == event::Accepted &&
+      current_.field == judged_->feq)
+    select(judged_->feq);
+}
+
 bool Window::leaveFirst(int to, std::function<void()> gesture, bool givesUpRefused) {
   Control* c = control(focus_);
   // An entry with text typed into it completes (taken or refused) however the user leaves it, and

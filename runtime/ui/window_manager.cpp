@@ -92,7 +92,15 @@ void readStopped(const rt::ReadFailed& e) {
 
 void WindowManager::Ask() {
   if (!window_) return;
-  while (window_->accept()) {
+  for (;;) {
+    try {
+      if (!window_->accept()) break;
+    } catch (const rt::ReadFailed& e) {
+      // A read done while the window took a gesture (a list's row in edit written as it is left)
+      // ends that gesture, as it would end an event's handling.
+      readStopped(e);
+      continue;
+    }
     Level level = Level::Benign;
     try {
       level = TakeEvent();
@@ -102,6 +110,7 @@ void WindowManager::Ask() {
       arithmeticStopped(e.what());
     } catch (const rt::ReadFailed& e) {
       readStopped(e);
+      if (window_) window_->refuseStopped();  // a value it was judging is not taken as judged
     }
     if (level == Level::Fatal) {
       window_->close();

@@ -387,15 +387,17 @@ TEST_F(RegisterWindowTest, ACheckNumberBeyondItsTypeIsRefusedNotWrapped) {
 // mails nothing.
 TEST_F(RegisterWindowTest, ADamagedTableIsToldAndNothingIsWrittenOrListed) {
   const std::string folder = (root / "data").string();
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed)\" \"OK\"\n";
   const std::pair<const char*, std::string> cases[] = {
       {"PA06PAYROLLHDR",
-       "type ?MOD:PayFrom \"BW1\"\nanswer \"the data file qevdata.sqlite is damaged or is not a "
-       "data file (database disk image is malformed)\" \"OK\"\nexpect ?MOD:PayFrom \"BW1\"\n"},
+       "type ?MOD:PayFrom \"BW1\"\n" + damaged + "expect ?MOD:PayFrom \"BW1\"\n" +
+           qev_testing::leftAgainAndToldAgain("?MOD:PayFrom", "\" P&DF\"", damaged)},
       {"PA05CHECKHIST", statusAndType() + "check ?MOD:CsvFile on\ntype ?MOD:CsvFolder \"" + folder +
                             "\"\ncheck ?MOD:EmailPdf on\n"
-                            "type ?MOD:EmailAddress \"payroll@example.com\"\npress \" P&DF\"\n"
-                            "answer \"the data file qevdata.sqlite is damaged or is not a data "
-                            "file (database disk image is malformed)\" \"OK\"\n"},
+                            "type ?MOD:EmailAddress \"payroll@example.com\"\npress \" P&DF\"\n" +
+                            damaged + "press \" P&DF\"\n" + damaged},
   };
   for (const auto& [table, script] : cases) {
     SCOPED_TRACE(table);

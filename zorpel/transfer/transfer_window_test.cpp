@@ -248,9 +248,10 @@ TEST_F(TransferWindowTest, ADamagedTableIsToldAndNothingIsMoved) {
       "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
       "is malformed)\" \"OK\"\n";
   const std::pair<const char*, std::string> cases[] = {
-      {"AR02CUSTOMER", "type ?MOD:StartCustCode \"C100\"\n" + damaged +
-                           "expect ?MOD:StartCustCode \"C100\"\n" + kCriteria +
-                           "press \"&Cancel\"\n"},
+      {"AR02CUSTOMER",
+       "type ?MOD:StartCustCode \"C100\"\n" + damaged + "expect ?MOD:StartCustCode \"C100\"\n" +
+           qev_testing::leftAgainAndToldAgain("?MOD:StartCustCode", "\"&Transfer\"", damaged) +
+           kCriteria + "press \"&Cancel\"\n"},
       {"AR07OPENITEM", "press \"&Transfer\"\n" + damaged + kTransferWindow + "press \"Cl&ose\"\n"},
   };
   for (const auto& [table, steps] : cases) {

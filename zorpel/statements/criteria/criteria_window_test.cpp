@@ -7,6 +7,8 @@
 
 #include "runtime/core/file_lock.h"
 #include "runtime/core/paths.h"
+#include "runtime/data/database.h"
+#include "testing/damaged_table.h"
 #include "zorpel/statements/criteria/criteria_adjustments.h"
 #include "zorpel/statements/criteria/criteria_controls.h"
 #include "zorpel/statements/criteria/criteria_statement.h"
@@ -643,6 +645,22 @@ TEST_F(CriteriaWindowTest, NoCompanyRowIsReportedAndNothingRuns) {
       "press \"&Print\"\nanswer \"Last Statement Date is Required\" \"OK\"\nclose\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
   EXPECT_TRUE(runs.empty());
+}
+
+// A customer code whose table cannot be read is told, keeps its text and opens no list; however
+// the entry is left next it is judged and told again, and Print never runs on it.
+TEST_F(CriteriaWindowTest, ACustomerThatCannotBeReadIsToldOnEveryLeaving) {
+  addCompany('D');
+  ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), "AR02CUSTOMER"), "");
+  const std::string damaged =
+      "answer \"the data file qevdata.sqlite is damaged or is not a data file (database disk image "
+      "is malformed)\" \"OK\"\n";
+  EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "type ?MOD:StartCustCode \"C100\"\n" +
+                                          damaged + "expect ?MOD:StartCustCode \"C100\"\n" +
+                                          qev_testing::leftAgainAndToldAgain(
+                                              "?MOD:StartCustCode", "\"&Print\"", damaged) +
+                                          "close\n"),
+            "");
 }
 
 }  // namespace
