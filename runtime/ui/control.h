@@ -54,7 +54,7 @@ class RT_UI_API Control {
   // the procedure refused it (a lookup cancelled, a check failed: the control selected again) or
   // asked for it to be judged though nothing was typed. It is judged again (its Accepted event)
   // however the control is left, until the procedure lets a value stand; the window's cancel
-  // button and its close box give it up.
+  // button, its close box and Escape give it up.
   bool unjudged() const { return unjudged_; }
   void setUnjudged(bool u) { unjudged_ = u; }
   // The value the variable held when a value still to be judged was taken into it: the last value

@@ -234,8 +234,9 @@ class RT_UI_API Window {
   // before kept as the last one accepted (Control::acceptedValue).
   void takeUnjudged(Control& c, const rt::Value& v);
   // The value the procedure refused in the control (unjudged) is given up, not judged again: the
-  // variable gets back the last value accepted there and shows it. The cancel button and the
-  // close box do this; nothing the window refused stays in its variable for what it saves.
+  // variable gets back the last value accepted there and shows it. The cancel button, the
+  // close box and Escape do this; nothing the window refused stays in its variable for what it
+  // saves.
   void giveUpRefusedValue(Control& c);
   void queue(Event e);
   Control* ownerOfOption(int radioFeq);

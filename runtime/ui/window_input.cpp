@@ -297,6 +297,7 @@ void Window::handleKey(int key) {
       return;
     }
     case key::Esc:
+      if (c) giveUpRefusedValue(*c);  // the window closes without a value it refused
       queue({event::CloseWindow, 0, key});
       return;
     case key::Space:

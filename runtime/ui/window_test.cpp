@@ -277,15 +277,16 @@ TEST(WindowFocus, CancellingOrClosingDoesNotJudgeARefusedValueAgain) {
   }
 }
 
-// What the cancel button and the close box give up leaves the variable as the procedure last
-// accepted it, so a window that keeps its choices as it closes never keeps a refused one: typed
-// and refused twice (another value the second time) gives back the value before the first, as
+// What the cancel button, the close box and Escape give up leaves the variable as the procedure
+// last accepted it, so a window that keeps its choices as it closes never keeps a refused one:
+// typed and refused twice (another value the second time) gives back the value before the first, as
 // does a value the lookup chose whose own step refused it; accepted, then typed and refused,
 // gives back the one accepted.
 TEST(WindowFocus, GivingUpARefusedValueGivesTheVariableTheValueLastAccepted) {
   const LeavingWay ways[] = {
       {"the cancel button", [](Window& w) { w.userPress(kCancel); }, {event::Accepted, kCancel}},
       {"the close box", [](Window& w) { w.userClose(); }, {event::CloseWindow, 0}},
+      {"Escape", [](Window& w) { w.userKey(key::Esc); }, {event::CloseWindow, 0}},
   };
   enum class Judgement { Stands, Refused, ChosenThenRefused };
   struct Typing {

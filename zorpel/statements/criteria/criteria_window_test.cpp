@@ -438,28 +438,28 @@ TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
   EXPECT_EQ(run(CriteriaForStatement, script), "");
 }
 
-// A start customer not on file whose list is left without a pick is given up by the close box:
-// the choices the window leaves for the next one keep the customer last accepted, never the
-// refused one.
-TEST_F(CriteriaWindowTest, TheCloseBoxLeavesTheLastAcceptedValueNotARefusedOne) {
+// A start customer not on file whose list is left without a pick is given up by the close box
+// and by Escape: the choices the window leaves for the next one keep the customer last accepted,
+// never the refused one.
+TEST_F(CriteriaWindowTest, ClosingLeavesTheLastAcceptedValueNotARefusedOne) {
   addCompany('D');
-  ASSERT_EQ(run(CriteriaForPreliminaryStatement,
-                kPreliminaryWindow + "type ?MOD:StartCustCode \"C100\"\nclose\n"),
-            "");
   const std::string refused =
-      kPreliminaryWindow +
-      "type ?MOD:StartCustCode \"C150\"\nwindow \"Select a Customer\"\npress \"Cl&ose\"\n" +
-      kPreliminaryWindow;
-  // Refused twice, the second time with other text: the value before the first is kept.
-  EXPECT_EQ(run(CriteriaForPreliminaryStatement,
-                refused +
-                    "type ?MOD:StartCustCode \"C160\"\nwindow \"Select a Customer\"\n"
-                    "press \"Cl&ose\"\n" +
-                    kPreliminaryWindow + "expect ?MOD:StartCustCode \"C160\"\nclose\n"),
-            "");
-  EXPECT_EQ(run(CriteriaForPreliminaryStatement,
-                kPreliminaryWindow + "expect ?MOD:StartCustCode \"C100\"\nclose\n"),
-            "");
+      "window \"Select a Customer\"\npress \"Cl&ose\"\n" + kPreliminaryWindow;
+  for (const char* closing : {"close\n", "key ?MOD:StartCustCode Esc\n"}) {
+    SCOPED_TRACE(closing);
+    ASSERT_EQ(run(CriteriaForPreliminaryStatement,
+                  kPreliminaryWindow + "type ?MOD:StartCustCode \"C100\"\nclose\n"),
+              "");
+    // Refused twice, the second time with other text: the value before the first is kept.
+    EXPECT_EQ(run(CriteriaForPreliminaryStatement,
+                  kPreliminaryWindow + "type ?MOD:StartCustCode \"C150\"\n" + refused +
+                      "type ?MOD:StartCustCode \"C160\"\n" + refused +
+                      "expect ?MOD:StartCustCode \"C160\"\n" + closing),
+              "");
+    EXPECT_EQ(run(CriteriaForPreliminaryStatement,
+                  kPreliminaryWindow + "expect ?MOD:StartCustCode \"C100\"\nclose\n"),
+              "");
+  }
   EXPECT_TRUE(runs.empty());
 }
 
