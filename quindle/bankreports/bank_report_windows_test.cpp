@@ -44,6 +44,21 @@ TEST_F(AddOnWindows, EndOfPeriodItemsInTransitAreSavedWhilePreviewing) {
   EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.PAYEE.clipped(), "V00001 - Acme Office Supply");
 }
 
+// An account not on file whose list was left without a pick stays refused: Return and OK each
+// open the list again, and nothing is reported on it.
+TEST_F(AddOnWindows, AnAccountNotOnFileIsRefusedAgainOnEveryWayOut) {
+  const std::string listClosed =
+      "window \"Select Bank Account\"\nclose\nwindow \"Items in Transit Report\"\n";
+  EXPECT_EQ(play("window \"Items in Transit Report\"\n"
+                 "type ?MOD:PERIODEND \"03/31/2024\"\n"
+                 "type ?MOD:ACCOUNTTOPRINT \"9999-99\"\n" +
+                     listClosed + "key ?MOD:ACCOUNTTOPRINT Enter\n" + listClosed +
+                     "key ?MOD:ACCOUNTTOPRINT Enter\n" + listClosed + "press \"&OK\"\n" +
+                     listClosed + "expect ?MOD:ACCOUNTTOPRINT \"9999-99\"\npress \"&Cancel\"\n",
+                 CriteriaForOutstandingItemsReport),
+            "");
+}
+
 TEST_F(AddOnWindows, ClearedTransactionsReportChecksItsFieldsThenWritesPdfAndCsv) {
   rt::IniFile(data / "PROGRAM" / "CSVCR.INI").put("CRCSV", "LOCATION01", data.string());
   EXPECT_EQ(play("window \"Cleared Transactions Report\"\n"

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,14 @@ class RT_UI_API Control {
   // the procedure refused it (a lookup cancelled, a check failed: the control selected again) or
   // asked for it to be judged though nothing was typed. It is judged again (its Accepted event)
   // however the control is left, until the procedure lets a value stand; the window's cancel
-  // button and its close box give it up.
+  // button, its close box and Escape give it up.
   bool unjudged() const { return unjudged_; }
   void setUnjudged(bool u) { unjudged_ = u; }
+  // The value the variable held when a value still to be judged was taken into it: the last value
+  // the procedure accepted there. Kept while the value taken is unjudged; what a refused value
+  // given up hands the variable back (Window::giveUpRefusedValue).
+  const std::optional<rt::Value>& acceptedValue() const { return acceptedValue_; }
+  void setAcceptedValue(std::optional<rt::Value> v) { acceptedValue_ = std::move(v); }
 
   // A check box's values when on and off ("1" and "0" unless the structure names others).
   std::string onValue() const;
@@ -111,6 +117,7 @@ class RT_UI_API Control {
   std::string contents_;
   bool dirty_ = false;
   bool unjudged_ = false;
+  std::optional<rt::Value> acceptedValue_;
   int choice_ = 0;
   std::vector<std::string> items_;
   std::shared_ptr<ListSource> listSource_;

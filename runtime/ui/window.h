@@ -190,8 +190,9 @@ class RT_UI_API Window {
   // focus goes to `feq` and `act` runs; given up when the leaving was.
   void userAct(int feq, std::function<void()> act);
   // The close box: the focused control is left first (text typed into it taken or refused; text
-  // refused and told already, and a value the procedure refused, are given up); the close is
-  // asked for when it may be.
+  // refused and told already, and a value the procedure refused, are given up: its variable gets
+  // back the value last accepted there, so a window that keeps its choices as it closes keeps
+  // that one); the close is asked for when it may be.
   void userClose();
 
   // How many gestures leaving a control were given up because what it held was refused: its
@@ -232,6 +233,14 @@ class RT_UI_API Window {
   // The gesture waiting on the procedure's judgement goes on or is given up, once the Accepted
   // events of its control (a lookup's choice queues another) were handed out and handled.
   bool takeJudgement();
+  // The variable of a control whose value is still to be judged gets `v`, the value it held
+  // before kept as the last one accepted (Control::acceptedValue).
+  void takeUnjudged(Control& c, const rt::Value& v);
+  // The value the procedure refused in the control (unjudged) is given up, not judged again: the
+  // variable gets back the last value accepted there and shows it. The cancel button, the
+  // close box and Escape do this; nothing the window refused stays in its variable for what it
+  // saves.
+  void giveUpRefusedValue(Control& c);
   void queue(Event e);
   Control* ownerOfOption(int radioFeq);
 

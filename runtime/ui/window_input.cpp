@@ -173,7 +173,10 @@ bool Window::takeJudgement() {
   judged_.reset();
   // The value is judged and accepted, or refused (the procedure kept the control): then it is
   // judged again however the control is left next.
-  if (Control* c = control(j.feq)) c->setUnjudged(j.kept);
+  if (Control* c = control(j.feq)) {
+    c->setUnjudged(j.kept);
+    if (!j.kept) c->setAcceptedValue(std::nullopt);  // the value stands: it is the accepted one
+  }
   if (j.refused)
     ++leavingsRefused_;
   else if (j.gesture)
@@ -216,16 +219,33 @@ bool Window::commitField(int feq) {
     notify(feq);
     return false;
   }
-  if (c->binding().bound()) {
-    c->binding().set(*v);
-    display(feq);
-  } else {
+  if (c->binding().bound())
+    takeUnjudged(*c, *v);
+  else
     c->setDirty(false);
-  }
   c->setUnjudged(false);
   judged_ = Judged{feq, {}};
   queue({event::Accepted, feq, 0});
   return true;
+}
+
+void Window::takeUnjudged(Control& c, const rt::Value& v) {
+  // What the variable holds is the accepted value unless it is refused or still being judged (a
+  // value the lookup chose replaces the one it opened for): then the one kept before stays.
+  const bool judging = c.unjudged() || (judged_ && judged_->feq == c.feq());
+  if (!c.acceptedValue() || !judging) c.setAcceptedValue(c.binding().get());
+  c.binding().set(v);
+  display(c.feq());
+}
+
+void Window::giveUpRefusedValue(Control& c) {
+  if (!c.unjudged()) return;
+  c.setUnjudged(false);
+  std::optional<rt::Value> accepted = c.acceptedValue();
+  c.setAcceptedValue(std::nullopt);
+  if (!accepted || !c.binding().bound()) return;
+  c.binding().set(*accepted);
+  display(c.feq());
 }
 
 Control* Window::ownerOfOption(int radioFeq) {
@@ -283,6 +303,7 @@ void Window::handleKey(int key) {
       return;
     }
     case key::Esc:
+      if (c) giveUpRefusedValue(*c);  // the window closes without a value it refused
       queue({event::CloseWindow, 0, key});
       return;
     case key::Space:
@@ -445,8 +466,8 @@ void Window::userPress(int feq) {
     display(focus_);
   }
   if (Control* held = control(focus_);
-      held && held->unjudged() && focus_ != feq && property(feq, prop::Cancels).isTrue())
-    held->setUnjudged(false);  // nor is a refused value judged again
+      held && focus_ != feq && property(feq, prop::Cancels).isTrue())
+    giveUpRefusedValue(*held);  // nor is a refused value judged again
   if (leaveFirst(feq, [this, feq] { userPress(feq); })) return;
   if (focus_ != feq) {
     moveFocus(feq);
@@ -508,6 +529,7 @@ void Window::userClose() {
   if (leaveFirst(
           -1, [this] { userClose(); }, true))
     return;
+  if (Control* held = control(focus_)) giveUpRefusedValue(*held);
   queue({event::CloseWindow, 0, 0});
 }
 

@@ -277,6 +277,67 @@ TEST(WindowFocus, CancellingOrClosingDoesNotJudgeARefusedValueAgain) {
   }
 }
 
+// What the cancel button, the close box and Escape give up leaves the variable as the procedure
+// last accepted it, so a window that keeps its choices as it closes never keeps a refused one:
+// typed and refused twice (another value the second time) gives back the value before the first, as
+// does a value the lookup chose whose own step refused it; accepted, then typed and refused,
+// gives back the one accepted.
+TEST(WindowFocus, GivingUpARefusedValueGivesTheVariableTheValueLastAccepted) {
+  const LeavingWay ways[] = {
+      {"the cancel button", [](Window& w) { w.userPress(kCancel); }, {event::Accepted, kCancel}},
+      {"the close box", [](Window& w) { w.userClose(); }, {event::CloseWindow, 0}},
+      {"Escape", [](Window& w) { w.userKey(key::Esc); }, {event::CloseWindow, 0}},
+  };
+  enum class Judgement { Stands, Refused, ChosenThenRefused };
+  struct Typing {
+    const char* text;
+    Judgement judgement;
+  };
+  const struct {
+    std::vector<Typing> typed;
+    const char* kept;
+  } cases[] = {
+      {{{"250", Judgement::Refused}, {"300", Judgement::Refused}}, "100"},
+      {{{"250", Judgement::ChosenThenRefused}}, "100"},
+      {{{"250", Judgement::Refused}, {"400", Judgement::Stands}, {"500", Judgement::Refused}},
+       "400"},
+      {{{"400", Judgement::Stands}}, "400"},
+  };
+  for (const auto& way : ways)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(way.way) + ", keeps " + c.kept);
+      CriteriaLocals loc;
+      loc.minAmount = rt::Value(rt::Decimal::parse("100").value());
+      Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
+      w.setProperty(kCancel, prop::Cancels, 1);
+      w.select(kAmount);
+      settle(w);
+      for (const Typing& t : c.typed) {
+        w.control(kAmount)->setContents(t.text);
+        w.control(kAmount)->setDirty(true);
+        w.userKey(key::Tab);
+        int judged = 0;
+        settle(w, [&](Window& pw) {
+          if (pw.event() != event::Accepted || pw.field() != kAmount) return;
+          ++judged;
+          if (t.judgement == Judgement::ChosenThenRefused && judged == 1)
+            pw.acceptChosen(kAmount, rt::Value(rt::Decimal::parse("999").value()));
+          else if (t.judgement != Judgement::Stands)
+            pw.select(kAmount);  // a lookup cancelled or a check failed: the entry selected again
+        });
+        if (w.focus() != kAmount) w.select(kAmount);
+        settle(w);
+      }
+      way.leave(w);
+      std::string heldAtGesture;
+      drain(w, [&](Window& pw) {
+        if (std::make_pair(pw.event(), pw.field()) == way.gestureEvent)
+          heldAtGesture = loc.minAmount.toString();
+      });
+      EXPECT_EQ(rt::Decimal::parse(heldAtGesture), rt::Decimal::parse(c.kept));
+    }
+}
+
 TEST(WindowAlerts, ALaterAlertInTheSameSlotReplacesTheEarlierOne) {
   Window w(criteriaWindowDef(), {});
   Control& list = *w.control(kCycle);

@@ -440,6 +440,31 @@ TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
   EXPECT_EQ(run(CriteriaForStatement, script), "");
 }
 
+// A start customer not on file whose list is left without a pick is given up by the close box
+// and by Escape: the choices the window leaves for the next one keep the customer last accepted,
+// never the refused one.
+TEST_F(CriteriaWindowTest, ClosingLeavesTheLastAcceptedValueNotARefusedOne) {
+  addCompany('D');
+  const std::string refused =
+      "window \"Select a Customer\"\npress \"Cl&ose\"\n" + kPreliminaryWindow;
+  for (const char* closing : {"close\n", "key ?MOD:StartCustCode Esc\n"}) {
+    SCOPED_TRACE(closing);
+    ASSERT_EQ(run(CriteriaForPreliminaryStatement,
+                  kPreliminaryWindow + "type ?MOD:StartCustCode \"C100\"\nclose\n"),
+              "");
+    // Refused twice, the second time with other text: the value before the first is kept.
+    EXPECT_EQ(run(CriteriaForPreliminaryStatement,
+                  kPreliminaryWindow + "type ?MOD:StartCustCode \"C150\"\n" + refused +
+                      "type ?MOD:StartCustCode \"C160\"\n" + refused +
+                      "expect ?MOD:StartCustCode \"C160\"\n" + closing),
+              "");
+    EXPECT_EQ(run(CriteriaForPreliminaryStatement,
+                  kPreliminaryWindow + "expect ?MOD:StartCustCode \"C100\"\nclose\n"),
+              "");
+  }
+  EXPECT_TRUE(runs.empty());
+}
+
 // Each looked-up range fetches by its own key: a value on file is taken as typed and fills the
 // empty end; a value not on file opens that range's select list, and leaving the list without a
 // pick keeps what was typed and goes no further.
