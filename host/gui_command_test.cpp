@@ -83,6 +83,7 @@ TEST(GuiCommand, ADisplayThatCannotBeOpenedIsSaidSoAndEndsWithStatus2) {
 }
 
 namespace fs = std::filesystem;
+using rt::gui::testing::buttonNamed;
 
 int pdfPages(const fs::path& pdf) {
   FILE* p = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
@@ -97,12 +98,6 @@ int pdfPages(const fs::path& pdf) {
 
 QString shot(const char* name) {
   return QString::fromStdString((rt::gui::testing::screenshotDir() / name).string());
-}
-
-QPushButton* buttonNamed(QWidget& w, const QString& text) {
-  for (auto* b : w.findChildren<QPushButton*>())
-    if (b->text() == text && b->isVisible()) return b;
-  return nullptr;
 }
 
 // The statement criteria window: Preview, then in the previewer "Create PDF on Exit" and Close,

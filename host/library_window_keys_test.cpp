@@ -31,12 +31,8 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-
-QPushButton* buttonNamed(QWidget& w, const QString& text) {
-  for (auto* b : w.findChildren<QPushButton*>())
-    if (b->text() == text && b->isVisible()) return b;
-  return nullptr;
-}
+using rt::gui::testing::buttonNamed;
+using rt::gui::testing::typeInto;
 
 // What a control is called in a test's expectations: its text, else its use name.
 std::string nameOf(rt::ui::Window& w, int feq) {
@@ -134,13 +130,6 @@ int feqOf(rt::gui::WindowView& v, const char* use) {
 QString shownText(rt::gui::WindowView& v, int feq) {
   if (auto* e = qobject_cast<QLineEdit*>(v.widgetOf(feq))) return e->text();
   return {};
-}
-
-void typeInto(rt::gui::WindowView& v, int feq, const QString& text) {
-  QWidget* w = v.widgetOf(feq);
-  QTest::mouseClick(w, Qt::LeftButton);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-  QTest::keyClicks(w, text);
 }
 
 // The payroll check register: "13/45/2024" typed as a pay ending date opens the date picker, not

@@ -23,20 +23,12 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
-
-QPushButton* buttonNamed(QWidget& w, const QString& text) {
-  for (auto* b : w.findChildren<QPushButton*>())
-    if (b->text() == text && b->isVisible()) return b;
-  return nullptr;
-}
+using rt::gui::testing::buttonNamed;
 
 void typeInto(rt::gui::WindowView& v, const char* use, const QString& text) {
   const rt::ui::Control* c = v.window().controlByUse(use);
   ASSERT_NE(c, nullptr) << use;
-  QWidget* w = v.widgetOf(c->feq());
-  QTest::mouseClick(w, Qt::LeftButton);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-  QTest::keyClicks(w, text);
+  rt::gui::testing::typeInto(v, c->feq(), text);
 }
 
 class LongValueWindow : public SeededWindowTest {

@@ -6,8 +6,11 @@
 // Thread-safety: test main thread only.
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -38,6 +41,21 @@ inline QApplication& testApp() {
   // Never destroyed: Qt's own globals are gone by the time static objects die at exit.
   static QApplication* app = new QApplication(argc, argv);
   return *app;
+}
+
+// The visible push button of `w` whose text is `text` (with its "&"), or nullptr.
+inline QPushButton* buttonNamed(QWidget& w, const QString& text) {
+  for (auto* b : w.findChildren<QPushButton*>())
+    if (b->text() == text && b->isVisible()) return b;
+  return nullptr;
+}
+
+// Clicks into the control `feq` of `v` and types `text` over what it holds, as a user would.
+inline void typeInto(WindowView& v, int feq, const QString& text) {
+  QWidget* w = v.widgetOf(feq);
+  QTest::mouseClick(w, Qt::LeftButton);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+  QTest::keyClicks(w, text);
 }
 
 // QEV_SCREENSHOT_DIR=<folder> keeps the screenshots; otherwise they go to a temporary folder.
