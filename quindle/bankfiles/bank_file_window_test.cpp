@@ -300,6 +300,8 @@ TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
   };
   const Refused refused[] = {
       {false, "BA\0NK"s, "holds a control character"},
+      {true, "BA\u202EKN"s, "holds a control character"},
+      {false, "BA\u2028NK"s, "holds a control character"},
       {true, "qevdata.sqlite"s, "is kept for the program's own files"},
       {false, "../x"s, "holds a folder separator"},
       {false, std::string(10 << 20, 'A'),
@@ -325,7 +327,7 @@ TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
             "");
   EXPECT_EQ(dataInode(), before);
   EXPECT_EQ(read(data / "qevdata.sqlite").substr(0, 15), "SQLite format 3");
-  for (const char* gone : {"BA", "BA033124.TXT", "x"})
+  for (const char* gone : {"BA", "BA033124.TXT", "x", "BA\u202EKN", "BA\u2028NK033124.TXT"})
     EXPECT_FALSE(std::filesystem::exists(data / gone));
 }
 

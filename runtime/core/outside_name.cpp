@@ -27,10 +27,10 @@ size_t longestPart(std::string_view folder) {
   return longest;
 }
 
+// A control, format or line-separator character (quoted_value.h) has no place in a name: it
+// would end the name early (NUL), break the line that shows it, or show it reversed.
 bool hasControl(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
-  return false;
+  return holdsUnshownCharacter(text);
 }
 
 // What a settings file would not keep as typed: blanks in front, enclosing quotes, or bytes that

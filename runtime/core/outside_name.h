@@ -8,10 +8,11 @@
 // offers its in-folder default and says once which setting named what.
 //
 // A name is refused, with the reason, when it holds a control character (a NUL would end the
-// name early: "BA<NUL>NK" would write "BA"), a folder separator where a bare file name belongs,
-// anything a settings file would not keep as typed (blanks around it, enclosing quotes), is longer
-// than the system takes, or starts ".qev-" as the program's own temporary files, records and marks
-// do. The reason quotes the name short (rt::quotedValue).
+// name early: "BA<NUL>NK" would write "BA"; a format or line-separator character counts as one
+// too: U+202E would show "evil<U+202E>gpj.exe" as "evilexe.jpg"), a folder separator where a bare
+// file name belongs, anything a settings file would not keep as typed (blanks around it, enclosing
+// quotes), is longer than the system takes, or starts ".qev-" as the program's own temporary files,
+// records and marks do. The reason quotes the name short (rt::quotedValue).
 //
 // Thread-safety: one object per window; the functions are safe from any thread.
 

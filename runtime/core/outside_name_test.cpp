@@ -41,6 +41,13 @@ TEST(OutputName, ControlCharactersFoldersAndWhatASettingsFileWouldNotKeepAreRefu
       {"checks 2024.txt  ", ""},  // the field's trailing blanks
       {"BA\0NK"s, "holds a control character"},
       {"BA\tNK", "holds a control character"},
+      // Characters that would break the line or turn the name around count as controls too.
+      {"BA\u0085NK", "holds a control character"},
+      {"BA\u2028NK", "holds a control character"},
+      {"evil\u202Egpj.exe", "holds a control character"},
+      {"\u200BBANK", "holds a control character"},
+      {"\u2066BANK\u2069", "holds a control character"},
+      {"B\u00C9NK \u2030.csv", ""},
       {"../x", "holds a folder separator"},
       {"a\\b", "holds a folder separator"},
       {"C:BANK", "holds a folder separator"},
@@ -64,6 +71,8 @@ TEST(OutputName, ControlCharactersFoldersAndWhatASettingsFileWouldNotKeepAreRefu
   EXPECT_EQ(outputNameProblem("/home/ann/csv", "A.CSV"), "");
   EXPECT_NE(outputNameProblem("/home/ann\ncsv", "A.CSV").find("The folder name"),
             std::string::npos);
+  EXPECT_EQ(outputNameProblem("/home/ann/\u202Ecsv", "A.CSV"),
+            "The folder name \"/home/ann/?csv\" holds a control character");
 }
 
 // A refused name is quoted short whatever its size (a shared settings file may hold megabytes

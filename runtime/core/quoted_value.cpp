@@ -1,5 +1,8 @@
 #include "runtime/core/quoted_value.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "runtime/core/utf8_text.h"
 
 namespace rt {
@@ -14,18 +17,56 @@ size_t characterAt(std::string_view text, size_t at) {
   return isValidUtf8(text.substr(at, size)) ? size : 0;
 }
 
-bool isControl(unsigned char c) {
-  return c < 0x20 || c == 0x7f;
+// The code point of the valid character of `size` bytes at `at`.
+char32_t codePointAt(std::string_view text, size_t at, size_t size) {
+  const auto byte = [&](size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(text[at + i]));
+  };
+  if (size == 1) return byte(0);
+  char32_t c = byte(0) & (0xFF >> (size + 1));
+  for (size_t i = 1; i < size; ++i) c = (c << 6) | (byte(i) & 0x3F);
+  return c;
 }
 
+struct Range {
+  char32_t first, last;
+};
+
+// The format characters (Unicode general category Cf), in order.
+constexpr Range kFormat[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
 }  // namespace
+
+bool isUnshownCharacter(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;  // C0, DEL, C1
+  if (c == 0x2028 || c == 0x2029) return true;            // line and paragraph separators
+  const auto* r = std::lower_bound(std::begin(kFormat), std::end(kFormat), c,
+                                   [](const Range& range, char32_t v) { return range.last < v; });
+  return r != std::end(kFormat) && r->first <= c;
+}
+
+bool holdsUnshownCharacter(std::string_view value) {
+  for (size_t at = 0; at < value.size();) {
+    const size_t size = characterAt(value, at);
+    if (size != 0 && isUnshownCharacter(codePointAt(value, at, size))) return true;
+    at += size == 0 ? 1 : size;
+  }
+  return false;
+}
 
 std::string quotedValue(std::string_view value) {
   std::string out = "\"";
   size_t at = 0;
   for (size_t shown = 0; at < value.size() && shown < kQuotedChars; ++shown) {
     const size_t size = characterAt(value, at);
-    if (size == 0 || (size == 1 && isControl(static_cast<unsigned char>(value[at]))))
+    if (size == 0 || isUnshownCharacter(codePointAt(value, at, size)))
       out += '?';
     else
       out += value.substr(at, size);

@@ -31,6 +31,16 @@ TEST(QuotedValue, ShortAsItIsAndCountedInCharacters) {
       {"  BANK", "\"  BANK\"", 6},
       {"BA\0NK\t"s, "\"BA?NK?\"", 6},
       {"BA\xFF\xC3", "\"BA??\"", 4},
+      // Nor do the characters that would break the line, hide text or turn the rest of the
+      // message around: C1 (NEL), the line and paragraph separators, the bidirectional controls
+      // (RLO, LRM, RLE, RLI), zero-width and format characters (ZWSP, BOM, soft hyphen, a tag).
+      {"A\u0085B\u2028C\u2029D", "\"A?B?C?D\"", 7},
+      {"evil\u202Egpj.exe", "\"evil?gpj.exe\"", 12},
+      {"\u200E\u200F\u202B\u2067x\u2069", "\"????x?\"", 6},
+      {"a\u200Bb\uFEFFc\u00ADd\U000E0041", "\"a?b?c?d?\"", 8},
+      // Characters that show as themselves stay: a no-break space, per mille, an unassigned
+      // code point beside the isolates, a letter beyond the basic plane.
+      {"1\u00A02\u2030\u2065\U0001D400", "\"1\u00A02\u2030\u2065\U0001D400\"", 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.substr(0, 70));
@@ -39,6 +49,14 @@ TEST(QuotedValue, ShortAsItIsAndCountedInCharacters) {
   }
   EXPECT_EQ(quotedWithLength("LAT\xC3\xA9.CSV"), "\"LAT\xC3\xA9.CSV\" (8 characters)");
   EXPECT_EQ(quotedWithLength("A"), "\"A\" (1 character)");
+}
+
+TEST(QuotedValue, TellsWhetherAValueHoldsACharacterNotShown) {
+  for (const char* shown : {"", "LAT\xC3\xA9.CSV", "1\u00A02\u2030", "BA\xFF"})
+    EXPECT_FALSE(holdsUnshownCharacter(shown)) << shown;
+  for (const char* unshown : {"A\tB", "A\x7F", "A\u0085", "A\u2028", "\u202Egnp.exe", "a\u200Db",
+                              "\u2066x", "x\U000E007F"})
+    EXPECT_TRUE(holdsUnshownCharacter(unshown)) << unshown;
 }
 
 }  // namespace
