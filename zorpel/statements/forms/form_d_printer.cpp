@@ -5,8 +5,10 @@
 
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/shared_read.h"
 #include "runtime/core/strings.h"
+#include "runtime/core/utf8_text.h"
 #include "runtime/report/image_cache.h"
 #include "runtime/report/report.h"
 #include "zorpel/statements/forms/form_d_layout.h"
@@ -56,6 +58,12 @@ void FormDPrinter::openReport(const StatementCompany& company) {
   rt::report::Control& logo = r.control(controls_.logo);
   logo.hidden = true;
   if (imageName_.empty()) return;
+  // The name comes from a settings file of the folder: one holding a character that would not
+  // show as itself (an escape sequence, a line break, a reversal) or bytes that are no text names
+  // no file of ours, and is told quoted, never as it stands.
+  if (rt::holdsUnshownCharacter(imageName_) || !rt::isValidUtf8(imageName_))
+    return tellLogoLeftOut("the logo name " + rt::quotedValue(imageName_) +
+                           " holds a control character or bytes that are no text");
   const std::filesystem::path path = formDLogoPath(imageName_);
   // The folder's settings name the logo, and the statement goes into the folder: a picture the
   // folder's group could not read, or a link of another user, stays out of it. The file is read

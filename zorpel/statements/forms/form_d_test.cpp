@@ -264,6 +264,11 @@ TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndIsLeftOutWithAReasonOt
       {"missing file", "nologo.png", 0, 0, 0, " cannot be read: No such file or directory"},
       {"empty file", "empty.jpg", -1, -1, 0, " is not a picture this program can draw"},
       {"a name too long to open", tooLong, 0, 0, 0, " cannot be read: File name too long"},
+      // A name that would show otherwise than as it is is told quoted and never looked up.
+      {"escape and carriage return", "logo\x1B[2J\rok.bmp", 192, 48, 0,
+       "the logo name \"logo?[2J?ok.bmp\""},
+      {"reversed", "logo\u202Epmb.bmp", 192, 48, 0, "the logo name \"logo?pmb.bmp\""},
+      {"bytes that are no text", "logo\xFF.bmp", 192, 48, 0, "the logo name \"logo?.bmp\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,18 +276,23 @@ TEST_F(FormDTest, LogoNamedInFormDIniPrintsWhenReadableAndIsLeftOutWithAReasonOt
     addSmallCompany();
     if (c.pixelsW > 0) writeBmp(root / c.file, c.pixelsW, c.pixelsH);
     if (c.pixelsW < 0) std::ofstream(root / c.file).flush();
-    ASSERT_TRUE(rt::IniFile(root / "FORMD.INI").put("FORMD", "IMAGENAME", c.file));
+    // Written as another program may write it: a carriage return inside the value stays.
+    std::ofstream(root / "FORMD.INI", std::ios::binary)
+        << "[FORMD]\r\nIMAGENAME=" << c.file << "\r\n";
     StatementModule m = choices();
     m.ImageName = readImageName();
     ASSERT_EQ(m.ImageName, c.file);
     m.PreviewFlag = 1;  // previewed, then written by "Create PDF on Exit"
     previewAnswer.createPdf = true;
-    pngName = "form_d_" + c.file.substr(0, 20) + ".png";
+    pngName = "form_d_" + std::to_string(&c - cases) + ".png";
     run(m);
     std::string named = (root / c.file).string();
     if (named.size() > 255) named = named.substr(0, 255) + "...";  // a long name is shown cut
     std::vector<std::string> told{kPdfDone};
-    if (!c.why.empty())
+    if (c.why.rfind("the logo name ", 0) == 0)
+      told.insert(told.begin(), "The logo is left out of the statement: " + c.why +
+                                    " holds a control character or bytes that are no text.");
+    else if (!c.why.empty())
       told.insert(told.begin(), "The logo is left out of the statement: " + named + c.why + ".");
     EXPECT_EQ(messageTexts(), told);
     const auto files = pdfFiles();
