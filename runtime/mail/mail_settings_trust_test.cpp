@@ -125,7 +125,9 @@ TEST_F(MailSettingsTrustTest, OnlyTheUsersOwnTrustedSettingsAndProgramsAreUsed) 
 // certificate is said as such, apart from the settings refused as not hers.
 TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
   const fs::path ca = own.path() / "ca.pem";
-  const std::string pem = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+  std::ifstream fixture(std::string(QEV_SOURCE_DIR) + "/testing/testdata/ca_certificate.pem");
+  const std::string pem{std::istreambuf_iterator<char>(fixture), {}};
+  const std::string broken = "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
   // Her link to a folder with no certificate file above it: the name's ".." is taken out on the
   // name, so "off/../ca.pem" is her ca.pem, looked for and read there alone.
   const fs::path elsewhere = own.path() / "elsewhere";
@@ -140,6 +142,8 @@ TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
   };
   const Case cases[] = {
       {"hers", [&] { std::ofstream(ca) << pem; }, "", 0},
+      // A broken block beside a good one: the good one is used, alone.
+      {"hers, a good and a broken block", [&] { std::ofstream(ca) << pem << broken; }, "", 0},
       {"hers, named through her link and \"..\"",
        [&] {
          std::ofstream(ca) << pem;
@@ -160,7 +164,9 @@ TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
       {"a name longer than a file name may be", [] {}, "it is longer than a file name may be",
        smtp_error::kRefusedSettings, tooLong},
       {"text that is no certificate", [&] { std::ofstream(ca) << "certificate"; },
-       "holds no certificate", smtp_error::kNotCertificates},
+       "holds no certificate that can be read", smtp_error::kNotCertificates},
+      {"only a broken block", [&] { std::ofstream(ca) << broken; },
+       "holds no certificate that can be read", smtp_error::kNotCertificates},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

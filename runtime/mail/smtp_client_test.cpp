@@ -15,6 +15,7 @@
 #include <cstring>
 #include <thread>
 
+#include "runtime/mail/pem_certificates.h"
 #include "testing/refused_port.h"
 #include "testing/smtp_test_server.h"
 
@@ -192,6 +193,21 @@ TEST(SmtpClientTest, UntrustedCertificateAndDownServerFail) {
   down.connectTimeoutSeconds = kBeyondTheTest;
   const SmtpResult r = sendSmtp(down, kEnvelope, kMessage);
   EXPECT_EQ(r.errorNumber, CURLE_COULDNT_CONNECT) << r.errorText;
+}
+
+// libcurl refuses a whole bundle for one block it cannot read; the good certificates of the
+// bundle, taken apart from it, are used.
+TEST(SmtpClientTest, TheGoodCertificatesOfABundleWithABrokenBlockAreUsed) {
+  SmtpTestServer s({"starttls", "", {}});
+  SmtpServer server = serverAt(s, SmtpSecurity::StartTls);
+  const std::string bundle =
+      server.caCertificates + "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+  server.caCertificates = bundle;
+  EXPECT_EQ(sendSmtp(server, kEnvelope, kMessage).errorNumber, smtp_error::kNotCertificates);
+  server.caCertificates = readableCertificates(bundle);
+  const SmtpResult r = sendSmtp(server, kEnvelope, kMessage);
+  EXPECT_EQ(r.errorNumber, 0) << r.errorText;
+  EXPECT_EQ(s.messages().size(), 1u);
 }
 
 // A server on 127.0.0.1 that stops answering: silent from the start, or after it has taken the

@@ -9,6 +9,7 @@
 #include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/core/user_settings.h"
+#include "runtime/mail/pem_certificates.h"
 
 namespace rt::mail {
 
@@ -32,14 +33,6 @@ namespace {
 constexpr const char* kPasswordSection = "PASSWORD";
 // Far above any bundle of certificates (the system's whole store is some 200 KB).
 constexpr size_t kMaxCertificateBytes = 4 * 1024 * 1024;
-
-// Whether `text` holds a PEM certificate, in one of the forms OpenSSL reads as one.
-bool holdsPemCertificate(std::string_view text) {
-  for (const char* begin : {"-----BEGIN CERTIFICATE-----", "-----BEGIN TRUSTED CERTIFICATE-----",
-                            "-----BEGIN X509 CERTIFICATE-----"})
-    if (text.find(begin) != std::string_view::npos) return true;
-  return false;
-}
 
 // Whether `name` is longer than the system takes a path, or a part of one.
 bool longerThanAPath(std::string_view name) {
@@ -108,12 +101,11 @@ CaFileSetting smtpCaFile() {
       std::string why = read.problem.empty() ? untrustedFileProblem(s.file) : read.problem;
       if (why.empty()) why = "it cannot be read";
       s.problem = "The certificate file " + quotedValue(s.file) + " is not used: " + why;
-    } else if (!holdsPemCertificate(*read.bytes)) {
+    } else if (s.certificates = readableCertificates(*read.bytes); s.certificates.empty()) {
       s.problem = "The certificate file " + quotedValue(s.file) +
-                  " holds no certificate (PEM text, \"-----BEGIN CERTIFICATE-----\")";
+                  " holds no certificate that can be read (PEM text, \"-----BEGIN "
+                  "CERTIFICATE-----\")";
       s.errorNumber = smtp_error::kNotCertificates;
-    } else {
-      s.certificates = std::move(*read.bytes);
     }
   }
   if (!s.problem.empty() && s.errorNumber == 0) s.errorNumber = smtp_error::kRefusedSettings;

@@ -59,11 +59,13 @@ RT_MAIL_API bool rememberPasswordTarget(const PasswordTarget& target, std::strin
 // trusted is the file checked, whatever links or ".." its name holds; the bytes go to the client
 // (SmtpServer::caCertificates), which never opens the file by its name.
 struct CaFileSetting {
-  std::string file;          // as her settings name it; empty: the system's store
-  std::string certificates;  // its bytes, PEM text holding at least one certificate
-  std::string problem;       // why the setting may not be used; the send is then refused
+  std::string file;  // as her settings name it; empty: the system's store
+  // Its certificates the TLS library can read, as PEM text (readableCertificates: a block it
+  // cannot read is left out); at least one.
+  std::string certificates;
+  std::string problem;  // why the setting may not be used; the send is then refused
   // With a problem: smtp_error::kRefusedSettings (not her own, or not there), or
-  // smtp_error::kNotCertificates (hers, but no certificate in it).
+  // smtp_error::kNotCertificates (hers, but no certificate in it that can be read).
   int errorNumber = 0;
 };
 RT_MAIL_API CaFileSetting smtpCaFile();
