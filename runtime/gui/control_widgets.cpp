@@ -27,6 +27,7 @@
 #include "runtime/gui/pictured_entry.h"
 #include "runtime/gui/text_box.h"
 #include "runtime/gui/text_fit.h"
+#include "runtime/gui/wrapped_label.h"
 
 namespace rt::gui {
 
@@ -198,7 +199,9 @@ QWidget* createControlWidget(rt::ui::Window& w, rt::ui::Control& c, const Dialog
       return nullptr;
     case ControlType::String:
     case ControlType::Prompt: {
-      auto* l = new QLabel(parent);
+      // A value of several lines wraps wherever it must, and the window makes room for all of it.
+      auto* l = c.type() == ControlType::String && !isOneLine(c) ? new WrappedLabel(parent)
+                                                                 : new QLabel(parent);
       l->setTextFormat(Qt::PlainText);
       // A one-line label sits level with the entry beside it; taller ones start at the top.
       l->setAlignment((d.flags.centre ? Qt::AlignHCenter : Qt::AlignLeft) |
@@ -391,10 +394,13 @@ void showControlState(rt::ui::Window& w, rt::ui::Control& c, QWidget* widget,
       l->setText(l->buddy() ? mnemonicCaption(caption) : plainCaption(caption));
       break;
     }
-    case ControlType::String:
-      static_cast<QLabel*>(widget)->setText(
-          c.binding().bound() || !c.contents().empty() ? contents : text(w, c));
+    case ControlType::String: {
+      const QString shown = c.binding().bound() || !c.contents().empty() ? contents : text(w, c);
+      // A wrapped value's picture padding would only add blank lines.
+      auto* l = static_cast<QLabel*>(widget);
+      l->setText(qobject_cast<WrappedLabel*>(l) ? withoutTrailingBlanks(shown) : shown);
       break;
+    }
     case ControlType::Entry:
     case ControlType::Spin: {
       auto* spin = qobject_cast<SpinWidget*>(widget);

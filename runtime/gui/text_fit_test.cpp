@@ -3,6 +3,7 @@
 // of several lines wrap, and list columns grow to their headings and cells.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/gui/list_table_model.h"
 #include "runtime/gui/window_view.h"
+#include "runtime/gui/wrapped_label.h"
 #include "runtime/ui/control_def_builder.h"
 #include "runtime/ui/list_queue.h"
 
@@ -126,6 +128,66 @@ TEST(TextFit, HeadingsShowWholeWhereTheProcedureSetTheWidthsAndCaptionsStayInThe
       << "the caption runs under the page's frame";
   view.grab().save(
       QString::fromStdString((testing::screenshotDir() / "list_headings_whole.png").string()));
+}
+
+// A value of several lines shows whole whatever it holds: it wraps inside a word longer than its
+// line, and where its lines are more than the control holds, the control, the frame it sits in
+// and the window grow and what is below moves down; with a short value again, all is back where
+// the structure put it.
+TEST(TextFit, AValueOfSeveralLinesGrowsTheWindowUntilItShowsWhole) {
+  testing::testApp();
+  enum { kGroup = 1, kValue, kBeside, kButton };
+  rt::ui::WindowDef d;
+  d.title = "Notice";
+  d.w = 220;
+  d.h = 90;
+  rt::ui::addControl(d, kGroup, ControlType::Group, "", "Optional", 4, 4, 212, 56);
+  rt::ui::addControl(d, kValue, ControlType::String, "", "", 10, 20, 150, 18).parent = kGroup;
+  rt::ui::addControl(d, kBeside, ControlType::Prompt, "", "Beside", 170, 20, 40, 10).parent =
+      kGroup;
+  rt::ui::addControl(d, kButton, ControlType::Button, "", "&Cancel", 10, 70, 50, 14);
+  rt::ui::Window w(d);
+  WindowView view(w);
+  view.show();
+  auto show = [&](const std::string& text) {
+    w.setProperty(kValue, rt::ui::prop::Text, text);
+    view.refresh();
+  };
+  auto* value = qobject_cast<WrappedLabel*>(view.widgetOf(kValue));
+  ASSERT_NE(value, nullptr);
+  const QRect group = view.widgetOf(kGroup)->geometry(),
+              button = view.widgetOf(kButton)->geometry(),
+              beside = view.widgetOf(kBeside)->geometry();
+  const QSize client = view.client()->size();
+  show("The password goes to \"mail.acme.example\", port 587.");
+  EXPECT_EQ(value->height(), view.units().y(18));
+  EXPECT_EQ(view.widgetOf(kButton)->geometry(), button);
+
+  const std::string wide = "The password goes to \"" + std::string(60, 'W') +
+                           "\u2026\", port 587: not the server you last gave it to (\"" +
+                           std::string(60, 'W') + "\u2026\", port 587). The user \"" +
+                           std::string(60, 'W') + "\u2026\".";
+  show(wide);
+  const int grown = value->height() - view.units().y(18);
+  EXPECT_GT(grown, 0);
+  EXPECT_EQ(value->height(), value->heightForWidth(value->width())) << "shown whole";
+  EXPECT_EQ(value->width(), view.units().x(150)) << "wrapped inside the long words, not widened";
+  EXPECT_EQ(view.widgetOf(kGroup)->geometry(), group.adjusted(0, 0, 0, grown));
+  EXPECT_EQ(view.widgetOf(kButton)->geometry(), button.translated(0, grown));
+  EXPECT_EQ(view.widgetOf(kBeside)->pos(), beside.topLeft()) << "beside it, not below";
+  EXPECT_EQ(view.client()->size(), client + QSize(0, grown));
+  show(wide);  // the same text, the same layout
+  EXPECT_EQ(view.widgetOf(kButton)->geometry(), button.translated(0, grown));
+  QApplication::processEvents();  // the window takes the size its inside asks for
+  EXPECT_GE(view.height(), view.client()->height());
+  view.grab().save(
+      QString::fromStdString((testing::screenshotDir() / "window_value_grown.png").string()));
+
+  show("short");
+  EXPECT_EQ(value->height(), view.units().y(18));
+  EXPECT_EQ(view.widgetOf(kGroup)->geometry(), group);
+  EXPECT_EQ(view.widgetOf(kButton)->geometry(), button);
+  EXPECT_EQ(view.client()->size(), client);
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ void WindowView::build() {
   (new SharedAccessKeys(client_))->watchControls();
   QSize size(def.w > 0 ? units_.x(def.w) : bounds.right() + units_.x(4),
              def.h > 0 ? units_.y(def.h) : bounds.bottom() + units_.y(4));
+  clientSize_ = size;
   // Controls keep their places; a resizable window only grows around them.
   if (def.resizable)
     client_->setMinimumSize(size);
@@ -433,6 +434,7 @@ void WindowView::refresh() {
       showControlState(window_, *c, widget, units_, typed_.count(feq) > 0);
     }
   }
+  growWrappedTexts();
   fitCaptions();
   showFocus();
   for (auto& [feq, editor] : cellEditors_) {

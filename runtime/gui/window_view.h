@@ -104,6 +104,11 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   void showStatus(int feq);
   // One-line captions shown whole: grown into the room beside them, else drawn narrower.
   void fitCaptions();
+  // String controls of several lines shown whole: one whose wrapped text is taller than the
+  // control grows down by what it lacks, the frames it sits in grow and every control below it
+  // moves down by as much, and so does the window's bottom. Measured from the places the
+  // controls were given, so the same texts give the same layout.
+  void growWrappedTexts();
   // The inner right edge of the frame (sheet, group, option, panel) a control sits in, else the
   // window's: a caption never runs under it.
   int frameEdgeOf(const rt::ui::Control& c) const;
@@ -135,6 +140,9 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   std::map<QObject*, int> feqs_;
   std::map<int, ListCellEditor*> cellEditors_;  // lists' in-place editors, owned by their lists
   std::map<int, std::array<int, 4>> placedDu_;  // x, y, w, h each widget was last put at
+  // What growWrappedTexts() moved each widget down by and made it taller by, from its place.
+  std::map<int, std::pair<int, int>> grownBy_;
+  QSize clientSize_;     // the window's inside as its structure sizes it
   std::set<int> typed_;  // controls with text typed since the model last saw them
   std::deque<Action> actions_;
   struct Gesture {

@@ -10,6 +10,7 @@
 #include "runtime/gui/list_view.h"
 #include "runtime/gui/text_fit.h"
 #include "runtime/gui/window_view.h"
+#include "runtime/gui/wrapped_label.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/keys.h"
 
@@ -52,6 +53,7 @@ void WindowView::followPlacement(int feq, QWidget* widget) {
   if (now[2] > 0) r.setWidth(units_.x(now[2]));
   if (now[3] > 0) r.setHeight(units_.y(now[3]));
   widget->setGeometry(r);
+  grownBy_.erase(feq);  // placed anew: any room made for a text is made again from here
   if (rt::ui::Control* c = window_.control(feq)) measureRows(*c, widget);
 }
 
@@ -102,6 +104,59 @@ void WindowView::moveEvent(QMoveEvent* event) {
   if (!placed_ || refreshing_ || !interactive() || !isVisible()) return;
   window_.setProperty(0, prop::Xpos, units_.toDuX(x()));
   window_.setProperty(0, prop::Ypos, units_.toDuY(y()));
+}
+
+void WindowView::growWrappedTexts() {
+  // Where each control was put, before any room was made.
+  auto placed = [&](int feq, const QWidget* widget) {
+    const std::array<int, 4>& du = placedDu_[feq];
+    return QRect(units_.x(du[0]), units_.y(du[1]), du[2] > 0 ? units_.x(du[2]) : widget->width(),
+                 du[3] > 0 ? units_.y(du[3]) : widget->height());
+  };
+  struct Lacking {
+    int feq;
+    QRect place;
+    int by;
+  };
+  std::vector<Lacking> lacking;
+  for (auto& [feq, widget] : widgets_) {
+    const auto* label = qobject_cast<const WrappedLabel*>(widget);
+    if (!label || !label->isVisibleTo(this) || placedDu_[feq][3] <= 0) continue;
+    const QRect place = placed(feq, widget);
+    if (const int by = label->heightForWidth(widget->width()) - place.height(); by > 0)
+      lacking.push_back({feq, place, by});
+  }
+  auto sitsIn = [&](int feq, int frame) {
+    for (const rt::ui::Control* c = window_.control(feq); c && c->def().parent != c->feq();) {
+      if (c->def().parent == frame) return true;
+      c = window_.control(c->def().parent);
+    }
+    return false;
+  };
+  int added = 0;
+  for (const Lacking& l : lacking) added += l.by;
+  for (auto& [feq, widget] : widgets_) {
+    const QRect place = placed(feq, widget);
+    int down = 0, taller = 0;
+    for (const Lacking& l : lacking) {
+      if (l.feq == feq || sitsIn(l.feq, feq))
+        taller += l.by;
+      else if (place.top() > l.place.bottom())
+        down += l.by;
+    }
+    if (placedDu_[feq][3] <= 0) taller = 0;  // sized by its own content
+    std::pair<int, int>& was = grownBy_[feq];
+    if (down != was.first) widget->move(widget->x(), widget->y() + down - was.first);
+    if (taller != was.second)
+      widget->resize(widget->width(), widget->height() + taller - was.second);
+    was = {down, taller};
+  }
+  const QSize size = clientSize_ + QSize(0, added);
+  if (window_.def().resizable) {
+    if (client_->minimumSize() != size) client_->setMinimumSize(size);
+  } else if (client_->size() != size || client_->minimumSize() != size) {
+    client_->setFixedSize(size);
+  }
 }
 
 void WindowView::fitCaptions() {
