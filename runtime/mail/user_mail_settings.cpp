@@ -51,8 +51,16 @@ std::filesystem::path passwordTargetFile() {
 
 }  // namespace
 
+std::string describeServer(const PasswordTarget& target) {
+  return quotedValue(target.host) + ", port " + std::to_string(target.port);
+}
+
+std::string describeUser(const PasswordTarget& target) {
+  return "user " + quotedValue(target.user);
+}
+
 std::string describe(const PasswordTarget& target) {
-  return target.user + " at " + target.host + ", port " + std::to_string(target.port);
+  return describeServer(target) + ", " + describeUser(target);
 }
 
 PasswordTargetRecord lastPasswordTarget() {

@@ -34,7 +34,12 @@ struct PasswordTarget {
   std::string user;
   bool operator==(const PasswordTarget&) const = default;
 };
-// "mailer at smtp.acme.example, port 587": for the prompt that asks for the password.
+// For the notice under the entry that asks for the password, every value quoted short
+// (rt::quotedValue: the row and the record are files others may have written):
+// "\"smtp.acme.example\", port 587", "user \"mailer\"", and both:
+// "\"smtp.acme.example\", port 587, user \"mailer\"".
+RT_MAIL_API std::string describeServer(const PasswordTarget& target);
+RT_MAIL_API std::string describeUser(const PasswordTarget& target);
 RT_MAIL_API std::string describe(const PasswordTarget& target);
 // The server this user last gave her SMTP password to, kept in her own settings
 // ("QEVSMTP.INI" beside QEVMAIL.INI, section "PASSWORD", keys SERVER, PORT and USER), as one read

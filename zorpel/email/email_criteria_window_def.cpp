@@ -55,11 +55,11 @@ rt::ui::WindowDef build() {
   Builder b;
   b.d.title = "A/R Email Statements";
   b.d.w = 377;
-  b.d.h = 305;
+  b.d.h = 315;
   b.d.icon = "TOLVEN9Q.ICO";
   b.d.help = "EmailStatements.htm";
 
-  b.add(kSheet, ControlType::Sheet, "", "", 4, 4, 369, 276, 0);
+  b.add(kSheet, ControlType::Sheet, "", "", 4, 4, 369, 286, 0);
   b.add(kTab, ControlType::Tab, "", "Criteria", 0, 0, 0, 0, kSheet);
 
   b.add(kRequiredGroup, ControlType::Group, "", "", 10, 20, 357, 108, kTab);
@@ -104,7 +104,7 @@ rt::ui::WindowDef build() {
   b.add(kImage, ControlType::Entry, "?MOD:ImageName", "", 240, 74, 100, 10, kRequiredGroup, "@s24")
       .flags.hide = true;
 
-  b.add(kOptionalGroup, ControlType::Group, "", "Optional Selection Criteria", 10, 132, 357, 144,
+  b.add(kOptionalGroup, ControlType::Group, "", "Optional Selection Criteria", 10, 132, 357, 154,
         kTab);
   b.range(kCodePrompt, "Customer Code:", "?MOD:StartCustCode", "?MOD:EndCustCode", "@s9", 50, 144,
           "Lookup Customer Code");
@@ -132,9 +132,10 @@ rt::ui::WindowDef build() {
   b.add(kPassword, ControlType::Entry, "?GLO:USERPASSWORD", "", 150, 254, 120, 10, kOptionalGroup,
         "@s50")
       .flags.password = true;
-  b.add(kPasswordTarget, ControlType::String, "?LOC:PASSWORDTARGET", "", 16, 266, 340, 10,
+  // Two lines, and more when the values in it need them: the window grows to show it whole.
+  b.add(kPasswordTarget, ControlType::String, "?LOC:PASSWORDTARGET", "", 16, 266, 340, 18,
         kOptionalGroup)
-      .picture = "@s400";
+      .picture = "@s800";
 
   b.hidden(kSkipPrompt, ControlType::Prompt, "", "Skip Statements With:", 16, 300, 70);
   b.hidden(kZero, ControlType::Check, "?MOD:ZeroBalanceFlag", " Zero Balances?", 90, 300, 60);
@@ -156,7 +157,7 @@ rt::ui::WindowDef build() {
   }
 
   auto button = [&](int feq, const char* text, int x, int w) {
-    b.add(feq, ControlType::Button, "", text, x, 286, w, 14, 0);
+    b.add(feq, ControlType::Button, "", text, x, 296, w, 14, 0);
   };
   button(kPreview, "P&review", 4, 50);
   button(kPdfEmail, "P&DF and Email", 58, 64);

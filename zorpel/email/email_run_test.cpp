@@ -318,9 +318,9 @@ TEST_F(EmailRunTest, AnAcceptedLoginIsRecordedWhenTheMessageIsThenRefused) {
   EXPECT_EQ(server.authAttempts(), "mailer\n");
   EXPECT_EQ(rt::mail::lastPasswordTarget().target,
             (rt::mail::PasswordTarget{"localhost", server.port(), "mailer"}));
-  EXPECT_EQ(
-      passwordTargetNotice(readSmtpSettingsRow("SECURE")),
-      "The password goes to mailer at localhost, port " + std::to_string(server.port()) + ".");
+  EXPECT_EQ(passwordTargetNotice(readSmtpSettingsRow("SECURE")),
+            "The password goes to \"localhost\", port " + std::to_string(server.port()) +
+                ", user \"mailer\".");
 }
 
 // A record that cannot be written is said once in a run, not once per statement sent.
@@ -355,8 +355,8 @@ TEST_F(EmailRunTest, APasswordIsNeverSentToAServerWithoutTls) {
   const std::string port = std::to_string(server.port());
   const std::string script =
       smtpSteps("LISTENER") + "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n" +
-      "expect ?LOC:PASSWORDTARGET \"The password goes to mailer at 127.0.0.1, port " + port +
-      ": not a server you gave it to before.\"\n" +
+      "expect ?LOC:PASSWORDTARGET \"The password goes to \\\"127.0.0.1\\\", port " + port +
+      ": not a server you gave it to before. The user \\\"mailer\\\".\"\n" +
       "type ?MOD:StartCustCode \"C100\"\n"
       "press \"P&DF and Email\"\n" +
       kConfirm + "answer \"Error reported on sending the email. error# = 64\" \"OK\"\n" +
@@ -376,18 +376,19 @@ TEST_F(EmailRunTest, ThePasswordNoticeNamesTheServerAndSaysWhenItIsNotTheLastOne
   addSmtpRow("SAME", "mail.acme.example", 587, "Y", "Y", "mailer");
   addSmtpRow("MOVED", "mail.evil.example", 587, "N", "Y", "mailer");
   addSmtpRow("NOLOGIN", "mail.acme.example", 25);
-  const std::string same = "The password goes to mailer at mail.acme.example, port 587";
-  const std::string moved = "The password goes to mailer at mail.evil.example, port 587";
+  const std::string same = "The password goes to \"mail.acme.example\", port 587";
+  const std::string moved = "The password goes to \"mail.evil.example\", port 587";
+  const std::string user = "user \"mailer\"";
   EXPECT_EQ(passwordTargetNotice(readSmtpSettingsRow("SAME")),
-            same + ": not a server you gave it to before.");
+            same + ": not a server you gave it to before. The " + user + ".");
   ASSERT_TRUE(rt::mail::rememberPasswordTarget({"mail.acme.example", 587, "mailer"}));
   struct Case {
     const char* row;
     std::string notice;
   } cases[] = {
-      {"SAME", same + "."},
-      {"MOVED", moved + ": not the server you last gave it to (mailer at mail.acme.example, port "
-                        "587)."},
+      {"SAME", same + ", " + user + "."},
+      {"MOVED", moved + ": not the server you last gave it to (\"mail.acme.example\", port 587, " +
+                    user + "). The " + user + "."},
       {"NOLOGIN", ""},
       {"MISSING", ""},
   };
@@ -396,7 +397,7 @@ TEST_F(EmailRunTest, ThePasswordNoticeNamesTheServerAndSaysWhenItIsNotTheLastOne
   // Set aside, her record says nothing either way: the notice names it and why.
   ::chmod(config.file("QEVSMTP.INI").c_str(), 0666);
   EXPECT_EQ(passwordTargetNotice(readSmtpSettingsRow("SAME")),
-            same + ". The record of the server you last gave your password to, " +
+            same + ", " + user + ". The record of the server you last gave your password to, " +
                 config.file("QEVSMTP.INI").string() + ", is set aside: " +
                 config.file("QEVSMTP.INI").string() + " can be written by other users (any user).");
 }

@@ -145,17 +145,21 @@ std::string passwordTargetNotice(const SmtpSettingsRow& row) {
   const rt::mail::SmtpServer server = smtpServerFor(row, "");
   if (row.server.empty() || !server.authenticate) return {};
   const rt::mail::PasswordTarget target = passwordTargetOf(server);
-  const std::string goes = "The password goes to " + rt::mail::describe(target);
+  // The server and what is wrong with it come first, the user name last: whatever the values
+  // hold, the line that shows first says where the password goes and whether it went there before.
+  const std::string goes = "The password goes to " + rt::mail::describeServer(target);
+  const std::string user = rt::mail::describeUser(target);
   const rt::mail::PasswordTargetRecord record = rt::mail::lastPasswordTarget();
   const std::optional<rt::mail::PasswordTarget>& last = record.target;
   if (!last) {
     // A record set aside says nothing of where she gave it: the notice names it and why.
-    if (!record.problem.empty()) return goes + ". " + record.problem;
-    return goes + ": not a server you gave it to before.";
+    if (!record.problem.empty()) return goes + ", " + user + ". " + record.problem;
+    return goes + ": not a server you gave it to before. The " + user + ".";
   }
   if (*last != target)
-    return goes + ": not the server you last gave it to (" + rt::mail::describe(*last) + ").";
-  return goes + ".";
+    return goes + ": not the server you last gave it to (" + rt::mail::describe(*last) + "). The " +
+           user + ".";
+  return goes + ", " + user + ".";
 }
 
 void SendSMTPEmailZorpel() {

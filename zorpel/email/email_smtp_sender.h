@@ -40,10 +40,13 @@ StatementSendResult sendStatementBySmtp(const SmtpSettingsRow& named, const std:
                                         const std::string& body, const std::string& attachment);
 
 // What the window says under the password entry for the settings `row`: where the typed password
-// goes ("The password goes to mailer at smtp.acme.example, port 587."), and, when that is not the
-// server this user last gave her password to, that it is not; when her record of that server is
-// set aside, that it is and why, since it is then not known where she gave it. Blank when the row
-// asks for no password.
+// goes ("The password goes to "smtp.acme.example", port 587, user "mailer"."), and, when that is
+// not the server this user last gave her password to, that it is not, before the user name ("The
+// password goes to "smtp.evil.example", port 587: not the server you last gave it to (...). The
+// user "mailer"."); when her record of that server is set aside, that it is and why, since it is
+// then not known where she gave it. Every value is quoted short (rt::quotedValue): a row or a
+// record cannot push the server or the warning out of sight. Blank when the row asks for no
+// password.
 std::string passwordTargetNotice(const SmtpSettingsRow& row);
 
 // How a settings row reaches the server: the row's port (80 when it gives none); with its SSL
