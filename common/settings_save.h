@@ -15,11 +15,13 @@
 
 namespace cmn {
 
-// True when every entry was written. `trust`: the user's own settings file is written only where
-// her settings are read, and what is made of it and its folder is made for her alone
-// (rt::IniFile::Trust::UsersOwn).
-CMN_API bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes,
-                          rt::IniFile::Trust trust = rt::IniFile::Trust::LinkRule);
+// A settings file of the data folder, its folder made when missing. True when every entry was
+// written.
+CMN_API bool SaveSettings(const std::filesystem::path& file, const rt::IniChanges& changes);
+// A file of the user's own settings (rt::userSettingsIni): written only where her settings are
+// read, and what is made of it and its folder is made for her alone. True when every entry was
+// written.
+CMN_API bool SaveSettings(rt::IniFile ownFile, const rt::IniChanges& changes);
 
 // Saves the folder and file name a run wrote, where `where` says they belong: in its file of the
 // data folder when the folder lies inside the data folder, else in the user's own settings

@@ -10,7 +10,7 @@
 #include "host/library_loader.h"
 #include "host/procedure_run.h"
 #include "host/session.h"
-#include "runtime/core/shared_folder.h"
+#include "runtime/core/checked_path.h"
 
 namespace host {
 

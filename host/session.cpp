@@ -6,6 +6,7 @@
 #include "globaldata/company_choice.h"
 #include "globaldata/globals.h"
 #include "globaldata/user_sign_in.h"
+#include "runtime/core/checked_path.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/shared_folder.h"

@@ -13,16 +13,16 @@ bool canActAsOtherUsers() {
   return ::geteuid() == 0;
 }
 
-std::string asUser(uid_t user, const std::function<std::string()>& work, mode_t umask,
-                   gid_t group) {
+std::string asUser(uid_t user, const std::function<std::string()>& work, mode_t umask, gid_t group,
+                   const std::vector<gid_t>& groups) {
   int pipe[2];
   if (::pipe(pipe) != 0) return "no pipe";
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipe[0]);
     std::string text;
-    const gid_t office = kOfficeGroup;
-    if (::setgroups(1, &office) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) {
+    if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(group) != 0 ||
+        ::setuid(user) != 0) {
       text = "cannot act as user " + std::to_string(user);
     } else {
       ::umask(umask);

@@ -32,6 +32,9 @@ struct SmtpTestServerOptions {
   std::string tls;                  // "", "starttls" or "implicit"
   std::string auth;                 // "user:password" to require AUTH
   std::vector<std::string> refuse;  // recipients answered with 550
+  // Where the server says "235" though no login was asked: "greeting", "ehlo" (a "235-" line
+  // before TLS) or "mail" (the answer to MAIL FROM); "": nowhere.
+  std::string say235 = {};
 };
 
 class SmtpTestServer {
@@ -43,6 +46,7 @@ class SmtpTestServer {
     if (!options.tls.empty()) args.insert(args.end(), {"--tls", options.tls});
     if (!options.auth.empty()) args.insert(args.end(), {"--auth", options.auth});
     for (const auto& r : options.refuse) args.insert(args.end(), {"--refuse", r});
+    if (!options.say235.empty()) args.insert(args.end(), {"--say-235", options.say235});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

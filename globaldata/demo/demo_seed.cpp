@@ -6,7 +6,7 @@
 
 #include "globaldata/demo/demo_seed_parts.h"
 #include "globaldata/library_calls.h"
-#include "runtime/core/shared_folder.h"
+#include "runtime/core/checked_path.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -351,6 +353,21 @@ std::optional<std::string> readCheckedFile(const fs::path& path, size_t limit, b
 
 int removeCheckedFile(const fs::path& path) {
   return CheckedPath::resolve(path, CheckedPath::Last::KeepLink).removeEntry();
+}
+
+std::error_code makeFolders(const std::filesystem::path& folder) {
+  if (folder.empty()) return {};
+  const CheckedPath made = CheckedPath::makeFolders(folder);
+  return made.ok() ? std::error_code() : std::error_code(made.error(), std::generic_category());
+}
+
+void createFolders(const std::filesystem::path& folder) {
+  const CheckedPath made = CheckedPath::makeFolders(folder);
+  if (made.ok()) return;
+  // A link the rule refused is named; a folder that could not be made is told by its reason.
+  const bool linkRefused = made.refusal().find(" is a symbolic link") != std::string::npos;
+  throw std::runtime_error("the folder " + folder.string() + " cannot be created: " +
+                           (linkRefused ? made.refusal() : std::strerror(made.error())));
 }
 
 }  // namespace rt

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "runtime/core/core_export.h"
@@ -135,6 +136,16 @@ RT_CORE_API std::optional<std::string> readCheckedFile(const std::filesystem::pa
 // The names in the folder open as `folderFd` (an O_PATH descriptor will do), without "." and "..";
 // empty when it cannot be listed.
 RT_CORE_API std::vector<std::string> namesInFolder(int folderFd);
+
+// Creates `folder` and the folders above it that are missing, under the link rule
+// (CheckedPath::makeFolders: no link the rule refuses is followed, so nothing is made outside the
+// way the path names). A folder made in a group-writable folder is group-writable too, with that
+// folder's group, so that the next user of the group can make files in it. 0, or the error of the
+// first folder that could not be made (EACCES for a refused link).
+RT_CORE_API std::error_code makeFolders(const std::filesystem::path& folder);
+// The same; throws std::runtime_error naming the folder and the reason ("the folder /d/SETTINGS
+// cannot be created: Permission denied", or the link refused).
+RT_CORE_API void createFolders(const std::filesystem::path& folder);
 
 // Removes the entry `path` names (not a folder; a link at its name as the link it is) in its folder
 // resolved under the link rule; 0 or the errno.

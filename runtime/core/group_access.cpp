@@ -2,6 +2,7 @@
 
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -16,10 +17,12 @@ namespace {
 // then per entry a 16-bit tag, 16-bit permission bits (read 4, write 2, execute 1: those of the
 // "other" mode bits) and a 32-bit user or group id.
 constexpr uint32_t kAclVersion = 2;
+constexpr uint16_t kUserObjectEntry = 0x01;
 constexpr uint16_t kUserEntry = 0x02;
 constexpr uint16_t kGroupObjectEntry = 0x04;
 constexpr uint16_t kGroupEntry = 0x08;
 constexpr uint16_t kMaskEntry = 0x10;
+constexpr uint16_t kOtherEntry = 0x20;
 constexpr size_t kHeaderSize = 4;
 constexpr size_t kEntrySize = 8;
 
@@ -64,32 +67,49 @@ std::optional<std::vector<AclEntry>> accessList(int fd) {
 
 }  // namespace
 
-GroupAccess groupAccess(int fd, const struct stat& st, gid_t group, mode_t right) {
+GroupAccess groupAccess(int fd, const struct stat& st, const std::vector<GroupMember>& members,
+                        mode_t right) {
   const std::optional<std::vector<AclEntry>> list = accessList(fd);
   if (!list) return GroupAccess::Unknown;
-  const bool othersMay = (st.st_mode & right) != 0;
-  if (list->empty()) {
-    const bool granted = st.st_gid == group ? (st.st_mode & (right << 3)) != 0 : othersMay;
-    return granted ? GroupAccess::Granted : GroupAccess::Denied;
-  }
+  // Without a list, the mode bits are its three entries.
+  std::vector<AclEntry> entries = *list;
+  if (entries.empty())
+    entries = {{kUserObjectEntry, static_cast<uint16_t>((st.st_mode >> 6) & 07), 0},
+               {kGroupObjectEntry, static_cast<uint16_t>((st.st_mode >> 3) & 07), 0},
+               {kOtherEntry, static_cast<uint16_t>(st.st_mode & 07), 0}};
   uint16_t mask = 07;
-  for (const AclEntry& e : *list)
+  for (const AclEntry& e : entries)
     if (e.tag == kMaskEntry) mask = e.permissions;
-  auto grants = [&](const AclEntry& e) { return (e.permissions & mask & right) != 0; };
-  bool namesGroup = false, groupGranted = false;
-  for (const AclEntry& e : *list) {
-    // A member may be a user the list names: her entry decides for her, before any group's.
-    if (e.tag == kUserEntry && !grants(e)) return GroupAccess::DeniedByAccessList;
-    // A member matching several group entries is let in when any of them grants the right.
-    const bool forGroup = (e.tag == kGroupObjectEntry && st.st_gid == group) ||
-                          (e.tag == kGroupEntry && e.id == group);
-    if (forGroup) {
-      namesGroup = true;
-      groupGranted = groupGranted || grants(e);
+  const auto with = [&](uint16_t tag) {
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const AclEntry& e) { return e.tag == tag; });
+  };
+  // The owner's and the others' entries carry the mode's bits when the list lacks them.
+  const auto owner = with(kUserObjectEntry), other = with(kOtherEntry);
+  const uint16_t ownerMay = owner != entries.end() ? owner->permissions : (st.st_mode >> 6) & 07;
+  const uint16_t othersMay = other != entries.end() ? other->permissions : st.st_mode & 07;
+
+  auto may = [&](const GroupMember& m) {
+    if (m.user == 0) return true;  // root reads and enters whatever the bits say
+    if (m.user == st.st_uid) return (ownerMay & right) != 0;
+    for (const AclEntry& e : entries)
+      if (e.tag == kUserEntry && m.user == e.id) return (e.permissions & mask & right) != 0;
+    const auto isIn = [&](gid_t g) {
+      return std::find(m.groups.begin(), m.groups.end(), g) != m.groups.end();
+    };
+    bool inGroupClass = false;
+    for (const AclEntry& e : entries) {
+      const bool matches = (e.tag == kGroupObjectEntry && isIn(st.st_gid)) ||
+                           (e.tag == kGroupEntry && isIn(static_cast<gid_t>(e.id)));
+      if (!matches) continue;
+      if ((e.permissions & mask & right) != 0) return true;
+      inGroupClass = true;
     }
-  }
-  const bool granted = namesGroup ? groupGranted : othersMay;
-  return granted ? GroupAccess::Granted : GroupAccess::DeniedByAccessList;
+    return !inGroupClass && (othersMay & right) != 0;
+  };
+  for (const GroupMember& m : members)
+    if (!may(m)) return list->empty() ? GroupAccess::Denied : GroupAccess::DeniedByAccessList;
+  return GroupAccess::Granted;
 }
 
 }  // namespace rt

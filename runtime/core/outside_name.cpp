@@ -7,7 +7,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
-#include "runtime/core/user_settings_folder.h"
+#include "runtime/core/user_settings.h"
 #include "runtime/core/utf8_text.h"
 
 namespace rt {
@@ -100,8 +100,8 @@ WriteFolderSetting::WriteFolderSetting(fs::path sharedFile, std::string section,
       section_(std::move(section)),
       fileNotice_(std::move(fileNotice)) {}
 
-fs::path WriteFolderSetting::ownFile() const {
-  return userSettingsFile(shared_.filename().string());
+IniFile WriteFolderSetting::ownSettings() const {
+  return userSettingsIni(shared_.filename().string());
 }
 
 WriteLocation WriteFolderSetting::offered(const std::vector<std::string>& folderKeys,
@@ -121,9 +121,10 @@ WriteLocation WriteFolderSetting::offered(const std::vector<std::string>& folder
     return name.empty() ? defaultName : name;
   };
   // Each file read once: her own file's values and what is said of it come from the same read.
-  const IniContents own = IniFile(ownFile(), IniFile::Trust::UsersOwn).read();
+  const IniFile ownFile = ownSettings();
+  const IniContents own = ownFile.read();
   if (!own.problem().empty())
-    say("Your settings file " + ownFile().string() + " is not used: " + own.problem() + ".");
+    say("Your settings file " + ownFile.path().string() + " is not used: " + own.problem() + ".");
   for (const std::string& key : folderKeys)
     if (std::string folder = set(own, key); !folder.empty()) return {folder, named(own)};
   const IniContents shared = IniFile(shared_).read();
@@ -152,7 +153,7 @@ void WriteFolderSetting::keep(const std::string& folderKey, const std::string& n
   const std::string name = clip(chosen.name);
   if (insideDataFolder(folder)) {
     shared.set(section_, folderKey, folder).set(section_, nameKey, name);
-    const IniContents mine = IniFile(ownFile(), IniFile::Trust::UsersOwn).read();
+    const IniContents mine = ownSettings().read();
     for (const std::string& key : {folderKey, nameKey})
       if (!clip(mine.get(section_, key, "")).empty()) own.set(section_, key, "");
   } else {

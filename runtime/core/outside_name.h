@@ -76,9 +76,10 @@ class RT_CORE_API WriteFolderSetting {
   // left as it is.
   void keep(const std::string& folderKey, const std::string& nameKey, const WriteLocation& chosen,
             IniChanges& shared, IniChanges& own) const;
-  // The shared file, and the user's own settings file of its name, for saving `own`.
+  // The shared file, and the user's own settings file of its name (rt::userSettingsIni), for
+  // saving `own`.
   const std::filesystem::path& sharedFile() const { return shared_; }
-  std::filesystem::path ownFile() const;
+  IniFile ownSettings() const;
 
  private:
   std::filesystem::path shared_;

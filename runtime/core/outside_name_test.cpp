@@ -135,8 +135,8 @@ TEST_F(WriteFolderSettingTest, HerFolderOutsideIsKeptInHerOwnSettingsOnly) {
   IniChanges toShared, toOwn;
   where.keep("COMBOCHKFOLDER01", "COMBOCHKFILE01", {home.string(), "MINE.CSV"}, toShared, toOwn);
   EXPECT_TRUE(toShared.entries().empty());
-  ASSERT_TRUE(IniFile(where.ownFile()).put(toOwn));
-  EXPECT_EQ(where.ownFile(), mine.file("CSVCR.INI"));
+  ASSERT_TRUE(where.ownSettings().put(toOwn));
+  EXPECT_EQ(where.ownSettings().path(), mine.file("CSVCR.INI"));
   const WriteLocation again = offered(where);
   EXPECT_EQ(again.folder, home.string());
   EXPECT_EQ(again.name, "MINE.CSV");
@@ -146,7 +146,7 @@ TEST_F(WriteFolderSettingTest, HerFolderOutsideIsKeptInHerOwnSettingsOnly) {
   where.keep("COMBOCHKFOLDER01", "COMBOCHKFILE01", {(data / "out").string(), "R.CSV"}, backShared,
              backOwn);
   ASSERT_TRUE(IniFile(shared).put(backShared));
-  ASSERT_TRUE(IniFile(where.ownFile()).put(backOwn));
+  ASSERT_TRUE(where.ownSettings().put(backOwn));
   EXPECT_EQ(offered(where).folder, (data / "out").string());
   EXPECT_EQ(offered(where).name, "R.CSV");
 }

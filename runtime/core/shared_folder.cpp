@@ -6,10 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
-#include <system_error>
 
-#include "runtime/core/checked_path.h"
 #include "runtime/core/unique_fd.h"
 
 namespace rt {
@@ -49,21 +46,6 @@ void shareMadeFolder(int parentFd, const char* name) {
     if (st.st_gid != up.st_gid) (void)!::fchown(fd.get(), static_cast<uid_t>(-1), up.st_gid);
     (void)!::fchmod(fd.get(), (st.st_mode & 07777) | S_IRGRP | S_IWGRP | S_IXGRP);
   }
-}
-
-std::error_code makeFolders(const std::filesystem::path& folder) {
-  if (folder.empty()) return {};
-  const CheckedPath made = CheckedPath::makeFolders(folder);
-  return made.ok() ? std::error_code() : std::error_code(made.error(), std::generic_category());
-}
-
-void createFolders(const std::filesystem::path& folder) {
-  const CheckedPath made = CheckedPath::makeFolders(folder);
-  if (made.ok()) return;
-  // A link the rule refused is named; a folder that could not be made is told by its reason.
-  const bool linkRefused = made.refusal().find(" is a symbolic link") != std::string::npos;
-  throw std::runtime_error("the folder " + folder.string() + " cannot be created: " +
-                           (linkRefused ? made.refusal() : std::strerror(made.error())));
 }
 
 }  // namespace rt

@@ -3,6 +3,8 @@
 // write is shared by the members of that group (an office's data folder): what one member makes
 // there must stay writable for the others whatever that member's umask, and carries the folder's
 // group, also where the folder does not hand its group down by itself (no set-group-id bit).
+// The folders the program makes on the way to a file are made by the link rule's walk
+// (checked_path.h), which gives them these groups and modes.
 // Thread-safety: safe from any thread.
 
 #include <sys/types.h>
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "runtime/core/core_export.h"
 
@@ -36,15 +37,5 @@ RT_CORE_API std::string folderWriteProblem(const std::filesystem::path& folder);
 // of its parent where the parent is group-writable. The folder is opened without following a
 // link put in its place meanwhile, and changed only when it is this user's.
 RT_CORE_API void shareMadeFolder(int parentFd, const char* name);
-
-// Creates `folder` and the folders above it that are missing, under the link rule
-// (CheckedPath::makeFolders: no link the rule refuses is followed, so nothing is made outside the
-// way the path names). A folder made in a group-writable folder is group-writable too, with that
-// folder's group, so that the next user of the group can make files in it. 0, or the error of the
-// first folder that could not be made (EACCES for a refused link).
-RT_CORE_API std::error_code makeFolders(const std::filesystem::path& folder);
-// The same; throws std::runtime_error naming the folder and the reason ("the folder /d/SETTINGS
-// cannot be created: Permission denied", or the link refused).
-RT_CORE_API void createFolders(const std::filesystem::path& folder);
 
 }  // namespace rt

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include "runtime/core/checked_path.h"
+
 namespace rt {
 namespace {
 

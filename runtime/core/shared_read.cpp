@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "runtime/core/checked_path.h"
 #include "runtime/core/group_access.h"
+#include "runtime/core/group_members.h"
 #include "runtime/core/unique_fd.h"
 
 namespace rt {
@@ -69,7 +71,11 @@ std::string groupProblem(const CheckedPath& file, const UniqueFd& fd, const stru
   // A second name (a hard link into the folder) says nothing of who may read the file by its
   // first one.
   if (opened.st_nlink != 1) return name + " has more than one name (a hard link)";
-  const GroupAccess read = groupAccess(fd.get(), opened, data.st_gid, S_IROTH);
+  // Every member of the group, each with the other groups he is in, judged on each entry.
+  const std::optional<std::vector<GroupMember>> members = groupMembers(data.st_gid);
+  if (!members)
+    return name + " cannot be checked: the members of the data folder's group are unknown";
+  const GroupAccess read = groupAccess(fd.get(), opened, *members, S_IROTH);
   if (read == GroupAccess::Unknown)
     return name + " cannot be checked: its access list is unreadable";
   if (read != GroupAccess::Granted)
@@ -79,7 +85,7 @@ std::string groupProblem(const CheckedPath& file, const UniqueFd& fd, const stru
   for (const FolderAbove& folder : *above) {
     // From the data folder up, whoever cannot enter a folder cannot reach the run's output either.
     if (sameEntry(folder.st, data)) break;
-    const GroupAccess enter = groupAccess(folder.fd.get(), folder.st, data.st_gid, S_IXOTH);
+    const GroupAccess enter = groupAccess(folder.fd.get(), folder.st, *members, S_IXOTH);
     if (enter == GroupAccess::Unknown)
       return name + " is in " + shown(folder.path) + ", whose access list is unreadable";
     if (enter != GroupAccess::Granted)

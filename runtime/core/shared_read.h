@@ -6,13 +6,14 @@
 // only, never waiting on a pipe, up to a size), with a ".." of the name resolved on the name before
 // the walk (never walked on disk). Wherever it lies (inside the data folder too), the file is taken
 // only when the folder's group could read it anyway: the file read has one name (a hard link put
-// into the folder says nothing of who may read it by its other name), is readable by all, or has
-// the folder's group and is group-readable, and the folders it really is in can be entered the
-// same way (looked at from its open folder up, not by name, up to the data folder when it lies in
-// it: whoever cannot enter the data folder or a folder above it cannot read the output either).
-// Who may read or enter is judged as the system judges it (rt::groupAccess): by the mode bits, or
-// by the entries of an access list (ACL) where the file or a folder has one, since its mode's
-// group bits are then only the list's mask.
+// into the folder says nothing of who may read it by its other name), every member of the folder's
+// group may read it, and the folders it really is in can be entered by every member (looked at
+// from its open folder up, not by name, up to the data folder when it lies in it: whoever cannot
+// enter the data folder or a folder above it cannot read the output either). Each member, with
+// every other group he is in (rt::groupMembers), is judged as the system judges him
+// (rt::groupAccess): by the mode bits, or by the entries of an access list (ACL) where the file or
+// a folder has one, since its mode's group bits are then only the list's mask; a member kept out
+// by a group of his own, or by the file's group, is kept out though others may read it.
 // Otherwise a file of the user's own (a picture in her home, or in a private folder of hers inside
 // the data folder) would end up in a PDF the whole group reads.
 //

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "testing/colleague_files.h"
+#include "testing/os_accounts.h"
 #include "testing/temp_folder.h"
 
 namespace rt {
@@ -186,6 +187,63 @@ TEST_F(DataFolderInputTest, OnlyWhatTheFoldersGroupCouldReadIsTaken) {
   EXPECT_EQ(missing.refusal, "");
   EXPECT_EQ(missing.reason,
             (home_ / "none.png").string() + " cannot be read: No such file or directory");
+}
+
+// Every member of the folder's group is judged as the kernel judges him, with every group he is
+// in: one the file's own group or a group its access list names (his private group too) is judged
+// by those entries, never by what others may. A file he cannot read himself is refused, though
+// any other user may read it.
+TEST_F(DataFolderInputTest, EachMemberIsJudgedWithEveryGroupHeIsIn) {
+  qev_testing::OsAccounts accounts;
+  const gid_t office = accounts.group("o"), other = accounts.group("x"), own = accounts.group("p"),
+              notHis = accounts.group("y");
+  const uid_t member = accounts.user("m", own, {office, other});
+  const fs::path shared = home.path() / "shared";
+  fs::create_directories(shared);
+  (void)!::chown(shared.c_str(), static_cast<uid_t>(-1), office);
+  ::chmod(shared.c_str(), 02775);
+  const fs::path home_ = home.path();
+  const std::string x = std::to_string(other), p = std::to_string(own), y = std::to_string(notHis);
+  struct Case {
+    const char* what;
+    std::function<fs::path()> named;
+    std::string refusal;  // empty: read
+  };
+  const Case cases[] = {
+      {"a named group entry with no right for a group he is in",
+       [&] { return withAcl(file(home_ / "x.png", 0644), "g:" + x + ":---"); },
+       (home_ / "x.png").string() +
+           " cannot be read by the data folder's group under its access list (ACL)"},
+      {"his private group kept out",
+       [&] { return withAcl(file(home_ / "p.png", 0644), "g:" + p + ":---"); },
+       (home_ / "p.png").string() +
+           " cannot be read by the data folder's group under its access list (ACL)"},
+      {"a file of a group he is in that only others may read",
+       [&] { return file(home_ / "x0604.png", 0604, other); },
+       (home_ / "x0604.png").string() + " cannot be read by the data folder's group"},
+      {"a folder above that keeps a group of his out",
+       [&] {
+         fs::create_directories(home_ / "xout");
+         withAcl(home_ / "xout", "g:" + x + ":---");
+         return file(home_ / "xout" / "logo.png", 0644);
+       },
+       (home_ / "xout" / "logo.png").string() + " is in " + (home_ / "xout").string() +
+           ", which the data folder's group cannot enter under its access list (ACL)"},
+      {"a group he is not in kept out",
+       [&] { return withAcl(file(home_ / "y.png", 0644), "g:" + y + ":---"); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path named = c.named();
+    const DataFolderInput in = readForDataFolder(named, shared, 1024);
+    EXPECT_EQ(in.refusal, c.refusal);
+    EXPECT_EQ(in.bytes.has_value(), c.refusal.empty());
+    // Taken exactly when he can read it himself, with every group he is in.
+    const std::string himself = qev_testing::asUser(
+        member, [&] { return std::ifstream(named).good() ? "" : "cannot read"; }, 002, own,
+        {own, office, other});
+    EXPECT_EQ(himself.empty(), c.refusal.empty()) << himself;
+  }
 }
 
 // A ".." in a name is taken off the name before the walk, never walked on disk, where after a

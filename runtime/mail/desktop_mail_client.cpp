@@ -20,7 +20,6 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/program_trust.h"
 #include "runtime/core/quoted_value.h"
-#include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/mime_writer.h"
 #include "runtime/mail/program_run.h"

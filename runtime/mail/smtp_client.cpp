@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -39,18 +40,54 @@ struct SlistDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
-// What the server answered, as far as the send needs to know beyond libcurl's result.
-struct ServerReplies {
-  bool loginAccepted = false;  // a 235 reply: AUTH succeeded
+// Whether the server accepted the login, told from the exchange as libcurl's debug callback shows
+// it. A login is the server's final 235 reply to an AUTH command this program sent; nothing else
+// counts (a greeting, a line of the EHLO reply or the answer to MAIL FROM may start "235" too).
+// Of the lines sent only the command's verb is looked at: what follows it, and the lines that
+// answer the server's challenges, hold the password, and are never kept.
+class LoginWatch {
+ public:
+  bool loginAccepted() const { return accepted_; }
+
+  void sent(std::string_view line) {
+    // The answers to a challenge (334) are base64 text, which holds no blank: no verb.
+    if (verbIs(line, "AUTH")) awaitingAuth_ = true;
+  }
+
+  void received(std::string_view line) {
+    if (!awaitingAuth_ || !isFinalReply(line)) return;
+    const std::string_view code = line.substr(0, 3);
+    if (code == "334") return;  // a challenge: the login goes on
+    awaitingAuth_ = false;
+    if (code == "235") accepted_ = true;
+  }
+
+ private:
+  // Whether `line` starts with the command `verb` (as sent, whatever its case) and a blank or the
+  // line's end.
+  static bool verbIs(std::string_view line, std::string_view verb) {
+    if (line.size() < verb.size()) return false;
+    for (size_t i = 0; i < verb.size(); ++i)
+      if (std::toupper(static_cast<unsigned char>(line[i])) != verb[i]) return false;
+    return line.size() == verb.size() || line[verb.size()] == ' ' || line[verb.size()] == '\r';
+  }
+  // The last line of a reply: three digits, then a blank or the line's end ("235-" goes on).
+  static bool isFinalReply(std::string_view line) {
+    if (line.size() < 3) return false;
+    for (size_t i = 0; i < 3; ++i)
+      if (line[i] < '0' || line[i] > '9') return false;
+    return line.size() == 3 || line[3] == ' ' || line[3] == '\r' || line[3] == '\n';
+  }
+
+  bool awaitingAuth_ = false;
+  bool accepted_ = false;
 };
 
-// libcurl's debug callback, given every line the server sends (and every line sent, which is
-// never looked at: it holds the password). Only reply lines are read.
-int watchReplies(CURL*, curl_infotype type, char* data, size_t size, void* user) {
-  if (type != CURLINFO_HEADER_IN) return 0;
-  const std::string_view line(data, size);
-  if (line.size() >= 4 && line.substr(0, 3) == "235" && (line[3] == ' ' || line[3] == '-'))
-    static_cast<ServerReplies*>(user)->loginAccepted = true;
+// libcurl's debug callback: the lines received, and the commands sent (CURLINFO_HEADER_OUT).
+int watchLogin(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+  auto* watch = static_cast<LoginWatch*>(user);
+  if (type == CURLINFO_HEADER_OUT) watch->sent(std::string_view(data, size));
+  if (type == CURLINFO_HEADER_IN) watch->received(std::string_view(data, size));
   return 0;
 }
 
@@ -150,17 +187,17 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
   char detail[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
 
-  // libcurl does not say whether the login was accepted; its replies do, so they are watched.
-  ServerReplies replies;
+  // libcurl does not say whether the login was accepted; the exchange does, so it is watched.
+  LoginWatch login;
   if (server.authenticate) {
-    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, watchReplies);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &replies);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, watchLogin);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &login);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
   }
 
   const CURLcode rc = curl_easy_perform(c);
   SmtpResult result;
-  result.loggedIn = replies.loginAccepted;
+  result.loggedIn = login.loginAccepted();
   if (rc == CURLE_OK) return result;
   long reply = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);

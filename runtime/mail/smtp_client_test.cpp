@@ -166,6 +166,70 @@ TEST(SmtpClientTest, FailuresComeBackAsNumbersAndNothingIsDelivered) {
   }
 }
 
+// A login is the server's 235 reply to the AUTH sent: a "235" anywhere else (the greeting, a line
+// of the EHLO reply before TLS, the answer to MAIL FROM) is no login, and no password went there.
+TEST(SmtpClientTest, OnlyTheAnswerToAuthIsALogin) {
+  struct Case {
+    const char* name;
+    SmtpTestServerOptions options;
+    SmtpSecurity security;
+    bool trusted;  // the client trusts the server's certificate
+    int error;
+    bool loggedIn;
+  } cases[] = {
+      {"greeting \"235\", no STARTTLS offered",
+       {"", "", {}, "greeting"},
+       SmtpSecurity::Plain,
+       false,
+       CURLE_USE_SSL_FAILED,
+       false},
+      {"greeting \"235\", no AUTH offered",
+       {"starttls", "", {}, "greeting"},
+       SmtpSecurity::StartTls,
+       true,
+       0,
+       false},
+      {"\"235-\" in the EHLO reply before TLS, certificate not trusted",
+       {"starttls", "", {}, "ehlo"},
+       SmtpSecurity::Plain,
+       false,
+       CURLE_PEER_FAILED_VERIFICATION,
+       false},
+      {"\"235-\" in the EHLO reply before TLS, no AUTH offered after it",
+       {"starttls", "", {}, "ehlo"},
+       SmtpSecurity::Plain,
+       true,
+       0,
+       false},
+      {"MAIL FROM answered \"235\", no AUTH offered",
+       {"starttls", "", {}, "mail"},
+       SmtpSecurity::StartTls,
+       true,
+       0,
+       false},
+      {"a real login on a server that also says \"235\" elsewhere",
+       {"starttls", "mailer:right", {}, "greeting"},
+       SmtpSecurity::StartTls,
+       true,
+       0,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmtpTestServer s(c.options);
+    SmtpServer server = serverAt(s, c.security);
+    if (c.trusted) server.caCertificates = SmtpTestServer::read(s.certificate());
+    server.authenticate = true;
+    server.userName = "mailer";
+    server.password = "right";
+    const SmtpResult r = sendSmtp(server, kEnvelope, kMessage);
+    EXPECT_EQ(r.errorNumber, c.error) << r.errorText;
+    EXPECT_EQ(r.loggedIn, c.loggedIn);
+    EXPECT_EQ(s.authAttempts(), c.loggedIn ? "mailer\n" : "");
+    EXPECT_EQ(s.messages().size(), c.error == 0 ? 1u : 0u);
+  }
+}
+
 TEST(SmtpClientTest, UntrustedCertificateAndDownServerFail) {
   {
     SmtpTestServer s({"starttls", "", {}});

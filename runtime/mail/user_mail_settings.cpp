@@ -13,12 +13,19 @@
 
 namespace rt::mail {
 
+namespace {
+
+constexpr const char* kMailSettings = "QEVMAIL.INI";
+constexpr const char* kPasswordRecord = "QEVSMTP.INI";
+
+}  // namespace
+
 std::filesystem::path mailSettingsFile() {
-  return userSettingsFile("QEVMAIL.INI");
+  return userSettingsFile(kMailSettings);
 }
 
 IniContents mailSettings() {
-  return IniFile(mailSettingsFile(), IniFile::Trust::UsersOwn).read();
+  return userSettingsIni(kMailSettings).read();
 }
 
 std::string mailSettingsProblem(const IniContents& settings) {
@@ -45,10 +52,6 @@ bool longerThanAPath(std::string_view name) {
   return false;
 }
 
-std::filesystem::path passwordTargetFile() {
-  return userSettingsFile("QEVSMTP.INI");
-}
-
 }  // namespace
 
 std::string describeServer(const PasswordTarget& target) {
@@ -64,11 +67,12 @@ std::string describe(const PasswordTarget& target) {
 }
 
 PasswordTargetRecord lastPasswordTarget() {
-  const IniContents ini = IniFile(passwordTargetFile(), IniFile::Trust::UsersOwn).read();
+  const IniFile file = userSettingsIni(kPasswordRecord);
+  const IniContents ini = file.read();
   PasswordTargetRecord record;
   if (!ini.problem().empty()) {  // refused: none kept
     record.problem = "The record of the server you last gave your password to, " +
-                     passwordTargetFile().string() + ", is set aside: " + ini.problem() + ".";
+                     file.path().string() + ", is set aside: " + ini.problem() + ".";
     return record;
   }
   PasswordTarget target;
@@ -82,15 +86,15 @@ PasswordTargetRecord lastPasswordTarget() {
 bool rememberPasswordTarget(const PasswordTarget& target, std::string* why) {
   // Written under the rule it is read by: a record someone else could change is not rewritten,
   // and what is made of it and its folder is made for her alone.
-  IniFile record(passwordTargetFile(), IniFile::Trust::UsersOwn);
+  IniFile record = userSettingsIni(kPasswordRecord);
   if (record.put(IniChanges()
                      .set(kPasswordSection, "SERVER", target.host)
                      .set(kPasswordSection, "PORT", std::to_string(target.port))
                      .set(kPasswordSection, "USER", target.user)))
     return true;
   if (why)
-    *why = "The server you gave your password to cannot be recorded in " +
-           passwordTargetFile().string() + ": " + record.putError();
+    *why = "The server you gave your password to cannot be recorded in " + record.path().string() +
+           ": " + record.putError();
   return false;
 }
 

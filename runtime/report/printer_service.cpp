@@ -14,7 +14,6 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/quoted_value.h"
 #include "runtime/core/service_registry.h"
-#include "runtime/core/shared_folder.h"
 #include "runtime/report/leftovers.h"
 #include "runtime/report/page_output.h"
 #include "runtime/report/run_folder.h"

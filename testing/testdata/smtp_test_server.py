@@ -1,7 +1,7 @@
 """A local SMTP server for tests, on aiosmtpd.
 
     smtp_test_server.py DIR [--tls starttls|implicit] [--auth USER:PASSWORD]
-                            [--refuse ADDRESS]...
+                            [--refuse ADDRESS]... [--say-235 greeting|ehlo|mail]
 
 Listens on 127.0.0.1 on a free port and writes the port into DIR/port once it accepts
 connections. Every message it receives is written as DIR/NNN.eml (the bytes after DATA) with
@@ -13,6 +13,9 @@ DIR/NNN.env beside it (the envelope: "from ADDRESS", then "to ADDRESS" per recip
 --auth          requires AUTH (PLAIN or LOGIN) with this user name and password; each login
                 tried is noted in DIR/auth.log (its user name, one a line).
 --refuse        answers RCPT TO for this address with 550.
+--say-235       answers with a reply starting "235" (the code of an accepted login) where no login
+                was asked: its greeting, a "235-" line in its EHLO reply before TLS, or its answer
+                to MAIL FROM.
 
 Runs until its standard input closes or it is sent SIGTERM.
 """
@@ -27,7 +30,7 @@ import sys
 import threading
 
 from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult, LoginPassword
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 
 def free_port():
@@ -76,12 +79,52 @@ class Store:
         return "250 Message accepted for delivery"
 
 
+class Store235(Store):
+    """Says "235" where no login was asked (--say-235 ehlo or mail)."""
+
+    def __init__(self, folder, refused, where, offers_auth):
+        super().__init__(folder, refused)
+        self.where = where
+        self.offers_auth = offers_auth
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        if not self.offers_auth:  # so no client sends a password here
+            responses = [r for r in responses if not r.startswith("250-AUTH")]
+        if self.where == "ehlo" and session.ssl is None:
+            responses.insert(1, "235-2.7.0 Authentication successful")
+        return responses
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "235 2.7.0 Authentication successful" if self.where == "mail" else "250 OK"
+
+
+class GreetingWith235(SMTP):
+    """Greets with "235" instead of "220" (--say-235 greeting)."""
+
+    greeted = False
+
+    async def push(self, status):
+        if not self.greeted:
+            self.greeted = True
+            status = "235" + status[3:]
+        await super().push(status)
+
+
+class Controller235(Controller):
+    def factory(self):
+        return GreetingWith235(self.handler, **self.SMTP_kwargs)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("folder")
     p.add_argument("--tls", choices=["starttls", "implicit"])
     p.add_argument("--auth")
     p.add_argument("--refuse", action="append", default=[])
+    p.add_argument("--say-235", choices=["greeting", "ehlo", "mail"])
     a = p.parse_args()
 
     kwargs = {}
@@ -113,8 +156,11 @@ def main():
     port = free_port()
     # start() returns once the server answers its own first connection; on a busy machine that
     # may take long, and the test waits for the port file however long it takes.
-    controller = Controller(Store(a.folder, a.refuse), hostname="127.0.0.1", port=port,
-                            server_hostname="localhost", ready_timeout=3600, **kwargs)
+    store = (Store235(a.folder, a.refuse, a.say_235, bool(a.auth)) if a.say_235
+             else Store(a.folder, a.refuse))
+    make = Controller235 if a.say_235 == "greeting" else Controller
+    controller = make(store, hostname="127.0.0.1", port=port, server_hostname="localhost",
+                      ready_timeout=3600, **kwargs)
     controller.start()
     with open(os.path.join(a.folder, "port.part"), "w") as f:
         f.write(str(port))

@@ -61,12 +61,7 @@ std::filesystem::path registerCsvSettingsPath() {
   return csvSettingsFile().path;
 }
 
-rt::WriteFolderSetting registerCsvWhere() {
-  CsvSettingsFile file = csvSettingsFile();
-  return rt::WriteFolderSetting(std::move(file.path), kCsvSection, std::move(file.notice));
-}
-
-void readRegisterSettings(RegisterChoices& m, rt::WriteFolderSetting& csvWhere) {
+rt::WriteFolderSetting readRegisterSettings(RegisterChoices& m) {
   const rt::IniContents ini = rt::IniFile(registerSettingsPath()).read();
   m.ReportType = ini.get(kSection, companyKey("TYPE"), "Detailed earnings & detailed deductions");
   m.ReportOrder = ini.get(kSection, companyKey("ORDER"), "Payroll ID");
@@ -80,12 +75,14 @@ void readRegisterSettings(RegisterChoices& m, rt::WriteFolderSetting& csvWhere) 
   m.ChkMan = flag(ini.get(kSection, companyKey("CHKMAN"), "N"));
   m.ChkDirDep = flag(ini.get(kSection, companyKey("CHKDIRDEP"), "N"));
 
-  csvWhere = registerCsvWhere();
+  CsvSettingsFile file = csvSettingsFile();
+  rt::WriteFolderSetting csvWhere(std::move(file.path), kCsvSection, std::move(file.notice));
   const rt::WriteLocation csv = csvWhere.offered(
       {companyKey("CHKREGFOLDER"), companyKey("LOCATION")}, glo::GLO_DATADRV.clipped(),
       companyKey("CHKREGFILE"), "VELK" + glo::GLO_CURRENTCODE.clipped() + ".CSV");
   m.CsvFolder = csv.folder;
   m.FileForCsv = csv.name;
+  return csvWhere;
 }
 
 bool saveRegisterSettings(const RegisterChoices& m, const rt::WriteFolderSetting& csvWhere) {

@@ -15,14 +15,12 @@ namespace travune {
 std::filesystem::path registerSettingsPath();
 std::filesystem::path registerCsvSettingsPath();
 
-// Where the CSV folder and file are kept: in "CSVPA.INI", or in the user's own file of that name
-// for a folder outside the data folder (rt::WriteFolderSetting).
-rt::WriteFolderSetting registerCsvWhere();
-
 // The kept choices (report type, order, subtotals, page breaks, e-mail address, the six check
-// boxes) and the CSV folder and file, with their defaults; `csvWhere` is set to where the CSV
-// settings came from (and holds the notice of a folder setting it did not use).
-void readRegisterSettings(RegisterChoices& m, rt::WriteFolderSetting& csvWhere);
+// boxes) and the CSV folder and file, with their defaults. Returns where the CSV settings are
+// kept: in "CSVPA.INI" of the program folder DATADRV.INI names, or in the user's own file of that
+// name for a folder outside the data folder (rt::WriteFolderSetting, holding the notice of a
+// setting it did not use); DATADRV.INI is read once for both.
+rt::WriteFolderSetting readRegisterSettings(RegisterChoices& m);
 // Writes them back after a run (cmn::SaveSettings: a save that fails says so); false when a file
 // could not be written.
 bool saveRegisterSettings(const RegisterChoices& m, const rt::WriteFolderSetting& csvWhere);

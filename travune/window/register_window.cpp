@@ -168,7 +168,7 @@ void RegisterCriteriaWindow::InitAfterPosition() {
   m_.SsPc = m_.InclRates = m_.EmailPdf = 'N';
   m_.CsvFile = 0;
   m_.PdfOnExit = 0;
-  readRegisterSettings(m_, csvWhere_);
+  csvWhere_ = readRegisterSettings(m_);
   applyReportType();
   applyOrder();
   applyCsv();
@@ -176,7 +176,7 @@ void RegisterCriteriaWindow::InitAfterPosition() {
   cmn::pickDateOnRefusal(win(), {kPayEndFrom, kPayEndTo, kIssueFrom, kIssueTo});
   win().display();
   win().select(kType);
-  csvWhere_.tell();
+  csvWhere_->tell();
 }
 
 void RegisterCriteriaWindow::applyReportType() {
@@ -488,7 +488,7 @@ void RegisterCriteriaWindow::takeRun(int button) {
   writeRegisterUserAction(m_);
   publish();
   report.run(m_, std::move(*plan));
-  saveRegisterSettings(m_, csvWhere_);
+  saveRegisterSettings(m_, *csvWhere_);
 }
 
 void RegisterCriteriaWindow::publish() {

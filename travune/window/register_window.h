@@ -64,7 +64,7 @@ class RegisterCriteriaWindow : public cmn::WindowProcedure {
 
   rt::ui::WindowDef def_;
   RegisterChoices m_;
-  rt::WriteFolderSetting csvWhere_ = registerCsvWhere();
+  std::optional<rt::WriteFolderSetting> csvWhere_;  // read with the settings as the window opens
   std::string printerName_;
 };
 

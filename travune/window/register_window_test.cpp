@@ -178,21 +178,28 @@ TEST_F(RegisterWindowTest, AnEmployeeTypedInIssueDateOrderLimitsTheRunToThatEmpl
 }
 
 // Opening and closing the window reads each of its settings files once: the folder's PARPTS.INI,
-// and the CSV settings of the folder's CSVPA.INI and of her own.
+// DATADRV.INI naming the program folder, and the CSV settings of the folder's CSVPA.INI and of
+// her own.
 TEST_F(RegisterWindowTest, OpeningTheWindowReadsEachSettingsFileOnce) {
   const qev_testing::UserSettingsFolder mine;
+  const std::filesystem::path drives = rt::Paths::resolve(".\\DATADRV.INI");
+  std::filesystem::create_directories(drives.parent_path());
+  ASSERT_TRUE(rt::IniFile(drives).put("QEVR8DRIVE", "PROGDRV", ""));
   std::filesystem::create_directories(registerSettingsPath().parent_path());
   ASSERT_TRUE(
       rt::IniFile(registerSettingsPath()).put("DURMASK", "TYPE01", "No earnings or deductions"));
-  ASSERT_TRUE(rt::IniFile(registerCsvSettingsPath()).put("PACSV", "CHKREGFILE01", "PAY.CSV"));
+  // Named before the count: finding it reads DATADRV.INI.
+  const std::filesystem::path csvSettings = registerCsvSettingsPath();
+  ASSERT_TRUE(rt::IniFile(csvSettings).put("PACSV", "CHKREGFILE01", "PAY.CSV"));
   ASSERT_TRUE(rt::userSettingsIni("CSVPA.INI").put("PACSV", "CHKREGFILE02", "OTHER.CSV"));
-  OpenCount count({registerSettingsPath().parent_path(), registerCsvSettingsPath().parent_path(),
-                   mine.folder()});
+  OpenCount count({registerSettingsPath().parent_path(), csvSettings.parent_path(), mine.folder(),
+                   drives.parent_path()});
   EXPECT_EQ(run("expect ?MOD:ReportType \"No earnings or deductions\"\n"
                 "expect ?MOD:FileForCsv \"PAY.CSV\"\n"),
             "");
   EXPECT_EQ(count.opens(), (std::map<std::filesystem::path, int>{{registerSettingsPath(), 1},
-                                                                 {registerCsvSettingsPath(), 1},
+                                                                 {drives, 1},
+                                                                 {csvSettings, 1},
                                                                  {mine.file("CSVPA.INI"), 1}}));
 }
 

@@ -481,6 +481,16 @@ TEST_F(ChangedSmtpRowTest, ARowChangedAfterTheWindowNamedItGetsNothingOfTheRun) 
   EXPECT_FALSE(rt::mail::lastPasswordTarget().target.has_value()) << "no server was given it";
 }
 
+// Changed as the last statement is written, just before the first send, with nobody signed in (so
+// the run writes no log row in between): the send reads the row as it is now, not as the reads the
+// run left open saw it, and stops there.
+TEST_F(ChangedSmtpRowTest, ARowChangedJustBeforeASendStopsThatSend) {
+  glo::GLO_SECUSERPASSWORD.clear();
+  runChangedAt(statementPdf("C500").filename().string(), "");
+  EXPECT_TRUE(hers.messages().empty());
+  EXPECT_EQ(notes(), std::vector<std::string>{"C100|Error 150"});
+}
+
 TEST_F(ChangedSmtpRowTest, ARowChangedDuringTheRunStopsItBeforeTheNextSend) {
   // Changed after the first customer was sent, when her record of the server is written.
   runChangedAt("QEVSMTP.INI", "answer \"Email address not found for C200\" \"OK\"\n");

@@ -14,7 +14,6 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
-#include "runtime/core/shared_folder.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/smtp_client.h"
 #include "zorpel/email/email_criteria_controls.h"

@@ -2,12 +2,16 @@
 
 #include "globaldata/system_records.h"
 #include "runtime/core/strings.h"
+#include "runtime/data/database.h"
 
 namespace zorpel {
 
 SmtpSettingsRow readSmtpSettingsRow(const std::string& name) {
   SmtpSettingsRow row;
   row.name = rt::clip(name);
+  // The row as it is now: reads this thread left open hold an older view of the data, in which a
+  // change made since would not show.
+  rt::Database::endOpenReads();
   auto& f = glo::SMTPSETTINGS;
   f.Access.Open();
   f.clear();

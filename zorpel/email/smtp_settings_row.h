@@ -16,7 +16,8 @@ struct SmtpSettingsRow {
   bool operator==(const SmtpSettingsRow&) const = default;
 };
 
-// The row named `name`, its texts clipped; a row that is not found reads with only its name.
+// The row named `name` as it is now (not as reads this thread left open saw the data), its texts
+// clipped; a row that is not found reads with only its name.
 SmtpSettingsRow readSmtpSettingsRow(const std::string& name);
 
 }  // namespace zorpel
