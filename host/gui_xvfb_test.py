@@ -612,9 +612,25 @@ def open_adjustments(s):
     return s.wait_window("^Other Transactions To Be Added$")
 
 
+def window_pixels(s, window):
+    """The window's pixels as xwd reads them."""
+    return subprocess.run(["xwd", "-silent", "-id", window], env=s.env, capture_output=True,
+                          timeout=30, check=True).stdout
+
+
+def key_then_wait_drawn(s, window, what, *keys):
+    """Presses the keys, then waits until the window is drawn anew (a list's new row and its
+    editor shown), as a person looks before typing into it: keys typed before the editor is there
+    would go to the list instead."""
+    before = window_pixels(s, window)
+    s.key(*keys)
+    wait_for(what, lambda: window_pixels(s, window) != before)
+
+
 def insert_adjustment(s, description):
     """Insert, then a row of 06/15/24, 25.00 to 2000-00 in post month 6, written by Return."""
-    s.key("alt+i")
+    window = s.wait_window("^Other Transactions To Be Added$")
+    key_then_wait_drawn(s, window, "the inserted row's editor", "alt+i")
     s.type("06/15/24")
     s.key("Tab")
     s.type(description)
@@ -644,15 +660,15 @@ def case_adjustment_rows_written_when_left(s):
             raise Failure("after %s the row reads %r, not %r" % (
                 how, s.query("SELECT DATE, DEBITAMT, POSTMONTH FROM CHECKRECADJ"), want))
 
-    s.key("alt+a")  # Ch&ange: the date's editor
+    key_then_wait_drawn(s, window, "the date's editor", "alt+a")  # Ch&ange: the date's editor
     s.type("06/12/24")
     s.key("Return")
     dated("2024-06-12", "Return")
-    s.key("alt+a")
+    key_then_wait_drawn(s, window, "the date's editor", "alt+a")
     s.type("06/11/24")
     click_du(s, window, 150, 207, 500)  # the window below the sheet, beside every control
     dated("2024-06-11", "a click on the window")
-    s.key("alt+a")
+    key_then_wait_drawn(s, window, "the date's editor", "alt+a")
     s.type("06/10/24")
     click_du(s, window, 422, 207, 500)  # Cl&ose (400,200 44x14 of 500 units)
     s.wait_gone("^Other Transactions To Be Added$")
@@ -665,7 +681,7 @@ def case_adjustment_cells_typed_over(s):
     25.00, and "25.0030" is refused with a message; the post month is picked from its drop-down."""
     window = open_adjustments(s)
     insert_adjustment(s, "Bank fee")
-    s.key("alt+a")  # Ch&ange
+    key_then_wait_drawn(s, window, "the changed row's editor", "alt+a")  # Ch&ange
     s.key("alt+Down")
     s.wait_window("^Calendar$")
     s.key("Escape")  # no date chosen: the editor keeps the row's date
@@ -987,54 +1003,60 @@ def case_unknown_state_and_ok_one_list(s):
         raise Failure("the new location reads %r" % rows)
 
 
-def case_second_alt_t_after_a_cancelled_lookup_moves_nothing(s):
-    """Transfer A/R Closed Invoices to History: through "C000001ZZ" (no such customer) and Alt+T
-    open "Select a Customer"; Escape there, and Alt+T again opens it again: the code refused stays
-    refused, and nothing is transferred."""
+def case_second_alt_t_after_a_closed_list_checks_the_range(s):
+    """Transfer A/R Closed Invoices to History: through "X" (no such customer, no start code) and
+    Alt+T open "Select a Customer"; Escape there gives that Alt+T up. The code kept is the user's:
+    Alt+T again opens no list but gives the transfer's own check, "Please Enter Complete Range for
+    Customer Code." (QEV Accounts Receivable), and nothing is transferred."""
     before = s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0]
     s.run_from_main("Transfer A/R Closed")
     window = s.wait_window("^Transfer A/R Closed Invoices to History$")
-    click_du(s, window, 115, 93, 388)  # Customer Code
-    s.key("ctrl+a")
-    s.type("C000001")
     click_du(s, window, 219, 93, 388)  # through
     s.key("ctrl+a")
-    s.type("C000001ZZ")
-    for turn in ("first", "second"):
-        s.key("alt+t")
-        try:
-            s.wait_window("^Select a Customer$", timeout=30)
-        except Failure:
-            raise Failure("the %s Alt+T opened no list; shown: %s" % (turn, s.titles()))
-        s.key("Escape")
-        s.wait_gone("^Select a Customer$")
-        s.wait_window("^Transfer A/R Closed Invoices to History$")
+    s.type("X")
+    s.key("alt+t")
+    s.wait_window("^Select a Customer$", timeout=30)
+    s.key("Escape")
+    s.wait_gone("^Select a Customer$")
+    s.wait_window("^Transfer A/R Closed Invoices to History$")
+    s.key("alt+t")
+    try:
+        s.wait_window("^QEV Accounts Receivable$", timeout=30)
+    except Failure:
+        raise Failure("the second Alt+T gave no message; shown: %s" % s.titles())
+    if s.windows("^Select a Customer$"):
+        raise Failure("the second Alt+T opened the customer list again")
+    s.key("Return")
+    s.wait_gone("^QEV Accounts Receivable$")
+    s.wait_window("^Transfer A/R Closed Invoices to History$")
     s.key("Escape")  # Cancel
     s.wait_gone("^Transfer A/R Closed Invoices to History$")
     after = s.query("SELECT COUNT(*) FROM AR07OPENITEM")[0][0]
     if after != before:
-        raise Failure("open items %d -> %d: the transfer ran on the refused code" % (before, after))
+        raise Failure("open items %d -> %d: the transfer ran on an incomplete range"
+                      % (before, after))
 
 
-def case_second_return_refuses_an_unknown_account_again(s):
-    """Items in Transit Report: 9999-99 and Return open "Select Bank Account"; Escape there, and
-    Return again opens it again: the account refused stays refused."""
+def case_second_return_leaves_an_account_kept_by_a_closed_list(s):
+    """Items in Transit Report: 9999-99 and Return open "Select Bank Account"; Escape there keeps
+    the account typed with the keyboard in it. It is the user's: Return again opens no list."""
     s.run_from_main("Items in Transit Report")
     s.wait_window("^Items in Transit Report$")
     s.type("9999-99")
-    for turn in ("first", "second"):
-        s.key("Return")
-        try:
-            s.wait_window("^Select Bank Account$", timeout=30)
-        except Failure:
-            raise Failure("the %s Return opened no list; shown: %s" % (turn, s.titles()))
-        s.key("Escape")
-        s.wait_gone("^Select Bank Account$")
-        s.wait_window("^Items in Transit Report$")
+    s.key("Return")
+    s.wait_window("^Select Bank Account$", timeout=30)
     s.key("Escape")
-    s.wait_gone("^Items in Transit Report$")
+    s.wait_gone("^Select Bank Account$")
+    s.wait_window("^Items in Transit Report$")
+    s.key("Return", "Escape")
+    try:  # a list opened again would take the Escape and keep the window
+        s.wait_gone("^Items in Transit Report$", timeout=30)
+    except Failure:
+        raise Failure("the second Return did not leave the account; shown: %s" % s.titles())
+    if s.windows("^Select Bank Account$"):
+        raise Failure("the second Return opened the account list again")
     if spooled(s) or s.windows("^Preview Report$"):
-        raise Failure("the report ran on the refused account")
+        raise Failure("the report ran")
 
 
 def case_tick_box_click_after_a_typed_balance_ticks_the_row(s):
@@ -1116,10 +1138,10 @@ CASES = [
     ("click_beside_takes_or_refuses", case_click_beside_takes_or_refuses),
     ("cancelled_lookup_stops_the_transfer", case_cancelled_lookup_stops_the_transfer),
     ("unknown_state_and_ok_one_list", case_unknown_state_and_ok_one_list),
-    ("second_alt_t_after_a_cancelled_lookup_moves_nothing",
-     case_second_alt_t_after_a_cancelled_lookup_moves_nothing),
-    ("second_return_refuses_an_unknown_account_again",
-     case_second_return_refuses_an_unknown_account_again),
+    ("second_alt_t_after_a_closed_list_checks_the_range",
+     case_second_alt_t_after_a_closed_list_checks_the_range),
+    ("second_return_leaves_an_account_kept_by_a_closed_list",
+     case_second_return_leaves_an_account_kept_by_a_closed_list),
     ("tick_box_click_after_a_typed_balance_ticks_the_row",
      case_tick_box_click_after_a_typed_balance_ticks_the_row),
     ("tab_from_the_classes_list_follows_the_buttons_on_screen",

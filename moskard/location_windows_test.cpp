@@ -205,6 +205,28 @@ press "Cl&ose"
   EXPECT_EQ(location("L02"), "Annex Two");
 }
 
+// An account or state not on file whose list was closed is the user's: a lookup button opens its
+// own list, once, and no other entry's list first; OK looks every value up again, and the record
+// is not saved while one is not on file.
+TEST_F(MoskardWindows, ALookupButtonOpensItsOwnListOnceAndOkLooksValuesUpAgain) {
+  const std::string accounts = "window \"Select General Ledger  Accounts\"\n";
+  const std::string form = "window \"Update Location Information\"\n";
+  EXPECT_EQ(
+      play(form + "type ?INLO:LOCATION \"L09\"\ntype ?INLO:INVENTORYMASTERACCT \"9999\"\n" +
+               accounts + "close\n" + form + "press #23\n" + accounts +
+               "choose #6 \"5000\"\npress \"&Select\"\n" + form +
+               "expect ?INLO:DEBITACCOUNT \"5000\"\nexpect ?INLO:INVENTORYMASTERACCT \"9999\"\n" +
+               "type ?INLO:STATE \"ZZ\"\nwindow \"Select States\"\nclose\n" + form +
+               "press #4\nwindow \"Select States\"\nclose\n" + form +
+               "expect ?INLO:STATE \"ZZ\"\npress \"&OK\"\nwindow \"Select States\"\nclose\n" +
+               form + "type ?INLO:STATE \"\"\npress \"&OK\"\n" + accounts + "close\n" + form +
+               "press \"&Cancel\"\n",
+           QEV_UPDATEIN03LOCATIONFILE, rt::ui::request::InsertRecord),
+      "");
+  EXPECT_EQ(location("L09", "LOCATION"), "");
+}
+
+// Opened for view, OK only closes, whatever was typed, and a lookup opens nothing.
 TEST_F(MoskardWindows, ViewModeOnlyClosesAndOpensNoLookup) {
   glo::IN03LOCATION.clear();
   glo::IN03LOCATION.set("LOCATION", "L02");
@@ -212,6 +234,8 @@ TEST_F(MoskardWindows, ViewModeOnlyClosesAndOpensNoLookup) {
   EXPECT_EQ(play(R"(window "Update Location Information"
 press #4
 type ?INLO:NAME "Changed"
+type ?INLO:STATE "ZZ"
+expect ?INLO:STATE "ZZ"
 press "&OK"
 )",
                  QEV_UPDATEIN03LOCATIONFILE, rt::ui::request::ViewRecord),

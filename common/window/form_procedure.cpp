@@ -39,6 +39,9 @@ bool FormProcedure::hasMode() const {
 
 void FormProcedure::InitResponses() {
   if (form_.cancelButton) AddItem(form_.cancelButton, response::RequestCancelled);
+  // Opened for view, OK only closes: like Cancel it takes nothing typed, so no lookup judges what
+  // was typed before it closes.
+  if (viewOnly() && form_.okButton) AddItem(form_.okButton, response::RequestCancelled);
 }
 
 void FormProcedure::InitHistory() {

@@ -1,7 +1,5 @@
 #include "common/window/window_procedure.h"
 
-#include <algorithm>
-
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"
 #include "runtime/ui/events.h"
@@ -46,6 +44,7 @@ Level WindowProcedure::Init() {
   window_ = std::make_unique<rt::ui::Window>(windowDef(), bindings());
   Open(*window_);
   win().setProperty(kSheet, rt::ui::prop::NoTheme, 1);
+  for (int date : settings_.pickedDates) win().setProperty(date, rt::ui::prop::AcceptedOnTab, 1);
   InitAfterOpen();
   restorePosition();
   rt::ui::Makeover& makeover = rt::ui::thisMakeover();
@@ -141,14 +140,6 @@ Level WindowProcedure::TakeNewSelection() {
   if (win().field() == kSheet)
     styleState1_ = rt::ui::thisMakeover().Style(settings_.kind, styleState1_, 1);
   return level;
-}
-
-Level WindowProcedure::TakeSelected() {
-  const int f = win().field();
-  const auto& dates = settings_.pickedDates;
-  if (std::find(dates.begin(), dates.end(), f) != dates.end() && win().value(f).toInt() == 0)
-    win().judgeOnLeave(f);
-  return WindowManager::TakeSelected();
 }
 
 Level WindowProcedure::TakeAccepted() {

@@ -52,8 +52,9 @@ struct ProcedureSettings {
   int helpButton = 0;                // 0: the window has none
   std::string helpFile = "qev.chm";
   std::vector<glo::FileObject*> files;  // opened through their relation managers
-  // Date entries whose empty date is asked for by the date picker in their Accepted event: such
-  // an entry, selected empty, is judged as it is left though nothing was typed (Tab included).
+  // Date entries whose empty date is asked for by the date picker in their Accepted event: Tab
+  // accepts such an entry though nothing was typed (rt::ui::prop::AcceptedOnTab), a button does
+  // not (its own checks ask for the date).
   std::vector<int> pickedDates;
 };
 
@@ -67,7 +68,6 @@ class CMN_API WindowProcedure : public rt::ui::WindowManager {
   rt::ui::Level TakeEvent() override;
   rt::ui::Level TakeWindowEvent() override;
   rt::ui::Level TakeNewSelection() override;
-  rt::ui::Level TakeSelected() override;
   rt::ui::Level TakeAccepted() override;
   rt::ui::Level Kill() override;
   int Run(int number, int request) override;

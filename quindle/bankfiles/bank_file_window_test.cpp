@@ -256,6 +256,11 @@ TEST_F(BankFileWindows, EachCheckRefusesInItsOrderAndWritesNothing) {
        "G/L Account Number for Bank must be entered"},
       {criteria("Criteria For Bank ASCII File").substr(37) + "type ?LOC:FILENAME \"\"\n",
        "Please enter filename."},
+      // An account not on file whose list was closed is the user's: OK's own check refuses it.
+      {criteria("Criteria For Bank ASCII File").substr(37) +
+           "type ?MOD:BANKACCOUNT \"1040\"\nwindow \"Select Bank Account\"\nclose\n"
+           "window \"Criteria For Bank ASCII File\"\n",
+       "G/L Bank Account Number not found in Check Rec Bank file."},
       {criteria("Criteria For Bank ASCII File").substr(37) + "type ?LOC:FILENAME \"../x\"\n",
        "holds a folder separator. Please Re-enter."},
   };

@@ -44,17 +44,16 @@ TEST_F(AddOnWindows, EndOfPeriodItemsInTransitAreSavedWhilePreviewing) {
   EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.PAYEE.clipped(), "V00001 - Acme Office Supply");
 }
 
-// An account not on file whose list was left without a pick stays refused: Return and OK each
-// open the list again, and nothing is reported on it.
-TEST_F(AddOnWindows, AnAccountNotOnFileIsRefusedAgainOnEveryWayOut) {
+// An account not on file whose list was left without a pick stops the Return that opened the
+// list, and no more: it is the user's, and the next Return moves on without opening the list.
+TEST_F(AddOnWindows, AnAccountKeptByAClosedListIsLeftByTheNextReturn) {
   const std::string listClosed =
       "window \"Select Bank Account\"\nclose\nwindow \"Items in Transit Report\"\n";
   EXPECT_EQ(play("window \"Items in Transit Report\"\n"
                  "type ?MOD:PERIODEND \"03/31/2024\"\n"
                  "type ?MOD:ACCOUNTTOPRINT \"9999-99\"\n" +
-                     listClosed + "key ?MOD:ACCOUNTTOPRINT Enter\n" + listClosed +
-                     "key ?MOD:ACCOUNTTOPRINT Enter\n" + listClosed + "press \"&OK\"\n" +
-                     listClosed + "expect ?MOD:ACCOUNTTOPRINT \"9999-99\"\npress \"&Cancel\"\n",
+                     listClosed + "key ?MOD:ACCOUNTTOPRINT Enter\n" +
+                     "expect ?MOD:ACCOUNTTOPRINT \"9999-99\"\npress \"&Cancel\"\n",
                  CriteriaForOutstandingItemsReport),
             "");
 }

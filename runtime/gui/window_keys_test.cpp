@@ -337,8 +337,8 @@ TEST(ListTagging, ClicksOnTickBoxesTagAndTheRightButtonOpensTheListsMenuAsTheScr
 }
 
 // A click on a tick box while the entry holds a typed value is one gesture: the value is taken
-// and judged, then the row is ticked; a value the procedure refuses gives the tick up, and is
-// judged again by the next click.
+// and judged, then the row is ticked; a value the procedure refuses gives that tick up, and no
+// more: the next click, nothing typed, ticks its row without judging the value again.
 TEST(ListTagging, AClickOnATickBoxTakesTheTypedValueThenTicksTheRow) {
   testApp();
   auto cell = [](WindowView& v, int row) {
@@ -360,7 +360,7 @@ TEST(ListTagging, AClickOnATickBoxTakesTheTypedValueThenTicksTheRow) {
         }};
   };
   Steps steps = typeThenTick("bad", 2);
-  steps.push_back([&cell](WindowView& v) {  // no typing: the refused value is judged again
+  steps.push_back([&cell](WindowView& v) {  // no typing: the row is ticked
     auto [viewport, at] = cell(v, 2);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
   });
@@ -369,8 +369,8 @@ TEST(ListTagging, AClickOnATickBoxTakesTheTypedValueThenTicksTheRow) {
   std::vector<std::string> clicked;
   drive(steps, [&] { clicked = runTaggedList(false); });
   std::erase(clicked, "row 1");  // the list's first row, made current as the window opens
-  EXPECT_EQ(clicked,
-            (std::vector<std::string>{"entry bad", "entry bad", "entry 257", "row 3", "tag 3 on"}));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"entry bad", "row 2", "tag 2 on", "entry 257",
+                                               "row 3", "tag 3 on"}));
 }
 
 // Clicks into the entry so that the caret lands before character `at` (once the entry has the

@@ -13,6 +13,7 @@
 #include "runtime/data/read_result.h"
 #include "runtime/ui/action_input_test_support.h"
 #include "runtime/ui/input_source.h"
+#include "runtime/ui/keys.h"
 #include "runtime/ui/window.h"
 #include "runtime/ui/window_manager.h"
 #include "testing/recording_message_boxes.h"
@@ -51,6 +52,7 @@ struct LoggingManager : WindowManager {
   std::string* code = nullptr;
   std::vector<std::string> log;
   std::function<void()> onOk;
+  std::function<void()> onEntry;
   Level Init() override {
     WindowManager::Init();
     Open(*win);
@@ -60,6 +62,7 @@ struct LoggingManager : WindowManager {
     switch (window().accepted()) {
       case kEntry:
         log.push_back("entry steps on " + *code);
+        if (onEntry) onEntry();
         break;
       case kLookup:
         window().acceptChosen(kEntry, rt::Value("CHOSEN"));
@@ -175,6 +178,26 @@ TEST_F(AcceptStep, AReadFailingAsAControlIsLeftEndsThatGestureNotTheWindow) {
   ASSERT_EQ(boxes->requests().size(), 1u);
   EXPECT_EQ(boxes->requests()[0].title, "Record Retrieval Error");
   EXPECT_NE(boxes->requests()[0].text.find("database disk image is malformed"), std::string::npos);
+}
+
+// A value whose judgement a failed read stopped is not accepted: told, it stays as typed with the
+// focus, and however the entry is left next it is judged and told again; no button runs on it, and
+// the close box gives it up.
+TEST_F(AcceptStep, AValueAReadCouldNotJudgeIsJudgedAgainOnEveryLeaving) {
+  LoggingManager m;
+  m.onEntry = [this] {
+    if (code == "BAD") throw rt::ReadFailed(11, "database disk image is malformed", false);
+  };
+  std::vector<int> focus;
+  const auto where = [&focus](Window& w) { focus.push_back(w.focus()); };
+  run(m,
+      {[](Window& w) { w.userType(kEntry, "BAD"); }, where, [](Window& w) { w.userKey(key::Tab); },
+       where, [](Window& w) { w.userPress(kOk); }, where});
+  EXPECT_EQ(m.log, (std::vector<std::string>{"entry steps on BAD", "entry steps on BAD",
+                                             "entry steps on BAD"}));
+  EXPECT_EQ(focus, (std::vector<int>{kEntry, kEntry, kEntry}));
+  EXPECT_EQ(boxes->requests().size(), 3u);
+  EXPECT_EQ(code, "BAD");
 }
 
 }  // namespace

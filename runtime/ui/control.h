@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,21 +46,11 @@ class RT_UI_API Control {
   // the check state ("1"/"0" or the def's values) of a check box, the option's chosen value.
   const std::string& contents() const { return contents_; }
   void setContents(std::string text) { contents_ = std::move(text); }
-  // Set while the user has typed text not yet accepted into the variable.
+  // Set while the control holds text typed and not yet taken into the variable: the user's, or
+  // a value the window could not judge (a read failed, Window::refuseStopped), held as text
+  // refused so that however the control is left it is taken and judged again.
   bool dirty() const { return dirty_; }
   void setDirty(bool d) { dirty_ = d; }
-  // Set while the value the control holds is not judged and accepted by the window procedure:
-  // the procedure refused it (a lookup cancelled, a check failed: the control selected again) or
-  // asked for it to be judged though nothing was typed. It is judged again (its Accepted event)
-  // however the control is left, until the procedure lets a value stand; the window's cancel
-  // button, its close box and Escape give it up.
-  bool unjudged() const { return unjudged_; }
-  void setUnjudged(bool u) { unjudged_ = u; }
-  // The value the variable held when a value still to be judged was taken into it: the last value
-  // the procedure accepted there. Kept while the value taken is unjudged; what a refused value
-  // given up hands the variable back (Window::giveUpRefusedValue).
-  const std::optional<rt::Value>& acceptedValue() const { return acceptedValue_; }
-  void setAcceptedValue(std::optional<rt::Value> v) { acceptedValue_ = std::move(v); }
 
   // A check box's values when on and off ("1" and "0" unless the structure names others).
   std::string onValue() const;
@@ -116,8 +105,6 @@ class RT_UI_API Control {
   Binding binding_;
   std::string contents_;
   bool dirty_ = false;
-  bool unjudged_ = false;
-  std::optional<rt::Value> acceptedValue_;
   int choice_ = 0;
   std::vector<std::string> items_;
   std::shared_ptr<ListSource> listSource_;

@@ -65,6 +65,10 @@ inline constexpr std::string_view Cancels = "Cancels";
 // Entry (chosen): the window's procedure answers a refusal of the text typed in it itself (a
 // date entry opens the date picker): its Rejected event comes without the refusal's box.
 inline constexpr std::string_view OwnRefusal = "OwnRefusal";
+// Entry (chosen): Tab and Shift+Tab accept it (its Accepted event) though nothing was typed into
+// it, where its procedure asks for a value it lacks as it is accepted (an empty date entry opens
+// the date picker); any other way of leaving it leaves its value alone.
+inline constexpr std::string_view AcceptedOnTab = "AcceptedOnTab";
 // Window: 31308 (chosen) the window is set up and may be shown (the front end shows it).
 inline constexpr std::string_view Ready = "Ready";
 // Edit-in-place controls: 31752 (chosen) select all text when the control gets the focus;

@@ -259,10 +259,11 @@ bool ScriptRunner::play(Window& w, const ScriptStep& s) {
   if (masked(c)) maskedStep_ = &s;
   usable(c);
   const int feq = c.feq();
-  // A control holding refused text keeps the focus: a user could not get to another control,
-  // except to press the button that cancels the window.
-  const bool cancels = s.verb == "press" && w.property(c.feq(), prop::Cancels).isTrue();
-  if (Control* f = w.control(w.focus()); f && f != &c && f->dirty() && s.verb != "key" && !cancels)
+  // A control holding refused text keeps the focus: typing or choosing elsewhere would be lost.
+  // A button may be pressed: the text is judged again and the refusal told again, which the
+  // script answers (or the button cancels the window and gives the text up).
+  if (Control* f = w.control(w.focus());
+      f && f != &c && f->dirty() && s.verb != "key" && s.verb != "press")
     failLocked(&s, "the text \"" + (masked(*f) ? asterisks(f->contents()) : f->contents()) +
                        "\" in " + label(w, *f) + " was refused and keeps the focus in " +
                        describe(w));

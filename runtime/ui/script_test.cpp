@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -64,15 +65,23 @@ TEST(ScriptRun, TypedTextGoesThroughThePictureAndUnreadableTextIsRefused) {
 
 TEST(ScriptRun, RefusedTextKeepsTheFocusOnItsControl) {
   CriteriaLocals loc;
-  // After the refusal the user cannot reach Print: the script says so instead of pressing it.
+  // Print pressed after the refusal takes the text again and is refused again, told again: Print
+  // does not run (its question would fail the script). Typing elsewhere the script refuses to do.
+  EXPECT_EQ(runScript("type ?LOC:StatementDate \"99/99/2026\"\nanswer \"is not a date\" \"OK\"\n"
+                      "press \"&Print\"\nanswer \"is not a date\" \"OK\"\n"
+                      "expect ?LOC:StatementDate \"99/99/2026\"\npress \"&Cancel\"\n",
+                      loc),
+            "");
+  EXPECT_EQ(rt::compare(loc.statementDate, 0), 0);
+  EXPECT_EQ(std::count(loc.events.begin(), loc.events.end(), event::Rejected), 2);
+  CriteriaLocals other;
   auto error = runScript(
-      "type ?LOC:StatementDate \"99/99/2026\"\nanswer \"is not a date\" \"OK\"\npress \"&Print\"\n",
-      loc);
+      "type ?LOC:StatementDate \"99/99/2026\"\nanswer \"is not a date\" \"OK\"\n"
+      "type ?LOC:MinAmount \"5\"\n",
+      other);
   EXPECT_NE(error.find(":3:"), std::string::npos) << error;
   EXPECT_NE(error.find("\"99/99/2026\" in ?LOC:StatementDate was refused"), std::string::npos)
       << error;
-  EXPECT_EQ(rt::compare(loc.statementDate, 0), 0);
-  EXPECT_NE(std::find(loc.events.begin(), loc.events.end(), event::Rejected), loc.events.end());
 }
 
 // A number typed into a spin box beyond its range is refused and told like unreadable text; the

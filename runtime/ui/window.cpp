@@ -237,15 +237,8 @@ void Window::change(int feq, const rt::Value& v) {
 }
 
 void Window::acceptChosen(int feq, const rt::Value& v) {
-  Control* c = control(feq);
-  if (!c) return;
-  if (c->binding().bound())
-    takeUnjudged(*c, v);
-  else
-    change(feq, v);
-  // A value picked from the list stands unless its own steps refuse it.
-  c->setUnjudged(false);
-  if (!judged_) judged_ = Judged{feq, {}};
+  if (!control(feq)) return;
+  change(feq, v);
   queue({event::Accepted, feq, 0});
 }
 

@@ -90,10 +90,6 @@ class RT_UI_API Window {
   // is queued ahead of any later user action, so its own steps (checks, loads) run on it before
   // anything else of the window can act on it.
   void acceptChosen(int feq, const rt::Value& v);
-  // The control's value is judged as the control is left (its Accepted event) though nothing was
-  // typed into it, as a refused value is: an empty date entry that opens the date picker when
-  // tabbed through. It stays so until the procedure lets a value stand.
-  void judgeOnLeave(int feq);
   // The control's variable, or its contents when unbound.
   rt::Value value(int feq) const;
   // CONTENTS(): the text the control shows.
@@ -130,7 +126,9 @@ class RT_UI_API Window {
   // SELECT: the focus moves to the control (or the next one that can take it); Selected queued.
   void select(int feq);
   // The handling of the current event was stopped (a read failed): a value that event was judging
-  // is refused as a procedure refuses it, selected again and judged again however it is left next.
+  // could not be judged. It is held as text refused and told (the gesture given up, the control
+  // selected again), so however the control is left next it is judged, and told, again; the close
+  // box and the cancel button give it up as they give up any refused text.
   void refuseStopped();
   bool canFocus(int feq) const;
   // The window's controls in the order Tab visits them: as read on screen (tab_order.h).
@@ -190,9 +188,7 @@ class RT_UI_API Window {
   // focus goes to `feq` and `act` runs; given up when the leaving was.
   void userAct(int feq, std::function<void()> act);
   // The close box: the focused control is left first (text typed into it taken or refused; text
-  // refused and told already, and a value the procedure refused, are given up: its variable gets
-  // back the value last accepted there, so a window that keeps its choices as it closes keeps
-  // that one); the close is asked for when it may be.
+  // refused and told already is given up); the close is asked for when it may be.
   void userClose();
 
   // How many gestures leaving a control were given up because what it held was refused: its
@@ -211,9 +207,10 @@ class RT_UI_API Window {
   };
   void notify(int feq) const;
   void handleKey(int key);
-  // Typed text deformatted into the variable (false: refused, kept), or a value not judged and
-  // accepted handed to the procedure again; either way its Accepted event queued and judged.
-  bool commitField(int feq);
+  // Typed text deformatted into the variable (false: refused, kept) and its Accepted event queued
+  // for the procedure to judge. Nothing typed, nothing is judged, unless the control is left by
+  // Tab or Shift+Tab (`byTab`) and marked prop::AcceptedOnTab.
+  bool commitField(int feq, bool byTab = false);
   // The value the control's typed text gives its variable, or nullopt with `why` it is refused.
   std::optional<rt::Value> typedValue(const Control& c, std::string& why) const;
   void moveFocus(int to);
@@ -230,17 +227,12 @@ class RT_UI_API Window {
   // Whether the control holds the text last refused in it (told once already), unchanged.
   bool holdsToldRefusal(const Control& c) const;
   void takeLeave(int feq);
-  // The gesture waiting on the procedure's judgement goes on or is given up, once the Accepted
-  // events of its control (a lookup's choice queues another) were handed out and handled.
+  // The one place that decides what a gesture does after the value it left was judged: once the
+  // Accepted events of that control (a lookup's choice queues another) were handed out and
+  // handled, the gesture goes on, unless the procedure selected a control meanwhile (a lookup
+  // cancelled, a check failed): then it is given up. The value stays in its variable as it was
+  // taken, the user's: nothing marks it, and the next gesture leaves the control as any other.
   bool takeJudgement();
-  // The variable of a control whose value is still to be judged gets `v`, the value it held
-  // before kept as the last one accepted (Control::acceptedValue).
-  void takeUnjudged(Control& c, const rt::Value& v);
-  // The value the procedure refused in the control (unjudged) is given up, not judged again: the
-  // variable gets back the last value accepted there and shows it. The cancel button, the
-  // close box and Escape do this; nothing the window refused stays in its variable for what it
-  // saves.
-  void giveUpRefusedValue(Control& c);
   void queue(Event e);
   Control* ownerOfOption(int radioFeq);
 
@@ -259,8 +251,7 @@ class RT_UI_API Window {
     int feq = 0;                      // the control left,
     std::function<void()> gesture;    // what goes on when the value stands (none: a Tab),
     bool handed = false;              // its Accepted event handed out,
-    bool refused = false;             // a control selected since,
-    bool kept = false;                // that control among them: the value is refused
+    bool refused = false;             // and a control selected since
   };
   std::optional<Judged> judged_;
   int leavingsRefused_ = 0;

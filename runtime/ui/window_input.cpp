@@ -109,10 +109,7 @@ void Window::select(int feq) {
   if (!control(feq)) return;
   // The procedure, judging a value left, puts the focus where it wants it: the gesture that left
   // the value does not go on.
-  if (judged_ && judged_->handed) {
-    judged_->refused = true;
-    if (feq == judged_->feq) judged_->kept = true;
-  }
+  if (judged_ && judged_->handed) judged_->refused = true;
   int to = canFocus(feq) ? feq : nextTabStop(feq);
   if (to == 0) return;
   if (leaveFirst(to, [this, feq] { select(feq); })) return;
@@ -120,19 +117,25 @@ void Window::select(int feq) {
 }
 
 void Window::refuseStopped() {
-  if (judged_ && judged_->handed && current_.number == event::Accepted &&
-      current_.field == judged_->feq)
-    select(judged_->feq);
+  if (!judged_ || !judged_->handed || current_.number != event::Accepted ||
+      current_.field != judged_->feq)
+    return;
+  Control* c = control(judged_->feq);
+  if (!c) return;
+  // Not judged, so not accepted: held as text refused and told, it is taken and judged again
+  // however the control is left, and given up by what gives up refused text.
+  c->setDirty(true);
+  refusedFeq_ = c->feq();
+  refusedText_ = c->contents();
+  select(c->feq());
 }
 
 bool Window::leaveFirst(int to, std::function<void()> gesture, bool givesUpRefused) {
   Control* c = control(focus_);
-  // An entry with text typed into it completes (taken or refused) however the user leaves it, and
-  // a value the procedure refused is judged again; a control with a leaving of its own (a list's
-  // row in edit) does that. Closing gives up text already refused and told, and a refused value,
-  // as the cancel button does.
-  const bool typed = c && ((c->dirty() && !(givesUpRefused && holdsToldRefusal(*c))) ||
-                           (!c->dirty() && c->unjudged() && !givesUpRefused));
+  // An entry with text typed into it completes (taken or refused) however the user leaves it; a
+  // control with a leaving of its own (a list's row in edit) does that. Closing gives up text
+  // already refused and told, as the cancel button does.
+  const bool typed = c && c->dirty() && !(givesUpRefused && holdsToldRefusal(*c));
   if (!c || (!c->leaves() && !typed) || to == focus_) return false;
   // The control is left first, when the loop takes the event queued here (what leaving does may
   // tell the user something, which an action of the input source must not wait for); the
@@ -150,9 +153,9 @@ void Window::takeLeave(int feq) {
       ++leavingsRefused_;
       return;
     }
-    const bool judging = c->dirty() || c->unjudged();
+    const bool typed = c->dirty();
     if (!commitField(feq)) return;  // refused and told: the gesture is given up
-    if (judging && judged_) {
+    if (typed && judged_) {
       // Taken: the procedure judges it in its Accepted event (a lookup opens for a value not on
       // file), and the gesture goes on only when it let the value stand.
       judged_->gesture = std::move(gesture);
@@ -171,12 +174,6 @@ bool Window::takeJudgement() {
   }
   Judged j = std::move(*judged_);
   judged_.reset();
-  // The value is judged and accepted, or refused (the procedure kept the control): then it is
-  // judged again however the control is left next.
-  if (Control* c = control(j.feq)) {
-    c->setUnjudged(j.kept);
-    if (!j.kept) c->setAcceptedValue(std::nullopt);  // the value stands: it is the accepted one
-  }
   if (j.refused)
     ++leavingsRefused_;
   else if (j.gesture)
@@ -191,15 +188,16 @@ void Window::moveFocus(int to) {
   notify(0);
 }
 
-bool Window::commitField(int feq) {
+bool Window::commitField(int feq, bool byTab) {
   Control* c = control(feq);
   if (!c) return true;
   if (!c->dirty()) {
-    if (!c->unjudged()) return true;
-    // Nothing typed, but the value is not accepted yet: the procedure judges it again.
-    c->setUnjudged(false);
-    judged_ = Judged{feq, {}};
-    queue({event::Accepted, feq, 0});
+    // Nothing typed: the value stands as it is, unless Tab is to accept it anyway (an empty date
+    // the procedure asks for with the date picker).
+    if (byTab && property(feq, prop::AcceptedOnTab).isTrue()) {
+      judged_ = Judged{feq, {}};
+      queue({event::Accepted, feq, 0});
+    }
     return true;
   }
   std::string why;
@@ -219,33 +217,15 @@ bool Window::commitField(int feq) {
     notify(feq);
     return false;
   }
-  if (c->binding().bound())
-    takeUnjudged(*c, *v);
-  else
+  if (c->binding().bound()) {
+    c->binding().set(*v);
+    display(feq);
+  } else {
     c->setDirty(false);
-  c->setUnjudged(false);
+  }
   judged_ = Judged{feq, {}};
   queue({event::Accepted, feq, 0});
   return true;
-}
-
-void Window::takeUnjudged(Control& c, const rt::Value& v) {
-  // What the variable holds is the accepted value unless it is refused or still being judged (a
-  // value the lookup chose replaces the one it opened for): then the one kept before stays.
-  const bool judging = c.unjudged() || (judged_ && judged_->feq == c.feq());
-  if (!c.acceptedValue() || !judging) c.setAcceptedValue(c.binding().get());
-  c.binding().set(v);
-  display(c.feq());
-}
-
-void Window::giveUpRefusedValue(Control& c) {
-  if (!c.unjudged()) return;
-  c.setUnjudged(false);
-  std::optional<rt::Value> accepted = c.acceptedValue();
-  c.setAcceptedValue(std::nullopt);
-  if (!accepted || !c.binding().bound()) return;
-  c.binding().set(*accepted);
-  display(c.feq());
 }
 
 Control* Window::ownerOfOption(int radioFeq) {
@@ -264,13 +244,13 @@ void Window::handleKey(int key) {
   Control* c = control(f);
   switch (key) {
     case key::Tab:
-      if (commitField(f)) {
+      if (commitField(f, true)) {
         int next = nextTabStop(f);
         if (next && next != f) moveFocus(next);
       }
       return;
     case key::ShiftTab:
-      if (commitField(f)) {
+      if (commitField(f, true)) {
         int prev = previousTabStop(f);
         if (prev && prev != f) moveFocus(prev);
       }
@@ -292,7 +272,7 @@ void Window::handleKey(int key) {
           def = b->feq();
       if (def) {
         // The default button's Enter leaves the entry as a click on that button does.
-        if (c && (c->dirty() || c->unjudged()) && leaveFirst(def, [this, def, key] {
+        if (c && c->dirty() && leaveFirst(def, [this, def, key] {
               queue({event::Accepted, def, key});
             }))
           return;
@@ -303,7 +283,6 @@ void Window::handleKey(int key) {
       return;
     }
     case key::Esc:
-      if (c) giveUpRefusedValue(*c);  // the window closes without a value it refused
       queue({event::CloseWindow, 0, key});
       return;
     case key::Space:
@@ -465,9 +444,6 @@ void Window::userPress(int feq) {
     typed->setDirty(false);
     display(focus_);
   }
-  if (Control* held = control(focus_);
-      held && focus_ != feq && property(feq, prop::Cancels).isTrue())
-    giveUpRefusedValue(*held);  // nor is a refused value judged again
   if (leaveFirst(feq, [this, feq] { userPress(feq); })) return;
   if (focus_ != feq) {
     moveFocus(feq);
@@ -517,10 +493,6 @@ void Window::userAct(int feq, std::function<void()> act) {
   if (act) act();
 }
 
-void Window::judgeOnLeave(int feq) {
-  if (Control* c = control(feq)) c->setUnjudged(true);
-}
-
 bool Window::holdsToldRefusal(const Control& c) const {
   return c.feq() == refusedFeq_ && c.dirty() && c.contents() == refusedText_;
 }
@@ -529,7 +501,6 @@ void Window::userClose() {
   if (leaveFirst(
           -1, [this] { userClose(); }, true))
     return;
-  if (Control* held = control(focus_)) giveUpRefusedValue(*held);
   queue({event::CloseWindow, 0, 0});
 }
 

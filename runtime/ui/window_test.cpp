@@ -196,146 +196,93 @@ TEST(WindowFocus, AGestureLeavingAValueGoesOnOnlyWhenTheProcedureLetsTheValueSta
     }
 }
 
-// A value the procedure refused (the entry selected again as it was judged) is judged again
-// however the entry is left next, with nothing typed, each time, until the procedure lets it
-// stand: then the gesture goes on and the value is not judged again. The same holds for a value
-// the procedure asked to have judged though nothing was typed (an empty date entry).
-TEST(WindowFocus, ARefusedValueIsJudgedAgainOnEveryLeavingUntilItStands) {
-  const LeavingWay ways[] = {
-      {"Tab", [](Window& w) { w.userKey(key::Tab); }, {event::Selected, kForm}},
-      {"a button", [](Window& w) { w.userPress(kPrint); }, {event::Accepted, kPrint}},
-      {"Enter on the default button",
-       [](Window& w) { w.userKey(key::Enter); },
-       {event::Accepted, kPrint}},
-      {"another control", [](Window& w) { w.userType(kZip, "x"); }, {event::Selected, kZip}},
-      {"a click beside", [](Window& w) { w.userClickAside(); }, {0, 0}},
-      {"a front end's gesture on a control",
-       [](Window& w) { w.userAct(kZip, [win = &w] { win->post(event::Accepted, kZip); }); },
-       {event::Accepted, kZip}},
-  };
-  for (const auto& way : ways)
-    for (bool typed : {true, false}) {
-      SCOPED_TRACE(std::string(way.way) + (typed ? " after typing" : " with nothing typed"));
-      CriteriaLocals loc;
-      Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
-      w.select(kAmount);
-      if (typed) {
-        w.control(kAmount)->setContents("250");
-        w.control(kAmount)->setDirty(true);
-      } else {
-        w.judgeOnLeave(kAmount);
-      }
-      settle(w);
-      // Twice refused, then let stand, then left once more.
-      for (int turn = 0; turn < 4; ++turn) {
-        SCOPED_TRACE("turn " + std::to_string(turn));
-        const bool refuse = turn < 2;
-        const int refusedBefore = w.leavingsRefused();
-        int judged = 0;
-        if (w.focus() != kAmount) w.select(kAmount);
-        settle(w);
-        way.leave(w);
-        const auto events = settle(w, [&](Window& pw) {
-          if (pw.event() != event::Accepted || pw.field() != kAmount) return;
-          ++judged;
-          if (refuse) pw.select(kAmount);
-        });
-        EXPECT_EQ(judged, turn < 3 ? 1 : 0);
-        if (refuse) {
-          EXPECT_EQ(w.focus(), kAmount);
-          EXPECT_EQ(w.leavingsRefused(), refusedBefore + 1);
-          if (way.gestureEvent.first != event::Selected) {
-            EXPECT_EQ(std::find(events.begin(), events.end(), way.gestureEvent), events.end());
-          }
-        } else if (way.gestureEvent.first != 0) {
-          EXPECT_NE(std::find(events.begin(), events.end(), way.gestureEvent), events.end());
-        }
-      }
-    }
-}
+// Every way out of an entry with nothing typed in it, and the event of what the gesture does.
+const LeavingWay kWaysOut[] = {
+    {"Tab", [](Window& w) { w.userKey(key::Tab); }, {event::Selected, kForm}},
+    {"Shift+Tab", [](Window& w) { w.userKey(key::ShiftTab); }, {event::Selected, kDate}},
+    {"a button", [](Window& w) { w.userPress(kPrint); }, {event::Accepted, kPrint}},
+    {"Enter on the default button",
+     [](Window& w) { w.userKey(key::Enter); },
+     {event::Accepted, kPrint}},
+    {"another control", [](Window& w) { w.userType(kZip, "x"); }, {event::Selected, kZip}},
+    {"a front end's gesture on a control",
+     [](Window& w) { w.userAct(kZip, [win = &w] { win->post(event::Accepted, kZip); }); },
+     {event::Accepted, kZip}},
+    {"the cancel button", [](Window& w) { w.userPress(kCancel); }, {event::Accepted, kCancel}},
+    {"the close box", [](Window& w) { w.userClose(); }, {event::CloseWindow, 0}},
+    {"Escape", [](Window& w) { w.userKey(key::Esc); }, {event::CloseWindow, 0}},
+};
 
-// The button that cancels the window and the close box give a refused value up rather than
-// judging it again, as they give up text refused and told.
-TEST(WindowFocus, CancellingOrClosingDoesNotJudgeARefusedValueAgain) {
-  const LeavingWay ways[] = {
-      {"the cancel button", [](Window& w) { w.userPress(kCancel); }, {event::Accepted, kCancel}},
-      {"the close box", [](Window& w) { w.userClose(); }, {event::CloseWindow, 0}},
-  };
-  for (const auto& way : ways) {
+// A value the procedure refused (a lookup cancelled: the entry selected again) stops the gesture
+// that left it, and no more: the value stays in its variable as typed, the user's, and however
+// the entry is left next, the gesture goes on without judging it again (the gesture's own steps
+// judge the values they need).
+TEST(WindowFocus, ARefusedValueStopsItsGestureOnlyAndIsNotJudgedAgain) {
+  for (const auto& way : kWaysOut) {
     SCOPED_TRACE(way.way);
     CriteriaLocals loc;
+    loc.minAmount = rt::Value(rt::Decimal::parse("100").value());
     Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
     w.setProperty(kCancel, prop::Cancels, 1);
     w.select(kAmount);
-    w.judgeOnLeave(kAmount);
+    settle(w);
+    w.control(kAmount)->setContents("250");
+    w.control(kAmount)->setDirty(true);
+    w.userKey(key::Tab);
+    int judged = 0;
+    settle(w, [&](Window& pw) {
+      if (pw.event() != event::Accepted || pw.field() != kAmount) return;
+      ++judged;
+      pw.select(kAmount);  // the lookup cancelled: the entry selected again
+    });
+    ASSERT_EQ(judged, 1);
+    ASSERT_EQ(w.focus(), kAmount);
+    const int refusedBefore = w.leavingsRefused();
     way.leave(w);
-    const auto events = drain(w);
+    std::string heldAtGesture;
+    const auto events = drain(w, [&](Window& pw) {
+      if (std::make_pair(pw.event(), pw.field()) == way.gestureEvent)
+        heldAtGesture = loc.minAmount.toString();
+    });
     EXPECT_EQ(
         std::find(events.begin(), events.end(), std::make_pair(event::Accepted, int(kAmount))),
         events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), way.gestureEvent), events.end());
+    EXPECT_EQ(w.leavingsRefused(), refusedBefore);
+    EXPECT_EQ(rt::Decimal::parse(heldAtGesture), rt::Decimal::parse("250"));
   }
 }
 
-// What the cancel button, the close box and Escape give up leaves the variable as the procedure
-// last accepted it, so a window that keeps its choices as it closes never keeps a refused one:
-// typed and refused twice (another value the second time) gives back the value before the first, as
-// does a value the lookup chose whose own step refused it; accepted, then typed and refused,
-// gives back the one accepted.
-TEST(WindowFocus, GivingUpARefusedValueGivesTheVariableTheValueLastAccepted) {
-  const LeavingWay ways[] = {
-      {"the cancel button", [](Window& w) { w.userPress(kCancel); }, {event::Accepted, kCancel}},
-      {"the close box", [](Window& w) { w.userClose(); }, {event::CloseWindow, 0}},
-      {"Escape", [](Window& w) { w.userKey(key::Esc); }, {event::CloseWindow, 0}},
-  };
-  enum class Judgement { Stands, Refused, ChosenThenRefused };
-  struct Typing {
-    const char* text;
-    Judgement judgement;
-  };
-  const struct {
-    std::vector<Typing> typed;
-    const char* kept;
-  } cases[] = {
-      {{{"250", Judgement::Refused}, {"300", Judgement::Refused}}, "100"},
-      {{{"250", Judgement::ChosenThenRefused}}, "100"},
-      {{{"250", Judgement::Refused}, {"400", Judgement::Stands}, {"500", Judgement::Refused}},
-       "400"},
-      {{{"400", Judgement::Stands}}, "400"},
-  };
-  for (const auto& way : ways)
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(way.way) + ", keeps " + c.kept);
-      CriteriaLocals loc;
-      loc.minAmount = rt::Value(rt::Decimal::parse("100").value());
-      Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
-      w.setProperty(kCancel, prop::Cancels, 1);
+// An entry marked AcceptedOnTab (an empty date its procedure asks for with the date picker) is
+// accepted by Tab and Shift+Tab though nothing was typed, every time, also right after the
+// procedure refused it; no other way of leaving it judges it (a button's own checks ask for it).
+TEST(WindowFocus, AnEntryAcceptedOnTabIsJudgedByTabOnly) {
+  for (const auto& way : kWaysOut) {
+    SCOPED_TRACE(way.way);
+    const bool byTab = std::string(way.way).find("Tab") != std::string::npos;
+    CriteriaLocals loc;
+    Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
+    w.setProperty(kAmount, prop::AcceptedOnTab, 1);
+    for (int turn = 0; turn < 2; ++turn) {  // refused, then left the same way again
+      SCOPED_TRACE("turn " + std::to_string(turn));
       w.select(kAmount);
       settle(w);
-      for (const Typing& t : c.typed) {
-        w.control(kAmount)->setContents(t.text);
-        w.control(kAmount)->setDirty(true);
-        w.userKey(key::Tab);
-        int judged = 0;
-        settle(w, [&](Window& pw) {
-          if (pw.event() != event::Accepted || pw.field() != kAmount) return;
-          ++judged;
-          if (t.judgement == Judgement::ChosenThenRefused && judged == 1)
-            pw.acceptChosen(kAmount, rt::Value(rt::Decimal::parse("999").value()));
-          else if (t.judgement != Judgement::Stands)
-            pw.select(kAmount);  // a lookup cancelled or a check failed: the entry selected again
-        });
-        if (w.focus() != kAmount) w.select(kAmount);
-        settle(w);
-      }
       way.leave(w);
-      std::string heldAtGesture;
-      drain(w, [&](Window& pw) {
-        if (std::make_pair(pw.event(), pw.field()) == way.gestureEvent)
-          heldAtGesture = loc.minAmount.toString();
+      int judged = 0;
+      const auto events = settle(w, [&](Window& pw) {
+        if (pw.event() != event::Accepted || pw.field() != kAmount) return;
+        ++judged;
+        pw.select(kAmount);  // the date picker cancelled: the focus back on the entry
       });
-      EXPECT_EQ(rt::Decimal::parse(heldAtGesture), rt::Decimal::parse(c.kept));
+      EXPECT_EQ(judged, byTab ? 1 : 0);
+      if (!byTab) {
+        EXPECT_NE(std::find(events.begin(), events.end(), way.gestureEvent), events.end());
+      } else {
+        EXPECT_EQ(w.focus(), kAmount);
+      }
+      if (w.isClosed()) break;
     }
+  }
 }
 
 TEST(WindowAlerts, ALaterAlertInTheSameSlotReplacesTheEarlierOne) {

@@ -107,6 +107,20 @@ TEST_F(LetterWindowTest, PdfAndPreview) {
   EXPECT_TRUE(shows(printer->pages[0], "Please pay 2,500.00."));
 }
 
+// Customer names "B" through "D", neither on file, both lists closed: the names typed are the
+// user's, and the letters print for the customers between them.
+TEST_F(LetterWindowTest, ARangeKeptByClosedListsPrints) {
+  addLetter("Please pay %1%.");
+  const std::string closed = "window \"Select a Customer by Name\"\nclose\n" + kWindow;
+  const std::string script = kWindow + "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\n" +
+                             "type ?MOD:StartCustomerName \"B\"\n" + closed +
+                             "type ?MOD:EndCustomerName \"D\"\n" + closed +
+                             "press \" &Print\"\npress \"&Cancel\"\n";
+  EXPECT_EQ(run(CriteriaForCollectionLetter, script), "");
+  EXPECT_EQ(printer->pages.size(), 2u);
+  EXPECT_EQ(ini("ORDER"), "N");
+}
+
 TEST_F(LetterWindowTest, LetterFormInsertsEditsAndPreviewsTheSample) {
   const std::string first =
       "answer \"Press HELP to view a sample collection letter\" \"OK\"\n"

@@ -188,23 +188,34 @@ TEST_F(TransferWindowTest, NothingToTransferSaysSoAndCloses) {
   EXPECT_EQ(actions().size(), 1u);
 }
 
-// A through code not on file whose list was cancelled is refused again however the window is
-// left next, nothing typed: Transfer opens the list each time and transfers nothing, until a
-// customer on file is typed. The cut-off date, ticked and empty, opens the date picker when it is
-// tabbed through; cancelled, the focus stays in the date, and Tab opens the picker again.
-TEST_F(TransferWindowTest, ARefusedValueIsRefusedAgainUntilItIsReplaced) {
-  const std::string cancelled = "window \"Select a Customer\"\nclose\n" + kCriteria;
+// A code not on file whose list was closed stays as typed, the user's: the list stopped the
+// gesture that opened it and no more, so Transfer's own checks judge it. The cut-off date, ticked
+// and empty: Transfer asks for it with its message and never opens the picker; Tab through it
+// opens the picker, and cancelled, the focus stays in the date, where the next Tab asks again.
+TEST_F(TransferWindowTest, AValueKeptByAClosedListIsJudgedByTransferItself) {
+  const std::string closed = "window \"Select a Customer\"\nclose\n" + kCriteria;
   const std::string pickerCancelled = "window \"Calendar\"\npress \"&Cancel\"\n" + kCriteria;
-  EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory,
-                kCriteria + "type ?MOD:StartCustCode \"C100\"\ntype ?MOD:EndCustCode \"C100ZZ\"\n" +
-                    cancelled + "press \"&Transfer\"\n" + cancelled + "key ?MOD:EndCustCode Tab\n" +
-                    cancelled + "press \"&Transfer\"\n" + cancelled +
-                    "type ?MOD:EndCustCode \"C100\"\n"
-                    "check ?MOD:TransferDateFlag on\nkey ?MOD:TransferDateFlag Tab\n"
-                    "key ?MOD:TransferDate Tab\n" +
-                    pickerCancelled + "key ?MOD:TransferDate Tab\n" + pickerCancelled +
-                    "press \"&Cancel\"\n"),
-            "");
+  const std::string range = "answer \"Please Enter Complete Range for Customer Code.\" \"OK\"\n";
+  const std::string date = "answer \"Transfer Date is Required. Please Enter.\" \"OK\"\n";
+  const struct {
+    const char* name;
+    std::string steps;
+  } cases[] = {
+      {"an end code without a start, its list closed",
+       "type ?MOD:EndCustCode \"X\"\n" + closed + "press \"&Transfer\"\n" + range +
+           "key ?MOD:EndCustCode Tab\npress \"&Transfer\"\n" + range},
+      {"the cut-off date ticked and empty",
+       // (Home: the focus put in the date, nothing typed)
+       "check ?MOD:TransferDateFlag on\nkey ?MOD:TransferDate Home\npress \"&Transfer\"\n" + date +
+           "press \"&Transfer\"\n" + date + "key ?MOD:TransferDate Tab\n" + pickerCancelled +
+           "key ?MOD:TransferDate Tab\n" + pickerCancelled + "press \"&Transfer\"\n" + date},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(
+        run(CriteriaForTransferClosedInvoiceToHistory, kCriteria + c.steps + "press \"&Cancel\"\n"),
+        "");
+  }
   EXPECT_EQ(openItems(), 4u);
   EXPECT_TRUE(actions().empty());
 }

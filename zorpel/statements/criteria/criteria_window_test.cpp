@@ -40,6 +40,14 @@ TEST_F(CriteriaWindowTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
     std::string steps;
     std::string message;
   };
+  // A date cleared whose picker was cancelled stays empty with the focus on it; Print then gives
+  // the check's message, in the checks' order, and opens no picker.
+  const std::string clearStatementDate =
+      "type ?MOD:StatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R Print "
+      "Statements\"\n";
+  const std::string clearLastDate =
+      "type ?MOD:LastStatementDate \"\"\nwindow \"Calendar\"\npress \"&Cancel\"\nwindow \"A/R "
+      "Print Statements\"\n";
   const Case cases[] = {
       {"code end without start", CriteriaKind::Statement, "type ?MOD:EndCustCode \"C200\"\n",
        "Please Enter Complete Range for Customer Code."},
@@ -57,6 +65,13 @@ TEST_F(CriteriaWindowTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
        "type ?MOD:EndBillingCycle \"02\"\n", "Please Enter Complete Range for Billing Cycle."},
       {"customer type end without start", CriteriaKind::Statement,
        "type ?MOD:EndCustType \"WHL\"\n", "Please Enter Complete Range for Customer Type."},
+      {"a range fails before the dates", CriteriaKind::Statement,
+       clearStatementDate + "type ?MOD:EndBillingCycle \"02\"\n",
+       "Please Enter Complete Range for Billing Cycle."},
+      {"statement date cleared", CriteriaKind::Statement, clearStatementDate,
+       "Statement Date is Required. Please Enter."},
+      {"both dates cleared name the last date first", CriteriaKind::Statement,
+       clearStatementDate + clearLastDate, "Last Statement Date is Required. Please Enter."},
       {"statement date equal to the last", CriteriaKind::Statement,
        "type ?MOD:StatementDate \"05/31/2024\"\n",
        "Current Statement Date Is Not Later Than Last Statement Date. Please Correct."},
@@ -404,18 +419,24 @@ TEST_F(CriteriaWindowTest, AStatementLockThatCannotBeCheckedRefusesTheWindow) {
   EXPECT_EQ(std::filesystem::file_size(data), sizeBefore);
 }
 
-// A date cleared whose picker was cancelled is asked for again however the window is left next:
-// Print opens the picker again and runs nothing, and so does Tab, until a date is picked.
-TEST_F(CriteriaWindowTest, AClearedDateIsAskedForAgainUntilADateIsPicked) {
+// A date cleared whose picker was cancelled keeps the focus, empty: Print gives the check's own
+// message and opens no picker; Tab through the empty date asks for it with the picker again.
+TEST_F(CriteriaWindowTest, AClearedDateIsAskedForByTabAndRefusedByPrint) {
   addCompany('D');
-  for (const char* date : {"?MOD:StatementDate", "?MOD:LastStatementDate"}) {
-    SCOPED_TRACE(date);
+  const struct {
+    const char* date;
+    const char* message;
+  } cases[] = {{"?MOD:StatementDate", "Statement Date is Required. Please Enter."},
+               {"?MOD:LastStatementDate", "Last Statement Date is Required. Please Enter."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
     const std::string cancelled = "window \"Calendar\"\npress \"&Cancel\"\n" + kStatementWindow;
-    EXPECT_EQ(run(CriteriaForStatement,
-                  kStatementWindow + "type " + date + " \"\"\n" + cancelled + "press \"&Print\"\n" +
-                      cancelled + "type ?MOD:EndBillingCycle \"02\"\n" + cancelled + "key " + date +
-                      " Tab\nwindow \"Calendar\"\npress \"&OK\"\n" + kStatementWindow + "close\n"),
-              "");
+    EXPECT_EQ(
+        run(CriteriaForStatement,
+            kStatementWindow + "type " + c.date + " \"\"\n" + cancelled +
+                "press \"&Print\"\nanswer \"" + c.message + "\" \"OK\"\nkey " + c.date + " Tab\n" +
+                cancelled + "press \"&Print\"\nanswer \"" + c.message + "\" \"OK\"\nclose\n"),
+        "");
     EXPECT_TRUE(runs.empty());
   }
 }
@@ -430,36 +451,41 @@ TEST_F(CriteriaWindowTest, LookupsOpenTheSelectListForAValueNotOnFile) {
       "type ?MOD:StartCustType \"ZZZ\"\nwindow \"Select a Customer Type\"\npress \"Cl&ose\"\n"
       "window \"A/R Print Statements\"\nexpect ?MOD:StartCustType \"ZZZ\"\n"
       "expect ?MOD:EndCustType \"\"\n"
-      // The start refused is judged again as it is left for the end's lookup button: its list
-      // opens again, and closed, the button is given up.
-      "press ?LookupEndCustType\nwindow \"Select a Customer Type\"\npress \"Cl&ose\"\n"
-      "window \"A/R Print Statements\"\nexpect ?MOD:StartCustType \"ZZZ\"\n"
-      "type ?MOD:StartCustType \"\"\n"
+      // The start kept by the closed list is the user's: the end's lookup button opens the end's
+      // list only, once.
       "press ?LookupEndCustType\nwindow \"Select a Customer Type\"\nrow #1 1\npress \"&Select\"\n"
       "window \"A/R Print Statements\"\nexpect ?MOD:EndCustType \"RET\"\nclose\n";
   EXPECT_EQ(run(CriteriaForStatement, script), "");
+  // A start name kept by its closed list and then its own "..." button: the list opens once.
+  EXPECT_EQ(
+      run(CriteriaForStatement,
+          kStatementWindow +
+              "choose ?SOQ:ORDERDESCRIPTION \"Customer Name\"\ntype ?MOD:StartCustName \"B\"\n"
+              "window \"Select a Customer by Name\"\nclose\n" +
+              kStatementWindow +
+              "press ?LookupStartCustName\nwindow \"Select a Customer by Name\"\nrow #1 1\n"
+              "press \"&Select\"\n" +
+              kStatementWindow + "expect ?MOD:StartCustName \"Baker Hardware\"\nclose\n"),
+      "");
 }
 
-// A start customer not on file whose list is left without a pick is given up by the close box
-// and by Escape: the choices the window leaves for the next one keep the customer last accepted,
-// never the refused one.
-TEST_F(CriteriaWindowTest, ClosingLeavesTheLastAcceptedValueNotARefusedOne) {
+// A start customer not on file whose list is left without a pick is the user's: the window keeps
+// it as typed, and the next window opens with it.
+TEST_F(CriteriaWindowTest, AValueKeptByAClosedListIsTheOneKept) {
   addCompany('D');
-  const std::string refused =
+  const std::string closed =
       "window \"Select a Customer\"\npress \"Cl&ose\"\n" + kPreliminaryWindow;
   for (const char* closing : {"close\n", "key ?MOD:StartCustCode Esc\n"}) {
     SCOPED_TRACE(closing);
     ASSERT_EQ(run(CriteriaForPreliminaryStatement,
                   kPreliminaryWindow + "type ?MOD:StartCustCode \"C100\"\nclose\n"),
               "");
-    // Refused twice, the second time with other text: the value before the first is kept.
     EXPECT_EQ(run(CriteriaForPreliminaryStatement,
-                  kPreliminaryWindow + "type ?MOD:StartCustCode \"C150\"\n" + refused +
-                      "type ?MOD:StartCustCode \"C160\"\n" + refused +
-                      "expect ?MOD:StartCustCode \"C160\"\n" + closing),
+                  kPreliminaryWindow + "type ?MOD:StartCustCode \"C150\"\n" + closed +
+                      "expect ?MOD:StartCustCode \"C150\"\n" + closing),
               "");
     EXPECT_EQ(run(CriteriaForPreliminaryStatement,
-                  kPreliminaryWindow + "expect ?MOD:StartCustCode \"C100\"\nclose\n"),
+                  kPreliminaryWindow + "expect ?MOD:StartCustCode \"C150\"\nclose\n"),
               "");
   }
   EXPECT_TRUE(runs.empty());
