@@ -597,8 +597,13 @@ TEST_F(ReconWindowTest, AdjustmentsCheckedOnCloseAndCommittedWithTheReportToPdf)
                      "press \"&Adjustments\"\n"
                      "window \"Other Transactions To Be Added\"\n"
                      "expect ?MOD:IncreaseAdj \"10.00\"\n"
-                     "press \"Cl&ose\"\n"
-                     "answer \"As A Positive Amount\" \"OK\"\n"
+                     "press \"Cl&ose\"\n"  // a negative amount passes the close checks
+                     "window \"" +
+                     title() +
+                     "\"\n"
+                     "expect ?MOD:TotalAdjust \"15.00\"\n"
+                     "press \"&Adjustments\"\n"
+                     "window \"Other Transactions To Be Added\"\n"
                      "press \"&Delete\"\n"
                      "answer \"\" \"Yes\"\n"
                      "press \"Cl&ose\"\n"
