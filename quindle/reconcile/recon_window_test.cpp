@@ -317,10 +317,10 @@ TEST_F(ReconWindowTest, ALookedUpAccountIsCheckedAsATypedOne) {
 // act, so the reconciliation commits the account chosen, with its items loaded.
 TEST_F(ReconWindowTest, OkAfterALookupActsOnTheAcceptedAccount) {
   twoAccounts();
-  // Begun by its date alone, the reconciliation names no period.
+  // Begun by its date alone, the reconciliation names the date's year and no period.
   EXPECT_EQ(play(CriteriaForCheckReconciliation,
                  newReconciliation() +
-                     "expect ?LOC:PeriodText \"\"\ntype ?MOD:EndingBal \"1000.00\"\npress #" +
+                     "expect ?LOC:PeriodText \"/2020\"\ntype ?MOD:EndingBal \"1000.00\"\npress #" +
                      std::to_string(recon::kAccountLookup) +
                      "\nwindow \"Select Bank Account\"\nrow #6 1\npress \"&Select\"\nwindow \"" +
                      title() +
