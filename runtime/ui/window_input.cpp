@@ -318,6 +318,7 @@ void Window::handleKey(int key) {
         int next = std::clamp(c->choice() + delta, 1, std::max(1, c->rowCount()));
         if (c->rowCount() > 0 && next != c->choice()) userChoose(f, next);
       } else if (c->type() == ControlType::Spin) {
+        if (!commitField(f)) return;  // a number typed is taken first (refused: no step)
         auto v = value(f).toInt() - delta * std::max(1, c->def().step);  // Up counts up
         if (c->def().rangeLow != 0 || c->def().rangeHigh != 0)
           v = std::clamp<int64_t>(v, c->def().rangeLow, c->def().rangeHigh);
@@ -446,6 +447,11 @@ void Window::userChoose(int feq, int item) {
 void Window::userCheck(int feq, bool on) {
   Control* c = control(feq);
   if (!c || c->type() != ControlType::Check || !canFocus(feq)) return;
+  // A value asked for as it is left, nothing typed into it and nothing refused there (an empty
+  // date that opens its picker), is not asked for by a check box: the box may take it out of use.
+  if (Control* held = control(focus_);
+      held && focus_ != feq && held->unjudged() && !held->dirty() && !held->acceptedValue())
+    held->setUnjudged(false);
   if (leaveFirst(feq, [this, feq, on] { userCheck(feq, on); })) return;
   if (focus_ != feq) {
     moveFocus(feq);
