@@ -1075,6 +1075,49 @@ def case_tick_box_click_after_a_typed_balance_ticks_the_row(s):
         raise Failure("%d rows ticked after the click on a tick box" % ticked)
 
 
+def wheel_du(s, window, x, y, width_du):
+    """One notch of the wheel, down, at (x, y) dialog units of the window."""
+    wx, wy, ww, _ = s.geometry(window)
+    scale = ww / width_du
+    s.xdo("mousemove", "--sync", str(wx + int(x * scale)), str(wy + int(y * scale)))
+    s.xdo("click", "5")
+    s.xdo("mousemove", "1279", "1023")
+
+
+def case_wheel_over_the_payments_list_takes_the_typed_balance(s):
+    """Account Reconciliation: the cleared balance typed as the Statement Ending Balance, then the
+    wheel over the payments list: the balance is taken before the list scrolls (OK then commits);
+    "3-45" typed there and the wheel: one refusal, and the list does not take the keyboard."""
+    work = open_work_window(s)
+    click_du(s, work, 600, 91, 641)  # the ending balance (530,86 100x10 of 641 units)
+    s.xdo("type", "--delay", "40", "--", "3-45")
+    wheel_du(s, work, 200, 100, 641)  # over the payments list (10,52 390x130)
+    told_once(s, work, "the wheel over the list")
+    s.key("ctrl+a")
+    s.type("85123.45")
+    wheel_du(s, work, 200, 100, 641)
+    committed(s, "the wheel over the list")
+
+
+def case_date_box_unticked_with_the_date_empty(s):
+    """Transfer A/R Closed Invoices to History: " Transfer Only If Date Is Older Than" ticked, Tab
+    into its empty date and a click on the box again: the box unticks without the Calendar, and
+    Transfer runs with no cut-off date asked for."""
+    s.run_from_main("Transfer A/R Closed")
+    window = s.wait_window("^Transfer A/R Closed Invoices to History$")
+    click_du(s, window, 20, 131, 388)  # the check box (14,126)
+    s.key("Tab")  # into the date
+    click_du(s, window, 20, 131, 388)
+    s.key("alt+t")
+    try:
+        s.wait_window("^Finished$", timeout=60)  # "Transfer Complete"
+    except Failure:
+        raise Failure("the transfer did not run after the box was unticked; shown: %s" % s.titles())
+    if s.windows("^Calendar$"):
+        raise Failure("the Calendar opened")
+    s.key("Return")
+
+
 def case_tab_from_the_classes_list_follows_the_buttons_on_screen(s):
     """Enter/Modify Classes: Tab from the list goes through the buttons as they stand, Help,
     Insert, Change, Delete, Close: Return after the fifth Tab closes the window."""
@@ -1148,6 +1191,9 @@ CASES = [
      case_tab_from_the_classes_list_follows_the_buttons_on_screen),
     ("tab_through_the_empty_transfer_date_opens_the_picker",
      case_tab_through_the_empty_transfer_date_opens_the_picker),
+    ("wheel_over_the_payments_list_takes_the_typed_balance",
+     case_wheel_over_the_payments_list_takes_the_typed_balance),
+    ("date_box_unticked_with_the_date_empty", case_date_box_unticked_with_the_date_empty),
 ]
 
 

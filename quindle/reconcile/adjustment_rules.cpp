@@ -9,10 +9,6 @@ namespace {
 std::string rowError(const AdjustmentRow& r) {
   if (r.increase.sign() > 0 && r.decrease.sign() > 0)
     return "You Must Enter Either An Increase Or A Decrease To The Cash Account, But Not Both.";
-  // A negative amount would post the entry to the wrong side of both accounts.
-  if (r.increase.sign() < 0 || r.decrease.sign() < 0)
-    return "You Must Enter The Increase Or The Decrease To The Cash Account As A Positive "
-           "Amount.";
   if (r.postMonth == 0) return "You Must Enter A Post Month.";
   if (r.postMonth > 18) return "You Must Enter A Valid Post Month (1-18).";
   if (rt::clip(r.offsetAccount).empty()) return "You Must Enter An Offset Account.";

@@ -19,8 +19,8 @@ struct AdjustmentRow {
 };
 
 // The message of the first failing test of the first failing row, "" when every row passes.
-// Each row: not both an increase and a decrease; neither amount negative; a post month of 1 to
-// 18; an offset account.
+// Each row: not both an increase and a decrease (a negative amount is neither), a post month of
+// 1 to 18, an offset account.
 std::string firstAdjustmentError(const std::vector<AdjustmentRow>& rows);
 
 }  // namespace quindle

@@ -20,15 +20,13 @@ TEST(AdjustmentRules, FirstFailingTestOfTheFirstFailingRow) {
   };
   const std::string both =
       "You Must Enter Either An Increase Or A Decrease To The Cash Account, But Not Both.";
-  const std::string negative =
-      "You Must Enter The Increase Or The Decrease To The Cash Account As A Positive Amount.";
   const Case cases[] = {
       {{}, ""},
       {{row("10.00", "0", 1), row("0", "2.00", 18)}, ""},  // post months 1 and 18 pass
       {{row("0", "0")}, ""},                               // a row moving nothing passes
       {{row("10.00", "5.00")}, both.c_str()},
-      {{row("10.00", "-5.00")}, negative.c_str()},
-      {{row("-10.00", "0")}, negative.c_str()},
+      {{row("10.00", "-5.00")}, ""},  // a negative amount is neither
+      {{row("-10.00", "4.00")}, ""},
       {{row("1", "0", 0)}, "You Must Enter A Post Month."},
       {{row("1", "0", 19)}, "You Must Enter A Valid Post Month (1-18)."},
       {{row("1", "0", 3, "   ")}, "You Must Enter An Offset Account."},

@@ -1,6 +1,5 @@
 #include "quindle/reconcile/adjustments_window.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "common/data_claim.h"
@@ -205,30 +204,6 @@ class OffsetEditor : public rt::ui::EditColumnClass {
   const rt::ui::WindowManager& wm_;
 };
 
-// The list's edit in place: a row is checked as the window checks its rows at closing when its
-// edit completes, so a row that could not be closed on is never written.
-class AdjustmentEdit : public rt::ui::EipManager {
- public:
-  explicit AdjustmentEdit(const rt::ui::ListQueue& queue) : queue_(queue) {}
-
-  bool TakeCompleted() override {
-    const std::size_t row = static_cast<std::size_t>(editRow() - 1);
-    auto field = [&](const char* name) { return queue_.get(row, queue_.fieldNumber(name)); };
-    AdjustmentRow r;
-    r.increase = field("CHKADJ:DEBITAMT").toDecimal();
-    r.decrease = field("CHKADJ:CREDITAMT").toDecimal();
-    r.postMonth = static_cast<unsigned>(std::max<long long>(0, field("CHKADJ:POSTMONTH").toInt()));
-    r.offsetAccount = field("CHKADJ:OFFSETACCT").toString();
-    const std::string error = firstAdjustmentError({r});
-    if (error.empty()) return true;
-    rt::message(error, "Invalid", rt::Icon::Exclamation, rt::Button::Ok);
-    return false;
-  }
-
- private:
-  const rt::ui::ListQueue& queue_;
-};
-
 class AdjustmentsWindow : public cmn::WindowProcedure {
  public:
   AdjustmentsWindow()
@@ -240,7 +215,6 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
         m_(reconModule().snapshot()),
         source_(m_.AccountToRec),
         list_(*this),
-        eip_(queue_),
         offset_(*this) {}
 
   Level TakeAccepted() override {
@@ -365,7 +339,7 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
   ReconModule m_;
   AdjustmentSource source_;
   List list_;
-  AdjustmentEdit eip_;
+  rt::ui::EipManager eip_;
   DateEditor date_;
   rt::ui::EditColumnClass description_, checkNo_;
   AmountEditor debit_, credit_;

@@ -114,20 +114,41 @@ TEST_F(AdjustmentsWindowTest, AnUntouchedNewRowIsRefusedForItsDateAndNeverWritte
   EXPECT_EQ(count("CHECKRECADJ", "1 = 1"), 1);
 }
 
-// A row the window could not close on is refused as its edit completes, with the message Close
-// would give, and stays in edit; it is never written.
-TEST_F(AdjustmentsWindowTest, ARowWithoutAPostMonthIsRefusedAsItCompletes) {
-  std::string script = "window \"Other Transactions To Be Added\"\nrow #3 1\npress \"&Insert\"\n";
-  for (char c : shown(kPeriodEnd) + "\tFee\t\t5.00")
-    script += "key #3 " + (c == '\t' ? std::string("Tab") : std::string(1, c)) + "\n";
-  EXPECT_EQ(testing::playScript(script + "key #3 Enter\n"
-                                         "answer \"You Must Enter A Post Month.\" \"OK\"\n"
-                                         "key #3 Enter\n"
-                                         "answer \"You Must Enter A Post Month.\" \"OK\"\n"
-                                         "key #3 Esc\npress \"Cl&ose\"\n",
-                                UpdateChkAdjFile),
-            "");
-  EXPECT_EQ(count("CHECKRECADJ", "1 = 1"), 1);
+// A row is written as its edit completes, whatever the close checks will say of it (its totals,
+// read from the file, count it at once); the checks run at Close, which tells the first failing
+// one and keeps the window open. A negative amount passes them.
+TEST_F(AdjustmentsWindowTest, ARowIsWrittenAsItCompletesAndCheckedOnlyAtClose) {
+  glo::GL02.clear();
+  glo::GL02.ACCOUNTNUMBER = kOffset;
+  ASSERT_EQ(glo::GL02.Access.TryInsert(), 0);
+  const struct {
+    const char* what;
+    std::string typed;  // into a new row, from its date on
+    const char* increase;
+    const char* refusal;  // at Close, "" when it closes
+  } rows[] = {
+      {"no post month, no offset account", "\tFee\t\t5.00", "30.00",
+       "You Must Enter A Post Month."},
+      {"both amounts", "\tFee\t\t5.00\t1.00", "30.00",
+       "You Must Enter Either An Increase Or A Decrease To The Cash Account, But Not Both."},
+      {"a negative decrease", "\tFee\t\t10.00\t-5.00\t" + std::string(kOffset) + "\t3", "35.00",
+       ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::string script = "window \"Other Transactions To Be Added\"\nrow #3 1\npress \"&Insert\"\n";
+    for (char c : shown(kPeriodEnd) + r.typed)
+      script += "key #3 " + (c == '\t' ? std::string("Tab") : std::string(1, c)) + "\n";
+    script += "key #3 Enter\nexpect ?MOD:IncreaseAdj \"" + std::string(r.increase) +
+              "\"\npress \"Cl&ose\"\n";
+    if (*r.refusal)  // the row goes again, and the window closes
+      script += "answer \"" + std::string(r.refusal) +
+                "\" \"OK\"\nrow #3 2\npress \"&Delete\"\nanswer \"\" \"Yes\"\n"
+                "press \"Cl&ose\"\n";
+    EXPECT_EQ(testing::playScript(script, UpdateChkAdjFile), "");
+    EXPECT_EQ(count("CHECKRECADJ", "1 = 1"), *r.refusal ? 1 : 2);
+  }
+  EXPECT_EQ(count("CHECKRECADJ", "DEBITAMT = 1000 AND CREDITAMT = -500 AND POSTMONTH = 3"), 1);
 }
 
 // The offset account's lookup (Alt+Down, as its "..." button) opens the general-ledger account

@@ -94,9 +94,8 @@ rt::ui::Bindings ReconciliationWindow::bindings() {
   };
 }
 
-// The period and its year; nothing when no period was given (a reconciliation by date only).
+// The period and its year, as they stand: "/2024" for a reconciliation begun by its date alone.
 std::string ReconciliationWindow::periodText() const {
-  if (rt::clip(m_.StatementPeriod).empty()) return "";
   return rt::clip(m_.StatementPeriod) + "/" + rt::clip(m_.StatementYear);
 }
 

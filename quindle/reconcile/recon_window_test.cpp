@@ -317,10 +317,10 @@ TEST_F(ReconWindowTest, ALookedUpAccountIsCheckedAsATypedOne) {
 // act, so the reconciliation commits the account chosen, with its items loaded.
 TEST_F(ReconWindowTest, OkAfterALookupActsOnTheAcceptedAccount) {
   twoAccounts();
-  // Begun by its date alone, the reconciliation names no period.
+  // Begun by its date alone, the reconciliation names the date's year and no period.
   EXPECT_EQ(play(CriteriaForCheckReconciliation,
                  newReconciliation() +
-                     "expect ?LOC:PeriodText \"\"\ntype ?MOD:EndingBal \"1000.00\"\npress #" +
+                     "expect ?LOC:PeriodText \"/2020\"\ntype ?MOD:EndingBal \"1000.00\"\npress #" +
                      std::to_string(recon::kAccountLookup) +
                      "\nwindow \"Select Bank Account\"\nrow #6 1\npress \"&Select\"\nwindow \"" +
                      title() +
@@ -597,8 +597,13 @@ TEST_F(ReconWindowTest, AdjustmentsCheckedOnCloseAndCommittedWithTheReportToPdf)
                      "press \"&Adjustments\"\n"
                      "window \"Other Transactions To Be Added\"\n"
                      "expect ?MOD:IncreaseAdj \"10.00\"\n"
-                     "press \"Cl&ose\"\n"
-                     "answer \"As A Positive Amount\" \"OK\"\n"
+                     "press \"Cl&ose\"\n"  // a negative amount passes the close checks
+                     "window \"" +
+                     title() +
+                     "\"\n"
+                     "expect ?MOD:TotalAdjust \"15.00\"\n"
+                     "press \"&Adjustments\"\n"
+                     "window \"Other Transactions To Be Added\"\n"
                      "press \"&Delete\"\n"
                      "answer \"\" \"Yes\"\n"
                      "press \"Cl&ose\"\n"

@@ -172,13 +172,8 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       spin->edit()->installEventFilter(this);
       connect(spin->edit(), &QLineEdit::textEdited, this, [this, feq] { typed_.insert(feq); });
       connect(spin, &SpinWidget::stepped, this, [this, feq](int steps) {
-        takeTyped(feq, false);
-        const int k = steps > 0 ? key::Up : key::Down;
-        for (int i = 0; i < std::abs(steps); ++i)
-          push([feq, k](Window& w) {
-            focusOn(w, feq);
-            w.userKey(k);
-          });
+        if (steps != 0)
+          actAfterLeaving(feq, keys(steps > 0 ? key::Up : key::Down, std::abs(steps)));
       });
       break;
     }
@@ -208,12 +203,8 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       v->viewport()->installEventFilter(this);  // the wheel reaches the viewport
       cellEditors_[feq] = new ListCellEditor(v, feq, [this](Action a) { push(std::move(a)); });
       if (auto* lv = qobject_cast<ListView*>(v)) {
-        connect(lv, &ListView::pageKey, this, [this, feq](int k) {
-          push([feq, k](Window& w) {
-            focusOn(w, feq);
-            w.userKey(k);
-          });
-        });
+        connect(lv, &ListView::pageKey, this,
+                [this, feq](int k) { actAfterLeaving(feq, keys(k)); });
       }
       connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
               [this, feq](const QModelIndex& now) {
@@ -240,11 +231,10 @@ void WindowView::wire(rt::ui::Control& c, QWidget* widget) {
       // to its cells, and the width it gives is written back to the model (below).
       connect(v->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this,
               [this, feq](int section) {
-                push([feq, section](Window& w) {
-                  if (!w.isAlerted(feq, key::MouseLeft2)) return;
+                if (!window_.isAlerted(feq, key::MouseLeft2)) return;
+                actAfterLeaving(feq, [feq, section](Window& w) {
                   w.setProperty(feq, prop::MouseDownZone, kHeaderZone);
                   w.setProperty(feq, prop::MouseDownField, section + 1);
-                  focusOn(w, feq);
                   w.userKey(key::MouseLeft2);
                 });
               });

@@ -101,6 +101,13 @@ class RT_GUI_API WindowView : public QWidget, private rt::ui::WindowObserver {
   // a gesture that leaves the focus where it is acts on another control.
   void handOverTyped();
   QString widgetText(int feq) const;
+  // A gesture that moves a control's view (the wheel or the page bar over a list, a spin box's
+  // arrows, a double-click on a list's column divider): what was typed is handed over and the
+  // control with the focus is left first, as a click on `feq` leaves it (the text taken, or
+  // refused with its box and the step given up); then `feq` has the focus and `step` runs.
+  void actAfterLeaving(int feq, Action step);
+  // The step of a key pressed `times` times on the control with the focus.
+  static Action keys(int keyCode, int times = 1);
   void showStatus(int feq);
   // One-line captions shown whole: grown into the room beside them, else drawn narrower.
   void fitCaptions();

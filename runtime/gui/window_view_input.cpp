@@ -147,16 +147,13 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::Wheel && feq) {
-    // A list that pages through its file itself (it listens for Up and Down) scrolls by them.
+    // A list that pages through its file itself (it listens for Up and Down) scrolls by them,
+    // and takes the keyboard: the control with the focus is left first.
     rt::ui::Control* c = window_.control(feq);
     if (!c || c->type() != ControlType::List || !window_.isAlerted(feq, key::Down)) return false;
     const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
-    const int k = notches > 0 ? key::Up : key::Down;
-    for (int i = 0; i < std::abs(notches); ++i)
-      push([feq, k](Window& w) {
-        focusOn(w, feq);
-        w.userKey(k);
-      });
+    if (notches != 0)
+      actAfterLeaving(feq, keys(notches > 0 ? key::Up : key::Down, std::abs(notches)));
     return true;
   }
   if (event->type() != QEvent::KeyPress) return false;
@@ -215,6 +212,19 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+void WindowView::actAfterLeaving(int feq, Action step) {
+  handOverTyped();
+  push([feq, step = std::move(step)](Window& w) {
+    w.userAct(feq, [win = &w, step] { step(*win); });
+  });
+}
+
+WindowView::Action WindowView::keys(int keyCode, int times) {
+  return [keyCode, times](Window& w) {
+    for (int i = 0; i < times; ++i) w.userKey(keyCode);
+  };
 }
 
 bool WindowView::clickListRow(int feq, const QMouseEvent& me, bool doubleClick) {

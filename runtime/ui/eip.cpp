@@ -160,7 +160,6 @@ bool EipManager::completeRow() {
     if (!name.empty()) fields.emplace_back(name, value);
   }
   if (!insert_ && fields.empty()) return true;  // nothing changed: nothing to write
-  if (!TakeCompleted()) return false;
   int rc = list_->source().write(insert_ ? std::string() : position_, fields);
   if (rc != 0) return false;  // reported by the file manager; the row stays in edit
   position_ = list_->source().bufferPosition();

@@ -103,10 +103,6 @@ class RT_UI_API EipManager {
 
   // Called after the current column changed; overrides call this first.
   virtual void ResetColumn();
-  // Asked before a completed row with something to write is written (its values in the list's
-  // queue, row editRow()): false refuses the completion, the override having told the user why,
-  // and the row stays in edit.
-  virtual bool TakeCompleted() { return true; }
   int columnResets() const { return resets_; }
 
  private:

@@ -297,6 +297,7 @@ void Window::handleKey(int key) {
         int next = std::clamp(c->choice() + delta, 1, std::max(1, c->rowCount()));
         if (c->rowCount() > 0 && next != c->choice()) userChoose(f, next);
       } else if (c->type() == ControlType::Spin) {
+        if (!commitField(f)) return;  // a number typed is taken first (refused: no step)
         auto v = value(f).toInt() - delta * std::max(1, c->def().step);  // Up counts up
         if (c->def().rangeLow != 0 || c->def().rangeHigh != 0)
           v = std::clamp<int64_t>(v, c->def().rangeLow, c->def().rangeHigh);

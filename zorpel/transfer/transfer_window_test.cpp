@@ -220,6 +220,30 @@ TEST_F(TransferWindowTest, AValueKeptByAClosedListIsJudgedByTransferItself) {
   EXPECT_TRUE(actions().empty());
 }
 
+// The cut-off's box unticked with its date empty, the keyboard in the date (its picker cancelled
+// or not yet opened): the date is not asked for, and the transfer runs without a cut-off.
+TEST_F(TransferWindowTest, TheCutOffUntickedWithItsDateEmptyAsksForNoDate) {
+  const std::string pickerCancelled = "window \"Calendar\"\npress \"&Cancel\"\n" + kCriteria;
+  const struct {
+    const char* customer;  // each run moves one customer's settled invoice
+    std::string before;
+  } runs[] = {{"C100", ""}, {"C200", "key ?MOD:TransferDate Tab\n" + pickerCancelled}};
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.before.empty() ? "the date not yet left" : "its picker cancelled");
+    EXPECT_EQ(
+        run(CriteriaForTransferClosedInvoiceToHistory,
+            kCriteria + "type ?MOD:StartCustCode \"" + r.customer +
+                "\"\ncheck ?MOD:TransferDateFlag on\nkey ?MOD:TransferDateFlag Tab\n" + r.before +
+                "check ?MOD:TransferDateFlag off\n"
+                "press \"&Transfer\"\n"
+                "answer \"Transfer Complete\" \"OK\"\n" +
+                kTransferWindow + "press \"Cl&ose\"\n"),
+        "");
+  }
+  EXPECT_EQ(openItems(), 0u);
+  EXPECT_EQ(actions().size(), 2u);
+}
+
 TEST_F(TransferWindowTest, StatusReportEdges) {
   // An empty list prints nothing and says nothing.
   EXPECT_FALSE(
