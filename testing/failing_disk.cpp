@@ -13,6 +13,7 @@ namespace {
 constexpr int kAlways = -1;
 std::atomic<int> journalSyncRefused{0}, dataSyncRefused{0};
 std::atomic<bool> readsRefused{false}, readsRefusedFromSync{false};
+std::atomic<bool> triggerArmed{false};  // refuseCommitOf's trigger has yet to fire
 std::atomic<int> syncsRefused{0};
 
 // Whether this sync is refused, counting it off.
@@ -192,7 +193,8 @@ int checkpointNow(void*, sqlite3* db, const char* schema, int) {
 
 // The trigger's arming: one sync of the kind named (1: the log's, 2: the data file's) refused.
 void armOnce(sqlite3_context* context, int, sqlite3_value** argv) {
-  (sqlite3_value_int(argv[0]) == 1 ? journalSyncRefused : dataSyncRefused) = 1;
+  if (triggerArmed.exchange(false))
+    (sqlite3_value_int(argv[0]) == 1 ? journalSyncRefused : dataSyncRefused) = 1;
   sqlite3_result_null(context);
 }
 
@@ -257,6 +259,7 @@ void FailingDisk::refuseReads(bool on, bool fromRefusedSync) {
 
 void FailingDisk::refuseCommitOf(const std::string& table, Sync sync) {
   sqlite3* db = rt::Database::connection();
+  triggerArmed = true;
   if (sync == Sync::Checkpoint) sqlite3_wal_hook(db, checkpointNow, nullptr);
   sqlite3_create_function(db, "qev_refuse_next_sync", 1, SQLITE_UTF8, nullptr, armOnce, nullptr,
                           nullptr);

@@ -58,6 +58,7 @@ TEST_F(AddOnWindows, APurgeTheDiskReportedIsToldByWhatTheFileHolds) {
       "\"03\"\ntype ?LOC:YEAR \"2024\"\npress \"&Purge\"\n";
   {
     qev_testing::FailingDisk disk;
+    rt::Database::ensureTable(glo::ZKCHECKRECHIST);
     disk.refuseCommitOf("ZKCHECKRECHIST", qev_testing::FailingDisk::Sync::Journal);
     EXPECT_EQ(
         play(purge + "answer \"The purge was not saved: the disk reported an error writing the "
@@ -76,6 +77,7 @@ TEST_F(AddOnWindows, APurgeTheDiskReportedIsToldByWhatTheFileHolds) {
   glo::ZKCHECKRECINTRANSIT.PERIOD = "202403";
   ASSERT_EQ(glo::ZKCHECKRECINTRANSIT.Access.TryInsert(), 0);
   qev_testing::FailingDisk disk;
+  rt::Database::ensureTable(glo::ZKCHECKRECINTRANSIT);
   disk.refuseCommitOf("ZKCHECKRECINTRANSIT", qev_testing::FailingDisk::Sync::Checkpoint);
   EXPECT_EQ(play("window \"Purge Saved Items In Transit\"\ntype ?LOC:ACCOUNT \"1010\"\ntype "
                  "?LOC:PERIOD \"03\"\ntype ?LOC:YEAR \"2024\"\npress \"&Purge\"\n"

@@ -128,7 +128,7 @@ class ReconWindowTest : public testing::ReconFixture {
   void commitMeetingDiskError(qev_testing::FailingDisk::Sync sync, const std::string& told) {
     begun();
     qev_testing::FailingDisk disk;
-    glo::CHECKRECBEGBAL.Access.UseFile();
+    rt::Database::ensureTable(glo::CHECKRECBEGBAL);
     disk.refuseCommitOf("CHECKRECBEGBAL", sync);
     EXPECT_EQ(play(CriteriaForCheckReconciliation,
                    check900Tagged() + "press \"&OK\"\n" + told +

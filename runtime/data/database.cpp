@@ -272,11 +272,12 @@ void setUpConnection(std::unique_ptr<ThreadConnection> c, const std::string& fil
   // issued survive a power loss, not only a killed program.
   Database::exec("PRAGMA synchronous=FULL");
   Database::exec("PRAGMA foreign_keys=OFF");
-  // Reads come from memory-mapped pages rather than a system call per page: keyed fetches stay
-  // within a few microseconds on files of some hundred thousand rows. The page cache is kept at
-  // 1 MiB because SQLite sizes a sort's memory by it: an ordered report over any number of rows
-  // spills its sort to a temporary file past that, so the run's memory does not grow with it.
-  Database::exec("PRAGMA mmap_size=268435456");
+  // Reads go through a read call per page, never memory-mapped pages: a page the disk cannot read
+  // is then a failed read, told like any other, where a mapped one would end the program (SIGBUS).
+  // The page cache is kept at 1 MiB because SQLite sizes a sort's memory by it: an ordered report
+  // over any number of rows spills its sort to a temporary file past that, so the run's memory does
+  // not grow with it.
+  Database::exec("PRAGMA mmap_size=0");
   Database::exec("PRAGMA cache_size=-1024");
   // A read makes "-wal" and "-shm" when missing; then every user of the folder's group may use
   // them.

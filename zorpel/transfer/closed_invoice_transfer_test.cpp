@@ -364,9 +364,9 @@ TEST_F(TransferTest, AMoveTheDiskReportedIsToldByWhatTheFileHolds) {
       addItem(c.customer, invoice, "1", kMar1, "5.00");
       addItem(c.customer, invoice, "2", kMar1, "-5.00");
     }
-    glo::AR08CLOSEDINVOICEHIST.Access.UseFile();
     {
       qev_testing::FailingDisk failing;
+      rt::Database::ensureTable(glo::AR08CLOSEDINVOICEHIST);
       failing.refuseCommitOf("AR08CLOSEDINVOICEHIST", c.sync);
       run();
       EXPECT_EQ(failing.refusedSyncs(), 1);
