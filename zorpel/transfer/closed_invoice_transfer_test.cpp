@@ -347,7 +347,7 @@ TEST_F(TransferTest, AMoveTheDiskReportedIsToldByWhatTheFileHolds) {
       {Sync::Checkpoint,
        "C1",
        {},
-       {"C1|2   Invoice Transferred"},
+       {"C1|2   Invoices Transferred"},
        {"90|Invoice I1 Transferred, but the disk reported an error while making it durable. " +
         disk + " (SQLite code 10)"}},
       {Sync::Journal,
