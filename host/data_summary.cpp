@@ -15,7 +15,7 @@ void printDataSummary(std::ostream& out) {
     rt::Statement list(
         rt::Database::connection(),
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-        "ORDER BY name");
+        "AND name <> 'qev_commits' ORDER BY name");
     while (list.step()) tables.emplace_back(list.columnText(0));
   }
   out << "Data folder " << rt::Database::folder() << " holds:\n";

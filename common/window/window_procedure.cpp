@@ -2,6 +2,7 @@
 
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"
+#include "runtime/data/read_result.h"
 #include "runtime/ui/events.h"
 #include "runtime/ui/ini_class.h"
 
@@ -71,8 +72,16 @@ Level WindowProcedure::Init() {
   return Level::Benign;
 }
 
+// A file that cannot be opened (its table cannot be made while another job holds the data file
+// past the wait, a damaged file) was told by its file manager; the window opens no further file
+// and is not shown, so one opening tells one failure. What it opened before is closed again.
 void WindowProcedure::OpenFiles() {
-  for (glo::FileObject* f : settings_.files) f->Relate.Open();
+  for (auto f = settings_.files.begin(); f != settings_.files.end(); ++f) {
+    if (const int failed = (*f)->Relate.Open()) {
+      for (auto opened = f; opened != settings_.files.begin();) (*--opened)->Relate.Close();
+      throw rt::ReadFailed(failed, (*f)->Access.Error(), (*f)->Access.errors() != nullptr);
+    }
+  }
 }
 
 void WindowProcedure::CloseFiles() {

@@ -6,6 +6,8 @@
 // window is open, styling on a tab change, the Help button, Kill in its fixed order (files,
 // column sizer, saved position, procedure name, help) and Run(number, request), which calls
 // another procedure with the request in GLOBALREQUEST (never from a window opened for view).
+// A file that cannot be opened stops the opening at that file, told once, and the window is not
+// shown (rt::ReadFailed, as for a read it opens with).
 //
 // A procedure derives from this class (or from ListProcedure / FormProcedure), gives its window
 // structure, bindings, files and called procedures through the hooks, and is run by its

@@ -3,14 +3,17 @@
 #include "common/window/window_procedure.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
 #include "common/window/list_procedure.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
+#include "runtime/core/message_box.h"
 #include "runtime/ui/input_source.h"
 #include "testing/data_folder_test.h"
+#include "testing/recording_message_boxes.h"
 
 namespace cmn {
 namespace {
@@ -59,17 +62,18 @@ ListSettings listSettings() {
 // A list procedure whose user is a function: it acts once on the open window, then closes it.
 class ProbedList : public ListProcedure, public rt::ui::InputSource {
  public:
-  ProbedList(LibraryFrame& frame, std::function<void(ProbedList&)> act, bool navigator = true)
-      : ListProcedure(frame, settings(navigator), listSettings(), glo::STATES),
+  ProbedList(LibraryFrame& frame, std::function<void(ProbedList&)> act, bool navigator = true,
+             std::vector<glo::FileObject*> files = {&glo::STATES})
+      : ListProcedure(frame, settings(navigator, std::move(files)), listSettings(), glo::STATES),
         act_(std::move(act)) {}
-  static ProcedureSettings settings(bool navigator) {
+  static ProcedureSettings settings(bool navigator, std::vector<glo::FileObject*> files) {
     ProcedureSettings s;
     s.name = "ProbedList";
     s.firstField = 4;
     s.helpButton = 5;
     s.navigator = navigator;
     s.tabExclusions = {5, 6, 7};
-    s.files = {&glo::STATES};
+    s.files = std::move(files);
     return s;
   }
   bool pending(rt::ui::Window&) override { return true; }
@@ -159,6 +163,39 @@ TEST_F(WindowProcedureTest, RunCallsAnotherProcedureUnlessTheWindowOnlyViews) {
     EXPECT_EQ(openWhileRunning, 1u);
     EXPECT_EQ(rt::ui::WindowOpenQueue::instance().Records(), 0u);
   }
+}
+
+// Another job holds the data file past the wait while a window's tables are still to be made: the
+// first that cannot be made is told, once, naming the data file and the other job; no further
+// table is tried, the window is not shown, and what it opened is closed again.
+TEST_F(WindowProcedureTest, AFileThatCannotBeOpenedIsToldOnceAndTheWindowIsNotShown) {
+  glo::QEVUSERS.Access.Open();  // made now; the next two are not
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(rt::Database::path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  rt::setMessageBoxService(boxes);
+  bool shown = false;
+  ProbedList p(*frame, [&](ProbedList&) { shown = true; }, true,
+               {&glo::QEVUSERS, &glo::QEVUSERACTIONS, &glo::STATES});
+  run(p, 0);
+  rt::setMessageBoxService(nullptr);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  EXPECT_NE(boxes->requests()[0].text.find(
+                "the data file qevdata.sqlite is held by another job (database is locked)"),
+            std::string::npos)
+      << boxes->requests()[0].text;
+  sqlite3_stmt* made = nullptr;
+  sqlite3_prepare_v2(other,
+                     "SELECT name FROM sqlite_schema WHERE name IN ('QEVUSERACTIONS', 'STATES')",
+                     -1, &made, nullptr);
+  EXPECT_NE(sqlite3_step(made), SQLITE_ROW) << "no table of the window was made";
+  sqlite3_finalize(made);
+  sqlite3_close(other);
+  EXPECT_EQ(glo::QEVUSERS.Access.UseCount(), 1) << "the window's own use was given back";
+  glo::QEVUSERS.Access.Close();
 }
 
 TEST_F(WindowProcedureTest, HelpAndProcedureNameFollowTheWindow) {

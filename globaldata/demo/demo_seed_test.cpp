@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every row of every table of a data folder, as text, in table and row order.
+// Every row of every data file of a data folder, as text, in table and row order (the commits'
+// marks, new at every run, left out).
 std::vector<std::string> dump(const fs::path& folder) {
   sqlite3* db = nullptr;
   EXPECT_EQ(
@@ -25,7 +26,8 @@ std::vector<std::string> dump(const fs::path& folder) {
   std::vector<std::string> rows;
   std::vector<std::string> tables;
   sqlite3_exec(
-      db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name",
+      db,
+      "SELECT name FROM sqlite_master WHERE type='table' AND name <> 'qev_commits' ORDER BY name",
       [](void* out, int, char** values, char**) {
         static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
         return 0;

@@ -62,6 +62,8 @@ std::optional<uint32_t> purgeClearedTransactions(const std::string& account,
     }
     transaction.commit();
     return count;
+  } catch (const rt::CommitFailed&) {
+    throw;  // the window says what the file, read back, holds
   } catch (const std::exception&) {
     return notDone(h.Access, why);
   }
@@ -84,6 +86,8 @@ std::optional<uint32_t> purgeItemsInTransit(const std::string& account,
     }
     transaction.commit();
     return count;
+  } catch (const rt::CommitFailed&) {
+    throw;  // the window says what the file, read back, holds
   } catch (const std::exception&) {
     return notDone(t.Access, why);
   }

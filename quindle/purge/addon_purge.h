@@ -19,7 +19,8 @@ inline std::string addOnPurgeClaim(bool cleared, const std::string& account) {
 // The number of rows deleted, or nullopt when the purge was not done and everything was rolled
 // back. A failed write or SQLite failure has then been reported through the file's error manager
 // (the file, the error code and SQLite's message); any other cause is put into `why`, when given,
-// for the message that says the purge was not done.
+// for the message that says the purge was not done. A commit the disk reported as failed throws
+// rt::CommitFailed, which says whether the file, read back, holds the purge.
 std::optional<uint32_t> purgeClearedTransactions(const std::string& account,
                                                  const std::string& throughPeriod,
                                                  std::string* why = nullptr);

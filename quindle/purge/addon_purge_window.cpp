@@ -12,6 +12,7 @@
 #include "quindle/bank_window_support.h"
 #include "quindle/payroll_restriction.h"
 #include "quindle/purge/addon_purge.h"
+#include "quindle/purge/purge_disk_error.h"
 #include "quindle/quindle_frame.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"
@@ -143,9 +144,17 @@ class PurgeWindow : public cmn::WindowProcedure {
     if (!claim.held())
       return claim.refuse("The period purge of bank account " + rt::clip(account_));
     std::string why;
-    const std::optional<uint32_t> count = kind_ == PurgeKind::Cleared
-                                              ? purgeClearedTransactions(account_, through, &why)
-                                              : purgeItemsInTransit(account_, through, &why);
+    std::optional<uint32_t> count;
+    try {
+      count = kind_ == PurgeKind::Cleared ? purgeClearedTransactions(account_, through, &why)
+                                          : purgeItemsInTransit(account_, through, &why);
+    } catch (const rt::CommitFailed& e) {
+      if (tellPurgeCommitFailed(e, "Purge Error")) {
+        RESPONSE = rt::ui::response::RequestCompleted;
+        PostClose();
+      }
+      return;
+    }
     if (!count) {
       // A failed write has been reported with its file and SQLite's message; another cause is named
       // here.

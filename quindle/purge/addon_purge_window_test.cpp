@@ -9,6 +9,7 @@
 #include "quindle/quindle_test_support.h"
 #include "runtime/data/database.h"
 #include "testing/damaged_table.h"
+#include "testing/failing_disk.h"
 #include "testing/killed_at_write.h"
 #include "testing/other_process_claim.h"
 
@@ -46,6 +47,46 @@ TEST_F(AddOnWindows, PurgesAskForPeriodAndYearAndCountWhatTheyDeleted) {
            "type ?LOC:YEAR \"2024\"\npress \"&Purge\"\nanswer \"0 Records Deleted.\" \"OK\"\n",
            CriteriaForItemInTransitPurgeZK),
       "");
+}
+
+// The disk reports an error as the purge is committed, and the file is read back: a purge that
+// did not reach it is told as not saved, deletes nothing, and is made by the next Purge; one that
+// did is told as saved and the window closes, offering no second purge.
+TEST_F(AddOnWindows, APurgeTheDiskReportedIsToldByWhatTheFileHolds) {
+  const std::string purge =
+      "window \"Purge Cleared Transactions\"\ntype ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD "
+      "\"03\"\ntype ?LOC:YEAR \"2024\"\npress \"&Purge\"\n";
+  {
+    qev_testing::FailingDisk disk;
+    rt::Database::ensureTable(glo::ZKCHECKRECHIST);
+    disk.refuseCommitOf("ZKCHECKRECHIST", qev_testing::FailingDisk::Sync::Journal);
+    EXPECT_EQ(
+        play(purge + "answer \"The purge was not saved: the disk reported an error writing the "
+                     "data file qevdata.sqlite\" \"OK\"\n"
+                     "press \"&Purge\"\nanswer \"2 Records Deleted.\" \"OK\"\n",
+             CriteriaForClearedTransactionPurgeZK),
+        "");
+    EXPECT_EQ(disk.refusedSyncs(), 1);
+  }
+  EXPECT_EQ(
+      play(purge + "answer \"0 Records Deleted.\" \"OK\"\n", CriteriaForClearedTransactionPurgeZK),
+      "");
+  glo::ZKCHECKRECINTRANSIT.Access.UseFile();
+  glo::ZKCHECKRECINTRANSIT.clear();
+  glo::ZKCHECKRECINTRANSIT.ACCOUNT = "1010";
+  glo::ZKCHECKRECINTRANSIT.PERIOD = "202403";
+  ASSERT_EQ(glo::ZKCHECKRECINTRANSIT.Access.TryInsert(), 0);
+  qev_testing::FailingDisk disk;
+  rt::Database::ensureTable(glo::ZKCHECKRECINTRANSIT);
+  disk.refuseCommitOf("ZKCHECKRECINTRANSIT", qev_testing::FailingDisk::Sync::Checkpoint);
+  EXPECT_EQ(play("window \"Purge Saved Items In Transit\"\ntype ?LOC:ACCOUNT \"1010\"\ntype "
+                 "?LOC:PERIOD \"03\"\ntype ?LOC:YEAR \"2024\"\npress \"&Purge\"\n"
+                 "answer \"The purge was saved, but the disk reported an error while making it "
+                 "durable\" \"OK\"\n",
+                 CriteriaForItemInTransitPurgeZK),
+            "");
+  EXPECT_EQ(disk.refusedSyncs(), 1);
+  EXPECT_EQ(glo::ZKCHECKRECINTRANSIT.Access.Records(), 0);
 }
 
 // Every row of the add-on's files, for all-or-nothing checks.

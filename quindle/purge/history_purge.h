@@ -30,7 +30,9 @@ struct PurgeResult {
   std::vector<std::string> spared;
 };
 
-// Runs the purge; `tick` is called once per history row read (for the progress bar).
+// Runs the purge; `tick` is called once per history row read (for the progress bar). A purge that
+// cannot begin throws rt::SqlError; a commit the disk reported as failed throws rt::CommitFailed,
+// which says whether the file, read back, holds the purge.
 PurgeResult purgeReconciliationHistory(const PurgeRequest& request,
                                        const std::function<void()>& tick = {});
 

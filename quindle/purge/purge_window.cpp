@@ -10,6 +10,7 @@
 #include "quindle/bank_procedures.h"
 #include "quindle/payroll_restriction.h"
 #include "quindle/purge/history_purge.h"
+#include "quindle/purge/purge_disk_error.h"
 #include "quindle/quindle_frame.h"
 #include "quindle/window_controls.h"
 #include "runtime/core/message_box.h"
@@ -206,7 +207,17 @@ class PurgeWindow : public cmn::WindowProcedure {
     // One purge of the history at a time on a data folder, whichever process runs it.
     cmn::DataClaim claim(kHistoryPurgeClaim);
     if (!claim.held()) return claim.refuse("The reconciliation history purge");
-    const PurgeResult result = runPurge(account);
+    PurgeResult result;
+    try {
+      result = runPurge(account);
+    } catch (const rt::CommitFailed& e) {
+      if (tellPurgeCommitFailed(e, "Recon Purge")) PostClose();
+      return;
+    } catch (const rt::SqlError& e) {
+      // The purge could not begin (another job holds the data past the wait): nothing was read.
+      glo::CHECKREC2.Access.driverFailed(e, false);
+      result.committed = false;
+    }
     if (!result.committed) {
       rt::message(
           "The purge was stopped by the error shown before: no reconciliation records were "

@@ -415,6 +415,22 @@ CommitResult commitReconciliation(const CommitRequest& request) {
     result = notCommitted(CommitOutcome::Failed, result.startingBalance);
   } catch (const WriteFailed&) {
     result = notCommitted(CommitOutcome::Failed, result.startingBalance);
+  } catch (const rt::CommitFailed& e) {
+    switch (e.saved()) {
+      case rt::CommitFailed::Saved::Yes:
+        result.outcome = CommitOutcome::CommittedDiskError;
+        break;
+      case rt::CommitFailed::Saved::Unknown:
+        result = notCommitted(CommitOutcome::SaveUnknown, result.startingBalance);
+        break;
+      case rt::CommitFailed::Saved::No:
+        rt::message("The reconciliation was not saved: " + e.reason() +
+                        ". Nothing of it is in the data file, and its work rows stay as they were.",
+                    "Reconciliation Not Saved", rt::Icon::Hand, rt::Button::Ok);
+        result = notCommitted(CommitOutcome::Failed, result.startingBalance);
+        break;
+    }
+    result.diskError = e.reason();
   } catch (const rt::SqlError& e) {
     glo::CHECKREC1.Access.driverFailed(e, false);
     result = notCommitted(CommitOutcome::Failed, result.startingBalance);

@@ -14,10 +14,12 @@
 // written. A tagged row that is not one of the account's work rows any more stops it the same way:
 // it commits exactly the rows its window loaded and tagged. A failed write (reported by its file
 // manager) rolls every write back and leaves the work files as they were, so the user can try
-// again. What the reconciliation report prints is taken from the rows read inside the
-// transaction. A ledger detail is marked only when the row at its recorded position still has the
-// account, date and amount the work row was loaded with. Only the fields that change are written.
-// Thread-safety: works on the calling thread's record buffers and connection; one caller.
+// again. A commit the disk reported as failed is told by what the file, read back, holds: not
+// there (told, as a failed write), there, or unknown. What the reconciliation report prints is
+// taken from the rows read inside the transaction. A ledger detail is marked only when the row at
+// its recorded position still has the account, date and amount the work row was loaded with. Only
+// the fields that change are written. Thread-safety: works on the calling thread's record buffers
+// and connection; one caller.
 
 #include <cstdint>
 #include <string>
@@ -49,6 +51,12 @@ enum class CommitOutcome {
   Failed,  // a write failed, or amounts could not be added up, and it was reported: everything
            // rolled back
   Committed,
+  // The disk reported an error as the transaction was committed, and reading the file back found
+  // it there: committed, the error to be told (CommitResult::diskError).
+  CommittedDiskError,
+  // The disk reported an error as the transaction was committed, and the file could not be read
+  // back: it may be there or not (CommitResult::diskError).
+  SaveUnknown,
 };
 
 // What the report of a committed reconciliation prints, as the commit read it inside its
@@ -69,6 +77,7 @@ struct CommitResult {
   rt::Decimal startingBalance;  // CRB:BEGINNINGBALANCE before the roll-forward
   CommittedItems report;        // the reconciled items and adjustments, for the report
   long checks = 0, deposits = 0, adjustments = 0, ledgerLines = 0;
+  std::string diskError;  // what the disk reported, for CommittedDiskError and SaveUnknown
 };
 
 CommitResult commitReconciliation(const CommitRequest& request);

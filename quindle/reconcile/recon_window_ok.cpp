@@ -14,9 +14,31 @@ void ReconciliationWindow::takeOk() {
   if (!okMayCommit()) return;
   recomputeBalances();
   const CommitResult result = commitReconciliation(commitRequest());
-  if (result.outcome != CommitOutcome::Committed) {
-    tellNotCommitted(result.outcome);
-    return;
+  switch (result.outcome) {
+    case CommitOutcome::Committed:
+      break;
+    case CommitOutcome::CommittedDiskError:
+      // In the file: told, and the window goes on as after any commit, never offering it again.
+      rt::message(
+          "The reconciliation was saved, but the disk reported an error while making it "
+          "durable: " +
+              result.diskError,
+          "Reconciliation Saved", rt::Icon::Exclamation, rt::Button::Ok);
+      break;
+    case CommitOutcome::SaveUnknown:
+      // Perhaps in the file: the window closes rather than offer a commit that may be made. Its
+      // work is not discarded: a commit not made left it, and closing asks whether to keep it.
+      rt::message(
+          "The disk reported an error while the reconciliation was saved, and whether it "
+          "was saved cannot be read back: " +
+              result.diskError +
+              ". Look at the account's reconciliation before reconciling it again.",
+          "Reconciliation Not Known", rt::Icon::Hand, rt::Button::Ok);
+      PostClose();
+      return;
+    default:
+      tellNotCommitted(result.outcome);
+      return;
   }
   done_ = true;
   offerReport(result.report);
@@ -78,6 +100,8 @@ void ReconciliationWindow::tellNotCommitted(CommitOutcome outcome) {
       return;
     case CommitOutcome::Failed:     // reported (a failed write, amounts too large): nothing
     case CommitOutcome::Committed:  // landed, the work files stay
+    case CommitOutcome::CommittedDiskError:  // landed, told by takeOk
+    case CommitOutcome::SaveUnknown:         // told by takeOk
       return;
   }
 }

@@ -27,6 +27,7 @@
 #include "runtime/ui/script_message_boxes.h"
 #include "runtime/ui/script_runner.h"
 #include "testing/damaged_table.h"
+#include "testing/failing_disk.h"
 #include "testing/other_process_claim.h"
 #include "testing/recording_message_boxes.h"
 
@@ -85,17 +86,16 @@ class ReconWindowTest : public testing::ReconFixture {
   std::string play(Procedure procedure, const std::string& script) {
     return testing::playScript(script, procedure);
   }
+  // The reconciliation begun() resumed, check 900 tagged and its ending balance typed.
+  std::string check900Tagged() {
+    return "answer \"Already Started\" \"OK\"\nwindow \"" + title() +
+           "\"\nrow #3 1\npress #4\ntype ?MOD:EndingBal \"900.00\"\n";
+  }
   // Commits check 900 of the reconciliation begun() and asks for its report: `firstReport` are
   // the script's steps for the first one; the report is then asked for again and printed.
   std::string commitThenReportTwice(const std::string& firstReport) {
     return play(CriteriaForCheckReconciliation,
-                "answer \"Already Started\" \"OK\"\n"
-                "window \"" +
-                    title() +
-                    "\"\n"
-                    "row #3 1\n"
-                    "press #4\n"
-                    "type ?MOD:EndingBal \"900.00\"\n"
+                check900Tagged() +
                     "expect ?MOD:Difference \"0.00\"\n"
                     "press \"&OK\"\n"
                     "answer \"Preview the Reconciliation Report\" \"Yes\"\n" +
@@ -122,6 +122,23 @@ class ReconWindowTest : public testing::ReconFixture {
     return "window \"Check Reconciliation\"\ntype ?MOD:PeriodEnd \"" +
            rt::clip(rt::format(rt::Value(kPeriodEnd), "@D1")) + "\"\npress \"&OK\"\nwindow \"" +
            title() + "\"\n";
+  }
+  // OK on check 900 of the reconciliation begun(), its commit meeting the disk's error `sync`;
+  // `told`: the script's steps for the box that tells it (and what the user does then).
+  void commitMeetingDiskError(qev_testing::FailingDisk::Sync sync, const std::string& told) {
+    begun();
+    qev_testing::FailingDisk disk;
+    rt::Database::ensureTable(glo::CHECKRECBEGBAL);
+    disk.refuseCommitOf("CHECKRECBEGBAL", sync);
+    EXPECT_EQ(play(CriteriaForCheckReconciliation,
+                   check900Tagged() + "press \"&OK\"\n" + told +
+                       "answer \"Preview the Reconciliation Report\" \"Cancel\"\n"),
+              "");
+    EXPECT_EQ(disk.refusedSyncs(), 1);
+    EXPECT_EQ(count("CHECKRECBEGBAL"), 1);
+    EXPECT_EQ(count("CHECKREC2"), 1);
+    EXPECT_EQ(count("CHECKREC1"), 0);
+    EXPECT_EQ(count("AP06CHECKHISTORY", "CheckNo = 900 AND Status = 'C'"), 1);
   }
   // What a commit of either account would have written.
   long committed() {
@@ -163,6 +180,22 @@ TEST_F(ReconWindowTest, ResumedReconciliationTaggedAndCommitted) {
   EXPECT_EQ(count("CHECKREC1"), 0);
   EXPECT_TRUE(reconModule().snapshot().AccountToRec.empty());
   EXPECT_FALSE(reconModule().running());
+}
+
+// The disk reports an error as OK's commit is made, and the file is read back: a commit that did
+// not reach it is told as not saved and OK commits it again; one that did is told as saved, the
+// window goes on as after a commit and offers none again. Either way it is committed once.
+TEST_F(ReconWindowTest, ACommitThatDidNotReachTheFileIsToldAndMadeAgain) {
+  commitMeetingDiskError(qev_testing::FailingDisk::Sync::Journal,
+                         "answer \"The reconciliation was not saved: the disk reported an error "
+                         "writing the data file qevdata.sqlite\" \"OK\"\n"
+                         "press \"&OK\"\n");
+}
+
+TEST_F(ReconWindowTest, ACommitInTheFileIsToldAsSavedAndNotOfferedAgain) {
+  commitMeetingDiskError(qev_testing::FailingDisk::Sync::Checkpoint,
+                         "answer \"The reconciliation was saved, but the disk reported an error "
+                         "while making it durable: the disk reported an error writing\" \"OK\"\n");
 }
 
 // A printer whose first job fails when told to, reported as the default printer reports a job

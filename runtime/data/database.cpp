@@ -26,19 +26,54 @@ std::atomic<int> folderGeneration{1};
 
 thread_local std::unique_ptr<ThreadConnection> threadConnection;
 
-// The text of a failure with SQLite's message, as the user reads it. A database another job keeps
-// locked past the wait is told in the user's words: nothing was written, as the statement that
-// waited did not run and a transaction that cannot begin or go on rolls back.
-std::string failureText(int rc, const std::string& message) {
+// Which way the disk failed, by SQLite's extended code of an I/O error.
+const char* ioErrorWay(int extendedCode) {
+  switch (extendedCode) {
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+    case SQLITE_IOERR_MMAP:
+      return "reading";
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+      return "writing";
+    default:
+      return "reading or writing";
+  }
+}
+
+// The text of a failure with SQLite's message, as the user reads it: what kind of failure it is,
+// told by SQLite's result code, with the advice that fits it and the code. The caller says what
+// the failure means for its work (what was saved, what was not).
+std::string failureText(int rc, int extendedCode, const std::string& message) {
+  const std::string file = std::string("the data file ") + Database::kFileName;
   std::string text = message;
-  if ((rc & 0xff) == SQLITE_BUSY)
-    text = "the data is held by another job (" + message +
-           "): nothing was changed; try again when that job has finished";
-  // A file that is not a database, or one cut short (a copy that stopped), fails at the first page
-  // read that is not there: the fault is the data file's, not the table's being read.
-  if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
-    text = std::string("the data file ") + Database::kFileName +
-           " is damaged or is not a data file (" + message + "); restore it from a backup";
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      text =
+          file + " is held by another job (" + message + "); try again when that job has finished";
+      break;
+    // A file that is not a database, or one cut short (a copy that stopped), fails at the first
+    // page read that is not there: the fault is the data file's, not the table's being read.
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      text = file + " is damaged or is not a data file (" + message + "); restore it from a backup";
+      break;
+    // A disk that failed once may read or write the same page the next time: the file is not
+    // known to be damaged, and restoring it would lose the work since the backup.
+    case SQLITE_IOERR:
+      text = std::string("the disk reported an error ") + ioErrorWay(extendedCode) + " " + file +
+             " (" + message + "); have the disk checked if it happens again";
+      break;
+    case SQLITE_FULL:
+      text =
+          "the disk holding " + file + " is full (" + message + "); make room on it and try again";
+      break;
+    default:
+      break;
+  }
   return text + " (SQLite code " + std::to_string(rc) + ")";
 }
 
@@ -60,8 +95,9 @@ SqlError openFailure(const SqlError& e, const std::string& file) {
 // (prepare, bind, step) means nothing to the user who reads it.
 void check(sqlite3* db, int rc) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-  throw SqlError(rc, failureText(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)),
-                 db ? sqlite3_extended_errcode(db) : rc);
+  const int extended = db ? sqlite3_extended_errcode(db) : rc;
+  throw SqlError(rc, failureText(rc, extended, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)),
+                 extended);
 }
 
 // Whether the table holds only values of its columns' types: STRICT, and no column (as another
@@ -236,11 +272,12 @@ void setUpConnection(std::unique_ptr<ThreadConnection> c, const std::string& fil
   // issued survive a power loss, not only a killed program.
   Database::exec("PRAGMA synchronous=FULL");
   Database::exec("PRAGMA foreign_keys=OFF");
-  // Reads come from memory-mapped pages rather than a system call per page: keyed fetches stay
-  // within a few microseconds on files of some hundred thousand rows. The page cache is kept at
-  // 1 MiB because SQLite sizes a sort's memory by it: an ordered report over any number of rows
-  // spills its sort to a temporary file past that, so the run's memory does not grow with it.
-  Database::exec("PRAGMA mmap_size=268435456");
+  // Reads go through a read call per page, never memory-mapped pages: a page the disk cannot read
+  // is then a failed read, told like any other, where a mapped one would end the program (SIGBUS).
+  // The page cache is kept at 1 MiB because SQLite sizes a sort's memory by it: an ordered report
+  // over any number of rows spills its sort to a temporary file past that, so the run's memory does
+  // not grow with it.
+  Database::exec("PRAGMA mmap_size=0");
   Database::exec("PRAGMA cache_size=-1024");
   // A read makes "-wal" and "-shm" when missing; then every user of the folder's group may use
   // them.
@@ -290,7 +327,8 @@ void Database::exec(const std::string& sql) {
   if (rc != SQLITE_OK) {
     std::string msg = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
-    throw SqlError(rc, failureText(rc, msg), sqlite3_extended_errcode(db));
+    const int extended = sqlite3_extended_errcode(db);
+    throw SqlError(rc, failureText(rc, extended, msg), extended);
   }
 }
 

@@ -359,6 +359,10 @@ DataResult FileManager::TryInsert() {
     writeStep(
         io.insertSql(), [&](Statement& st) { io.bindRow(st); }, Written::NewRows);
     if (own) own->commit();
+  } catch (const CommitFailed& e) {
+    // Read back in the file all the same: the record was added, and adding it again would add a
+    // second one.
+    if (e.saved() != CommitFailed::Saved::Yes) return writeFailed(e, true);
   } catch (const SqlError& e) {
     return writeFailed(e, true, true);
   }

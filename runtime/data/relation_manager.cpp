@@ -179,6 +179,7 @@ DataResult RelationManager::Open() {
     for (const RelationDef& rel : Dictionary::global().parentsOf(name))
       if (DataFile* f = Dictionary::global().file(rel.parentFile)) Database::ensureTable(*f);
   } catch (const SqlError& e) {
+    primary_.Close();  // not opened, as its related files cannot be used
     return primary_.driverFailed(e, false);
   }
   return 0;
@@ -219,6 +220,9 @@ DataResult RelationManager::write(bool quiet,
     transaction.commit();
   } catch (const Refused& r) {
     return primary_.report(data_error::kRestricted, r.text, quiet);
+  } catch (const CommitFailed& e) {
+    // Read back in the file all the same: the write is done, and doing it again could do it twice.
+    if (e.saved() != CommitFailed::Saved::Yes) return primary_.writeFailed(e, quiet);
   } catch (const SqlError& e) {
     return primary_.writeFailed(e, quiet);
   }

@@ -1,5 +1,7 @@
 #include "runtime/data/transaction.h"
 
+#include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -45,7 +47,84 @@ std::string savepointName(int id) {
   return "qev_tx" + std::to_string(id);
 }
 
+// Every commit leaves a mark in the file, a number and a token nobody else draws, so that a commit
+// the disk reported as failed can be looked for afterwards. The newest marks are kept: enough that
+// the commits of other jobs between a failure and its read-back never push its mark out.
+constexpr int64_t kKeptMarks = 64;
+
+struct CommitMark {
+  int64_t number = 0;
+  int64_t token = 0;
+};
+
+int64_t newToken() {
+  thread_local std::mt19937_64 draw{(static_cast<uint64_t>(std::random_device{}()) << 32) ^
+                                    std::random_device{}()};
+  return static_cast<int64_t>(draw() >> 1);
+}
+
+// Writes the transaction's mark, inside it: it reaches the file exactly when the transaction does.
+CommitMark markCommit(ThreadConnection& c) {
+  thread_local uint64_t tableMadeOn = 0;  // the connection (serial) known to have the table
+  if (tableMadeOn != c.serial) {
+    Database::exec(
+        "CREATE TABLE IF NOT EXISTS qev_commits (n INTEGER PRIMARY KEY, token INTEGER NOT NULL) "
+        "STRICT");
+    tableMadeOn = c.serial;
+  }
+  CommitMark mark{0, newToken()};
+  Statement& add = Database::cached("INSERT INTO qev_commits (token) VALUES (?)");
+  {
+    StatementReset done(add);
+    add.bind(1, mark.token);
+    add.step();
+  }
+  mark.number = sqlite3_last_insert_rowid(c.db);
+  Statement& trim = Database::cached("DELETE FROM qev_commits WHERE n <= ?");
+  StatementReset done(trim);
+  trim.bind(1, mark.number - kKeptMarks);
+  trim.step();
+  return mark;
+}
+
+// Looks for the mark of a commit that failed, in the file as any job now reads it.
+CommitFailed::Saved readBack(const CommitMark& mark) {
+  using Saved = CommitFailed::Saved;
+  try {
+    sqlite3* db = Database::connection();
+    // The mark's table is made by the first commit that marks: a failed one leaves none.
+    if (!Statement(db, "SELECT 1 FROM sqlite_schema WHERE name = 'qev_commits'").step())
+      return Saved::No;
+    Statement at(db, "SELECT token FROM qev_commits WHERE n = ?");
+    at.bind(1, mark.number);
+    if (at.step()) return at.columnInt(0) == mark.token ? Saved::Yes : Saved::No;
+    Statement newest(db, "SELECT COALESCE(MAX(n), 0) FROM qev_commits");
+    // Its number not taken by anyone: not in. Taken and trimmed away since: it cannot be told.
+    return newest.step() && newest.columnInt(0) < mark.number ? Saved::No : Saved::Unknown;
+  } catch (const SqlError&) {
+    return Saved::Unknown;
+  }
+}
+
+// SQLite's failure with what the read-back found, said before its code.
+std::string withReadBack(const std::string& failure, CommitFailed::Saved saved) {
+  const char* found = saved == CommitFailed::Saved::Yes
+                          ? "read back, the changes are in the data file all the same"
+                      : saved == CommitFailed::Saved::No
+                          ? "read back, none of the changes are in the data file"
+                          : "whether the changes are in the data file cannot be read back";
+  const auto code = failure.rfind(" (SQLite code ");
+  if (code == std::string::npos) return failure + "; " + found;
+  return failure.substr(0, code) + "; " + found + failure.substr(code);
+}
+
 }  // namespace
+
+CommitFailed::CommitFailed(const SqlError& failure, Saved saved)
+    : SqlError(failure.code(), withReadBack(failure.what(), saved), failure.extendedCode(),
+               failure.file()),
+      saved_(saved),
+      reason_(failure.what()) {}
 
 int Logout(int timeoutSeconds, std::initializer_list<DataFile*>) {
   try {
@@ -110,8 +189,23 @@ Transaction::Transaction(int timeoutSeconds) {
 void Transaction::commit() {
   if (!active_) throw std::logic_error("transaction already ended");
   ThreadConnection& c = ThreadConnection::current();
-  Database::exec(savepoint_ ? "RELEASE " + savepointName(id_) : std::string("COMMIT"));
-  c.transactionDepth = savepoint_ ? id_ : 0;
+  if (savepoint_) {
+    Database::exec("RELEASE " + savepointName(id_));
+    c.transactionDepth = id_;
+    active_ = false;
+    return;
+  }
+  // A mark that cannot be written fails like any write of the transaction, which then rolls back.
+  const CommitMark mark = markCommit(c);
+  try {
+    Database::exec("COMMIT");
+  } catch (const SqlError& e) {
+    // The transaction ends here, rolled back where SQLite left it open; then the file is asked.
+    active_ = false;
+    Rollback();
+    throw CommitFailed(e, readBack(mark));
+  }
+  c.transactionDepth = 0;
   active_ = false;
 }
 

@@ -124,9 +124,9 @@ TEST_F(TransactionTest, FailedBeginIsReported) {
   t.join();
   EXPECT_EQ(other, data_error::kDriver);
   EXPECT_EQ(guardCode, SQLITE_BUSY);
-  // What the user reads: another job holds the data, nothing changed, try again.
+  // What the user reads: another job holds the data file, try again.
   EXPECT_EQ(guardText,
-            "the data is held by another job (database is locked): nothing was changed; try again "
+            "the data file qevdata.sqlite is held by another job (database is locked); try again "
             "when that job has finished (SQLite code 5)");
   EXPECT_EQ(Commit(), 0);
   EXPECT_EQ(Logout(1), 0);

@@ -38,15 +38,23 @@ std::optional<rt::Transaction> beginMove(std::optional<rt::SqlError>& error) {
   }
 }
 
-// Commits a move: 0, or the driver error (90) when the commit failed and the move rolls back
-// (`error`: why).
-int commitMove(rt::Transaction& tx, std::optional<rt::SqlError>& error) {
+// How a move's commit ended. A commit the disk reported as failed was read back: the move is in
+// the file (committed, the disk's error to be told), is not (failed), or cannot be told.
+enum class MoveCommit { Committed, CommittedDiskError, Failed, Unknown };
+
+// Commits a move (`error`: why it failed, or what the disk reported).
+MoveCommit commitMove(rt::Transaction& tx, std::optional<rt::SqlError>& error) {
   try {
     tx.commit();
-    return 0;
+    return MoveCommit::Committed;
+  } catch (const rt::CommitFailed& e) {
+    error = rt::SqlError(e.code(), e.reason(), e.extendedCode(), e.file());
+    if (e.saved() == rt::CommitFailed::Saved::Yes) return MoveCommit::CommittedDiskError;
+    if (e.saved() == rt::CommitFailed::Saved::No) error = e;
+    return e.saved() == rt::CommitFailed::Saved::No ? MoveCommit::Failed : MoveCommit::Unknown;
   } catch (const rt::SqlError& e) {
     error = e;
-    return rt::data_error::kDriver;
+    return MoveCommit::Failed;
   }
 }
 
@@ -229,10 +237,26 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c,
   const transfer::RemitStatistics remitted =
       remit ? transfer::addRemittedInvoice(c.remit, dates) : c.remit;
   if (remit) writeRemitStatistics(c.code, remitted);
-  if (int r = commitMove(*tx, driverError)) {
-    failed(rt::fit(invoice, 8) + " Commit Error: " + std::to_string(r));
-    driverFailed("Invoice " + rt::clip(invoice) + " Transfer Not Committed", *driverError);
-    return Step::Next;
+  const std::string commitError = rt::fit(invoice, 8) + " Commit Error: 90";
+  switch (commitMove(*tx, driverError)) {
+    case MoveCommit::Committed:
+      break;
+    case MoveCommit::CommittedDiskError:
+      driverFailed("Invoice " + rt::clip(invoice) +
+                       " Transferred, but the disk reported an error while making it durable",
+                   *driverError);
+      break;
+    case MoveCommit::Failed:
+      failed(commitError);
+      driverFailed("Invoice " + rt::clip(invoice) + " Transfer Not Committed", *driverError);
+      return Step::Next;
+    case MoveCommit::Unknown:
+      // Moved or not, the file cannot tell: the run stops rather than go on from a guess.
+      failed(commitError);
+      driverFailed("Invoice " + rt::clip(invoice) +
+                       " Transfer Not Known: whether it was saved cannot be read back",
+                   *driverError);
+      return Step::StopRun;
   }
   if (sel_.detail) line(historyInvoice + " Transferred");
   ++totals_.invoices;
@@ -298,8 +322,25 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
   }
   if (!error && !moved.isZero())
     error = rt::fit(items.back().invoice, 8) + " Error: Total Not Zero";
-  if (!error)
-    if (int r = commitMove(*tx, driverError)) error = "Credits Commit Error: " + std::to_string(r);
+  if (!error) switch (commitMove(*tx, driverError)) {
+      case MoveCommit::Committed:
+        break;
+      case MoveCommit::CommittedDiskError:
+        driverFailed("Customer " + c.code +
+                         " Credits Applied, but the disk reported an error while making it durable",
+                     *driverError);
+        break;
+      case MoveCommit::Failed:
+        error = "Credits Commit Error: 90";
+        break;
+      case MoveCommit::Unknown:
+        // Applied or not, the file cannot tell: the run stops rather than go on from a guess.
+        failed("Credits Commit Error: 90");
+        driverFailed("Customer " + c.code +
+                         " Credits Not Known: whether they were saved cannot be read back",
+                     *driverError);
+        return Step::StopRun;
+    }
   if (error) {
     tx->rollback();
     failed(*error);

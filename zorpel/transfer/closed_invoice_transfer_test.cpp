@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "testing/failing_disk.h"
 #include "testing/killed_at_write.h"
 #include "zorpel/zorpel_test_support.h"
 
@@ -323,11 +324,57 @@ TEST_F(TransferTest, AMoveThatCannotBeginStopsItsCustomerAndTheRunSaysSo) {
   EXPECT_EQ(events.lines, (Lines{"C1|I        Begin Error: 90"}));
   // The status line holds the number only; the driver's reason comes with the error message.
   EXPECT_EQ(events.errors,
-            (Lines{"90|Invoice I Transfer Not Begun. the data is held by another job (database "
-                   "is locked): nothing was changed; try again when that job has finished (SQLite "
-                   "code 5)"}));
+            (Lines{"90|Invoice I Transfer Not Begun. the data file qevdata.sqlite is held by "
+                   "another job (database is locked); try again when that job has finished "
+                   "(SQLite code 5)"}));
   EXPECT_EQ(r.totals.errors, 1u);
   EXPECT_EQ(openItems("C1").size(), 2u);
+}
+
+// The disk reports an error as an invoice's move is committed, and the file is read back: a move
+// the file holds is counted and told with the disk's error; one it does not hold is a commit error
+// and stays open. The run goes on with the next invoice either way.
+TEST_F(TransferTest, AMoveTheDiskReportedIsToldByWhatTheFileHolds) {
+  using Sync = qev_testing::FailingDisk::Sync;
+  const std::string disk =
+      "the disk reported an error writing the data file qevdata.sqlite (disk I/O error); have "
+      "the disk checked if it happens again";
+  struct Case {
+    Sync sync;
+    const char* customer;
+    Lines open, lines, errors;
+  } cases[] = {
+      {Sync::Checkpoint,
+       "C1",
+       {},
+       {"C1|2   Invoices Transferred"},
+       {"90|Invoice I1 Transferred, but the disk reported an error while making it durable. " +
+        disk + " (SQLite code 10)"}},
+      {Sync::Journal,
+       "C2",
+       {"I1|1|500", "I1|2|-500"},
+       {"C2|I1       Commit Error: 90", "C2|1   Invoice Transferred"},
+       {"90|Invoice I1 Transfer Not Committed. " + disk +
+        "; read back, none of the changes are in the data file (SQLite code 10)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.customer);
+    addCustomer(c.customer, "O");
+    for (const char* invoice : {"I1", "I2"}) {
+      addItem(c.customer, invoice, "1", kMar1, "5.00");
+      addItem(c.customer, invoice, "2", kMar1, "-5.00");
+    }
+    {
+      qev_testing::FailingDisk failing;
+      rt::Database::ensureTable(glo::AR08CLOSEDINVOICEHIST);
+      failing.refuseCommitOf("AR08CLOSEDINVOICEHIST", c.sync);
+      run();
+      EXPECT_EQ(failing.refusedSyncs(), 1);
+    }
+    EXPECT_EQ(openItems(c.customer), c.open);
+    EXPECT_EQ(events.lines, c.lines);
+    EXPECT_EQ(events.errors, c.errors);
+  }
 }
 
 // The process dies in the middle of an invoice, after its first open item was deleted: when the

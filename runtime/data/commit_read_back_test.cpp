@@ -1,0 +1,178 @@
+// A commit the disk reported as failed is read back from the file: the transaction is there, is
+// not, or cannot be told; and every failure is told by its kind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/data/fields.h"
+#include "runtime/data/file_manager.h"
+#include "runtime/data/transaction.h"
+#include "testing/data_folder_test.h"
+#include "testing/failing_disk.h"
+
+namespace rt {
+namespace {
+
+FileSchema rowSchema() {
+  FileSchema s;
+  s.name = "TSTSAVED";
+  s.prefix = "SVD";
+  s.fields = {{"Code", FieldType::Long}, {"Name", FieldType::String, 200}};
+  s.keys = {makeKey("KeyCode", "+Code", true)};
+  return s;
+}
+
+struct RowFile : DataFile {
+  RowFile() : DataFile(rowSchema()) {}
+  LongField Code{*this, "Code"};
+};
+RowFile TSTSAVED;
+FileManager SavedAccess(TSTSAVED);
+
+class CommitReadBackTest : public qev_testing::DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    ASSERT_EQ(SavedAccess.Open(), 0);
+    add(1);
+  }
+  void TearDown() override {
+    SavedAccess.Close();
+    DataFolderTest::TearDown();
+  }
+  static void add(int code) {
+    TSTSAVED.clear();
+    TSTSAVED.Code = code;
+    ASSERT_EQ(SavedAccess.TryInsert(), 0) << SavedAccess.Error();
+  }
+  static int64_t rows() { return SavedAccess.Records(); }
+};
+
+TEST_F(CommitReadBackTest, AFailedCommitIsToldByWhatTheFileHolds) {
+  using Saved = CommitFailed::Saved;
+  struct Case {
+    const char* fault;
+    void (*arm)(qev_testing::FailingDisk&);
+    Saved saved;
+    int64_t rowsAfter;
+    const char* found;
+  } cases[] = {
+      {"the log's sync refused: the commit never reached the file",
+       [](qev_testing::FailingDisk& d) { d.refuseJournalSync(true); }, Saved::No, 1,
+       "read back, none of the changes are in the data file"},
+      {"the data file's sync refused after the commit reached it",
+       [](qev_testing::FailingDisk& d) { d.refuseCheckpointSync(true); }, Saved::Yes, 3,
+       "read back, the changes are in the data file all the same"},
+      {"the log's sync refused and the file cannot be read back",
+       [](qev_testing::FailingDisk& d) {
+         d.refuseJournalSync(true);
+         d.refuseReads(true, true);
+       },
+       Saved::Unknown, 1, "whether the changes are in the data file cannot be read back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    qev_testing::FailingDisk disk;
+    SavedAccess.Close();
+    ASSERT_EQ(SavedAccess.Open(), 0);
+    ASSERT_EQ(rows(), 1);
+    Transaction tx;
+    add(2);
+    add(3);
+    c.arm(disk);
+    try {
+      tx.commit();
+      ADD_FAILURE() << "the commit was told as done";
+    } catch (const CommitFailed& e) {
+      EXPECT_EQ(e.saved(), c.saved);
+      EXPECT_GT(disk.refusedSyncs(), 0);
+      EXPECT_EQ(e.reason(),
+                "the disk reported an error writing the data file qevdata.sqlite (disk I/O "
+                "error); have the disk checked if it happens again (SQLite code 10)");
+      EXPECT_NE(std::string(e.what()).find(std::string(c.found) + " (SQLite code 10)"),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_FALSE(tx.active());
+    EXPECT_FALSE(InTransaction());
+    disk.refuseReads(false);
+    disk.refuseJournalSync(false);
+    disk.refuseCheckpointSync(false);
+    EXPECT_EQ(rows(), c.rowsAfter);
+    // The data goes on: the next transaction commits, and the rows of a saved one are there once.
+    TSTSAVED.Code = 2;
+    if (SavedAccess.TryFetch("KeyCode").found()) {
+      ASSERT_EQ(SavedAccess.TryDelete(), 0);
+      TSTSAVED.Code = 3;
+      ASSERT_TRUE(SavedAccess.TryFetch("KeyCode").found());
+      ASSERT_EQ(SavedAccess.TryDelete(), 0);
+    }
+    EXPECT_EQ(rows(), 1);
+  }
+}
+
+// An insert's own transaction that the file holds all the same is an insert done: doing it again
+// would add the record twice.
+TEST_F(CommitReadBackTest, AnInsertTheFileHoldsIsDone) {
+  qev_testing::FailingDisk disk;
+  SavedAccess.Close();
+  ASSERT_EQ(SavedAccess.Open(), 0);
+  disk.refuseCheckpointSync(true);
+  TSTSAVED.clear();
+  TSTSAVED.Code = 5;
+  EXPECT_EQ(SavedAccess.TryInsert(), 0) << SavedAccess.Error();
+  disk.refuseCheckpointSync(false);
+  disk.refuseJournalSync(true);
+  TSTSAVED.Code = 6;
+  EXPECT_EQ(SavedAccess.TryInsert(), data_error::kDriver);
+  disk.refuseJournalSync(false);
+  EXPECT_EQ(rows(), 2);
+}
+
+// What the user reads names the kind of failure, from SQLite's result code, with its code.
+TEST_F(CommitReadBackTest, FailuresAreToldByTheirKind) {
+  {
+    qev_testing::FailingDisk disk;
+    SavedAccess.Close();
+    ASSERT_EQ(SavedAccess.Open(), 0);
+    ASSERT_EQ(rows(), 1);
+    // Another job writes, so this connection's next read goes to the disk, which refuses it.
+    {
+      sqlite3* other = nullptr;
+      ASSERT_EQ(sqlite3_open(Database::path().c_str(), &other), SQLITE_OK);
+      sqlite3_exec(other, "INSERT INTO TSTSAVED (Code, Name) VALUES (9, 'other job')", nullptr,
+                   nullptr, nullptr);
+      sqlite3_close(other);
+    }
+    disk.refuseReads(true);
+    TSTSAVED.Code = 9;
+    const ReadResult read = SavedAccess.TryFetch("KeyCode");
+    disk.refuseReads(false);
+    EXPECT_TRUE(read.failed());
+    EXPECT_EQ(read.text(),
+              "the disk reported an error reading the data file qevdata.sqlite (disk I/O error); "
+              "have the disk checked if it happens again (SQLite code 10)");
+  }
+  // A disk with no room left: the file may grow no further.
+  int64_t pages = 0;
+  {
+    Statement count(Database::connection(), "PRAGMA page_count");
+    ASSERT_TRUE(count.step());
+    pages = count.columnInt(0);
+  }
+  Database::exec("PRAGMA max_page_count = " + std::to_string(pages));
+  DataResult full = 0;
+  for (int code = 10; code < 200 && full == 0; ++code) {
+    TSTSAVED.clear();
+    TSTSAVED.Code = code;
+    TSTSAVED.set("Name", std::string(190, 'x'));
+    full = SavedAccess.TryInsert();
+  }
+  EXPECT_EQ(full, data_error::kDriver);
+  EXPECT_EQ(SavedAccess.Error(),
+            "the disk holding the data file qevdata.sqlite is full (database or disk is full); "
+            "make room on it and try again (SQLite code 13)");
+}
+
+}  // namespace
+}  // namespace rt
