@@ -110,10 +110,16 @@ class TabWalk : public rt::ui::InputSource {
 TEST_F(WindowTabOrder, EveryWindowTabsByItsControlNumbersFromItsFirstControl) {
   auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
   rt::setMessageBoxService(boxes);
-  auto walker = std::make_shared<TabWalk>();
-  rt::ui::setThreadInput(walker);
-  forEveryMainListWindow([](const QevProcedureInfo& p) { p.entry(); });
-  rt::ui::setThreadInput(nullptr);
+  // By the procedure run and the window's title (windows of two libraries may share a title).
+  std::map<std::string, std::vector<std::string>> walks;
+  forEveryMainListWindow([&](const QevProcedureInfo& p) {
+    auto walker = std::make_shared<TabWalk>();
+    rt::ui::setThreadInput(walker);
+    p.entry();
+    rt::ui::setThreadInput(nullptr);
+    for (const auto& [title, walk] : walker->walks)
+      walks[std::string(p.name) + " / " + title] = walk;
+  });
   rt::setMessageBoxService(nullptr);
   // The stops of the location, class, state, account and bank windows by their controls' numbers,
   // each from the control it opens on: a list from its locator's text to the control after it,
@@ -122,8 +128,9 @@ TEST_F(WindowTabOrder, EveryWindowTabsByItsControlNumbersFromItsFirstControl) {
   // over: a list's Select button outside selection, the form's Prior on insert, an e-mail address
   // until its box is ticked.
   const std::map<std::string, std::vector<std::string>> expected = {
-      {"Enter/Modify Locations", {"#6", "Insert", "Change", "Delete", "Close", "Help"}},
-      {"Update Location Information",
+      {"BrowseIN03LocationFile / Enter/Modify Locations",
+       {"#6", "Insert", "Change", "Delete", "Close", "Help"}},
+      {"BrowseIN03LocationFile / Update Location Information",
        {"...#4",
         "INLO:LOCATION",
         "INLO:NAME",
@@ -144,34 +151,37 @@ TEST_F(WindowTabOrder, EveryWindowTabsByItsControlNumbersFromItsFirstControl) {
         "Cancel",
         "Help",
         "Next"}},
-      {"Select States", {"Insert", "Change", "Delete", "#9", "Close", "Help"}},
-      {"Enter/Modify Classes", {"#6", "Delete", "Change", "Insert", "Close", "Help"}},
-      {"Select General Ledger  Accounts", {"#6", "Insert", "Change", "Delete", "Close"}},
-      {"Update Bank Accounts", {"#6", "Insert", "Change", "Delete", "Close", "Help"}},
-      {"Account Will Be Added",
+      {"SelectStatesinIN / Select States", {"Insert", "Change", "Delete", "#9", "Close", "Help"}},
+      {"BrowseIN05ClassFile / Enter/Modify Classes",
+       {"#6", "Delete", "Change", "Insert", "Close", "Help"}},
+      {"SelectGL02inIN / Select General Ledger  Accounts",
+       {"#6", "Insert", "Change", "Delete", "Close"}},
+      {"BrowseBankAccountsinQuindle / Update Bank Accounts",
+       {"#6", "Insert", "Change", "Delete", "Close", "Help"}},
+      {"BrowseBankAccountsinQuindle / Account Will Be Added",
        {"CRB:ACCOUNT", "...#6", "CRB:DESCRIPTION", "CRB:BEGINNINGBALANCE", "CRB:BANKACCOUNT",
         "  General Ledger", "  Accounts Payable", "  Payroll", "OK", "Cancel", "Help"}},
-      {"Select Bank Account", {"#6", "Select", "Close"}},
-      {"Criteria For Bank CSV File",
+      {"SelectBankAccountinQuindle / Select Bank Account", {"#6", "Select", "Close"}},
+      {"CriteriaForBankCSVFile / Criteria For Bank CSV File",
        {"?MOD:BANKACCOUNT", "...#5", "?MOD:BANKRECTOUSE", "?MOD:DATEFROM", "?CalendarFrom",
         "?MOD:DATETO", "?CalendarTo", "?MOD:CHKNOFROM", "?MOD:CHKNOTO", "?MOD:TRANSTYPE",
         "?LOC:EXCLDDDP", "?LOC:INCLVOIDS", "?MOD:WHATTOWRITE", "?LOC:FILENAME",
         "Email File to:", "Preview", "OK", "Cancel", "Help"}},
-      {"Criteria For Bank ASCII File",
+      {"CriteriaForBankASCIIFile / Criteria For Bank ASCII File",
        {"?MOD:BANKACCOUNT", "...#5", "?MOD:DATEFROM", "?CalendarFrom", "?MOD:DATETO", "?CalendarTo",
         "?LOC:FILENAME", "?LOC:EXCLDDDP", "?MOD:WHATTOWRITE", "?MOD:WRITETOTAL",
         "?MOD:INCLUDEVOIDS", " Email File To:", "Preview", "OK", "Cancel", "Help"}},
   };
   for (const auto& [title, stops] : expected) {
-    auto walked = walker->walks.find(title);
-    if (walked == walker->walks.end())
+    auto walked = walks.find(title);
+    if (walked == walks.end())
       ADD_FAILURE() << title << " was not walked";
     else
       EXPECT_EQ(walked->second, stops) << title;
   }
   // Every other window comes round to its first control again: Tab is never held on one.
-  EXPECT_GE(walker->walks.size(), 20u);
-  for (const auto& [title, walk] : walker->walks) {
+  EXPECT_GE(walks.size(), 20u);
+  for (const auto& [title, walk] : walks) {
     std::string line;
     for (const std::string& s : walk) line += "\"" + s + "\", ";
     EXPECT_LE(walk.size(), 80u) << title << ": " << line;
@@ -195,10 +205,10 @@ TEST_F(WindowTabOrder, QtFollowsTheWindowsOwnTabOrderInEveryWindowOfTheMainList)
   });
   boxTimer.start(10);
   std::vector<std::string> faults;
-  std::set<std::string> walked;
   int windows = 0;
   forEveryMainListWindow([&](const QevProcedureInfo& p) {
     rt::gui::FrontEnd frontEnd;
+    std::set<std::string> walked;                   // the windows of this procedure walked
     std::map<std::string, std::vector<int>> walks;  // by window title, the stops reached
     std::map<std::string, int> closing;             // turns a window took to close
     std::string expectedIn;  // the window the last Tab was pressed in, and where it should land
