@@ -122,8 +122,8 @@ TEST_F(WindowTabOrder, EveryWindowTabsByItsControlNumbersFromItsFirstControl) {
   });
   rt::setMessageBoxService(nullptr);
   // The stops of the location, class, state, account and bank windows by their controls' numbers,
-  // each from the control it opens on: a list from its locator's text to the control after it,
-  // the location form from the state's lookup button; the lookup buttons numbered after the
+  // each from the field it opens on: a list from its locator's text to its list, the location
+  // form from the state's lookup button to the first entry; the lookup buttons numbered after the
   // entries' neighbours come where their numbers put them. Hidden and disabled controls are passed
   // over: a list's Select button outside selection, the form's Prior on insert, an e-mail address
   // until its box is ticked.
@@ -131,8 +131,7 @@ TEST_F(WindowTabOrder, EveryWindowTabsByItsControlNumbersFromItsFirstControl) {
       {"BrowseIN03LocationFile / Enter/Modify Locations",
        {"#6", "Insert", "Change", "Delete", "Close", "Help"}},
       {"BrowseIN03LocationFile / Update Location Information",
-       {"...#4",
-        "INLO:LOCATION",
+       {"INLO:LOCATION",
         "INLO:NAME",
         "INLO:ADDRESS1",
         "INLO:ADDRESS2",
@@ -150,8 +149,9 @@ TEST_F(WindowTabOrder, EveryWindowTabsByItsControlNumbersFromItsFirstControl) {
         "OK",
         "Cancel",
         "Help",
-        "Next"}},
-      {"SelectStatesinIN / Select States", {"Insert", "Change", "Delete", "#9", "Close", "Help"}},
+        "Next",
+        "...#4"}},
+      {"SelectStatesinIN / Select States", {"#9", "Close", "Help", "Insert", "Change", "Delete"}},
       {"BrowseIN05ClassFile / Enter/Modify Classes",
        {"#6", "Delete", "Change", "Insert", "Close", "Help"}},
       {"SelectGL02inIN / Select General Ledger  Accounts",

@@ -21,11 +21,36 @@ Level WindowManager::Init() {
   return Level::Benign;
 }
 
+namespace {
+
+// A control that what the user types or picks goes into: not a button, whose typed keys are lost.
+bool isField(Window& w, int feq) {
+  const Control* c = w.control(feq);
+  return c && c->type() != ControlType::Button && w.canFocus(feq);
+}
+
+// The window's first field: FIRSTFIELD when it is one; when it names a lookup button or a text
+// that takes no focus, the first field after it in the window's structure (the order FIRSTFIELD
+// is named in, whatever the screen's reading order), so that typing at once is not lost.
+int firstFieldOf(Window& w, int firstField) {
+  if (isField(w, firstField)) return firstField;
+  const std::vector<Control*> controls = w.controls();
+  const std::size_t n = controls.size();
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (controls[i]->feq() == firstField) at = i;
+  for (std::size_t k = 1; k <= n; ++k)
+    if (const int feq = controls[(at + k) % n]->feq(); isField(w, feq)) return feq;
+  return firstField;
+}
+
+}  // namespace
+
 void WindowManager::Open(Window& w) {
   window_ = &w;
   OPENED = true;
   for (const auto& b : responseButtons_) markCancel(b);
-  if (FIRSTFIELD != 0) w.select(FIRSTFIELD);
+  if (FIRSTFIELD != 0) w.select(firstFieldOf(w, FIRSTFIELD));
 }
 
 void WindowManager::SetAlerts() {

@@ -111,8 +111,8 @@ class RT_UI_API WindowManager {
   bool hasWindow() const { return window_ != nullptr; }
 
   virtual Level Init();  // the procedure's override calls Open(window) in it
-  // Adopts the window; OPENED := true; selects FIRSTFIELD (a control that takes no focus gives
-  // way to the next tab stop after it, a button keeps it).
+  // Adopts the window; OPENED := true; selects FIRSTFIELD, or the first field after it when it
+  // names a button or a control that takes no focus (typing at once goes into a field).
   virtual void Open(Window& w);
   virtual void SetAlerts();                // history key on history fields; components
   virtual void Update();                   // UPDATE every control; components

@@ -129,9 +129,9 @@ TEST(WindowManagerRouting, CloseEventRefusedByTheProcedureKeepsTheWindowOpen) {
 namespace rt::ui {
 namespace {
 
-// A window opens with the focus on the control its procedure names first, a lookup button or OK
-// included; a text that takes no focus (a list's locator) gives way to the next tab stop after it.
-TEST(WindowManagerOpen, TheFocusGoesToTheFirstControlNamedOrTheNextTabStopAfterAText) {
+// A window opens with the focus on its first field: FIRSTFIELD when it is a field; a lookup button
+// or a locator text named first gives way to the first field after it (typing at once is kept).
+TEST(WindowManagerOpen, TheFocusGoesToTheFirstFieldNotToAButtonOrATextNamedFirst) {
   WindowDef d;
   d.title = "Update Location Information";
   auto add = [&](int feq, ControlType type) {
@@ -149,7 +149,7 @@ TEST(WindowManagerOpen, TheFocusGoesToTheFirstControlNamedOrTheNextTabStopAfterA
   struct Case {
     int firstField;
     int focus;
-  } cases[] = {{5, 5}, {2, 2}, {6, 6}, {1, 2}, {0, 2}};  // 0: no first field, the first tab stop
+  } cases[] = {{5, 5}, {2, 4}, {1, 4}, {6, 4}, {0, 2}};  // 0: no first field, the first tab stop
   for (const auto& c : cases) {
     Window w(d, {});
     WindowManager m;
@@ -157,6 +157,14 @@ TEST(WindowManagerOpen, TheFocusGoesToTheFirstControlNamedOrTheNextTabStopAfterA
     m.Open(w);
     EXPECT_EQ(w.focus(), c.focus) << "FIRSTFIELD " << c.firstField;
   }
+  // A window of buttons alone keeps the button it names.
+  WindowDef buttons;
+  buttons.controls = {d.controls[1], d.controls[5]};
+  Window w(buttons, {});
+  WindowManager m;
+  m.FIRSTFIELD = 6;
+  m.Open(w);
+  EXPECT_EQ(w.focus(), 6);
 }
 
 }  // namespace
