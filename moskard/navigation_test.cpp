@@ -25,11 +25,16 @@ TEST_F(MoskardWindows, FormEntriesMoveWithEnterAndArrowsAndTheFocusedOneIsHighli
     int focusAfter;
   };
   const std::vector<Move> moves = {
-      {key::Enter, 8},  // Location -> Name
-      {key::Down, 10},  // Name -> Address 1
-      {key::Up, 8},     // back to Name
-      {key::Left, 8},   // an entry keeps Left and Right
-      {key::Enter, 10},
+      {key::Enter, 8},   // Location -> Name
+      {key::Down, 10},   // Name -> Address 1
+      {key::Up, 8},      // back to Name
+      {key::Left, 8},    // an entry keeps Left and Right
+      {key::Enter, 10},  // Address 1
+      {key::Enter, 12},  // Address 2
+      {key::Enter, 14},  // City
+      {key::Enter, 15},  // City -> State
+      {key::Enter, 16},  // State -> ZIP, by number, not to the state's "..." beside it (4)
+      {key::Up, 15},
   };
   std::vector<std::function<void(rt::ui::Window&)>> steps;
   steps.push_back([](rt::ui::Window& w) { w.select(6); });
@@ -72,7 +77,7 @@ TEST_F(MoskardWindows, ListKeepsUpAndDownAndLeavesWithRight) {
         w.userKey(key::Right);
       },
       [](rt::ui::Window& w) {
-        EXPECT_EQ(w.focus(), 12);  // on to the first button on screen, Help
+        EXPECT_EQ(w.focus(), 7);  // on to the next control by number, Insert
         w.userPress(11);
       },
   };

@@ -74,6 +74,9 @@ PreviewWindow::PreviewWindow(rt::report::PreviewRequest request, QWidget* parent
   bar->addWidget(print_);
   if (pdf_) bar->addWidget(pdf_);
   bar->addWidget(close_);
+  // Tab goes along the bar as it reads, the copies before the Print button they are for.
+  QWidget::setTabOrder(zoomBox_, copies_);
+  QWidget::setTabOrder(copies_, print_);
 
   image_ = new QLabel;
   image_->setAlignment(Qt::AlignCenter);

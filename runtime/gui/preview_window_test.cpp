@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 
 #include "runtime/gui/gui_test_support.h"
 #include "runtime/report/page.h"
@@ -108,6 +110,17 @@ TEST(PreviewWindow, AnswersWhatTheUserPressed) {
     w.show();
     ASSERT_NE(w.pdfButton(), nullptr);
     EXPECT_EQ(w.pdfButton()->text(), "Create PDF on Exit");
+    // Tab goes along the bar as it reads: the copies, then Print, the PDF button and Close.
+    auto* copies = w.findChild<QSpinBox*>();
+    ASSERT_NE(copies, nullptr);
+    std::vector<QWidget*> chain;
+    for (QWidget* f = w.priorButton()->nextInFocusChain(); f != w.priorButton() && chain.size() < 4;
+         f = f->nextInFocusChain())
+      if (f == copies || f == w.printButton() || f == w.pdfButton() || f == w.closeButton())
+        chain.push_back(f);
+    EXPECT_EQ(chain,
+              (std::vector<QWidget*>{copies, w.printButton(), w.pdfButton(), w.closeButton()}))
+        << c.name;
     if (c.pressPdf) QTest::mouseClick(w.pdfButton(), Qt::LeftButton);
     QTest::mouseClick(c.print ? w.printButton() : w.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible()) << c.name;

@@ -479,10 +479,8 @@ TEST(PicturedEntries, WhatIsTypedReplacesTheValueWhicheverWayTheEntryGetsTheFocu
         });
         break;
       case kTab:
-      case kBackTab: {  // from the control before (after) it on screen
-        const std::vector<int> read = {kAmount, kLookup, kCount, kDay, kTime, kCode, kOkButton};
-        const auto at = std::find(read.begin(), read.end(), c.feq);
-        firstFocus = c.way == kTab ? *(at - 1) : *(at + 1);
+      case kBackTab:  // from the control numbered before (after) it
+        firstFocus = c.way == kTab ? c.feq - 1 : c.feq + 1;
         steps.push_back([&](WindowView& v) {
           QApplication::setActiveWindow(&v);
           if (c.way == kTab)
@@ -491,7 +489,6 @@ TEST(PicturedEntries, WhatIsTypedReplacesTheValueWhicheverWayTheEntryGetsTheFocu
             QTest::keyClick(v.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         });
         break;
-      }
       case kAccessKey:
         steps.push_back([&](WindowView& v) {
           QApplication::setActiveWindow(&v);

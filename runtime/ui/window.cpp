@@ -7,7 +7,6 @@
 #include "runtime/core/picture.h"
 #include "runtime/ui/input_source.h"
 #include "runtime/ui/refusal.h"
-#include "runtime/ui/tab_order.h"
 #include "runtime/ui/typed_value.h"
 #include "runtime/ui/window_registry.h"
 
@@ -444,16 +443,10 @@ bool isTabStop(const Window& w, const Control& c) {
 }  // namespace
 
 std::vector<int> Window::tabOrder() const {
-  std::vector<PlacedControl> placed;
-  placed.reserve(controls_.size());
-  for (const auto& c : controls_) {
-    const int f = c->feq();
-    placed.push_back({f, c->def().parent, static_cast<int>(property(f, prop::Xpos).toInt()),
-                      static_cast<int>(property(f, prop::Ypos).toInt()),
-                      static_cast<int>(property(f, prop::Width).toInt()),
-                      static_cast<int>(property(f, prop::Height).toInt())});
-  }
-  return readingOrder(placed);
+  std::vector<int> order;
+  order.reserve(controls_.size());
+  for (const auto& c : controls_) order.push_back(c->feq());
+  return order;
 }
 
 int Window::nextTabStop(int from) const {

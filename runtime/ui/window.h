@@ -131,7 +131,9 @@ class RT_UI_API Window {
   // box and the cancel button give it up as they give up any refused text.
   void refuseStopped();
   bool canFocus(int feq) const;
-  // The window's controls in the order Tab visits them: as read on screen (tab_order.h).
+  // The window's controls in the order Tab visits them: the order its structure lists them in,
+  // which is the order of their numbers, wherever they stand on screen (a window that wants
+  // another next stop for a control names it in its procedure: cmn::NextTabStopClass).
   std::vector<int> tabOrder() const;
   // Next/previous control in tab order that can take the focus and is not SKIP; wraps; 0 when
   // none.

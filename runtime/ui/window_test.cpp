@@ -76,6 +76,36 @@ TEST(WindowFocus, TabOrderSkipsWhatCannotTakeTheFocusAndWraps) {
   EXPECT_FALSE(w.canFocus(kDate));
 }
 
+// Tab goes by the controls' numbers, the order the structure lists them in, wherever they stand on
+// screen: a lookup button numbered after the entries below it follows them.
+TEST(WindowFocus, TabFollowsTheControlNumbersNotTheScreen) {
+  WindowDef d;
+  auto add = [&](int feq, ControlType type, int y) {
+    ControlDef c;
+    c.feq = feq;
+    c.type = type;
+    c.x = type == ControlType::Button ? 120 : 10;
+    c.y = y;
+    c.w = 100;
+    c.h = 10;
+    d.controls.push_back(c);
+  };
+  add(1, ControlType::Entry, 10);
+  add(2, ControlType::Entry, 24);
+  add(3, ControlType::Entry, 38);
+  add(4, ControlType::Button, 10);  // the "..." beside entry 1
+  Window w(d, {});
+  EXPECT_EQ(w.focus(), 1);
+  std::vector<int> order;
+  for (int i = 0; i < 4; ++i) {
+    w.userKey(key::Tab);
+    order.push_back(w.focus());
+  }
+  EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 1}));
+  w.userKey(key::ShiftTab);
+  EXPECT_EQ(w.focus(), 4);
+}
+
 TEST(WindowFocus, TabAndShiftTabMoveFocusAndAcceptTypedText) {
   CriteriaLocals loc;
   Window w(criteriaWindowDef(), {{"LOC:MinAmount", bindValue(loc.minAmount)}});
