@@ -7,9 +7,13 @@
 //   QEV_<LIBRARY>_KILL()                                               KILL
 //   QEV_<LIBRARY>_INITHNDINI(void* kitSettings)                        kit settings (not MOSKARD)
 //   QEV_<LIBRARY>_PROCEDURES()                                         the table below
-//   QEV_<PROCEDURE NAME IN UPPER CASE>()                               each exported procedure
+//   QevOutcome QEV_<PROCEDURE NAME IN UPPER CASE>()                    each exported procedure
 // clang-format on
 // The table lets the host list and run procedures by name without knowing the libraries.
+//
+// Nothing a procedure throws leaves its library: the entry point answers whether the procedure did
+// its work (QevOutcome), and a failure is told in words. An object thrown from a library and
+// caught by the host would be destroyed after the host unloaded the library that made it.
 //
 // QEV_ENTRY_API marks each of these entry points (and the procedures with parameters, whose entry
 // points are written by hand). A library's code is built with hidden visibility and its module
@@ -33,11 +37,24 @@ enum QevProcedureKind {
   QEV_FORM = 5,
 };
 
+// What a parameterless procedure answers its caller. Not done: a window whose opening read
+// failed, a run stopped by a failed read or a failed write, any failure the procedure met and
+// told, or one it did not handle.
+struct QevOutcome {
+  int done;  // 1: the procedure did its work
+  // Not done: 1 when the user was told why already (the library's own box); 0 when the caller
+  // tells it.
+  int told;
+  // Not done: which file and what failed, in the user's words (kept by the library until the
+  // thread's next procedure call); null when done.
+  const char* why;
+};
+
 struct QevProcedureInfo {
-  const char* name;  // the procedure's own name, e.g. "BrowseIN03LocationFile"
-  const char* area;  // menu area, e.g. "Inventory tables"
-  int kind;          // QevProcedureKind
-  void (*entry)();   // parameterless entry; null when the procedure takes parameters
+  const char* name;       // the procedure's own name, e.g. "BrowseIN03LocationFile"
+  const char* area;       // menu area, e.g. "Inventory tables"
+  int kind;               // QevProcedureKind
+  QevOutcome (*entry)();  // parameterless entry; null when the procedure takes parameters
   // What a user knows the procedure by: its window's title or what its report prints, e.g.
   // "Enter/Modify Locations"; null when the library gives none (the name is shown instead).
   const char* description;

@@ -7,7 +7,8 @@
 //                        zorpel::PrintStatementD, "Statements", QEV_REPORT,
 //                        "Customer statements on form D")
 //
-// defines the C entry point QEV_PRINTSTATEMENTD() and lists it in the library's table. The
+// defines the C entry point QEV_PRINTSTATEMENTD(), which runs the procedure through
+// cmn::callForHost (common/exported_call.h), and lists it in the library's table. The
 // description a user knows the procedure by may be left out; a procedure that only works for the
 // window calling it adds after it where the user reaches it (QevProcedureInfo::openedFrom):
 //
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "common/common_export.h"
+#include "common/exported_call.h"
 #include "common/library_exports.h"
 
 namespace cmn {
@@ -63,8 +65,8 @@ constexpr const char* procedureOpenedFrom(const char* description,
 }  // namespace cmn
 
 #define QEV_EXPORT_PROCEDURE(tableFn, UPPER, name, function, area, kind, ...)               \
-  extern "C" QEV_ENTRY_API void QEV_##UPPER() {                                             \
-    function();                                                                             \
+  extern "C" QEV_ENTRY_API QevOutcome QEV_##UPPER() {                                       \
+    return ::cmn::callForHost(&function);                                                   \
   }                                                                                         \
   static const ::cmn::ProcedureRegistration qevExport_##UPPER(                              \
       tableFn(), {name, area, kind, &QEV_##UPPER, ::cmn::procedureDescription(__VA_ARGS__), \

@@ -11,9 +11,15 @@
 
 namespace host {
 
-// Throws on any failure (unknown procedure, one the host does not start alone: with parameters, a
-// process window, an update form or one that works for the window calling it (procedure_reach.h),
-// script mismatch, steps left over).
+// What the host says of a procedure that did not do its work (its answer's `why`: which file and
+// what failed).
+std::string notDoneText(const QevProcedureInfo& proc, const std::string& why);
+
+// Throws on any failure: a procedure that did not do its work (a window whose opening read
+// failed, a run stopped by a failed read, any failure it told or did not handle), an unknown
+// procedure, one the host does not start alone (with parameters, a process window, an update form
+// or one that works for the window calling it: procedure_reach.h), a script mismatch, steps left
+// over.
 void runProcedure(LibraryLoader& loader, const std::string& library, const std::string& procedure,
                   std::shared_ptr<rt::ui::ScriptRunner> script);
 

@@ -18,6 +18,7 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/threads.h"
 #include "runtime/data/database.h"
+#include "testing/damaged_table.h"
 
 namespace host {
 namespace {
@@ -192,6 +193,61 @@ TEST(ProcedureRun, TheTransferRunAloneMovesNothing) {
   EXPECT_EQ(openItems(), before);
   rt::Database::closeThreadConnection();
   rt::Paths::reset();
+  fs::remove_all(folder);
+}
+
+// A procedure whose table cannot be read tells it once and answers that it did not do its work:
+// the command ends with the failure naming the file, never "finished", never a crash (an object
+// thrown in a library and caught here after the library was unloaded used to end the host).
+TEST(ProcedureRun, ATableThatCannotBeReadEndsTheCommandNamingTheFile) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("qev-procedure-damaged-" + std::to_string(::getpid()));
+  struct Case {
+    const char* library;
+    const char* procedure;
+    const char* table;   // read as the procedure opens
+    std::string script;  // the box that tells it, once
+  };
+  const Case cases[] = {
+      {"ZORPEL", "LinkAR19CollectLetter", "AR19COLLECTLETTER",
+       "answer \"AR19COLLECTLETTER\" \"OK\"\n"},
+      {"MOSKARD", "BrowseIN03LocationFile", "IN03LOCATION", "answer \"IN03LOCATION\" \"OK\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    fs::remove_all(folder);
+    HostOptions seed;
+    seed.command = "seed";
+    seed.arguments = {folder.string()};
+    seed.customers = 5;
+    std::ostringstream seeded;
+    ASSERT_EQ(runCommand(seed, seeded), 0) << seeded.str();
+    rt::Database::closeThreadConnection();
+    ASSERT_EQ(qev_testing::damageTable((folder / "qevdata.sqlite").string(), c.table), "");
+    const fs::path script = folder / "told.txt";
+    std::ofstream(script, std::ios::binary | std::ios::trunc) << c.script;
+    HostOptions o;
+    o.command = "run";
+    o.dataFolder = folder.string();
+    o.today = rt::makeDate(6, 28, 2024);
+    o.arguments = {c.library, c.procedure};
+    o.script = script.string();
+    std::ostringstream out;
+    std::string error;
+    try {
+      runCommand(o, out);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(out.str().find("finished."), std::string::npos) << out.str();
+    EXPECT_EQ(error.rfind(std::string(c.procedure) + " did not finish its work: " + c.table +
+                              " could not be read: the data file qevdata.sqlite is damaged",
+                          0),
+              0u)
+        << error;
+    rt::Database::closeThreadConnection();
+    rt::Paths::reset();
+  }
   fs::remove_all(folder);
 }
 

@@ -19,7 +19,6 @@
 #include "host/company_name.h"
 #include "host/procedure_reach.h"
 #include "runtime/core/message_box.h"
-#include "runtime/data/read_result.h"
 
 namespace host {
 
@@ -190,20 +189,17 @@ void ProcedureWindow::runChosen() {
   window_.setEnabled(false);
   guard_.running = true;
   window_.statusBar()->showMessage(QStringLiteral("Running %1...").arg(shown));
-  // A failure ends the procedure; `why` is told unless its file manager told it already.
-  const auto failed = [&](const std::string& why) {
-    window_.statusBar()->showMessage(QStringLiteral("%1 failed.").arg(shown));
-    if (!why.empty())
+  // A procedure that did not do its work says why; it is told here unless the library told it.
+  const QevOutcome outcome = p->entry();
+  if (outcome.done) {
+    window_.statusBar()->showMessage(QStringLiteral("%1 finished.").arg(shown));
+  } else {
+    const std::string why = outcome.why ? outcome.why : "";
+    window_.statusBar()->showMessage(
+        QStringLiteral("%1 failed: %2").arg(shown, QString::fromStdString(why)));
+    if (!outcome.told)
       rt::message(shown.toStdString() + " (" + p->name + ") ended with an error:|" + why, "QEV",
                   rt::Icon::Hand);
-  };
-  try {
-    p->entry();
-    window_.statusBar()->showMessage(QStringLiteral("%1 finished.").arg(shown));
-  } catch (const rt::ReadFailed& e) {
-    failed(e.reported() ? std::string() : e.text());
-  } catch (const std::exception& e) {
-    failed(e.what());
   }
   guard_.running = false;
   window_.setEnabled(true);

@@ -58,6 +58,7 @@ class WindowProbe : public rt::ui::InputSource {
 
 using InitFn = void (*)(rt::ErrorClass*, rt::ui::IniClass*);
 using VoidFn = void (*)();
+using EntryFn = QevOutcome (*)();
 
 TEST_F(MoskardWindows, InitAndKillOncePerLoadAndPositionsSurviveAReload) {
   rt::Paths::setCurrentFolder(folder_);
@@ -65,7 +66,7 @@ TEST_F(MoskardWindows, InitAndKillOncePerLoadAndPositionsSurviveAReload) {
   int seenX = -1;
   auto run = [&](const LoadedCopy& lib, std::function<void(rt::ui::Window&)> act) {
     rt::ui::setThreadInput(std::make_shared<WindowProbe>(std::move(act)));
-    lib.entry<VoidFn>("QEV_SELECTSTATESININ")();
+    lib.entry<EntryFn>("QEV_SELECTSTATESININ")();
     rt::ui::setThreadInput(nullptr);
   };
   {

@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(MoskardWindows, SelectListsAnswerByHowTheyWereOpenedAndLeft) {
   struct Case {
-    void (*proc)();
+    QevOutcome (*proc)();
     int request;
     std::string script;
     int response;

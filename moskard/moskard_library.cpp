@@ -1,5 +1,6 @@
 #include "moskard/moskard_library.h"
 
+#include "common/exported_call.h"
 #include "globaldata/file_lists.h"
 #include "globaldata/library_calls.h"
 #include "moskard/moskard_procedures.h"
@@ -56,19 +57,19 @@ void QEV_MOSKARD_KILL() {
 const QevProcedureInfo* QEV_MOSKARD_PROCEDURES() {
   return moskard::kProcedures;
 }
-void QEV_BROWSEIN03LOCATIONFILE() {
-  moskard::BrowseIN03LocationFile();
+QevOutcome QEV_BROWSEIN03LOCATIONFILE() {
+  return cmn::callForHost(&moskard::BrowseIN03LocationFile);
 }
-void QEV_UPDATEIN03LOCATIONFILE() {
-  moskard::UpdateIN03LocationFile();
+QevOutcome QEV_UPDATEIN03LOCATIONFILE() {
+  return cmn::callForHost(&moskard::UpdateIN03LocationFile);
 }
-void QEV_SELECTSTATESININ() {
-  moskard::SelectStatesinIN();
+QevOutcome QEV_SELECTSTATESININ() {
+  return cmn::callForHost(&moskard::SelectStatesinIN);
 }
-void QEV_BROWSEIN05CLASSFILE() {
-  moskard::BrowseIN05ClassFile();
+QevOutcome QEV_BROWSEIN05CLASSFILE() {
+  return cmn::callForHost(&moskard::BrowseIN05ClassFile);
 }
-void QEV_SELECTGL02ININ() {
-  moskard::SelectGL02inIN();
+QevOutcome QEV_SELECTGL02ININ() {
+  return cmn::callForHost(&moskard::SelectGL02inIN);
 }
 }

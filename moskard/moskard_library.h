@@ -2,7 +2,7 @@
 // The MOSKARD library: its frame (built when the shared library loads, torn down when it
 // unloads) and its exported entry points with C linkage, named as common/library_exports.h
 // says: QEV_MOSKARD_INIT, QEV_MOSKARD_KILL, QEV_MOSKARD_PROCEDURES and one QEV_<PROCEDURE> per
-// window procedure.
+// window procedure, which runs it through cmn::callForHost (common/exported_call.h).
 //
 // Load and unload are hooked to the shared library's own static initialisation and termination:
 // the frame is a namespace-scope object of this library, so dlopen constructs it (load-time
@@ -30,9 +30,9 @@ extern "C" {
 QEV_ENTRY_API void QEV_MOSKARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini);
 QEV_ENTRY_API void QEV_MOSKARD_KILL();
 QEV_ENTRY_API const QevProcedureInfo* QEV_MOSKARD_PROCEDURES();
-QEV_ENTRY_API void QEV_BROWSEIN03LOCATIONFILE();
-QEV_ENTRY_API void QEV_UPDATEIN03LOCATIONFILE();
-QEV_ENTRY_API void QEV_SELECTSTATESININ();
-QEV_ENTRY_API void QEV_BROWSEIN05CLASSFILE();
-QEV_ENTRY_API void QEV_SELECTGL02ININ();
+QEV_ENTRY_API QevOutcome QEV_BROWSEIN03LOCATIONFILE();
+QEV_ENTRY_API QevOutcome QEV_UPDATEIN03LOCATIONFILE();
+QEV_ENTRY_API QevOutcome QEV_SELECTSTATESININ();
+QEV_ENTRY_API QevOutcome QEV_BROWSEIN05CLASSFILE();
+QEV_ENTRY_API QevOutcome QEV_SELECTGL02ININ();
 }

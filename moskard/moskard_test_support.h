@@ -107,7 +107,7 @@ class MoskardWindows : public qev_testing::DataFolderTest {
 
   // Runs `proc` with `request` in GLOBALREQUEST under the script; "" when the script played
   // through, else the script's error.
-  std::string play(const std::string& script, void (*proc)(), int request = 0) {
+  std::string play(const std::string& script, const std::function<void()>& proc, int request = 0) {
     glo::GLOBALREQUEST = request;
     return qev_testing::playScript(script, proc);
   }

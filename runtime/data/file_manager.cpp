@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/core/error_manager.h"
+#include "runtime/core/failure_watch.h"
 #include "runtime/data/database_connection.h"
 #include "runtime/data/field_update.h"
 #include "runtime/data/file_manager_state.h"
@@ -90,6 +91,7 @@ ReadResult FileManager::readResult(DataResult r) const {
   if (r == data_error::kNone) return ReadResult::record();
   if (r == data_error::kNoRecord || r == data_error::kNotFound) return ReadResult::none(r);
   loud(r);
+  noteFailure(file_.name() + " could not be read: " + Error());
   return ReadResult::failure(r, Error(), errors() != nullptr);
 }
 

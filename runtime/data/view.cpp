@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "runtime/core/failure_watch.h"
 #include "runtime/data/database_connection.h"
 #include "runtime/data/key_order.h"
 #include "runtime/data/row_io.h"
@@ -433,6 +434,9 @@ int64_t View::count(bool beforeLastRow) {
 ReadResult View::result(int code) const {
   if (code == data_error::kNone) return ReadResult::record();
   if (code == data_error::kNoRecord) return ReadResult::none(code);
+  std::string files;
+  for (const DataFile* f : impl_->files) files += (files.empty() ? "" : " and ") + f->name();
+  noteFailure(files + " could not be read: " + errorText_);
   return ReadResult::failure(code, errorText_, false);
 }
 

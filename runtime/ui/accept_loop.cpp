@@ -3,9 +3,16 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
+#include "runtime/core/failure_watch.h"
 #include "runtime/core/threads.h"
+#include "runtime/data/read_result.h"
 #include "runtime/ui/window.h"
+#include "runtime/ui/window_manager.h"
 
 namespace rt::ui {
 
@@ -57,8 +64,13 @@ bool UPDATE(int feq) {
 
 namespace {
 std::mutex gStartMutex;
-std::exception_ptr gFirstFailure;
+std::optional<std::string> gFirstFailure;
 std::atomic<int> gRunning{0};
+
+void keepFailure(const std::string& what) {
+  std::lock_guard lock(gStartMutex);
+  if (!gFirstFailure) gFirstFailure = what;
+}
 }  // namespace
 
 int START(std::function<void()> procedure, std::size_t stackBytes,
@@ -67,11 +79,22 @@ int START(std::function<void()> procedure, std::size_t stackBytes,
   return rt::startThread(
       [procedure = std::move(procedure), input = std::move(input)] {
         if (input) setThreadInput(input);
-        try {
-          procedure();
-        } catch (...) {
-          std::lock_guard lock(gStartMutex);
-          if (!gFirstFailure) gFirstFailure = std::current_exception();
+        {
+          rt::FailureWatch watch;
+          try {
+            procedure();
+          } catch (const rt::ReadFailed& e) {
+            try {
+              tellReadStopped(e);
+            } catch (...) {  // a box its script did not expect: the script's own failure says so
+            }
+            watch.note(e.text());
+          } catch (const std::exception& e) {
+            keepFailure(e.what());
+          } catch (...) {
+            keepFailure("the procedure ended with a failure of unknown kind");
+          }
+          if (watch.failure()) keepFailure(*watch.failure());
         }
         setThreadInput(nullptr);
         --gRunning;
@@ -81,13 +104,12 @@ int START(std::function<void()> procedure, std::size_t stackBytes,
 
 void joinStartedProcedures() {
   rt::joinStartedThreads();
-  std::exception_ptr failure;
+  std::optional<std::string> failure;
   {
     std::lock_guard lock(gStartMutex);
-    failure = gFirstFailure;
-    gFirstFailure = nullptr;
+    failure = std::exchange(gFirstFailure, std::nullopt);
   }
-  if (failure) std::rethrow_exception(failure);
+  if (failure) throw std::runtime_error(*failure);
 }
 
 int runningStartedProcedures() {

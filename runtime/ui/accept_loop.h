@@ -30,12 +30,13 @@ void DISPLAY(int feq = 0);
 bool UPDATE(int feq = 0);
 
 // START: runs `procedure` on a new thread with its own window stack and record buffers; its
-// windows take input from `input` (the process-wide default when null). An exception that
-// escapes the procedure is kept: joinStartedProcedures rethrows the first one.
+// windows take input from `input` (the process-wide default when null). A failure the procedure
+// told (rt::noteFailure) or let escape is kept as its text (never the object thrown, which may
+// come from a library unloaded before it is caught): joinStartedProcedures throws the first.
 // Returns a thread number (1, 2, ...).
 RT_UI_API int START(std::function<void()> procedure, std::size_t stackBytes = 0,
                     std::shared_ptr<InputSource> input = nullptr);
-// Waits for every START'ed procedure to end; rethrows the first escaped exception.
+// Waits for every START'ed procedure to end; throws std::runtime_error with the first failure.
 RT_UI_API void joinStartedProcedures();
 // Number of START'ed procedures still running.
 RT_UI_API int runningStartedProcedures();

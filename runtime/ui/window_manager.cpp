@@ -80,15 +80,13 @@ void arithmeticStopped(const char* what) {
       "Amount Too Large", rt::Icon::Hand, rt::Button::Ok);
 }
 
-// A read that failed ends the handling that asked for it, and the window goes on. Its file manager
-// has told the user already; a failure no one has told yet (a view's) is told here.
-void readStopped(const rt::ReadFailed& e) {
+}  // namespace
+
+void tellReadStopped(const rt::ReadFailed& e) {
   if (e.reported()) return;
   rt::message("This step was stopped: the data could not be read (" + e.text() + ").",
               "Record Retrieval Error", rt::Icon::Hand, rt::Button::Ok);
 }
-
-}  // namespace
 
 void WindowManager::Ask() {
   if (!window_) return;
@@ -98,7 +96,7 @@ void WindowManager::Ask() {
     } catch (const rt::ReadFailed& e) {
       // A read done while the window took a gesture (a list's row in edit written as it is left)
       // ends that gesture, as it would end an event's handling.
-      readStopped(e);
+      tellReadStopped(e);
       continue;
     }
     Level level = Level::Benign;
@@ -109,7 +107,7 @@ void WindowManager::Ask() {
     } catch (const std::domain_error& e) {
       arithmeticStopped(e.what());
     } catch (const rt::ReadFailed& e) {
-      readStopped(e);
+      tellReadStopped(e);
       if (window_) window_->refuseStopped();  // a value it was judging is not taken as judged
     }
     if (level == Level::Fatal) {
@@ -123,7 +121,7 @@ int WindowManager::Run() {
   try {
     if (Init() == Level::Benign) Ask();
   } catch (const rt::ReadFailed& e) {  // the window could not read what it opens with
-    readStopped(e);
+    tellReadStopped(e);
   }
   Kill();
   return RESPONSE;

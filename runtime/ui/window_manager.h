@@ -33,9 +33,14 @@
 
 namespace rt {
 class ErrorClass;
-}
+class ReadFailed;
+}  // namespace rt
 
 namespace rt::ui {
+
+// A read that failed ends the handling that asked for it. Its file manager has told the user
+// already; a failure no one has told yet (a view's) is told here ("Record Retrieval Error").
+RT_UI_API void tellReadStopped(const rt::ReadFailed& e);
 
 enum class Level : int { Benign = 0, User = 1, Program = 2, Fatal = 3, Cancel = 4, Notify = 5 };
 

@@ -269,6 +269,7 @@ void EmailCriteriaWindow::takeSend() {
   const EmailRunTotals totals = sendStatements(m_, rt::clip(body_), smtp);
   cmn::SaveSettings(criteriaIniPath(),
                     criteriaChanges(kEmailSection, m_).set(kEmailSection, "BODY", rt::clip(body_)));
+  if (totals.readFailed) return;  // told once where the read failed
   if (totals.cancelled)
     rt::message("Emailing Canceled.", "Note", rt::Icon::Exclamation);
   else if (totals.refused)

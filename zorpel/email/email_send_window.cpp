@@ -37,7 +37,7 @@ rt::ui::WindowDef sendWindowDef() {
 
 class SendWindow : public rt::ui::WindowManager {
  public:
-  SendWindow(const std::vector<std::string>& customers, const std::function<void(size_t)>& send)
+  SendWindow(const std::vector<std::string>& customers, const std::function<bool(size_t)>& send)
       : customers_(customers),
         send_(send),
         window_(sendWindowDef(), {{"LOC:SENDING", rt::ui::bindString(line_)}}) {}
@@ -52,10 +52,10 @@ class SendWindow : public rt::ui::WindowManager {
   }
 
   Level TakeEvent() override {
-    if (window_.event() == rt::ui::event::Timer && !cancelled_) {
-      if (next_ < customers_.size()) send_(next_++);
+    if (window_.event() == rt::ui::event::Timer && !cancelled_ && !stopped_) {
+      if (next_ < customers_.size()) stopped_ = !send_(next_++);
       showNext();
-      if (next_ >= customers_.size()) PostClose();
+      if (next_ >= customers_.size() || stopped_) PostClose();
     }
     return WindowManager::TakeEvent();
   }
@@ -66,7 +66,7 @@ class SendWindow : public rt::ui::WindowManager {
   }
 
   Level TakeCloseEvent() override {
-    if (next_ < customers_.size()) cancelled_ = true;
+    if (next_ < customers_.size() && !stopped_) cancelled_ = true;
     return WindowManager::TakeCloseEvent();
   }
 
@@ -82,17 +82,18 @@ class SendWindow : public rt::ui::WindowManager {
   }
 
   const std::vector<std::string>& customers_;
-  const std::function<void(size_t)>& send_;
+  const std::function<bool(size_t)>& send_;
   std::string line_;
   size_t next_ = 0;
   bool cancelled_ = false;
+  bool stopped_ = false;  // a send stopped the run
   rt::ui::Window window_;
 };
 
 }  // namespace
 
 bool sendBehindWindow(const std::vector<std::string>& customers,
-                      const std::function<void(size_t)>& send) {
+                      const std::function<bool(size_t)>& send) {
   if (customers.empty()) return true;
   SendWindow window(customers, send);
   window.Run();

@@ -102,13 +102,16 @@ void writeHistory(const StatementModule& m, const std::string& cust, const std::
   h.Access.Close();
 }
 
-std::string customerAddress(const std::string& cust) {
+// The customer's e-mail address (blank when he is not on file); none when the read failed (told by
+// the customer file).
+std::optional<std::string> customerAddress(const std::string& cust) {
   auto& c = glo::AR02CUSTOMER;
   c.Access.Open();
   c.clear();
   c.CustCode = cust;
-  const std::string address =
-      c.Access.TryFetch("UKCustCode").found() ? c.EmailAddress.clipped() : std::string();
+  const rt::ReadResult read = c.Access.TryFetch("UKCustCode");
+  std::optional<std::string> address;
+  if (!read.failed()) address = read.found() ? c.EmailAddress.clipped() : std::string();
   c.Access.Close();
   return address;
 }
@@ -207,7 +210,9 @@ void previewStatements(StatementModule m) {
   // The previewer's "Create PDF on Exit" writes there.
   (void)rt::makeFolders(rt::Paths::underData("REPORTS\\AR\\STATE"));
   for (const std::string& cust : selectEmailCustomers(m))
-    printStatement(m, cust, statementPdfPath(cust, m.StatementDate), cmn::OutputChoice::Preview);
+    if (printStatement(m, cust, statementPdfPath(cust, m.StatementDate), cmn::OutputChoice::Preview)
+            .readFailed)
+      return;  // told once: no later customer is previewed
 }
 
 EmailRunTotals sendStatements(StatementModule m, const std::string& body,
@@ -216,14 +221,20 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
   m.PreviewFlag = 0;
   (void)rt::makeFolders(rt::Paths::underData("REPORTS\\AR\\STATE"));
 
+  EmailRunTotals totals;
   std::vector<QueuedStatement> queue;
   for (const std::string& cust : selectEmailCustomers(m)) {
     const std::filesystem::path pdf = statementPdfPath(cust, m.StatementDate);
     const EmailStatementResult printed = printStatement(m, cust, pdf, cmn::OutputChoice::Pdf);
+    // Told once by the statement: the run stops before anything is sent or recorded (the
+    // statements written so far stay in REPORTS\AR\STATE, as a cancelled run's do).
+    if (printed.readFailed) {
+      totals.readFailed = true;
+      return totals;
+    }
     queue.push_back(
         {{cust, pdf.string(), printed.skipped ? 'Y' : 'N'}, wroteStatement(printed, pdf)});
   }
-  EmailRunTotals totals;
   totals.statements = static_cast<int>(queue.size());
   if (!queue.empty()) writeUserAction(emailActionDetail(m));
 
@@ -237,13 +248,18 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
     toSend.push_back(&q);
     customers.push_back(q.entry.CustCode);
   }
+  // False stops the run: the statements not sent stay in REPORTS\AR\STATE.
   auto sendOne = [&](size_t i) {
-    if (totals.refused) return;  // the statements not sent stay in REPORTS\AR\STATE
     const EmailQueueEntry& e = toSend[i]->entry;
-    const std::string address = clipped(customerAddress(e.CustCode));
+    const std::optional<std::string> found = customerAddress(e.CustCode);
+    if (!found) {
+      totals.readFailed = true;
+      return false;
+    }
+    const std::string address = clipped(*found);
     if (address.empty()) {
       rt::message("Email address not found for " + e.CustCode);
-      return;
+      return true;
     }
     // One plain mailbox only: a line break or a second address would change whom the mail
     // reaches. The statement stays on disk for a manual send.
@@ -253,12 +269,12 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
       writeHistory(m, e.CustCode, address,
                    "Error " + std::to_string(rt::mail::smtp_error::kBadAddress));
       ++totals.failed;
-      return;
+      return true;
     }
     if (!toSend[i]->written) {
       writeHistory(m, e.CustCode, address, "Statement PDF not written");
       ++totals.failed;
-      return;
+      return true;
     }
     const StatementSendResult sent = send(address, body, e.PDFFileName, smtp);
     std::string note = clipped(sent.text);
@@ -271,6 +287,7 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
       totals.refused = sent.refused;
     }
     writeHistory(m, e.CustCode, address, note);
+    return !totals.refused;
   };
   const NamedSmtpForRun named(smtp);
   totals.cancelled = !sendBehindWindow(customers, sendOne);

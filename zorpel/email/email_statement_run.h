@@ -16,7 +16,8 @@
 //                      not sent and its file is kept, as are the statements of a cancelled run
 //                      that were not sent. Each sender answers a small result (sent, refused,
 //                      error number, text); a refused send stops the run there, as does a
-//                      settings row that no longer reads as the window named it.
+//                      settings row that no longer reads as the window named it, and a file that
+//                      cannot be read (told once, by the statement or the customer file).
 //
 // The choices come in a StatementModule (the e-mail module's copy of the statement choices); the
 // run prints each customer's statement through runStatementDForEmail.
@@ -60,6 +61,9 @@ struct EmailRunTotals {
   bool cancelled = false;  // the user stopped the run before every statement was sent
   bool refused = false;    // a send was refused (mail program or settings not the user's own):
                            // the run stopped there
+  // A file could not be read (told once): the run stopped there. What was sent before stays sent
+  // and recorded; no later customer is handled.
+  bool readFailed = false;
 };
 // `smtp`: by SMTP, to exactly these settings (the row the window named to the user, kept in the
 // run's variables while it sends) with GLO:USERPASSWORD; none: through the system mail client.

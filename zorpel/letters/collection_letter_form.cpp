@@ -147,9 +147,12 @@ void LinkAR19CollectLetter() {
   auto& f = glo::AR19COLLECTLETTER;
   if (f.Relate.Open() != 0) return;
   f.Access.SetFileOrder();
-  glo::GLOBALREQUEST =
-      f.Access.TryNext().found() ? rt::ui::request::ChangeRecord : rt::ui::request::InsertRecord;
-  UpdateAR19CollectLetter();
+  // A letter that cannot be read was told by its file: no form opens on a guess.
+  if (const rt::ReadResult read = f.Access.TryNext(); !read.failed()) {
+    glo::GLOBALREQUEST =
+        read.found() ? rt::ui::request::ChangeRecord : rt::ui::request::InsertRecord;
+    UpdateAR19CollectLetter();
+  }
   f.Relate.Close();
 }
 

@@ -15,7 +15,6 @@
 #include "zorpel/statements/criteria/criteria_settings.h"
 #include "zorpel/statements/criteria/criteria_validation.h"
 #include "zorpel/statements/criteria/criteria_window_def.h"
-#include "zorpel/statements/engine/company_statement_date.h"
 
 namespace zorpel {
 
@@ -272,18 +271,14 @@ void StatementCriteriaWindow::takeRun(int button) {
   request.report = statement() ? criteriaReportForForm(form_) : CriteriaReport::Preliminary;
   request.choices = publish();
   request.plan = std::move(*plan);
-  // The window writes the company's last statement date itself after the run.
-  if (statement()) request.date = LastStatementDate::LeftToCaller;
+  // A statement run records the company's last statement date after every run that gave its
+  // statements, claimed before its output.
+  if (statement()) request.date = LastStatementDate::AfterEveryFinishedRun;
   afterRun(runCriteriaReport(std::move(request)));
 }
 
-void StatementCriteriaWindow::afterRun(const StatementReportResult& result) {
+void StatementCriteriaWindow::afterRun(const StatementReportResult&) {
   saveCriteria(statement() ? kStatementSection : kPreliminarySection, m_);
-  // A run that could not read its files, write its output or work out its
-  // amounts gave no statements: the date stays.
-  if (!statement() || result.unfinished) return;
-  // The report may have written the company row: it is fetched again before the date is set.
-  writeCompanyLastStatementDate(m_.StatementDate, 0, CompanyWriteFailure::Reported);
 }
 
 void StatementCriteriaWindow::takeAlign() {

@@ -179,7 +179,7 @@ TEST_F(CriteriaWindowTest, SettingsAreReadAtOpeningAndSavedAfterEachRun) {
       {"ZERO", "N"}, {"MIN", "N"},    {"AMT", "125.50"}};
   for (const auto& [key, value] : saved) EXPECT_EQ(ini("ZORPEL", key), value) << key;
   EXPECT_EQ(ini("ARPRE", "CODE"), "<missing>");
-  EXPECT_EQ(companyLastDate(), today);
+  EXPECT_EQ(runs[0].date, LastStatementDate::AfterEveryFinishedRun) << "the run records it";
   EXPECT_EQ(rt::IniFile(formDIniPath()).read().get("FORMD", "IMAGENAME"), logo)
       << "written back whole";
   EXPECT_EQ(runs[0].seen.ImageName, logo);
@@ -213,9 +213,10 @@ TEST_F(CriteriaWindowTest, AnAgingPeriodIsHeldToItsSize) {
   EXPECT_EQ(runs[0].seen.AgingPeriod4, 150);
 }
 
-// The window writes the company's last statement date after a run (the report is told to leave
-// it), unless the run says it left its statements unfinished; the choices are saved either way.
-TEST_F(CriteriaWindowTest, AnUnfinishedRunLeavesTheCompanyDate) {
+// The window's run records the company's last statement date after every run that gave its
+// statements (claimed before its output: the run's own work); the window writes nothing of it
+// itself, and the choices are saved either way.
+TEST_F(CriteriaWindowTest, TheRunRecordsTheCompanyDateTheWindowOnlyAsksForIt) {
   for (const bool unfinished : {true, false}) {
     SCOPED_TRACE(unfinished ? "unfinished" : "finished");
     SetUp();
@@ -223,8 +224,8 @@ TEST_F(CriteriaWindowTest, AnUnfinishedRunLeavesTheCompanyDate) {
     runResult.unfinished = unfinished;
     EXPECT_EQ(run(CriteriaForStatement, kStatementWindow + "press \"&Print\"\nclose\n"), "");
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].date, LastStatementDate::LeftToCaller);
-    EXPECT_EQ(companyLastDate(), unfinished ? lastDate : today);
+    EXPECT_EQ(runs[0].date, LastStatementDate::AfterEveryFinishedRun);
+    EXPECT_EQ(companyLastDate(), lastDate);
     EXPECT_EQ(ini("ZORPEL", "CODE"), "C");
     TearDown();
   }
@@ -313,7 +314,9 @@ TEST_F(CriteriaWindowTest, RunButtonsPickTheReportFlagsAndPdfName) {
             : "";
     EXPECT_EQ(runs[0].seen.PDFFileName, expected);
     EXPECT_TRUE(arFiles().empty()) << "a reserved name the run did not write leaves no empty file";
-    EXPECT_EQ(companyLastDate(), statement ? today : lastDate);
+    EXPECT_EQ(runs[0].date, statement ? LastStatementDate::AfterEveryFinishedRun
+                                      : LastStatementDate::WrittenByReport);
+    EXPECT_EQ(companyLastDate(), lastDate) << "recorded by the run, never by the window";
   }
 }
 

@@ -4,7 +4,7 @@
 
 namespace zorpel {
 
-bool writeCompanyLastStatementDate(rt::Date date, int64_t position, CompanyWriteFailure failure) {
+bool writeCompanyLastStatementDate(rt::Date date, int64_t position) {
   if (date < 4) return false;
   auto& company = glo::AR01COMPANY;
   if (position != 0) {
@@ -14,8 +14,7 @@ bool writeCompanyLastStatementDate(rt::Date date, int64_t position, CompanyWrite
     if (!company.Access.TryNext().found()) return false;
   }
   company.LastStatementDate = date;
-  return (failure == CompanyWriteFailure::Reported ? company.Access.Update()
-                                                   : company.Access.TryUpdate()) == 0;
+  return company.Access.TryUpdate() == 0;
 }
 
 }  // namespace zorpel

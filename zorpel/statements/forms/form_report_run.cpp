@@ -11,6 +11,7 @@
 #include "runtime/report/report.h"
 #include "zorpel/statements/engine/statement_messages.h"
 #include "zorpel/statements/engine/statement_view_source.h"
+#include "zorpel/statements/forms/statement_date_claim.h"
 #include "zorpel/zorpel_frame.h"
 
 namespace zorpel {
@@ -221,35 +222,41 @@ StatementReportResult runFormReport(StatementReportRequest request, StatementRep
   }
   plan.pdf.reset();  // a name reserved for a run that writes no PDF is given up
 
-  static_cast<cmn::ReportResult&>(result) =
-      cmn::ResultOf(cmn::ReportRun(std::move(config)).run(), csvPath);
+  // The report's end work, the company's last statement date, claimed before its output.
+  auto owed = [&](const cmn::ReportRunOutcome& out) -> std::optional<rt::Date> {
+    if (out.maxReached || out.stopped || out.readFailed || printer.readFailed()) return {};
+    // A run that selected nothing never read the company record; it is read now so that a
+    // missing record is never written.
+    bool companyRead = out.reportOpened && !printer.companyReadFailed();
+    if (!out.reportOpened) {
+      StatementCompany company;
+      std::string errorCode;
+      companyRead = source.readCompany(company, errorCode);
+    }
+    const rt::Date date = request.choices.StatementDate;
+    if (request.date == LastStatementDate::AfterEveryFinishedRun)
+      return companyRead && date >= 4 ? std::optional<rt::Date>(date) : std::nullopt;
+    return lastStatementDateToWrite(request.traits.companyUpdate, choice == cmn::OutputChoice::Pdf,
+                                    out.reportOpened ? 1 : 0, companyRead, date);
+  };
+  auto claimOwned = std::make_unique<StatementDateClaim>(
+      std::move(config.outputs.front()), owed,
+      [&source](rt::Date date) { return source.writeLastStatementDate(date); });
+  StatementDateClaim& claim = *claimOwned;
+  config.outputs.front() = std::move(claimOwned);
+
+  cmn::ReportRun run(std::move(config));  // owns the claim until the date is recorded
+  static_cast<cmn::ReportResult&>(result) = cmn::ResultOf(run.run(), csvPath);
   printer.attach(nullptr);
   result.items = printer.statementsPrinted();
-  // A run whose files could not be read, whose output could not be written, or that was stopped
-  // on amounts it could not work out, has not given the customers their statements: the last
-  // statement date stays.
+  // A run whose files could not be read, whose output could not be written (or whose date could
+  // not be claimed), or that was stopped on amounts it could not work out, has not given the
+  // customers their statements: the last statement date stays.
   const bool unfinished =
       printer.readFailed() || result.outcome.outputFailed || result.outcome.stopped;
   result.unfinished = unfinished;
-  if (result.outcome.maxReached || result.outcome.stopped ||
-      request.date == LastStatementDate::LeftToCaller)
-    return result;
-
-  // The report's own end work: the company's last statement date. A run that selected nothing
-  // never read the company record; it is read now so that a missing record is never written.
-  bool companyRead = result.outcome.reportOpened && !printer.companyReadFailed();
-  if (!result.outcome.reportOpened) {
-    StatementCompany company;
-    std::string errorCode;
-    companyRead = source.readCompany(company, errorCode);
-  }
-  if (unfinished) return result;
-  const bool pdfMode = choice == cmn::OutputChoice::Pdf;
-  if (auto date = lastStatementDateToWrite(request.traits.companyUpdate, pdfMode,
-                                           result.outcome.reportOpened ? 1 : 0, companyRead,
-                                           request.choices.StatementDate)) {
-    result.companyWritten = source.writeLastStatementDate(*date);
-  }
+  result.readFailed = printer.readFailed() || result.outcome.readFailed;
+  result.companyWritten = claim.recordAfterRun(result.outcome, !unfinished);
   return result;
 }
 

@@ -20,9 +20,9 @@ enum class StatementReport { FormA, FormB, FormC, FormD, Preliminary };
 // The statement report for a company's statement form 'A' to 'D' (form D for any other).
 StatementReport statementReportForForm(char form);
 
-// Who writes the company's last statement date after a run. The statement criteria window writes
-// it itself after every run it starts; the report then leaves it.
-enum class LastStatementDate { WrittenByReport, LeftToCaller };
+// When a run records the company's last statement date (statement_date_claim.h): by its form's
+// rule, or after every run that gave its statements (the statement criteria window's runs).
+enum class LastStatementDate { WrittenByReport, AfterEveryFinishedRun };
 
 struct StatementReportResult : cmn::ReportResult {  // items: the statements printed
   long customersRead = 0;
@@ -31,6 +31,9 @@ struct StatementReportResult : cmn::ReportResult {  // items: the statements pri
   // amounts too large to work out stopped it. Such a run has not given the customers their
   // statements, so a caller that writes the date leaves it.
   bool unfinished = false;
+  // A file could not be read (told once): the run stopped there. A caller running several
+  // reports stops with it.
+  bool readFailed = false;
 };
 
 // The one-customer form D statement's result.

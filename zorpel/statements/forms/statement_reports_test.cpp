@@ -3,7 +3,9 @@
 #include "zorpel/statements/forms/statement_reports.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include "runtime/core/picture.h"
 #include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
@@ -41,8 +43,9 @@ TEST_F(StatementReportsTest, ResultSaysWhatTheRunDid) {
        LastStatementDate::WrittenByReport, 1, false, 0},
       {"form D print", 'D', StatementReport::FormD, OutputChoice::Print, false,
        LastStatementDate::WrittenByReport, 0, true, 1},
-      {"form D print, date left to the caller", 'D', StatementReport::FormD, OutputChoice::Print,
-       false, LastStatementDate::LeftToCaller, 0, false, 1},
+      // The statement window's runs record the date after every run that gave its statements.
+      {"form D PDF, date after every finished run", 'D', StatementReport::FormD, OutputChoice::Pdf,
+       true, LastStatementDate::AfterEveryFinishedRun, 1, true, 0},
       // Pre-printed paper writes no PDF: the plan's PDF prints and its reserved name is given up.
       {"form A asked for a PDF", 'A', StatementReport::FormA, OutputChoice::Pdf, true,
        LastStatementDate::WrittenByReport, 0, true, 1},
@@ -96,6 +99,57 @@ TEST_F(StatementReportsTest, EmailedStatementReportsASkippedCustomerAndWritesOnl
   }
   EXPECT_TRUE(boxes->requests().empty());
   EXPECT_EQ(storedLastStatementDate(), kOldLastDate);
+}
+
+// Another job holds the data file's write lock past the wait. A run that would write a PDF or
+// print claims the company's last statement date first, cannot, and makes nothing; a preview,
+// which claims nothing while the previewer is open, says what it made and that the date was not
+// recorded. Never "nothing was changed" after an output.
+TEST_F(StatementReportsTest, ARunThatCannotRecordItsDateMakesNoOutput) {
+  const std::string date = rt::format(rt::Value(statementDate), "@d2");
+  const std::string held =
+      "another job held the data file qevdata.sqlite past the wait (SQLite code 5).";
+  struct Case {
+    const char* name;
+    OutputChoice choice;
+    bool reserve;
+    std::string box;
+  } cases[] = {
+      {"PDF", OutputChoice::Pdf, true,
+       "Nothing was printed or written: the company's last statement date " + date +
+           " cannot be recorded: " + held},
+      {"print", OutputChoice::Print, false,
+       "Nothing was printed or written: the company's last statement date " + date +
+           " cannot be recorded: " + held},
+      {"preview", OutputChoice::Preview, false,
+       "The statements were previewed, but the company's last statement date " + date +
+           " was not recorded: " + held},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    addSmallCompany();
+    sqlite3* otherJob = nullptr;
+    ASSERT_EQ(sqlite3_open((root / "data" / "qevdata.sqlite").c_str(), &otherJob), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otherJob, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const StatementReportResult r =
+        runStatementReport(StatementReport::FormD, choices(), planFor(c.choice, c.reserve),
+                           LastStatementDate::AfterEveryFinishedRun);
+    sqlite3_exec(otherJob, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(otherJob);
+
+    ASSERT_FALSE(messageTexts().empty());
+    EXPECT_EQ(messageTexts().back(), c.box);
+    EXPECT_EQ(messageTexts().back().find("nothing was changed"), std::string::npos);
+    EXPECT_FALSE(r.companyWritten);
+    EXPECT_EQ(storedLastStatementDate(), kOldLastDate);
+    EXPECT_TRUE(pdfFiles().empty());
+    EXPECT_TRUE(printer->jobs.empty());
+    EXPECT_EQ(previews.size(), c.choice == OutputChoice::Preview ? 1u : 0u);
+    TearDown();
+  }
+  SetUp();
 }
 
 }  // namespace

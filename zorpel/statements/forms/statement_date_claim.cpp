@@ -1,0 +1,113 @@
+#include "zorpel/statements/forms/statement_date_claim.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "globaldata/ar_records.h"
+#include "runtime/core/failure_watch.h"
+#include "runtime/core/message_box.h"
+#include "runtime/core/picture.h"
+#include "runtime/data/database.h"
+
+namespace zorpel {
+
+namespace {
+
+std::string shown(rt::Date date) {
+  return rt::format(rt::Value(date), "@d2");
+}
+
+// Why the date could not be written, in the user's words. Another job holding the data file past
+// the wait is said as such: the data layer's own text for it speaks of that one write alone.
+std::string reasonOf(const rt::SqlError& e) {
+  const int code = e.code() & 0xff;
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+    return std::string("another job held the data file ") + rt::Database::kFileName +
+           " past the wait (SQLite code " + std::to_string(e.code()) + ")";
+  return e.what();
+}
+
+std::string companyNotWritten() {
+  return "the company record could not be written (" + glo::AR01COMPANY.Access.Error() + ")";
+}
+
+}  // namespace
+
+StatementDateClaim::StatementDateClaim(std::unique_ptr<cmn::ReportOutput> output, DateOwed owed,
+                                       WriteDate write)
+    : output_(std::move(output)), owed_(std::move(owed)), write_(std::move(write)) {}
+
+void StatementDateClaim::deliver(cmn::FinishedReport& report, cmn::ReportRunOutcome& out) {
+  decided_ = true;
+  date_ = owed_(out);
+  const bool makesOutput =
+      !output_->previews() && report.loop().reportOpened && !report.loop().cancelled;
+  if (!date_ || !makesOutput) {
+    output_->deliver(report, out);
+    return;
+  }
+  std::optional<rt::Transaction> claim;  // rolled back on every way out but the commit
+  std::string why;
+  try {
+    claim.emplace();
+    if (!write_(*date_)) why = companyNotWritten();
+  } catch (const rt::SqlError& e) {
+    why = reasonOf(e);
+  }
+  if (!why.empty()) {
+    claim.reset();
+    rt::message("Nothing was printed or written: the company's last statement date " +
+                    shown(*date_) + " cannot be recorded: " + why + ".",
+                "Statements Not Made", rt::Icon::Hand, rt::Button::Ok);
+    rt::noteFailure("AR01COMPANY: the last statement date cannot be recorded: " + why);
+    out.outputFailed = true;
+    out.response = 2;
+    return;
+  }
+  claimed_ = true;
+  output_->deliver(report, out);
+  if (out.outputFailed) return;  // the output said why; the date is not recorded
+  try {
+    claim->commit();
+    recorded_ = true;
+  } catch (const rt::SqlError& e) {
+    tellNotRecorded(out, reasonOf(e));
+  }
+}
+
+bool StatementDateClaim::recordAfterRun(const cmn::ReportRunOutcome& out, bool finished) {
+  if (claimed_) return recorded_;
+  if (!finished) return false;
+  if (!decided_) date_ = owed_(out);
+  if (!date_) return false;
+  try {
+    rt::Transaction record;
+    if (!write_(*date_)) {
+      tellNotRecorded(out, companyNotWritten());
+      return false;
+    }
+    record.commit();
+    return true;
+  } catch (const rt::SqlError& e) {
+    tellNotRecorded(out, reasonOf(e));
+    return false;
+  }
+}
+
+void StatementDateClaim::tellNotRecorded(const cmn::ReportRunOutcome& out,
+                                         const std::string& why) const {
+  std::string made = "No statements were made";
+  if (out.pdfFile)
+    made = "The statements were written to " + out.pdfFile->string();
+  else if (out.printed)
+    made = "The statements were printed";
+  else if (out.previewed)
+    made = "The statements were previewed";
+  rt::message(made + ", but the company's last statement date " + shown(*date_) +
+                  " was not recorded: " + why + ".",
+              "Last Statement Date Not Recorded", rt::Icon::Hand, rt::Button::Ok);
+  rt::noteFailure("AR01COMPANY: the last statement date was not recorded: " + why);
+}
+
+}  // namespace zorpel
