@@ -1,7 +1,7 @@
 #pragma once
 // One data file of the suite as procedures reach it: the file (record buffer and fields), its
 // file manager `Access` and its relation manager `Relate`, so that code reads
-// `glo::AR02CUSTOMER.Access.Fetch("UKCustCode")` and `glo::AR02CUSTOMER.CustCode`.
+// `glo::AR02CUSTOMER.Access.TryFetch("UKCustCode")` and `glo::AR02CUSTOMER.CustCode`.
 // Thread-safety: the object is process-wide and immutable after construction; record buffers
 // and file-manager state are per thread (see rt::DataFile and rt::FileManager).
 

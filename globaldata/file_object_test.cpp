@@ -75,7 +75,7 @@ TEST_F(FileObjectsOnDisk, CustomerWithOpenItemsCannotBeDeleted) {
 
   cus.clear();
   cus.CustCode = "C1";
-  ASSERT_EQ(cus.Access.Fetch("UKCustCode"), 0);
+  ASSERT_TRUE(cus.Access.TryFetch("UKCustCode").found());
   EXPECT_EQ(cus.CustName.clipped(), "First Customer");
   EXPECT_EQ(cus.TotalDue.get(), rt::Decimal::fromUnits(12345, 2));
   EXPECT_NE(cus.Relate.Delete(true), 0) << "the open item must keep its customer";

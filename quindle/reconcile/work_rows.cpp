@@ -85,6 +85,16 @@ void walkAccountRows(File& file, const std::string& account, Row row) {
   while (file.Access.TryNext().found() && ofAccount(file.ACCOUNT.str(), account)) row();
 }
 
+// Reads the row of `file` at `position`, found a moment ago; false when it is there no more, told
+// as a record not found. A read that fails throws ReadFailed, told once when it failed.
+template <class File>
+bool fetchRowAt(File& file, int64_t position) {
+  const rt::ReadResult read = file.Access.TryFetchPosition(position);
+  if (read.found()) return true;
+  file.Access.report(read.code(), file.Access.Error(), false);
+  return false;
+}
+
 // Deletes every row of `file` whose ACCOUNT is `account`; false when that failed (reported). The
 // key matches the account ignoring case but not trailing blanks: rows spelled with them, which
 // other programs may have written, are deleted one by one after the others.
@@ -103,7 +113,7 @@ bool deleteRowsOf(File& file, const std::string& account) {
   file.Access.Set("BYACCOUNT");
   walkAccountRows(file, account, [&] { spelledOtherwise.push_back(file.Access.Position()); });
   for (int64_t position : spelledOtherwise)
-    if (file.Access.FetchPosition(position) != 0 || file.Access.Delete() != 0) return false;
+    if (!fetchRowAt(file, position) || file.Access.Delete() != 0) return false;
   return true;
 }
 
@@ -181,7 +191,7 @@ bool saveWorkTags(const std::string& account, std::vector<uint32_t> tagged,
     rt::Transaction save;
     for (const Change& c : changes) {
       if (step) step();
-      if (w.Access.FetchPosition(c.position) != 0) return false;
+      if (!fetchRowAt(w, c.position)) return false;
       w.CLEAR = c.clear;
       if (saveTag.Apply() != 0) return false;
     }
@@ -244,7 +254,7 @@ bool adoptUnassignedAdjustments(const std::string& account) {
     unassigned.push_back(adj.Access.Position());
   const rt::FieldUpdate adopt(adj.Access, {"ACCOUNT"});
   for (int64_t position : unassigned) {
-    if (adj.Access.FetchPosition(position) != 0) return false;
+    if (!fetchRowAt(adj, position)) return false;
     adj.ACCOUNT = rt::clip(account);
     if (adopt.Apply() != 0) return false;
   }
@@ -260,7 +270,7 @@ bool adoptSpelledOtherwise(const std::string& account) {
   walkAccountRows(w, account, [&] { rows.push_back(w.Access.Position()); });
   const rt::FieldUpdate adoptRow(w.Access, {"ACCOUNT"});
   for (int64_t position : rows) {
-    if (w.Access.FetchPosition(position) != 0) return false;
+    if (!fetchRowAt(w, position)) return false;
     w.ACCOUNT = rt::clip(account);
     if (adoptRow.Apply() != 0) return false;
   }
@@ -286,7 +296,7 @@ bool adoptSpelledOtherwise(const std::string& account) {
   });
   const rt::FieldUpdate adoptAdjustment(adj.Access, {"ACCOUNT"});
   for (int64_t position : adjustments) {
-    if (adj.Access.FetchPosition(position) != 0) return false;
+    if (!fetchRowAt(adj, position)) return false;
     adj.ACCOUNT = rt::clip(account);
     if (adoptAdjustment.Apply() != 0) return false;
   }

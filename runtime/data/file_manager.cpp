@@ -191,10 +191,6 @@ ReadResult FileManager::TryFetch(std::string_view key, int parts) {
   return readResult(doFetch(key, parts));
 }
 
-DataResult FileManager::Fetch(std::string_view key, int parts) {
-  return loud(doFetch(key, parts));
-}
-
 ReadResult FileManager::TryFetchPosition(int64_t position) {
   return readResult(fetchPosition(position));
 }
@@ -215,10 +211,6 @@ DataResult FileManager::fetchPosition(int64_t position) {
   }
   file_.clear();
   return report(data_error::kNotFound, "", true);
-}
-
-DataResult FileManager::FetchPosition(int64_t position) {
-  return loud(fetchPosition(position));
 }
 
 // ---- key scans ----
@@ -318,12 +310,6 @@ ReadResult FileManager::TryNext() {
 }
 ReadResult FileManager::TryPrevious() {
   return readResult(step(false));
-}
-DataResult FileManager::Next() {
-  return loud(step(true));
-}
-DataResult FileManager::Previous() {
-  return loud(step(false));
 }
 
 // ---- writes ----

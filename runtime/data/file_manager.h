@@ -24,9 +24,10 @@ using DataResult = int;
 
 // One per declared file, process-wide. Per-thread state (use count, key scan, current record,
 // last error) lives in the calling thread; the error class is set once and shared.
-// Fetch/Insert/Update/Delete/Next report failures through the error class; Try* stay quiet about
-// what is no failure (no such record, the end of the data, a refused write). A try-read that fails
-// is reported all the same, once, when it fails, and its ReadResult says it failed.
+// Open/Insert/Update/Delete report failures through the error class; their Try* forms stay quiet
+// about what is no failure (a refused write). Reads are Try* only: quiet about what is no failure
+// (no such record, the end of the data); a read that fails is reported all the same, once, when it
+// fails, and its ReadResult says it failed.
 class RT_DATA_API FileManager {
  public:
   explicit FileManager(DataFile& file);
@@ -49,22 +50,18 @@ class RT_DATA_API FileManager {
   // Fetches the first record whose leading `parts` key components (0 = all) equal the buffer's.
   // A fetch that finds none clears the buffer (blank key fields) and sets 35.
   ReadResult TryFetch(std::string_view key, int parts = 0);
-  DataResult Fetch(std::string_view key, int parts = 0);
   ReadResult TryFetchPosition(int64_t position);
-  DataResult FetchPosition(int64_t position);
   int64_t Position() const;  // record position of the current record, 0 = none
 
-  // SET: the next Next() reads the first record at or after the buffer's key values (Set),
-  // the first in key order (SetFirst) or, with Previous(), the last (SetLast).
+  // SET: the next TryNext() reads the first record at or after the buffer's key values (Set),
+  // the first in key order (SetFirst) or, with TryPrevious(), the last (SetLast).
   void Set(std::string_view key);
   void SetFirst(std::string_view key);
   void SetLast(std::string_view key);
   // SET on the file order (record position).
   void SetFileOrder();
   ReadResult TryNext();
-  DataResult Next();
   ReadResult TryPrevious();
-  DataResult Previous();
 
   // Insert: autoNumber keys get max+1 of their leading group when the number is 0.
   DataResult TryInsert();

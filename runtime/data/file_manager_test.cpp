@@ -57,7 +57,7 @@ class FileManagerTest : public qev_testing::DataFolderTest {
     TSTITEM.Amount = Decimal::fromUnits(invoice * 100 + 5, 2);
     ASSERT_EQ(ItemAccess.TryInsert(), 0) << ItemAccess.Error();
   }
-  // Reads with Next (or Previous) and returns the invoices in the order read.
+  // Reads with TryNext (or TryPrevious) and returns the invoices in the order read.
   std::vector<int> read(bool forward, int limit = 100) {
     std::vector<int> out;
     while (static_cast<int>(out.size()) < limit &&
@@ -306,17 +306,17 @@ TEST_F(FileManagerTest, WriteDuringAScanSeesOtherThreadsCommits) {
   EXPECT_EQ(read(true), (std::vector<int>{2, 3, 10}));
 }
 
-TEST_F(FileManagerTest, FetchReportsThroughTheErrorClassAndTryStaysQuiet) {
+TEST_F(FileManagerTest, AFetchThatFindsNoneIsNoFailureAndStaysQuiet) {
   auto boxes = std::make_shared<RecordingMessageBoxes>();
   setMessageBoxService(boxes);
   ErrorClass errors;
   ItemAccess.SetErrors(&errors);
   TSTITEM.clear();
   TSTITEM.Invoice = 99;
-  EXPECT_EQ(ItemAccess.TryFetch("KeyInvoice").code(), data_error::kNotFound);
+  const ReadResult read = ItemAccess.TryFetch("KeyInvoice");
+  EXPECT_FALSE(read.found());
+  EXPECT_EQ(read.code(), data_error::kNotFound);
   EXPECT_EQ(boxes->requests().size(), 0u);
-  EXPECT_EQ(ItemAccess.Fetch("KeyInvoice"), data_error::kNotFound);
-  EXPECT_EQ(boxes->requests().size(), 1u);
   EXPECT_EQ(ErrorStatusClass::current().ErrorCode(), data_error::kNotFound);
   ItemAccess.SetErrors(nullptr);
   setMessageBoxService(nullptr);

@@ -13,15 +13,6 @@
 namespace rt {
 namespace {
 
-// The failure as every data error is kept: SQLite's message, and its code once, beside it.
-int failed(const SqlError& e) {
-  std::string text = e.what();
-  if (text.find("(SQLite code ") == std::string::npos)
-    text += " (SQLite code " + std::to_string(e.code()) + ")";
-  setErrorStatus(data_error::kDriver, text);
-  return data_error::kDriver;
-}
-
 // After a rollback the thread's key scans re-seek: their statements were aborted.
 void rolledBack(ThreadConnection& c) {
   ++c.writeCount;
@@ -41,6 +32,26 @@ void begin(ThreadConnection& c, int timeoutSeconds) {
   }
   sqlite3_busy_timeout(c.db, kBusyMilliseconds);
   c.transactionDepth = 1;
+}
+
+// Ends the thread's open transaction, undoing it; nothing to do when there is none or SQLite
+// already rolled it back after a failure. A rollback that fails sets the thread's error status, as
+// every data error is kept: SQLite's message, and its code once, beside it.
+void rollBackTransaction() {
+  ThreadConnection* open = ThreadConnection::existing();
+  if (!open || open->transactionDepth == 0) return;
+  ThreadConnection& c = *open;
+  c.transactionDepth = 0;
+  rolledBack(c);
+  if (sqlite3_get_autocommit(c.db)) return;
+  try {
+    Database::exec("ROLLBACK");
+  } catch (const SqlError& e) {
+    std::string text = e.what();
+    if (text.find("(SQLite code ") == std::string::npos)
+      text += " (SQLite code " + std::to_string(e.code()) + ")";
+    setErrorStatus(data_error::kDriver, text);
+  }
 }
 
 std::string savepointName(int id) {
@@ -126,47 +137,6 @@ CommitFailed::CommitFailed(const SqlError& failure, Saved saved)
       saved_(saved),
       reason_(failure.what()) {}
 
-int Logout(int timeoutSeconds, std::initializer_list<DataFile*>) {
-  try {
-    ThreadConnection& c = ThreadConnection::current();
-    if (c.transactionDepth > 0)
-      return failed(SqlError(SQLITE_ERROR, "a transaction is already open on this thread"));
-    Database::endOpenReads();  // begin on a fresh snapshot, not one a pending read holds
-    begin(c, timeoutSeconds);
-    ErrorStatusClass::current().Clear();
-    return 0;
-  } catch (const SqlError& e) {
-    return failed(e);
-  }
-}
-
-int Commit() {
-  try {
-    ThreadConnection& c = ThreadConnection::current();
-    if (c.transactionDepth == 0) return failed(SqlError(SQLITE_ERROR, "no transaction to commit"));
-    Database::exec("COMMIT");
-    c.transactionDepth = 0;
-    return 0;
-  } catch (const SqlError& e) {
-    return failed(e);
-  }
-}
-
-int Rollback() {
-  ThreadConnection* open = ThreadConnection::existing();
-  if (!open || open->transactionDepth == 0) return 0;
-  ThreadConnection& c = *open;
-  c.transactionDepth = 0;
-  rolledBack(c);
-  if (sqlite3_get_autocommit(c.db)) return 0;  // SQLite already rolled back after a failure
-  try {
-    Database::exec("ROLLBACK");
-    return 0;
-  } catch (const SqlError& e) {
-    return failed(e);
-  }
-}
-
 bool InTransaction() {
   ThreadConnection* c = ThreadConnection::existing();
   return c && c->transactionDepth > 0;
@@ -202,7 +172,7 @@ void Transaction::commit() {
   } catch (const SqlError& e) {
     // The transaction ends here, rolled back where SQLite left it open; then the file is asked.
     active_ = false;
-    Rollback();
+    rollBackTransaction();
     throw CommitFailed(e, readBack(mark));
   }
   c.transactionDepth = 0;
@@ -213,7 +183,7 @@ void Transaction::rollback() {
   if (!active_) return;
   active_ = false;
   if (!savepoint_) {
-    Rollback();
+    rollBackTransaction();
     return;
   }
   ThreadConnection* c = ThreadConnection::existing();

@@ -68,15 +68,17 @@ TEST_F(TransactionTest, RollsBackAtEndOfScopeAndOnException) {
     tx.commit();
     EXPECT_THROW(tx.commit(), std::logic_error);
   }
-  ASSERT_EQ(Logout(1), 0);
-  add(TSTPARENT, ParentAccess, "GONE4");
-  EXPECT_EQ(Rollback(), 0);
-  EXPECT_FALSE(InTransaction());
+  {
+    Transaction tx(1);
+    add(TSTPARENT, ParentAccess, "GONE4");
+    tx.rollback();
+    EXPECT_FALSE(InTransaction());
+  }
   EXPECT_EQ(ParentAccess.Records(), 2);
 }
 
 // A write inside an open transaction: a refused write undoes only itself,
-// and a savepoint left behind by a ROLLBACK statement ends quietly.
+// and a savepoint whose enclosing transaction was rolled back first ends quietly.
 TEST_F(TransactionTest, WritesInsideATransactionAreUndoneAlone) {
   add(TSTPARENT, ParentAccess, "FIRST");
   Database::exec(
@@ -94,44 +96,67 @@ TEST_F(TransactionTest, WritesInsideATransactionAreUndoneAlone) {
   EXPECT_FALSE(InTransaction());
   EXPECT_EQ(ParentAccess.Records(), 3);
 
-  ASSERT_EQ(Logout(1), 0);
   {
+    Transaction outer(1);
     Transaction inner;
     add(TSTPARENT, ParentAccess, "GONE");
-    EXPECT_EQ(Rollback(), 0);
+    outer.rollback();
   }
   EXPECT_FALSE(InTransaction());
-  EXPECT_EQ(Logout(1), 0);  // the thread's depth was not left below zero
-  EXPECT_EQ(Commit(), 0);
+  {
+    // The thread's depth was left right: a new transaction begins, and one inside it is a
+    // savepoint again.
+    Transaction again(1);
+    EXPECT_TRUE(InTransaction());
+    {
+      Transaction inner;
+      add(TSTPARENT, ParentAccess, "GONE2");
+    }
+    EXPECT_TRUE(InTransaction());
+    again.commit();
+  }
+  EXPECT_FALSE(InTransaction());
   EXPECT_EQ(ParentAccess.Records(), 3);
 }
 
 TEST_F(TransactionTest, FailedBeginIsReported) {
-  ASSERT_EQ(Logout(1), 0);
-  int other = -1;
+  // Another thread's begin, with no time to wait.
+  auto beginElsewhere = [](int& code, std::string& text) {
+    std::thread t([&] {
+      try {
+        Transaction tx(0);
+        tx.commit();
+      } catch (const SqlError& e) {
+        code = e.code();
+        text = e.what();
+      }
+      Database::closeThreadConnection();
+    });
+    t.join();
+  };
   int guardCode = 0;
   std::string guardText;
-  std::thread t([&] {
-    other = Logout(0);  // the main thread holds the write lock
-    try {
-      Transaction tx(0);
-    } catch (const SqlError& e) {
-      guardCode = e.code();
-      guardText = e.what();
+  {
+    Transaction held(1);  // this thread holds the write lock
+    beginElsewhere(guardCode, guardText);
+    {
+      Transaction nested(0);  // on the holding thread: a savepoint, no second begin to wait for
+      EXPECT_TRUE(InTransaction());
+      nested.commit();
     }
-    Database::closeThreadConnection();
-  });
-  t.join();
-  EXPECT_EQ(other, data_error::kDriver);
+    held.commit();
+  }
   EXPECT_EQ(guardCode, SQLITE_BUSY);
   // What the user reads: another job holds the data file, try again.
   EXPECT_EQ(guardText,
             "the data file qevdata.sqlite is held by another job (database is locked); try again "
             "when that job has finished (SQLite code 5)");
-  EXPECT_EQ(Commit(), 0);
-  EXPECT_EQ(Logout(1), 0);
-  EXPECT_EQ(Logout(1), data_error::kDriver);  // nested begin
-  EXPECT_EQ(Rollback(), 0);
+  // The commit let the lock go: the other thread begins at once.
+  int afterCode = 0;
+  std::string afterText;
+  beginElsewhere(afterCode, afterText);
+  EXPECT_EQ(afterCode, 0) << afterText;
+  EXPECT_FALSE(InTransaction());
 }
 
 TEST_F(TransactionTest, RelationRulesOnDeleteAndUpdate) {
