@@ -212,6 +212,11 @@ TEST(ProcedureRun, ATableThatCannotBeReadEndsTheCommandNamingTheFile) {
       {"ZORPEL", "LinkAR19CollectLetter", "AR19COLLECTLETTER",
        "answer \"AR19COLLECTLETTER\" \"OK\"\n"},
       {"MOSKARD", "BrowseIN03LocationFile", "IN03LOCATION", "answer \"IN03LOCATION\" \"OK\"\n"},
+      {"ZORPEL", "BrowseAR45StatementEmailHistory", "AR45STATEEMAILHST",
+       "answer \"AR45STATEEMAILHST\" \"OK\"\n"},
+      {"ZORPEL", "CriteriaForStatement", "AR01COMPANY", "answer \"AR01COMPANY\" \"OK\"\n"},
+      {"QUINDLE", "BrowseBankAccountsinQuindle", "CHECKRECBANK",
+       "answer \"CHECKRECBANK\" \"OK\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.procedure);

@@ -14,6 +14,7 @@
 #include "runtime/mail/desktop_mail_client.h"
 #include "runtime/mail/user_mail_settings.h"
 #include "testing/colleague_files.h"
+#include "testing/damaged_table.h"
 #include "testing/refused_port.h"
 #include "testing/smtp_test_server.h"
 #include "testing/user_settings_folder.h"
@@ -204,16 +205,19 @@ TEST_F(EmailRunTest, IncompleteSettingsAndADownServerKeepEveryPdf) {
     const char* row;
     std::string message;
     std::string note;
+    std::string listClosed;  // a name not on file opens its list, closed here: the name stays
   } cases[] = {
-      {"NOSERVER", "Incomplete email settings!", "Incomplete email set"},
-      {"DOWN", "Error reported on sending the email. error# = 7", "Error 7"},
+      {"NOSERVER", "Incomplete email settings!", "Incomplete email set", ""},
+      {"DOWN", "Error reported on sending the email. error# = 7", "Error 7", ""},
+      {"NOSUCH", "Incomplete email settings!", "Incomplete email set",
+       "window \"Select SMTP Settings\"\nclose\n" + kWindow + "expect ?GLO:SMTPCODE \"NOSUCH\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     const std::string script =
-        smtpSteps(c.row) + "type ?MOD:StartCustCode \"C100\"\npress \"P&DF and Email\"\n" +
-        kConfirm + "answer \"" + c.message + "\" \"OK\"\nanswer \"Emailing Complete\" \"OK\"\n" +
-        kWindow + "close\n";
+        smtpSteps(c.row) + c.listClosed +
+        "type ?MOD:StartCustCode \"C100\"\npress \"P&DF and Email\"\n" + kConfirm + "answer \"" +
+        c.message + "\" \"OK\"\nanswer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n";
     ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
     ASSERT_FALSE(history().empty());
     EXPECT_EQ(history().back().note, c.note);
@@ -603,6 +607,32 @@ TEST_F(EmailRunTest, ARefusedMailProgramStopsTheRunWhichIsNeverComplete) {
                     "answer \"Emailing Complete\" \"OK\"\n" + kWindow + "close\n"),
             "");
   EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+// The open items that cannot be read stop the run at the first customer: told once, never
+// "Emailing Complete", no history row for a customer not handled; what an earlier run sent stays.
+TEST_F(EmailRunTest, OpenItemsThatCannotBeReadStopTheRunToldOnce) {
+  const std::string sendC100 = kWindow +
+                               "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
+                               "press \"P&DF and Email\"\n" +
+                               kConfirm + "answer \"Emailing Complete\" \"OK\"\n" + kWindow +
+                               "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, sendC100), "");
+  ASSERT_EQ(history().size(), 1u);
+  const size_t sent = mail->calls().size();
+
+  ASSERT_EQ(qev_testing::damageTable(rt::Database::path(), "AR07OPENITEM"), "");
+  const std::string script =
+      kWindow +
+      "choose ?GLO:USESMTP \"N\"\n"
+      "press \"P&DF and Email\"\n" +
+      kConfirm + "answer \"attempting to access a record from the AR07OpenItem file\" \"OK\"\n" +
+      kWindow + "close\n";
+  ASSERT_EQ(run(CriteriaForEmailStatement, script), "");
+  EXPECT_EQ(mail->calls().size(), sent);
+  const auto rows = history();
+  ASSERT_EQ(rows.size(), 1u) << "no row for a customer the run did not handle";
+  EXPECT_EQ(rows[0].cust, "C100");
 }
 
 // A mail service that tries to open the e-mail window again while a run sends.
