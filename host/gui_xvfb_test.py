@@ -1118,17 +1118,18 @@ def case_date_box_unticked_with_the_date_empty(s):
     s.key("Return")
 
 
-def case_tab_from_the_classes_list_follows_the_buttons_on_screen(s):
-    """Enter/Modify Classes: Tab from the list goes through the buttons as they stand, Help,
-    Insert, Change, Delete, Close: Return after the fifth Tab closes the window."""
+def case_tab_from_the_classes_list_follows_the_control_numbers(s):
+    """Enter/Modify Classes: Tab from the list goes through the buttons in the order of their
+    numbers, Delete, Change, Insert, Close (Select is hidden outside a selection): Return after
+    the fourth Tab closes the window."""
     s.run_from_main("Enter/Modify Classes")
     s.wait_window("^Enter/Modify Classes$")
-    s.key("Tab", "Tab", "Tab", "Tab", "Tab")
+    s.key("Tab", "Tab", "Tab", "Tab")
     s.key("Return")
     try:
         s.wait_gone("^Enter/Modify Classes$", timeout=30)
     except Failure:
-        raise Failure("the fifth Tab from the list did not reach Close")
+        raise Failure("the fourth Tab from the list did not reach Close")
 
 
 def case_tab_through_the_empty_transfer_date_opens_the_picker(s):
@@ -1187,8 +1188,8 @@ CASES = [
      case_second_return_leaves_an_account_kept_by_a_closed_list),
     ("tick_box_click_after_a_typed_balance_ticks_the_row",
      case_tick_box_click_after_a_typed_balance_ticks_the_row),
-    ("tab_from_the_classes_list_follows_the_buttons_on_screen",
-     case_tab_from_the_classes_list_follows_the_buttons_on_screen),
+    ("tab_from_the_classes_list_follows_the_control_numbers",
+     case_tab_from_the_classes_list_follows_the_control_numbers),
     ("tab_through_the_empty_transfer_date_opens_the_picker",
      case_tab_through_the_empty_transfer_date_opens_the_picker),
     ("wheel_over_the_payments_list_takes_the_typed_balance",

@@ -211,7 +211,12 @@ TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStat
     const std::string failure =
         run("", "answer \"" + std::string(says) +
                     " (20)) attempting to access a record from the AR07OpenItem file\" \"OK\"\n");
-    EXPECT_EQ(failure, "") << stored;
+    // The run did not do its work: the command ends as failed, naming the table.
+    EXPECT_EQ(failure,
+              "CriteriaForStatement did not finish its work: AR07OPENITEM could not be "
+              "read: AR07OPENITEM record 1: " +
+                  std::string(says) + " (SQLite code 20)")
+        << stored;
     EXPECT_EQ(lastStatementDate(), seededDate_) << stored;
   }
 }
@@ -229,7 +234,10 @@ TEST_F(StatementFaultsTest, ADamagedDataFileIsToldWholeWithItsCode) {
       "Error: (the data file qevdata.sqlite is damaged or is not a data file (database disk image "
       "is malformed); restore it from a backup (11)) attempting to access a record from the "
       "AR02Customer file.  Returning to previous window.";
-  EXPECT_EQ(run("", "answer \"" + told + "\" \"OK\"\n"), "");
+  EXPECT_EQ(run("", "answer \"" + told + "\" \"OK\"\n"),
+            "CriteriaForStatement did not finish its work: AR02CUSTOMER could not be read: the "
+            "data file qevdata.sqlite is damaged or is not a data file (database disk image is "
+            "malformed); restore it from a backup (SQLite code 11)");
   EXPECT_TRUE(pdf().empty());
   EXPECT_EQ(lastStatementDate(), seededDate_);
 }
