@@ -3,13 +3,15 @@
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
+#include "runtime/core/failure_watch.h"
+#include "runtime/core/message_box.h"
 
 namespace cmn {
 
-void writeUserAction(const std::string& module, const std::string& action,
-                     const std::string& detail) {
+std::string writeUserAction(const std::string& module, const std::string& action,
+                            const std::string& detail) {
   const std::string signedIn = glo::signedInUserCode();
-  if (signedIn.empty()) return;
+  if (signedIn.empty()) return {};
   auto& users = glo::QEVUSERS;
   users.clear();
   users.USERCODE = signedIn;
@@ -24,7 +26,19 @@ void writeUserAction(const std::string& module, const std::string& action,
   a.DETAIL = detail;
   a.ACTIONTIME = rt::clockNow();
   a.ACTIONDATE = rt::today();
-  a.Access.TryInsert();
+  return a.Access.TryInsert() == 0 ? std::string() : userActionFailure();
+}
+
+std::string userActionFailure() {
+  return glo::QEVUSERACTIONS.Access.Error();
+}
+
+void tellUserActionNotWritten(const std::string& work, const std::string& why) {
+  const std::string file = glo::QEVUSERACTIONS.Access.file().name();
+  rt::message("The row of " + work + " could not be written to the user-action log " + file + ": " +
+                  why + ".",
+              "User Action Not Recorded", rt::Icon::Hand, rt::Button::Ok);
+  rt::noteFailure(file + ": the row of " + work + " could not be written: " + why);
 }
 
 }  // namespace cmn

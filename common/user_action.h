@@ -10,8 +10,18 @@
 
 namespace cmn {
 
-// Appends the row. The insert is not checked: a lost log row never stops the work it records.
-CMN_API void writeUserAction(const std::string& module, const std::string& action,
-                             const std::string& detail);
+// Appends the row. Answers why it could not be written, in the user's words; empty when it was
+// written or nobody is signed in. A lost log row never stops the work it records, but its caller
+// tells it (tellUserActionNotWritten) and the work is not done.
+[[nodiscard]] CMN_API std::string writeUserAction(const std::string& module,
+                                                  const std::string& action,
+                                                  const std::string& detail);
+
+// Why the row just refused by QEVUSERACTIONS could not be written, in the user's words.
+CMN_API std::string userActionFailure();
+
+// Tells once that the log row of `work` (e.g. "the check register run") could not be written,
+// naming the file, and notes the failure: the work it records is not done.
+CMN_API void tellUserActionNotWritten(const std::string& work, const std::string& why);
 
 }  // namespace cmn

@@ -13,7 +13,8 @@ std::string registerActionText(const RegisterChoices& m) {
 }
 
 void writeRegisterUserAction(const RegisterChoices& m) {
-  cmn::writeUserAction("PA", "PRINT CHK REGISTER", registerActionText(m));
+  const std::string why = cmn::writeUserAction("PA", "PRINT CHK REGISTER", registerActionText(m));
+  if (!why.empty()) cmn::tellUserActionNotWritten("the check register run", why);
 }
 
 }  // namespace travune

@@ -1,7 +1,8 @@
 #pragma once
 // The user-action row of a check register run: module "PA", action "PRINT CHK REGISTER", and
 // "EMAIL TO <address>" when the PDF is to be e-mailed; written for every run when a user is
-// signed in (QEVUSERS and QEVUSERACTIONS open on this thread). A lost row never stops the run.
+// signed in (QEVUSERS and QEVUSERACTIONS open on this thread). A row that cannot be written is
+// told, naming the file, and the run goes on: a lost row never stops it.
 
 #include <string>
 

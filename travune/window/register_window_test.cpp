@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "common/exported_call.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
@@ -323,6 +324,28 @@ TEST_F(RegisterWindowTest, PdfRunWritesTheFileCsvLogRowAndEmailAndSavesTheSettin
   EXPECT_EQ(ini.get("DURMASK", "CHKOUT01", ""), "Y");
   EXPECT_EQ(rt::IniFile(registerCsvSettingsPath()).read().get("PACSV", "CHKREGFILE01", ""),
             "VELK01.CSV");
+}
+
+// The run's user-action row refused: told naming the log, the register still prints, and the
+// window's work is not done.
+TEST_F(RegisterWindowTest, AUserActionRowThatCannotBeWrittenIsToldAndTheRunIsNotDone) {
+  glo::GLO_SECUSERPASSWORD.set("CLERK");
+  glo::QEVUSERACTIONS.Access.Open();  // the table made before its trigger
+  glo::QEVUSERACTIONS.Access.Close();
+  rt::Database::exec(
+      "CREATE TRIGGER refused BEFORE INSERT ON QEVUSERACTIONS "
+      "BEGIN SELECT RAISE(ABORT, 'log refused'); END");
+  QevOutcome outcome{};
+  EXPECT_EQ(qev_testing::playScript(
+                "window \"Check Register Report\"\n" + statusAndType() +
+                    "press \" &Print\"\n"
+                    "answer \"The row of the check register run could not be written to the "
+                    "user-action log QEVUSERACTIONS: log refused (SQLite code 19).\" \"OK\"\n"
+                    "window \"Check Register Report\"\nclose\n",
+                [&] { outcome = cmn::callForHost(CriteriaForCheckRegisterReportPAY); }),
+            "");
+  EXPECT_EQ(printer->jobs.size(), 1u);
+  EXPECT_EQ(outcome.done, 0);
 }
 
 TEST_F(RegisterWindowTest, AnEmptyPdfRunSendsNothing) {

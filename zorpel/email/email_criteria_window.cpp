@@ -269,16 +269,20 @@ void EmailCriteriaWindow::takeSend() {
   const EmailRunTotals totals = sendStatements(m_, rt::clip(body_), smtp);
   cmn::SaveSettings(criteriaIniPath(),
                     criteriaChanges(kEmailSection, m_).set(kEmailSection, "BODY", rt::clip(body_)));
-  if (totals.readFailed) return;  // told once where the read failed
-  if (totals.cancelled)
+  if (totals.readFailed) {
+    // told once where the read failed
+  } else if (totals.cancelled) {
     rt::message("Emailing Canceled.", "Note", rt::Icon::Exclamation);
-  else if (totals.refused)
+  } else if (totals.refused) {
     rt::message(
         "Emailing Stopped: the mail program or settings were refused. The statements not "
         "sent are in REPORTS\\AR\\STATE.",
         "Note", rt::Icon::Exclamation);
-  else
+  } else if (totals.record.complete()) {
     rt::message("Emailing Complete");
+  }
+  // In place of "Emailing Complete": the run is not done.
+  tellEmailRunUnrecorded(totals.record);
 }
 
 void EmailCriteriaWindow::publish() {

@@ -60,9 +60,10 @@ struct QueuedStatement {
   bool written = false;
 };
 
-void writeUserAction(const std::string& detail) {
+// Why the row could not be written; empty when it was (or nobody is signed in).
+std::string writeUserAction(const std::string& detail) {
   const std::string user = glo::signedInUserCode();
-  if (user.empty()) return;
+  if (user.empty()) return {};
   auto& users = glo::QEVUSERS;
   users.Access.Open();
   users.clear();
@@ -81,12 +82,14 @@ void writeUserAction(const std::string& detail) {
   log.DETAIL = detail;
   log.ACTIONTIME = rt::clockNow();
   log.ACTIONDATE = rt::today();
-  log.Access.TryInsert();
+  const std::string why = log.Access.TryInsert() == 0 ? std::string() : log.Access.Error();
   log.Access.Close();
+  return why;
 }
 
-void writeHistory(const StatementModule& m, const std::string& cust, const std::string& address,
-                  const std::string& note) {
+// Why the row could not be written; empty when it was.
+std::string writeHistory(const StatementModule& m, const std::string& cust,
+                         const std::string& address, const std::string& note) {
   auto& h = glo::AR45STATEEMAILHST;
   h.Access.Open();
   h.clear();
@@ -98,8 +101,9 @@ void writeHistory(const StatementModule& m, const std::string& cust, const std::
   h.STATEDATE = m.StatementDate;
   h.LASTSTDATE = m.LastStatementDate;
   h.NOTES = note;
-  h.Access.TryInsert();
+  const std::string why = h.Access.TryInsert() == 0 ? std::string() : h.Access.Error();
   h.Access.Close();
+  return why;
 }
 
 // The customer's e-mail address (blank when he is not on file); none when the read failed (told by
@@ -236,7 +240,7 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
         {{cust, pdf.string(), printed.skipped ? 'Y' : 'N'}, wroteStatement(printed, pdf)});
   }
   totals.statements = static_cast<int>(queue.size());
-  if (!queue.empty()) writeUserAction(emailActionDetail(m));
+  if (!queue.empty()) totals.record.userActionFailure = writeUserAction(emailActionDetail(m));
 
   std::vector<const QueuedStatement*> toSend;
   std::vector<std::string> customers;
@@ -248,6 +252,14 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
     toSend.push_back(&q);
     customers.push_back(q.entry.CustCode);
   }
+  // The history row of one attempt; one that cannot be written leaves the customer unrecorded.
+  auto record = [&](const std::string& cust, const std::string& address, const std::string& note,
+                    bool sent) {
+    const std::string why = writeHistory(m, cust, address, note);
+    if (why.empty()) return;
+    if (totals.record.historyFailure.empty()) totals.record.historyFailure = why;
+    (sent ? totals.record.sentUnrecorded : totals.record.attemptsUnrecorded).push_back(cust);
+  };
   // False stops the run: the statements not sent stay in REPORTS\AR\STATE.
   auto sendOne = [&](size_t i) {
     const EmailQueueEntry& e = toSend[i]->entry;
@@ -266,13 +278,13 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
     if (const std::string why = rt::mail::whyNotSingleMailbox(address); !why.empty()) {
       rt::message("Email address of " + e.CustCode + " refused: " + why +
                   ". error# = " + std::to_string(rt::mail::smtp_error::kBadAddress));
-      writeHistory(m, e.CustCode, address,
-                   "Error " + std::to_string(rt::mail::smtp_error::kBadAddress));
+      record(e.CustCode, address, "Error " + std::to_string(rt::mail::smtp_error::kBadAddress),
+             false);
       ++totals.failed;
       return true;
     }
     if (!toSend[i]->written) {
-      writeHistory(m, e.CustCode, address, "Statement PDF not written");
+      record(e.CustCode, address, "Statement PDF not written", false);
       ++totals.failed;
       return true;
     }
@@ -286,7 +298,7 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
       ++totals.failed;
       totals.refused = sent.refused;
     }
-    writeHistory(m, e.CustCode, address, note);
+    record(e.CustCode, address, note, sent.sent);
     return !totals.refused;
   };
   const NamedSmtpForRun named(smtp);

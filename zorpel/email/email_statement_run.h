@@ -11,7 +11,9 @@
 //                      second address) gets a message saying why and the history note "Error 3"
 //                      (the refused-address error); the others are sent by SMTP or through the
 //                      system mail client, each attempt recorded in the e-mail history, and the
-//                      PDF of a sent statement is deleted. A statement whose PDF the report's
+//                      PDF of a sent statement is deleted; a history or user-action row that
+//                      cannot be written leaves the mail sent and is in the run's totals (the
+//                      customers unrecorded). A statement whose PDF the report's
 //                      result does not name as written (the run never reads its PDFs back) is
 //                      not sent and its file is kept, as are the statements of a cancelled run
 //                      that were not sent. Each sender answers a small result (sent, refused,
@@ -28,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "zorpel/email/email_run_record.h"
 #include "zorpel/email/smtp_settings_row.h"
 #include "zorpel/statements/criteria/criteria_validation.h"
 #include "zorpel/statements/engine/statement_module.h"
@@ -64,6 +67,9 @@ struct EmailRunTotals {
   // A file could not be read (told once): the run stopped there. What was sent before stays sent
   // and recorded; no later customer is handled.
   bool readFailed = false;
+  // The user-action and history rows that could not be written: the mails they record went out
+  // (or were tried) all the same, and the run goes on.
+  EmailRunRecord record;
 };
 // `smtp`: by SMTP, to exactly these settings (the row the window named to the user, kept in the
 // run's variables while it sends) with GLO:USERPASSWORD; none: through the system mail client.

@@ -13,7 +13,9 @@ std::string transferActionText(const TransferSelection& s) {
 }
 
 void writeTransferUserAction(const TransferSelection& s) {
-  cmn::writeUserAction("AR", "XFER CLOSED INV TO HIST", transferActionText(s));
+  const std::string why =
+      cmn::writeUserAction("AR", "XFER CLOSED INV TO HIST", transferActionText(s));
+  if (!why.empty()) cmn::tellUserActionNotWritten("the closed-invoice transfer", why);
 }
 
 }  // namespace zorpel

@@ -12,7 +12,7 @@ namespace zorpel {
 std::string transferActionText(const TransferSelection& s);
 
 // Appends the row to QEVUSERACTIONS (open with QEVUSERS on this thread); nothing when nobody is
-// signed in. The insert is not checked: a lost log row never stops the transfer.
+// signed in. A row that cannot be written is told, naming the file; the transfer stays as it ran.
 void writeTransferUserAction(const TransferSelection& s);
 
 }  // namespace zorpel

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "common/exported_call.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
@@ -299,6 +300,31 @@ TEST_F(TransferWindowTest, ADamagedTableIsToldAndNothingIsMoved) {
     TearDown();
     SetUp();
   }
+}
+
+// The transfer's user-action row refused: the transfer stands as it ran, the row is told naming
+// the log, and the window's work is not done.
+TEST_F(TransferWindowTest, AUserActionRowThatCannotBeWrittenIsToldAndTheRunIsNotDone) {
+  rt::Database::exec(
+      "CREATE TRIGGER refused BEFORE INSERT ON QEVUSERACTIONS "
+      "BEGIN SELECT RAISE(ABORT, 'log refused'); END");
+  const std::string script = kCriteria +
+                             "type ?MOD:StartCustCode \"C100\"\n"
+                             "press \"&Transfer\"\n"
+                             "answer \"Transfer Complete\" \"OK\"\n" +
+                             kTransferWindow +
+                             "press \"Cl&ose\"\n"
+                             "answer \"The row of the closed-invoice transfer could not be written "
+                             "to the user-action log QEVUSERACTIONS: log refused (SQLite code "
+                             "19).\" \"OK\"\n";
+  QevOutcome outcome{};
+  EXPECT_EQ(
+      qev_testing::playScript(
+          script, [&] { outcome = cmn::callForHost(CriteriaForTransferClosedInvoiceToHistory); }),
+      "");
+  EXPECT_EQ(openItems(), 2u);
+  EXPECT_TRUE(actions().empty());
+  EXPECT_EQ(outcome.done, 0);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "zorpel/email/email_run_record.h"
+
+#include "globaldata/ar_records.h"
+#include "globaldata/system_records.h"
+#include "runtime/core/failure_watch.h"
+#include "runtime/core/message_box.h"
+
+namespace zorpel {
+
+namespace {
+
+std::string listed(const std::vector<std::string>& customers) {
+  std::string out;
+  for (const std::string& c : customers) out += (out.empty() ? "" : ", ") + c;
+  return out;
+}
+
+}  // namespace
+
+void tellEmailRunUnrecorded(const EmailRunRecord& record) {
+  if (record.complete()) return;
+  std::string text, failure;
+  if (!record.historyFailure.empty()) {
+    const std::string file = glo::AR45STATEEMAILHST.Access.file().name();
+    text = "The e-mail history " + file + " could not be written: " + record.historyFailure + ".";
+    if (!record.sentUnrecorded.empty())
+      text +=
+          " The statements e-mailed to " + listed(record.sentUnrecorded) + " went out unrecorded.";
+    if (!record.attemptsUnrecorded.empty())
+      text +=
+          " The failed attempts for " + listed(record.attemptsUnrecorded) + " are not recorded.";
+    failure = file + ": the e-mail history could not be written: " + record.historyFailure;
+  }
+  if (!record.userActionFailure.empty()) {
+    const std::string file = glo::QEVUSERACTIONS.Access.file().name();
+    if (!text.empty()) text += "\n";
+    text += "The user-action log " + file + " could not be written: " + record.userActionFailure +
+            ". This e-mail run is not recorded in it.";
+    if (failure.empty())
+      failure =
+          file + ": the row of the e-mail run could not be written: " + record.userActionFailure;
+  }
+  rt::message(text, "Emailing Not Recorded", rt::Icon::Hand, rt::Button::Ok);
+  rt::noteFailure(failure);
+}
+
+}  // namespace zorpel
