@@ -84,7 +84,8 @@ TEST_F(EmailRunRecordTest, OneRowThatCannotBeWrittenIsNamedAndTheOthersAreKept) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (glo::FileObject* f : {&glo::AR45STATEEMAILHST, &glo::QEVUSERACTIONS}) {
+    for (glo::FileObject* f :
+         std::initializer_list<glo::FileObject*>{&glo::AR45STATEEMAILHST, &glo::QEVUSERACTIONS}) {
       f->Access.Open();  // the tables made before their trigger
       f->Access.Close();
     }
