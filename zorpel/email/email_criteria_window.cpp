@@ -281,7 +281,8 @@ void EmailCriteriaWindow::takeSend() {
   } else if (totals.record.complete()) {
     rt::message("Emailing Complete");
   }
-  // In place of "Emailing Complete": the run is not done.
+  // The rows that could not be written, after how the run ended and never with "Emailing
+  // Complete": the run is not done.
   tellEmailRunUnrecorded(totals.record);
 }
 

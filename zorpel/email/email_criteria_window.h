@@ -2,7 +2,8 @@
 // CriteriaForEmailStatement ("A/R Email Statements"): collects the statement choices, the
 // message text and how to send, and runs the statement e-mail run from its buttons: "P&review"
 // (each statement in the previewer) and "P&DF and Email" (mail settings, confirmation, PDFs,
-// sending, history, "Emailing Complete"). "&Email Log" opens the history on a thread of its own.
+// sending, history, "Emailing Complete", or instead which rows could not be recorded and for
+// which customers). "&Email Log" opens the history on a thread of its own.
 // One such window is open at a time: another shows "Cannot Run More Than One Statement At A
 // Time." and returns. The typed mail password (GLO:USERPASSWORD) is cleared when it closes. Under
 // the password entry the window names the server, port and user the password goes to for the
