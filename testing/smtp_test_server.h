@@ -35,6 +35,10 @@ struct SmtpTestServerOptions {
   // Where the server says "235" though no login was asked: "greeting", "ehlo" (a "235-" line
   // before TLS) or "mail" (the answer to MAIL FROM); "": nowhere.
   std::string say235 = {};
+  // How AUTH is answered "235" before the password came: "at-once" (to a bare AUTH PLAIN),
+  // "after-334-line" (a "334-" line, then "235") or "after-user" (AUTH LOGIN, once the user name
+  // came); "": AUTH as --auth sets it.
+  std::string auth235 = {};
 };
 
 class SmtpTestServer {
@@ -47,6 +51,7 @@ class SmtpTestServer {
     if (!options.auth.empty()) args.insert(args.end(), {"--auth", options.auth});
     for (const auto& r : options.refuse) args.insert(args.end(), {"--refuse", r});
     if (!options.say235.empty()) args.insert(args.end(), {"--say-235", options.say235});
+    if (!options.auth235.empty()) args.insert(args.end(), {"--auth-235", options.auth235});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

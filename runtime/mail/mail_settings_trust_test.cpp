@@ -167,6 +167,16 @@ TEST_F(MailSettingsTrustTest, CertificatesAreTrustedOnlyFromTheUsersOwnFile) {
        "holds no certificate that can be read", smtp_error::kNotCertificates},
       {"only a broken block", [&] { std::ofstream(ca) << broken; },
        "holds no certificate that can be read", smtp_error::kNotCertificates},
+      // A block without its END takes nothing of the certificate after it.
+      {"hers, a block without its END before a good one",
+       [&] { std::ofstream(ca) << "-----BEGIN CERTIFICATE-----\nMIIB\n"
+                               << pem; }, "", 0},
+      {"a megabyte of BEGIN lines",
+       [&] {
+         std::ofstream out(ca);
+         for (int i = 0; i < 40000; ++i) out << "-----BEGIN CERTIFICATE-----\n";
+       },
+       "holds no certificate that can be read", smtp_error::kNotCertificates},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,12 +6,14 @@
 #include <openssl/x509.h>
 
 #include <memory>
+#include <optional>
 
 namespace rt::mail {
 
 namespace {
 
 constexpr std::string_view kBegin = "-----BEGIN ";
+constexpr std::string_view kEnd = "-----END ";
 constexpr std::string_view kDashes = "-----";
 
 bool isCertificateLabel(std::string_view label) {
@@ -30,24 +32,74 @@ bool parses(std::string_view block) {
   return certificate != nullptr;
 }
 
+// The next occurrence of one fixed marker at or after a position, searched for again only once
+// the reading has passed the last one found: every part of the text is searched once.
+class NextMarker {
+ public:
+  NextMarker(std::string_view text, std::string_view marker) : text_(text), marker_(marker) {}
+
+  size_t from(size_t at) {
+    if (found_ != std::string_view::npos && (!searched_ || found_ < at)) {
+      found_ = text_.find(marker_, at);
+      searched_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view marker_;
+  size_t found_ = 0;
+  bool searched_ = false;
+};
+
+// A "-----BEGIN label-----" or "-----END label-----" marker at `at` (`prefix` its first part):
+// its label and where it ends; nothing when the closing dashes do not follow on the same line.
+struct Marker {
+  std::string_view label;
+  size_t end = 0;
+};
+std::optional<Marker> markerAt(std::string_view pem, size_t at, std::string_view prefix) {
+  const size_t labelAt = at + prefix.size();
+  const size_t labelEnd = pem.find(kDashes, labelAt);
+  if (labelEnd == std::string_view::npos) return std::nullopt;
+  const std::string_view label = pem.substr(labelAt, labelEnd - labelAt);
+  if (label.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+  return Marker{label, labelEnd + kDashes.size()};
+}
+
 }  // namespace
 
+// One pass over the text, marker by marker: a BEGIN opens a block, the END of the same label
+// closes it. A block still open when the next BEGIN comes (its END missing) is dropped there, so
+// it never reaches over the block after it; an END that closes no open block is passed over.
 std::string readableCertificates(std::string_view pem) {
   std::string kept;
-  for (size_t at = pem.find(kBegin); at != std::string_view::npos; at = pem.find(kBegin, at)) {
-    const size_t labelAt = at + kBegin.size();
-    const size_t labelEnd = pem.find(kDashes, labelAt);
-    if (labelEnd == std::string_view::npos) break;
-    const std::string_view label = pem.substr(labelAt, labelEnd - labelAt);
-    const std::string end = "-----END " + std::string(label) + "-----";
-    const size_t endAt = pem.find(end, labelEnd);
-    if (!isCertificateLabel(label) || endAt == std::string_view::npos) {
-      at = labelEnd;
+  NextMarker begins(pem, kBegin);
+  NextMarker ends(pem, kEnd);
+  std::optional<size_t> openAt;  // where the open block's BEGIN stands
+  std::string_view openLabel;
+  size_t at = 0;
+  while (true) {
+    const size_t begin = begins.from(at);
+    const size_t end = ends.from(at);
+    if (begin == std::string_view::npos && end == std::string_view::npos) break;
+    if (begin < end) {
+      const auto marker = markerAt(pem, begin, kBegin);
+      if (marker) {
+        openAt = begin;
+        openLabel = marker->label;
+      }
+      at = marker ? marker->end : begin + kBegin.size();
       continue;
     }
-    const std::string_view block = pem.substr(at, endAt + end.size() - at);
-    if (parses(block)) (kept += block) += '\n';
-    at = endAt + end.size();
+    const auto marker = markerAt(pem, end, kEnd);
+    if (marker && openAt && marker->label == openLabel) {
+      const std::string_view block = pem.substr(*openAt, marker->end - *openAt);
+      if (isCertificateLabel(openLabel) && parses(block)) (kept += block) += '\n';
+    }
+    if (marker) openAt.reset();
+    at = marker ? marker->end : end + kEnd.size();
   }
   return kept;
 }

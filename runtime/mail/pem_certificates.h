@@ -3,7 +3,9 @@
 // libcurl's TLS library, and one block it cannot parse (cut short, a typing error, not base64)
 // makes it refuse every certificate in the file; so the certificate blocks are judged one by one
 // and only those that parse are handed over: a bundle with one good certificate is used with it,
-// and only a file with none is refused.
+// and only a file with none is refused. The text is read in one pass, block by block: a block
+// whose END line is missing ends where the next block begins and is left out, taking nothing of
+// the next with it.
 // Thread-safety: pure functions, safe from any thread.
 
 #include <string>

@@ -40,8 +40,24 @@ TEST(PemCertificates, OnlyTheBlocksThatParseAreKept) {
       {"only broken", broken + cut, ""},
       {"no block", "certificate", ""},
       {"a begin without end", "-----BEGIN CERTIFICATE-----\nMIIB", ""},
+      // A block whose END is missing ends where the next block begins, taking nothing of it.
+      {"a block without its END, then good", "-----BEGIN CERTIFICATE-----\nMIIB\n" + good, good},
+      {"a block ended by another label's END, then good",
+       "-----BEGIN CERTIFICATE-----\nMIIB\n-----END PRIVATE KEY-----\n" + good, good},
+      {"good between two blocks without END",
+       "-----BEGIN CERTIFICATE-----\n" + good + "-----BEGIN CERTIFICATE-----\n", good},
   };
   for (const Case& c : cases) EXPECT_EQ(readableCertificates(c.bundle), c.kept) << c.what;
+}
+
+// A file of BEGIN lines with no END is read in one pass: each line is a block left out, and
+// nothing is kept.
+TEST(PemCertificates, AMegabyteOfBeginLinesHoldsNoCertificate) {
+  std::string lines;
+  while (lines.size() < 1024 * 1024)
+    lines += "-----BEGIN CERTIFICATE-----\n-----BEGIN TRUSTED CERTIFICATE-----\n-----BEGIN cut\n";
+  EXPECT_EQ(readableCertificates(lines), "");
+  EXPECT_EQ(readableCertificates(lines + testCertificate()), testCertificate());
 }
 
 }  // namespace

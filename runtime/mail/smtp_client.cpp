@@ -41,28 +41,50 @@ struct SlistDeleter {
 };
 
 // Whether the server accepted the login, told from the exchange as libcurl's debug callback shows
-// it. A login is the server's final 235 reply to an AUTH command this program sent; nothing else
-// counts (a greeting, a line of the EHLO reply or the answer to MAIL FROM may start "235" too).
-// Of the lines sent only the command's verb is looked at: what follows it, and the lines that
-// answer the server's challenges, hold the password, and are never kept.
+// it. A login is the server's final 235 reply to an AUTH command this program sent, once the
+// credentials went out in it: with the command (an initial response after the mechanism) or as
+// the answer to a challenge (334) of the server; nothing else counts (a greeting, a line of the
+// EHLO reply or the answer to MAIL FROM may start "235" too, and a server may say "235" before
+// it was given anything). Of the lines sent only the command's verb, whether anything follows
+// its mechanism, and whether a line answers a challenge are looked at: what they carry holds the
+// password, and is never kept.
 class LoginWatch {
  public:
   bool loginAccepted() const { return accepted_; }
 
   void sent(std::string_view line) {
-    // The answers to a challenge (334) are base64 text, which holds no blank: no verb.
-    if (verbIs(line, "AUTH")) awaitingAuth_ = true;
+    if (verbIs(line, "AUTH")) {
+      awaitingAuth_ = true;
+      challenged_ = false;
+      accepted_ = false;  // a new exchange: the one before it was no login
+      credentialsSent_ = holdsInitialResponse(line);
+      return;
+    }
+    if (!awaitingAuth_ || !challenged_) return;
+    // The answer to the challenge; "*" alone gives the exchange up instead.
+    challenged_ = false;
+    if (withoutLineEnd(line) != "*") credentialsSent_ = true;
   }
 
   void received(std::string_view line) {
     if (!awaitingAuth_ || !isFinalReply(line)) return;
     const std::string_view code = line.substr(0, 3);
-    if (code == "334") return;  // a challenge: the login goes on
+    if (code == "334") {  // a challenge: the login goes on with our answer
+      challenged_ = true;
+      return;
+    }
+    // A reply that comes while a challenge is still unanswered closes an exchange in which the
+    // last thing asked was never given.
+    if (code == "235" && credentialsSent_ && !challenged_) accepted_ = true;
     awaitingAuth_ = false;
-    if (code == "235") accepted_ = true;
+    challenged_ = false;
   }
 
  private:
+  static std::string_view withoutLineEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    return line;
+  }
   // Whether `line` starts with the command `verb` (as sent, whatever its case) and a blank or the
   // line's end.
   static bool verbIs(std::string_view line, std::string_view verb) {
@@ -70,6 +92,16 @@ class LoginWatch {
     for (size_t i = 0; i < verb.size(); ++i)
       if (std::toupper(static_cast<unsigned char>(line[i])) != verb[i]) return false;
     return line.size() == verb.size() || line[verb.size()] == ' ' || line[verb.size()] == '\r';
+  }
+  // Whether "AUTH mechanism ..." carries an initial response after its mechanism ("=" stands for
+  // an empty one).
+  static bool holdsInitialResponse(std::string_view line) {
+    line = withoutLineEnd(line);
+    const size_t mechanismAt = line.find_first_not_of(' ', 4);
+    if (mechanismAt == std::string_view::npos) return false;
+    const size_t responseAt = line.find_first_not_of(' ', line.find(' ', mechanismAt));
+    if (responseAt == std::string_view::npos) return false;
+    return line.substr(responseAt) != "=";
   }
   // The last line of a reply: three digits, then a blank or the line's end ("235-" goes on).
   static bool isFinalReply(std::string_view line) {
@@ -80,6 +112,8 @@ class LoginWatch {
   }
 
   bool awaitingAuth_ = false;
+  bool challenged_ = false;       // a 334 of the server awaits our answer
+  bool credentialsSent_ = false;  // the credentials went out in this exchange
   bool accepted_ = false;
 };
 
@@ -197,7 +231,9 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
 
   const CURLcode rc = curl_easy_perform(c);
   SmtpResult result;
-  result.loggedIn = login.loginAccepted();
+  // libcurl ends the send with "login denied" when the exchange did not go as its mechanism
+  // needs (a 235 that came before the password did): whatever the server said, that is no login.
+  result.loggedIn = login.loginAccepted() && rc != CURLE_LOGIN_DENIED;
   if (rc == CURLE_OK) return result;
   long reply = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);

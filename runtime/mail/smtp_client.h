@@ -66,8 +66,9 @@ struct SmtpEnvelope {
 struct SmtpResult {
   int errorNumber = 0;  // 0: the server took the message
   std::string errorText;
-  // The server accepted the login (it answered AUTH with 235): the password reached it, whatever
-  // became of the message after.
+  // The server accepted the login: it answered with 235 an AUTH exchange in which the
+  // credentials were sent, and libcurl did not find the login denied (a 235 before the password
+  // went out is none). The password reached it, whatever became of the message after.
   bool loggedIn = false;
   bool sent() const { return errorNumber == 0; }
 };

@@ -166,8 +166,10 @@ TEST(SmtpClientTest, FailuresComeBackAsNumbersAndNothingIsDelivered) {
   }
 }
 
-// A login is the server's 235 reply to the AUTH sent: a "235" anywhere else (the greeting, a line
-// of the EHLO reply before TLS, the answer to MAIL FROM) is no login, and no password went there.
+// A login is the server's 235 reply to the AUTH sent, once the password went out in it: a "235"
+// anywhere else (the greeting, a line of the EHLO reply before TLS, the answer to MAIL FROM), or
+// one that answers AUTH before the password was asked for, is no login, and no password went
+// there.
 TEST(SmtpClientTest, OnlyTheAnswerToAuthIsALogin) {
   struct Case {
     const char* name;
@@ -206,6 +208,24 @@ TEST(SmtpClientTest, OnlyTheAnswerToAuthIsALogin) {
        SmtpSecurity::StartTls,
        true,
        0,
+       false},
+      {"AUTH PLAIN answered \"235\" at once",
+       {"starttls", "", {}, "", "at-once"},
+       SmtpSecurity::StartTls,
+       true,
+       CURLE_LOGIN_DENIED,
+       false},
+      {"AUTH PLAIN answered \"334-\" and \"235\"",
+       {"starttls", "", {}, "", "after-334-line"},
+       SmtpSecurity::StartTls,
+       true,
+       CURLE_LOGIN_DENIED,
+       false},
+      {"AUTH LOGIN answered \"235\" once the user name came",
+       {"starttls", "", {}, "", "after-user"},
+       SmtpSecurity::StartTls,
+       true,
+       CURLE_LOGIN_DENIED,
        false},
       {"a real login on a server that also says \"235\" elsewhere",
        {"starttls", "mailer:right", {}, "greeting"},

@@ -2,6 +2,7 @@
 
     smtp_test_server.py DIR [--tls starttls|implicit] [--auth USER:PASSWORD]
                             [--refuse ADDRESS]... [--say-235 greeting|ehlo|mail]
+                            [--auth-235 at-once|after-334-line|after-user]
 
 Listens on 127.0.0.1 on a free port and writes the port into DIR/port once it accepts
 connections. Every message it receives is written as DIR/NNN.eml (the bytes after DATA) with
@@ -16,10 +17,15 @@ DIR/NNN.env beside it (the envelope: "from ADDRESS", then "to ADDRESS" per recip
 --say-235       answers with a reply starting "235" (the code of an accepted login) where no login
                 was asked: its greeting, a "235-" line in its EHLO reply before TLS, or its answer
                 to MAIL FROM.
+--auth-235      offers AUTH (over TLS) and answers it with "235" before the password came: at once
+                to a bare AUTH PLAIN, with a "334-" line and then "235" to it, or to AUTH LOGIN
+                once the user name came. A password that does come is noted in DIR/auth.log as
+                with --auth.
 
 Runs until its standard input closes or it is sent SIGTERM.
 """
 import argparse
+from base64 import b64decode
 import asyncio
 import os
 import signal
@@ -101,6 +107,32 @@ class Store235(Store):
         return "235 2.7.0 Authentication successful" if self.where == "mail" else "250 OK"
 
 
+class Auth235(Store):
+    """Says "235" to AUTH before the password came (--auth-235)."""
+
+    def __init__(self, folder, refused, when):
+        super().__init__(folder, refused)
+        self.when = when
+
+    def note_login(self, blob):
+        # An initial response "\0user\0password": the password did come.
+        parts = b64decode(blob).split(b"\x00")
+        with open(os.path.join(self.folder, "auth.log"), "a") as log:
+            log.write(parts[1].decode() + "\n")
+
+    async def auth_PLAIN(self, server, args):
+        if len(args) > 1:
+            self.note_login(args[1])
+        elif self.when == "after-334-line":
+            await server.push("334-")
+        return AuthResult(success=True)
+
+    async def auth_LOGIN(self, server, args):
+        if len(args) == 1:
+            await server.challenge_auth(server.AuthLoginUsernameChallenge)
+        return AuthResult(success=True)
+
+
 class GreetingWith235(SMTP):
     """Greets with "235" instead of "220" (--say-235 greeting)."""
 
@@ -125,6 +157,7 @@ def main():
     p.add_argument("--auth")
     p.add_argument("--refuse", action="append", default=[])
     p.add_argument("--say-235", choices=["greeting", "ehlo", "mail"])
+    p.add_argument("--auth-235", choices=["at-once", "after-334-line", "after-user"])
     a = p.parse_args()
 
     kwargs = {}
@@ -153,11 +186,19 @@ def main():
         kwargs.update(authenticator=authenticator, auth_required=True,
                       auth_require_tls=a.tls == "starttls")
 
+    if a.auth_235:
+        # The one mechanism the answer is made for, so the client takes it.
+        kwargs.update(auth_exclude_mechanism=["LOGIN" if a.auth_235 != "after-user" else "PLAIN"])
+
     port = free_port()
     # start() returns once the server answers its own first connection; on a busy machine that
     # may take long, and the test waits for the port file however long it takes.
-    store = (Store235(a.folder, a.refuse, a.say_235, bool(a.auth)) if a.say_235
-             else Store(a.folder, a.refuse))
+    if a.auth_235:
+        store = Auth235(a.folder, a.refuse, a.auth_235)
+    elif a.say_235:
+        store = Store235(a.folder, a.refuse, a.say_235, bool(a.auth))
+    else:
+        store = Store(a.folder, a.refuse)
     make = Controller235 if a.say_235 == "greeting" else Controller
     controller = make(store, hostname="127.0.0.1", port=port, server_hostname="localhost",
                       ready_timeout=3600, **kwargs)
