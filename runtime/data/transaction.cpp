@@ -117,6 +117,37 @@ CommitFailed::Saved readBack(const CommitMark& mark) {
   }
 }
 
+// Settles a commit that failed and the file does not show: a log whose sync the disk refused may
+// still hold the commit's pages past its end, where the recovery of the next program to open the
+// file would take them in. A transaction of its own, a mark written where the failed commit's
+// began, writes over them: whatever anyone opens next, the failed commit is not in the file. Its
+// own sync may be refused too; its pages were written over the failed commit's all the same (the
+// log's sync follows its writes). Any other failure leaves the failed commit's fate untold.
+CommitFailed::Saved settle(const CommitMark& mark) {
+  using Saved = CommitFailed::Saved;
+  ThreadConnection& c = ThreadConnection::current();
+  try {
+    begin(c, kBusyMilliseconds / 1000);
+  } catch (const SqlError&) {
+    return Saved::Unknown;
+  }
+  try {
+    markCommit(c);
+    Database::exec("COMMIT");
+    c.transactionDepth = 0;
+  } catch (const SqlError& e) {
+    rollBackTransaction();
+    return e.extendedCode() == SQLITE_IOERR_FSYNC ? Saved::No : Saved::Unknown;
+  }
+  return readBack(mark);
+}
+
+// What the next program to open the file finds of a commit that failed.
+CommitFailed::Saved outcome(const CommitMark& mark) {
+  const CommitFailed::Saved saved = readBack(mark);
+  return saved == CommitFailed::Saved::Yes ? saved : settle(mark);
+}
+
 // SQLite's failure with what the read-back found, said before its code.
 std::string withReadBack(const std::string& failure, CommitFailed::Saved saved) {
   const char* found = saved == CommitFailed::Saved::Yes
@@ -173,7 +204,7 @@ void Transaction::commit() {
     // The transaction ends here, rolled back where SQLite left it open; then the file is asked.
     active_ = false;
     rollBackTransaction();
-    throw CommitFailed(e, readBack(mark));
+    throw CommitFailed(e, outcome(mark));
   }
   c.transactionDepth = 0;
   active_ = false;
