@@ -71,7 +71,7 @@ TEST_F(CommitReadBackTest, AFailedCommitIsToldByWhatTheFileHolds) {
          d.refuseJournalSync(true);
          d.refuseReads(true, true);
        },
-       Saved::Unknown, 1, "whether the changes are in the data file cannot be read back"},
+       Saved::Unknown, 1, "whether the changes are in the data file cannot be told"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -189,6 +189,26 @@ TEST_F(CommitReadBackTest, AnInsertTheFileHoldsIsDone) {
   TSTSAVED.Code = 6;
   EXPECT_EQ(SavedAccess.TryInsert(), data_error::kDriver);
   disk.refuseJournalSync(false);
+  EXPECT_EQ(rows(), 2);
+}
+
+// The first commit of a file, which makes the table of marks, fails: the table goes with it, and
+// the next commit makes it again.
+TEST_F(CommitReadBackTest, AFailedFirstCommitLeavesTheNextOneToMarkAgain) {
+  qev_testing::FailingDisk disk;
+  Database::exec("DROP TABLE qev_commits");
+  SavedAccess.Close();
+  ASSERT_EQ(SavedAccess.Open(), 0);
+  disk.refuseJournalSync(true);
+  TSTSAVED.clear();
+  TSTSAVED.Code = 5;
+  EXPECT_EQ(SavedAccess.TryInsert(), data_error::kDriver);
+  EXPECT_NE(SavedAccess.Error().find("read back, none of the changes are in the data file"),
+            std::string::npos)
+      << SavedAccess.Error();
+  disk.refuseJournalSync(false);
+  TSTSAVED.Code = 6;
+  EXPECT_EQ(SavedAccess.TryInsert(), 0) << SavedAccess.Error();
   EXPECT_EQ(rows(), 2);
 }
 

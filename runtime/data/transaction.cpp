@@ -13,9 +13,15 @@
 namespace rt {
 namespace {
 
-// After a rollback the thread's key scans re-seek: their statements were aborted.
+// The connection (serial) known to have the table of commit marks: the first commit that marks
+// makes it, inside its transaction.
+thread_local uint64_t marksTableOn = 0;
+
+// After a rollback the thread's key scans re-seek: their statements were aborted. A table of
+// marks made in the transaction is gone with it.
 void rolledBack(ThreadConnection& c) {
   ++c.writeCount;
+  marksTableOn = 0;
 }
 
 // Waits this long for other writers when a statement meets a locked database.
@@ -76,12 +82,11 @@ int64_t newToken() {
 
 // Writes the transaction's mark, inside it: it reaches the file exactly when the transaction does.
 CommitMark markCommit(ThreadConnection& c) {
-  thread_local uint64_t tableMadeOn = 0;  // the connection (serial) known to have the table
-  if (tableMadeOn != c.serial) {
+  if (marksTableOn != c.serial) {
     Database::exec(
         "CREATE TABLE IF NOT EXISTS qev_commits (n INTEGER PRIMARY KEY, token INTEGER NOT NULL) "
         "STRICT");
-    tableMadeOn = c.serial;
+    marksTableOn = c.serial;
   }
   CommitMark mark{0, newToken()};
   Statement& add = Database::cached("INSERT INTO qev_commits (token) VALUES (?)");
@@ -154,7 +159,7 @@ std::string withReadBack(const std::string& failure, CommitFailed::Saved saved) 
                           ? "read back, the changes are in the data file all the same"
                       : saved == CommitFailed::Saved::No
                           ? "read back, none of the changes are in the data file"
-                          : "whether the changes are in the data file cannot be read back";
+                          : "whether the changes are in the data file cannot be told";
   const auto code = failure.rfind(" (SQLite code ");
   if (code == std::string::npos) return failure + "; " + found;
   return failure.substr(0, code) + "; " + found + failure.substr(code);
