@@ -277,7 +277,10 @@ FailingDisk::~FailingDisk() {
   readsRefused = readsRefusedFromSync = readsEio = false;
   syncsRefused = 0;
   rt::Database::closeThreadConnection();
-  if (systemRead) inner->xSetSystemCall(inner, nullptr, nullptr);  // SQLite's own calls again
+  // The read calls as they were (others, the data layer's own among them, stay as they are).
+  if (systemRead) inner->xSetSystemCall(inner, "read", systemRead);
+  if (systemPread) inner->xSetSystemCall(inner, "pread", systemPread);
+  if (systemPread64) inner->xSetSystemCall(inner, "pread64", systemPread64);
   systemRead = systemPread = systemPread64 = nullptr;
   sqlite3_vfs_unregister(&layer);
   sqlite3_vfs_register(inner, 1);
