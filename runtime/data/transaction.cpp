@@ -147,10 +147,15 @@ CommitFailed::Saved settle(const CommitMark& mark) {
   return readBack(mark);
 }
 
-// What the next program to open the file finds of a commit that failed.
-CommitFailed::Saved outcome(const CommitMark& mark) {
+// What the next program to open the file finds of a commit that failed with `failure`. A write of
+// the log that failed (a full disk) leaves no whole commit in it: the commit's last page, which
+// marks it, is its last write. Any other failure may leave one there.
+CommitFailed::Saved outcome(const CommitMark& mark, const SqlError& failure) {
   const CommitFailed::Saved saved = readBack(mark);
-  return saved == CommitFailed::Saved::Yes ? saved : settle(mark);
+  if (saved == CommitFailed::Saved::Yes) return saved;
+  const bool writeFailed =
+      (failure.code() & 0xff) == SQLITE_FULL || failure.extendedCode() == SQLITE_IOERR_WRITE;
+  return writeFailed && saved == CommitFailed::Saved::No ? saved : settle(mark);
 }
 
 // SQLite's failure with what the read-back found, said before its code.
@@ -209,7 +214,7 @@ void Transaction::commit() {
     // The transaction ends here, rolled back where SQLite left it open; then the file is asked.
     active_ = false;
     rollBackTransaction();
-    throw CommitFailed(e, outcome(mark));
+    throw CommitFailed(e, outcome(mark, e));
   }
   c.transactionDepth = 0;
   active_ = false;
