@@ -1,8 +1,10 @@
 #include "testing/failing_disk.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/data/database.h"
 
@@ -12,7 +14,7 @@ namespace {
 // Syncs refused: a count of syncs still to refuse, or kAlways.
 constexpr int kAlways = -1;
 std::atomic<int> journalSyncRefused{0}, dataSyncRefused{0};
-std::atomic<bool> readsRefused{false}, readsRefusedFromSync{false};
+std::atomic<bool> readsRefused{false}, readsRefusedFromSync{false}, readsEio{false};
 std::atomic<bool> triggerArmed{false};  // refuseCommitOf's trigger has yet to fire
 std::atomic<int> syncsRefused{0};
 
@@ -33,6 +35,7 @@ struct File {
   sqlite3_file base;
   sqlite3_file* real;
   bool journal;
+  bool pagesWritten;  // the log: pages written since its last sync
 };
 
 sqlite3_file* real(sqlite3_file* f) {
@@ -46,15 +49,24 @@ int xRead(sqlite3_file* f, void* buf, int amount, sqlite3_int64 offset) {
   if (readsRefused) return SQLITE_IOERR_READ;
   return real(f)->pMethods->xRead(real(f), buf, amount, offset);
 }
+// The header a log begins with: a sync after it alone is not a commit's.
+constexpr sqlite3_int64 kLogHeaderBytes = 32;
+
 int xWrite(sqlite3_file* f, const void* buf, int amount, sqlite3_int64 offset) {
+  if (offset >= kLogHeaderBytes) reinterpret_cast<File*>(f)->pagesWritten = true;
   return real(f)->pMethods->xWrite(real(f), buf, amount, offset);
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
   return real(f)->pMethods->xTruncate(real(f), size);
 }
+// A refused sync follows the writes it was to make durable: they went through, as a real disk takes
+// them into its cache. The sync of a new log's header alone, before a commit's pages, is not
+// refused: a commit's sync is the one after its pages.
 int xSync(sqlite3_file* f, int flags) {
-  const bool journal = reinterpret_cast<File*>(f)->journal;
-  if (refuse(journal ? journalSyncRefused : dataSyncRefused)) {
+  File* file = reinterpret_cast<File*>(f);
+  const bool journal = file->journal;
+  const bool pages = std::exchange(file->pagesWritten, false);
+  if ((!journal || pages) && refuse(journal ? journalSyncRefused : dataSyncRefused)) {
     ++syncsRefused;
     if (readsRefusedFromSync) readsRefused = true;
     return SQLITE_IOERR_FSYNC;
@@ -130,6 +142,7 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
   File* file = reinterpret_cast<File*>(f);
   file->real = reinterpret_cast<sqlite3_file*>(file + 1);
   file->journal = (flags & SQLITE_OPEN_WAL) != 0;
+  file->pagesWritten = false;
   const int rc = inner->xOpen(inner, name, file->real, flags, outFlags);
   // Only a file the inner layer opened is closed through this one.
   file->base.pMethods = file->real->pMethods ? &methods : nullptr;
@@ -200,6 +213,35 @@ void armOnce(sqlite3_context* context, int, sqlite3_value** argv) {
 
 }  // namespace
 
+namespace {
+
+// The system's read calls of SQLite's own file layer, failed with EIO while told to.
+sqlite3_syscall_ptr systemRead = nullptr, systemPread = nullptr, systemPread64 = nullptr;
+
+ssize_t failedRead(int fd, void* buf, size_t n) {
+  if (readsEio) {
+    errno = EIO;
+    return -1;
+  }
+  return reinterpret_cast<ssize_t (*)(int, void*, size_t)>(systemRead)(fd, buf, n);
+}
+ssize_t failedPread(int fd, void* buf, size_t n, off_t at) {
+  if (readsEio) {
+    errno = EIO;
+    return -1;
+  }
+  return reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(systemPread)(fd, buf, n, at);
+}
+ssize_t failedPread64(int fd, void* buf, size_t n, off64_t at) {
+  if (readsEio) {
+    errno = EIO;
+    return -1;
+  }
+  return reinterpret_cast<ssize_t (*)(int, void*, size_t, off64_t)>(systemPread64)(fd, buf, n, at);
+}
+
+}  // namespace
+
 FailingDisk::FailingDisk() {
   // The connection opens its files anew through this layer.
   rt::Database::closeThreadConnection();
@@ -232,9 +274,14 @@ FailingDisk::FailingDisk() {
 
 FailingDisk::~FailingDisk() {
   journalSyncRefused = dataSyncRefused = 0;
-  readsRefused = readsRefusedFromSync = false;
+  readsRefused = readsRefusedFromSync = readsEio = false;
   syncsRefused = 0;
   rt::Database::closeThreadConnection();
+  // The read calls as they were (others, the data layer's own among them, stay as they are).
+  if (systemRead) inner->xSetSystemCall(inner, "read", systemRead);
+  if (systemPread) inner->xSetSystemCall(inner, "pread", systemPread);
+  if (systemPread64) inner->xSetSystemCall(inner, "pread64", systemPread64);
+  systemRead = systemPread = systemPread64 = nullptr;
   sqlite3_vfs_unregister(&layer);
   sqlite3_vfs_register(inner, 1);
 }
@@ -268,6 +315,19 @@ void FailingDisk::refuseCommitOf(const std::string& table, Sync sync) {
                        write + " ON " + rt::Database::quote(table) +
                        " BEGIN SELECT qev_refuse_next_sync(" + (sync == Sync::Journal ? "1" : "2") +
                        "); END");
+}
+
+void FailingDisk::failReadsWithEio(bool on) {
+  readsEio = on;
+  if (!on || systemRead) return;
+  systemRead = inner->xGetSystemCall(inner, "read");
+  systemPread = inner->xGetSystemCall(inner, "pread");
+  systemPread64 = inner->xGetSystemCall(inner, "pread64");
+  inner->xSetSystemCall(inner, "read", reinterpret_cast<sqlite3_syscall_ptr>(failedRead));
+  if (systemPread)
+    inner->xSetSystemCall(inner, "pread", reinterpret_cast<sqlite3_syscall_ptr>(failedPread));
+  if (systemPread64)
+    inner->xSetSystemCall(inner, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(failedPread64));
 }
 
 int FailingDisk::refusedSyncs() const {

@@ -20,7 +20,7 @@ bool tellPurgeCommitFailed(const rt::CommitFailed& failure, const std::string& t
   }
   rt::message(
       "The disk reported an error while the purge was saved, and whether it was saved "
-      "cannot be read back: " +
+      "cannot be told: " +
           failure.reason() + ". Look at the records before purging again.",
       title, rt::Icon::Hand);
   return true;

@@ -9,7 +9,11 @@
 #include "quindle/quindle_test_support.h"
 #include "quindle/reconcile/recon_loader.h"
 #include "quindle/reconcile/recon_rules.h"
+#include "runtime/core/message_box.h"
+#include "testing/failing_disk.h"
+#include "testing/killed_at_message.h"
 #include "testing/killed_at_write.h"
+#include "testing/next_program_view.h"
 
 namespace quindle {
 namespace {
@@ -479,6 +483,47 @@ TEST_F(ReconCommitTest, FailedWriteAtEachStepRollsEverythingBack) {
     EXPECT_EQ(snapshot(), before);
   }
   EXPECT_EQ(commitReconciliation(req).outcome, CommitOutcome::Committed);
+}
+
+// The disk reports an error as the commit is made: what the user is told is what the next program
+// finds, also when this one is killed right at the box that tells it (or, saved, right after).
+TEST_F(ReconCommitTest, AFailedCommitIsToldAsTheNextProgramFindsIt) {
+  using Sync = qev_testing::FailingDisk::Sync;
+  loadAccount();
+  const std::string work = "SELECT COUNT(*) FROM CHECKREC1",
+                    history = "SELECT COUNT(*) FROM CHECKREC2";
+  const std::string workBefore = qev_testing::NextProgramView().value(work);
+  const std::string historyBefore = qev_testing::NextProgramView().value(history);
+  struct Case {
+    Sync sync;
+    const char* told;  // the start of the box the program is killed at
+    bool saved;
+  } cases[] = {
+      {Sync::Journal,
+       "The reconciliation was not saved: the disk reported an error writing the data file "
+       "qevdata.sqlite (disk I/O error); have the disk checked if it happens again (SQLite code "
+       "10). Nothing of it is in the data file, and its work rows stay as they were.",
+       false},
+      {Sync::Checkpoint, "committed, but the disk reported an error", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved ? "saved" : "not saved");
+    qev::testing::detail::OpenFiles files;
+    files.close();
+    const std::string told = qev_testing::runKilledAtMessage([&] {
+      qev_testing::FailingDisk disk;
+      files.reopen();
+      rt::Database::ensureTable(glo::CHECKRECBEGBAL);
+      disk.refuseCommitOf("CHECKRECBEGBAL", c.sync);
+      if (commitReconciliation(request()).outcome == CommitOutcome::CommittedDiskError)
+        rt::message("committed, but the disk reported an error");
+    });
+    files.reopen();
+    EXPECT_EQ(told, c.told);
+    const qev_testing::NextProgramView next;
+    EXPECT_EQ(next.value(work), c.saved ? "0" : workBefore);
+    EXPECT_EQ(next.value(history) != historyBefore, c.saved);
+  }
 }
 
 // An adjustment too large to add up (written by another program) stops the commit: nothing is

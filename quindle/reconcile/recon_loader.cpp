@@ -11,6 +11,7 @@
 #include "quindle/payables_payee.h"
 #include "quindle/reconcile/recon_rules.h"
 #include "quindle/reconcile/work_rows.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
 #include "runtime/data/transaction.h"
@@ -291,6 +292,19 @@ LoadResult rebuildWorkFile(const LoadRequest& r, const CandidateCounts& counts,
     result.complete = true;
   } catch (const WriteFailed&) {
     result = LoadResult{};
+  } catch (const rt::CommitFailed& e) {
+    // Its text says what the file holds; a load the file holds is done.
+    if (e.saved() == rt::CommitFailed::Saved::Yes) {
+      rt::message(
+          "The reconciliation's work rows were loaded, but the disk reported an error "
+          "while making them durable: " +
+              e.reason(),
+          "Work Rows", rt::Icon::Exclamation);
+      result.complete = true;
+    } else {
+      glo::CHECKREC1.Access.driverFailed(e, false);
+      result = LoadResult{};
+    }
   } catch (const rt::SqlError& e) {
     glo::CHECKREC1.Access.driverFailed(e, false);
     result = LoadResult{};

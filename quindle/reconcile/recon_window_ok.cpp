@@ -30,7 +30,7 @@ void ReconciliationWindow::takeOk() {
       // work is not discarded: a commit not made left it, and closing asks whether to keep it.
       rt::message(
           "The disk reported an error while the reconciliation was saved, and whether it "
-          "was saved cannot be read back: " +
+          "was saved cannot be told: " +
               result.diskError +
               ". Look at the account's reconciliation before reconciling it again.",
           "Reconciliation Not Known", rt::Icon::Hand, rt::Button::Ok);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "globaldata/checkrec_records.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
 #include "runtime/data/field_update.h"
@@ -319,11 +320,36 @@ bool resumeWork(const std::string& account, const std::string& leaving) {
 
 void discardWork(const std::string& account) {
   if (rt::clip(account).empty()) return;
+  // A committed reconciliation has removed its work already: then nothing is written.
+  if (!workRowsExist(account) && readAdjustments(account).empty()) return;
+  const std::string rows = "work rows of the reconciliation of account " + rt::clip(account);
   try {
     rt::Transaction discard;
     if (deleteWork(account)) discard.commit();
+  } catch (const rt::CommitFailed& e) {
+    switch (e.saved()) {
+      case rt::CommitFailed::Saved::Yes:
+        rt::message("The " + rows +
+                        " were removed, but the disk reported an error while making them "
+                        "durable: " +
+                        e.reason(),
+                    "Work Rows", rt::Icon::Exclamation);
+        break;
+      case rt::CommitFailed::Saved::No:
+        rt::message(
+            "The " + rows + " were not removed: " + e.reason() + ". They stay as they were.",
+            "Work Rows Not Removed", rt::Icon::Exclamation);
+        break;
+      case rt::CommitFailed::Saved::Unknown:
+        rt::message("Whether the " + rows + " were removed cannot be told: " + e.reason() +
+                        ". Open the account's reconciliation again to see whether its work is "
+                        "still there.",
+                    "Work Rows", rt::Icon::Hand);
+        break;
+    }
   } catch (const rt::SqlError& e) {
-    glo::CHECKREC1.Access.driverFailed(e, false);
+    rt::message("The " + rows + " were not removed: " + e.what() + ". They stay as they were.",
+                "Work Rows Not Removed", rt::Icon::Exclamation);
   }
 }
 

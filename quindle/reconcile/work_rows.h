@@ -84,7 +84,8 @@ bool adoptSpelledOtherwise(const std::string& account);
 bool resumeWork(const std::string& account, const std::string& leaving);
 
 // Removes the reconciliation in progress of `account` (its work rows and adjustments) in one
-// transaction; a failed write is reported and leaves both as they were.
+// transaction, writing nothing when there are none; a failed write is reported, naming the work
+// rows, and leaves both as they were.
 void discardWork(const std::string& account);
 
 }  // namespace quindle

@@ -4,11 +4,16 @@
 #include "quindle/reconcile/work_rows.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
 
 #include "quindle/quindle_test_support.h"
 #include "quindle/reconcile/recon_claim.h"
 #include "runtime/data/database.h"
 #include "runtime/data/view.h"
+#include "testing/failing_disk.h"
+#include "testing/recording_message_boxes.h"
 
 namespace quindle {
 namespace {
@@ -44,6 +49,31 @@ TEST_F(WorkRowsTest, AnAccountsAdjustmentsInRowOrderAndTheirSums) {
   EXPECT_EQ(sums.increase, money("12.50"));
   EXPECT_EQ(sums.decrease, money("4.00"));
   EXPECT_EQ(sums.rows, 3);
+}
+
+// The window's end discards the account's work: nothing is written when there is none (a commit
+// removed it), and a discard that fails is told naming the work rows, which stay.
+TEST_F(WorkRowsTest, DiscardingWritesNothingWhenThereIsNoneAndAFailureNamesTheWorkRows) {
+  auto boxes = std::make_shared<rt::RecordingMessageBoxes>();
+  rt::setMessageBoxService(boxes);
+  const int changes = sqlite3_total_changes(rt::Database::connection());
+  discardWork(kBank);
+  EXPECT_EQ(sqlite3_total_changes(rt::Database::connection()), changes);
+  addAdjustment("10.00", "0");
+  {
+    qev_testing::FailingDisk disk;
+    glo::CHECKRECADJ.Access.Close();
+    ASSERT_EQ(glo::CHECKRECADJ.Access.Open(), 0);
+    disk.refuseCommitOf("CHECKRECADJ", qev_testing::FailingDisk::Sync::Journal);
+    discardWork(kBank);
+  }
+  rt::setMessageBoxService(nullptr);
+  ASSERT_EQ(boxes->requests().size(), 1u);
+  EXPECT_EQ(boxes->requests()[0].text,
+            "The work rows of the reconciliation of account 1010-00 were not removed: the disk "
+            "reported an error writing the data file qevdata.sqlite (disk I/O error); have the "
+            "disk checked if it happens again (SQLite code 10). They stay as they were.");
+  EXPECT_EQ(readAdjustments(kBank).size(), 1u);
 }
 
 // One rule says which rows are an account's checks, deposits and cleared checks: the lists' view

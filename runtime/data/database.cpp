@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -46,7 +47,8 @@ const char* ioErrorWay(int extendedCode) {
 // The text of a failure with SQLite's message, as the user reads it: what kind of failure it is,
 // told by SQLite's result code, with the advice that fits it and the code. The caller says what
 // the failure means for its work (what was saved, what was not).
-std::string failureText(int rc, int extendedCode, const std::string& message) {
+// `systemErrno`: what the disk said, when SQLite kept it.
+std::string failureText(int rc, int extendedCode, const std::string& message, int systemErrno) {
   const std::string file = std::string("the data file ") + Database::kFileName;
   std::string text = message;
   switch (rc & 0xff) {
@@ -59,6 +61,13 @@ std::string failureText(int rc, int extendedCode, const std::string& message) {
     // page read that is not there: the fault is the data file's, not the table's being read.
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
+      // A read the disk failed (EIO) comes back from SQLite as its corruption code: the file is
+      // not known to be damaged.
+      if (systemErrno == EIO) {
+        text = "the disk reported an error reading " + file + " (" + std::strerror(EIO) +
+               "); have the disk checked if it happens again";
+        break;
+      }
       text = file + " is damaged or is not a data file (" + message + "); restore it from a backup";
       break;
     // A disk that failed once may read or write the same page the next time: the file is not
@@ -91,12 +100,28 @@ SqlError openFailure(const SqlError& e, const std::string& file) {
   return SqlError(e.code(), "cannot open " + nameInFolder(file) + ": " + text, e.extendedCode());
 }
 
+// What the disk last said when SQLite's file layer read or wrote the data file or its log (an
+// errno; 0: nothing). SQLite keeps it with each file, where sqlite3_system_errno() misses a read
+// that it turned into its corruption code.
+int diskErrno(sqlite3* db) {
+  int said = 0;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &said);
+  if (said != 0) return said;
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+      log->pMethods)
+    log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &said);
+  return said;
+}
+
 // Throws the failure `rc` of a call on `db`, told by SQLite's message alone: which call failed
 // (prepare, bind, step) means nothing to the user who reads it.
 void check(sqlite3* db, int rc) {
   if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
   const int extended = db ? sqlite3_extended_errcode(db) : rc;
-  throw SqlError(rc, failureText(rc, extended, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)),
+  throw SqlError(rc,
+                 failureText(rc, extended, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc),
+                             db && (rc & 0xff) == SQLITE_CORRUPT ? diskErrno(db) : 0),
                  extended);
 }
 
@@ -328,7 +353,9 @@ void Database::exec(const std::string& sql) {
     std::string msg = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
     const int extended = sqlite3_extended_errcode(db);
-    throw SqlError(rc, failureText(rc, extended, msg), extended);
+    throw SqlError(
+        rc, failureText(rc, extended, msg, (rc & 0xff) == SQLITE_CORRUPT ? diskErrno(db) : 0),
+        extended);
   }
 }
 

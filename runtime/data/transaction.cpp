@@ -13,9 +13,15 @@
 namespace rt {
 namespace {
 
-// After a rollback the thread's key scans re-seek: their statements were aborted.
+// The connection (serial) known to have the table of commit marks: the first commit that marks
+// makes it, inside its transaction.
+thread_local uint64_t marksTableOn = 0;
+
+// After a rollback the thread's key scans re-seek: their statements were aborted. A table of
+// marks made in the transaction is gone with it.
 void rolledBack(ThreadConnection& c) {
   ++c.writeCount;
+  marksTableOn = 0;
 }
 
 // Waits this long for other writers when a statement meets a locked database.
@@ -76,12 +82,11 @@ int64_t newToken() {
 
 // Writes the transaction's mark, inside it: it reaches the file exactly when the transaction does.
 CommitMark markCommit(ThreadConnection& c) {
-  thread_local uint64_t tableMadeOn = 0;  // the connection (serial) known to have the table
-  if (tableMadeOn != c.serial) {
+  if (marksTableOn != c.serial) {
     Database::exec(
         "CREATE TABLE IF NOT EXISTS qev_commits (n INTEGER PRIMARY KEY, token INTEGER NOT NULL) "
         "STRICT");
-    tableMadeOn = c.serial;
+    marksTableOn = c.serial;
   }
   CommitMark mark{0, newToken()};
   Statement& add = Database::cached("INSERT INTO qev_commits (token) VALUES (?)");
@@ -117,13 +122,49 @@ CommitFailed::Saved readBack(const CommitMark& mark) {
   }
 }
 
+// Settles a commit that failed and the file does not show: a log whose sync the disk refused may
+// still hold the commit's pages past its end, where the recovery of the next program to open the
+// file would take them in. A transaction of its own, a mark written where the failed commit's
+// began, writes over them: whatever anyone opens next, the failed commit is not in the file. Its
+// own sync may be refused too; its pages were written over the failed commit's all the same (the
+// log's sync follows its writes). Any other failure leaves the failed commit's fate untold.
+CommitFailed::Saved settle(const CommitMark& mark) {
+  using Saved = CommitFailed::Saved;
+  ThreadConnection& c = ThreadConnection::current();
+  try {
+    begin(c, kBusyMilliseconds / 1000);
+  } catch (const SqlError&) {
+    return Saved::Unknown;
+  }
+  try {
+    markCommit(c);
+    Database::exec("COMMIT");
+    c.transactionDepth = 0;
+  } catch (const SqlError& e) {
+    rollBackTransaction();
+    return e.extendedCode() == SQLITE_IOERR_FSYNC ? Saved::No : Saved::Unknown;
+  }
+  return readBack(mark);
+}
+
+// What the next program to open the file finds of a commit that failed with `failure`. A write of
+// the log that failed (a full disk) leaves no whole commit in it: the commit's last page, which
+// marks it, is its last write. Any other failure may leave one there.
+CommitFailed::Saved outcome(const CommitMark& mark, const SqlError& failure) {
+  const CommitFailed::Saved saved = readBack(mark);
+  if (saved == CommitFailed::Saved::Yes) return saved;
+  const bool writeFailed =
+      (failure.code() & 0xff) == SQLITE_FULL || failure.extendedCode() == SQLITE_IOERR_WRITE;
+  return writeFailed && saved == CommitFailed::Saved::No ? saved : settle(mark);
+}
+
 // SQLite's failure with what the read-back found, said before its code.
 std::string withReadBack(const std::string& failure, CommitFailed::Saved saved) {
   const char* found = saved == CommitFailed::Saved::Yes
                           ? "read back, the changes are in the data file all the same"
                       : saved == CommitFailed::Saved::No
                           ? "read back, none of the changes are in the data file"
-                          : "whether the changes are in the data file cannot be read back";
+                          : "whether the changes are in the data file cannot be told";
   const auto code = failure.rfind(" (SQLite code ");
   if (code == std::string::npos) return failure + "; " + found;
   return failure.substr(0, code) + "; " + found + failure.substr(code);
@@ -173,7 +214,7 @@ void Transaction::commit() {
     // The transaction ends here, rolled back where SQLite left it open; then the file is asked.
     active_ = false;
     rollBackTransaction();
-    throw CommitFailed(e, readBack(mark));
+    throw CommitFailed(e, outcome(mark, e));
   }
   c.transactionDepth = 0;
   active_ = false;

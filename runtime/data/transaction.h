@@ -11,9 +11,10 @@ namespace rt {
 
 RT_DATA_API bool InTransaction();  // this thread has a transaction open
 
-// A commit the disk reported as failed (an I/O error, a full disk), read back from the file before
-// anyone goes on: whether the transaction is in the file (`Saved::Yes`), is not (`No`), or could
-// not be read back (`Unknown`). Its text is SQLite's failure as the data layer tells every failure;
+// A commit the disk reported as failed (an I/O error, a full disk), settled and read back from the
+// file before anyone goes on: whether the transaction is in the file as the next program to open
+// it will find it, also when this one is killed right after (`Saved::Yes`), is not (`No`), or
+// cannot be told (`Unknown`). Its text is SQLite's failure as the data layer tells every failure;
 // what() adds what the read-back found, so a handler that only shows it tells no untruth, and
 // the callers that end a run say it in their own words from saved().
 class RT_DATA_API CommitFailed : public SqlError {
@@ -36,7 +37,9 @@ class RT_DATA_API CommitFailed : public SqlError {
 // leaves the thread's error status to the caller; a second commit throws std::logic_error; the
 // destructor never throws. A commit that fails is read back (a mark every commit writes in the
 // file's qev_commits table) and throws CommitFailed: a disk may report an error after the
-// transaction reached the file, and only the file can tell.
+// transaction reached the file, and only the file can tell. One the file does not show may still
+// lie in its log, where the next program's recovery would take it in: a mark of its own is then
+// committed over it first.
 // Thread-safety: used by the thread that created it.
 class RT_DATA_API Transaction {
  public:

@@ -1,7 +1,9 @@
 #include "zorpel/transfer/closed_invoice_transfer.h"
 
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "globaldata/ar_records.h"
 #include "runtime/core/strings.h"
@@ -58,6 +60,22 @@ MoveCommit commitMove(rt::Transaction& tx, std::optional<rt::SqlError>& error) {
   }
 }
 
+// A driver failure's text without SQLite's code, and the code ("SQLite code N"), which ends the
+// run's internal-error box in its place.
+std::pair<std::string, std::string> withoutCode(const std::string& text, int code) {
+  const std::string named = "SQLite code " + std::to_string(code);
+  const std::string tail = " (" + named + ")";
+  if (text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+    return {text.substr(0, text.size() - tail.size()), named};
+  return {text, named};
+}
+
+// The SQLite code a file manager's driver failure text ends with (0 when none).
+int codeOf(const std::string& text) {
+  const auto at = text.rfind("(SQLite code ");
+  return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 13);
+}
+
 }  // namespace
 
 struct ClosedInvoiceTransfer::Customer {
@@ -87,11 +105,12 @@ void ClosedInvoiceTransfer::failed(const std::string& text) {
 }
 
 // The status line has room for the error number only: the driver's own reason (and the file it
-// names) goes to the run's internal-error message.
+// names) goes to the run's internal-error message, ended by SQLite's code.
 void ClosedInvoiceTransfer::driverFailed(const std::string& what, const rt::SqlError& e) {
-  std::string text = what + ". " + e.what();
+  auto [reason, code] = withoutCode(e.what(), e.code());
+  std::string text = what + ". " + reason;
   if (!e.file().empty()) text += " (" + e.file() + ")";
-  events_.internalError(std::to_string(rt::data_error::kDriver), text);
+  events_.internalError(code, text);
 }
 
 // The first open item of `custCode` (or of the first customer after it).
@@ -236,7 +255,12 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c,
   // the history exactly when it is counted, whenever the program ends.
   const transfer::RemitStatistics remitted =
       remit ? transfer::addRemittedInvoice(c.remit, dates) : c.remit;
-  if (remit) writeRemitStatistics(c.code, remitted);
+  if (remit && !writeRemitStatistics(c.code, remitted)) {
+    // The data file failed under the move, told once: it is not made, and the run stops.
+    tx->rollback();
+    failed(rt::fit(invoice, 8) + " Commit Error: " + std::to_string(rt::data_error::kDriver));
+    return Step::StopRun;
+  }
   const std::string commitError = rt::fit(invoice, 8) + " Commit Error: 90";
   switch (commitMove(*tx, driverError)) {
     case MoveCommit::Committed:
@@ -254,7 +278,7 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c,
       // Moved or not, the file cannot tell: the run stops rather than go on from a guess.
       failed(commitError);
       driverFailed("Invoice " + rt::clip(invoice) +
-                       " Transfer Not Known: whether it was saved cannot be read back",
+                       " Transfer Not Known: whether it was saved cannot be told",
                    *driverError);
       return Step::StopRun;
   }
@@ -336,9 +360,9 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
       case MoveCommit::Unknown:
         // Applied or not, the file cannot tell: the run stops rather than go on from a guess.
         failed("Credits Commit Error: 90");
-        driverFailed("Customer " + c.code +
-                         " Credits Not Known: whether they were saved cannot be read back",
-                     *driverError);
+        driverFailed(
+            "Customer " + c.code + " Credits Not Known: whether they were saved cannot be told",
+            *driverError);
         return Step::StopRun;
     }
   if (error) {
@@ -360,7 +384,7 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
   return Step::Next;
 }
 
-void ClosedInvoiceTransfer::writeRemitStatistics(const std::string& code,
+bool ClosedInvoiceTransfer::writeRemitStatistics(const std::string& code,
                                                  const transfer::RemitStatistics& remit) {
   auto& cus = glo::AR02CUSTOMER;
   cus.clear();
@@ -369,13 +393,22 @@ void ClosedInvoiceTransfer::writeRemitStatistics(const std::string& code,
     events_.internalError(
         std::to_string(r.code()),
         "Retrieve Customer " + rt::fit(code, 9) + " Remit Error. Cannot update remit statistics.");
-    return;
+    return true;
   }
   cus.AvgDaysToRemit = remit.average;
   cus.RemitCount = remit.count;
-  if (int r = cus.Relate.Update(true))
+  const int r = cus.Relate.Update(true);
+  if (r == rt::data_error::kDriver) {
+    const std::string error = cus.Access.Error();
+    auto [reason, sqliteCode] = withoutCode(error, codeOf(error));
+    events_.internalError(sqliteCode,
+                          "Update Customer " + rt::fit(code, 9) + " Remit Error. " + reason);
+    return false;
+  }
+  if (r != 0)
     events_.internalError(std::to_string(r),
                           "Update Customer " + rt::fit(code, 9) + " Remit Error.");
+  return true;
 }
 
 void ClosedInvoiceTransfer::stampTransferDate() {
@@ -389,7 +422,13 @@ void ClosedInvoiceTransfer::stampTransferDate() {
   }
   w.LastTransferDate = today_;
   const int r = found ? w.Access.TryUpdate() : w.Access.TryInsert();
-  if (r != 0) events_.internalError(std::to_string(r), "Last Transfer Date Not Saved.");
+  if (r == rt::data_error::kDriver) {
+    const std::string error = w.Access.Error();
+    auto [reason, sqliteCode] = withoutCode(error, codeOf(error));
+    events_.internalError(sqliteCode, "Last Transfer Date Not Saved. " + reason);
+  } else if (r != 0) {
+    events_.internalError(std::to_string(r), "Last Transfer Date Not Saved.");
+  }
 }
 
 }  // namespace zorpel

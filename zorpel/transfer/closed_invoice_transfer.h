@@ -82,7 +82,9 @@ class ClosedInvoiceTransfer {
   Step moveZeroInvoices(Customer& customer, bool remit);
   Step moveInvoice(Customer& customer, const std::string& invoice, bool remit);
   Step applyCredits(Customer& customer);
-  void writeRemitStatistics(const std::string& custCode, const transfer::RemitStatistics& remit);
+  // False when the data file failed writing them (told once, with SQLite's code): the move must
+  // not be made. A failed read throws rt::ReadFailed, told where the run stops.
+  bool writeRemitStatistics(const std::string& custCode, const transfer::RemitStatistics& remit);
   void stampTransferDate();
 
   void line(const std::string& text);

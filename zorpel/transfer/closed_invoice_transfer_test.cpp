@@ -5,6 +5,7 @@
 
 #include "testing/failing_disk.h"
 #include "testing/killed_at_write.h"
+#include "testing/next_program_view.h"
 #include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
@@ -309,6 +310,23 @@ TEST_F(TransferTest, AFailedDebitMoveStopsTheRun) {
   EXPECT_EQ(events.lines, (Lines{"B1|D1       Delete Open Error: 90"}));
 }
 
+// The customer's remit statistics cannot be written in the move: the failure is told once, with
+// SQLite's code, the invoice stays open and the run stops.
+TEST_F(TransferTest, ARemitWriteThatFailsIsToldOnceAndMovesNothing) {
+  addCustomer("C1", "O");
+  addItem("C1", "I", "1", kMar1, "5.00");
+  addItem("C1", "I", "2", kMar1, "-5.00");
+  rt::Database::exec(
+      "CREATE TRIGGER fault BEFORE UPDATE ON AR02CUSTOMER BEGIN SELECT RAISE(ABORT, 'fault'); "
+      "END");
+  const TransferResult r = run();
+  EXPECT_FALSE(r.complete);
+  EXPECT_EQ(openItems("C1").size(), 2u);
+  EXPECT_EQ(history("C1"), Lines{});
+  EXPECT_EQ(events.lines, (Lines{"C1|I        Commit Error: 90"}));
+  EXPECT_EQ(events.errors, (Lines{"SQLite code 19|Update Customer C1        Remit Error. fault"}));
+}
+
 TEST_F(TransferTest, AMoveThatCannotBeginStopsItsCustomerAndTheRunSaysSo) {
   addCustomer("C1", "O");
   addItem("C1", "I", "1", kMar1, "5.00");
@@ -324,9 +342,9 @@ TEST_F(TransferTest, AMoveThatCannotBeginStopsItsCustomerAndTheRunSaysSo) {
   EXPECT_EQ(events.lines, (Lines{"C1|I        Begin Error: 90"}));
   // The status line holds the number only; the driver's reason comes with the error message.
   EXPECT_EQ(events.errors,
-            (Lines{"90|Invoice I Transfer Not Begun. the data file qevdata.sqlite is held by "
-                   "another job (database is locked); try again when that job has finished "
-                   "(SQLite code 5)"}));
+            (Lines{"SQLite code 5|Invoice I Transfer Not Begun. the data file qevdata.sqlite is "
+                   "held by another job (database is locked); try again when that job has "
+                   "finished"}));
   EXPECT_EQ(r.totals.errors, 1u);
   EXPECT_EQ(openItems("C1").size(), 2u);
 }
@@ -348,14 +366,15 @@ TEST_F(TransferTest, AMoveTheDiskReportedIsToldByWhatTheFileHolds) {
        "C1",
        {},
        {"C1|2   Invoices Transferred"},
-       {"90|Invoice I1 Transferred, but the disk reported an error while making it durable. " +
-        disk + " (SQLite code 10)"}},
+       {"SQLite code 10|Invoice I1 Transferred, but the disk reported an error while making it "
+        "durable. " +
+        disk}},
       {Sync::Journal,
        "C2",
        {"I1|1|500", "I1|2|-500"},
        {"C2|I1       Commit Error: 90", "C2|1   Invoice Transferred"},
-       {"90|Invoice I1 Transfer Not Committed. " + disk +
-        "; read back, none of the changes are in the data file (SQLite code 10)"}},
+       {"SQLite code 10|Invoice I1 Transfer Not Committed. " + disk +
+        "; read back, none of the changes are in the data file"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.customer);
@@ -374,6 +393,11 @@ TEST_F(TransferTest, AMoveTheDiskReportedIsToldByWhatTheFileHolds) {
     EXPECT_EQ(openItems(c.customer), c.open);
     EXPECT_EQ(events.lines, c.lines);
     EXPECT_EQ(events.errors, c.errors);
+    // The program killed now: the next one finds what was told.
+    EXPECT_EQ(
+        qev_testing::NextProgramView().value(
+            "SELECT COUNT(*) FROM AR07OPENITEM WHERE CustCode = '" + std::string(c.customer) + "'"),
+        std::to_string(c.open.size()));
   }
 }
 

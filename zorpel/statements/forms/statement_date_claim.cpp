@@ -32,6 +32,14 @@ std::string companyNotWritten() {
   return "the company record could not be written (" + glo::AR01COMPANY.Access.Error() + ")";
 }
 
+// What the run made of the statements, as a sentence begins.
+std::string madeText(const cmn::ReportRunOutcome& out) {
+  if (out.pdfFile) return "The statements were written to " + out.pdfFile->string();
+  if (out.printed) return "The statements were printed";
+  if (out.previewed) return "The statements were previewed";
+  return "No statements were made";
+}
+
 }  // namespace
 
 StatementDateClaim::StatementDateClaim(std::unique_ptr<cmn::ReportOutput> output, DateOwed owed,
@@ -71,6 +79,8 @@ void StatementDateClaim::deliver(cmn::FinishedReport& report, cmn::ReportRunOutc
   try {
     claim->commit();
     recorded_ = true;
+  } catch (const rt::CommitFailed& e) {
+    recorded_ = tellCommitFailed(out, e);
   } catch (const rt::SqlError& e) {
     tellNotRecorded(out, reasonOf(e));
   }
@@ -89,6 +99,8 @@ bool StatementDateClaim::recordAfterRun(const cmn::ReportRunOutcome& out, bool f
     }
     record.commit();
     return true;
+  } catch (const rt::CommitFailed& e) {
+    return tellCommitFailed(out, e);
   } catch (const rt::SqlError& e) {
     tellNotRecorded(out, reasonOf(e));
     return false;
@@ -97,17 +109,34 @@ bool StatementDateClaim::recordAfterRun(const cmn::ReportRunOutcome& out, bool f
 
 void StatementDateClaim::tellNotRecorded(const cmn::ReportRunOutcome& out,
                                          const std::string& why) const {
-  std::string made = "No statements were made";
-  if (out.pdfFile)
-    made = "The statements were written to " + out.pdfFile->string();
-  else if (out.printed)
-    made = "The statements were printed";
-  else if (out.previewed)
-    made = "The statements were previewed";
-  rt::message(made + ", but the company's last statement date " + shown(*date_) +
+  rt::message(madeText(out) + ", but the company's last statement date " + shown(*date_) +
                   " was not recorded: " + why + ".",
               "Last Statement Date Not Recorded", rt::Icon::Hand, rt::Button::Ok);
   rt::noteFailure("AR01COMPANY: the last statement date was not recorded: " + why);
+}
+
+bool StatementDateClaim::tellCommitFailed(const cmn::ReportRunOutcome& out,
+                                          const rt::CommitFailed& e) const {
+  switch (e.saved()) {
+    case rt::CommitFailed::Saved::Yes:
+      rt::message(madeText(out) + ", and the company's last statement date " + shown(*date_) +
+                      " was recorded, but the disk reported an error while making it durable: " +
+                      e.reason() + ".",
+                  "Last Statement Date", rt::Icon::Exclamation, rt::Button::Ok);
+      return true;
+    case rt::CommitFailed::Saved::No:
+      tellNotRecorded(out, e.what());
+      return false;
+    case rt::CommitFailed::Saved::Unknown:
+      break;
+  }
+  rt::message(madeText(out) + ", but whether the company's last statement date " + shown(*date_) +
+                  " was recorded cannot be told: " + e.reason() +
+                  ". Look at the company's last statement date before making statements again.",
+              "Last Statement Date Not Known", rt::Icon::Hand, rt::Button::Ok);
+  rt::noteFailure("AR01COMPANY: whether the last statement date was recorded cannot be told: " +
+                  e.reason());
+  return false;
 }
 
 }  // namespace zorpel

@@ -45,6 +45,9 @@ class StatementDateClaim : public cmn::ReportOutput {
 
  private:
   void tellNotRecorded(const cmn::ReportRunOutcome& out, const std::string& why) const;
+  // A commit of the date the disk reported as failed, told as the file holds it: true when the
+  // date is recorded all the same.
+  bool tellCommitFailed(const cmn::ReportRunOutcome& out, const rt::CommitFailed& e) const;
 
   std::unique_ptr<cmn::ReportOutput> output_;
   DateOwed owed_;

@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include "runtime/core/picture.h"
+#include "testing/failing_disk.h"
+#include "testing/next_program_view.h"
 #include "zorpel/zorpel_test_support.h"
 
 namespace zorpel {
@@ -147,6 +149,53 @@ TEST_F(StatementReportsTest, ARunThatCannotRecordItsDateMakesNoOutput) {
     EXPECT_TRUE(pdfFiles().empty());
     EXPECT_TRUE(printer->jobs.empty());
     EXPECT_EQ(previews.size(), c.choice == OutputChoice::Preview ? 1u : 0u);
+    TearDown();
+  }
+  SetUp();
+}
+
+// The disk reports an error as the date is committed after the statements were written: the box
+// says whether the date is recorded as the next program finds it.
+TEST_F(StatementReportsTest, ADateTheDiskReportedIsToldAsTheNextProgramFindsIt) {
+  using Sync = qev_testing::FailingDisk::Sync;
+  const std::string date = rt::format(rt::Value(statementDate), "@d2");
+  const std::string disk =
+      "the disk reported an error writing the data file qevdata.sqlite (disk I/O error); have the "
+      "disk checked if it happens again";
+  struct Case {
+    Sync sync;
+    bool recorded;
+    std::string told;  // after "The statements were written to <file>"
+  } cases[] = {
+      {Sync::Journal, false,
+       ", but the company's last statement date " + date + " was not recorded: " + disk +
+           "; read back, none of the changes are in the data file (SQLite code 10)."},
+      {Sync::Checkpoint, true,
+       ", and the company's last statement date " + date +
+           " was recorded, but the disk reported an error while making it durable: " + disk +
+           " (SQLite code 10)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.recorded ? "recorded" : "not recorded");
+    SetUp();
+    addSmallCompany();
+    {
+      qev_testing::FailingDisk failing;
+      rt::Database::ensureTable(glo::AR01COMPANY);
+      failing.refuseCommitOf("AR01COMPANY", c.sync);
+      runStatementReport(StatementReport::FormD, choices(), planFor(OutputChoice::Pdf, true),
+                         LastStatementDate::AfterEveryFinishedRun);
+      EXPECT_EQ(failing.refusedSyncs(), 1);
+      // The program killed at the box: the next one finds what it said.
+      EXPECT_EQ(qev_testing::NextProgramView().value("SELECT LastStatementDate FROM AR01COMPANY"),
+                std::to_string(c.recorded ? statementDate : kOldLastDate));
+    }
+    std::vector<std::string> told;
+    for (const std::string& text : messageTexts())
+      if (text.rfind("The statements were written to ", 0) == 0)
+        told.push_back(text.substr(text.find(',')));
+    EXPECT_EQ(told, std::vector<std::string>{c.told});
+    EXPECT_EQ(storedLastStatementDate(), c.recorded ? statementDate : kOldLastDate);
     TearDown();
   }
   SetUp();
