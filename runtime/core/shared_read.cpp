@@ -66,15 +66,16 @@ std::string whyRefused(GroupAccess access) {
 // data folder (status `data`); empty when it may: the folder's group could read it anyway,
 // wherever it lies.
 std::string groupProblem(const CheckedPath& file, const UniqueFd& fd, const struct stat& opened,
-                         const struct stat& data) {
+                         const struct stat& data, const AccountsSource& accounts) {
   const std::string name = shown(file.path());
   // A second name (a hard link into the folder) says nothing of who may read the file by its
   // first one.
   if (opened.st_nlink != 1) return name + " has more than one name (a hard link)";
   // Every member of the group, each with the other groups he is in, judged on each entry.
-  const std::optional<std::vector<GroupMember>> members = groupMembers(data.st_gid);
+  const std::optional<std::vector<GroupMember>> members = groupMembers(data.st_gid, accounts);
   if (!members)
-    return name + " cannot be checked: the members of the data folder's group are unknown";
+    return name + " cannot be checked: the members of the group " + std::to_string(data.st_gid) +
+           " cannot be listed";
   const GroupAccess read = groupAccess(fd.get(), opened, *members, S_IROTH);
   if (read == GroupAccess::Unknown)
     return name + " cannot be checked: its access list is unreadable";
@@ -103,7 +104,8 @@ fs::path withoutUpSteps(const fs::path& path) {
   return (ec ? path : absolute).lexically_normal();
 }
 
-DataFolderInput readForDataFolder(const fs::path& path, const fs::path& dataFolder, size_t limit) {
+DataFolderInput readForDataFolder(const fs::path& path, const fs::path& dataFolder, size_t limit,
+                                  const AccountsSource& accounts) {
   DataFolderInput in;
   const fs::path named = withoutUpSteps(path);
   if (named.is_relative()) {
@@ -125,7 +127,7 @@ DataFolderInput readForDataFolder(const fs::path& path, const fs::path& dataFold
   if (::stat(dataFolder.c_str(), &data) != 0)
     in.refusal = shown(dataFolder) + " cannot be checked";
   else
-    in.refusal = groupProblem(file, fd, opened, data);
+    in.refusal = groupProblem(file, fd, opened, data, accounts);
   in.reason = in.refusal;
   if (in.refusal.empty()) in.bytes = std::move(bytes);
   return in;

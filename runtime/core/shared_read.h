@@ -10,10 +10,11 @@
 // group may read it, and the folders it really is in can be entered by every member (looked at
 // from its open folder up, not by name, up to the data folder when it lies in it: whoever cannot
 // enter the data folder or a folder above it cannot read the output either). Each member, with
-// every other group he is in (rt::groupMembers), is judged as the system judges him
-// (rt::groupAccess): by the mode bits, or by the entries of an access list (ACL) where the file or
-// a folder has one, since its mode's group bits are then only the list's mask; a member kept out
-// by a group of his own, or by the file's group, is kept out though others may read it.
+// every other group he is in (rt::groupMembers: as login makes them; a file is refused when they
+// cannot be listed), is judged as the system judges him (rt::groupAccess): by the mode bits, or
+// by the entries of an access list (ACL) where the file or a folder has one, since its mode's
+// group bits are then only the list's mask; a member kept out by a group of his own, or by the
+// file's group, is kept out though others may read it.
 // Otherwise a file of the user's own (a picture in her home, or in a private folder of hers inside
 // the data folder) would end up in a PDF the whole group reads.
 //
@@ -24,7 +25,9 @@
 #include <optional>
 #include <string>
 
+#include "runtime/core/accounts_source.h"
 #include "runtime/core/core_export.h"
+#include "runtime/core/system_accounts.h"
 
 namespace rt {
 
@@ -39,9 +42,10 @@ struct DataFolderInput {
 // `path` made absolute (from the current folder) with its "." and ".." taken out on the name.
 RT_CORE_API std::filesystem::path withoutUpSteps(const std::filesystem::path& path);
 
-// Reads `path` (named by the data folder `dataFolder` or its settings) as above.
+// Reads `path` (named by the data folder `dataFolder` or its settings) as above, the members of
+// the folder's group listed from `accounts`.
 RT_CORE_API DataFolderInput readForDataFolder(const std::filesystem::path& path,
-                                              const std::filesystem::path& dataFolder,
-                                              size_t limit);
+                                              const std::filesystem::path& dataFolder, size_t limit,
+                                              const AccountsSource& accounts = systemAccounts());
 
 }  // namespace rt

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "runtime/core/group_members.h"
+#include "testing/account_files.h"
 #include "testing/colleague_files.h"
 #include "testing/os_accounts.h"
 #include "testing/temp_folder.h"
@@ -243,6 +245,86 @@ TEST_F(DataFolderInputTest, EachMemberIsJudgedWithEveryGroupHeIsIn) {
         member, [&] { return std::ifstream(named).good() ? "" : "cannot read"; }, 002, own,
         {own, office, other});
     EXPECT_EQ(himself.empty(), c.refusal.empty()) << himself;
+  }
+}
+
+// The members come from the whole of both databases, as login makes them: a member the group's
+// second line lists, a member under a second name of the group's id, a second account name of one
+// user id with groups of his own. Each is judged as the kernel judges him.
+TEST_F(DataFolderInputTest, MembersAreThoseLoginGivesTheGroup) {
+  const fs::path accounts = home.path() / "accounts";
+  fs::create_directories(accounts);
+  std::ofstream(accounts / "passwd") << "ann:x:1001:1001::/:/bin/sh\n"
+                                        "ann2:x:1001:600::/:/bin/sh\n"
+                                        "bob:x:1002:1002::/:/bin/sh\n";
+  std::ofstream(accounts / "group") << "office:x:500:ann\n"
+                                       "office:x:500:bob\n"
+                                       "clerks:x:500:ann2\n"
+                                       "sales:x:700:ann2\n";
+  const qev_testing::AccountFiles databases(accounts / "passwd", accounts / "group");
+  const fs::path shared = home.path() / "shared";
+  fs::create_directories(shared);
+  (void)!::chown(shared.c_str(), static_cast<uid_t>(-1), 500);
+  const fs::path home_ = home.path();
+  struct Case {
+    const char* what;
+    std::function<fs::path()> named;
+    std::string refusal;  // empty: read
+  };
+  const Case cases[] = {
+      {"a file of a group only the second account name of a user id is in, that only others read",
+       [&] { return file(home_ / "sales.png", 0604, 700); },
+       (home_ / "sales.png").string() + " cannot be read by the data folder's group"},
+      {"a member the group's second line lists kept out",
+       [&] { return withAcl(file(home_ / "bob.png", 0644), "u:1002:---"); },
+       (home_ / "bob.png").string() +
+           " cannot be read by the data folder's group under its access list (ACL)"},
+      {"the first group of an account name the group's second name lists kept out",
+       [&] { return withAcl(file(home_ / "g600.png", 0644), "g:600:---"); },
+       (home_ / "g600.png").string() +
+           " cannot be read by the data folder's group under its access list (ACL)"},
+      {"readable by all", [&] { return file(home_ / "all.png", 0644); }, ""},
+  };
+  const std::optional<std::vector<GroupMember>> members = groupMembers(500, databases);
+  ASSERT_TRUE(members);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path named = c.named();
+    const DataFolderInput in = readForDataFolder(named, shared, 1024, databases);
+    EXPECT_EQ(in.refusal, c.refusal);
+    EXPECT_EQ(in.bytes.has_value(), c.refusal.empty());
+    // Taken exactly when every member can read it himself.
+    bool everyMember = true;
+    for (const GroupMember& m : *members) {
+      if (!m.user) continue;
+      everyMember = everyMember &&
+                    qev_testing::asUser(
+                        *m.user, [&] { return std::ifstream(named).good() ? "" : "cannot read"; },
+                        002, m.groups.front(), m.groups)
+                        .empty();
+    }
+    EXPECT_EQ(everyMember, c.refusal.empty());
+  }
+}
+
+// When the members of the folder's group cannot be listed, no file is taken: a group database
+// that cannot be read, or that has no entry for the folder's own group id.
+TEST(DataFolderInput, MembersThatCannotBeListedRefuseTheFile) {
+  qev_testing::TempFolder folder{"qevdata"};
+  const fs::path data = folder.path(), picture = data / "logo.png";
+  std::ofstream(picture) << "picture";
+  ::chmod(picture.c_str(), 0644);
+  struct stat st {};
+  ASSERT_EQ(::stat(data.c_str(), &st), 0);
+  std::ofstream(data / "passwd") << "ann:x:1001:1001::/:/bin/sh\n";
+  std::ofstream(data / "group") << "other:x:" << st.st_gid + 1 << ":ann\n";
+  const qev_testing::AccountFiles unreadable(data / "passwd", data / "missing"),
+      noEntry(data / "passwd", data / "group");
+  for (const rt::AccountsSource* accounts : {&unreadable, &noEntry}) {
+    const DataFolderInput in = readForDataFolder(picture, data, 1024, *accounts);
+    EXPECT_FALSE(in.bytes);
+    EXPECT_EQ(in.refusal, picture.string() + " cannot be checked: the members of the group " +
+                              std::to_string(st.st_gid) + " cannot be listed");
   }
 }
 
