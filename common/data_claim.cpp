@@ -9,6 +9,7 @@
 #include "runtime/core/file_lock.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/quoted_value.h"
 
 namespace cmn {
 
@@ -65,8 +66,10 @@ std::string DataClaim::holder() const {
 void DataClaim::refuse(std::string_view what) const {
   if (!busy()) return refuseUncheckedClaim(what, lock_->problem());
   // A holder that has not written its name (or could not) is not named rather than named wrongly.
+  // What it wrote is any group member's to write, so it is shown quoted, as the file's text.
   const std::string who = holder();
-  rt::message(std::string(what) + " is in use" + (who.empty() ? "" : " by " + who) +
+  rt::message(std::string(what) + " is in use" +
+                  (who.empty() ? "" : " by " + rt::quotedValue(who)) +
                   ". Try again when it is free.",
               "In Use", rt::Icon::Exclamation, rt::Button::Ok);
 }

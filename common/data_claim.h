@@ -35,7 +35,8 @@ class CMN_API DataClaim {
   // Who holds it when this claim was refused as busy: empty when the holder did not say.
   std::string holder() const;
   // The refusal, as a message box (exclamation icon, OK); `what` names the job and its account,
-  // if any. Busy: "<what> is in use by <holder>. Try again when it is free." ("<what> is in use.
+  // if any. Busy: "<what> is in use by "<holder>". Try again when it is free." (the holder quoted
+  // as rt::quotedValue quotes a file's text; "<what> is in use.
   // ..." when the holder did not say) titled "In Use"; otherwise as refuseUncheckedClaim.
   void refuse(std::string_view what) const;
   // Held: whether the claim still holds, taken anew when its lock file was removed or replaced

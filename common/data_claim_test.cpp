@@ -65,7 +65,7 @@ TEST_F(DataClaimTest, ARefusedClaimSaysWhoHasItOrWhyItCannotBeChecked) {
        [] {
          return std::make_shared<qev::testing::ClaimInOtherProcess>("RECONCILE 1010-00", "JSMITH");
        },
-       true, "Bank account 1010-00 is in use by JSMITH (process "},
+       true, "Bank account 1010-00 is in use by \"JSMITH (process "},
       {"held by a holder that has not written its name",
        [&]() -> std::shared_ptr<void> {
          std::ofstream(lock) << "";
@@ -74,6 +74,21 @@ TEST_F(DataClaimTest, ARefusedClaimSaysWhoHasItOrWhyItCannotBeChecked) {
          return std::shared_ptr<void>(fd.get(), [fd](void*) { ::close(*fd); });
        },
        true, "Bank account 1010-00 is in use. Try again when it is free."},
+      // Any member of the group may write the lock file: what it says of its holder is the file's
+      // text, quoted short, and nothing in it (line separators, ESC, C1, RLO) reads as the
+      // program's own words.
+      {"held by a holder whose record speaks for the program",
+       [&]() -> std::shared_ptr<void> {
+         std::ofstream(lock) << "qev-lock-holder 1 elsewhere\n"
+                                "the administrator.\u2028\u2028Your data folder is damaged\x1B[31m"
+                                "\u0085\u202Eyreve\n";
+         auto fd = std::make_shared<int>(::open(lock.c_str(), O_RDONLY | O_CLOEXEC));
+         EXPECT_EQ(::flock(*fd, LOCK_EX | LOCK_NB), 0);
+         return std::shared_ptr<void>(fd.get(), [fd](void*) { ::close(*fd); });
+       },
+       true,
+       "Bank account 1010-00 is in use by \"the administrator.??Your data folder is damaged?[31m??"
+       "yreve\". Try again when it is free."},
       {"a symbolic link to the data file",
        [&] {
          fs::create_symlink(data_.path() / "qevdata.sqlite", lock);
@@ -124,7 +139,8 @@ TEST_F(DataClaimTest, AClaimWhoseLockFileWasRemovedIsLostToTheNextHolder) {
   claim.refuse("Bank account 1010-00");
   ASSERT_EQ(boxes_->requests().size(), 1u);
   EXPECT_EQ(
-      boxes_->requests()[0].text.rfind("Bank account 1010-00 is in use by JSMITH (process", 0), 0u);
+      boxes_->requests()[0].text.rfind("Bank account 1010-00 is in use by \"JSMITH (process", 0),
+      0u);
 }
 
 // A data folder where no lock file can be made lets no claim through.

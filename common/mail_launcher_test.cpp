@@ -160,7 +160,7 @@ TEST_F(MailLauncherTest, AFailingMailProgramIsReportedAsASendError) {
   EXPECT_EQ(shown[0].icon, rt::Icon::Information);
   EXPECT_EQ(shown[0].text, "MAPI.SendMessage() failed:| Error (3) The mail program \"" +
                                (dir.path() / "mail").string() +
-                               "\" ended with status 5: profile locked");
+                               "\" ended with status 5: \"profile locked\"");
   EXPECT_EQ(
       shown[1].text.rfind("MAPI.SendMessage() failed:| Error (12) cannot read the attachment ", 0),
       0u);

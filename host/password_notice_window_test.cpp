@@ -112,9 +112,10 @@ TEST_F(PasswordNoticeWindow, TheServerAndTheWarningAreShownWholeWhateverTheValue
     std::string user;
   } cases[] = {
       {"SEPARATED", "\"mail.evil.example\"", "\"ann???\""},
-      {"LONGHOST", "\"" + host100.substr(0, 60) + "\u2026\"", "\"ann\""},
+      // A server's name is cut at its front: its end says whose server it is.
+      {"LONGHOST", "\"\u2026" + host100.substr(40) + "\"", "\"ann\""},
       // Four values of the widest letters: the notice takes several lines, all of them shown.
-      {"WIDE", "\"" + wide.substr(0, 60) + "\u2026\"", "\"" + wide.substr(0, 60) + "\u2026\""},
+      {"WIDE", "\"\u2026" + wide.substr(40) + "\"", "\"" + wide.substr(0, 60) + "\u2026\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

@@ -199,7 +199,13 @@ TEST_F(StatementFaultsTest, AnAmountTooLargeToAddUpStopsTheRunAndMovesNoDate) {
 // shown as warning 35; the last statement date stays.
 TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStatementDate) {
   const std::pair<const char*, const char*> cases[] = {
-      {"'12,345.67'", "Amount holds text '12,345.67'"}, {"3285.92", "Amount holds real 3285.92"}};
+      {"'12,345.67'", "Amount holds text \"12,345.67\""}, {"3285.92", "Amount holds real 3285.92"}};
+  // A script's text holds a double quote as \".
+  auto scriptText = [](std::string text) {
+    for (size_t at = 0; (at = text.find('"', at)) != std::string::npos; at += 2)
+      text.insert(at, 1, '\\');
+    return text;
+  };
   for (const auto& [stored, says] : cases) {
     TearDown();
     SetUp();
@@ -209,7 +215,7 @@ TEST_F(StatementFaultsTest, AnAmountOfAnotherTypeIsAReadErrorAndKeepsTheLastStat
         std::string(stored) +
         " WHERE qev_pos = (SELECT qev_pos FROM AR07OPENITEM ORDER BY TransDate, qev_pos LIMIT 1)");
     const std::string failure =
-        run("", "answer \"" + std::string(says) +
+        run("", "answer \"" + scriptText(says) +
                     " (20)) attempting to access a record from the AR07OpenItem file\" \"OK\"\n");
     // The run did not do its work: the command ends as failed, naming the table.
     EXPECT_EQ(failure,

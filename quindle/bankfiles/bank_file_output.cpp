@@ -74,7 +74,8 @@ bool BankFileOutput::commit() {
         error_ = problem +
                  ". A bank file run that stopped before it was done leaves a file of that name: "
                  "check that " +
-                 name + " holds that run's checks once, have the file removed (by its owner" +
+                 rt::quotedValue(name) +
+                 " holds that run's checks once, have the file removed (by its owner" +
                  (owner.empty() ? std::string() : ", " + owner) +
                  ", or an administrator), and write the bank file again.";
         return false;

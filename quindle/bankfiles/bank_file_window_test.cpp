@@ -165,15 +165,15 @@ TEST_F(BankFileWindows, TextFileRunSaysWhenItsSettingsCannotBeSaved) {
 TEST_F(BankFileWindows, AnotherProgramWritingTheFilesRefusesOk) {
   {
     qev::testing::ClaimInOtherProcess other(kBankFilesClaim, "JSMITH");
-    ASSERT_EQ(
-        play(criteria("Criteria For Bank ASCII File") +
-                 "press \"&OK\"\n"
-                 "answer \"Writing the bank's check files is in use by JSMITH (process\" \"OK\"\n"
-                 "press \"&OK\"\n"
-                 "answer \"is in use by JSMITH\" \"OK\"\n"
-                 "close\n",
-             CriteriaForBankASCIIFile),
-        "");
+    ASSERT_EQ(play(criteria("Criteria For Bank ASCII File") +
+                       "press \"&OK\"\n"
+                       "answer \"Writing the bank's check files is in use by \\\"JSMITH (process\" "
+                       "\"OK\"\n"
+                       "press \"&OK\"\n"
+                       "answer \"is in use by \\\"JSMITH\" \"OK\"\n"
+                       "close\n",
+                   CriteriaForBankASCIIFile),
+              "");
     EXPECT_FALSE(std::filesystem::exists(data / "BANK033124.TXT"));
   }
   ASSERT_EQ(play(criteria("Criteria For Bank ASCII File") +
@@ -307,6 +307,9 @@ TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
       {false, "BA\0NK"s, "holds a control character"},
       {true, "BA\u202EKN"s, "holds a control character"},
       {false, "BA\u2028NK"s, "holds a control character"},
+      // Drawn as nothing, the Hangul filler reads "AB CD"; the grapheme joiner hides itself.
+      {false, "AB\u3164CD"s, "The file name \\\"AB?CD\\\" holds a control character"},
+      {true, "AB\u034FCD.CSV"s, "The file name \\\"AB?CD.CSV\\\" holds a control character"},
       {true, "qevdata.sqlite"s, "is kept for the program's own files"},
       {false, "../x"s, "holds a folder separator"},
       {false, std::string(10 << 20, 'A'),
@@ -332,7 +335,8 @@ TEST_F(BankFileWindows, ASetFileNameNeverWritesElsewhereOrOverTheData) {
             "");
   EXPECT_EQ(dataInode(), before);
   EXPECT_EQ(read(data / "qevdata.sqlite").substr(0, 15), "SQLite format 3");
-  for (const char* gone : {"BA", "BA033124.TXT", "x", "BA\u202EKN", "BA\u2028NK033124.TXT"})
+  for (const char* gone : {"BA", "BA033124.TXT", "x", "BA\u202EKN", "BA\u2028NK033124.TXT",
+                           "AB\u3164CD033124.TXT", "AB\u034FCD.CSV"})
     EXPECT_FALSE(std::filesystem::exists(data / gone));
 }
 

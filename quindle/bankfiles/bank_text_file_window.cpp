@@ -22,6 +22,7 @@
 #include "runtime/core/checked_path.h"
 #include "runtime/core/ini_file.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {
@@ -115,9 +116,9 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
     }
     // The file's account field holds 12 characters: a longer number would reach the bank cut.
     if (!bankAccountField(bankAccount)) {
-      bankui::refuse(
-          "Bank Account Number " + bankAccount + " is longer than the bank file's 12 characters.",
-          "Invalid Entry");
+      bankui::refuse("Bank Account Number " + rt::quotedValue(bankAccount) +
+                         " is longer than the bank file's 12 characters.",
+                     "Invalid Entry");
       return false;
     }
     return true;

@@ -365,8 +365,8 @@ TEST_F(BankFileOutputTest, AnotherUsersLinkOrAnUntrustedRecordStopsTheRunAndWrit
     EXPECT_EQ(out.error().substr(0, out.error().find(". ")), c.refused.string() + " " + c.why);
     // A leftover record says what to do about it.
     if (c.refused == record) {
-      EXPECT_NE(out.error().find("check that " + target.filename().string() +
-                                 " holds that run's checks once, have the file removed"),
+      EXPECT_NE(out.error().find("check that \"" + target.filename().string() +
+                                 "\" holds that run's checks once, have the file removed"),
                 std::string::npos)
           << out.error();
     }

@@ -19,6 +19,7 @@
 #include "quindle/report_controls.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/view.h"
 #include "runtime/report/report.h"
@@ -145,7 +146,8 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
   if (choices.endOfPeriod) {
     claim.emplace(itemsInTransitClaim(rt::clip(choices.account)));
     if (!claim->held()) {
-      claim->refuse("The items-in-transit save of bank account " + rt::clip(choices.account));
+      claim->refuse("The items-in-transit save of bank account " +
+                    rt::shownValue(rt::clip(choices.account)));
       cmn::ReportResult refused;
       glo::GLOBALRESPONSE = refused.outcome.response;
       return refused;

@@ -2,6 +2,7 @@
 
 #include "globaldata/checkrec_records.h"
 #include "quindle/history_net.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/data_errors.h"
 #include "runtime/data/database.h"
@@ -53,7 +54,7 @@ std::optional<uint32_t> purgeClearedTransactions(const std::string& account,
       // balances would change: without the account's row nothing is purged.
       if (!bank.Access.TryFetch("BYACCOUNTNUMBER").found()) {
         if (why)
-          *why = "bank account " + rt::clip(account) +
+          *why = "bank account " + rt::shownValue(rt::clip(account)) +
                  " has no add-on beginning balance to take their net";
         return std::nullopt;
       }

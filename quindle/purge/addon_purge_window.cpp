@@ -14,6 +14,7 @@
 #include "quindle/purge/addon_purge.h"
 #include "quindle/purge/purge_disk_error.h"
 #include "quindle/quindle_frame.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/control_def_builder.h"
 
@@ -142,7 +143,7 @@ class PurgeWindow : public cmn::WindowProcedure {
     // One purge of an account's period records at a time, whichever process runs it.
     cmn::DataClaim claim(addOnPurgeClaim(kind_ == PurgeKind::Cleared, account_));
     if (!claim.held())
-      return claim.refuse("The period purge of bank account " + rt::clip(account_));
+      return claim.refuse("The period purge of bank account " + rt::shownValue(rt::clip(account_)));
     std::string why;
     std::optional<uint32_t> count;
     try {

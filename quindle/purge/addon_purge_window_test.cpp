@@ -147,19 +147,19 @@ TEST_F(AddOnWindows, AJobAnotherProgramRunsOnTheAccountIsRefused) {
       {addOnPurgeClaim(true, "1010"),
        "window \"Purge Cleared Transactions\"\n" + period +
            "press \"&Purge\"\n"
-           "answer \"The period purge of bank account 1010 is in use by JSMITH (process\" "
+           "answer \"The period purge of bank account 1010 is in use by \\\"JSMITH (process\" "
            "\"OK\"\nclose\n",
        CriteriaForClearedTransactionPurgeZK},
       {addOnPurgeClaim(false, "1010"),
        "window \"Purge Saved Items In Transit\"\n" + period +
            "press \"&Purge\"\n"
-           "answer \"The period purge of bank account 1010 is in use by JSMITH (process\" "
+           "answer \"The period purge of bank account 1010 is in use by \\\"JSMITH (process\" "
            "\"OK\"\nclose\n",
        CriteriaForItemInTransitPurgeZK},
       {itemsInTransitClaim("1010"),
        "window \"Items in Transit Report\"\ntype ?MOD:ACCOUNTTOPRINT \"1010\"\n"
        "type ?MOD:PERIODEND \"03/31/2024\"\nchoose ?MOD:ENDOFPERIOD \"Y\"\npress \"&OK\"\n"
-       "answer \"The items-in-transit save of bank account 1010 is in use by JSMITH\" \"OK\"\n",
+       "answer \"The items-in-transit save of bank account 1010 is in use by \\\"JSMITH\" \"OK\"\n",
        CriteriaForOutstandingItemsReport},
   };
   addPayables(300, day(2), "50.00", "V00001", "C", "");  // what an end-of-period run would save

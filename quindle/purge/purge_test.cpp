@@ -131,13 +131,13 @@ TEST_F(Purge, OneAccountsPurgeTakesEverySpellingOfIt) {
 TEST_F(Purge, APurgeAnotherProgramRunsIsRefused) {
   {
     qev::testing::ClaimInOtherProcess other(kHistoryPurgeClaim, "JSMITH");
-    EXPECT_EQ(
-        play("window \"Purge Old Reconciliation Data\"\n" + dateFromRow(2) +
-                 "press \"&OK\"\nanswer \"Will Be Purged\" \"OK\"\n"
-                 "answer \"The reconciliation history purge is in use by JSMITH (process\" \"OK\"\n"
-                 "press \"&Cancel\"\n",
-             CriteriaForBankReconciliatonPurge),
-        "");
+    EXPECT_EQ(play("window \"Purge Old Reconciliation Data\"\n" + dateFromRow(2) +
+                       "press \"&OK\"\nanswer \"Will Be Purged\" \"OK\"\n"
+                       "answer \"The reconciliation history purge is in use by \\\"JSMITH "
+                       "(process\" \"OK\"\n"
+                       "press \"&Cancel\"\n",
+                   CriteriaForBankReconciliatonPurge),
+              "");
     EXPECT_EQ(left(), kAllRows);
   }
 }

@@ -15,6 +15,7 @@
 #include "quindle/window_controls.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/binding.h"
 #include "runtime/ui/update_form.h"
@@ -200,7 +201,7 @@ class PurgeWindow : public cmn::WindowProcedure {
     const std::string question =
         account.empty() ? "All Reconciliations Done On or Before " + date + " Will Be Purged"
                         : "Reconciliations Done On or Before " + date +
-                              " Will Be Purged For Account " + account;
+                              " Will Be Purged For Account " + rt::shownValue(account);
     if (rt::message(question, "Recon Purge", rt::Icon::Exclamation,
                     rt::Button::Ok + rt::Button::Cancel, rt::Button::Cancel) != rt::Button::Ok)
       return;

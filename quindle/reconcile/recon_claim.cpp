@@ -1,6 +1,7 @@
 #include "quindle/reconcile/recon_claim.h"
 
 #include "quindle/reconcile/work_rows.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 
 namespace quindle {
@@ -17,7 +18,7 @@ std::unique_ptr<cmn::DataClaim> claimAccount(const std::string& account) {
 }
 
 void refuseClaim(const cmn::DataClaim& claim, const std::string& account) {
-  claim.refuse("Bank account " + rt::clip(account));
+  claim.refuse("Bank account " + rt::shownValue(rt::clip(account)));
 }
 
 SavedReconciliation claimFirstSaved() {

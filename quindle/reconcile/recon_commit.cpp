@@ -11,6 +11,7 @@
 #include "quindle/reconcile/recon_rules.h"
 #include "quindle/reconcile/work_rows.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/database.h"
 #include "runtime/data/field_update.h"
@@ -66,7 +67,7 @@ class Commit {
   // The account as it stands inside the transaction: the balance the reconciliation starts from.
   void readBank() {
     auto& bank = glo::CHECKRECBANK;
-    at("CHECKRECBANK account " + rt::clip(m_.AccountToRec));
+    at("CHECKRECBANK account " + rt::shownValue(rt::clip(m_.AccountToRec)));
     bank.clear();
     bank.ACCOUNT = m_.AccountToRec;
     if (!bank.Access.TryFetch("BYACCOUNTNUMBER").found())
@@ -106,7 +107,7 @@ class Commit {
 
   // What is marked, added up from the rows themselves, must come to the ending balance.
   void checkBalance() {
-    at("CHECKREC1 account " + rt::clip(m_.AccountToRec));
+    at("CHECKREC1 account " + rt::shownValue(rt::clip(m_.AccountToRec)));
     rt::Decimal balance =
         result_.startingBalance - checkAmounts(rows_, checks_) + otherAmounts(rows_, deposits_);
     // Adjustments count only when they are posted.
@@ -290,7 +291,7 @@ class Commit {
   // a row that exists and holds 0 gets it, one that holds another balance keeps it.
   void recordBeginningBalance() {
     auto& bb = glo::CHECKRECBEGBAL;
-    at("CHECKRECBEGBAL account " + rt::clip(m_.AccountToRec));
+    at("CHECKRECBEGBAL account " + rt::shownValue(rt::clip(m_.AccountToRec)));
     bb.clear();
     bb.BANKACCOUNT = m_.AccountToRec;
     bb.RECONDATE = m_.PeriodEnd;
@@ -311,7 +312,7 @@ class Commit {
   // the bank file.
   void rollForward() {
     auto& bank = glo::CHECKRECBANK;
-    at("CHECKRECBANK account " + rt::clip(m_.AccountToRec));
+    at("CHECKRECBANK account " + rt::shownValue(rt::clip(m_.AccountToRec)));
     bank.PREVBALANCE = bank.BEGINNINGBALANCE.get();
     bank.BEGINNINGBALANCE = m_.EndingBal;
     bank.LASTRECONDATE = m_.PeriodEnd;

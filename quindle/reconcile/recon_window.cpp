@@ -17,6 +17,7 @@
 #include "quindle/reconcile/recon_progress.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/ui/events.h"
 
@@ -136,7 +137,8 @@ void ReconciliationWindow::startReconciliation() {
   m_.AccountToRec = saved;
   bank_ = readBankAccount(saved);
   if (!mayUseAccount(m_.AccountToRec)) {
-    invalid("A reconciliation was already begun for account " + rt::clip(m_.AccountToRec) +
+    invalid("A reconciliation was already begun for account " +
+                rt::shownValue(rt::clip(m_.AccountToRec)) +
                 ", which includes Payroll. Security prevents you from reconciling Payroll.",
             "Invalid Account");
     resumeRefused_ = true;

@@ -397,7 +397,7 @@ TEST_F(ReconWindowTest, TwoProgramsOnOneAccountCommitOnce) {
     EXPECT_EQ(play(CriteriaForCheckReconciliation,
                    newReconciliation() +
                        "type ?MOD:AccountToRec \"1010-00\"\n"
-                       "answer \"Bank account 1010-00 is in use by JSMITH (process\" \"OK\"\n"
+                       "answer \"Bank account 1010-00 is in use by \\\"JSMITH (process\" \"OK\"\n"
                        "expect ?MOD:AccountToRec \"\"\n"
                        "type ?MOD:EndingBal \"1000.00\"\n"
                        "press \"&OK\"\n"
@@ -460,7 +460,8 @@ TEST_F(ReconWindowTest, AdjustmentsOfAnAccountReconciledElsewhereAreNotOpened) {
   {
     qev::testing::ClaimInOtherProcess first(reconciliationClaim(kBank), "JSMITH");
     EXPECT_EQ(
-        play(UpdateChkAdjFile, "answer \"Bank account 1010-00 is in use by JSMITH\" \"OK\"\n"), "");
+        play(UpdateChkAdjFile, "answer \"Bank account 1010-00 is in use by \\\"JSMITH\" \"OK\"\n"),
+        "");
   }
   EXPECT_EQ(play(UpdateChkAdjFile,
                  "window \"Other Transactions To Be Added\"\nexpect ?MOD:IncreaseAdj \"0.00\"\n"
@@ -578,7 +579,7 @@ TEST_F(ReconWindowTest, AButtonPressedOnARefusedAccountShowsOneBox) {
     EXPECT_TRUE(input->actions.empty());
     const std::vector<rt::MessageRequest> shown = boxes->requests();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].text.find("Bank account 1010-00 is in use by JSMITH"), std::string::npos)
+    EXPECT_NE(shown[0].text.find("Bank account 1010-00 is in use by \"JSMITH"), std::string::npos)
         << shown[0].text;
     EXPECT_EQ(committed(), 0);
   }

@@ -47,6 +47,9 @@ TEST(OutputName, ControlCharactersFoldersAndWhatASettingsFileWouldNotKeepAreRefu
       {"evil\u202Egpj.exe", "holds a control character"},
       {"\u200BBANK", "holds a control character"},
       {"\u2066BANK\u2069", "holds a control character"},
+      // So do those drawn as nothing: "AB CD" with a Hangul filler, a grapheme joiner.
+      {"AB\u3164CD053124.TXT", "holds a control character"},
+      {"AB\u034FCD.TXT", "holds a control character"},
       {"B\u00C9NK \u2030.csv", ""},
       {"../x", "holds a folder separator"},
       {"a\\b", "holds a folder separator"},

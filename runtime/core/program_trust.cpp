@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/core/checked_path.h"
+#include "runtime/core/quoted_value.h"
 
 namespace rt {
 
@@ -150,7 +151,7 @@ TrustedProgram findTrustedProgram(const std::string& name) {
     }
     if (found.path.empty()) {
       found.missing = true;
-      found.problem = "the program " + name + " was not found";
+      found.problem = "the program " + quotedValue(name) + " was not found";
       return found;
     }
   } else {

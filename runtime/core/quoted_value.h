@@ -7,9 +7,11 @@
 // "…". Blanks stay as they are, so a leading blank shows inside the quotes. A character that is
 // not drawn as itself shows as "?", and so does a byte that belongs to no UTF-8 character: the
 // control characters (C0, DEL, C1), the format characters (the bidirectional marks, embeddings,
-// overrides and isolates among them, zero-width characters, the soft hyphen) and the line and
-// paragraph separators; any of them would break a line, hide text, or draw the rest of the message
-// reversed. Lengths count characters, not bytes.
+// overrides and isolates among them, zero-width characters, the soft hyphen), the other characters
+// Unicode has drawn as nothing by default (the combining grapheme joiner, the Hangul fillers, the
+// variation selectors) and the line and paragraph separators; any of them would break a line, hide
+// text, or draw the rest of the message reversed. Lengths count characters, not bytes.
+// A host name is cut at its front instead, as its end says whose server it is.
 // Thread-safety: pure functions, safe from any thread.
 
 #include <cstddef>
@@ -25,6 +27,12 @@ inline constexpr size_t kQuotedChars = 60;
 
 // `value` in double quotes as above: "ABC", or its first kQuotedChars characters and "…".
 RT_CORE_API std::string quotedValue(std::string_view value);
+// The same without the quotes, for a message whose own wording puts the value in bare ("Email
+// address not found for C100"): every character not drawn as itself as "?", cut the same way.
+RT_CORE_API std::string shownValue(std::string_view value);
+// A host name as quotedValue quotes it, but when too long its last kQuotedChars characters after
+// "…": "…eu-west-1.mailhost.other-example.net".
+RT_CORE_API std::string quotedHostName(std::string_view host);
 // The same followed by the value's length, for a message whose reason is the length:
 // "ABC…" (100000 characters).
 RT_CORE_API std::string quotedWithLength(std::string_view value);

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/data_file.h"
 #include "runtime/data/database.h"
@@ -99,7 +100,7 @@ void checkTableColumns(sqlite3* db, const DataFile& file) {
     const char want = col.isText() ? 'T' : col.isReal() ? 'R' : 'I';
     if (affinity(it->second) != want)
       fail("column " + col.name + " is " +
-           (it->second.empty() ? std::string("untyped") : it->second) + ", not " +
+           (it->second.empty() ? std::string("untyped") : shownValue(it->second)) + ", not " +
            (want == 'T'   ? "TEXT"
             : want == 'R' ? "REAL"
                           : "INTEGER"));

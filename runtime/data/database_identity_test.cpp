@@ -175,6 +175,12 @@ TEST_F(DatabaseIdentityTest, AColumnMissingOrOfAnotherKindIsAFileErrorNeverItsNa
       {"retyped",
        "ALTER TABLE TSTNOTE DROP COLUMN Amount; ALTER TABLE TSTNOTE ADD COLUMN Amount TEXT",
        "column Amount is TEXT, not INTEGER"},
+      // The type is the file's text: nothing in it may break the message or turn it around.
+      {"retyped with characters not drawn",
+       "CREATE TABLE loose AS SELECT * FROM TSTNOTE; DROP TABLE TSTNOTE; "
+       "ALTER TABLE loose RENAME TO TSTNOTE; ALTER TABLE TSTNOTE DROP COLUMN Amount; "
+       "ALTER TABLE TSTNOTE ADD COLUMN Amount TEXT\u202E\u2028\u0085x",
+       "column Amount is TEXT???X, not INTEGER"},
       {"a view in its place",
        "DROP TABLE TSTNOTE; CREATE VIEW TSTNOTE AS SELECT 1 AS qev_pos, '' AS Code",
        "it is a view, not a table"},

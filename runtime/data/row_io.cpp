@@ -5,6 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/utf8_text.h"
 #include "runtime/data/database_connection.h"
 #include "runtime/data/text_slot.h"
@@ -59,7 +60,6 @@ int storedBytes(const Column& c) {
 
 // A stored value as a read error shows it: its storage class and, shortened, its content.
 std::string describeValue(sqlite3_stmt* st, int k) {
-  constexpr size_t kShown = 40;
   switch (sqlite3_column_type(st, k)) {
     case SQLITE_NULL:
       return "no value (NULL)";
@@ -74,17 +74,8 @@ std::string describeValue(sqlite3_stmt* st, int k) {
       return "a blob of " + std::to_string(sqlite3_column_bytes(st, k)) + " bytes";
     default: {
       const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
-      std::string text = toValidUtf8(
-          std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, k))));
-      for (char& ch : text)
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
-      size_t cut = 0, chars = 0;
-      while (cut < text.size() && chars < kShown) {
-        ++cut;
-        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
-        ++chars;
-      }
-      return "text '" + text.substr(0, cut) + (cut < text.size() ? "...'" : "'");
+      return "text " + quotedValue(std::string_view(
+                           p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, k))));
     }
   }
 }

@@ -68,16 +68,22 @@ TEST_F(RowReadTest, AValueOfAnotherTypeIsAReadErrorNamingFileRecordAndField) {
   struct Case {
     const char* column;
     const char* stored;
-    const char* says;
+    std::string says;
   } cases[] = {
-      {"Amount", "'12,345.67'", "Amount holds text '12,345.67'"},
-      {"Amount", "'abc'", "Amount holds text 'abc'"},
+      {"Amount", "'12,345.67'", "Amount holds text \"12,345.67\""},
+      {"Amount", "'abc'", "Amount holds text \"abc\""},
+      // A stored text is shown as any value from a file is: quoted short, and nothing in it
+      // (RLO, line separator, NEL, ESC) may break the message or turn it around.
+      {"Amount", "'is ' || char(8238, 8232, 133, 27) || '[31m'",
+       "Amount holds text \"is ????[31m\""},
+      {"Amount", "printf('%.70c', 'x')",
+       "Amount holds text \"" + std::string(60, 'x') + "\u2026\""},
       {"Amount", "3285.92", "Amount holds real 3285.92"},
       {"Amount", "NULL", "Amount holds no value (NULL)"},
-      {"TransDate", "'2024-06-28'", "TransDate holds text '2024-06-28'"},
+      {"TransDate", "'2024-06-28'", "TransDate holds text \"2024-06-28\""},
       {"Note", "x'00ff'", "Note holds a blob of 2 bytes"},
       {"Note", "NULL", "Note holds no value (NULL)"},
-      {"Rate", "'fast'", "Rate holds text 'fast'"},
+      {"Rate", "'fast'", "Rate holds text \"fast\""},
   };
   makeLooseFolder();
   ASSERT_EQ(RowAccess.TryOpen(), 0) << RowAccess.Error();

@@ -106,7 +106,8 @@ std::string failureText(const std::vector<std::string>& command, const ProgramRe
   std::string detail = r.errorOutput;
   while (!detail.empty() && std::isspace(static_cast<unsigned char>(detail.back())))
     detail.pop_back();
-  if (!detail.empty()) text += ": " + detail;
+  // What the program wrote is its own text, not this one's: quoted short.
+  if (!detail.empty()) text += ": " + quotedValue(detail);
   return text;
 }
 

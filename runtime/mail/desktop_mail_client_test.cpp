@@ -81,12 +81,14 @@ TEST_F(DesktopMailClientTest, ComposeHandsTheMessageToTheMailProgramAsArguments)
 TEST_F(DesktopMailClientTest, AFailingOrMissingProgramIsReportedWithItsStatusAndText) {
   auto s = settings();
   s.composeCommand = {
-      test::writeProgram(dir.path() / "broken-mail", "echo 'no mail account' >&2; exit 3")
+      test::writeProgram(
+          dir.path() / "broken-mail",
+          "printf 'no mail account\\033[31m\\342\\200\\250\\302\\205x\\n' >&2; exit 3")
           .string()};
   MailOutcome o = DesktopMailClient(s).compose(message());
   EXPECT_FALSE(o.handedOver);
   EXPECT_EQ(o.errorNumber, mail_error::kProgramFailed);
-  EXPECT_NE(o.errorText.find("ended with status 3: no mail account"), std::string::npos)
+  EXPECT_NE(o.errorText.find("ended with status 3: \"no mail account?[31m??x\""), std::string::npos)
       << o.errorText;
 
   s.composeCommand = {(dir.path() / "no-such-program").string()};

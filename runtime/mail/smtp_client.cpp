@@ -242,7 +242,8 @@ SmtpResult sendSmtp(const SmtpServer& server, const SmtpEnvelope& envelope,
   if (rc == CURLE_SSL_CACERT_BADFILE && !server.caCertificates.empty()) {
     result.errorNumber = smtp_error::kNotCertificates;
     result.errorText = "The certificate file " + quotedValue(server.caFile) +
-                       " holds no certificate that can be read (" + result.errorText + ")";
+                       " holds no certificate that can be read (" + shownValue(result.errorText) +
+                       ")";
   }
   return result;
 }

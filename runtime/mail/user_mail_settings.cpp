@@ -55,7 +55,7 @@ bool longerThanAPath(std::string_view name) {
 }  // namespace
 
 std::string describeServer(const PasswordTarget& target) {
-  return quotedValue(target.host) + ", port " + std::to_string(target.port);
+  return quotedHostName(target.host) + ", port " + std::to_string(target.port);
 }
 
 std::string describeUser(const PasswordTarget& target) {

@@ -55,7 +55,7 @@ TEST_F(EmailRunTest, SmtpRunSendsEachStatementRecordsHistoryAndKeepsTheUnsentPdf
       kConfirm +
       "answer \"Email address not found for C200\" \"OK\"\n"
       "answer \"Error reported on sending the email. error# = 550\" \"OK\"\n"
-      "answer \"Email address of C500 refused: the address holds a comma\" \"OK\"\n"
+      "answer \"Email address of \\\"C500\\\" refused: the address holds a comma\" \"OK\"\n"
       "answer \"Emailing Complete\" \"OK\"\n" +
       kWindow + "close\n";
   renamed.clear();
@@ -115,7 +115,8 @@ TEST_F(EmailRunTest, ARefusedAddressShowsTheCustomerAndWhyAndRecordsAnError) {
     const std::string script = kWindow +
                                "choose ?GLO:USESMTP \"N\"\ntype ?MOD:StartCustCode \"C100\"\n"
                                "press \"P&DF and Email\"\n" +
-                               kConfirm + "answer \"Email address of C100 refused: " + c.why +
+                               kConfirm +
+                               "answer \"Email address of \\\"C100\\\" refused: " + c.why +
                                ". error# = 3\" \"OK\"\n"
                                "answer \"Emailing Complete\" \"OK\"\n" +
                                kWindow + "close\n";
@@ -342,7 +343,8 @@ TEST_F(EmailRunTest, ARecordOfThePasswordsServerThatCannotBeWrittenIsSaidOnce) {
       "answer \"The server you gave your password to cannot be recorded in " + record.string() +
       ": " + record.string() + " can be written by other users (any user).\" \"OK\"\n" +
       "answer \"Email address not found for C200\" \"OK\"\n"
-      "answer \"Email address of C500 refused: the address holds a comma (one address only). "
+      "answer \"Email address of \\\"C500\\\" refused: the address holds a comma (one address "
+      "only). "
       "error# = 3\" \"OK\"\n"
       "answer \"Emailing Complete\" \"OK\"\n" +
       kWindow + "close\n";
@@ -380,6 +382,10 @@ TEST_F(EmailRunTest, ThePasswordNoticeNamesTheServerAndSaysWhenItIsNotTheLastOne
   addSmtpRow("SAME", "mail.acme.example", 587, "Y", "Y", "mailer");
   addSmtpRow("MOVED", "mail.evil.example", 587, "N", "Y", "mailer");
   addSmtpRow("NOLOGIN", "mail.acme.example", 25);
+  // 80 characters: cut at the front, so the domain that owns the server shows.
+  const std::string longHost =
+      "mx.mail.office.example.relay-gateway-secure-eu-west-1.mailhost.other-example.net";
+  addSmtpRow("LONG", longHost, 587, "N", "Y", "mailer");
   const std::string same = "The password goes to \"mail.acme.example\", port 587";
   const std::string moved = "The password goes to \"mail.evil.example\", port 587";
   const std::string user = "user \"mailer\"";
@@ -393,6 +399,10 @@ TEST_F(EmailRunTest, ThePasswordNoticeNamesTheServerAndSaysWhenItIsNotTheLastOne
       {"SAME", same + ", " + user + "."},
       {"MOVED", moved + ": not the server you last gave it to (\"mail.acme.example\", port 587, " +
                     user + "). The " + user + "."},
+      {"LONG", "The password goes to \"\u2026" + longHost.substr(20) +
+                   "\", port 587: not the server you last gave it to (\"mail.acme.example\", port "
+                   "587, " +
+                   user + "). The " + user + "."},
       {"NOLOGIN", ""},
       {"MISSING", ""},
   };
@@ -452,13 +462,13 @@ class ChangedSmtpRowTest : public EmailRunTest {
   void runChangedAt(const std::string& at, const std::string& between) {
     rowChange = {at, "SECURE", his.port()};
     rt::setFileStepObserver(changeRowOnRename);
-    const std::string script =
-        smtpSteps("SECURE") + "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n" +
-        "press \"P&DF and Email\"\n" + kConfirm + between +
-        "answer \"The SMTP settings SECURE changed during the run: nothing more is sent. error# "
-        "= 150\" \"OK\"\n"
-        "answer \"Emailing Stopped\" \"OK\"\n" +
-        kWindow + "close\n";
+    const std::string script = smtpSteps("SECURE") + "type ?GLO:USERPASSWORD \"Typed Secret 1\"\n" +
+                               "press \"P&DF and Email\"\n" + kConfirm + between +
+                               "answer \"The SMTP settings \\\"SECURE\\\" changed during the run: "
+                               "nothing more is sent. error# "
+                               "= 150\" \"OK\"\n"
+                               "answer \"Emailing Stopped\" \"OK\"\n" +
+                               kWindow + "close\n";
     const std::string error = run(CriteriaForEmailStatement, script);
     rt::setFileStepObserver(nullptr);
     ASSERT_EQ(error, "");
@@ -517,7 +527,8 @@ TEST_F(ChangedSmtpRowTest, TheSenderOutsideARunSendsNothing) {
     v.Body = "Statement";
   });
   ASSERT_EQ(run(SendSMTPEmailZorpel,
-                "answer \"No e-mail run named the SMTP settings SECURE: nothing is sent. error# = "
+                "answer \"No e-mail run named the SMTP settings \\\"SECURE\\\": nothing is sent. "
+                "error# = "
                 "150\" \"OK\"\n"),
             "");
   EXPECT_EQ(emailRun().snapshot().SmtpResult, "Error 150");

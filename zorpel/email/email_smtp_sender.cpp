@@ -10,6 +10,7 @@
 #include "runtime/core/ini_file.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/mail_message.h"
 #include "runtime/mail/mime_writer.h"
@@ -101,7 +102,7 @@ StatementSendResult sendStatementBySmtp(const SmtpSettingsRow& named, const std:
   // The run sends only where the window named: a row that reads otherwise now was changed by
   // someone since, and gets nothing of this run.
   if (readSmtpSettingsRow(named.name) != named)
-    return notNamedToUser("The SMTP settings " + named.name +
+    return notNamedToUser("The SMTP settings " + rt::quotedValue(named.name) +
                           " changed during the run: nothing more is sent");
   const SmtpSettingsRow& row = named;
   const std::string password = glo::GLO_USERPASSWORD.clipped();
@@ -166,9 +167,10 @@ void SendSMTPEmailZorpel() {
   const EmailRunState run = emailRun().snapshot();
   // Outside a run no settings were named to the user: nothing is sent.
   const StatementSendResult outcome =
-      run.NamedSmtp ? sendStatementBySmtp(*run.NamedSmtp, run.Recipient, run.Body, run.Attachment)
-                    : notNamedToUser("No e-mail run named the SMTP settings " +
-                                     glo::GLO_SMTPCODE.clipped() + ": nothing is sent");
+      run.NamedSmtp
+          ? sendStatementBySmtp(*run.NamedSmtp, run.Recipient, run.Body, run.Attachment)
+          : notNamedToUser("No e-mail run named the SMTP settings " +
+                           rt::quotedValue(glo::GLO_SMTPCODE.clipped()) + ": nothing is sent");
   if (!outcome.sent) emailRun().update([&](EmailRunState& v) { v.setSmtpResult(outcome.text); });
 }
 

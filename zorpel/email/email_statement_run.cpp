@@ -14,6 +14,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/mail/smtp_client.h"
 #include "zorpel/email/email_criteria_controls.h"
@@ -270,13 +271,13 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
     }
     const std::string address = clipped(*found);
     if (address.empty()) {
-      rt::message("Email address not found for " + e.CustCode);
+      rt::message("Email address not found for " + rt::shownValue(e.CustCode));
       return true;
     }
     // One plain mailbox only: a line break or a second address would change whom the mail
     // reaches. The statement stays on disk for a manual send.
     if (const std::string why = rt::mail::whyNotSingleMailbox(address); !why.empty()) {
-      rt::message("Email address of " + e.CustCode + " refused: " + why +
+      rt::message("Email address of " + rt::quotedValue(e.CustCode) + " refused: " + why +
                   ". error# = " + std::to_string(rt::mail::smtp_error::kBadAddress));
       record(e.CustCode, address, "Error " + std::to_string(rt::mail::smtp_error::kBadAddress),
              false);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "globaldata/ar_records.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/data_errors.h"
 #include "runtime/data/database.h"
@@ -131,8 +132,9 @@ bool ClosedInvoiceTransfer::selected(const std::string& custCode, Customer& c) {
   cus.clear();
   cus.CustCode = custCode;
   if (const rt::ReadResult r = cus.Access.TryFetch("UKCustCode"); !r.found()) {
-    events_.internalError(custCode, "Problem Retrieving Customer for Open Item. \r Error: " +
-                                        std::to_string(r.code()) + ". Skipping Open Item.");
+    events_.internalError(rt::shownValue(custCode),
+                          "Problem Retrieving Customer for Open Item. \r Error: " +
+                              std::to_string(r.code()) + ". Skipping Open Item.");
     return false;
   }
   if (!blank(sel_.endBillingCycle)) {
@@ -167,8 +169,8 @@ TransferResult ClosedInvoiceTransfer::run() {
       } else if (c.method == 'B') {
         step = workBalanceForwardCustomer(c);
       } else {
-        events_.invalidBillMethod("INVALID BILL METHOD: " + rt::fit(c.code, 9) + ":" +
-                                  std::string(1, c.method));
+        events_.invalidBillMethod("INVALID BILL METHOD: " + rt::shownValue(rt::fit(c.code, 9)) +
+                                  ":" + rt::shownValue(std::string(1, c.method)));
         step = Step::StopRun;
       }
       if (step != Step::Next) complete = false;
@@ -224,7 +226,8 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c,
   std::optional<rt::Transaction> tx = beginMove(driverError);
   if (!tx) {
     failed(rt::fit(invoice, 8) + " Begin Error: " + std::to_string(rt::data_error::kDriver));
-    driverFailed("Invoice " + rt::clip(invoice) + " Transfer Not Begun", *driverError);
+    driverFailed("Invoice " + rt::shownValue(rt::clip(invoice)) + " Transfer Not Begun",
+                 *driverError);
     return Step::StopCustomer;
   }
   // Read again inside the transaction: what moves is what the file holds now.
@@ -266,18 +269,19 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::moveInvoice(Customer& c,
     case MoveCommit::Committed:
       break;
     case MoveCommit::CommittedDiskError:
-      driverFailed("Invoice " + rt::clip(invoice) +
+      driverFailed("Invoice " + rt::shownValue(rt::clip(invoice)) +
                        " Transferred, but the disk reported an error while making it durable",
                    *driverError);
       break;
     case MoveCommit::Failed:
       failed(commitError);
-      driverFailed("Invoice " + rt::clip(invoice) + " Transfer Not Committed", *driverError);
+      driverFailed("Invoice " + rt::shownValue(rt::clip(invoice)) + " Transfer Not Committed",
+                   *driverError);
       return Step::Next;
     case MoveCommit::Unknown:
       // Moved or not, the file cannot tell: the run stops rather than go on from a guess.
       failed(commitError);
-      driverFailed("Invoice " + rt::clip(invoice) +
+      driverFailed("Invoice " + rt::shownValue(rt::clip(invoice)) +
                        " Transfer Not Known: whether it was saved cannot be told",
                    *driverError);
       return Step::StopRun;
@@ -300,7 +304,7 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
   std::optional<rt::Transaction> tx = beginMove(driverError);
   if (!tx) {
     failed("Credits Begin Error: " + std::to_string(rt::data_error::kDriver));
-    driverFailed("Customer " + c.code + " Credits Not Begun", *driverError);
+    driverFailed("Customer " + rt::shownValue(c.code) + " Credits Not Begun", *driverError);
     return Step::StopCustomer;
   }
   const std::vector<ItemRow> items = transfer::customerItemsOldestFirst(c.code, lastDate);
@@ -350,7 +354,7 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
       case MoveCommit::Committed:
         break;
       case MoveCommit::CommittedDiskError:
-        driverFailed("Customer " + c.code +
+        driverFailed("Customer " + rt::shownValue(c.code) +
                          " Credits Applied, but the disk reported an error while making it durable",
                      *driverError);
         break;
@@ -360,15 +364,16 @@ ClosedInvoiceTransfer::Step ClosedInvoiceTransfer::applyCredits(Customer& c) {
       case MoveCommit::Unknown:
         // Applied or not, the file cannot tell: the run stops rather than go on from a guess.
         failed("Credits Commit Error: 90");
-        driverFailed(
-            "Customer " + c.code + " Credits Not Known: whether they were saved cannot be told",
-            *driverError);
+        driverFailed("Customer " + rt::shownValue(c.code) +
+                         " Credits Not Known: whether they were saved cannot be told",
+                     *driverError);
         return Step::StopRun;
     }
   if (error) {
     tx->rollback();
     failed(*error);
-    if (driverError) driverFailed("Customer " + c.code + " Credits Not Committed", *driverError);
+    if (driverError)
+      driverFailed("Customer " + rt::shownValue(c.code) + " Credits Not Committed", *driverError);
     return debitFailed ? Step::StopRun : Step::Next;
   }
   totals_.items += moves + partials;
@@ -390,9 +395,9 @@ bool ClosedInvoiceTransfer::writeRemitStatistics(const std::string& code,
   cus.clear();
   cus.CustCode = code;
   if (const rt::ReadResult r = cus.Access.TryFetch("UKCustCode"); !r.found()) {
-    events_.internalError(
-        std::to_string(r.code()),
-        "Retrieve Customer " + rt::fit(code, 9) + " Remit Error. Cannot update remit statistics.");
+    events_.internalError(std::to_string(r.code()),
+                          "Retrieve Customer " + rt::shownValue(rt::fit(code, 9)) +
+                              " Remit Error. Cannot update remit statistics.");
     return true;
   }
   cus.AvgDaysToRemit = remit.average;
@@ -401,13 +406,13 @@ bool ClosedInvoiceTransfer::writeRemitStatistics(const std::string& code,
   if (r == rt::data_error::kDriver) {
     const std::string error = cus.Access.Error();
     auto [reason, sqliteCode] = withoutCode(error, codeOf(error));
-    events_.internalError(sqliteCode,
-                          "Update Customer " + rt::fit(code, 9) + " Remit Error. " + reason);
+    events_.internalError(sqliteCode, "Update Customer " + rt::shownValue(rt::fit(code, 9)) +
+                                          " Remit Error. " + reason);
     return false;
   }
   if (r != 0)
     events_.internalError(std::to_string(r),
-                          "Update Customer " + rt::fit(code, 9) + " Remit Error.");
+                          "Update Customer " + rt::shownValue(rt::fit(code, 9)) + " Remit Error.");
   return true;
 }
 

@@ -165,11 +165,12 @@ TEST_F(TransferWindowTest, OneCustomerIsTransferredInDetailAndItsStatusLinesPrin
 // nothing.
 TEST_F(TransferWindowTest, ATransferAnotherProgramRunsIsRefused) {
   qev::testing::ClaimInOtherProcess other(kTransferClaim, "MJONES");
-  EXPECT_EQ(run(CriteriaForTransferClosedInvoiceToHistory,
-                kCriteria +
-                    "press \"&Transfer\"\n"
-                    "answer \"The closed-invoice transfer is in use by MJONES (process\" \"OK\"\n"),
-            "");
+  EXPECT_EQ(
+      run(CriteriaForTransferClosedInvoiceToHistory,
+          kCriteria +
+              "press \"&Transfer\"\n"
+              "answer \"The closed-invoice transfer is in use by \\\"MJONES (process\" \"OK\"\n"),
+      "");
   EXPECT_EQ(openItems(), 4u);
 }
 

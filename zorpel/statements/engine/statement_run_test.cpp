@@ -56,7 +56,7 @@ class FakeSource : public StatementSource {
   FetchStatus itemsFor(const StatementCustomer& c, std::vector<OpenItem>& out,
                        std::string& error) override {
     if (c.CustCode == failItemsOf) {
-      error = "AR07OPENITEM record 17: Amount holds text '12,345.67'";
+      error = "AR07OPENITEM record 17: Amount holds text \"12,345.67\"";
       return FetchStatus::Error;
     }
     out = items[c.CustCode];
@@ -235,7 +235,7 @@ TEST(StatementRun, AnItemThatCannotBeReadEndsTheRunWithoutItsStatementOrTheDate)
   ASSERT_EQ(printer.notices.size(), 1u);
   EXPECT_EQ(printer.notices[0].kind, StatementNotice::Kind::OpenItemReadFailed);
   EXPECT_EQ(printer.notices[0].field, "AR07OpenItem");
-  EXPECT_EQ(printer.notices[0].text, "AR07OPENITEM record 17: Amount holds text '12,345.67'");
+  EXPECT_EQ(printer.notices[0].text, "AR07OPENITEM record 17: Amount holds text \"12,345.67\"");
   EXPECT_TRUE(source.writtenDates.empty());
 }
 

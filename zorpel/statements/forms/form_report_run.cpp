@@ -6,6 +6,7 @@
 #include "common/warnings.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/quoted_value.h"
 #include "runtime/core/strings.h"
 #include "runtime/data/read_result.h"
 #include "runtime/report/report.h"
@@ -141,7 +142,7 @@ class CustomerRecords : public cmn::ReportRecordSource {
   // The customer being worked (its open items are read with it).
   std::string recordText() const override {
     const std::string code = rt::clip(run_.customer().CustCode);
-    return code.empty() ? "" : "customer " + code;
+    return code.empty() ? "" : "customer " + rt::quotedValue(code);
   }
   void close() override {}  // the statement run closes its views at its close-down
 
