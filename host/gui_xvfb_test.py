@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""`qev gui` under a real X server (Xvfb, no window manager), driven by xdotool as a bookkeeper
-drives it: keys typed into whatever window has the keyboard, clicks where a button is drawn.
-Each case starts the program on a freshly seeded demo data folder and checks what the user sees
-(window titles) and what is in the data afterwards.
+"""`qev gui` under a real X server (Xvfb), driven by xdotool as a bookkeeper drives it: keys
+typed into whatever window has the keyboard, clicks where a button is drawn. Each case starts the
+program on a freshly seeded demo data folder and checks what the user sees (window titles) and
+what is in the data afterwards. Most cases run without a window manager; those in
+UNDER_WINDOW_MANAGER run with one (openbox) giving the windows their frames and the keyboard, as
+on a desktop, and are skipped when it is missing.
 
 Usage: gui_xvfb_test.py QEV [CASE ...]
 Exits 0 when every case passed, 1 when one failed, 77 (skipped) when Xvfb or xdotool is missing
@@ -79,6 +81,36 @@ class XServer:
                 self.proc.wait(5)
             except subprocess.TimeoutExpired:
                 self.proc.kill()
+
+
+class WindowManager:
+    """openbox on the display for one case: started before the program, ended after it."""
+
+    def __init__(self, display):
+        self.display = display
+        self.proc = None
+
+    def start(self, work):
+        # openbox runs its startup command once it manages the screen: the windows opened after
+        # that have their frames and the keyboard from it.
+        ready = os.path.join(work, "wm-ready")
+        self.proc = subprocess.Popen(
+            ["openbox", "--sm-disable", "--startup", "touch " + ready],
+            env=session_env(self.display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + PATIENCE
+        while not os.path.exists(ready):
+            if self.proc.poll() is not None or time.time() > deadline:
+                raise Failure("the window manager did not start")
+            time.sleep(0.05)
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
 
 
 def session_env(display):
@@ -775,13 +807,12 @@ def case_ending_balance_taken_by_a_tab_mnemonic(s):
 
 
 def case_untouched_adjustment_row_not_written(s):
-    """Other Transactions To Be Added: Insert, then Return with the date empty is refused (the
-    date is required) and keeps the new row in edit; a click below the rows then takes the
-    untouched row away. No row is written, however often Return is pressed."""
+    """Other Transactions To Be Added: Insert, then Return with the date empty is refused without
+    a message (the date is required) and keeps the new row in edit; a click below the rows then
+    takes the untouched row away. No row is written, however often Return is pressed."""
     window = open_adjustments(s)
     s.key("alt+i")
     s.key("Return")
-    refused_and_told(s, window)
     click_du(s, window, 150, 207, 500)  # the window below the sheet, beside every control
     s.key("alt+i")
     s.key("Escape")
@@ -790,6 +821,43 @@ def case_untouched_adjustment_row_not_written(s):
     rows = s.query("SELECT DATE, DEBITAMT, POSTMONTH FROM CHECKRECADJ")
     if rows:
         raise Failure("untouched new rows were written: %r" % rows)
+
+
+def case_empty_adjustment_date_keeps_the_editor(s):
+    """Other Transactions To Be Added, under a window manager: Insert, then Return and Tab with the
+    date empty are refused without a message box, the keyboard staying in the date's editor: the
+    date typed next is the row's date and the rest of the row follows it, and Return then writes
+    the row."""
+    window = open_adjustments(s)
+    key_then_wait_drawn(s, window, "the inserted row's editor", "alt+i")
+    s.key("Return")
+    s.key("Tab")
+    s.type("06/15/24")
+    s.key("Tab")
+    s.type("Dated late")
+    s.key("Tab", "Tab")  # no check number
+    s.type("25.00")
+    s.key("Tab", "Tab")  # no decrease
+    s.type("2000-00")
+    s.key("Tab")
+    s.type("6")
+    s.key("Return")
+    want = [(day_number("2024-06-15"), "DATED LATE", 2500, 6)]
+    rows = []
+
+    def written():
+        rows[:] = s.query("SELECT DATE, UPPER(TRIM(DESCRIPTION)), DEBITAMT, POSTMONTH FROM "
+                          "CHECKRECADJ")
+        return bool(rows)
+
+    try:
+        wait_for("the dated row", written)
+    except Failure:
+        raise Failure("no row written; shown: %s" % s.titles())
+    if s.windows("^Invalid Entry$"):
+        raise Failure("the empty date was told in a message box")
+    if rows != want:
+        raise Failure("the row reads %r, not %r" % (rows, want))
 
 
 def case_keyboard_after_confirm_delete(s):
@@ -1003,6 +1071,37 @@ def case_unknown_state_and_ok_one_list(s):
         raise Failure("the new location reads %r" % rows)
 
 
+def case_bank_account_kept_by_a_closed_list_saved_by_ok(s):
+    """Update the Bank Accounts and the add-on's bank account form, under a window manager:
+    9999-77 (not in the chart) and Tab open "Select General Ledger  Accounts"; Escape there keeps
+    the account, and Alt+O saves it as typed without opening the list again."""
+    for shown, account_table in (("Update Bank Accounts", "CHECKRECBANK"),
+                                 ("Enter/Modify Bank Account Balances", "ZKQUINDLEBANK")):
+        s.run_from_main(shown)
+        s.wait_window("^%s$" % shown)
+        s.key("alt+i")
+        s.wait_window("^Account Will Be Added$")
+        s.type("9999-77")
+        s.key("Tab")
+        s.wait_window("^Select General Ledger  Accounts$", timeout=30)
+        s.key("Escape")
+        s.wait_gone("^Select General Ledger  Accounts$")
+        s.wait_window("^Account Will Be Added$")
+        s.key("alt+o")
+        saved = lambda: s.query("SELECT COUNT(*) FROM %s WHERE TRIM(ACCOUNT) = '9999-77'"
+                                % account_table)[0][0]
+        try:
+            wait_for("the account saved", lambda: saved() or s.windows("^Select General Ledger"))
+        except Failure:
+            raise Failure("OK saved nothing; shown: %s" % s.titles())
+        if s.windows("^Select General Ledger  Accounts$"):
+            raise Failure("OK opened the account list again (%s)" % shown)
+        s.wait_gone("^Account Will Be Added$")
+        s.wait_window("^%s$" % shown)
+        s.key("alt+o")  # Cl&ose
+        s.wait_gone("^%s$" % shown)
+
+
 def case_second_alt_t_after_a_closed_list_checks_the_range(s):
     """Transfer A/R Closed Invoices to History: through "X" (no such customer, no start code) and
     Alt+T open "Select a Customer"; Escape there gives that Alt+T up. The code kept is the user's:
@@ -1182,6 +1281,10 @@ CASES = [
     ("click_beside_takes_or_refuses", case_click_beside_takes_or_refuses),
     ("cancelled_lookup_stops_the_transfer", case_cancelled_lookup_stops_the_transfer),
     ("unknown_state_and_ok_one_list", case_unknown_state_and_ok_one_list),
+    ("unknown_state_and_ok_one_list_under_a_window_manager", case_unknown_state_and_ok_one_list),
+    ("bank_account_kept_by_a_closed_list_saved_by_ok",
+     case_bank_account_kept_by_a_closed_list_saved_by_ok),
+    ("empty_adjustment_date_keeps_the_editor", case_empty_adjustment_date_keeps_the_editor),
     ("second_alt_t_after_a_closed_list_checks_the_range",
      case_second_alt_t_after_a_closed_list_checks_the_range),
     ("second_return_leaves_an_account_kept_by_a_closed_list",
@@ -1196,6 +1299,14 @@ CASES = [
      case_wheel_over_the_payments_list_takes_the_typed_balance),
     ("date_box_unticked_with_the_date_empty", case_date_box_unticked_with_the_date_empty),
 ]
+
+
+# The cases run with a window manager.
+UNDER_WINDOW_MANAGER = {
+    "unknown_state_and_ok_one_list_under_a_window_manager",
+    "bank_account_kept_by_a_closed_list_saved_by_ok",
+    "empty_adjustment_date_keeps_the_editor",
+}
 
 
 def main():
@@ -1222,10 +1333,17 @@ def main():
         for name, case in CASES:
             if chosen and name not in chosen:
                 continue
+            managed = name in UNDER_WINDOW_MANAGER
+            if managed and not shutil.which("openbox"):
+                print("SKIP %s: openbox not installed (scripts/install-deps installs it)" % name)
+                continue
             work = tempfile.mkdtemp(prefix="qev-xvfb-")
             session = None
+            wm = WindowManager(server.display) if managed else None
             started = time.time()
             try:
+                if wm:
+                    wm.start(work)
                 session = Session(qev, server.display, work, os.path.join(seeded, "data"))
                 session.start()
                 case(session)
@@ -1241,6 +1359,8 @@ def main():
             finally:
                 if session:
                     session.close()
+                if wm:
+                    wm.stop()
                 shutil.rmtree(work, ignore_errors=True)
     finally:
         server.stop()

@@ -103,6 +103,7 @@ void FormProcedure::Ask() {
 }
 
 bool FormProcedure::validateAll() {
+  if (!form_.okLooksUp) return true;
   for (const LookupField& l : form_.lookups)
     if (rt::ui::acceptLookup(*this, l) != Level::Benign) return false;
   return true;

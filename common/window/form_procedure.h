@@ -8,9 +8,11 @@
 // the one update form class; the runtime holds only the pieces it is built from
 // (runtime/ui/update_form.h).
 //
-// OK validates every lookup field again before anything is written, so a value brought back by
-// the history key, or a record reached by Prior/Next, is never saved unless each looked-up value
-// is on file or blank. The record is then inserted, updated or (after a confirmation) deleted
+// Each form says whether OK (and the save before Prior/Next) looks every lookup field up again
+// before anything is written: where it does, a value brought back by the history key is never
+// saved unless each looked-up value is on file or blank; where it does not, a value the user kept
+// by leaving the select list without a choice is saved as typed. The record is then inserted,
+// updated or (after a confirmation) deleted
 // through the file's managers, which report failures through the library's error manager; a
 // failed write keeps the form open.
 // Thread-safety: one object per procedure call, used only on the calling thread.
@@ -46,6 +48,8 @@ struct FormSettings {
   int nextButton = 0;
   std::vector<HistoryField> history;
   std::vector<LookupField> lookups;
+  // OK looks every lookup field up again before saving (false: only accepting an entry does).
+  bool okLooksUp = true;
   // Action messages by request (40 characters); actionAsTitle makes the message the title (a
   // request without one keeps the structure's title).
   std::string viewMessage, insertMessage, changeMessage;

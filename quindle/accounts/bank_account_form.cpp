@@ -117,6 +117,9 @@ cmn::FormSettings formSettings() {
                {kUseGl, 8},   {kUseAp, 6},       {kUsePay, 7}};
   f.lookups = {{kAccount, kLookupButton, &glo::GL02.Access, "COA:BYACCOUNTNUMBER",
                 "COA:ACCOUNTNUMBER", kSelectAccounts}};
+  // The account is looked up as it is accepted, not again by OK: an account not yet in the chart,
+  // kept by leaving the account list without a choice, is saved as typed.
+  f.okLooksUp = false;
   f.viewMessage = "View Record";
   f.insertMessage = "Account Will Be Added";
   f.changeMessage = "Updating  Account";

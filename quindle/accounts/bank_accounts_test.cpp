@@ -145,5 +145,37 @@ TEST_F(BankWindows, ADeleteFromEitherAccountListKeepsTheFormsOwnTitle) {
   glo::ZKQUINDLEBANK.Access.Close();
 }
 
+// Neither bank account form looks its account up again on OK: an account not yet in the chart,
+// kept by closing the account list without a choice, is saved as typed, and OK opens no list
+// (one would take the next step's window).
+TEST_F(BankWindows, OkSavesAnAccountKeptByClosingTheAccountListAsTyped) {
+  struct Case {
+    void (*browse)();
+    std::string list;
+    std::string field;  // the account entry
+    glo::FileObject* file;
+  };
+  const Case cases[] = {
+      {BrowseBankAccountsinQuindle, "Update Bank Accounts", "?CRB:ACCOUNT", &glo::CHECKRECBANK},
+      {BrowseBankAccountsinQuindleForZKMod, "Enter/Modify Bank Account Balances", "?ZKCRB:ACCOUNT",
+       &glo::ZKQUINDLEBANK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    EXPECT_EQ(play("window \"" + c.list +
+                       "\"\npress \"&Insert\"\nwindow \"Account Will Be Added\"\ntype " + c.field +
+                       " \"9999-77\"\nwindow \"Select General Ledger  Accounts\"\npress "
+                       "\"Cl&ose\"\nwindow \"Account Will Be Added\"\nexpect " +
+                       c.field + " \"9999-77\"\npress \"&OK\"\nwindow \"" + c.list +
+                       "\"\npress \"Cl&ose\"\n",
+                   c.browse),
+              "");
+    c.file->clear();
+    c.file->set("ACCOUNT", "9999-77");
+    EXPECT_TRUE(c.file->Access.TryFetch("BYACCOUNTNUMBER").found()) << "the account is saved";
+  }
+  glo::ZKQUINDLEBANK.Access.Close();
+}
+
 }  // namespace
 }  // namespace quindle::testing

@@ -206,6 +206,9 @@ cmn::FormSettings formSettings() {
   f.history = {{fAccount, 1}, {fDescription, 2}, {fBalance, 3}};
   f.lookups = {{fAccount, fAccountLookup, &glo::GL02.Access, "COA:BYACCOUNTNUMBER",
                 "COA:ACCOUNTNUMBER", kSelectAccounts}};
+  // The account is looked up as it is accepted, not again by OK: an account not yet in the chart,
+  // kept by leaving the account list without a choice, is saved as typed.
+  f.okLooksUp = false;
   f.viewMessage = "View Record";
   f.insertMessage = "Account Will Be Added";
   f.changeMessage = "Updating  Account";

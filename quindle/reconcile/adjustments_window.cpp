@@ -131,12 +131,14 @@ class AdjustmentSource : public rt::ui::ViewBrowseSource {
 };
 
 // The date of a row: a day is required; the date picker beside it starts from the row's date.
+// An empty date is refused without a message: the editor keeps the focus, and the row is not
+// completed until it has a date.
 class DateEditor : public rt::ui::EditColumnClass {
  public:
   DateEditor() { Init("d1"); }
   std::optional<rt::Value> Accept(const std::string& typed) const override {
     auto v = EditColumnClass::Accept(typed);
-    if (v && v->toInt() == 0) return Refuse("The adjustment needs a date.");
+    if (v && v->toInt() == 0) return Refuse({});
     return v;
   }
   bool HasLookup() const override { return true; }

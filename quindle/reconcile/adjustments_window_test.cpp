@@ -102,16 +102,55 @@ TEST_F(AdjustmentsWindowTest, AnOffsetAccountLongerThanItsFieldIsRefused) {
   EXPECT_EQ(count("CHECKRECADJ", "OFFSETACCT = '6500-00'"), 1);
 }
 
-// A new row nothing was typed into is not a row: Return is refused for its empty date, and Close
-// then takes the row away; nothing is written.
+// A new row nothing was typed into is not a row: Return is refused for its empty date (with no
+// message box), and Close then takes the row away; nothing is written.
 TEST_F(AdjustmentsWindowTest, AnUntouchedNewRowIsRefusedForItsDateAndNeverWritten) {
   EXPECT_EQ(testing::playScript("window \"Other Transactions To Be Added\"\n"
                                 "row #3 1\npress \"&Insert\"\nkey #3 Enter\n"
-                                "answer \"needs a date\" \"OK\"\n"
                                 "press \"Cl&ose\"\n",
                                 UpdateChkAdjFile),
             "");
   EXPECT_EQ(count("CHECKRECADJ", "1 = 1"), 1);
+}
+
+// An empty date is refused without a word: Return and Tab leave the focus in the date's editor
+// (what is typed next is the date, not the description), and the row is written only once it
+// has a date.
+TEST_F(AdjustmentsWindowTest, AnEmptyDateKeepsTheEditorSilentlyUntilTheRowIsDated) {
+  glo::GL02.clear();
+  glo::GL02.ACCOUNTNUMBER = kOffset;
+  ASSERT_EQ(glo::GL02.Access.TryInsert(), 0);
+  std::string erase;  // the changed row's date, 8 characters, typed away
+  for (int i = 0; i < 8; ++i) erase += "key #3 Backspace\n";
+  const struct {
+    const char* what;
+    std::string open;  // how the row's date editor is reached and emptied
+    std::string rest;  // typed after the date
+  } cases[] = {
+      {"a new row", "row #3 1\npress \"&Insert\"\n",
+       "\tDATED LATE\t\t5.00\t\t" + std::string(kOffset) + "\t3"},
+      {"a row changed", "row #3 1\npress \"Ch&ange\"\n" + erase, "\tDATED LATE"},
+  };
+  const rt::Date date = kPeriodEnd - 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::Database::exec("UPDATE CHECKRECADJ SET DESCRIPTION = ''");
+    std::string script =
+        "window \"Other Transactions To Be Added\"\n" + c.open + "key #3 Enter\nkey #3 Tab\n";
+    for (char ch : shown(date) + c.rest)
+      script += "key #3 " +
+                (ch == '\t'  ? std::string("Tab")
+                 : ch == ' ' ? std::string("Space")
+                             : std::string(1, ch)) +
+                "\n";
+    script += "key #3 Enter\npress \"Cl&ose\"\n";
+    EXPECT_EQ(testing::playScript(script, UpdateChkAdjFile), "");
+    EXPECT_EQ(count("CHECKRECADJ", "1 = 1"), 2);  // the first row and the new one
+    EXPECT_EQ(count("CHECKRECADJ",
+                    "DATE = " + std::to_string(date) + " AND UPPER(DESCRIPTION) = 'DATED LATE'"),
+              1);
+    EXPECT_EQ(count("CHECKRECADJ", "DATE = 0"), 0);
+  }
 }
 
 // A row is written as its edit completes, whatever the close checks will say of it (its totals,

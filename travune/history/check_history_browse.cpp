@@ -77,6 +77,12 @@ class CheckHistoryBrowse : public cmn::ListProcedure {
 
  protected:
   const rt::ui::WindowDef& windowDef() const override { return checkHistoryWindow(); }
+  void InitAfterOpen() override {
+    ListProcedure::InitAfterOpen();
+    // The Select button is shown whatever the request; a pick answers completed with the
+    // picked check in the record buffer.
+    list().HIDESELECT = false;
+  }
 };
 
 }  // namespace

@@ -37,5 +37,38 @@ TEST_F(CheckHistoryBrowseTest, LocatorShowsTheTypedDigitsAndSelectTakesTheCheckA
   EXPECT_EQ(glo::PA05CHECKHIST.CheckNo.get(), 1006u);
 }
 
+// Select is offered whatever the request (a press on a hidden button fails the script): a pick
+// answers completed with the check in the record buffer; Close answers cancelled only when the
+// browse was asked to select.
+TEST_F(CheckHistoryBrowseTest, SelectIsShownWhateverTheRequestAndCloseAnswersByIt) {
+  const struct {
+    const char* what;
+    int request;
+    const char* button;
+    int response;
+    uint32_t checkNo;  // left in the record buffer (0: not looked at)
+  } cases[] = {
+      {"a pick, not selecting", 0, "&Select", rt::ui::response::RequestCompleted, 9u},
+      {"a pick, selecting", rt::ui::request::SelectRecord, "&Select",
+       rt::ui::response::RequestCompleted, 9u},
+      {"Close, not selecting", 0, "Cl&ose", rt::ui::response::RequestCompleted, 0u},
+      {"Close, selecting", rt::ui::request::SelectRecord, "Cl&ose",
+       rt::ui::response::RequestCancelled, 0u},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    glo::PA05CHECKHIST.clear();
+    glo::GLOBALREQUEST = c.request;
+    EXPECT_EQ(qev_testing::playScript("window \"Browse Check History\"\nrow #4 1\npress \"" +
+                                          std::string(c.button) + "\"\n",
+                                      [] { BrowsePA05CheckHistory2(); }),
+              "");
+    EXPECT_EQ(glo::GLOBALRESPONSE, c.response);
+    if (c.checkNo) {
+      EXPECT_EQ(glo::PA05CHECKHIST.CheckNo.get(), c.checkNo);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace travune
