@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/report/output_plan.h"
+#include "common/report/report_work_outcome.h"
 #include "common/window/date_picker.h"
 #include "common/window/name_refusal.h"
 #include "common/window/refused_date.h"
@@ -487,7 +488,7 @@ void RegisterCriteriaWindow::takeRun(int button) {
   if (m_.EmailPdf == 'Y') plan->mail = registerMailTarget(m_.EmailAddress);
   writeRegisterUserAction(m_);
   publish();
-  report.run(m_, std::move(*plan));
+  setOutcome(cmn::workOutcomeOf(report.run(m_, std::move(*plan)).outcome));
   saveRegisterSettings(m_, *csvWhere_);
 }
 
@@ -500,9 +501,10 @@ Level RegisterCriteriaWindow::Kill() {
   return WindowProcedure::Kill();
 }
 
-void CriteriaForCheckRegisterReportPAY() {
+cmn::WorkOutcome CriteriaForCheckRegisterReportPAY() {
   RegisterCriteriaWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace travune

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "common/work_outcome.h"
 #include "zorpel/email/smtp_settings_row.h"
 #include "zorpel/statements/criteria/criteria_validation.h"
 #include "zorpel/statements/engine/statement_module.h"
@@ -64,7 +65,12 @@ struct EmailRunTotals {
   // A file could not be read (told once): the run stopped there. What was sent before stays sent
   // and recorded; no later customer is handled.
   bool readFailed = false;
+  // What stopped the run, in the user's words (told): the read that failed.
+  std::string failure;
 };
+// What the totals say of the run's work: failed when a read failed or a send was refused (the run
+// stopped, told); done otherwise.
+cmn::WorkOutcome workOutcomeOf(const EmailRunTotals& totals);
 // `smtp`: by SMTP, to exactly these settings (the row the window named to the user, kept in the
 // run's variables while it sends) with GLO:USERPASSWORD; none: through the system mail client.
 // `body`: the message text.

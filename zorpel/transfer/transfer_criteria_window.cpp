@@ -189,7 +189,7 @@ void TransferCriteriaWindow::takeTransfer() {
   }
   const TransferSelection s = selection();
   transferModule().update([&s](TransferModule& m) { m.selection = s; });
-  TransferClosedInvoicesToHistory();
+  setOutcome(TransferClosedInvoicesToHistory());
   writeTransferUserAction(s);
   RESPONSE = rt::ui::response::RequestCompleted;
   PostClose();
@@ -233,9 +233,10 @@ Level TransferCriteriaWindow::TakeAccepted() {
   return level;
 }
 
-void CriteriaForTransferClosedInvoiceToHistory() {
+cmn::WorkOutcome CriteriaForTransferClosedInvoiceToHistory() {
   TransferCriteriaWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace zorpel

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "globaldata/ar_records.h"
-#include "runtime/core/failure_watch.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/data/database.h"
@@ -60,7 +59,7 @@ void StatementDateClaim::deliver(cmn::FinishedReport& report, cmn::ReportRunOutc
     rt::message("Nothing was printed or written: the company's last statement date " +
                     shown(*date_) + " cannot be recorded: " + why + ".",
                 "Statements Not Made", rt::Icon::Hand, rt::Button::Ok);
-    rt::noteFailure("AR01COMPANY: the last statement date cannot be recorded: " + why);
+    out.noteFailure("AR01COMPANY: the last statement date cannot be recorded: " + why);
     out.outputFailed = true;
     out.response = 2;
     return;
@@ -95,8 +94,7 @@ bool StatementDateClaim::recordAfterRun(const cmn::ReportRunOutcome& out, bool f
   }
 }
 
-void StatementDateClaim::tellNotRecorded(const cmn::ReportRunOutcome& out,
-                                         const std::string& why) const {
+void StatementDateClaim::tellNotRecorded(const cmn::ReportRunOutcome& out, const std::string& why) {
   std::string made = "No statements were made";
   if (out.pdfFile)
     made = "The statements were written to " + out.pdfFile->string();
@@ -107,7 +105,7 @@ void StatementDateClaim::tellNotRecorded(const cmn::ReportRunOutcome& out,
   rt::message(made + ", but the company's last statement date " + shown(*date_) +
                   " was not recorded: " + why + ".",
               "Last Statement Date Not Recorded", rt::Icon::Hand, rt::Button::Ok);
-  rt::noteFailure("AR01COMPANY: the last statement date was not recorded: " + why);
+  notRecorded_ = "AR01COMPANY: the last statement date was not recorded: " + why;
 }
 
 }  // namespace zorpel
