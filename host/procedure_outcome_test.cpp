@@ -100,6 +100,7 @@ TEST_F(ProcedureOutcome, TheCommandEndsByWhatTheProcedureDid) {
   const std::string location = "window \"Update Location Information\"\n";
   const std::string purge =
       "window \"Purge Old Reconciliation Data\"\ntype ?MOD:DATETO \"01/31/2020\"\n"
+      "window \"Bank Reconciliations\"\nclose\nwindow \"Purge Old Reconciliation Data\"\n"
       "press \"&OK\"\nanswer \"Will Be Purged\" \"OK\"\n";
   const Case cases[] = {
       {"a list worked in and closed", "MOSKARD", "BrowseIN03LocationFile", Damage::None,
@@ -137,8 +138,9 @@ TEST_F(ProcedureOutcome, TheCommandEndsByWhatTheProcedureDid) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    if (c.damage == Damage::StatesTable)
+    if (c.damage == Damage::StatesTable) {
       ASSERT_EQ(qev_testing::damageTable(data().string(), "STATES"), "");
+    }
     std::string said;
     if (c.damage == Damage::WriteLockHeld) {
       WriteLock lock(data());
@@ -146,10 +148,11 @@ TEST_F(ProcedureOutcome, TheCommandEndsByWhatTheProcedureDid) {
     } else {
       said = run(c);
     }
-    if (c.fails)
+    if (c.fails) {
       EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
-    else
+    } else {
       EXPECT_EQ(said, c.said);
+    }
     EXPECT_EQ(said.find("finished.") != std::string::npos,
               std::string(c.said).find("finished.") != std::string::npos)
         << said;

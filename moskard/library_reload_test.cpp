@@ -57,7 +57,7 @@ class WindowProbe : public rt::ui::InputSource {
 };
 
 using InitFn = void (*)(rt::ErrorClass*, rt::ui::IniClass*);
-using VoidFn = cmn::WorkOutcome (*)();
+using VoidFn = void (*)();
 using EntryFn = QevOutcome (*)();
 
 TEST_F(MoskardWindows, InitAndKillOncePerLoadAndPositionsSurviveAReload) {
