@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "bench/recon_bench_seed.h"
+#include "common/work_outcome.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
@@ -50,7 +51,7 @@
 #include "runtime/ui/window.h"
 
 namespace quindle {
-void CriteriaForCheckReconciliation();
+cmn::WorkOutcome CriteriaForCheckReconciliation();
 }
 
 namespace fs = std::filesystem;

@@ -36,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/work_outcome.h"
 #include "globaldata/demo/demo_seed.h"
 #include "globaldata/globals.h"
 #include "runtime/core/message_box.h"
@@ -59,7 +60,7 @@ namespace {
 
 struct Layout {
   const char* name;
-  void (*run)();
+  cmn::WorkOutcome (*run)();
 };
 
 constexpr Layout kLayouts[] = {{"detail", travune::PrintCheckRegisterDetailReport},

@@ -1,36 +1,44 @@
 #include "common/exported_call.h"
 
-#include <exception>
+#include <optional>
 #include <string>
 
-#include "runtime/core/failure_watch.h"
-#include "runtime/data/read_result.h"
-#include "runtime/ui/window_manager.h"
+#include "runtime/core/message_box.h"
+#include "runtime/ui/guarded_work.h"
 
 namespace cmn {
 
-QevOutcome callForHost(void (*procedure)()) {
+QevOutcome callForHost(WorkOutcome (*procedure)()) {
   // The answer's text lives until the thread's next call.
   thread_local std::string why;
-  rt::FailureWatch watch;
-  try {
-    procedure();
-  } catch (const rt::ReadFailed& e) {
+  std::optional<WorkOutcome> outcome;
+  if (auto escaped = rt::ui::runGuarded([&] { outcome = procedure(); })) {
+    why = escaped->what;
+    return {0, escaped->told ? 1 : 0, why.c_str(), 0};
+  }
+  switch (outcome->state()) {
+    case WorkOutcome::State::Done:
+      return {1, 0, nullptr, 1};
+    case WorkOutcome::State::NotRun:
+      return {1, 0, nullptr, 0};
+    case WorkOutcome::State::Failed:
+      break;
+  }
+  why = outcome->why();
+  return {0, outcome->told() ? 1 : 0, why.c_str(), 0};
+}
+
+bool guardEntry(const std::function<void()>& entry) {
+  auto escaped = rt::ui::runGuarded(entry);
+  if (!escaped) return true;
+  if (!escaped->told) {
     try {
-      rt::ui::tellReadStopped(e);
+      rt::message("This step could not be completed: " + escaped->what, "QEV", rt::Icon::Hand,
+                  rt::Button::Ok);
     } catch (...) {  // a box its script did not expect: the script's own failure says so
     }
-    watch.note(e.text());
-  } catch (const std::exception& e) {
-    why = e.what();
-    return {0, 0, why.c_str()};
-  } catch (...) {
-    why = "the procedure ended with a failure of unknown kind";
-    return {0, 0, why.c_str()};
   }
-  if (!watch.failure()) return {1, 0, nullptr};
-  why = *watch.failure();
-  return {0, 1, why.c_str()};
+  return false;
 }
 
 }  // namespace cmn

@@ -1,21 +1,35 @@
 #pragma once
-// How an exported procedure runs for its caller (the entry points QEV_EXPORT_PROCEDURE defines,
-// and those a library lists by hand): the procedure runs while its thread is watched
-// (runtime/core/failure_watch.h), and nothing it throws leaves the library. Its answer says
-// whether it did its work:
-//   done          nothing failed;
-//   not done      a failure was told while it ran (a window whose opening read failed, a run
-//   stopped
-//                 by a failed read, a record it could not write): `told`, with the first failure;
-//                 or a read failure escaped it (told here once if no one told it) or another
-//                 failure escaped it: its text, for the caller to tell.
+// How the libraries' entry points run for their caller. Nothing thrown leaves a library through
+// any of them (one catch ladder, runtime/ui/guarded_work.h, shared with the procedures started
+// on threads of their own):
+//   callForHost   an exported procedure (the entry points QEV_EXPORT_PROCEDURE defines): its
+//                 answer is the procedure's own outcome (common/work_outcome.h); a failure that
+//                 escaped it is not done, told here when it was a read no one told, else with its
+//                 text for the caller to tell;
+//   guardEntry    any other entry (INIT, KILL, the procedure table, the kit settings, a date
+//                 picker, a mail launcher or sender): a failure that escapes it is told here and
+//                 a value-returning entry answers its failure value.
 // Thread-safety: runs on the caller's thread; the answer's text is the thread's own.
+
+#include <functional>
 
 #include "common/common_export.h"
 #include "common/library_exports.h"
+#include "common/work_outcome.h"
 
 namespace cmn {
 
-CMN_API QevOutcome callForHost(void (*procedure)());
+CMN_API QevOutcome callForHost(WorkOutcome (*procedure)());
+
+// Runs `entry`; false when a failure escaped it (told).
+CMN_API bool guardEntry(const std::function<void()>& entry);
+
+// Runs `entry` and answers its value, or `failedValue` when a failure escaped it (told).
+template <class T, class Entry>
+T guardEntry(T failedValue, Entry entry) {
+  T value = failedValue;
+  if (!guardEntry([&] { value = entry(); })) return failedValue;
+  return value;
+}
 
 }  // namespace cmn

@@ -11,8 +11,9 @@
 // clang-format on
 // The table lets the host list and run procedures by name without knowing the libraries.
 //
-// Nothing a procedure throws leaves its library: the entry point answers whether the procedure did
-// its work (QevOutcome), and a failure is told in words. An object thrown from a library and
+// Nothing thrown leaves a library through any of its entry points (cmn::guardEntry,
+// common/exported_call.h): a procedure's entry answers whether the procedure did its work
+// (QevOutcome), and a failure is told in words. An object thrown from a library and
 // caught by the host would be destroyed after the host unloaded the library that made it.
 //
 // QEV_ENTRY_API marks each of these entry points (and the procedures with parameters, whose entry
@@ -37,17 +38,21 @@ enum QevProcedureKind {
   QEV_FORM = 5,
 };
 
-// What a parameterless procedure answers its caller. Not done: a window whose opening read
-// failed, a run stopped by a failed read or a failed write, any failure the procedure met and
-// told, or one it did not handle.
+// What a parameterless procedure answers its caller. Not done: a window that could not open, a
+// run stopped by a failed read or a failed write, a commit that failed, any failure the
+// procedure met and did not get around, or one it did not handle.
 struct QevOutcome {
-  int done;  // 1: the procedure did its work
+  int done;  // 1: nothing failed (the work was done, or the window was closed before it ran)
   // Not done: 1 when the user was told why already (the library's own box); 0 when the caller
   // tells it.
   int told;
   // Not done: which file and what failed, in the user's words (kept by the library until the
   // thread's next procedure call); null when done.
   const char* why;
+  // Done: 1 when the procedure did its work; 0 when a window whose job is a run (criteria,
+  // report, e-mail, transfer, reconciliation, bank file, register) was closed by Cancel or its
+  // close box before it ran.
+  int ran;
 };
 
 struct QevProcedureInfo {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/common_export.h"
+#include "common/exported_call.h"
 #include "common/library_exports.h"
 
 namespace cmn {
@@ -77,7 +78,9 @@ CMN_API std::vector<std::string> mailListEntries(const std::string& list);
       const char* to, const char* subject, const char* body, const char* cc, const char* bcc,  \
       const char* attachments, unsigned char zip) {                                            \
     auto arg = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; }; \
-    return static_cast<unsigned char>(                                                         \
-        ::cmn::LaunchMailMessage({arg(to), arg(subject), arg(body), arg(cc), arg(bcc),         \
-                                  arg(attachments), static_cast<int>(zip)}));                  \
+    return ::cmn::guardEntry<unsigned char>(0, [&] {                                           \
+      return static_cast<unsigned char>(                                                       \
+          ::cmn::LaunchMailMessage({arg(to), arg(subject), arg(body), arg(cc), arg(bcc),       \
+                                    arg(attachments), static_cast<int>(zip)}));                \
+    });                                                                                        \
   }

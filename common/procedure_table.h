@@ -7,8 +7,9 @@
 //                        zorpel::PrintStatementD, "Statements", QEV_REPORT,
 //                        "Customer statements on form D")
 //
-// defines the C entry point QEV_PRINTSTATEMENTD(), which runs the procedure through
-// cmn::callForHost (common/exported_call.h), and lists it in the library's table. The
+// defines the C entry point QEV_PRINTSTATEMENTD(), which runs the procedure (a function answering
+// its cmn::WorkOutcome) through cmn::callForHost (common/exported_call.h), and lists it in the
+// library's table. The
 // description a user knows the procedure by may be left out; a procedure that only works for the
 // window calling it adds after it where the user reaches it (QevProcedureInfo::openedFrom):
 //

@@ -12,8 +12,9 @@ cmn::ProcedureTable& testTable() {
 }
 
 int calls = 0;
-void SampleProcedure() {
+cmn::WorkOutcome SampleProcedure() {
   ++calls;
+  return cmn::WorkOutcome::done();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
 #include "runtime/core/clock.h"
-#include "runtime/core/failure_watch.h"
 #include "runtime/core/message_box.h"
 
 namespace cmn {
@@ -33,12 +32,12 @@ std::string userActionFailure() {
   return glo::QEVUSERACTIONS.Access.Error();
 }
 
-void tellUserActionNotWritten(const std::string& work, const std::string& why) {
+WorkOutcome tellUserActionNotWritten(const std::string& work, const std::string& why) {
   const std::string file = glo::QEVUSERACTIONS.Access.file().name();
   rt::message("The row of " + work + " could not be written to the user-action log " + file + ": " +
                   why + ".",
               "User Action Not Recorded", rt::Icon::Hand, rt::Button::Ok);
-  rt::noteFailure(file + ": the row of " + work + " could not be written: " + why);
+  return WorkOutcome::failed(file + ": the row of " + work + " could not be written: " + why, true);
 }
 
 }  // namespace cmn

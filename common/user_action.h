@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/common_export.h"
+#include "common/work_outcome.h"
 
 namespace cmn {
 
@@ -21,7 +22,7 @@ namespace cmn {
 CMN_API std::string userActionFailure();
 
 // Tells once that the log row of `work` (e.g. "the check register run") could not be written,
-// naming the file, and notes the failure: the work it records is not done.
-CMN_API void tellUserActionNotWritten(const std::string& work, const std::string& why);
+// naming the file, and answers the work's outcome: not done, told.
+CMN_API WorkOutcome tellUserActionNotWritten(const std::string& work, const std::string& why);
 
 }  // namespace cmn

@@ -54,8 +54,8 @@ int runCommandProcedure(const HostOptions& o, std::ostream& out) {
   std::shared_ptr<rt::ui::ScriptRunner> script;
   if (!o.script.empty()) script = rt::ui::ScriptRunner::fromFile(o.script);
   LibraryLoader loader(programFolder());
-  runProcedure(loader, o.arguments[0], o.arguments[1], script);
-  out << o.arguments[1] << " finished.\n";
+  const bool ran = runProcedure(loader, o.arguments[0], o.arguments[1], script);
+  out << endedText(o.arguments[1], ran) << "\n";
   return 0;
 }
 

@@ -12,7 +12,11 @@ std::string notDoneText(const QevProcedureInfo& proc, const std::string& why) {
   return std::string(proc.name) + " did not finish its work: " + why;
 }
 
-void runProcedure(LibraryLoader& loader, const std::string& library, const std::string& procedure,
+std::string endedText(const std::string& procedure, bool ran) {
+  return procedure + (ran ? " finished." : " was closed without running.");
+}
+
+bool runProcedure(LibraryLoader& loader, const std::string& library, const std::string& procedure,
                   std::shared_ptr<rt::ui::ScriptRunner> script) {
   const QevProcedureInfo& proc = loader.procedure(library, procedure);
   if (!startsAlone(proc)) throw std::runtime_error(refusalToRun(proc));
@@ -27,6 +31,7 @@ void runProcedure(LibraryLoader& loader, const std::string& library, const std::
   rt::ui::joinStartedProcedures();
   if (!outcome.done) throw std::runtime_error(notDoneText(proc, why));
   if (script) script->expectFinished();
+  return outcome.ran != 0;
 }
 
 }  // namespace host

@@ -18,6 +18,7 @@
 #include "globaldata/globals.h"
 #include "host/company_name.h"
 #include "host/procedure_reach.h"
+#include "host/procedure_run.h"
 #include "runtime/core/message_box.h"
 
 namespace host {
@@ -192,7 +193,8 @@ void ProcedureWindow::runChosen() {
   // A procedure that did not do its work says why; it is told here unless the library told it.
   const QevOutcome outcome = p->entry();
   if (outcome.done) {
-    window_.statusBar()->showMessage(QStringLiteral("%1 finished.").arg(shown));
+    window_.statusBar()->showMessage(
+        QString::fromStdString(endedText(shown.toStdString(), outcome.ran)));
   } else {
     const std::string why = outcome.why ? outcome.why : "";
     window_.statusBar()->showMessage(

@@ -78,9 +78,10 @@ class AccountList : public cmn::ListProcedure {
 
 }  // namespace
 
-void SelectGL02inIN() {
+cmn::WorkOutcome SelectGL02inIN() {
   AccountList procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace moskard

@@ -90,9 +90,10 @@ class ClassList : public cmn::ListProcedure {
 
 }  // namespace
 
-void BrowseIN05ClassFile() {
+cmn::WorkOutcome BrowseIN05ClassFile() {
   ClassList procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace moskard

@@ -89,9 +89,10 @@ class LocationBrowse : public cmn::ListProcedure {
 
 }  // namespace
 
-void BrowseIN03LocationFile() {
+cmn::WorkOutcome BrowseIN03LocationFile() {
   LocationBrowse procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace moskard

@@ -149,9 +149,10 @@ class LocationForm : public cmn::FormProcedure {
 
 }  // namespace
 
-void UpdateIN03LocationFile() {
+cmn::WorkOutcome UpdateIN03LocationFile() {
   LocationForm procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace moskard

@@ -49,13 +49,13 @@ cmn::LibraryFrame& frame() {
 
 extern "C" {
 void QEV_MOSKARD_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
-  moskard::frame().Init(errors, ini);
+  cmn::guardEntry([&] { moskard::frame().Init(errors, ini); });
 }
 void QEV_MOSKARD_KILL() {
-  moskard::frame().Kill();
+  cmn::guardEntry([] { moskard::frame().Kill(); });
 }
 const QevProcedureInfo* QEV_MOSKARD_PROCEDURES() {
-  return moskard::kProcedures;
+  return cmn::guardEntry<const QevProcedureInfo*>(nullptr, [] { return moskard::kProcedures; });
 }
 QevOutcome QEV_BROWSEIN03LOCATIONFILE() {
   return cmn::callForHost(&moskard::BrowseIN03LocationFile);

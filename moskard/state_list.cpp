@@ -82,9 +82,10 @@ class StateList : public cmn::ListProcedure {
 
 }  // namespace
 
-void SelectStatesinIN() {
+cmn::WorkOutcome SelectStatesinIN() {
   StateList procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace moskard

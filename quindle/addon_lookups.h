@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/work_outcome.h"
 #include "runtime/ui/window_manager.h"
 
 namespace rt::ui {
@@ -13,7 +14,7 @@ class Window;
 
 namespace quindle {
 
-void BrowseBankAccountsinQuindleForZKMod();
+cmn::WorkOutcome BrowseBankAccountsinQuindleForZKMod();
 
 namespace bankui {
 

@@ -4,16 +4,18 @@
 // GLOBALREQUEST and responses go out in GLOBALRESPONSE.
 // Thread-safety: each call runs on the caller's thread.
 
+#include "common/work_outcome.h"
+
 namespace quindle {
 
-void BrowseBankAccountsinQuindle();
-void UpdateBankAccountsinQuindle();
-void SelectBankAccountinQuindle();
-void SelectGL02inCheckRec();
-void BrowseBankReconciliations();
-void BrowsePeriodsinQuindleForZKMod();
-void CriteriaForBankReconciliatonPurge();
-void GetReconciliationDate();
-void ExplainPeriodReconciliation();
+cmn::WorkOutcome BrowseBankAccountsinQuindle();
+cmn::WorkOutcome UpdateBankAccountsinQuindle();
+cmn::WorkOutcome SelectBankAccountinQuindle();
+cmn::WorkOutcome SelectGL02inCheckRec();
+cmn::WorkOutcome BrowseBankReconciliations();
+cmn::WorkOutcome BrowsePeriodsinQuindleForZKMod();
+cmn::WorkOutcome CriteriaForBankReconciliatonPurge();
+cmn::WorkOutcome GetReconciliationDate();
+cmn::WorkOutcome ExplainPeriodReconciliation();
 
 }  // namespace quindle

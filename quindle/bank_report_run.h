@@ -11,6 +11,7 @@
 #include "common/report/output_plan.h"
 #include "common/report/report_record_source.h"
 #include "common/report/report_run.h"
+#include "common/report/report_work_outcome.h"
 #include "runtime/data/view.h"
 
 namespace quindle {
@@ -58,9 +59,11 @@ cmn::ModuleVariables<Module>& moduleVariables() {
 // An exported reconciliation report procedure: run(choices, plan) on the module's variables,
 // previewed under the PDF name its window reserved, or one reserved under pdfStem.
 template <typename Module, typename Run>
-void previewFromModule(const char* pdfStem, Run run) {
+cmn::WorkOutcome previewFromModule(const char* pdfStem, Run run) {
   const Module m = moduleVariables<Module>().snapshot();
-  run(m.choices(), cmn::OutputPlan::forModule(cmn::OutputChoice::Preview, pdfStem, m.PDFNAME));
+  return cmn::workOutcomeOf(
+      run(m.choices(), cmn::OutputPlan::forModule(cmn::OutputChoice::Preview, pdfStem, m.PDFNAME))
+          .outcome);
 }
 
 }  // namespace quindle

@@ -1,6 +1,7 @@
 #include "quindle/bank_window_support.h"
 
 #include "common/window/window_controls.h"
+#include "common/work_outcome.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/outside_name.h"
@@ -12,7 +13,7 @@
 #include "runtime/ui/window_manager.h"
 
 namespace quindle {
-void SelectBankAccountinQuindle();
+cmn::WorkOutcome SelectBankAccountinQuindle();
 }
 
 namespace quindle::bankui {

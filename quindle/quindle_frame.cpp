@@ -1,5 +1,6 @@
 #include "quindle/quindle_frame.h"
 
+#include "common/exported_call.h"
 #include "common/library_exports.h"
 #include "globaldata/file_lists.h"
 #include "globaldata/library_calls.h"
@@ -41,19 +42,21 @@ namespace {
 extern "C" {
 
 QEV_ENTRY_API void QEV_QUINDLE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
-  quindle::quindleFrame().Init(errors, ini);
+  cmn::guardEntry([&] { quindle::quindleFrame().Init(errors, ini); });
 }
 
 QEV_ENTRY_API void QEV_QUINDLE_KILL() {
-  quindle::quindleFrame().Kill();
+  cmn::guardEntry([&] { quindle::quindleFrame().Kill(); });
 }
 
 QEV_ENTRY_API void QEV_QUINDLE_INITHNDINI(void* kitSettings) {
-  quindle::quindleFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));
+  cmn::guardEntry(
+      [&] { quindle::quindleFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings)); });
 }
 
 QEV_ENTRY_API const QevProcedureInfo* QEV_QUINDLE_PROCEDURES() {
-  return quindle::quindleProcedures().entries();
+  return cmn::guardEntry<const QevProcedureInfo*>(
+      nullptr, [] { return quindle::quindleProcedures().entries(); });
 }
 
 }  // extern "C"

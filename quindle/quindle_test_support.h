@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "common/work_outcome.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
@@ -286,7 +287,7 @@ class BankWindows : public qev_testing::DataFolderTest {
 
   // Runs `proc` with `request` in GLOBALREQUEST under the script; "" when the script played
   // through, else the script's error.
-  static std::string play(const std::string& script, void (*proc)(), int request = 0) {
+  static std::string play(const std::string& script, cmn::WorkOutcome (*proc)(), int request = 0) {
     glo::GLOBALREQUEST = request;
     return playScript(script, proc);
   }
@@ -443,7 +444,7 @@ class CheckFileWindows : public CheckFiles {
   }
 
   // Runs `proc` under the script; "" when it played through, else the script's error.
-  std::string play(const std::string& script, void (*proc)()) {
+  std::string play(const std::string& script, cmn::WorkOutcome (*proc)()) {
     return qev_testing::playScript(script, [&] { proc(); });
   }
 

@@ -1,5 +1,6 @@
 #include "travune/travune_library.h"
 
+#include "common/exported_call.h"
 #include "common/library_exports.h"
 #include "common/window/date_picker.h"
 #include "globaldata/file_lists.h"
@@ -38,24 +39,26 @@ namespace {
 extern "C" {
 
 QEV_ENTRY_API void QEV_TRAVUNE_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
-  travune::frame().Init(errors, ini);
+  cmn::guardEntry([&] { travune::frame().Init(errors, ini); });
 }
 
 QEV_ENTRY_API void QEV_TRAVUNE_KILL() {
-  travune::frame().Kill();
+  cmn::guardEntry([&] { travune::frame().Kill(); });
 }
 
 QEV_ENTRY_API void QEV_TRAVUNE_INITHNDINI(void* kitSettings) {
-  travune::frame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));
+  cmn::guardEntry(
+      [&] { travune::frame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings)); });
 }
 
 QEV_ENTRY_API const QevProcedureInfo* QEV_TRAVUNE_PROCEDURES() {
-  return travune::travuneProcedures().entries();
+  return cmn::guardEntry<const QevProcedureInfo*>(
+      nullptr, [] { return travune::travuneProcedures().entries(); });
 }
 
 // WQ::CalendarVorlind: the date picker under this library's name.
 QEV_ENTRY_API int32_t QEV_CALENDARVORLIND(int32_t start) {
-  return WQ::CalendarVorlind(start);
+  return cmn::guardEntry<int32_t>(0, [start] { return WQ::CalendarVorlind(start); });
 }
 
 }  // extern "C"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/work_outcome.h"
 #include "globaldata/globals.h"
 #include "globaldata/pa_records.h"
 #include "testing/report_test_fixture.h"
@@ -32,7 +33,7 @@ inline rt::Decimal money(const char* text) {
 // The six register layouts by their exported procedures, which run on registerModule().
 struct RegisterLayoutProcedure {
   const char* name;
-  void (*run)();
+  cmn::WorkOutcome (*run)();
 };
 inline constexpr RegisterLayoutProcedure kEveryRegisterLayout[] = {
     {"detail", PrintCheckRegisterDetailReport},

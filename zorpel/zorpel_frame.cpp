@@ -1,5 +1,6 @@
 #include "zorpel/zorpel_frame.h"
 
+#include "common/exported_call.h"
 #include "common/library_exports.h"
 #include "globaldata/file_lists.h"
 #include "globaldata/library_calls.h"
@@ -41,19 +42,21 @@ namespace {
 extern "C" {
 
 QEV_ENTRY_API void QEV_ZORPEL_INIT(rt::ErrorClass* errors, rt::ui::IniClass* ini) {
-  zorpel::zorpelFrame().Init(errors, ini);
+  cmn::guardEntry([&] { zorpel::zorpelFrame().Init(errors, ini); });
 }
 
 QEV_ENTRY_API void QEV_ZORPEL_KILL() {
-  zorpel::zorpelFrame().Kill();
+  cmn::guardEntry([&] { zorpel::zorpelFrame().Kill(); });
 }
 
 QEV_ENTRY_API void QEV_ZORPEL_INITHNDINI(void* kitSettings) {
-  zorpel::zorpelFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings));
+  cmn::guardEntry(
+      [&] { zorpel::zorpelFrame().InitHndIni(static_cast<cmn::KitSettings*>(kitSettings)); });
 }
 
 QEV_ENTRY_API const QevProcedureInfo* QEV_ZORPEL_PROCEDURES() {
-  return zorpel::zorpelProcedures().entries();
+  return cmn::guardEntry<const QevProcedureInfo*>(
+      nullptr, [] { return zorpel::zorpelProcedures().entries(); });
 }
 
 }  // extern "C"

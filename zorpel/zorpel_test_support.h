@@ -235,7 +235,7 @@ class PaperFormTest : public qev_testing::DataFolderTest {
   }
 
   // Runs `proc` under the script; "" when the script played through, else the script's error.
-  std::string play(const std::string& script, void (*proc)()) {
+  std::string play(const std::string& script, cmn::WorkOutcome (*proc)()) {
     return qev_testing::playScript(script, [&] { proc(); });
   }
 
@@ -680,7 +680,7 @@ class LetterFixture : public qev_testing::ReportTestFixture {
   }
 
   // Runs `procedure` under `script`; returns the script's failure ("" when it played through).
-  std::string run(void (*procedure)(), const std::string& script) {
+  std::string run(cmn::WorkOutcome (*procedure)(), const std::string& script) {
     return qev_testing::playScript(script, [&] { procedure(); });
   }
   // Whether a page shows a line.

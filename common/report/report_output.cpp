@@ -28,7 +28,10 @@ void printPages(const FinishedReport& report, int copies, bool collate, ReportRu
   job.copies = copies > 0 ? copies : 1;
   job.collate = collate;
   out.printed = rt::report::printerService()->print(job).ok;
-  if (!out.printed) out.outputFailed = true;
+  if (!out.printed) {
+    out.outputFailed = true;
+    out.noteFailure("the report could not be printed");
+  }
 }
 
 }  // namespace
@@ -87,6 +90,7 @@ bool PdfOutput::start(ReportRunOutcome& out) {
   if (target_.file) return true;
   out.maxReached =
       true;  // "Max Reached" (or the name could not be created): the report does not start
+  out.noteFailure("no PDF file name could be made in " + folderOf(target_.folderAndStem));
   return false;
 }
 
@@ -94,8 +98,10 @@ void PdfOutput::write(const FinishedReport& report, ReportRunOutcome& out) {
   if (!target_.file) return;
   if (target_.file->write(report.pages()))
     out.pdfFile = target_.file->path();
-  else if (target_.file->failed())
+  else if (target_.file->failed()) {
     out.outputFailed = true;
+    out.noteFailure("the PDF file " + target_.file->path().string() + " could not be written");
+  }
 }
 
 void PdfOutput::deliver(FinishedReport& report, ReportRunOutcome& out) {

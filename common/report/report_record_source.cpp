@@ -34,7 +34,10 @@ RecordFetch ViewRecordSource::next() {
   if (!opened_) return RecordFetch::End;
   for (;;) {
     const rt::ReadResult read = view_.Next();
-    if (read.failed()) return RecordFetch::Error;
+    if (read.failed()) {
+      failure_ = rt::ReadFailed(read.code(), read.text(), read.reported(), read.files()).what();
+      return RecordFetch::Error;
+    }
     if (!read.found()) return RecordFetch::End;
     const RecordTest t = setup_.test ? setup_.test() : RecordTest::Take;
     if (t == RecordTest::Take) return RecordFetch::Record;

@@ -36,6 +36,8 @@ class ReportRecordSource {
   virtual std::string fileText() const = 0;
   // The record being worked, for a message about it ("record 12"); "" when there is none.
   virtual std::string recordText() const { return ""; }
+  // What failed when next() answered Error, in the user's words.
+  virtual std::string failureText() const { return fileText() + " could not be read"; }
   // Releases what open() took; called once at the end of every run, opened or not.
   virtual void close() = 0;
 };
@@ -69,6 +71,7 @@ class CMN_API ViewRecordSource : public ReportRecordSource {
   int64_t progressTotal() override;
   std::string fileText() const override { return fileText_; }
   std::string recordText() const override;
+  std::string failureText() const override { return failure_; }
   void close() override;
 
  private:
@@ -77,6 +80,7 @@ class CMN_API ViewRecordSource : public ReportRecordSource {
   std::string fileText_;
   Setup setup_;
   bool opened_ = false;
+  std::string failure_;  // the read that failed
 };
 
 }  // namespace cmn

@@ -111,10 +111,12 @@ ReportRunOutcome ReportRun::run() {
   } catch (const rt::ReadFailed& e) {  // a read of the per-record work failed
     if (!e.reported()) ShowWarningMessage(35, config_.source->fileText());
     out.readFailed = true;
+    out.noteFailure(e.what().empty() ? config_.source->failureText() : e.what());
     return end(out, surroundings);
   }
   if (loop.readFailed) {  // the source's read failed and was told: nothing is printed or saved
     out.readFailed = true;
+    out.noteFailure(config_.source->failureText());
     out.recordsRead = loop.recordsRead;
     return end(out, surroundings);
   }
@@ -145,6 +147,8 @@ ReportRunOutcome ReportRun::stop(ReportRunOutcome& out, RunSurroundings& surroun
   std::string record = config_.source->fileText();
   const std::string row = config_.source->recordText();
   if (!row.empty()) record += " " + row;
+  out.noteFailure("the report was stopped at " + record + ": its amounts cannot be worked out (" +
+                  what + ")");
   rt::message("The report was stopped at " + record + ": its amounts cannot be worked out (" +
                   what + "). Nothing was printed or saved.",
               "Report Stopped", rt::Icon::Hand, rt::Button::Ok);

@@ -94,7 +94,15 @@ struct ReportRunOutcome {
   // The run stopped before its outputs: arithmetic failed in the per-record work or a read failed
   // (and was told).
   bool stopped = false;
+  // What kept the run from its work (a read, the output, the PDF name, the run's end work), in
+  // the user's words; told already. Empty when nothing failed.
+  std::string failure;
   int64_t recordsRead = 0;
+
+  // The first failure is what kept the run from its work.
+  void noteFailure(const std::string& what) {
+    if (failure.empty()) failure = what;
+  }
 };
 
 // Thread-safety: one run on the calling thread; the run's windows and records are that thread's.

@@ -2,6 +2,7 @@
 
 #include "globaldata/file_object.h"
 #include "globaldata/globals.h"
+#include "runtime/data/read_result.h"
 #include "runtime/ui/events.h"
 
 namespace cmn {
@@ -29,7 +30,12 @@ class ListProcedure::List : public rt::ui::BrowseClass {
     return order;
   }
   void Fetch() override {
-    rt::ui::BrowseClass::Fetch();
+    try {
+      rt::ui::BrowseClass::Fetch();
+    } catch (const rt::ReadFailed& e) {  // a list that cannot show its records did not do its work
+      owner_.setOutcome(WorkOutcome::failed(e.what(), true));
+      throw;
+    }
     if (!owner_.listSettings_.shading) return;
     for (std::size_t i = 0; i < queue().size(); ++i)
       queue().row(i).shade(i % 2 == 0 ? rt::ui::kDefaultColour : kShadedRowColour);

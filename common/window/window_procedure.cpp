@@ -16,7 +16,9 @@ constexpr int kHelpOption = 123;
 }  // namespace
 
 WindowProcedure::WindowProcedure(LibraryFrame& frame, ProcedureSettings settings)
-    : frame_(frame), settings_(std::move(settings)) {
+    : frame_(frame),
+      settings_(std::move(settings)),
+      outcome_(settings_.kind == kCriteriaKind ? WorkOutcome::notRun() : WorkOutcome::done()) {
   if (settings_.highlighter) highlighter_.emplace(frame_.touchKeyboard());
 }
 
@@ -79,7 +81,8 @@ void WindowProcedure::OpenFiles() {
   for (auto f = settings_.files.begin(); f != settings_.files.end(); ++f) {
     if (const int failed = (*f)->Relate.Open()) {
       for (auto opened = f; opened != settings_.files.begin();) (*--opened)->Relate.Close();
-      throw rt::ReadFailed(failed, (*f)->Access.Error(), (*f)->Access.errors() != nullptr);
+      throw rt::ReadFailed(failed, (*f)->Access.Error(), (*f)->Access.errors() != nullptr,
+                           (*f)->Access.file().name());
     }
   }
 }
@@ -180,6 +183,11 @@ Level WindowProcedure::Kill() {
 
 void WindowProcedure::showHelp() {
   if (help_) help_->ShowTopic();
+}
+
+WorkOutcome WindowProcedure::outcome() const {
+  if (const auto& failed = openingFailure()) return WorkOutcome::failed(*failed, true);
+  return outcome_;
 }
 
 int WindowProcedure::Run(int number, int request) {

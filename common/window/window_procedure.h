@@ -11,7 +11,11 @@
 //
 // A procedure derives from this class (or from ListProcedure / FormProcedure), gives its window
 // structure, bindings, files and called procedures through the hooks, and is run by its
-// exported entry: `Proc p(frame); glo::GLOBALRESPONSE = p.Run();`.
+// exported entry: `Proc p(frame); glo::GLOBALRESPONSE = p.Run(); return p.outcome();`.
+// Its outcome (common/work_outcome.h) starts as its kind's: a list or form the user worked in
+// and closed did its work; a criteria window (a window whose job is a run) closed before it ran
+// did not run. The procedure sets it where it learns it (its run's result, its commit's); a
+// window that could not open failed, whatever was set.
 // Thread-safety: one object per procedure call, used only on the calling thread.
 
 #include <memory>
@@ -23,6 +27,7 @@
 #include "common/library_frame.h"
 #include "common/window/control_highlight.h"
 #include "common/window/next_tab_stop.h"
+#include "common/work_outcome.h"
 #include "runtime/ui/standins.h"
 #include "runtime/ui/toolbar.h"
 #include "runtime/ui/window.h"
@@ -76,6 +81,8 @@ class CMN_API WindowProcedure : public rt::ui::WindowManager {
 
   const ProcedureSettings& settings() const { return settings_; }
   LibraryFrame& frame() const { return frame_; }
+  WorkOutcome outcome() const;
+  void setOutcome(WorkOutcome outcome) { outcome_ = std::move(outcome); }
   NextTabStopClass& navigator() { return navigator_; }
   ControlHighlightClass* highlighter() { return highlighter_ ? &*highlighter_ : nullptr; }
 
@@ -117,6 +124,7 @@ class CMN_API WindowProcedure : public rt::ui::WindowManager {
   std::unique_ptr<rt::ui::Window> window_;
   std::unique_ptr<rt::ui::HtmlHelp> help_;
   bool queued_ = false;  // holds an entry in the open-window queue
+  WorkOutcome outcome_;
 };
 
 }  // namespace cmn

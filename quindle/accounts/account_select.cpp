@@ -88,9 +88,10 @@ class AccountSelect : public cmn::ListProcedure {
 
 }  // namespace
 
-void SelectGL02inCheckRec() {
+cmn::WorkOutcome SelectGL02inCheckRec() {
   AccountSelect procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

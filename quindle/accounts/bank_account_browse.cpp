@@ -104,9 +104,10 @@ class BankAccountBrowse : public cmn::ListProcedure {
 
 }  // namespace
 
-void BrowseBankAccountsinQuindle() {
+cmn::WorkOutcome BrowseBankAccountsinQuindle() {
   BankAccountBrowse procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

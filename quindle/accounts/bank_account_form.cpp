@@ -184,9 +184,10 @@ class BankAccountForm : public cmn::FormProcedure {
 
 }  // namespace
 
-void UpdateBankAccountsinQuindle() {
+cmn::WorkOutcome UpdateBankAccountsinQuindle() {
   BankAccountForm procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

@@ -122,9 +122,10 @@ class BankAccountSelect : public cmn::ListProcedure {
 
 }  // namespace
 
-void SelectBankAccountinQuindle() {
+cmn::WorkOutcome SelectBankAccountinQuindle() {
   BankAccountSelect procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

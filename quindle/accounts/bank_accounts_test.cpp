@@ -121,7 +121,7 @@ TEST_F(BankWindows, ADeleteFromEitherAccountListKeepsTheFormsOwnTitle) {
   glo::ZKQUINDLEBANK.ACCOUNT = "3000";
   ASSERT_EQ(glo::ZKQUINDLEBANK.Access.TryInsert(), 0);
   struct Case {
-    void (*browse)();
+    cmn::WorkOutcome (*browse)();
     std::string list, form;
     glo::FileObject* file;
   };

@@ -7,7 +7,7 @@ namespace {
 
 TEST_F(BankWindows, SelectListsAnswerOneWithTheChosenRowOrTwoWhenClosed) {
   struct Case {
-    void (*proc)();
+    cmn::WorkOutcome (*proc)();
     const char* script;
     int response;
     const char* file;  // where the chosen row is left

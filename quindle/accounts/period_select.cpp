@@ -77,9 +77,10 @@ class PeriodSelect : public cmn::ListProcedure {
 
 }  // namespace
 
-void BrowsePeriodsinQuindleForZKMod() {
+cmn::WorkOutcome BrowsePeriodsinQuindleForZKMod() {
   PeriodSelect procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

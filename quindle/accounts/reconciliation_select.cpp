@@ -99,9 +99,10 @@ class ReconciliationSelect : public cmn::ListProcedure {
 
 }  // namespace
 
-void BrowseBankReconciliations() {
+cmn::WorkOutcome BrowseBankReconciliations() {
   ReconciliationSelect procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

@@ -177,9 +177,9 @@ class BankCsvFileWindow : public BankFileWindowOn<BankCsvFileModule> {
 
 }  // namespace
 
-void CriteriaForBankCSVFile() {
-  runBankFileWindow<BankCsvFileWindow>("CriteriaForBankCSVFile", bankCsvFileWindowDef(), "FNAMECSV",
-                                       bankCsvFileModule());
+cmn::WorkOutcome CriteriaForBankCSVFile() {
+  return runBankFileWindow<BankCsvFileWindow>("CriteriaForBankCSVFile", bankCsvFileWindowDef(),
+                                              "FNAMECSV", bankCsvFileModule());
 }
 
 }  // namespace quindle

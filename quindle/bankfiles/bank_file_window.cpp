@@ -5,6 +5,7 @@
 #include "common/data_claim.h"
 #include "common/mail_file.h"
 #include "common/report/output_plan.h"
+#include "common/report/report_work_outcome.h"
 #include "common/settings_save.h"
 #include "common/window/name_refusal.h"
 #include "common/window/progress_window.h"
@@ -128,8 +129,11 @@ void BankFileWindow::finishFile(BankFileOutput& out, int64_t count) {
   if (!out.commit()) {
     rt::message("Unable to write the file " + out.target().string() + ": " + out.error(),
                 "File Error", rt::Icon::Exclamation);
+    setOutcome(cmn::WorkOutcome::failed(
+        "the file " + out.target().string() + " could not be written: " + out.error(), true));
     return;
   }
+  setOutcome(cmn::WorkOutcome::done());
   showWritten(count);
   if (emailFile_ == "Y") mailWrittenFile(out.target());
   saveSettings();
@@ -144,7 +148,7 @@ bool BankFileWindow::preview(const BankFilePreviewChoices& choices) {
   if (!plan) return false;
   variables().PDFNAME.clear();
   publish();
-  runBankFilePreview(choices, std::move(*plan));
+  setOutcome(cmn::workOutcomeOf(runBankFilePreview(choices, std::move(*plan)).outcome));
   return true;
 }
 

@@ -122,11 +122,13 @@ class BankFileWindowOn : public BankFileWindow {
   cmn::ModuleVariables<Module>& module_;
 };
 
-// Opens a bank file window made from args and answers GLOBALRESPONSE with how it closed.
+// Opens a bank file window made from args and answers GLOBALRESPONSE with how it closed; returns
+// the window's outcome.
 template <typename Window, typename... Args>
-void runBankFileWindow(Args&&... args) {
+cmn::WorkOutcome runBankFileWindow(Args&&... args) {
   Window window(std::forward<Args>(args)...);
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace quindle

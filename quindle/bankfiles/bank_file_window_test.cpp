@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "common/work_outcome.h"
 #include "quindle/bank_window_support.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/bank_file_window_def.h"
@@ -16,8 +17,8 @@
 #include "testing/other_process_claim.h"
 
 namespace quindle {
-void CriteriaForBankASCIIFile();
-void CriteriaForBankCSVFile();
+cmn::WorkOutcome CriteriaForBankASCIIFile();
+cmn::WorkOutcome CriteriaForBankCSVFile();
 
 namespace {
 
@@ -427,7 +428,7 @@ TEST_F(BankFileWindows, ADamagedTableIsToldAndNoFileIsWritten) {
   struct Case {
     const char* table;
     std::string title;
-    void (*procedure)();
+    cmn::WorkOutcome (*procedure)();
     std::string steps;  // up to the read
     std::string after;  // once told
   } cases[] = {

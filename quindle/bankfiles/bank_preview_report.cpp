@@ -4,6 +4,7 @@
 #include "common/procedure_table.h"
 #include "common/related_files_open.h"
 #include "common/report/report_record_source.h"
+#include "common/report/report_work_outcome.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/system_records.h"
 #include "quindle/bank_report_run.h"
@@ -164,22 +165,24 @@ cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn:
 namespace {
 
 // The exported previews run on the window's module variables.
-void previewFromModule(BankFilePreviewChoices choices, const std::string& pdfName) {
+cmn::WorkOutcome previewFromModule(BankFilePreviewChoices choices, const std::string& pdfName) {
   const char* stem = bankFilePreviewPdfStem(choices.kind);
-  runBankFilePreview(choices,
-                     cmn::OutputPlan::forModule(cmn::OutputChoice::Preview, stem, pdfName));
+  return cmn::workOutcomeOf(
+      runBankFilePreview(choices,
+                         cmn::OutputPlan::forModule(cmn::OutputChoice::Preview, stem, pdfName))
+          .outcome);
 }
 
 }  // namespace
 
-void PrintBankASCIIFilePreviewReport() {
+cmn::WorkOutcome PrintBankASCIIFilePreviewReport() {
   const BankTextFileModule m = bankTextFileModule().snapshot();
-  previewFromModule(previewChoices(m), m.PDFNAME);
+  return previewFromModule(previewChoices(m), m.PDFNAME);
 }
 
-void PrintCSVFilePreviewReport() {
+cmn::WorkOutcome PrintCSVFilePreviewReport() {
   const BankCsvFileModule m = bankCsvFileModule().snapshot();
-  previewFromModule(previewChoices(m), m.PDFNAME);
+  return previewFromModule(previewChoices(m), m.PDFNAME);
 }
 
 }  // namespace quindle

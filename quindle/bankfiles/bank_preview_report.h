@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "quindle/bankfiles/bank_file_module.h"
 #include "quindle/bankfiles/issued_check.h"
 #include "runtime/report/report_layout.h"
@@ -43,7 +44,7 @@ struct BankFilePreviewControls {
 // Always previewed, whatever the plan's choice. items: the checks listed.
 cmn::ReportResult runBankFilePreview(const BankFilePreviewChoices& choices, cmn::OutputPlan plan);
 
-void PrintBankASCIIFilePreviewReport();
-void PrintCSVFilePreviewReport();
+cmn::WorkOutcome PrintBankASCIIFilePreviewReport();
+cmn::WorkOutcome PrintCSVFilePreviewReport();
 
 }  // namespace quindle

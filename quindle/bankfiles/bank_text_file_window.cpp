@@ -147,9 +147,9 @@ class BankTextFileWindow : public BankFileWindowOn<BankTextFileModule> {
 
 }  // namespace
 
-void CriteriaForBankASCIIFile() {
-  runBankFileWindow<BankTextFileWindow>("CriteriaForBankASCIIFile", bankTextFileWindowDef(),
-                                        "FNAMEASCII", bankTextFileModule());
+cmn::WorkOutcome CriteriaForBankASCIIFile() {
+  return runBankFileWindow<BankTextFileWindow>("CriteriaForBankASCIIFile", bankTextFileWindowDef(),
+                                               "FNAMEASCII", bankTextFileModule());
 }
 
 }  // namespace quindle

@@ -1,10 +1,11 @@
 // The add-on's bank balances browse: each change of tab rebuilds the list's columns in the tab's
 // order, the account number first on the account tab and the description first on the other.
+#include "common/work_outcome.h"
 #include "quindle/quindle_test_support.h"
 #include "runtime/core/picture.h"
 
 namespace quindle {
-void BrowseBankAccountsinQuindleForZKMod();
+cmn::WorkOutcome BrowseBankAccountsinQuindleForZKMod();
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 namespace quindle {
 
-void SelectGL02inCheckRec();
-void UpdateBankAccountsinQuindleForZK();
+cmn::WorkOutcome SelectGL02inCheckRec();
+cmn::WorkOutcome UpdateBankAccountsinQuindleForZK();
 
 namespace {
 
@@ -249,14 +249,16 @@ class AddOnBankForm : public cmn::FormProcedure {
 
 }  // namespace
 
-void BrowseBankAccountsinQuindleForZKMod() {
+cmn::WorkOutcome BrowseBankAccountsinQuindleForZKMod() {
   AddOnBankBrowse procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
-void UpdateBankAccountsinQuindleForZK() {
+cmn::WorkOutcome UpdateBankAccountsinQuindleForZK() {
   AddOnBankForm procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

@@ -12,6 +12,7 @@
 
 #include "common/module_variables.h"
 #include "common/report/output_plan.h"
+#include "common/report/report_work_outcome.h"
 #include "common/window/window_controls.h"
 #include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
@@ -120,7 +121,9 @@ class BankReportWindow : public cmn::WindowProcedure {
     std::optional<cmn::OutputPlan> plan = planFor(cmn::OutputChoice::Preview, pdfStem);
     if (!plan) return;
     // A read that failed (and was told) refuses the run: the window stays, as after a refusal.
-    if (run(m_.choices(), std::move(*plan)).outcome.readFailed) return;
+    const cmn::ReportResult result = run(m_.choices(), std::move(*plan));
+    setOutcome(cmn::workOutcomeOf(result.outcome));
+    if (result.outcome.readFailed) return;
     closeCompleted();
   }
 
@@ -137,11 +140,13 @@ class BankReportWindow : public cmn::WindowProcedure {
   int cancelButton_;
 };
 
-// Opens a bank report window and answers GLOBALRESPONSE with how it closed.
+// Opens a bank report window and answers GLOBALRESPONSE with how it closed; returns the window's
+// outcome.
 template <typename Window>
-void runBankReportWindow() {
+cmn::WorkOutcome runBankReportWindow() {
   Window window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace quindle

@@ -1,6 +1,7 @@
 // The bank report windows under scripts: items in transit at a period end, the cleared
 // transactions report to PDF with its CSV file, the reprint of a reconciliation and the add-on's
 // bank balances kept through the browse and its form.
+#include "common/work_outcome.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/gl_records.h"
 #include "quindle/quindle_test_support.h"
@@ -10,10 +11,10 @@
 #include "testing/temp_folder.h"
 
 namespace quindle {
-void CriteriaForOutstandingItemsReport();
-void CriteriaForClearedTransactionsReport();
-void CriteriaForLastReconciliationReport();
-void BrowseBankAccountsinQuindleForZKMod();
+cmn::WorkOutcome CriteriaForOutstandingItemsReport();
+cmn::WorkOutcome CriteriaForClearedTransactionsReport();
+cmn::WorkOutcome CriteriaForLastReconciliationReport();
+cmn::WorkOutcome BrowseBankAccountsinQuindleForZKMod();
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(AddOnWindows, ADamagedTableIsToldAndTheReportWritesNothing) {
       "is malformed)\" \"OK\"\n";
   struct Case {
     const char* table;
-    void (*procedure)();
+    cmn::WorkOutcome (*procedure)();
     std::string script;
   } cases[] = {
       {"CHECKRECBANK", CriteriaForOutstandingItemsReport,

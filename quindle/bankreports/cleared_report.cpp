@@ -5,6 +5,7 @@
 #include "common/procedure_table.h"
 #include "common/related_files_open.h"
 #include "common/report/report_record_source.h"
+#include "common/report/report_work_outcome.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/system_records.h"
@@ -249,12 +250,12 @@ cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices,
   return result;
 }
 
-void PrintClearedTransactionsReportZK() {
+cmn::WorkOutcome PrintClearedTransactionsReportZK() {
   const ClearedModule m = moduleVariables<ClearedModule>().snapshot();
   cmn::OutputPlan plan = cmn::OutputPlan::forModule(
       cmn::OutputChoiceOf(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kClearedPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
-  runClearedTransactionsReport(m.choices(), std::move(plan));
+  return cmn::workOutcomeOf(runClearedTransactionsReport(m.choices(), std::move(plan)).outcome);
 }
 
 }  // namespace quindle

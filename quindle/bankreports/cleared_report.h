@@ -8,6 +8,7 @@
 
 #include "common/module_variables.h"
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "quindle/cleared_period.h"
 #include "quindle/report_controls.h"
 #include "runtime/report/report_layout.h"
@@ -49,7 +50,7 @@ std::vector<std::string> clearedCsvLines(const ClearedPeriod& p);
 
 // items: the cleared deposits, checks and adjustments listed.
 cmn::ReportResult runClearedTransactionsReport(const ClearedChoices& choices, cmn::OutputPlan plan);
-void PrintClearedTransactionsReportZK();
-void CriteriaForClearedTransactionsReport();
+cmn::WorkOutcome PrintClearedTransactionsReportZK();
+cmn::WorkOutcome CriteriaForClearedTransactionsReport();
 
 }  // namespace quindle

@@ -4,6 +4,7 @@
 #include "common/company_key.h"
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
+#include "common/report/report_work_outcome.h"
 #include "common/settings_save.h"
 #include "common/window/name_refusal.h"
 #include "common/window/window_controls.h"
@@ -210,7 +211,9 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
     if (!plan) return;
     if (m_.CSVFILE == 1) plan->csvPath = m_.CSVPATH;
     // A read that failed (and was told) refuses the run: the window stays, as after a refusal.
-    if (runClearedTransactionsReport(m_.choices(), std::move(*plan)).outcome.readFailed) return;
+    const cmn::ReportResult result = runClearedTransactionsReport(m_.choices(), std::move(*plan));
+    setOutcome(cmn::workOutcomeOf(result.outcome));
+    if (result.outcome.readFailed) return;
     cmn::SaveWriteLocation(csvWhere_, cmn::companyKey("CLEARTRANFOLDER"),
                            cmn::companyKey("CLEARTRANFILE"), {m_.CSVFOLDER, m_.FILEFORCSV});
     closeCompleted();
@@ -222,8 +225,8 @@ class ClearedWindow : public BankReportWindow<ClearedModule> {
 
 }  // namespace
 
-void CriteriaForClearedTransactionsReport() {
-  runBankReportWindow<ClearedWindow>();
+cmn::WorkOutcome CriteriaForClearedTransactionsReport() {
+  return runBankReportWindow<ClearedWindow>();
 }
 
 }  // namespace quindle

@@ -172,8 +172,8 @@ cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices,
   return previewCheckRecReport(std::move(config), std::move(plan), listed);
 }
 
-void PrintLastReconciliationReport() {
-  previewFromModule<LastReconModule>(kLastReconPdfStem, runLastReconciliationReport);
+cmn::WorkOutcome PrintLastReconciliationReport() {
+  return previewFromModule<LastReconModule>(kLastReconPdfStem, runLastReconciliationReport);
 }
 
 }  // namespace quindle

@@ -9,6 +9,7 @@
 
 #include "common/module_variables.h"
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "quindle/report_controls.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
@@ -63,7 +64,7 @@ ReconHistory readReconHistory(const std::string& account, rt::Date reconDate);
 // items: the deposits, checks and adjustments listed.
 cmn::ReportResult runLastReconciliationReport(const LastReconChoices& choices,
                                               cmn::OutputPlan plan);
-void PrintLastReconciliationReport();
-void CriteriaForLastReconciliationReport();
+cmn::WorkOutcome PrintLastReconciliationReport();
+cmn::WorkOutcome CriteriaForLastReconciliationReport();
 
 }  // namespace quindle

@@ -18,7 +18,7 @@
 
 namespace quindle {
 
-void BrowseBankReconciliations();
+cmn::WorkOutcome BrowseBankReconciliations();
 
 namespace {
 
@@ -135,8 +135,8 @@ class LastReconWindow : public BankReportWindow<LastReconModule> {
 
 }  // namespace
 
-void CriteriaForLastReconciliationReport() {
-  runBankReportWindow<LastReconWindow>();
+cmn::WorkOutcome CriteriaForLastReconciliationReport() {
+  return runBankReportWindow<LastReconWindow>();
 }
 
 }  // namespace quindle

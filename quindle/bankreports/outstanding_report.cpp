@@ -192,8 +192,8 @@ cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::O
   return previewCheckRecReport(std::move(config), std::move(plan), listed);
 }
 
-void PrintOutstandingReport() {
-  previewFromModule<OutstandingModule>(kOutstandingPdfStem, runOutstandingReport);
+cmn::WorkOutcome PrintOutstandingReport() {
+  return previewFromModule<OutstandingModule>(kOutstandingPdfStem, runOutstandingReport);
 }
 
 }  // namespace quindle

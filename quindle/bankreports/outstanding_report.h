@@ -7,6 +7,7 @@
 
 #include "common/module_variables.h"
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "runtime/core/date_time.h"
 #include "runtime/report/report_layout.h"
 
@@ -42,7 +43,7 @@ struct OutstandingControls {
 // Always previewed, whatever the plan's choice; the plan's PDF is offered as "Create PDF on Exit".
 // items: the deposits and checks listed.
 cmn::ReportResult runOutstandingReport(const OutstandingChoices& choices, cmn::OutputPlan plan);
-void PrintOutstandingReport();
-void CriteriaForOutstandingItemsReport();
+cmn::WorkOutcome PrintOutstandingReport();
+cmn::WorkOutcome CriteriaForOutstandingItemsReport();
 
 }  // namespace quindle

@@ -134,8 +134,8 @@ class OutstandingWindow : public BankReportWindow<OutstandingModule> {
 
 }  // namespace
 
-void CriteriaForOutstandingItemsReport() {
-  runBankReportWindow<OutstandingWindow>();
+cmn::WorkOutcome CriteriaForOutstandingItemsReport() {
+  return runBankReportWindow<OutstandingWindow>();
 }
 
 }  // namespace quindle

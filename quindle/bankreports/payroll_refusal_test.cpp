@@ -1,6 +1,7 @@
 // Each bank report and add-on purge window refuses a payroll account to a user barred from
 // payroll, blanks the account and stays open (the reconciliation, history purge, register and bank
 // file windows have the same in their own tests).
+#include "common/work_outcome.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "quindle/bank_report_run.h"
@@ -10,11 +11,11 @@
 #include "quindle/quindle_test_support.h"
 
 namespace quindle {
-void CriteriaForOutstandingItemsReport();
-void CriteriaForClearedTransactionsReport();
-void CriteriaForLastReconciliationReport();
-void CriteriaForClearedTransactionPurgeZK();
-void CriteriaForItemInTransitPurgeZK();
+cmn::WorkOutcome CriteriaForOutstandingItemsReport();
+cmn::WorkOutcome CriteriaForClearedTransactionsReport();
+cmn::WorkOutcome CriteriaForLastReconciliationReport();
+cmn::WorkOutcome CriteriaForClearedTransactionPurgeZK();
+cmn::WorkOutcome CriteriaForItemInTransitPurgeZK();
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(PayrollRefusal, EveryBankReportAndAddOnWindowRefusesAPayrollAccount) {
       "Payroll.\" \"OK\"\n";
   struct Case {
     const char* name;
-    void (*procedure)();
+    cmn::WorkOutcome (*procedure)();
     std::string before, press, account;
   } cases[] = {
       {"items in transit", CriteriaForOutstandingItemsReport,

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "common/work_outcome.h"
+
 namespace quindle {
 
 // The subject of a purge window's claim (cmn::DataClaim) on one account's period records.
@@ -28,7 +30,7 @@ std::optional<uint32_t> purgeItemsInTransit(const std::string& account,
                                             const std::string& throughPeriod,
                                             std::string* why = nullptr);
 
-void CriteriaForClearedTransactionPurgeZK();
-void CriteriaForItemInTransitPurgeZK();
+cmn::WorkOutcome CriteriaForClearedTransactionPurgeZK();
+cmn::WorkOutcome CriteriaForItemInTransitPurgeZK();
 
 }  // namespace quindle

@@ -150,6 +150,7 @@ class PurgeWindow : public cmn::WindowProcedure {
       count = kind_ == PurgeKind::Cleared ? purgeClearedTransactions(account_, through, &why)
                                           : purgeItemsInTransit(account_, through, &why);
     } catch (const rt::CommitFailed& e) {
+      setOutcome(purgeCommitOutcome(e));
       if (tellPurgeCommitFailed(e, "Purge Error")) {
         RESPONSE = rt::ui::response::RequestCompleted;
         PostClose();
@@ -159,12 +160,16 @@ class PurgeWindow : public cmn::WindowProcedure {
     if (!count) {
       // A failed write has been reported with its file and SQLite's message; another cause is named
       // here.
+      setOutcome(cmn::WorkOutcome::failed(
+          "the purge could not be completed" + (why.empty() ? std::string() : " (" + why + ")"),
+          true));
       rt::message("The purge could not be completed" +
                       (why.empty() ? std::string() : " (" + why + ")") +
                       "; no records were deleted.",
                   "Purge Error", rt::Icon::Exclamation);
       return;
     }
+    setOutcome(cmn::WorkOutcome::done());
     rt::message(std::to_string(*count) + " Records Deleted.", "Complete", rt::Icon::Information);
     RESPONSE = rt::ui::response::RequestCompleted;
     PostClose();
@@ -177,14 +182,16 @@ class PurgeWindow : public cmn::WindowProcedure {
 
 }  // namespace
 
-void CriteriaForClearedTransactionPurgeZK() {
+cmn::WorkOutcome CriteriaForClearedTransactionPurgeZK() {
   PurgeWindow window(PurgeKind::Cleared);
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
-void CriteriaForItemInTransitPurgeZK() {
+cmn::WorkOutcome CriteriaForItemInTransitPurgeZK() {
   PurgeWindow window(PurgeKind::InTransit);
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace quindle

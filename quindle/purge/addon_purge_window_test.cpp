@@ -3,6 +3,7 @@
 // another program runs on the account refused.
 #include <functional>
 
+#include "common/work_outcome.h"
 #include "globaldata/checkrec_records.h"
 #include "quindle/outstanding_items.h"
 #include "quindle/purge/addon_purge.h"
@@ -14,7 +15,7 @@
 #include "testing/other_process_claim.h"
 
 namespace quindle {
-void CriteriaForOutstandingItemsReport();
+cmn::WorkOutcome CriteriaForOutstandingItemsReport();
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(AddOnWindows, KilledAtAnyWriteAPurgeOrSaveIsWholeOrNotDone) {
 TEST_F(AddOnWindows, AJobAnotherProgramRunsOnTheAccountIsRefused) {
   struct Case {
     std::string subject, steps;
-    void (*procedure)();
+    cmn::WorkOutcome (*procedure)();
   };
   const std::string period =
       "type ?LOC:ACCOUNT \"1010\"\ntype ?LOC:PERIOD \"03\"\ntype ?LOC:YEAR \"2024\"\n";

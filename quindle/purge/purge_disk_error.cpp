@@ -26,4 +26,17 @@ bool tellPurgeCommitFailed(const rt::CommitFailed& failure, const std::string& t
   return true;
 }
 
+cmn::WorkOutcome purgeCommitOutcome(const rt::CommitFailed& failure) {
+  switch (failure.saved()) {
+    case rt::CommitFailed::Saved::Yes:
+      return cmn::WorkOutcome::done();
+    case rt::CommitFailed::Saved::No:
+      return cmn::WorkOutcome::failed("the purge was not saved: " + failure.reason(), true);
+    case rt::CommitFailed::Saved::Unknown:
+      break;
+  }
+  return cmn::WorkOutcome::failed(
+      "whether the purge was saved cannot be read back: " + failure.reason(), true);
+}
+
 }  // namespace quindle

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/work_outcome.h"
 #include "runtime/data/transaction.h"
 
 namespace quindle {
@@ -13,5 +14,9 @@ namespace quindle {
 // purge is in the file, or the file cannot tell, so it is not offered again; false when nothing
 // was deleted and the window stays.
 bool tellPurgeCommitFailed(const rt::CommitFailed& failure, const std::string& title);
+
+// What such a purge did of the window's work: done when it is in the file, failed (told) when it
+// is not or the file cannot tell.
+cmn::WorkOutcome purgeCommitOutcome(const rt::CommitFailed& failure);
 
 }  // namespace quindle

@@ -212,6 +212,7 @@ class PurgeWindow : public cmn::WindowProcedure {
     try {
       result = runPurge(account);
     } catch (const rt::CommitFailed& e) {
+      setOutcome(purgeCommitOutcome(e));
       if (tellPurgeCommitFailed(e, "Recon Purge")) PostClose();
       return;
     } catch (const rt::SqlError& e) {
@@ -220,12 +221,15 @@ class PurgeWindow : public cmn::WindowProcedure {
       result.committed = false;
     }
     if (!result.committed) {
+      setOutcome(cmn::WorkOutcome::failed(
+          "the purge was stopped: no reconciliation records were deleted", true));
       rt::message(
           "The purge was stopped by the error shown before: no reconciliation records were "
           "deleted.",
           "Recon Purge", rt::Icon::Exclamation);
       return;
     }
+    setOutcome(cmn::WorkOutcome::done());
     rt::message("Purge Complete" + sparedNote(result.spared), "Reconciliation Records Deleted",
                 rt::Icon::Exclamation);
     PostClose();
@@ -252,9 +256,10 @@ class PurgeWindow : public cmn::WindowProcedure {
 
 }  // namespace
 
-void CriteriaForBankReconciliatonPurge() {
+cmn::WorkOutcome CriteriaForBankReconciliatonPurge() {
   PurgeWindow procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

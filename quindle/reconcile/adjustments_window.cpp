@@ -351,20 +351,21 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
 
 }  // namespace
 
-void UpdateChkAdjFile() {
+cmn::WorkOutcome UpdateChkAdjFile() {
   // Called from a work window of this program, the account is that window's and claimed by it;
   // called on its own, the window claims the account whose adjustments it keeps.
   std::unique_ptr<cmn::DataClaim> claim;
   const std::string account = rt::clip(reconModule().snapshot().AccountToRec);
   if (!reconModule().running() && !account.empty()) {
     claim = claimAccount(account);
-    if (!claim) {
+    if (!claim) {  // told who holds it
       glo::GLOBALRESPONSE = rt::ui::response::RequestCancelled;
-      return;
+      return cmn::WorkOutcome::failed("another window reconciles the account " + account, true);
     }
   }
   AdjustmentsWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace quindle

@@ -6,8 +6,10 @@
 // date.
 // Thread-safety: one call on the caller's thread.
 
+#include "common/work_outcome.h"
+
 namespace quindle {
 
-void UpdateChkAdjFile();
+cmn::WorkOutcome UpdateChkAdjFile();
 
 }  // namespace quindle

@@ -1,6 +1,8 @@
 // GetReconciliationDate: as the reconciliation window starts, before its account is chosen, asks
 // for the period ending date, whether last year's unreconciled ledger detail is included, and the
 // optional statement period and year; the answers go into the recon module's variables.
+#include <stdexcept>
+
 #include "common/procedure_table.h"
 #include "common/window/date_picker.h"
 #include "common/window/window_procedure.h"
@@ -148,6 +150,7 @@ class PeriodDialog : public cmn::WindowProcedure {
           return Level::Benign;
         }
         setAnswer('Y');
+        setOutcome(cmn::WorkOutcome::done());
         PostClose();
         return Level::Benign;
       case kCancel:
@@ -161,7 +164,13 @@ class PeriodDialog : public cmn::WindowProcedure {
         return rt::ui::acceptLookup(*this, kPeriodRule);
       case kExplain:
         Update();
-        rt::ui::START(ExplainPeriodReconciliation, kExplanationStack);
+        rt::ui::START(
+            [] {
+              // A window that could not open fails the run that started it.
+              if (const cmn::WorkOutcome o = ExplainPeriodReconciliation(); o.isFailed())
+                throw std::runtime_error(o.why());
+            },
+            kExplanationStack);
         Reset(false);
         return Level::Benign;
       default:
@@ -207,9 +216,10 @@ class PeriodDialog : public cmn::WindowProcedure {
 
 }  // namespace
 
-void GetReconciliationDate() {
+cmn::WorkOutcome GetReconciliationDate() {
   PeriodDialog procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

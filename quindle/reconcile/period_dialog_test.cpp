@@ -96,8 +96,9 @@ window "Check Reconciliation"
 press "&Cancel"
 )",
                  [] {
-                   GetReconciliationDate();
+                   const cmn::WorkOutcome outcome = GetReconciliationDate();
                    rt::ui::joinStartedProcedures();
+                   return outcome;
                  }),
             "");
 }

@@ -80,7 +80,10 @@ cmn::ProcedureSettings procedureSettings() {
 
 class Explanation : public cmn::WindowProcedure {
  public:
-  Explanation() : WindowProcedure(quindleFrame(), procedureSettings()) {}
+  // An explanation read and closed did its work.
+  Explanation() : WindowProcedure(quindleFrame(), procedureSettings()) {
+    setOutcome(cmn::WorkOutcome::done());
+  }
 
   rt::ui::Level TakeAccepted() override {
     if (win().accepted() == kClose) {
@@ -103,9 +106,10 @@ class Explanation : public cmn::WindowProcedure {
 
 }  // namespace
 
-void ExplainPeriodReconciliation() {
+cmn::WorkOutcome ExplainPeriodReconciliation() {
   Explanation procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace quindle

@@ -14,25 +14,26 @@ namespace {
 
 // The work file and the module's variables are one for the library: a second window of either
 // kind is refused before it touches them.
-void runReconciliation(ReconKind kind) {
+cmn::WorkOutcome runReconciliation(ReconKind kind) {
   const cmn::RunningClaim running(reconModule());
   if (!running.held()) {
     rt::message("Cannot Run More Than One Reconciliation At A Time.", "Invalid",
                 rt::Icon::Exclamation, rt::Button::Ok);
     glo::GLOBALRESPONSE = 2;
-    return;
+    return cmn::WorkOutcome::failed("another reconciliation is running", true);
   }
   ReconciliationWindow window(kind);
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace
 
-void CriteriaForCheckReconciliation() {
-  runReconciliation(ReconKind::Tagging);
+cmn::WorkOutcome CriteriaForCheckReconciliation() {
+  return runReconciliation(ReconKind::Tagging);
 }
-void CriteriaForCheckRecUsingClearedDate() {
-  runReconciliation(ReconKind::ClearedDate);
+cmn::WorkOutcome CriteriaForCheckRecUsingClearedDate() {
+  return runReconciliation(ReconKind::ClearedDate);
 }
 
 }  // namespace quindle

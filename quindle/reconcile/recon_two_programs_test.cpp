@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/work_outcome.h"
 #include "globaldata/globals.h"
 #include "quindle/quindle_test_support.h"
 #include "quindle/reconcile/recon_module.h"
@@ -27,7 +28,7 @@
 
 namespace quindle {
 
-void CriteriaForCheckReconciliation();
+cmn::WorkOutcome CriteriaForCheckReconciliation();
 
 namespace {
 

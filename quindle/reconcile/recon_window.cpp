@@ -70,6 +70,8 @@ void recon::invalid(const std::string& text, const char* title) {
 ReconciliationWindow::ReconciliationWindow(ReconKind kind)
     : WindowProcedure(quindleFrame(), settingsFor(kind)), kind_(kind) {
   m_ = reconModule().snapshot();
+  // Its job is the reconciliation's commit: closed before it, the window did not run.
+  setOutcome(cmn::WorkOutcome::notRun());
 }
 
 ReconciliationWindow::~ReconciliationWindow() = default;
@@ -323,7 +325,11 @@ bool ReconciliationWindow::loadAccount(const BankAccountRow& bank) {
     ReconProgress progress("Retrieving Information - Please Be Patient...");
     loaded = rebuildWorkFile(r, counts, &progress, claim_ ? claimedAccount_ : "");
   }
-  if (!loaded.complete) return false;
+  if (!loaded.complete) {  // told as it failed; a later load or commit may still do the work
+    setOutcome(cmn::WorkOutcome::failed(
+        "the account " + rt::clip(m_.AccountToRec) + " could not be loaded for reconciling", true));
+    return false;
+  }
   loadedAccount_ = m_.AccountToRec;
   readItems();
   takeAdjustmentTotals(loadedAccount_, true);

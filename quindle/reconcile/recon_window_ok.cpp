@@ -16,8 +16,10 @@ void ReconciliationWindow::takeOk() {
   const CommitResult result = commitReconciliation(commitRequest());
   switch (result.outcome) {
     case CommitOutcome::Committed:
+      setOutcome(cmn::WorkOutcome::done());
       break;
     case CommitOutcome::CommittedDiskError:
+      setOutcome(cmn::WorkOutcome::done());
       // In the file: told, and the window goes on as after any commit, never offering it again.
       rt::message(
           "The reconciliation was saved, but the disk reported an error while making it "
@@ -34,7 +36,13 @@ void ReconciliationWindow::takeOk() {
               result.diskError +
               ". Look at the account's reconciliation before reconciling it again.",
           "Reconciliation Not Known", rt::Icon::Hand, rt::Button::Ok);
+      setOutcome(cmn::WorkOutcome::failed(
+          "whether the reconciliation was saved cannot be read back: " + result.diskError, true));
       PostClose();
+      return;
+    case CommitOutcome::Failed:  // told as it failed; the user may try again or cancel
+      setOutcome(cmn::WorkOutcome::failed("the reconciliation was not saved", true));
+      tellNotCommitted(result.outcome);
       return;
     default:
       tellNotCommitted(result.outcome);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "common/work_outcome.h"
 #include "globaldata/globals.h"
 #include "quindle/quindle_test_support.h"
 #include "quindle/reconcile/adjustments_window.h"
@@ -33,8 +34,8 @@
 
 namespace quindle {
 
-void CriteriaForCheckReconciliation();
-void CriteriaForCheckRecUsingClearedDate();
+cmn::WorkOutcome CriteriaForCheckReconciliation();
+cmn::WorkOutcome CriteriaForCheckRecUsingClearedDate();
 
 namespace {
 
@@ -314,7 +315,7 @@ TEST_F(ReconWindowTest, ALookedUpAccountIsCheckedAsATypedOne) {
   glo::GLO_LIMITCRPAYACCT.set("Y");
   struct Case {
     const char* name;
-    void (*procedure)();
+    cmn::WorkOutcome (*procedure)();
     std::string entry;
   };
   const std::string lookup = "press #" + std::to_string(recon::kAccountLookup) +
@@ -781,7 +782,7 @@ TEST_F(ReconWindowTest, ASavedRowSpelledWithATrailingBlankIsTheAccountsInBothWin
   const testing::WalkGuard guard;
   struct Case {
     const char* what;
-    void (*procedure)();
+    cmn::WorkOutcome (*procedure)();
     std::string steps;
     long committed;  // history rows of check 901
   };

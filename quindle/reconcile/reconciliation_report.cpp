@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/report/report_run.h"
+#include "common/report/report_work_outcome.h"
 #include "globaldata/checkrec_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/system_records.h"
@@ -179,7 +180,7 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
   return result;
 }
 
-void PrintReconciliationReport() {
+cmn::WorkOutcome PrintReconciliationReport() {
   ReconReportChoices choices = ReconReportChoices::fromModule(reconModule().snapshot());
   // Without an account the report is of the saved reconciliation a work window would take up,
   // with its adjustment totals; its claim keeps other windows from changing it meanwhile.
@@ -189,7 +190,7 @@ void PrintReconciliationReport() {
     if (!saved.account.empty() && !mayUseAccount(saved.account)) {
       rt::message(kPayrollRefusal, "Invalid Account", rt::Icon::Exclamation, rt::Button::Ok);
       glo::GLOBALRESPONSE = 2;
-      return;
+      return cmn::WorkOutcome::failed("the account " + saved.account + " is refused here", true);
     }
     choices.account = saved.account;
     const AdjustmentSums sums = accountAdjustments(saved.account);
@@ -204,6 +205,7 @@ void PrintReconciliationReport() {
   const cmn::ReportResult result = runReconciliationReport(choices, std::move(plan));
   if (result.pdfFile())
     reconModule().update([&](ReconModule& v) { v.PDFFileName = result.pdfFile()->string(); });
+  return cmn::workOutcomeOf(result.outcome);
 }
 
 }  // namespace quindle

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "quindle/reconcile/recon_module.h"
 #include "quindle/reconcile/work_rows.h"
 #include "runtime/core/date_time.h"
@@ -92,6 +93,6 @@ cmn::ReportResult runReconciliationReport(const ReconReportChoices& choices, cmn
 // named when the run starts; the file written goes into MOD:PDFFileName. Without an account in the
 // module it reports the saved reconciliation a work window would take up (claimFirstSaved), which
 // a user barred from payroll is refused as the window refuses it.
-void PrintReconciliationReport();
+cmn::WorkOutcome PrintReconciliationReport();
 
 }  // namespace quindle

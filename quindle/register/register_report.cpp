@@ -3,6 +3,7 @@
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/report/report_record_source.h"
+#include "common/report/report_work_outcome.h"
 #include "globaldata/ap_records.h"
 #include "globaldata/system_records.h"
 #include "quindle/bank_report_run.h"
@@ -127,13 +128,14 @@ cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choice
   return result;
 }
 
-void PrintCombinedCheckRegisterReport() {
+cmn::WorkOutcome PrintCombinedCheckRegisterReport() {
   const CombinedRegisterModule m = combinedRegisterModule().snapshot();
   cmn::OutputPlan plan = cmn::OutputPlan::forModule(
       cmn::OutputChoiceOf(m.PDFFLAG == "Y", m.PREVIEWFLAG != 0), kRegisterPdfStem, m.PDFNAME);
   if (m.CSVFILE == 1) plan.csvPath = m.CSVPATH;
   if (m.EMAILPDF == "Y") plan.mail = registerMail(m.EMAILADDRESS);
-  runCombinedCheckRegister({m.criteria(), m.queue}, std::move(plan));
+  return cmn::workOutcomeOf(
+      runCombinedCheckRegister({m.criteria(), m.queue}, std::move(plan)).outcome);
 }
 
 }  // namespace quindle

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "quindle/register/register_entry.h"
 
 namespace quindle {
@@ -26,6 +27,6 @@ cmn::MailTarget registerMail(const std::string& address);
 cmn::ReportResult runCombinedCheckRegister(const CombinedRegisterChoices& choices,
                                            cmn::OutputPlan plan);
 
-void PrintCombinedCheckRegisterReport();
+cmn::WorkOutcome PrintCombinedCheckRegisterReport();
 
 }  // namespace quindle

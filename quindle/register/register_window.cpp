@@ -6,6 +6,7 @@
 #include "common/library_exports.h"
 #include "common/procedure_table.h"
 #include "common/report/output_plan.h"
+#include "common/report/report_work_outcome.h"
 #include "common/settings_save.h"
 #include "common/window/date_picker.h"
 #include "common/window/name_refusal.h"
@@ -288,7 +289,8 @@ class RegisterWindow : public cmn::WindowProcedure {
     // The PDF of a PDF run, or the one a preview created on exit, is mailed when asked for.
     if (m_.EMAILPDF == "Y") plan->mail = registerMail(m_.EMAILADDRESS);
     publish();
-    runCombinedCheckRegister({m_.criteria(), m_.queue}, std::move(*plan));
+    setOutcome(cmn::workOutcomeOf(
+        runCombinedCheckRegister({m_.criteria(), m_.queue}, std::move(*plan)).outcome));
     saveSettings();
   }
 
@@ -302,9 +304,10 @@ class RegisterWindow : public cmn::WindowProcedure {
 
 }  // namespace
 
-void CriteriaForCombinedCheckRegister() {
+cmn::WorkOutcome CriteriaForCombinedCheckRegister() {
   RegisterWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace quindle

@@ -4,8 +4,10 @@
 // queue from both check histories, name the PDF file, run the report, save the settings and,
 // when asked, e-mail the PDF. The window stays open after a run.
 
+#include "common/work_outcome.h"
+
 namespace quindle {
 
-void CriteriaForCombinedCheckRegister();
+cmn::WorkOutcome CriteriaForCombinedCheckRegister();
 
 }  // namespace quindle

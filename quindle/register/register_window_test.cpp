@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/work_outcome.h"
 #include "quindle/quindle_test_support.h"
 #include "quindle/register/register_report.h"
 #include "quindle/register/register_window_def.h"
@@ -13,7 +14,7 @@
 #include "testing/temp_folder.h"
 
 namespace quindle {
-void CriteriaForCombinedCheckRegister();
+cmn::WorkOutcome CriteriaForCombinedCheckRegister();
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "runtime/core/error_manager.h"
-#include "runtime/core/failure_watch.h"
 #include "runtime/data/database_connection.h"
 #include "runtime/data/field_update.h"
 #include "runtime/data/file_manager_state.h"
@@ -91,14 +90,14 @@ ReadResult FileManager::readResult(DataResult r) const {
   if (r == data_error::kNone) return ReadResult::record();
   if (r == data_error::kNoRecord || r == data_error::kNotFound) return ReadResult::none(r);
   loud(r);
-  noteFailure(file_.name() + " could not be read: " + Error());
-  return ReadResult::failure(r, Error(), errors() != nullptr);
+  return ReadResult::failure(r, Error(), errors() != nullptr, file_.name());
 }
 
 ReadResult FileManager::reportRead(const ReadResult& read) const {
   if (!read.failed() || read.reported()) return read;
   report(read.code(), read.text(), false);
-  return ReadResult::failure(read.code(), read.text(), errors() != nullptr);
+  return ReadResult::failure(read.code(), read.text(), errors() != nullptr,
+                             read.files().empty() ? file_.name() : read.files());
 }
 
 int FileManager::ErrorCode() const {

@@ -16,19 +16,25 @@ namespace rt {
 // Thrown by ReadResult::found() for a read that failed. `reported`: the failure was already told
 // to the user through its file manager's error class (a file manager's reads report their
 // failures when they happen; a view's leave that to the caller). Deliberately no std::exception,
-// so that no handler written for other failures takes it for one of its own.
+// so that no handler written for other failures takes it for one of its own. `files`: the file
+// (or the files of a view) whose read failed.
 class RT_DATA_API ReadFailed {
  public:
-  ReadFailed(int code, std::string text, bool reported)
-      : code_(code), text_(std::move(text)), reported_(reported) {}
+  ReadFailed(int code, std::string text, bool reported, std::string files = {})
+      : code_(code), text_(std::move(text)), reported_(reported), files_(std::move(files)) {}
   int code() const { return code_; }
   const std::string& text() const { return text_; }
   bool reported() const { return reported_; }
+  // What failed in the user's words: "AR19COLLECTLETTER could not be read: ...".
+  std::string what() const {
+    return files_.empty() ? text_ : files_ + " could not be read: " + text_;
+  }
 
  private:
   int code_;
   std::string text_;
   bool reported_;
+  std::string files_;
 };
 
 class [[nodiscard]] ReadResult {
@@ -36,14 +42,14 @@ class [[nodiscard]] ReadResult {
   static ReadResult record() { return ReadResult(data_error::kNone, {}, false); }
   // No record: 33 (end of data) or 35 (no record with that key).
   static ReadResult none(int code) { return ReadResult(code, {}, false); }
-  static ReadResult failure(int code, std::string text, bool reported) {
-    return ReadResult(code, std::move(text), reported);
+  static ReadResult failure(int code, std::string text, bool reported, std::string files = {}) {
+    return ReadResult(code, std::move(text), reported, std::move(files));
   }
 
   // True: a record was read into the buffer; false: there is none. Throws ReadFailed when the
   // read failed.
   bool found() const {
-    if (failed()) throw ReadFailed(code_, text_, reported_);
+    if (failed()) throw ReadFailed(code_, text_, reported_, files_);
     return code_ == data_error::kNone;
   }
   bool failed() const {
@@ -54,13 +60,15 @@ class [[nodiscard]] ReadResult {
   int code() const { return code_; }
   const std::string& text() const { return text_; }
   bool reported() const { return reported_; }
+  const std::string& files() const { return files_; }
 
  private:
-  ReadResult(int code, std::string text, bool reported)
-      : code_(code), text_(std::move(text)), reported_(reported) {}
+  ReadResult(int code, std::string text, bool reported, std::string files = {})
+      : code_(code), text_(std::move(text)), reported_(reported), files_(std::move(files)) {}
   int code_;
   std::string text_;
   bool reported_;
+  std::string files_;
 };
 
 }  // namespace rt

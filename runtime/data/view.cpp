@@ -3,7 +3,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "runtime/core/failure_watch.h"
 #include "runtime/data/database_connection.h"
 #include "runtime/data/key_order.h"
 #include "runtime/data/row_io.h"
@@ -436,8 +435,7 @@ ReadResult View::result(int code) const {
   if (code == data_error::kNoRecord) return ReadResult::none(code);
   std::string files;
   for (const DataFile* f : impl_->files) files += (files.empty() ? "" : " and ") + f->name();
-  noteFailure(files + " could not be read: " + errorText_);
-  return ReadResult::failure(code, errorText_, false);
+  return ReadResult::failure(code, errorText_, false, files);
 }
 
 ReadResult View::Next() {

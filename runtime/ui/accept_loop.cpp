@@ -1,16 +1,14 @@
 #include "runtime/ui/accept_loop.h"
 
 #include <atomic>
-#include <exception>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "runtime/core/failure_watch.h"
 #include "runtime/core/threads.h"
-#include "runtime/data/read_result.h"
+#include "runtime/ui/guarded_work.h"
 #include "runtime/ui/window.h"
 #include "runtime/ui/window_manager.h"
 
@@ -79,23 +77,7 @@ int START(std::function<void()> procedure, std::size_t stackBytes,
   return rt::startThread(
       [procedure = std::move(procedure), input = std::move(input)] {
         if (input) setThreadInput(input);
-        {
-          rt::FailureWatch watch;
-          try {
-            procedure();
-          } catch (const rt::ReadFailed& e) {
-            try {
-              tellReadStopped(e);
-            } catch (...) {  // a box its script did not expect: the script's own failure says so
-            }
-            watch.note(e.text());
-          } catch (const std::exception& e) {
-            keepFailure(e.what());
-          } catch (...) {
-            keepFailure("the procedure ended with a failure of unknown kind");
-          }
-          if (watch.failure()) keepFailure(*watch.failure());
-        }
+        if (auto failure = runGuarded(procedure)) keepFailure(failure->what);
         setThreadInput(nullptr);
         --gRunning;
       },

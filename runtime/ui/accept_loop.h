@@ -31,8 +31,8 @@ bool UPDATE(int feq = 0);
 
 // START: runs `procedure` on a new thread with its own window stack and record buffers; its
 // windows take input from `input` (the process-wide default when null). A failure the procedure
-// told (rt::noteFailure) or let escape is kept as its text (never the object thrown, which may
-// come from a library unloaded before it is caught): joinStartedProcedures throws the first.
+// let escape is kept as its text (runtime/ui/guarded_work.h): joinStartedProcedures throws the
+// first.
 // Returns a thread number (1, 2, ...).
 RT_UI_API int START(std::function<void()> procedure, std::size_t stackBytes = 0,
                     std::shared_ptr<InputSource> input = nullptr);

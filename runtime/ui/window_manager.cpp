@@ -121,6 +121,7 @@ int WindowManager::Run() {
   try {
     if (Init() == Level::Benign) Ask();
   } catch (const rt::ReadFailed& e) {  // the window could not read what it opens with
+    openingFailure_ = e.what();
     tellReadStopped(e);
   }
   Kill();

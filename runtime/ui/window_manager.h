@@ -124,6 +124,8 @@ class RT_UI_API WindowManager {
   virtual void Reset(bool force = false);  // DISPLAY every control; components
   virtual void Ask();                      // the accept loop
   virtual int Run();                       // Init, Ask, Kill; returns RESPONSE
+  // What kept the window from opening (a read it opens with failed; told): none when it opened.
+  const std::optional<std::string>& openingFailure() const { return openingFailure_; }
   // Calls procedure `number` with `request`; the procedure's override supplies which procedure
   // a number names. The base does nothing and answers RequestCancelled.
   virtual int Run(int number, int request);
@@ -162,6 +164,7 @@ class RT_UI_API WindowManager {
   void markCancel(const ResponseButton& b);
 
   Window* window_ = nullptr;
+  std::optional<std::string> openingFailure_;
   bool killed_ = false;
   bool closing_ = false;
   std::vector<WindowComponent*> components_;

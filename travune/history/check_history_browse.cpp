@@ -87,9 +87,10 @@ class CheckHistoryBrowse : public cmn::ListProcedure {
 
 }  // namespace
 
-void BrowsePA05CheckHistory2() {
+cmn::WorkOutcome BrowsePA05CheckHistory2() {
   CheckHistoryBrowse procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 }  // namespace travune

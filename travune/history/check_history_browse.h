@@ -4,8 +4,10 @@
 // the check number; Select answers completed with the picked check in the PA05CHECKHIST record
 // buffer, Close answers cancelled when it was opened to select.
 
+#include "common/work_outcome.h"
+
 namespace travune {
 
-void BrowsePA05CheckHistory2();
+cmn::WorkOutcome BrowsePA05CheckHistory2();
 
 }  // namespace travune

@@ -189,8 +189,8 @@ RegisterResult runDeductionsRegister(const RegisterChoices& choices, cmn::Output
   return runRegisterReport(deductionsRegisterDefinition(choices), choices, std::move(plan));
 }
 
-void PrintCheckRegisterDetDedReport() {
-  runRegisterOnModule(runDeductionsRegister, kDeductionsRegisterPdfStem);
+cmn::WorkOutcome PrintCheckRegisterDetDedReport() {
+  return runRegisterOnModule(runDeductionsRegister, kDeductionsRegisterPdfStem);
 }
 
 }  // namespace travune

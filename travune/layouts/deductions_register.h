@@ -4,6 +4,7 @@
 // a percent of its Social Security base; the subtotal and report totals bands carry deductions
 // tables of the same shape and the hours; one CSV line of 66 columns per check.
 
+#include "common/work_outcome.h"
 #include "travune/layouts/register_result.h"
 
 namespace travune {
@@ -21,6 +22,6 @@ inline constexpr char kDeductionsRegisterPdfStem[] = "CHKREGDTDED";
 RegisterResult runDeductionsRegister(const RegisterChoices& choices, cmn::OutputPlan plan);
 
 // The exported procedure: the same run on registerModule()'s choices and run flags.
-void PrintCheckRegisterDetDedReport();
+cmn::WorkOutcome PrintCheckRegisterDetDedReport();
 
 }  // namespace travune

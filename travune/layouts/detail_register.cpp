@@ -159,16 +159,16 @@ RegisterResult runDetailRegister(const RegisterChoices& choices, cmn::OutputPlan
   return runRegisterReport(detailRegisterDefinition(false), choices, std::move(plan));
 }
 
-void PrintCheckRegisterDetailReport() {
-  runRegisterOnModule(runDetailRegister, kDetailRegisterPdfStem);
+cmn::WorkOutcome PrintCheckRegisterDetailReport() {
+  return runRegisterOnModule(runDetailRegister, kDetailRegisterPdfStem);
 }
 
 RegisterResult runDetailRegisterWithRates(const RegisterChoices& choices, cmn::OutputPlan plan) {
   return runRegisterReport(detailRegisterDefinition(true), choices, std::move(plan));
 }
 
-void PrintPAYCheckRegDtlWithRatesReport() {
-  runRegisterOnModule(runDetailRegisterWithRates, kDetailRegisterPdfStem);
+cmn::WorkOutcome PrintPAYCheckRegDtlWithRatesReport() {
+  return runRegisterOnModule(runDetailRegisterWithRates, kDetailRegisterPdfStem);
 }
 
 }  // namespace travune

@@ -3,6 +3,7 @@
 // departments, deductions and earnings, named subtotals per payroll, department or employee, and
 // the report totals; one CSV line of 156 columns per check (the same for both variants).
 
+#include "common/work_outcome.h"
 #include "travune/layouts/register_result.h"
 
 namespace travune {
@@ -20,7 +21,7 @@ RegisterResult runDetailRegister(const RegisterChoices& choices, cmn::OutputPlan
 RegisterResult runDetailRegisterWithRates(const RegisterChoices& choices, cmn::OutputPlan plan);
 
 // The exported procedures: the same runs on registerModule()'s choices and run flags.
-void PrintCheckRegisterDetailReport();
-void PrintPAYCheckRegDtlWithRatesReport();
+cmn::WorkOutcome PrintCheckRegisterDetailReport();
+cmn::WorkOutcome PrintPAYCheckRegDtlWithRatesReport();
 
 }  // namespace travune

@@ -178,8 +178,8 @@ RegisterResult runEarningsRegister(const RegisterChoices& choices, cmn::OutputPl
   return runRegisterReport(earningsRegisterDefinition(), choices, std::move(plan));
 }
 
-void PrintCheckRegisterDetEarnReport() {
-  runRegisterOnModule(runEarningsRegister, kEarningsRegisterPdfStem);
+cmn::WorkOutcome PrintCheckRegisterDetEarnReport() {
+  return runRegisterOnModule(runEarningsRegister, kEarningsRegisterPdfStem);
 }
 
 }  // namespace travune

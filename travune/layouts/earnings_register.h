@@ -3,6 +3,7 @@
 // of 24 lines (title, hours, amount) and its deductions as one amount; the subtotal and report
 // totals bands carry earnings tables of the same shape; one CSV line of 91 columns per check.
 
+#include "common/work_outcome.h"
 #include "travune/layouts/register_result.h"
 
 namespace travune {
@@ -19,6 +20,6 @@ inline constexpr char kEarningsRegisterPdfStem[] = "CHKREGDTERN";
 RegisterResult runEarningsRegister(const RegisterChoices& choices, cmn::OutputPlan plan);
 
 // The exported procedure: the same run on registerModule()'s choices and run flags.
-void PrintCheckRegisterDetEarnReport();
+cmn::WorkOutcome PrintCheckRegisterDetEarnReport();
 
 }  // namespace travune

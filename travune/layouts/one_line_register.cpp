@@ -134,8 +134,8 @@ RegisterResult runOneLineRegister(const RegisterChoices& choices, cmn::OutputPla
   return runRegisterReport(oneLineRegisterDefinition(), choices, std::move(plan));
 }
 
-void PrintCheckRegisterOneLineReport() {
-  runRegisterOnModule(runOneLineRegister, kOneLineRegisterPdfStem);
+cmn::WorkOutcome PrintCheckRegisterOneLineReport() {
+  return runRegisterOnModule(runOneLineRegister, kOneLineRegisterPdfStem);
 }
 
 }  // namespace travune

@@ -3,6 +3,7 @@
 // department, employee, type, gross, net, status), subtotals of checks, void checks, gross and
 // net under a fixed caption per order, report totals; one CSV line of 11 columns per check.
 
+#include "common/work_outcome.h"
 #include "travune/layouts/register_result.h"
 
 namespace travune {
@@ -19,6 +20,6 @@ inline constexpr char kOneLineRegisterPdfStem[] = "CHKREGONELN";
 RegisterResult runOneLineRegister(const RegisterChoices& choices, cmn::OutputPlan plan);
 
 // The exported procedure: the same run on registerModule()'s choices and run flags.
-void PrintCheckRegisterOneLineReport();
+cmn::WorkOutcome PrintCheckRegisterOneLineReport();
 
 }  // namespace travune

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/report/report_work_outcome.h"
 #include "travune/layouts/register_selection.h"
 #include "travune/travune_library.h"
 
@@ -67,7 +68,7 @@ RegisterResult runRegisterReport(const RegisterReportDefinition& report,
   return result;
 }
 
-void runRegisterOnModule(RegisterRun run, std::string_view pdfStem) {
+cmn::WorkOutcome runRegisterOnModule(RegisterRun run, std::string_view pdfStem) {
   const RegisterChoices choices = registerModule().snapshot();
   cmn::OutputPlan plan = cmn::OutputPlan::forModule(
       registerOutput(choices), registerPdfFolderAndStem(pdfStem), choices.PdfName);
@@ -76,6 +77,7 @@ void runRegisterOnModule(RegisterRun run, std::string_view pdfStem) {
   registerModule().update([&](RegisterChoices& m) {
     m.PdfOnExit = result.outcome.pdfCreatedOnExit && choices.EmailPdf == 'Y' ? 1 : 0;
   });
+  return cmn::workOutcomeOf(result.outcome);
 }
 
 }  // namespace travune

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "travune/layouts/layout_printer.h"
 #include "travune/layouts/register_records.h"
 #include "travune/layouts/register_result.h"
@@ -50,6 +51,6 @@ cmn::MailTarget registerMailTarget(const std::string& address);
 // (the PDF file PdfName names, else the next free name under the stem; the CSV file when
 // CsvFile is 1), the run, and PdfOnExit back into the module (1 when the previewer created the
 // PDF while EmailPdf is 'Y').
-void runRegisterOnModule(RegisterRun run, std::string_view pdfStem);
+cmn::WorkOutcome runRegisterOnModule(RegisterRun run, std::string_view pdfStem);
 
 }  // namespace travune

@@ -172,8 +172,8 @@ RegisterResult runSummaryRegister(const RegisterChoices& choices, cmn::OutputPla
   return runRegisterReport(summaryRegisterDefinition(), choices, std::move(plan));
 }
 
-void PrintCheckRegisterSummaryReport() {
-  runRegisterOnModule(runSummaryRegister, kSummaryRegisterPdfStem);
+cmn::WorkOutcome PrintCheckRegisterSummaryReport() {
+  return runRegisterOnModule(runSummaryRegister, kSummaryRegisterPdfStem);
 }
 
 }  // namespace travune

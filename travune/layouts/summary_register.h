@@ -3,6 +3,7 @@
 // Security and Medicare together, deductions, advance EIC, net), subtotals under a fixed caption
 // per order, report totals; one CSV line of 19 columns per check.
 
+#include "common/work_outcome.h"
 #include "travune/layouts/register_result.h"
 
 namespace travune {
@@ -19,6 +20,6 @@ inline constexpr char kSummaryRegisterPdfStem[] = "CHKREGSUMRY";
 RegisterResult runSummaryRegister(const RegisterChoices& choices, cmn::OutputPlan plan);
 
 // The exported procedure: the same run on registerModule()'s choices and run flags.
-void PrintCheckRegisterSummaryReport();
+cmn::WorkOutcome PrintCheckRegisterSummaryReport();
 
 }  // namespace travune

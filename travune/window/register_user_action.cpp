@@ -12,9 +12,10 @@ std::string registerActionText(const RegisterChoices& m) {
   return text;
 }
 
-void writeRegisterUserAction(const RegisterChoices& m) {
+std::optional<cmn::WorkOutcome> writeRegisterUserAction(const RegisterChoices& m) {
   const std::string why = cmn::writeUserAction("PA", "PRINT CHK REGISTER", registerActionText(m));
-  if (!why.empty()) cmn::tellUserActionNotWritten("the check register run", why);
+  if (why.empty()) return std::nullopt;
+  return cmn::tellUserActionNotWritten("the check register run", why);
 }
 
 }  // namespace travune

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/report/output_plan.h"
+#include "common/report/report_work_outcome.h"
 #include "common/window/date_picker.h"
 #include "common/window/name_refusal.h"
 #include "common/window/refused_date.h"
@@ -485,9 +486,10 @@ void RegisterCriteriaWindow::takeRun(int button) {
   if (!plan) return;
   if (m_.CsvFile == 1) plan->csvPath = m_.CsvPath;
   if (m_.EmailPdf == 'Y') plan->mail = registerMailTarget(m_.EmailAddress);
-  writeRegisterUserAction(m_);
+  const std::optional<cmn::WorkOutcome> unrecorded = writeRegisterUserAction(m_);
   publish();
-  report.run(m_, std::move(*plan));
+  const cmn::WorkOutcome ran = cmn::workOutcomeOf(report.run(m_, std::move(*plan)).outcome);
+  setOutcome(ran.isFailed() || !unrecorded ? ran : *unrecorded);
   saveRegisterSettings(m_, *csvWhere_);
 }
 
@@ -500,9 +502,10 @@ Level RegisterCriteriaWindow::Kill() {
   return WindowProcedure::Kill();
 }
 
-void CriteriaForCheckRegisterReportPAY() {
+cmn::WorkOutcome CriteriaForCheckRegisterReportPAY() {
   RegisterCriteriaWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace travune

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/window/window_procedure.h"
+#include "common/work_outcome.h"
 #include "travune/layouts/register_choices.h"
 #include "travune/layouts/register_result.h"
 #include "travune/window/register_settings.h"
@@ -68,6 +69,6 @@ class RegisterCriteriaWindow : public cmn::WindowProcedure {
   std::string printerName_;
 };
 
-void CriteriaForCheckRegisterReportPAY();
+cmn::WorkOutcome CriteriaForCheckRegisterReportPAY();
 
 }  // namespace travune

@@ -75,6 +75,7 @@ class ConfirmationWindow : public cmn::WindowProcedure {
     if (control == kOk || control == kCancel) {
       const char answer = control == kOk ? 'Y' : 'N';
       emailRun().update([answer](EmailRunState& v) { v.Confirmation = answer; });
+      if (control == kOk) setOutcome(cmn::WorkOutcome::done());
       RESPONSE =
           control == kOk ? rt::ui::response::RequestCompleted : rt::ui::response::RequestCancelled;
       PostClose();
@@ -106,9 +107,10 @@ ConfirmationLines confirmationLines() {
   return l;
 }
 
-void EmailZorpelConfirmationsWindow() {
+cmn::WorkOutcome EmailZorpelConfirmationsWindow() {
   ConfirmationWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace zorpel

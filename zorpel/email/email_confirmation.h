@@ -7,9 +7,11 @@
 
 #include <string>
 
+#include "common/work_outcome.h"
+
 namespace zorpel {
 
-void EmailZorpelConfirmationsWindow();
+cmn::WorkOutcome EmailZorpelConfirmationsWindow();
 
 // The three lines it shows, from GLO:USESMTP and the e-mail module's ranges.
 struct ConfirmationLines {

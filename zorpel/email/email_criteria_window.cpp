@@ -267,6 +267,7 @@ void EmailCriteriaWindow::takeSend() {
   std::optional<SmtpSettingsRow> smtp;
   if (glo::GLO_USESMTP.clipped() == "Y") smtp = namedSmtp_;
   const EmailRunTotals totals = sendStatements(m_, rt::clip(body_), smtp);
+  setOutcome(workOutcomeOf(totals));
   cmn::SaveSettings(criteriaIniPath(),
                     criteriaChanges(kEmailSection, m_).set(kEmailSection, "BODY", rt::clip(body_)));
   if (totals.readFailed) {
@@ -315,11 +316,15 @@ void refuse() {
 
 }  // namespace
 
-void CriteriaForEmailStatement() {
+cmn::WorkOutcome CriteriaForEmailStatement() {
   cmn::RunningClaim claim(emailRun());
-  if (!claim.held()) return refuse();
+  if (!claim.held()) {
+    refuse();
+    return cmn::WorkOutcome::failed("another e-mail run is open", true);
+  }
   EmailCriteriaWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace zorpel

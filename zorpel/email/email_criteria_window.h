@@ -14,12 +14,13 @@
 
 #include <string>
 
+#include "common/work_outcome.h"
 #include "zorpel/email/smtp_settings_row.h"
 #include "zorpel/statements/criteria/statement_choices_window.h"
 
 namespace zorpel {
 
-void CriteriaForEmailStatement();
+cmn::WorkOutcome CriteriaForEmailStatement();
 
 // The window's settings: section "AREMSTATE" of the report criteria file, the statement keys
 // (CODE, DETAIL, TYPE, PER1 to PER4, ZERO, MIN, AMT) and BODY.

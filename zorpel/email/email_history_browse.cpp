@@ -1,5 +1,7 @@
 #include "zorpel/email/email_history_browse.h"
 
+#include <stdexcept>
+
 #include "common/window/list_procedure.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
@@ -97,13 +99,20 @@ class EmailHistoryBrowse : public cmn::ListProcedure {
 
 }  // namespace
 
-void BrowseAR45StatementEmailHistory() {
+cmn::WorkOutcome BrowseAR45StatementEmailHistory() {
   EmailHistoryBrowse procedure;
   glo::GLOBALRESPONSE = procedure.Run();
+  return procedure.outcome();
 }
 
 void startEmailHistoryBrowse() {
-  rt::ui::START(BrowseAR45StatementEmailHistory, kStackBytes);
+  rt::ui::START(
+      [] {
+        // A window that could not open fails the run that started it.
+        if (const cmn::WorkOutcome o = BrowseAR45StatementEmailHistory(); o.isFailed())
+          throw std::runtime_error(o.why());
+      },
+      kStackBytes);
 }
 
 }  // namespace zorpel

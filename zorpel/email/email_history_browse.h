@@ -6,9 +6,11 @@
 // through its own thread's record buffer while a run writes rows.
 // Thread-safety: runs on the calling thread with that thread's record buffers.
 
+#include "common/work_outcome.h"
+
 namespace zorpel {
 
-void BrowseAR45StatementEmailHistory();
+cmn::WorkOutcome BrowseAR45StatementEmailHistory();
 
 // Starts the browse on a new thread (stack 25000 bytes), as the "&Email Log" button does.
 void startEmailHistoryBrowse();

@@ -2,7 +2,6 @@
 
 #include "globaldata/ar_records.h"
 #include "globaldata/system_records.h"
-#include "runtime/core/failure_watch.h"
 #include "runtime/core/message_box.h"
 
 namespace zorpel {
@@ -17,9 +16,19 @@ std::string listed(const std::vector<std::string>& customers) {
 
 }  // namespace
 
+std::string EmailRunRecord::failure() const {
+  if (!historyFailure.empty())
+    return glo::AR45STATEEMAILHST.Access.file().name() +
+           ": the e-mail history could not be written: " + historyFailure;
+  if (!userActionFailure.empty())
+    return glo::QEVUSERACTIONS.Access.file().name() +
+           ": the row of the e-mail run could not be written: " + userActionFailure;
+  return {};
+}
+
 void tellEmailRunUnrecorded(const EmailRunRecord& record) {
   if (record.complete()) return;
-  std::string text, failure;
+  std::string text;
   if (!record.historyFailure.empty()) {
     const std::string file = glo::AR45STATEEMAILHST.Access.file().name();
     text = "The e-mail history " + file + " could not be written: " + record.historyFailure + ".";
@@ -29,19 +38,14 @@ void tellEmailRunUnrecorded(const EmailRunRecord& record) {
     if (!record.attemptsUnrecorded.empty())
       text +=
           " The failed attempts for " + listed(record.attemptsUnrecorded) + " are not recorded.";
-    failure = file + ": the e-mail history could not be written: " + record.historyFailure;
   }
   if (!record.userActionFailure.empty()) {
     const std::string file = glo::QEVUSERACTIONS.Access.file().name();
     if (!text.empty()) text += "\n";
     text += "The user-action log " + file + " could not be written: " + record.userActionFailure +
             ". This e-mail run is not recorded in it.";
-    if (failure.empty())
-      failure =
-          file + ": the row of the e-mail run could not be written: " + record.userActionFailure;
   }
   rt::message(text, "Emailing Not Recorded", rt::Icon::Hand, rt::Button::Ok);
-  rt::noteFailure(failure);
 }
 
 }  // namespace zorpel

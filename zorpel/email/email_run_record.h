@@ -15,10 +15,12 @@ struct EmailRunRecord {
   std::vector<std::string> sentUnrecorded;      // customers e-mailed with no history row
   std::vector<std::string> attemptsUnrecorded;  // customers whose failed attempt has no row
   bool complete() const { return userActionFailure.empty() && historyFailure.empty(); }
+  // The file that could not be written and why, in the user's words; empty when complete.
+  std::string failure() const;
 };
 
 // Tells, in one message, each file that could not be written and the customers whose mails went
-// out unrecorded, and notes the failure: the run is not done. Nothing when every row was written.
+// out unrecorded (the run is not done). Nothing when every row was written.
 void tellEmailRunUnrecorded(const EmailRunRecord& record);
 
 }  // namespace zorpel

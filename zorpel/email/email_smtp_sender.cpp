@@ -163,7 +163,7 @@ std::string passwordTargetNotice(const SmtpSettingsRow& row) {
   return goes + ", " + user + ".";
 }
 
-void SendSMTPEmailZorpel() {
+cmn::WorkOutcome SendSMTPEmailZorpel() {
   const EmailRunState run = emailRun().snapshot();
   // Outside a run no settings were named to the user: nothing is sent.
   const StatementSendResult outcome =
@@ -171,7 +171,9 @@ void SendSMTPEmailZorpel() {
           ? sendStatementBySmtp(*run.NamedSmtp, run.Recipient, run.Body, run.Attachment)
           : notNamedToUser("No e-mail run named the SMTP settings " +
                            rt::quotedValue(glo::GLO_SMTPCODE.clipped()) + ": nothing is sent");
-  if (!outcome.sent) emailRun().update([&](EmailRunState& v) { v.setSmtpResult(outcome.text); });
+  if (outcome.sent) return cmn::WorkOutcome::done();
+  emailRun().update([&](EmailRunState& v) { v.setSmtpResult(outcome.text); });
+  return cmn::WorkOutcome::failed(outcome.text, false);
 }
 
 }  // namespace zorpel

@@ -22,13 +22,14 @@
 
 #include <string>
 
+#include "common/work_outcome.h"
 #include "runtime/mail/smtp_client.h"
 #include "zorpel/email/email_run_state.h"
 #include "zorpel/email/smtp_settings_row.h"
 
 namespace zorpel {
 
-void SendSMTPEmailZorpel();
+cmn::WorkOutcome SendSMTPEmailZorpel();
 
 // The same send to the settings `named` (the row the run fixed) for the given recipient, body and
 // PDF: answers the outcome (its text the SMTP result text) instead of setting it; settings refused

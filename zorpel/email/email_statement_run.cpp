@@ -235,6 +235,7 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
     // statements written so far stay in REPORTS\AR\STATE, as a cancelled run's do).
     if (printed.readFailed) {
       totals.readFailed = true;
+      totals.failure = printed.outcome.failure;
       return totals;
     }
     queue.push_back(
@@ -267,6 +268,8 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
     const std::optional<std::string> found = customerAddress(e.CustCode);
     if (!found) {
       totals.readFailed = true;
+      totals.failure = "AR02CUSTOMER could not be read: the e-mail address of customer " +
+                       e.CustCode + " is not known";
       return false;
     }
     const std::string address = clipped(*found);
@@ -305,6 +308,20 @@ EmailRunTotals sendStatements(StatementModule m, const std::string& body,
   const NamedSmtpForRun named(smtp);
   totals.cancelled = !sendBehindWindow(customers, sendOne);
   return totals;
+}
+
+cmn::WorkOutcome workOutcomeOf(const EmailRunTotals& totals) {
+  if (totals.readFailed)
+    return cmn::WorkOutcome::failed(totals.failure.empty()
+                                        ? "a file could not be read: the e-mail run stopped"
+                                        : totals.failure,
+                                    true);
+  if (totals.refused)
+    return cmn::WorkOutcome::failed(
+        "the mail program or settings were refused: the e-mail run stopped", true);
+  // Sent, but not all of it recorded: told by the window as the run ends.
+  if (!totals.record.complete()) return cmn::WorkOutcome::failed(totals.record.failure(), true);
+  return cmn::WorkOutcome::done();
 }
 
 }  // namespace zorpel

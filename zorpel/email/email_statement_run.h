@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "common/work_outcome.h"
 #include "zorpel/email/email_run_record.h"
 #include "zorpel/email/smtp_settings_row.h"
 #include "zorpel/statements/criteria/criteria_validation.h"
@@ -70,7 +71,12 @@ struct EmailRunTotals {
   // The user-action and history rows that could not be written: the mails they record went out
   // (or were tried) all the same, and the run goes on.
   EmailRunRecord record;
+  // What stopped the run, in the user's words (told): the read that failed.
+  std::string failure;
 };
+// What the totals say of the run's work: failed when a read failed or a send was refused (the run
+// stopped, told); done otherwise.
+cmn::WorkOutcome workOutcomeOf(const EmailRunTotals& totals);
 // `smtp`: by SMTP, to exactly these settings (the row the window named to the user, kept in the
 // run's variables while it sends) with GLO:USERPASSWORD; none: through the system mail client.
 // `body`: the message text.

@@ -1,5 +1,6 @@
 #include "zorpel/email/email_system_sender.h"
 
+#include "common/exported_call.h"
 #include "common/library_exports.h"
 #include "common/mail_launcher.h"
 #include "common/procedure_table.h"
@@ -60,9 +61,11 @@ QEV_JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILZORPELMENT(const char* to, c
                                                                const char* attachment,
                                                                unsigned char zip) {
   auto arg = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; };
-  return static_cast<unsigned char>(
-      zorpel::JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
-          arg(to), arg(subject), arg(body), arg(cc), arg(bcc), arg(attachment), zip));
+  return cmn::guardEntry<unsigned char>(0, [&] {
+    return static_cast<unsigned char>(
+        zorpel::JumpStartMAPISendProcedureWithOneAttachmentEmailZorpelment(
+            arg(to), arg(subject), arg(body), arg(cc), arg(bcc), arg(attachment), zip));
+  });
 }
 
 QEV_LIST_PROCEDURE(zorpel::zorpelProcedures,

@@ -138,22 +138,29 @@ class LetterForm : public cmn::FormProcedure {
 
 }  // namespace
 
-void UpdateAR19CollectLetter() {
+cmn::WorkOutcome UpdateAR19CollectLetter() {
   LetterForm form;
   glo::GLOBALRESPONSE = form.Run();
+  return form.outcome();
 }
 
-void LinkAR19CollectLetter() {
+cmn::WorkOutcome LinkAR19CollectLetter() {
   auto& f = glo::AR19COLLECTLETTER;
-  if (f.Relate.Open() != 0) return;
+  if (f.Relate.Open() != 0)  // told by its file manager
+    return cmn::WorkOutcome::failed("AR19COLLECTLETTER could not be opened: " + f.Access.Error(),
+                                    true);
   f.Access.SetFileOrder();
   // A letter that cannot be read was told by its file: no form opens on a guess.
-  if (const rt::ReadResult read = f.Access.TryNext(); !read.failed()) {
+  const rt::ReadResult read = f.Access.TryNext();
+  cmn::WorkOutcome outcome = cmn::WorkOutcome::failed(
+      rt::ReadFailed(read.code(), read.text(), true, read.files()).what(), true);
+  if (!read.failed()) {
     glo::GLOBALREQUEST =
         read.found() ? rt::ui::request::ChangeRecord : rt::ui::request::InsertRecord;
-    UpdateAR19CollectLetter();
+    outcome = UpdateAR19CollectLetter();
   }
   f.Relate.Close();
+  return outcome;
 }
 
 }  // namespace zorpel

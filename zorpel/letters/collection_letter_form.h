@@ -4,9 +4,11 @@
 // Letter", edits the text with its "%1%", "%2%", "%3%" placeholders and previews a sample letter
 // from the unsaved text. Only OK writes the row.
 
+#include "common/work_outcome.h"
+
 namespace zorpel {
 
-void LinkAR19CollectLetter();
-void UpdateAR19CollectLetter();
+cmn::WorkOutcome LinkAR19CollectLetter();
+cmn::WorkOutcome UpdateAR19CollectLetter();
 
 }  // namespace zorpel

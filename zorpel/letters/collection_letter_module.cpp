@@ -17,13 +17,14 @@ CollectModule defaultCollectChoices() {
   return fresh;
 }
 
-void InitCollectModuleData() {
+cmn::WorkOutcome InitCollectModuleData() {
   collectModule().update([](CollectModule& m) {
     CollectModule fresh = defaultCollectChoices();
     fresh.PdfFlag = m.PdfFlag;
     fresh.PdfFileName = m.PdfFileName;
     m = fresh;
   });
+  return cmn::WorkOutcome::done();
 }
 
 const rt::ErrorBlock& letterErrorBlock() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/module_variables.h"
+#include "common/work_outcome.h"
 #include "runtime/core/date_time.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/error_manager.h"
@@ -41,7 +42,7 @@ CollectModule defaultCollectChoices();
 
 // InitCollectModuleData: clears the group and sets its defaults. The PDF flag and file name are
 // kept.
-void InitCollectModuleData();
+cmn::WorkOutcome InitCollectModuleData();
 
 namespace letter_error {
 constexpr int kInvalid = 149;

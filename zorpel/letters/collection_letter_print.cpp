@@ -4,6 +4,7 @@
 
 #include "common/related_files_open.h"
 #include "common/report/report_record_source.h"
+#include "common/report/report_work_outcome.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "runtime/core/strings.h"
@@ -259,11 +260,13 @@ cmn::ReportResult runCollectionLetters(const CollectModule& m, cmn::OutputPlan p
   return result;
 }
 
-void PrintCollectionLetter() {
+cmn::WorkOutcome PrintCollectionLetter() {
   const CollectModule m = collectModule().snapshot();
-  runCollectionLetters(
-      m, cmn::OutputPlan::forModule(cmn::OutputChoiceOf(m.PdfFlag == 'Y', m.PrintPreviewInd != 0),
-                                    kCollectionLetterPdfStem, m.PdfFileName));
+  return cmn::workOutcomeOf(
+      runCollectionLetters(m, cmn::OutputPlan::forModule(
+                                  cmn::OutputChoiceOf(m.PdfFlag == 'Y', m.PrintPreviewInd != 0),
+                                  kCollectionLetterPdfStem, m.PdfFileName))
+          .outcome);
 }
 
 }  // namespace zorpel

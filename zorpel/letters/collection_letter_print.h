@@ -12,6 +12,7 @@
 #include <array>
 
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "runtime/report/report_layout.h"
 #include "zorpel/letters/collection_letter_module.h"
 
@@ -32,6 +33,6 @@ struct CollectionLetterControls {
 CollectionLetterControls collectionLetterControls(const rt::report::ReportLayout& layout);
 
 cmn::ReportResult runCollectionLetters(const CollectModule& choices, cmn::OutputPlan plan);
-void PrintCollectionLetter();
+cmn::WorkOutcome PrintCollectionLetter();
 
 }  // namespace zorpel

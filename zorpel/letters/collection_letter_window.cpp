@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/report/report_work_outcome.h"
 #include "common/settings_save.h"
 #include "common/window/date_picker.h"
 #include "common/window/window_controls.h"
@@ -309,7 +310,7 @@ void CollectionLetterWindow::takePrint(cmn::OutputPlan plan) {
   }
   m_.SampleFlag = 'N';
   collectModule().assign(m_);
-  runCollectionLetters(m_, std::move(plan));
+  setOutcome(cmn::workOutcomeOf(runCollectionLetters(m_, std::move(plan)).outcome));
   saveSettings();
 }
 
@@ -362,7 +363,7 @@ Level CollectionLetterWindow::Kill() {
   return CriteriaWindowProcedure::Kill();
 }
 
-void CriteriaForCollectionLetter() {
+cmn::WorkOutcome CriteriaForCollectionLetter() {
   // The running flag is claimed before anything else: a refused window opens nothing.
   cmn::RunningClaim claim(collectModule());
   if (!claim.held()) {
@@ -372,10 +373,11 @@ void CriteriaForCollectionLetter() {
       e->RemoveErrors(letterErrorBlock());
     }
     glo::GLOBALRESPONSE = rt::ui::response::RequestCancelled;
-    return;
+    return cmn::WorkOutcome::failed("another collection letter run is open", true);
   }
   CollectionLetterWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace zorpel

@@ -9,6 +9,7 @@
 
 #include "common/report/output_plan.h"
 #include "common/window/criteria_window_procedure.h"
+#include "common/work_outcome.h"
 #include "zorpel/letters/collection_letter_module.h"
 
 namespace zorpel {
@@ -46,6 +47,6 @@ class CollectionLetterWindow : public cmn::CriteriaWindowProcedure {
   int letterDate_ = 0;
 };
 
-void CriteriaForCollectionLetter();
+cmn::WorkOutcome CriteriaForCollectionLetter();
 
 }  // namespace zorpel

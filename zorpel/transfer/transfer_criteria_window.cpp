@@ -189,8 +189,9 @@ void TransferCriteriaWindow::takeTransfer() {
   }
   const TransferSelection s = selection();
   transferModule().update([&s](TransferModule& m) { m.selection = s; });
-  TransferClosedInvoicesToHistory();
-  writeTransferUserAction(s);
+  const cmn::WorkOutcome transferred = TransferClosedInvoicesToHistory();
+  const std::optional<cmn::WorkOutcome> unrecorded = writeTransferUserAction(s);
+  setOutcome(transferred.isFailed() || !unrecorded ? transferred : *unrecorded);
   RESPONSE = rt::ui::response::RequestCompleted;
   PostClose();
 }
@@ -233,9 +234,10 @@ Level TransferCriteriaWindow::TakeAccepted() {
   return level;
 }
 
-void CriteriaForTransferClosedInvoiceToHistory() {
+cmn::WorkOutcome CriteriaForTransferClosedInvoiceToHistory() {
   TransferCriteriaWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace zorpel

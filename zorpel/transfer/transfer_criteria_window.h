@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/window/criteria_window_procedure.h"
+#include "common/work_outcome.h"
 #include "zorpel/transfer/closed_invoice_transfer.h"
 
 namespace zorpel {
@@ -40,6 +41,6 @@ class TransferCriteriaWindow : public cmn::CriteriaWindowProcedure {
   int date_ = 0;
 };
 
-void CriteriaForTransferClosedInvoiceToHistory();
+cmn::WorkOutcome CriteriaForTransferClosedInvoiceToHistory();
 
 }  // namespace zorpel

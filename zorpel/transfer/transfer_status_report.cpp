@@ -1,6 +1,7 @@
 #include "zorpel/transfer/transfer_status_report.h"
 
 #include "common/report/report_record_source.h"
+#include "common/report/report_work_outcome.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
 #include "runtime/report/layout_controls.h"
@@ -105,8 +106,9 @@ cmn::ReportResult runTransferStatusReport(const TransferModule& transfer, cmn::O
   return result;
 }
 
-void PrintTransferStatusReport() {
-  runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{});
+cmn::WorkOutcome PrintTransferStatusReport() {
+  return cmn::workOutcomeOf(
+      runTransferStatusReport(transferModule().snapshot(), cmn::OutputPlan{}).outcome);
 }
 
 }  // namespace zorpel

@@ -7,6 +7,7 @@
 // Thread-safety: runs on the caller's thread with that thread's record buffers.
 
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "runtime/report/report_layout.h"
 #include "zorpel/transfer/transfer_module.h"
 
@@ -22,6 +23,6 @@ TransferStatusControls transferStatusControls(const rt::report::ReportLayout& la
 
 // items: the status lines printed.
 cmn::ReportResult runTransferStatusReport(const TransferModule& transfer, cmn::OutputPlan plan);
-void PrintTransferStatusReport();
+cmn::WorkOutcome PrintTransferStatusReport();
 
 }  // namespace zorpel

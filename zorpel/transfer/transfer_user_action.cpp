@@ -12,10 +12,11 @@ std::string transferActionText(const TransferSelection& s) {
          rt::format(rt::Value(s.transferDate), "@D2");
 }
 
-void writeTransferUserAction(const TransferSelection& s) {
+std::optional<cmn::WorkOutcome> writeTransferUserAction(const TransferSelection& s) {
   const std::string why =
       cmn::writeUserAction("AR", "XFER CLOSED INV TO HIST", transferActionText(s));
-  if (!why.empty()) cmn::tellUserActionNotWritten("the closed-invoice transfer", why);
+  if (why.empty()) return std::nullopt;
+  return cmn::tellUserActionNotWritten("the closed-invoice transfer", why);
 }
 
 }  // namespace zorpel

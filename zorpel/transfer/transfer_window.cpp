@@ -111,6 +111,8 @@ void TransferWindow::runTransfer() {
   cmn::DataClaim claim(kTransferClaim);
   if (!claim.held()) {
     claim.refuse("The closed-invoice transfer");
+    setOutcome(
+        cmn::WorkOutcome::failed("another job is running the closed-invoice transfer", true));
     win().post(rt::ui::event::Accepted, kClose);
     return;
   }
@@ -128,6 +130,11 @@ void TransferWindow::runTransfer() {
   errorTotal_ = static_cast<int>(r.totals.errors);
   win().display();
   if (nothingFound_) win().post(rt::ui::event::Accepted, kClose);
+  setOutcome(r.complete ? cmn::WorkOutcome::done()
+                        : cmn::WorkOutcome::failed(
+                              "not every selected customer was worked through (see the status "
+                              "lines)",
+                              true));
   if (r.complete)
     rt::message("Transfer Complete", "Finished", rt::Icon::Information);
   else
@@ -180,9 +187,10 @@ Level TransferWindow::Kill() {
   return level;
 }
 
-void TransferClosedInvoicesToHistory() {
+cmn::WorkOutcome TransferClosedInvoicesToHistory() {
   TransferWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace zorpel

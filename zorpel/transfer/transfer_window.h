@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/window/window_procedure.h"
+#include "common/work_outcome.h"
 #include "runtime/ui/list_queue.h"
 
 namespace zorpel {
@@ -47,6 +48,6 @@ class TransferWindow : public cmn::WindowProcedure {
   bool blockAdded_ = false;
 };
 
-void TransferClosedInvoicesToHistory();
+cmn::WorkOutcome TransferClosedInvoicesToHistory();
 
 }  // namespace zorpel

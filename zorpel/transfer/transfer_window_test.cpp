@@ -98,7 +98,7 @@ class TransferWindowTest : public qev_testing::ReportTestFixture {
     return out;
   }
 
-  std::string run(void (*procedure)(), const std::string& script) {
+  std::string run(cmn::WorkOutcome (*procedure)(), const std::string& script) {
     return qev_testing::playScript(script, [&] { procedure(); });
   }
 

@@ -1,5 +1,6 @@
 #include "zorpel/statements/criteria/criteria_adjustments.h"
 
+#include "common/report/report_work_outcome.h"
 #include "common/window/window_procedure.h"
 #include "globaldata/globals.h"
 #include "runtime/core/error_manager.h"
@@ -145,8 +146,10 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
     });
     publishOffsets();
     const StatementModule choices = statementModule().snapshot();
-    runCriteriaReport({CriteriaReport::StatementC, choices,
-                       statementPlanFromModule(StatementReport::FormC, choices)});
+    setOutcome(cmn::workOutcomeOf(
+        runCriteriaReport({CriteriaReport::StatementC, choices,
+                           statementPlanFromModule(StatementReport::FormC, choices)})
+            .outcome));
     saveOffsets(static_cast<short>(left_), static_cast<short>(up_));
     RESPONSE = rt::ui::response::RequestCompleted;
     PostClose();
@@ -159,9 +162,10 @@ class AdjustmentsWindow : public cmn::WindowProcedure {
 
 }  // namespace
 
-void CriteriaForStatementAdjustments() {
+cmn::WorkOutcome CriteriaForStatementAdjustments() {
   AdjustmentsWindow window;
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace zorpel

@@ -5,9 +5,11 @@
 // saves the shift as LEFT and UP of the statement criteria section).
 // Thread-safety: runs on the caller's thread; the offsets are statement module variables.
 
+#include "common/work_outcome.h"
+
 namespace zorpel {
 
-void CriteriaForStatementAdjustments();
+cmn::WorkOutcome CriteriaForStatementAdjustments();
 
 // Field numbers of the window.
 namespace adjustments {

@@ -61,20 +61,24 @@ void refuse(const RunningClaim& claim) {
   glo::GLOBALRESPONSE = rt::ui::response::RequestCancelled;
 }
 
-void runCriteriaWindow(CriteriaKind kind) {
+cmn::WorkOutcome runCriteriaWindow(CriteriaKind kind) {
   RunningClaim claim;
-  if (!claim.held()) return refuse(claim);
+  if (!claim.held()) {
+    refuse(claim);
+    return cmn::WorkOutcome::failed("another statement run is open", true);
+  }
   StatementCriteriaWindow window(kind);
   glo::GLOBALRESPONSE = window.Run();
+  return window.outcome();
 }
 
 }  // namespace
 
-void CriteriaForStatement() {
-  runCriteriaWindow(CriteriaKind::Statement);
+cmn::WorkOutcome CriteriaForStatement() {
+  return runCriteriaWindow(CriteriaKind::Statement);
 }
-void CriteriaForPreliminaryStatement() {
-  runCriteriaWindow(CriteriaKind::Preliminary);
+cmn::WorkOutcome CriteriaForPreliminaryStatement() {
+  return runCriteriaWindow(CriteriaKind::Preliminary);
 }
 
 }  // namespace zorpel

@@ -8,11 +8,13 @@
 // way, with a message saying why. Each leaves its response in GLOBALRESPONSE. Thread-safety: run
 // on the caller's thread; the running flag is claimed atomically.
 
+#include "common/work_outcome.h"
+
 namespace zorpel {
 
 inline constexpr const char* kStatementLockFile = "STATEMENTS.LCK";
 
-void CriteriaForStatement();
-void CriteriaForPreliminaryStatement();
+cmn::WorkOutcome CriteriaForStatement();
+cmn::WorkOutcome CriteriaForPreliminaryStatement();
 
 }  // namespace zorpel

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/report/output_plan.h"
+#include "common/report/report_work_outcome.h"
 #include "globaldata/ar_records.h"
 #include "globaldata/globals.h"
 #include "globaldata/select_lists/select_customers.h"
@@ -277,7 +278,8 @@ void StatementCriteriaWindow::takeRun(int button) {
   afterRun(runCriteriaReport(std::move(request)));
 }
 
-void StatementCriteriaWindow::afterRun(const StatementReportResult&) {
+void StatementCriteriaWindow::afterRun(const StatementReportResult& result) {
+  setOutcome(cmn::workOutcomeOf(result.outcome));
   saveCriteria(statement() ? kStatementSection : kPreliminarySection, m_);
 }
 

@@ -551,7 +551,7 @@ TEST_F(CriteriaWindowTest, StartButtonsFillAnEmptyEndAllButTheCustomerNames) {
       {"Customer Name", "CustName", "Select a Customer by Name", "Delta Farms", false},
       {"Sort Name", "SortName", "Select a Customer by Sort Name", "DELTA", true},
   };
-  const std::pair<void (*)(), std::string> windows[] = {
+  const std::pair<cmn::WorkOutcome (*)(), std::string> windows[] = {
       {CriteriaForStatement, kStatementWindow},
       {CriteriaForPreliminaryStatement, kPreliminaryWindow}};
   for (const auto& [procedure, window] : windows)

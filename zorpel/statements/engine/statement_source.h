@@ -38,6 +38,9 @@ class StatementSource {
   virtual bool writeLastStatementDate(rt::Date date) = 0;
   // Closes the views and releases the bound names.
   virtual void close() = 0;
+  // The customer or open-item read that failed last, in the user's words ("AR02CUSTOMER could not
+  // be read: ..."); empty when none failed.
+  virtual std::string readFailure() const { return {}; }
 };
 
 }  // namespace zorpel

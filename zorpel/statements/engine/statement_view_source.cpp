@@ -90,6 +90,7 @@ FetchStatus ViewStatementSource::nextCustomer(StatementCustomer& c, std::string&
   const rt::ReadResult read = customers_->Next();
   if (read.failed()) {
     error = customers_->Error();
+    readFailure_ = rt::ReadFailed(read.code(), read.text(), true, read.files()).what();
     return FetchStatus::Error;
   }
   if (!read.found()) return FetchStatus::End;
@@ -142,6 +143,7 @@ FetchStatus ViewStatementSource::itemsFor(const StatementCustomer& customer,
     const rt::ReadResult read = items_->Next();
     if (read.failed()) {
       error = items_->Error();
+      readFailure_ = rt::ReadFailed(read.code(), read.text(), true, read.files()).what();
       items.clear();
       return FetchStatus::Error;
     }

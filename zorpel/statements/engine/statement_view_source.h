@@ -35,8 +35,10 @@ class ViewStatementSource : public StatementSource {
   // writes when the record was not read.
   bool writeLastStatementDate(rt::Date date) override;
   void close() override;
+  std::string readFailure() const override { return readFailure_; }
 
  private:
+  std::string readFailure_;
   void bindAll(rt::View& view, const CustomerSelection& selection);
 
   // The bound name the open-item view's filter compares AROI:CustCode with.

@@ -20,8 +20,8 @@ StatementReportResult runStatementFormD(const StatementModule& choices, cmn::Out
                        printer);
 }
 
-void PrintStatementD() {
-  runStatementReportFromModule(StatementReport::FormD);
+cmn::WorkOutcome PrintStatementD() {
+  return runStatementReportFromModule(StatementReport::FormD);
 }
 
 }  // namespace zorpel

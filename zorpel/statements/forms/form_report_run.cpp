@@ -133,7 +133,7 @@ class CustomerRecords : public cmn::ReportRecordSource {
       // Reported as warning 35 (now, if the notices were held): the run stops without its
       // outputs, never as at the end of the customers.
       printer_.showHeldNotices();
-      throw rt::ReadFailed(rt::data_error::kDriver, "", true);
+      throw rt::ReadFailed(rt::data_error::kDriver, source_.readFailure(), true);
     }
     return cmn::RecordFetch::End;
   }
@@ -258,6 +258,7 @@ StatementReportResult runFormReport(StatementReportRequest request, StatementRep
   result.unfinished = unfinished;
   result.readFailed = printer.readFailed() || result.outcome.readFailed;
   result.companyWritten = claim.recordAfterRun(result.outcome, !unfinished);
+  if (!claim.notRecorded().empty()) result.outcome.noteFailure(claim.notRecorded());
   return result;
 }
 

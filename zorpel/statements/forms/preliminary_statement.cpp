@@ -20,8 +20,8 @@ StatementReportResult runPreliminaryStatementReport(const StatementModule& choic
                        printer);
 }
 
-void PrintPreliminaryStatement() {
-  runStatementReportFromModule(StatementReport::Preliminary);
+cmn::WorkOutcome PrintPreliminaryStatement() {
+  return runStatementReportFromModule(StatementReport::Preliminary);
 }
 
 }  // namespace zorpel

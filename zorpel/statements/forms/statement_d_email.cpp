@@ -1,6 +1,7 @@
 // PrintStatementDForEmail: the form D statement of the one customer the statement e-mail run
 // names, previewed or written as a PDF file under the name the run gives. A customer who gets no
 // statement is reported skipped (the exported procedure marks the e-mail queue's buffer).
+#include "common/report/report_work_outcome.h"
 #include "zorpel/statements/forms/form_d_layout.h"
 #include "zorpel/statements/forms/form_d_printer.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
@@ -46,13 +47,14 @@ EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices,
   return result;
 }
 
-void PrintStatementDForEmail() {
+cmn::WorkOutcome PrintStatementDForEmail() {
   const EmailStatementModule choices = emailStatementModule().snapshot();
   // The e-mail form has no PDF stem of its own: a PDF or preview run uses the file the run names.
   cmn::OutputPlan plan = cmn::OutputPlan::forModule(statementOutput(choices.statement), "",
                                                     choices.statement.PDFFileName);
-  if (runStatementDForEmail(choices, std::move(plan)).skipped)
-    emailQueueBuffer().update([](EmailQueueEntry& e) { e.Skipped = 'Y'; });
+  const EmailStatementResult result = runStatementDForEmail(choices, std::move(plan));
+  if (result.skipped) emailQueueBuffer().update([](EmailQueueEntry& e) { e.Skipped = 'Y'; });
+  return cmn::workOutcomeOf(result.outcome);
 }
 
 }  // namespace zorpel

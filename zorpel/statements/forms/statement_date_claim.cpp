@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "globaldata/ar_records.h"
-#include "runtime/core/failure_watch.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/picture.h"
 #include "runtime/data/database.h"
@@ -68,7 +67,7 @@ void StatementDateClaim::deliver(cmn::FinishedReport& report, cmn::ReportRunOutc
     rt::message("Nothing was printed or written: the company's last statement date " +
                     shown(*date_) + " cannot be recorded: " + why + ".",
                 "Statements Not Made", rt::Icon::Hand, rt::Button::Ok);
-    rt::noteFailure("AR01COMPANY: the last statement date cannot be recorded: " + why);
+    out.noteFailure("AR01COMPANY: the last statement date cannot be recorded: " + why);
     out.outputFailed = true;
     out.response = 2;
     return;
@@ -107,16 +106,15 @@ bool StatementDateClaim::recordAfterRun(const cmn::ReportRunOutcome& out, bool f
   }
 }
 
-void StatementDateClaim::tellNotRecorded(const cmn::ReportRunOutcome& out,
-                                         const std::string& why) const {
+void StatementDateClaim::tellNotRecorded(const cmn::ReportRunOutcome& out, const std::string& why) {
   rt::message(madeText(out) + ", but the company's last statement date " + shown(*date_) +
                   " was not recorded: " + why + ".",
               "Last Statement Date Not Recorded", rt::Icon::Hand, rt::Button::Ok);
-  rt::noteFailure("AR01COMPANY: the last statement date was not recorded: " + why);
+  notRecorded_ = "AR01COMPANY: the last statement date was not recorded: " + why;
 }
 
 bool StatementDateClaim::tellCommitFailed(const cmn::ReportRunOutcome& out,
-                                          const rt::CommitFailed& e) const {
+                                          const rt::CommitFailed& e) {
   switch (e.saved()) {
     case rt::CommitFailed::Saved::Yes:
       rt::message(madeText(out) + ", and the company's last statement date " + shown(*date_) +
@@ -134,8 +132,8 @@ bool StatementDateClaim::tellCommitFailed(const cmn::ReportRunOutcome& out,
                   " was recorded cannot be told: " + e.reason() +
                   ". Look at the company's last statement date before making statements again.",
               "Last Statement Date Not Known", rt::Icon::Hand, rt::Button::Ok);
-  rt::noteFailure("AR01COMPANY: whether the last statement date was recorded cannot be told: " +
-                  e.reason());
+  notRecorded_ =
+      "AR01COMPANY: whether the last statement date was recorded cannot be told: " + e.reason();
   return false;
 }
 

@@ -7,8 +7,8 @@
 // output is made (rolled back when the output failed). A run that cannot claim it makes no output
 // and says why. A preview, or a run that makes no output, records the date after it, as before:
 // a preview holds no lock while the previewer is open. A date that still cannot be recorded after
-// the output is told with what was made and what was not recorded. Every such failure is noted on
-// the thread (rt::noteFailure): the run did not do its work.
+// the output is told with what was made and what was not recorded. Either failure is the run's:
+// it did not do its work.
 // Thread-safety: one claim per run, on the run's thread.
 
 #include <functional>
@@ -42,12 +42,14 @@ class StatementDateClaim : public cmn::ReportOutput {
   // After the run: records the date a run that claimed nothing still owes (`finished`: the run
   // gave its statements). Returns whether the date was recorded by the claim or now.
   bool recordAfterRun(const cmn::ReportRunOutcome& out, bool finished);
+  // The date that was told as not recorded after the output; empty when none was.
+  const std::string& notRecorded() const { return notRecorded_; }
 
  private:
-  void tellNotRecorded(const cmn::ReportRunOutcome& out, const std::string& why) const;
+  void tellNotRecorded(const cmn::ReportRunOutcome& out, const std::string& why);
   // A commit of the date the disk reported as failed, told as the file holds it: true when the
   // date is recorded all the same.
-  bool tellCommitFailed(const cmn::ReportRunOutcome& out, const rt::CommitFailed& e) const;
+  bool tellCommitFailed(const cmn::ReportRunOutcome& out, const rt::CommitFailed& e);
 
   std::unique_ptr<cmn::ReportOutput> output_;
   DateOwed owed_;
@@ -56,6 +58,7 @@ class StatementDateClaim : public cmn::ReportOutput {
   bool decided_ = false;
   bool claimed_ = false;   // the date was claimed before the output
   bool recorded_ = false;  // and committed after it
+  std::string notRecorded_;
 };
 
 }  // namespace zorpel

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/report/report_work_outcome.h"
 #include "zorpel/statements/forms/form_report_run.h"
 
 namespace zorpel {
@@ -61,9 +62,10 @@ cmn::OutputPlan statementPlanFromModule(StatementReport report, const StatementM
                                     stem.empty() ? std::string_view() : choices.PDFFileName);
 }
 
-void runStatementReportFromModule(StatementReport report) {
+cmn::WorkOutcome runStatementReportFromModule(StatementReport report) {
   const StatementModule choices = statementModule().snapshot();
-  runStatementReport(report, choices, statementPlanFromModule(report, choices));
+  return cmn::workOutcomeOf(
+      runStatementReport(report, choices, statementPlanFromModule(report, choices)).outcome);
 }
 
 }  // namespace zorpel

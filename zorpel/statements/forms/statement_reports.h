@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/report/output_plan.h"
+#include "common/work_outcome.h"
 #include "zorpel/statements/engine/statement_module.h"
 #include "zorpel/statements/forms/statement_d_email_module.h"
 
@@ -74,14 +75,14 @@ EmailStatementResult runStatementDForEmail(const EmailStatementModule& choices,
 cmn::OutputPlan statementPlanFromModule(StatementReport report, const StatementModule& choices);
 // What the exported procedures do: runs the report on a snapshot of the statement module with the
 // plan its flags ask for; the report writes the company's last statement date by its own rule.
-void runStatementReportFromModule(StatementReport report);
+cmn::WorkOutcome runStatementReportFromModule(StatementReport report);
 
-void PrintStatementA();
-void PrintStatementB();
-void PrintStatementC();
-void PrintStatementCMask();
-void PrintStatementD();
-void PrintPreliminaryStatement();
-void PrintStatementDForEmail();
+cmn::WorkOutcome PrintStatementA();
+cmn::WorkOutcome PrintStatementB();
+cmn::WorkOutcome PrintStatementC();
+cmn::WorkOutcome PrintStatementCMask();
+cmn::WorkOutcome PrintStatementD();
+cmn::WorkOutcome PrintPreliminaryStatement();
+cmn::WorkOutcome PrintStatementDForEmail();
 
 }  // namespace zorpel

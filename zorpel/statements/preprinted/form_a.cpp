@@ -21,8 +21,8 @@ StatementReportResult runStatementFormA(const StatementModule& choices, cmn::Out
                        printer);
 }
 
-void PrintStatementA() {
-  runStatementReportFromModule(StatementReport::FormA);
+cmn::WorkOutcome PrintStatementA() {
+  return runStatementReportFromModule(StatementReport::FormA);
 }
 
 }  // namespace zorpel

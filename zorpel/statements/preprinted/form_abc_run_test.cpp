@@ -38,7 +38,7 @@ TEST_F(PaperFormEndTest, LastStatementDateAfterEveryRun) {
   };
   struct Form {
     const char* letter;
-    void (*proc)();
+    cmn::WorkOutcome (*proc)();
   } forms[] = {{"A", PrintStatementA}, {"B", PrintStatementB}, {"C", PrintStatementC}};
   for (const Form& f : forms) {
     for (const Case& c : cases) {

@@ -21,8 +21,8 @@ StatementReportResult runStatementFormB(const StatementModule& choices, cmn::Out
                        printer);
 }
 
-void PrintStatementB() {
-  runStatementReportFromModule(StatementReport::FormB);
+cmn::WorkOutcome PrintStatementB() {
+  return runStatementReportFromModule(StatementReport::FormB);
 }
 
 }  // namespace zorpel

@@ -24,8 +24,8 @@ StatementReportResult runStatementFormC(const StatementModule& choices, cmn::Out
                        printer);
 }
 
-void PrintStatementC() {
-  runStatementReportFromModule(StatementReport::FormC);
+cmn::WorkOutcome PrintStatementC() {
+  return runStatementReportFromModule(StatementReport::FormC);
 }
 
 }  // namespace zorpel

@@ -4,6 +4,7 @@
 
 #include "common/report/output_plan.h"
 #include "common/report/report_record_source.h"
+#include "common/report/report_work_outcome.h"
 #include "globaldata/ar_records.h"
 #include "runtime/data/view.h"
 #include "zorpel/statements/engine/statement_module.h"
@@ -53,9 +54,9 @@ cmn::ReportRunOutcome runFormCMask(int colLeft, int lineUp) {
   return cmn::ReportRun(std::move(config)).run();
 }
 
-void PrintStatementCMask() {
+cmn::WorkOutcome PrintStatementCMask() {
   const StatementModule offsets = statementModule().snapshot();
-  runFormCMask(offsets.ColLeft, offsets.LineUp);
+  return cmn::workOutcomeOf(runFormCMask(offsets.ColLeft, offsets.LineUp));
 }
 
 }  // namespace zorpel
