@@ -150,7 +150,7 @@ TEST_F(BankWindows, ADeleteFromEitherAccountListKeepsTheFormsOwnTitle) {
 // (one would take the next step's window).
 TEST_F(BankWindows, OkSavesAnAccountKeptByClosingTheAccountListAsTyped) {
   struct Case {
-    void (*browse)();
+    cmn::WorkOutcome (*browse)();
     std::string list;
     std::string field;  // the account entry
     glo::FileObject* file;
