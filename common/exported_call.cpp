@@ -4,17 +4,17 @@
 #include <string>
 
 #include "runtime/core/message_box.h"
+#include "runtime/core/thread_text.h"
 #include "runtime/ui/guarded_work.h"
 
 namespace cmn {
 
 QevOutcome callForHost(WorkOutcome (*procedure)()) {
-  // The answer's text lives until the thread's next call.
-  thread_local std::string why;
+  // The answer's text lives until the thread's next call (kept by the runtime, not in this
+  // library's own thread-local storage: see runtime/core/thread_text.h).
   std::optional<WorkOutcome> outcome;
   if (auto escaped = rt::ui::runGuarded([&] { outcome = procedure(); })) {
-    why = escaped->what;
-    return {0, escaped->told ? 1 : 0, why.c_str(), 0};
+    return {0, escaped->told ? 1 : 0, rt::keepThreadText(escaped->what), 0};
   }
   switch (outcome->state()) {
     case WorkOutcome::State::Done:
@@ -24,8 +24,7 @@ QevOutcome callForHost(WorkOutcome (*procedure)()) {
     case WorkOutcome::State::Failed:
       break;
   }
-  why = outcome->why();
-  return {0, outcome->told() ? 1 : 0, why.c_str(), 0};
+  return {0, outcome->told() ? 1 : 0, rt::keepThreadText(outcome->why()), 0};
 }
 
 bool guardEntry(const std::function<void()>& entry) {
