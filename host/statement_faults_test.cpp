@@ -192,7 +192,7 @@ TEST_F(StatementFaultsTest, AnAmountTooLargeToAddUpStopsTheRunAndMovesNoDate) {
   // Nothing was made: the command ends as not done, saying why.
   EXPECT_EQ(run("", "answer \"The report was stopped at\" \"OK\"\n"),
             "CriteriaForStatement did not finish its work: the report was stopped at AR02Customer "
-            "customer C000001: its amounts cannot be worked out (decimal overflow in addition)");
+            "customer \"C000001\": its amounts cannot be worked out (decimal overflow in addition)");
   EXPECT_TRUE(pdf().empty());
   EXPECT_EQ(lastStatementDate(), seededDate_);
 }

@@ -18,7 +18,7 @@ const std::string kRun = kWindow +
                          "press \"P&DF and Email\"\n"
                          "window \"Email Statement Confirmation\"\npress \"&OK\"\n"
                          "answer \"Email address not found for C200\" \"OK\"\n"
-                         "answer \"Email address of C500 refused\" \"OK\"\n";
+                         "answer \"Email address of \\\"C500\\\" refused\" \"OK\"\n";
 
 class EmailRunRecordTest : public testing::EmailRunFixture {
  protected:
