@@ -190,9 +190,10 @@ TEST_F(StatementFaultsTest, AnAmountTooLargeToAddUpStopsTheRunAndMovesNoDate) {
   sql("UPDATE AR07OPENITEM SET Amount = 9223372036854775807 WHERE qev_pos = (SELECT MIN(qev_pos) "
       "FROM AR07OPENITEM)");
   // Nothing was made: the command ends as not done, saying why.
-  EXPECT_EQ(run("", "answer \"The report was stopped at\" \"OK\"\n"),
-            "CriteriaForStatement did not finish its work: the report was stopped at AR02Customer "
-            "customer \"C000001\": its amounts cannot be worked out (decimal overflow in addition)");
+  EXPECT_EQ(
+      run("", "answer \"The report was stopped at\" \"OK\"\n"),
+      "CriteriaForStatement did not finish its work: the report was stopped at AR02Customer "
+      "customer \"C000001\": its amounts cannot be worked out (decimal overflow in addition)");
   EXPECT_TRUE(pdf().empty());
   EXPECT_EQ(lastStatementDate(), seededDate_);
 }
